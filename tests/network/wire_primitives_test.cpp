@@ -1,0 +1,77 @@
+#include "network/FrameWriter.h"
+#include "network/WireReader.h"
+#include "support/Bytes.h"
+
+#include <gtest/gtest.h>
+
+using namespace felt;
+using felt::test::hex;
+
+TEST(WireReader, ReadsPrimitivesBigEndian)
+{
+    const QByteArray data = hex("00 00 00 03 41 42 43  00 00 00 00  FF FF FF FE  00 00 00 02  00 00 00 01"
+                                "40 93 48 00 00 00 00 00");
+    WireReader r(data);
+    EXPECT_EQ(r.readString(), QStringLiteral("ABC"));
+    EXPECT_EQ(r.position(), 7);
+    EXPECT_EQ(r.readString(), QString());
+    EXPECT_EQ(r.readInt(), -2);
+    EXPECT_FALSE(r.readBool()); // 2 is false
+    EXPECT_TRUE(r.readBool());
+    EXPECT_DOUBLE_EQ(r.readMoney(), 12.34);
+    EXPECT_TRUE(r.atEnd());
+}
+
+TEST(WireReader, RejectsReadsPastTheEnd)
+{
+    struct Case {
+        const char* bytes;
+        const char* what;
+    } cases[] = {
+        { "00 00 00", "short int" },
+        { "00 00 00 05 41 42", "text longer than the payload" },
+        { "80 00 00 00", "negative text length" },
+    };
+    for (const Case& c : cases) {
+        WireReader r(hex(c.bytes));
+        EXPECT_THROW(r.readString(), DecodeError) << c.what;
+    }
+}
+
+TEST(WireReader, ListCountIsCheckedBeforeAllocating)
+{
+    WireReader huge(hex("7F FF FF FF 00 00 00 01"));
+    EXPECT_THROW(huge.readList(4, [](WireReader& r) { return r.readInt(); }), DecodeError);
+
+    WireReader negative(hex("FF FF FF FF"));
+    EXPECT_TRUE(negative.readList(4, [](WireReader& r) { return r.readInt(); }).isEmpty());
+
+    WireReader two(hex("00 00 00 02 00 00 00 07 00 00 00 0B"));
+    EXPECT_EQ(two.readList(4, [](WireReader& r) { return r.readInt(); }), (QList<qint32> { 7, 11 }));
+}
+
+namespace {
+struct Wager {
+    qint32 lineNumber = 0;
+    double wagerAmount = 0;
+    void write(WireWriter& w) const
+    {
+        w.writeInt(lineNumber);
+        w.writeDouble(wagerAmount);
+    }
+    qsizetype length() const { return 12; }
+};
+} // namespace
+
+TEST(FrameWriter, BuildsOneFrameWithSummedLength)
+{
+    EXPECT_EQ(welcomeFrame(), hex("9C 00 00 00 00 9C"));
+    EXPECT_EQ(buildFrame(8, qint32(77)), hex("9C 00 00 00 08 9C 00 00 00 08 00 00 00 4D"));
+    // Text counts UTF-8 bytes; money is in hundredths, rounded half away from zero.
+    EXPECT_EQ(buildFrame(2, QStringLiteral("é"), Money { 0.125 }, true),
+        hex("9C 00 00 00 16 9C 00 00 00 02 00 00 00 02 C3 A9 40 2A 00 00 00 00 00 00 00 00 00 01"));
+    const QList<Wager> wagers { { 1, 250 }, { 3, 100 } };
+    const QByteArray f = buildFrame(13001, wagers);
+    EXPECT_EQ(f.size(), 6 + 4 + 4 + 24);
+    EXPECT_EQ(f.mid(1, 4), hex("00 00 00 20"));
+}

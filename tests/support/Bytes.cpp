@@ -1,0 +1,1 @@
+#include "Bytes.h"

@@ -1,0 +1,23 @@
+#include <gtest/gtest.h>
+
+#include <QStandardPaths>
+#ifdef FELT_TEST_GUI
+#include <QGuiApplication>
+#include <QtQml/qqmlextensionplugin.h>
+Q_IMPORT_QML_PLUGIN(FeltPlugin)
+using TestApplication = QGuiApplication;
+#else
+#include <QCoreApplication>
+using TestApplication = QCoreApplication;
+#endif
+
+int main(int argc, char** argv)
+{
+    // Tests never read or write a user's settings or files.
+    QStandardPaths::setTestModeEnabled(true);
+    TestApplication app(argc, argv);
+    TestApplication::setOrganizationName(QStringLiteral("felt-tests"));
+    TestApplication::setApplicationName(QStringLiteral("felt-tests"));
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
