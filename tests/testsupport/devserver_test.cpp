@@ -1,3 +1,4 @@
+#include "PHPConstants.h"
 #include "network/FrameWriter.h"
 #include "network/WireReader.h"
 #include "support/Bytes.h"
@@ -45,16 +46,14 @@ std::optional<QByteArray> readPayload(QTcpSocket& s, QByteArray& buffer)
 
 class DevServerTest : public ::testing::Test {
 protected:
-    void SetUp() override
+    void start(const QStringList& args)
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("FELT_DEV_USER"), QStringLiteral("casey"));
         env.insert(QStringLiteral("FELT_DEV_PASSWORD"), QStringLiteral("p\u00e4ss word"));
         process.setProcessEnvironment(env);
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.start(QStringLiteral(FELT_DEVSERVER_PATH),
-            { QStringLiteral("--servers"), QStringLiteral("2"), QStringLiteral("--server-version"),
-                QStringLiteral("9.9.9") });
+        process.start(QStringLiteral(FELT_DEVSERVER_PATH), args);
         ASSERT_TRUE(process.waitForStarted(5000));
         QByteArray out;
         ASSERT_TRUE(QTest::qWaitFor(
@@ -114,6 +113,9 @@ protected:
 
 TEST_F(DevServerTest, ListsTwoGameServersThatGreetAnswerPingsAndCheckTheLogin)
 {
+    start({ QStringLiteral("--servers"), QStringLiteral("2"), QStringLiteral("--server-version"),
+        QStringLiteral("9.9.9") });
+    ASSERT_FALSE(HasFatalFailure());
     const QJsonObject list = fetchList();
     EXPECT_EQ(list.value(QStringLiteral("GameServerNetwork")).toObject().value(QStringLiteral("isAcceptingConnections")).toInt(), 1);
     const QJsonArray servers = list.value(QStringLiteral("GameServers")).toArray();
@@ -160,6 +162,17 @@ TEST_F(DevServerTest, ListsTwoGameServersThatGreetAnswerPingsAndCheckTheLogin)
     reply = readPayload(*a.socket, a.buffer);
     ASSERT_TRUE(reply);
     EXPECT_EQ(felt::test::toHex(*reply), QStringLiteral("00 00 00 00"));
+}
+
+TEST_F(DevServerTest, GreetsWithTheClientsVersionByDefault)
+{
+    start({});
+    ASSERT_FALSE(HasFatalFailure());
+    const QJsonArray servers = fetchList().value(QStringLiteral("GameServers")).toArray();
+    ASSERT_EQ(servers.size(), 1);
+    Session s;
+    greet(s, quint16(servers[0].toObject().value(QStringLiteral("port")).toInt()));
+    EXPECT_EQ(s.version, felt::PHPConstants::VERSION);
 }
 
 } // namespace
