@@ -32,6 +32,14 @@ const QHash<QString, QString>& fallbackTexts()
         {QStringLiteral("NoRecords"), QStringLiteral("No records found")},
         {QStringLiteral("Back"), QStringLiteral("Back")},
         {QStringLiteral("Cancel"), QStringLiteral("Cancel")},
+        {QStringLiteral("day"), QStringLiteral("day")},
+        {QStringLiteral("days"), QStringLiteral("days")},
+        {QStringLiteral("hr"), QStringLiteral("hr")},
+        {QStringLiteral("hrs"), QStringLiteral("hrs")},
+        {QStringLiteral("min"), QStringLiteral("min")},
+        {QStringLiteral("mins"), QStringLiteral("mins")},
+        {QStringLiteral("sec"), QStringLiteral("sec")},
+        {QStringLiteral("secs"), QStringLiteral("secs")},
     };
     return t;
 }

@@ -1,0 +1,6 @@
+import QtQuick
+
+Icon {
+    texture: "ic_account_box_white_3x"
+    Accessible.name: "Account"
+}

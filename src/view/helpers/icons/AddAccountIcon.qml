@@ -1,0 +1,6 @@
+import QtQuick
+
+Icon {
+    texture: "ic_person_add_white_3x"
+    Accessible.name: "AddAccount"
+}

@@ -1,0 +1,7 @@
+import QtQuick
+
+Icon {
+    texture: "addChipsIcon"
+    color: Theme.yellow
+    Accessible.name: "AddChips"
+}

@@ -1,0 +1,6 @@
+import QtQuick
+
+Icon {
+    texture: "ic_add_circle_white_3x"
+    Accessible.name: "Add"
+}

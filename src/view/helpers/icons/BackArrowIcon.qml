@@ -1,0 +1,6 @@
+import QtQuick
+
+Icon {
+    texture: "ic_arrow_back_white_3x"
+    Accessible.name: "BackArrow"
+}

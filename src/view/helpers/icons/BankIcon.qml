@@ -1,0 +1,6 @@
+import QtQuick
+
+Icon {
+    texture: "ic_account_balance_white_3x"
+    Accessible.name: "Bank"
+}

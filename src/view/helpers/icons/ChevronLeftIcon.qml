@@ -1,0 +1,6 @@
+import QtQuick
+
+Icon {
+    texture: "ic_chevron_left_white_3x"
+    Accessible.name: "ChevronLeft"
+}

@@ -1,0 +1,6 @@
+import QtQuick
+
+Icon {
+    texture: "ic_chevron_right_white_3x"
+    Accessible.name: "ChevronRight"
+}

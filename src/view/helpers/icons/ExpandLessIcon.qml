@@ -1,0 +1,6 @@
+import QtQuick
+
+Icon {
+    texture: "ic_expand_less_white_3x"
+    Accessible.name: "ExpandLess"
+}

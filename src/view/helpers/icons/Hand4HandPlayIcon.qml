@@ -1,0 +1,7 @@
+import QtQuick
+
+Icon {
+    texture: "ic_repeat_one_white_3x"
+    color: "#6B7A13"
+    Accessible.name: "Hand4HandPlay"
+}

@@ -1,0 +1,6 @@
+import QtQuick
+
+Icon {
+    texture: "ic_lock_open_white_3x"
+    Accessible.name: "LockOpen"
+}

@@ -1,0 +1,7 @@
+import QtQuick
+
+Icon {
+    texture: "medal"
+    color: Theme.yellow
+    Accessible.name: "Medal"
+}

@@ -1,0 +1,6 @@
+import QtQuick
+
+Icon {
+    texture: "ic_phonelink_lock_white_3x"
+    Accessible.name: "PrivateRooms"
+}

@@ -1,0 +1,6 @@
+import QtQuick
+
+Icon {
+    texture: "ic_apps_white_3x"
+    Accessible.name: "PublicLobby"
+}

@@ -1,0 +1,6 @@
+import QtQuick
+
+Icon {
+    texture: "ic_settings_white_3x"
+    Accessible.name: "Settings"
+}

@@ -1,0 +1,6 @@
+import QtQuick
+
+Icon {
+    texture: "ic_access_time_white_3x"
+    Accessible.name: "Time"
+}

@@ -1,0 +1,6 @@
+import QtQuick
+
+Icon {
+    texture: "ic_grid_on_white_3x"
+    Accessible.name: "TourneyLobby"
+}

@@ -1,0 +1,8 @@
+import QtQuick
+
+LabelHelper {
+    property alias clock: clock
+    text: clock.text
+    function setup(startDateTimeMs) { clock.setup(startDateTimeMs) }
+    DateTimeWidget { id: clock }
+}

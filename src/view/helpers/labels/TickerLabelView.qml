@@ -1,0 +1,7 @@
+import QtQuick
+
+LabelHelper {
+    property alias ticker: ticker
+    text: ticker.text
+    TickerLabel { id: ticker }
+}
