@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 namespace felt {
 
 class Nio;
@@ -17,6 +19,8 @@ struct MessageDispatcherBase {
 
     // Hands one whole frame to the transport; nothing when there is none.
     static void write(Nio* nio, const QByteArray& frame);
+    // Sees every frame before it is written (tests and diagnostics); empty to remove.
+    static void setTap(std::function<void(Nio*, const QByteArray&)> tap);
 
     template <class... A>
     static void send(Nio* nio, qint32 messageId, const A&... fields)

@@ -7,8 +7,23 @@
 
 namespace felt {
 
+namespace {
+std::function<void(Nio*, const QByteArray&)>& tap()
+{
+    static std::function<void(Nio*, const QByteArray&)> t;
+    return t;
+}
+} // namespace
+
+void MessageDispatcherBase::setTap(std::function<void(Nio*, const QByteArray&)> t)
+{
+    tap() = std::move(t);
+}
+
 void MessageDispatcherBase::write(Nio* nio, const QByteArray& frame)
 {
+    if (tap())
+        tap()(nio, frame);
     if (nio)
         nio->writeData(frame);
 }
