@@ -2,27 +2,16 @@
 
 #include <QDir>
 
-#if __has_include("constants/GameConstants.h")
 #include "constants/GameConstants.h"
-#define FELT_HAS_GAME_CONSTANTS 1
-#endif
 
 namespace felt {
 
 namespace {
-#ifdef FELT_HAS_GAME_CONSTANTS
 constexpr int kChips = GameConstants::CHIPS;
 constexpr int kGold = GameConstants::GOLD;
 constexpr int kTMoney = GameConstants::T_MONEY;
 constexpr int kEmeralds = GameConstants::EMERALDS;
 constexpr int kRubies = GameConstants::RUBIES;
-#else
-constexpr int kChips = 0;
-constexpr int kGold = 1;
-constexpr int kTMoney = 2;
-constexpr int kEmeralds = 3;
-constexpr int kRubies = 4;
-#endif
 } // namespace
 
 quint32 BriselConstants::currencyGetColor(int currencyId)

@@ -1,3 +1,4 @@
+#include "Loc.h"
 #include "customBootstrap/FPSUtil.h"
 #include "platform/FrameClock.h"
 #include "view/helpers/avatar/AvatarPolicy.h"
@@ -129,10 +130,10 @@ TEST(FormatsTest, MoneyAndDurations)
         {-1234, "-1,234"}, {2500, "2,500"}, {1234567, "1,234,567"}};
     for (const auto& m : money)
         EXPECT_EQ(Formats::chips(m.amount, true), QString::fromLatin1(m.text)) << m.amount;
-    EXPECT_EQ(Formats::duration(90500), QStringLiteral(" 1 min 30 secs"));
+    EXPECT_EQ(Formats::duration(90500), " 1 " + Loc("min") + " 30 " + Loc("secs"));
     EXPECT_EQ(Formats::duration(999), QString());
     EXPECT_EQ(Formats::duration(-5000), QString());
-    EXPECT_EQ(Formats::duration(86400000.0 + 3600000 + 1000), QStringLiteral("1 day 1 hr 1 sec"));
+    EXPECT_EQ(Formats::duration(86400000.0 + 3600000 + 1000), "1 " + Loc("day") + " 1 " + Loc("hr") + " 1 " + Loc("sec"));
     EXPECT_EQ(Formats::dateText(QDateTime(QDate(2025, 3, 5), QTime(10, 0))), QStringLiteral("Wed Mar 5 2025"));
 }
 
@@ -198,13 +199,13 @@ TEST_F(ManualClock, CounterTicksOncePerSecondAndKeepsOneTickAfterASecondSetup)
     DateTimeCounterWidget::setClock([&] { return now; });
     DateTimeCounterWidget w;
     w.setup(double(now) + 90500);
-    EXPECT_EQ(w.text(), QStringLiteral(" 1 min 30 secs"));
+    EXPECT_EQ(w.text(), " 1 " + Loc("min") + " 30 " + Loc("secs"));
     w.setup(double(now) + 90500);
     int changes = 0;
     QObject::connect(&w, &DateTimeCounterWidget::textChanged, [&] { ++changes; });
     now += 1000;
     clock()->advance(1.0);
-    EXPECT_EQ(w.text(), QStringLiteral(" 1 min 29 secs"));
+    EXPECT_EQ(w.text(), " 1 " + Loc("min") + " 29 " + Loc("secs"));
     EXPECT_EQ(changes, 1);
     now += 100000;
     clock()->advance(1.0);

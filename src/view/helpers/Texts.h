@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Loc.h"
+
 #include <QObject>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
@@ -11,7 +13,7 @@ namespace felt {
 
 // Text lookup for the views. QML binds `Texts.get(key, Texts.revision)` so a
 // language change re-evaluates every text.
-class Texts : public QObject {
+class Texts : public QObject, public LocListener {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
@@ -28,7 +30,7 @@ public:
 
     int revision() const { return m_revision; }
     // Called after the language in force changed.
-    void languageChanged();
+    void languageChanged() override;
 
 signals:
     void revisionChanged();

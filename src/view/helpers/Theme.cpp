@@ -2,6 +2,7 @@
 
 #include "constants/BriselConstants.h"
 #include "platform/Fonts.h"
+#include "util/LocalizationHelper.h"
 
 #include <QFile>
 #include <QQmlEngine>
@@ -11,6 +12,12 @@ namespace felt {
 Theme::Theme()
 {
     connect(Fonts::instance(), &Fonts::fontChanged, this, &Theme::fontFamilyChanged);
+    installFontSwitch();
+}
+
+void Theme::installFontSwitch()
+{
+    LocalizationHelper::setFontOperation(&Fonts::updateFONT);
 }
 
 Theme* Theme::instance()

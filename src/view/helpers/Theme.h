@@ -38,6 +38,9 @@ class Theme : public QObject {
 public:
     static Theme* instance();
     static Theme* create(QQmlEngine*, QJSEngine*);
+    // Lets the language switch change the theme's font family; the start-up
+    // calls it before the saved language is loaded.
+    static void installFontSwitch();
 
     static QColor rgb(quint32 c) { return QColor::fromRgb(c & 0xFFFFFF); }
 

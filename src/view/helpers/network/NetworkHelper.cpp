@@ -1,10 +1,22 @@
 #include "view/helpers/network/NetworkHelper.h"
 
+#include "models/LocalPlayer.h"
+#include "network/ServerConnection.h"
+#include "network/ServerConnectionManager.h"
 #include "view/helpers/PopupManager.h"
 
 namespace felt {
 
 namespace {
+// The live connections and the player's login.
+class RegistrySource : public ConnectionSource {
+public:
+    ServerConnection* anyConnection() override { return ServerConnectionManager::getAnyConnection(); }
+    ServerConnection* anyLoggedInConnection() override { return ServerConnectionManager::getAnyLoggedInConnection(); }
+    bool isConnected(ServerConnection* c) override { return c && c->isConnected; }
+    bool isPlayerLoggedIn() override { return LocalPlayer::isLoggedIn; }
+};
+
 struct Hooks {
     std::shared_ptr<ConnectionSource> source;
     std::function<void()> login;
@@ -24,6 +36,8 @@ void NetworkHelper::setSource(std::shared_ptr<ConnectionSource> source)
 
 ConnectionSource* NetworkHelper::source()
 {
+    if (!hooks().source)
+        hooks().source = std::make_shared<RegistrySource>();
     return hooks().source.get();
 }
 
@@ -56,7 +70,7 @@ void NetworkHelper::showLogin()
 ServerConnection* NetworkHelper::connection()
 {
     ConnectionSource* s = source();
-    ServerConnection* c = s ? s->anyConnection() : nullptr;
+    ServerConnection* c = s->anyConnection();
     if (c && s->isConnected(c))
         return c;
     showNetworkError();

@@ -43,6 +43,7 @@ public:
     Q_INVOKABLE bool connectionAvailable() const { return connection() != nullptr; }
     Q_INVOKABLE bool loggedInConnectionAvailable() const { return loggedInConnection() != nullptr; }
 
+    // The registry of live connections unless a test installs its own.
     static void setSource(std::shared_ptr<ConnectionSource> source);
     static ConnectionSource* source();
     // What the guard does when the player is not logged in (default: pop the
