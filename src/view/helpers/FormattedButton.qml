@@ -1,4 +1,5 @@
 import QtQuick
+import Felt
 import QtQuick.Controls.Basic
 
 // The theme's push button: gold on dark, with the client's text style.
@@ -6,7 +7,7 @@ Button {
     id: button
     property color color: "#1B1B1B"
     property int size: 14
-    property string font: Theme.fontFamily
+    property string fontFamily: Theme.fontFamily
     property bool bold: true
     property bool primary: true
     Accessible.name: text
@@ -16,7 +17,7 @@ Button {
         text: button.text
         size: button.size
         bold: button.bold
-        fontFamily: button.font
+        fontFamily: button.fontFamily
         color: button.enabled ? (button.primary ? button.color : Theme.yellow) : "#777777"
     }
     background: Rectangle {

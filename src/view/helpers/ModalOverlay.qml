@@ -1,4 +1,5 @@
 import QtQuick
+import Felt
 
 // The dim layer under a modal pop-up; it swallows every touch.
 Rectangle {

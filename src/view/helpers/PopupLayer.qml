@@ -1,4 +1,5 @@
 import QtQuick
+import Felt
 
 // Put on top of the scene; dialogs, alerts, bubbles and spinners live here.
 Item {

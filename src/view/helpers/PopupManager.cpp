@@ -44,6 +44,10 @@ QQuickItem* PopupManager::createItem(const QString& typeName, const QVariantMap&
         return nullptr;
     QQmlComponent component(engine);
     component.setData(QStringLiteral("import Felt\n%1 {}\n").arg(typeName).toUtf8(), QUrl());
+    if (!component.isReady()) {
+        qDebug() << "PopupManager: cannot create" << typeName << component.errorString();
+        return nullptr;
+    }
     QObject* obj = component.createWithInitialProperties(properties, qmlContext(m_layer));
     auto* item = qobject_cast<QQuickItem*>(obj);
     if (!item) {

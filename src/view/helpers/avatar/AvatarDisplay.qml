@@ -1,4 +1,5 @@
 import QtQuick
+import Felt
 
 // The circular avatar: background, the player's picture clipped to a circle
 // inset 2 points, and the frame on top. Null, empty or a disallowed address

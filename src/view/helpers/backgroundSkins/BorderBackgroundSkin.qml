@@ -1,4 +1,5 @@
 import QtQuick
+import Felt
 
 // A frame of four strips with an optional fill.
 Item {

@@ -1,4 +1,5 @@
 import QtQuick
+import Felt
 
 // A flat box with a frame whose fill follows the state (UP 0, DOWN 1,
 // DISABLED 2). A touch that began on it raises triggered() when it ends,

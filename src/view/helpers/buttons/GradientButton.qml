@@ -1,4 +1,5 @@
 import QtQuick
+import Felt
 
 // A framed button filled with a vertical two-colour gradient that is mixed
 // towards another colour when pressed or disabled.

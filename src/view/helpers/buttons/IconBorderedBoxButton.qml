@@ -1,4 +1,5 @@
 import QtQuick
+import Felt
 
 // The box button with an icon before its label.
 BorderedBoxButton {

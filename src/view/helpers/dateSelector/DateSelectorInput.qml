@@ -1,4 +1,5 @@
 import QtQuick
+import Felt
 import QtQuick.Controls.Basic
 
 // A read-only field that opens the date dialog; the chosen date is kept in

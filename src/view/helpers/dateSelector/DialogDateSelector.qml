@@ -1,4 +1,5 @@
 import QtQuick
+import Felt
 import QtQuick.Controls.Basic
 
 // Picks a date; OK hands it to the field and closes, Cancel only closes.
@@ -12,6 +13,7 @@ DialogOKCancel {
     okLabel: Texts.get("OK", Texts.revision)
     cancelLabel: "Cancel"
 
+    function numbers(from, to) { var out = []; for (var i = from; i <= to; ++i) out.push(String(i)); return out }
     function currentDate() {
         return new Date(yearT.currentIndex + 1970, monthT.currentIndex, dayT.currentIndex + 1)
     }
@@ -32,25 +34,19 @@ DialogOKCancel {
         component Wheel: Tumbler {
             width: 70; height: 120
             visibleItemCount: 3
-            delegate: LabelHelper {
-                required property var modelData
-                required property int index
-                text: modelData
-                size: 16
-                color: Tumbler.displacement === 0 ? Theme.yellow : "#9AA0A6"
-                opacity: 1.0 - Math.abs(Tumbler.displacement) / 2
+            delegate: Component {
+                LabelHelper {
+                    required property var modelData
+                    required property int index
+                    text: modelData
+                    size: 16
+                    color: Tumbler.displacement === 0 ? Theme.yellow : "#9AA0A6"
+                    opacity: 1.0 - Math.abs(Tumbler.displacement) / 2
+                }
             }
         }
-        Wheel { id: dayT; model: 31 ; delegate: LabelHelper {
-                required property int index
-                text: index + 1; size: 16
-                color: Tumbler.displacement === 0 ? Theme.yellow : "#9AA0A6"
-                opacity: 1.0 - Math.abs(Tumbler.displacement) / 2 } }
+        Wheel { id: dayT; model: dialog.numbers(1, 31) }
         Wheel { id: monthT; model: ["Jan","Feb","Mar","Apr","May","Jun","Jul","Aug","Sep","Oct","Nov","Dec"] }
-        Wheel { id: yearT; width: 80; model: 131; delegate: LabelHelper {
-                required property int index
-                text: index + 1970; size: 16
-                color: Tumbler.displacement === 0 ? Theme.yellow : "#9AA0A6"
-                opacity: 1.0 - Math.abs(Tumbler.displacement) / 2 } }
+        Wheel { id: yearT; width: 80; model: dialog.numbers(1970, 2100) }
     }
 }

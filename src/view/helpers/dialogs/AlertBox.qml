@@ -1,4 +1,5 @@
 import QtQuick
+import Felt
 
 // The alert box: title, plain-text message and an ordered row of buttons.
 Rectangle {

@@ -1,4 +1,5 @@
 import QtQuick
+import Felt
 
 Icon {
     texture: "ic_person_add_white_3x"

@@ -1,4 +1,5 @@
 import QtQuick
+import Felt
 
 Icon {
     texture: "ic_chevron_left_white_3x"

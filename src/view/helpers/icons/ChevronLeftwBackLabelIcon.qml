@@ -1,4 +1,5 @@
 import QtQuick
+import Felt
 
 // A back link: chevron and label; a completed touch raises triggered().
 Item {

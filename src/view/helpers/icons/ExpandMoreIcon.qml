@@ -1,4 +1,5 @@
 import QtQuick
+import Felt
 
 Icon {
     texture: "ic_expand_more_white_3x"

@@ -1,4 +1,5 @@
 import QtQuick
+import Felt
 import QtQuick.Shapes
 
 // A tappable glyph. `texture` names the picture; `color` tints it (a white

@@ -1,4 +1,5 @@
 import QtQuick
+import Felt
 import QtQuick.Controls.Basic
 
 // A push button with its icon left of the label; the icon's side is the

@@ -1,4 +1,5 @@
 import QtQuick
+import Felt
 
 Icon {
     texture: "ic_search_white_3x"

@@ -1,4 +1,5 @@
 import QtQuick
+import Felt
 
 Icon {
     texture: "ic_format_list_numbered_white_3x"

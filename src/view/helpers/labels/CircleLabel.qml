@@ -1,4 +1,5 @@
 import QtQuick
+import Felt
 
 // A round badge with a short text.
 Item {

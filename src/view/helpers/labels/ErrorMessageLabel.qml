@@ -1,4 +1,5 @@
 import QtQuick
+import Felt
 
 Column {
     property string label: ""

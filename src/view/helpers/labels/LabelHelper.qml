@@ -1,10 +1,13 @@
 import QtQuick
+import Felt
 
 // The one styled text label. Plain text only: server and player texts are
 // never read as markup. Alignments are taken once, when the label is created.
 Text {
     id: label
-    property int size: 12
+    property real size: 12
+    // A fractional size is cut to a whole number.
+    onSizeChanged: if (size !== Math.floor(size)) size = Math.floor(size)
     property bool bold: false
     property string fontFamily: Theme.fontFamily
     property string horizontalAlign: ""

@@ -1,4 +1,5 @@
 import QtQuick
+import Felt
 
 // A help icon and a caption; the icon shows the message in an alert.
 Row {

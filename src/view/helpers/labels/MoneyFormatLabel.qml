@@ -1,4 +1,5 @@
 import QtQuick
+import Felt
 
 // An amount of money with thousands separators and two decimals unless whole.
 LabelHelper {

@@ -1,4 +1,5 @@
 import QtQuick
+import Felt
 
 // Invitations icon with a count badge, a text and a chevron. The owner
 // listens for taps on the whole row.

@@ -1,4 +1,5 @@
 import QtQuick
+import Felt
 
 LabelHelper {
     property alias ticker: ticker

@@ -1,4 +1,5 @@
 import QtQuick
+import Felt
 
 // A horizontal group with a fixed gap and padding.
 Row {

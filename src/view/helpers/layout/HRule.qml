@@ -1,4 +1,5 @@
 import QtQuick
+import Felt
 
 Rectangle {
     implicitHeight: 1

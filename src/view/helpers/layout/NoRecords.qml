@@ -1,4 +1,5 @@
 import QtQuick
+import Felt
 
 // The placeholder of an empty list.
 Column {

@@ -1,4 +1,5 @@
 import QtQuick
+import Felt
 
 // A fixed-size gap; -1 leaves that side unset. Takes no touches.
 Item {

@@ -1,4 +1,5 @@
 import QtQuick
+import Felt
 
 // A vertical group with a fixed gap and padding.
 Column {

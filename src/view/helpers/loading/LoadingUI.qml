@@ -1,4 +1,5 @@
 import QtQuick
+import Felt
 
 // The loading view: a caption above the indeterminate bar.
 Item {

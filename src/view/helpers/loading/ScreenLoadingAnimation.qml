@@ -1,4 +1,5 @@
 import QtQuick
+import Felt
 import QtQuick.Controls.Basic
 
 // The spinner shown while a screen is being built; it lets touches through.

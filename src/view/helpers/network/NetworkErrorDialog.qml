@@ -1,4 +1,5 @@
 import QtQuick
+import Felt
 
 // Shown by the connection guards when no usable connection exists.
 DialogHeaderX {

@@ -1,4 +1,5 @@
 import QtQuick
+import Felt
 import QtQuick.Shapes
 
 // The text bubble pointing at a field with an error. It takes no touches,

@@ -1,4 +1,5 @@
 import QtQuick
+import Felt
 
 // Keeps a field's error bubble on the pop-up layer: a bubble made before is
 // discarded, no error shows none, the bubble prefers to sit above the field.

@@ -1,4 +1,5 @@
 import QtQuick
+import Felt
 import QtQuick.Controls.Basic
 
 // The theme's check box.

@@ -1,4 +1,5 @@
 import QtQuick
+import Felt
 import QtQuick.Controls.Basic
 
 // A multi-line field with the same error bubble; Enter makes a new line.

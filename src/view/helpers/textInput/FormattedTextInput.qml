@@ -1,4 +1,5 @@
 import QtQuick
+import Felt
 import QtQuick.Controls.Basic
 
 // A single-line field in the client's text style with a sticky error bubble

@@ -1,4 +1,5 @@
 import QtQuick
+import Felt
 
 // A field with its error written on a line under it.
 Column {

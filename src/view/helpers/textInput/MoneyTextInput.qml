@@ -1,4 +1,5 @@
 import QtQuick
+import Felt
 
 // An amount field: digits, blank and full stop only, at most one full stop
 // and two decimals (the last character goes until the text passes).

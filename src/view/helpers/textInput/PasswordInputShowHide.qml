@@ -1,4 +1,5 @@
 import QtQuick
+import Felt
 
 // A masked field with Show and Hide.
 Item {
@@ -34,10 +35,10 @@ Item {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         height: parent.height
-        width: showLabel.visible ? showLabel.implicitWidth : hideLabel.implicitWidth
+        width: Math.max(showLabel.implicitWidth, hideLabel.implicitWidth) + 8
         LabelHelper {
             id: showLabel
-            anchors.fill: parent
+            anchors.centerIn: parent
             visible: !group.shown
             text: Texts.get("Show", Texts.revision)
             size: 16; color: "white"; touchable: true
@@ -45,7 +46,7 @@ Item {
         }
         LabelHelper {
             id: hideLabel
-            anchors.fill: parent
+            anchors.centerIn: parent
             visible: group.shown
             text: Texts.get("Hide", Texts.revision)
             size: 16; color: "white"; touchable: true

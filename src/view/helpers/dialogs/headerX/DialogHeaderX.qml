@@ -1,4 +1,5 @@
 import QtQuick
+import Felt
 
 // A pop-up with a coloured header and a close X. Subclasses with several
 // looks list their groups in `currentStatesVesk` and switch them by setting

@@ -1,4 +1,5 @@
 import QtQuick
+import Felt
 
 // A sample of the state-switch pattern (diagnostics only).
 DialogHeaderX {

@@ -1,4 +1,5 @@
 import QtQuick
+import Felt
 
 // Header, body, loading view and a footer with OK and Cancel. Subclasses
 // give `bodyContent`, the captions, and override ok() and cancel(); a request

@@ -1,4 +1,5 @@
 import QtQuick
+import Felt
 
 // The two-step form: Confirm checks the first step and shows the second,
 // Back returns, OK sends. Loading leaves the footer as the subclass set it.

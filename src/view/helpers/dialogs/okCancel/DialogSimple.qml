@@ -1,4 +1,5 @@
 import QtQuick
+import Felt
 
 // A pop-up with a title header and a rule under it; subclasses put their own
 // groups below (`groups`).

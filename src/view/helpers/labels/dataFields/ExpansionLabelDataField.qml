@@ -1,8 +1,9 @@
 import QtQuick
+import Felt
 
 // A caption that expands to show its value; a completed touch anywhere on
 // the field toggles it. It starts collapsed.
-Column {
+Item {
     id: field
     property var title: null
     property var value: null
@@ -16,8 +17,12 @@ Column {
     Accessible.role: Accessible.Button
     Accessible.name: title === null ? "" : title
     Component.onCompleted: currentStateVesk = "less"
+    implicitHeight: column.implicitHeight
     function toggle() { currentStateVesk = currentStateVesk === "more" ? "less" : "more" }
 
+    Column {
+    id: column
+    width: field.width
     Item {
         width: field.width
         height: 36
@@ -46,8 +51,8 @@ Column {
         horizontalAlign: field.horizontalAlignValue
         bottomPadding: 8
     }
+    }
     MouseArea {
-        parent: field
         anchors.fill: parent
         z: 10
         preventStealing: true

@@ -1,4 +1,5 @@
 import QtQuick
+import Felt
 
 // A help icon that calls back, and a check box with its caption.
 Row {

@@ -1,4 +1,5 @@
 import QtQuick
+import Felt
 
 // A caption and a value side by side.
 Row {

@@ -1,4 +1,5 @@
 import QtQuick
+import Felt
 
 // A caption, a value and a chevron; only the chevron is tappable.
 Row {

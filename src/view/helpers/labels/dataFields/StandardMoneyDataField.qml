@@ -1,4 +1,5 @@
 import QtQuick
+import Felt
 
 // A caption and an amount of money.
 Row {

@@ -1,4 +1,5 @@
 import QtQuick
+import Felt
 
 // Two growing circles that fade as they widen.
 Item {

@@ -1,4 +1,5 @@
 import QtQuick
+import Felt
 
 // The indeterminate progress bar.
 Rectangle {
