@@ -184,6 +184,12 @@ TEST(DialogTest, LoadingSwapsBodyAndFooterAndTwoStepKeepsItsButtons)
     EXPECT_TRUE(body->isVisible());
     EXPECT_TRUE(footer->isVisible());
     EXPECT_FALSE(loading->isVisible());
+    // A dialog waiting for a reply that never comes can still be left.
+    QMetaObject::invokeMethod(d, "showLoading");
+    QQuickItem* escape = Scene::child(d, "loadingCancel");
+    ASSERT_TRUE(escape->isVisible());
+    scene.click(escape);
+    EXPECT_FALSE(PopupManager::instance()->isPopUp(d));
 
     QQuickItem* two = PopupManager::instance()->pop("DialogOKCancelBackConfirm");
     scene.settle();

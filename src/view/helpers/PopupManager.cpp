@@ -116,8 +116,10 @@ void PopupManager::forget(QQuickItem* item, bool dispose)
             continue;
         m_entries.removeAt(i);
         disconnect(e.destroyed);
-        if (e.overlay)
+        if (e.overlay) {
+            e.overlay->setParentItem(nullptr);
             e.overlay->deleteLater();
+        }
         if (e.item) {
             disconnect(e.item, nullptr, this, nullptr);
             e.item->setParentItem(nullptr);
@@ -144,8 +146,10 @@ void PopupManager::removeAllPopUps()
         QQuickItem* item = m_entries.last().item;
         if (!item) {
             Entry e = m_entries.takeLast();
-            if (e.overlay)
+            if (e.overlay) {
+                e.overlay->setParentItem(nullptr);
                 e.overlay->deleteLater();
+            }
             emit countChanged();
             continue;
         }

@@ -11,7 +11,7 @@ Item {
     property var source: null
     readonly property bool showsDefault: !(typeof source === "string" && AvatarPolicy.isLoadable(source)) && !(source && typeof source === "object")
     readonly property url pictureSource: showsDefault ? Theme.asset("defaultAvatar") : source
-    readonly property bool pictureReady: picture.status === Image.Ready
+    readonly property bool pictureReady: picture.isImageLoaded(picture.loaded)
 
     function setAvatar(value) { source = value }
 
@@ -21,29 +21,31 @@ Item {
         source: Theme.asset("seatPanel_avatar_Background")
         sourceSize: Qt.size(width, height)
     }
-    Image {
-        id: picture
-        visible: false
-        source: avatar.pictureSource
-        asynchronous: true
-        sourceSize: Qt.size(256, 256)
-        onStatusChanged: mask.requestPaint()
-    }
     Canvas {
-        id: mask
+        id: picture
         anchors.fill: parent
+        property url loaded: ""
+        readonly property url wanted: avatar.pictureSource
+        onWantedChanged: {
+            if (loaded.toString() !== "") unloadImage(loaded)
+            loaded = wanted
+            if (wanted.toString() !== "") loadImage(wanted)
+            requestPaint()
+        }
+        Component.onCompleted: { loaded = wanted; if (wanted.toString() !== "") loadImage(wanted) }
+        onImageLoaded: requestPaint()
         onWidthChanged: requestPaint()
         onPaint: {
             var ctx = getContext("2d")
             ctx.reset()
-            if (picture.status !== Image.Ready) return
+            if (!isImageLoaded(loaded)) return
             var r = (width - 4) / 2
             ctx.save()
             ctx.beginPath()
             ctx.arc(r + 2, r + 2, r, 0, Math.PI * 2)
             ctx.closePath()
             ctx.clip()
-            ctx.drawImage(picture, 2, 2, r * 2, r * 2)
+            ctx.drawImage(loaded, 2, 2, r * 2, r * 2)
             ctx.restore()
         }
     }

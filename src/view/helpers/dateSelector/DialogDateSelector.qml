@@ -20,11 +20,13 @@ DialogOKCancel {
     function ok() { chosen(currentDate()); close() }
     function cancel() { close() }
 
-    Component.onCompleted: {
+    function showValue() {
         yearT.currentIndex = value.getFullYear() - 1970
         monthT.currentIndex = value.getMonth()
         dayT.currentIndex = value.getDate() - 1
     }
+    // The wheels take an index only once their models are in place.
+    Component.onCompleted: Qt.callLater(showValue)
 
     Row {
         id: dateSpinner

@@ -15,6 +15,7 @@ DialogSimple {
     property alias footerLayoutGroup: footerLayoutGroup
     property alias okButton: okButton
     property alias cancelButton: cancelButton
+    property alias loadingCancel: loadingCancel
     readonly property bool isLoading: loadingUI.visible
     signal okRequested()
     signal cancelRequested()
@@ -22,6 +23,12 @@ DialogSimple {
     function ok() { okRequested() }
     function cancel() { cancelRequested() }
     function showLoading() { loadingUI.visible = true; bodyLayoutGroup.visible = false; footerLayoutGroup.visible = false }
+    // While loading the footer is hidden, so the loading view keeps its own
+    // way out: it cancels, and closes when cancel() leaves the dialog open.
+    function escapeLoading() {
+        cancel()
+        if (PopupManager.isPopUp(dialog)) close()
+    }
     function showContent() { loadingUI.visible = false; bodyLayoutGroup.visible = true; footerLayoutGroup.visible = true }
 
     groups: [
@@ -39,6 +46,18 @@ DialogSimple {
                 id: loadingUI
                 anchors.fill: parent
                 visible: false
+                LabelHelper {
+                    id: loadingCancel
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 16
+                    text: dialog.cancelLabel
+                    size: 15
+                    color: "#C9CCD3"
+                    touchable: true
+                    Accessible.role: Accessible.Button
+                    onTriggered: dialog.escapeLoading()
+                }
             }
         },
         Item {
