@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace felt;
 using felt::test::RecordBytes;
 
@@ -176,4 +178,24 @@ TEST(BadbeatJackpotRecords, ViewAndHostRepliesStartEmpty)
     EXPECT_EQ(added.roomID, -1);
     const BBJ_VIEW_AddUpdate_Response addUpdate;
     EXPECT_FALSE(addUpdate.bbjModel);
+}
+
+TEST(BadbeatJackpotRecords, HostileNumbersReadSafely)
+{
+    // A negative list count reads as no game types; the amount follows at once.
+    RecordBytes b;
+    b.i(3).s("J").s("").flag(true).d(0).i(2).i(7).d(50).d(25).d(15).d(10).s("").flag(false).i(-5);
+    b.d(std::numeric_limits<double>::infinity()).s("").s("");
+    WireReader r(b);
+    const auto j = BadbeatJackpot::parse(r);
+    EXPECT_TRUE(j->gameTypeIDs.isEmpty());
+    EXPECT_EQ(j->currentBBJAmount, 0); // money that is not finite reads as 0
+    EXPECT_TRUE(r.atEnd());
+
+    RecordBytes seat;
+    seat.s("Mia").i(0).d(std::numeric_limits<double>::quiet_NaN()).s("").s("").s("").s("").i(0);
+    WireReader s(seat);
+    const auto m = SeatWon::parse(s);
+    EXPECT_EQ(m->amount, 0);
+    EXPECT_EQ(m->amountString, QStringLiteral("0"));
 }

@@ -278,6 +278,14 @@ TEST(SlotLottoRecords, ReplyWithAndWithoutGame)
     EXPECT_DOUBLE_EQ(b->lineWagersList[1]->lineModel->wonAmount_handBonus, 1.5);
 
     EXPECT_EQ(SlotLotto_LineWagerResultModel::getLine(b->lineWagersList, 2), b->lineWagersList[1]);
+
+    // A flag of 2 is not 1: still no game, and nothing more is read for it.
+    WireReader two(RecordBytes().i(1).i(0).i(2).i(0).s("").bytes());
+    const auto c = SlotLotto_ReplyModel::parse(two);
+    EXPECT_EQ(c->responseTypeID, SlotLotto_ReplyModel::ResponseType__ERROR_NO_GAME_FOUND);
+    EXPECT_FALSE(c->gameModel);
+    EXPECT_TRUE(c->lineWagersList.isEmpty());
+    EXPECT_TRUE(two.atEnd());
     EXPECT_EQ(SlotLotto_LineWagerResultModel::getLine(b->lineWagersList, 5), nullptr);
 }
 
