@@ -141,13 +141,13 @@ TEST(SessionRecords, NoneDiffersFromEmpty)
     const MiniStatsResponse mini;
     EXPECT_TRUE(mini.avatar.isEmpty());
 
-    const LoggedOutResponse noNickname(std::nullopt, QStringLiteral("10.0.0.1:9000"), 1, QStringLiteral("Main"));
-    EXPECT_FALSE(noNickname.nickname.has_value());
+    const LoggedOutResponse noNickname(QString(), QStringLiteral("10.0.0.1:9000"), 1, QStringLiteral("Main"));
+    EXPECT_TRUE(noNickname.nickname.isNull());
     EXPECT_EQ(noNickname.IP_PORT, QStringLiteral("10.0.0.1:9000"));
     EXPECT_EQ(noNickname.logoutCodeID, 1);
     EXPECT_EQ(noNickname.gameServerName, QStringLiteral("Main"));
-    const LoggedOutResponse withNickname(QStringLiteral(""), QString(), 0, QString());
-    EXPECT_TRUE(withNickname.nickname.has_value());
+    const LoggedOutResponse withNickname(QStringLiteral("Mia"), QString(), 0, QString());
+    EXPECT_EQ(withNickname.nickname, QStringLiteral("Mia"));
 }
 
 TEST(SessionRecords, BuiltRecordsStartCleared)
