@@ -24,7 +24,7 @@ struct BadbeatJackPotWon {
     QString winningHandString;
     QString losingHandString;
     QList<std::shared_ptr<SeatWon>> seatsWon; // wire order
-    std::shared_ptr<BadbeatJackpot> bbjModel;  // always present
+    std::shared_ptr<BadbeatJackpot> bbjModel; // always present
 
     // The fewest bytes one record takes on the wire (every text and list empty).
     static constexpr qsizetype MIN_BYTES = 3 * 4 + 6 * 4 + 4 + BadbeatJackpot::MIN_BYTES;

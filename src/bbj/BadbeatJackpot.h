@@ -33,7 +33,7 @@ struct BadbeatJackpot {
     bool isRenew = false;
     QList<qint32> gameTypeIDs;
     double currentBBJAmount = 0;
-    QString cardsToWin;       // five two-character cards
+    QString cardsToWin; // five two-character cards
     QString cardsToWinString; // the qualifying hand described
 
     // The fewest bytes one record takes on the wire (every text and list empty).

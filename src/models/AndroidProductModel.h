@@ -10,9 +10,9 @@ class WireReader;
 
 // One gold product of the store.
 struct AndroidProductModel {
-    qint32 id = 0;      // the server's product id
-    QString productID;  // the app store's identifier
-    double amount = 0;  // gold granted, whole units (not scaled)
+    qint32 id = 0; // the server's product id
+    QString productID; // the app store's identifier
+    double amount = 0; // gold granted, whole units (not scaled)
     double costUSD = 0; // not scaled
     QString productName;
     QString productDesc;

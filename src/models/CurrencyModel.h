@@ -8,7 +8,7 @@ namespace felt {
 struct CurrencyModel {
     qint32 currencyID = 0;
     double available = 0; // free balance
-    double table = 0;     // on tables
+    double table = 0; // on tables
     QString currencyName;
 
     void doText();

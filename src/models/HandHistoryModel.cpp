@@ -4,9 +4,10 @@
 
 namespace felt {
 
-HandHistoryModel::HandHistoryModel(qint32 handHistoryID, qint32 gameTypeID, qint32 gameTourneyID, qint32 tableID,
-    const QString& handHistoryText, double dateStarted, double dateFinished, const QString& playerCard1,
-    const QString& playerCard2, const std::optional<QString>& playerCard3, const std::optional<QString>& playerCard4)
+HandHistoryModel::HandHistoryModel(qint32 handHistoryID, qint32 gameTypeID, qint32 gameTourneyID,
+    qint32 tableID, const QString& handHistoryText, double dateStarted, double dateFinished,
+    const QString& playerCard1, const QString& playerCard2, const std::optional<QString>& playerCard3,
+    const std::optional<QString>& playerCard4)
     : handHistoryID(handHistoryID)
     , gameTypeID(gameTypeID)
     , gameTourneyID(gameTourneyID)

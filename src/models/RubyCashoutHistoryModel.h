@@ -15,7 +15,7 @@ struct RubyCashoutHistoryModel {
     double amount = 0;
     double requestDate = 0;
     double approvalDate = 0; // 0 when not approved
-    double denyDate = 0;     // 0 when not denied
+    double denyDate = 0; // 0 when not denied
     QString nickname;
     QString contactInfo;
 

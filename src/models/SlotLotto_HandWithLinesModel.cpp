@@ -18,7 +18,8 @@ std::shared_ptr<SlotLotto_HandWithLinesModel> SlotLotto_HandWithLinesModel::pars
 {
     auto m = std::make_shared<SlotLotto_HandWithLinesModel>();
     m->handModel = SlotLotto_HandModel::parse(r);
-    m->lines = r.readList(SlotLotto_LineModel::MIN_BYTES, [](WireReader& r) { return SlotLotto_LineModel::parse(r); });
+    m->lines = r.readList(
+        SlotLotto_LineModel::MIN_BYTES, [](WireReader& r) { return SlotLotto_LineModel::parse(r); });
     std::stable_sort(m->lines.begin(), m->lines.end(),
         [](const auto& a, const auto& b) { return a->lineNumber < b->lineNumber; });
     return m;

@@ -9,9 +9,11 @@ QString SlotLotto_LineModel::toString() const
 {
     QString s = QLatin1Char('#') + QString::number(lineNumber) + QLatin1Char(' ');
     if (wonAmount_matchCards > 0)
-        s += handValueID_matchCardsID + QLatin1Char(' ') + Utils::numberText(wonAmount_matchCards) + QLatin1Char(' ');
+        s += handValueID_matchCardsID + QLatin1Char(' ') + Utils::numberText(wonAmount_matchCards)
+            + QLatin1Char(' ');
     if (wonAmount_handBonus > 0)
-        s += handValueID_handBonusID + QLatin1Char(' ') + Utils::numberText(wonAmount_handBonus) + QLatin1Char(' ');
+        s += handValueID_handBonusID + QLatin1Char(' ') + Utils::numberText(wonAmount_handBonus)
+            + QLatin1Char(' ');
     return s;
 }
 

@@ -15,7 +15,7 @@ struct SlotLotto_LineModel {
     double wagerAmount = 0;
     QString cards;
     QString handValueID_matchCardsID; // key of the match result
-    QString handValueID_handBonusID;  // key of the hand bonus
+    QString handValueID_handBonusID; // key of the hand bonus
     double wonAmount_matchCards = 0;
     double wonAmount_handBonus = 0;
     QString handWon_matchCards; // the cards that made the match win

@@ -13,8 +13,8 @@ struct SlotLotto_PayoutModel {
     qint32 id = 0;
     bool is5CardGame = false;
     QString slotLottoPrizeTier;
-    QString handValue;   // text key of the winning hand or match
-    double payout = 0;   // multiple of the wager, not scaled
+    QString handValue; // text key of the winning hand or match
+    double payout = 0; // multiple of the wager, not scaled
 
     QString handValueLocalized;
     QString payoutString;

@@ -21,7 +21,7 @@ struct SlotLotto_WagerModel {
     void write(WireWriter& w) const
     {
         w.writeInt(lineNumber);
-        w.writeMoney(Money{wagerAmount});
+        w.writeMoney(Money { wagerAmount });
     }
     static constexpr qsizetype length() { return WireWriter::INT + WireWriter::DOUBLE; }
 };

@@ -25,24 +25,54 @@ namespace {
 RecordBytes jackpotBytes(qint32 id, QList<qint32> gameTypes = { 1, 4 })
 {
     RecordBytes b;
-    b.i(id).s("Big Beat").s("Quads beaten").flag(true).d(1714564800000.0).i(2).i(7)
-        .d(50).d(25).d(15).d(10).s("8s8h8d8c2s").flag(true);
+    b.i(id)
+        .s("Big Beat")
+        .s("Quads beaten")
+        .flag(true)
+        .d(1714564800000.0)
+        .i(2)
+        .i(7)
+        .d(50)
+        .d(25)
+        .d(15)
+        .d(10)
+        .s("8s8h8d8c2s")
+        .flag(true);
     b.i(qint32(gameTypes.size()));
     for (qint32 g : gameTypes)
         b.i(g);
     return b.hundredths(100000).s("8s8h8d8c2s").s("Four Eights");
 }
 
-RecordBytes seatBytes(qint32 type, const QString& cards, const QString& without = QStringLiteral("Full House, Sixes over Twos"))
+RecordBytes seatBytes(
+    qint32 type, const QString& cards, const QString& without = QStringLiteral("Full House, Sixes over Twos"))
 {
-    return RecordBytes().s("Mia").i(type).hundredths(123456).s(cards).s("6s6h6d2d2h").s("a " + without).s(without).i(3000);
+    return RecordBytes()
+        .s("Mia")
+        .i(type)
+        .hundredths(123456)
+        .s(cards)
+        .s("6s6h6d2d2h")
+        .s("a " + without)
+        .s(without)
+        .i(3000);
 }
 
 RecordBytes wonBytes()
 {
     return RecordBytes()
-        .i(5).i(9000).i(8000).s("AsAh").s("8s8h").s("AsAhAdAc2s").s("8s8h8d8c2s").s("Four Aces").s("Four Eights")
-        .i(2).add(seatBytes(0, "AsAh")).add(seatBytes(1, "8s8h"))
+        .i(5)
+        .i(9000)
+        .i(8000)
+        .s("AsAh")
+        .s("8s8h")
+        .s("AsAhAdAc2s")
+        .s("8s8h8d8c2s")
+        .s("Four Aces")
+        .s("Four Eights")
+        .i(2)
+        .add(seatBytes(0, "AsAh"))
+        .add(seatBytes(1, "8s8h"))
         .add(jackpotBytes(3));
 }
 
@@ -58,7 +88,8 @@ TEST(BadbeatJackpotRecords, ReadExactlyTheirFieldsAndRejectShortOrHostileBodies)
 {
     const Family families[] = {
         { "BadbeatJackpot", jackpotBytes(3), [](WireReader& r) { BadbeatJackpot::parse(r); } },
-        { "BadbeatJackpot without game types", jackpotBytes(3, {}), [](WireReader& r) { BadbeatJackpot::parse(r); } },
+        { "BadbeatJackpot without game types", jackpotBytes(3, {}),
+            [](WireReader& r) { BadbeatJackpot::parse(r); } },
         { "SeatWon", seatBytes(2, "2d2h"), [](WireReader& r) { SeatWon::parse(r); } },
         { "BadbeatJackPotWon", wonBytes(), [](WireReader& r) { BadbeatJackPotWon::parse(r); } },
     };
@@ -68,7 +99,25 @@ TEST(BadbeatJackpotRecords, ReadExactlyTheirFieldsAndRejectShortOrHostileBodies)
         test::expectHostileWordsAreSafe(f.bytes, f.parse, f.name);
     }
     EXPECT_EQ(BadbeatJackpot::MIN_BYTES,
-        RecordBytes().i(0).s("").s("").i(0).d(0).i(0).i(0).d(0).d(0).d(0).d(0).s("").i(0).i(0).d(0).s("").s("").size());
+        RecordBytes()
+            .i(0)
+            .s("")
+            .s("")
+            .i(0)
+            .d(0)
+            .i(0)
+            .i(0)
+            .d(0)
+            .d(0)
+            .d(0)
+            .d(0)
+            .s("")
+            .i(0)
+            .i(0)
+            .d(0)
+            .s("")
+            .s("")
+            .size());
     EXPECT_EQ(SeatWon::MIN_BYTES, RecordBytes().s("").i(0).d(0).s("").s("").s("").s("").i(0).size());
 }
 

@@ -41,15 +41,12 @@ TEST(TableIdentity, MatchesOnlyWhenAllThreeIdsAreEqual)
         GameIDResponse other;
         bool match;
     } cases[] = {
-        { { 3, -1, 7 }, true },
-        { { 3, -1, 8 }, false },
-        { { 3, 5, 7 }, false },
-        { { 4, -1, 7 }, false },
+        { { 3, -1, 7 }, true }, { { 3, -1, 8 }, false }, { { 3, 5, 7 }, false }, { { 4, -1, 7 }, false },
         { { -1, -1, -1 }, false }, // -1 is no wildcard
     };
     for (const Case& c : cases)
-        EXPECT_EQ(table.isMatch(c.other), c.match) << c.other.gameTypeID << "," << c.other.gameTourneyID << ","
-                                                   << c.other.tableID;
+        EXPECT_EQ(table.isMatch(c.other), c.match)
+            << c.other.gameTypeID << "," << c.other.gameTourneyID << "," << c.other.tableID;
     const GameIDResponse fresh;
     EXPECT_EQ(fresh.tableID, -1);
     EXPECT_EQ(fresh.gameTourneyID, -1);
@@ -71,7 +68,8 @@ TEST(SessionRecords, PasswordChangeErrorTexts)
         qint32 id;
         const char* text;
     } cases[] = {
-        { ChangePassword_Response::ERROR_MESSAGE____NEW_PASSWORDS_DONT_MATCH, "The new passwords don't match." },
+        { ChangePassword_Response::ERROR_MESSAGE____NEW_PASSWORDS_DONT_MATCH,
+            "The new passwords don't match." },
         { ChangePassword_Response::ERROR_MESSAGE____OLD_PASS_DOESNT_MATCH, "The old password is wrong." },
         { 3, "" },
         { 0, "" },
@@ -129,7 +127,9 @@ TEST(SessionRecords, AccountTicketsArePairedWithTheFirstMatchingKind)
     EXPECT_EQ(joined[2]->kind, kinds[0]);
     EXPECT_EQ(joined[3]->kind, kinds[1]); // the first of two matches
 
-    EXPECT_TRUE(GetMyAccountResponse::joinSatelliteTickets<Joined>(tickets, QList<std::shared_ptr<Kind>>())[0]->kind == nullptr);
+    EXPECT_TRUE(
+        GetMyAccountResponse::joinSatelliteTickets<Joined>(tickets, QList<std::shared_ptr<Kind>>())[0]->kind
+        == nullptr);
 }
 
 TEST(SessionRecords, NoneDiffersFromEmpty)
@@ -158,8 +158,10 @@ TEST(SessionRecords, BuiltRecordsStartCleared)
             + stats.slotLottoGames,
         0);
 
-    const ConnectedPlayersListModel row(7, QStringLiteral("u"), QStringLiteral("n"), 1, true, 2, 3, 4, 5, 60000);
-    const AdminConnectedPlayersListResponse list(40, 10, 20, { std::make_shared<ConnectedPlayersListModel>(row) });
+    const ConnectedPlayersListModel row(
+        7, QStringLiteral("u"), QStringLiteral("n"), 1, true, 2, 3, 4, 5, 60000);
+    const AdminConnectedPlayersListResponse list(
+        40, 10, 20, { std::make_shared<ConnectedPlayersListModel>(row) });
     EXPECT_EQ(list.totalNumPlayers, 40);
     EXPECT_EQ(list.limit2, 20);
     ASSERT_EQ(list.list.size(), 1);

@@ -36,7 +36,8 @@ RecordBytes productBytes()
 
 RecordBytes cashoutBytes(double approval, double deny)
 {
-    return RecordBytes().i(31).i(7).hundredths(250000).d(MAY_2024).d(approval).d(deny).s("Mia").s("mia@example.org");
+    return RecordBytes().i(31).i(7).hundredths(250000).d(MAY_2024).d(approval).d(deny).s("Mia").s(
+        "mia@example.org");
 }
 
 struct Family {
@@ -48,16 +49,19 @@ struct Family {
 QList<Family> families()
 {
     return {
-        { "ScheduledShutdownModel", shutdownBytes(MAY_2024), [](WireReader& r) { ScheduledShutdownModel::parse(r); } },
+        { "ScheduledShutdownModel", shutdownBytes(MAY_2024),
+            [](WireReader& r) { ScheduledShutdownModel::parse(r); } },
         { "DailyBonusModel", RecordBytes().hundredths(50000).hundredths(1000).hundredths(0).hundredths(5),
             [](WireReader& r) { DailyBonusModel::parse(r); } },
         { "LeaderboardPlayerModel", RecordBytes().i(1).s("Ace").s("").hundredths(123456789),
             [](WireReader& r) { LeaderboardPlayerModel::parse(r); } },
-        { "AndroidConfig", RecordBytes().s("a").s("b").s("c").s("key"), [](WireReader& r) { AndroidConfig::parse(r); } },
+        { "AndroidConfig", RecordBytes().s("a").s("b").s("c").s("key"),
+            [](WireReader& r) { AndroidConfig::parse(r); } },
         { "IOSConfig", RecordBytes().s("a").s("b").s("c"), [](WireReader& r) { IOSConfig::parse(r); } },
         { "AndroidProductModel", productBytes(), [](WireReader& r) { AndroidProductModel::parse(r); } },
         { "IOSProductModel", productBytes(), [](WireReader& r) { IOSProductModel::parse(r); } },
-        { "RubyCashoutHistoryModel", cashoutBytes(0, 0), [](WireReader& r) { RubyCashoutHistoryModel::parse(r); } },
+        { "RubyCashoutHistoryModel", cashoutBytes(0, 0),
+            [](WireReader& r) { RubyCashoutHistoryModel::parse(r); } },
     };
 }
 
@@ -77,7 +81,8 @@ TEST(AccountModels, MinimumSizesMatchTheSmallestRecord)
     // Every text empty: the record takes exactly MIN_BYTES.
     EXPECT_EQ(LeaderboardPlayerModel::MIN_BYTES, RecordBytes().i(1).s("").s("").d(0).size());
     EXPECT_EQ(AndroidProductModel::MIN_BYTES, RecordBytes().i(1).s("").d(0).d(0).s("").s("").size());
-    EXPECT_EQ(RubyCashoutHistoryModel::MIN_BYTES, RecordBytes().i(1).i(1).d(0).d(0).d(0).d(0).s("").s("").size());
+    EXPECT_EQ(
+        RubyCashoutHistoryModel::MIN_BYTES, RecordBytes().i(1).i(1).d(0).d(0).d(0).d(0).s("").s("").size());
     EXPECT_EQ(ScheduledShutdownModel::MIN_BYTES, shutdownBytes(0).size());
 }
 
@@ -190,8 +195,7 @@ TEST(AccountModels, HandHistoryItemJoinsThePresentCards)
         std::optional<QString> card3, card4;
         const char* cards;
     } cases[] = {
-        { std::nullopt, std::nullopt, "AsKd" },
-        { QStringLiteral("7c"), QStringLiteral("2h"), "AsKd7c2h" },
+        { std::nullopt, std::nullopt, "AsKd" }, { QStringLiteral("7c"), QStringLiteral("2h"), "AsKd7c2h" },
         { QStringLiteral("7c"), std::nullopt, "AsKd7c" },
         { std::nullopt, QStringLiteral("2h"), "AsKd" }, // no fourth card without a third
     };

@@ -32,8 +32,18 @@ namespace {
 RecordBytes gameBytes(double minHundredths = 500, double maxHundredths = 50000, bool fiveCards = true)
 {
     return RecordBytes()
-        .i(44).i(2).i(7).s("Lucky Lines").d(1714564800000.0).flag(false).i(901).i(GameConstants::GOLD)
-        .flag(fiveCards).hundredths(minHundredths).hundredths(maxHundredths).s("TIER2");
+        .i(44)
+        .i(2)
+        .i(7)
+        .s("Lucky Lines")
+        .d(1714564800000.0)
+        .flag(false)
+        .i(901)
+        .i(GameConstants::GOLD)
+        .flag(fiveCards)
+        .hundredths(minHundredths)
+        .hundredths(maxHundredths)
+        .s("TIER2");
 }
 
 RecordBytes payoutBytes(qint32 id, double payout, const QString& key = QStringLiteral("PAIR"))
@@ -44,8 +54,17 @@ RecordBytes payoutBytes(qint32 id, double payout, const QString& key = QStringLi
 RecordBytes lineBytes(qint32 lineNumber, double matchWon = 0, double bonusWon = 0, double wager = 100)
 {
     return RecordBytes()
-        .i(100 + lineNumber).i(77).hundredths(wager).s("AsKdQh").s("MATCH_2").s("BONUS_PAIR")
-        .hundredths(matchWon).hundredths(bonusWon).s("As").s("KdKh").i(lineNumber);
+        .i(100 + lineNumber)
+        .i(77)
+        .hundredths(wager)
+        .s("AsKdQh")
+        .s("MATCH_2")
+        .s("BONUS_PAIR")
+        .hundredths(matchWon)
+        .hundredths(bonusWon)
+        .s("As")
+        .s("KdKh")
+        .i(lineNumber);
 }
 
 RecordBytes lineResultBytes(qint32 outcome, qint32 lineNumber, double matchWon = 0, double bonusWon = 0)
@@ -76,8 +95,14 @@ RecordBytes handWithLinesBytes(QList<qint32> lineOrder)
 RecordBytes reportPlayerBytes(qint32 playerID, double amountHundredths)
 {
     return RecordBytes()
-        .i(playerID).s(QStringLiteral("p%1").arg(playerID)).hundredths(amountHundredths)
-        .i(3).i(15).hundredths(4500).i(1).add(handWithLinesBytes({ 2, 1 }));
+        .i(playerID)
+        .s(QStringLiteral("p%1").arg(playerID))
+        .hundredths(amountHundredths)
+        .i(3)
+        .i(15)
+        .hundredths(4500)
+        .i(1)
+        .add(handWithLinesBytes({ 2, 1 }));
 }
 
 struct Family {
@@ -90,18 +115,23 @@ QList<Family> families()
 {
     return {
         { "SlotLotto_GameModel", gameBytes(), [](WireReader& r) { SlotLotto_GameModel::parse(r); } },
-        { "SlotLotto_PayoutModel", payoutBytes(1, 1500), [](WireReader& r) { SlotLotto_PayoutModel::parse(r); } },
-        { "SlotLotto_LineModel", lineBytes(3, 200, 50), [](WireReader& r) { SlotLotto_LineModel::parse(r); } },
+        { "SlotLotto_PayoutModel", payoutBytes(1, 1500),
+            [](WireReader& r) { SlotLotto_PayoutModel::parse(r); } },
+        { "SlotLotto_LineModel", lineBytes(3, 200, 50),
+            [](WireReader& r) { SlotLotto_LineModel::parse(r); } },
         { "SlotLotto_LineWagerResultModel", lineResultBytes(0, 1, 300),
             [](WireReader& r) { SlotLotto_LineWagerResultModel::parse(r); } },
-        { "SlotLotto_ReplyModel with game", replyBytes(true), [](WireReader& r) { SlotLotto_ReplyModel::parse(r); } },
-        { "SlotLotto_ReplyModel without game", replyBytes(false), [](WireReader& r) { SlotLotto_ReplyModel::parse(r); } },
+        { "SlotLotto_ReplyModel with game", replyBytes(true),
+            [](WireReader& r) { SlotLotto_ReplyModel::parse(r); } },
+        { "SlotLotto_ReplyModel without game", replyBytes(false),
+            [](WireReader& r) { SlotLotto_ReplyModel::parse(r); } },
         { "SlotLotto_HandWithLinesModel", handWithLinesBytes({ 3, 1, 2 }),
             [](WireReader& r) { SlotLotto_HandWithLinesModel::parse(r); } },
         { "SlotLotto_ReportPlayerModel", reportPlayerBytes(5, 1000),
             [](WireReader& r) { SlotLotto_ReportPlayerModel::parse(r); } },
         { "SLOT_LOTTO_WAGER_REQUEST_Response",
-            RecordBytes().i(2).i(7).i(37).i(-1).i(44).hundredths(4000).hundredths(1500).add(replyBytes(false)),
+            RecordBytes().i(2).i(7).i(37).i(-1).i(44).hundredths(4000).hundredths(1500).add(
+                replyBytes(false)),
             [](WireReader& r) { SLOT_LOTTO_WAGER_REQUEST_Response::parse(r); } },
         { "SLOT_LOTTO_CREATE_Response", hex("00 00 00 02 00 00 00 07 00 00 00 0B 00 00 00 01"),
             [](WireReader& r) { SLOT_LOTTO_CREATE_Response::parse(r); } },
@@ -114,15 +144,23 @@ QList<Family> families()
         { "SLOT_LOTTO_REPORTING_Response", RecordBytes().i(2).i(7).hundredths(123456).i(1).add(gameBytes()),
             [](WireReader& r) { SLOT_LOTTO_REPORTING_Response::parse(r); } },
         { "SLOT_LOTTO_REPORTING_GAME_DETAIL_Response",
-            RecordBytes().i(2).i(7).i(44).i(2).add(reportPlayerBytes(5, 1000)).add(reportPlayerBytes(6, 9000)),
+            RecordBytes()
+                .i(2)
+                .i(7)
+                .i(44)
+                .i(2)
+                .add(reportPlayerBytes(5, 1000))
+                .add(reportPlayerBytes(6, 9000)),
             [](WireReader& r) { SLOT_LOTTO_REPORTING_GAME_DETAIL_Response::parse(r); } },
         { "SLOT_LOTTO_VIEW_TABLE_Response", RecordBytes().hundredths(2500).add(gameBytes()),
             [](WireReader& r) { SLOT_LOTTO_VIEW_TABLE_Response::parse(r); } },
-        { "SLOT_LOTTO_ADD_CURRENCY_Response", RecordBytes().i(2).i(7).i(37).i(-1).i(44).hundredths(9900).flag(true),
+        { "SLOT_LOTTO_ADD_CURRENCY_Response",
+            RecordBytes().i(2).i(7).i(37).i(-1).i(44).hundredths(9900).flag(true),
             [](WireReader& r) { SLOT_LOTTO_ADD_CURRENCY_Response::parse(r); } },
         { "SLOT_LOTTO_CASHOUT_Response", RecordBytes().i(2).i(7).i(44),
             [](WireReader& r) { SLOT_LOTTO_CASHOUT_Response::parse(r); } },
-        { "SLOT_LOTTO_ADD_CURRENCY_POPULATE_DIALOG_Response", RecordBytes().i(2).i(7).i(37).i(-1).i(44).hundredths(1),
+        { "SLOT_LOTTO_ADD_CURRENCY_POPULATE_DIALOG_Response",
+            RecordBytes().i(2).i(7).i(37).i(-1).i(44).hundredths(1),
             [](WireReader& r) { SLOT_LOTTO_ADD_CURRENCY_POPULATE_DIALOG_Response::parse(r); } },
     };
 }
@@ -145,7 +183,8 @@ TEST(SlotLottoRecords, MinimumSizesMatchTheSmallestRecord)
     EXPECT_EQ(SlotLotto_LineModel::MIN_BYTES,
         RecordBytes().i(0).i(0).d(0).s("").s("").s("").d(0).d(0).s("").s("").i(0).size());
     EXPECT_EQ(SlotLotto_ReplyModel::MIN_BYTES, RecordBytes().i(0).i(0).i(0).i(0).s("").size());
-    EXPECT_EQ(SlotLotto_ReportPlayerModel::MIN_BYTES, RecordBytes().i(0).s("").d(0).i(0).i(0).d(0).i(0).size());
+    EXPECT_EQ(
+        SlotLotto_ReportPlayerModel::MIN_BYTES, RecordBytes().i(0).s("").d(0).i(0).i(0).d(0).i(0).size());
 }
 
 TEST(SlotLottoRecords, CreationReplyFromTheWire)
@@ -232,12 +271,10 @@ TEST(SlotLottoRecords, LineTextFormAndOutcomeLabels)
         double matchWon, bonusWon;
         const char* label;
     } cases[] = {
-        { 0, 0, 0, "SUCCESS#3 " },
-        { 0, 250, 0, "SUCCESS#3 MATCH_2 2.5 " },
+        { 0, 0, 0, "SUCCESS#3 " }, { 0, 250, 0, "SUCCESS#3 MATCH_2 2.5 " },
         { 3, 0, 1000, "SUCCESS_UNWAGERED#3 BONUS_PAIR 10 " },
         { 1, 100, 50, "ERROR_HOST_NOT_ENOUGH_GOLD#3 MATCH_2 1 BONUS_PAIR 0.5 " },
-        { 2, 0, 0, "ERROR_INSUFFICIENT_FUNDS#3 " },
-        { 9, 0, 0, "#3 " }, // unlisted outcome: no name
+        { 2, 0, 0, "ERROR_INSUFFICIENT_FUNDS#3 " }, { 9, 0, 0, "#3 " }, // unlisted outcome: no name
     };
     for (const Case& c : cases) {
         WireReader r(lineResultBytes(c.outcome, 3, c.matchWon, c.bonusWon));
@@ -274,7 +311,8 @@ TEST(SlotLottoRecords, ReplyWithAndWithoutGame)
     EXPECT_EQ(b->slotLottoHandID, 77);
     EXPECT_FALSE(b->gameModel);
     ASSERT_EQ(b->lineWagersList.size(), 2);
-    EXPECT_EQ(b->lineWagersList[1]->responseTypeID, SlotLotto_LineWagerResultModel::ResponseType__SUCCESS_UNWAGERED);
+    EXPECT_EQ(b->lineWagersList[1]->responseTypeID,
+        SlotLotto_LineWagerResultModel::ResponseType__SUCCESS_UNWAGERED);
     EXPECT_DOUBLE_EQ(b->lineWagersList[1]->lineModel->wonAmount_handBonus, 1.5);
 
     EXPECT_EQ(SlotLotto_LineWagerResultModel::getLine(b->lineWagersList, 2), b->lineWagersList[1]);
@@ -291,7 +329,8 @@ TEST(SlotLottoRecords, ReplyWithAndWithoutGame)
 
 TEST(SlotLottoRecords, WagerReplyDerivesTheAmountBeforeWinnings)
 {
-    WireReader r(RecordBytes().i(2).i(7).i(37).i(-1).i(44).hundredths(4000).hundredths(1500).add(replyBytes(false)));
+    WireReader r(
+        RecordBytes().i(2).i(7).i(37).i(-1).i(44).hundredths(4000).hundredths(1500).add(replyBytes(false)));
     const auto m = SLOT_LOTTO_WAGER_REQUEST_Response::parse(r);
     EXPECT_EQ(m->roomTypeID, 2);
     EXPECT_EQ(m->roomID, 7);
@@ -318,9 +357,15 @@ TEST(SlotLottoRecords, ListsAreSortedAfterReading)
     EXPECT_DOUBLE_EQ(h->net(), (1 - 1) + (2 - 1) + (3 - 1));
 
     // Payout rows: largest first; a payout that is not a number goes last.
-    WireReader query(RecordBytes().i(2).i(7).hundredths(250).i(4)
-            .add(payoutBytes(1, 5)).add(payoutBytes(2, std::numeric_limits<double>::quiet_NaN()))
-            .add(payoutBytes(3, 500)).add(payoutBytes(4, 50)));
+    WireReader query(RecordBytes()
+                         .i(2)
+                         .i(7)
+                         .hundredths(250)
+                         .i(4)
+                         .add(payoutBytes(1, 5))
+                         .add(payoutBytes(2, std::numeric_limits<double>::quiet_NaN()))
+                         .add(payoutBytes(3, 500))
+                         .add(payoutBytes(4, 50)));
     const auto q = SLOT_LOTTO_CREATE_QUERY_Response::parse(query);
     EXPECT_DOUBLE_EQ(q->goldPerDraw, 2.5);
     ASSERT_EQ(q->list.size(), 4);
@@ -330,8 +375,14 @@ TEST(SlotLottoRecords, ListsAreSortedAfterReading)
     EXPECT_EQ(q->list[3]->id, 2);
 
     // Report players: largest amount first.
-    WireReader detail(RecordBytes().i(2).i(7).i(44).i(3)
-            .add(reportPlayerBytes(5, 1000)).add(reportPlayerBytes(6, 9000)).add(reportPlayerBytes(7, 5000)));
+    WireReader detail(RecordBytes()
+                          .i(2)
+                          .i(7)
+                          .i(44)
+                          .i(3)
+                          .add(reportPlayerBytes(5, 1000))
+                          .add(reportPlayerBytes(6, 9000))
+                          .add(reportPlayerBytes(7, 5000)));
     const auto d = SLOT_LOTTO_REPORTING_GAME_DETAIL_Response::parse(detail);
     EXPECT_EQ(d->slotLottoGameID, 44);
     ASSERT_EQ(d->list.size(), 3);
@@ -348,8 +399,16 @@ TEST(SlotLottoRecords, ListsAreSortedAfterReading)
 
 TEST(SlotLottoRecords, RoomAndTableReplies)
 {
-    WireReader press(RecordBytes().i(2).i(7).flag(true).i(44).i(1).add(payoutBytes(1, 5)).i(2)
-            .add(payoutBytes(2, 50)).add(payoutBytes(3, 500)));
+    WireReader press(RecordBytes()
+                         .i(2)
+                         .i(7)
+                         .flag(true)
+                         .i(44)
+                         .i(1)
+                         .add(payoutBytes(1, 5))
+                         .i(2)
+                         .add(payoutBytes(2, 50))
+                         .add(payoutBytes(3, 500)));
     const auto p = SLOT_LOTTO_LONG_PRESS_Response::parse(press);
     EXPECT_TRUE(p->isHost);
     EXPECT_EQ(p->slotLottoGameID, 44);

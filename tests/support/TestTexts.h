@@ -11,7 +11,7 @@ class TestTexts {
 public:
     explicit TestTexts(const LangDictionary& texts)
     {
-        const LangObject english{ QStringLiteral("English"), texts };
+        const LangObject english { QStringLiteral("English"), texts };
         LocData::setLanguage(english, english);
     }
     ~TestTexts() { LocData::reset(); }

@@ -14,8 +14,8 @@ struct BBJ_WON_Response : GameIDResponse {
     std::shared_ptr<BadbeatJackPotWon> badbeatJackPotWon;
 
     BBJ_WON_Response() = default;
-    BBJ_WON_Response(qint32 gameTypeID, qint32 gameTourneyID, qint32 tableID, qint32 roomTypeID, qint32 roomID,
-        std::shared_ptr<BadbeatJackPotWon> badbeatJackPotWon)
+    BBJ_WON_Response(qint32 gameTypeID, qint32 gameTourneyID, qint32 tableID, qint32 roomTypeID,
+        qint32 roomID, std::shared_ptr<BadbeatJackPotWon> badbeatJackPotWon)
         : GameIDResponse(gameTypeID, gameTourneyID, tableID)
         , roomTypeID(roomTypeID)
         , roomID(roomID)

@@ -7,7 +7,7 @@ struct BuyPlayMoneyForGoldBuyResponse {
     bool isSuccess = false;
     double goldAvailable = 0; // gold left
     double goldBuyAmount = 0; // gold spent
-    double playMoney = 0;     // chips bought
+    double playMoney = 0; // chips bought
 };
 
 } // namespace felt

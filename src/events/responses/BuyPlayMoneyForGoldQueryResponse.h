@@ -6,7 +6,7 @@ namespace felt {
 struct BuyPlayMoneyForGoldQueryResponse {
     double goldAvailable = 0;
     double playMoney = 0; // playMoney chips ...
-    double gold = 0;      // ... for this much gold
+    double gold = 0; // ... for this much gold
 };
 
 } // namespace felt

@@ -10,13 +10,13 @@ namespace felt {
 struct HandHistoryResponse : GameIDResponse {
     bool isFound = false;
     double handNumber = 0;
-    double handNumberNext = 0;     // 0: no next hand
+    double handNumberNext = 0; // 0: no next hand
     double handNumberPrevious = 0; // 0: no previous hand
-    QString handHistoryText;       // empty while the hand is not finished
+    QString handHistoryText; // empty while the hand is not finished
 
     HandHistoryResponse() = default;
-    HandHistoryResponse(qint32 gameTypeID, qint32 gameTourneyID, qint32 tableID, bool isFound, double handNumber,
-        double handNumberNext, double handNumberPrevious, const QString& handHistoryText)
+    HandHistoryResponse(qint32 gameTypeID, qint32 gameTourneyID, qint32 tableID, bool isFound,
+        double handNumber, double handNumberNext, double handNumberPrevious, const QString& handHistoryText)
         : GameIDResponse(gameTypeID, gameTourneyID, tableID)
         , isFound(isFound)
         , handNumber(handNumber)

@@ -7,7 +7,7 @@ namespace felt {
 // A connection has logged in; built by the connection bus.
 struct LoggedInResponse {
     QString nickName; // as the server confirmed it
-    QString IP_PORT;  // the connection's address key
+    QString IP_PORT; // the connection's address key
 };
 
 } // namespace felt

@@ -12,8 +12,8 @@ struct LoggedOutResponse {
     QString gameServerName;
 
     LoggedOutResponse() = default;
-    LoggedOutResponse(const QString& nickname, const QString& IP_PORT, qint32 logoutCodeID,
-        const QString& gameServerName)
+    LoggedOutResponse(
+        const QString& nickname, const QString& IP_PORT, qint32 logoutCodeID, const QString& gameServerName)
         : nickname(nickname)
         , IP_PORT(IP_PORT)
         , logoutCodeID(logoutCodeID)

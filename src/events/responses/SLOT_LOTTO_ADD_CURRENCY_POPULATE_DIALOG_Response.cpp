@@ -4,7 +4,8 @@
 
 namespace felt {
 
-std::shared_ptr<SLOT_LOTTO_ADD_CURRENCY_POPULATE_DIALOG_Response> SLOT_LOTTO_ADD_CURRENCY_POPULATE_DIALOG_Response::parse(WireReader& r)
+std::shared_ptr<SLOT_LOTTO_ADD_CURRENCY_POPULATE_DIALOG_Response>
+SLOT_LOTTO_ADD_CURRENCY_POPULATE_DIALOG_Response::parse(WireReader& r)
 {
     auto m = std::make_shared<SLOT_LOTTO_ADD_CURRENCY_POPULATE_DIALOG_Response>();
     m->roomTypeID = r.readInt();

@@ -14,7 +14,8 @@ std::shared_ptr<SLOT_LOTTO_CREATE_QUERY_Response> SLOT_LOTTO_CREATE_QUERY_Respon
     m->roomTypeID = r.readInt();
     m->roomID = r.readInt();
     m->goldPerDraw = r.readMoney();
-    m->list = r.readList(SlotLotto_PayoutModel::MIN_BYTES, [](WireReader& r) { return SlotLotto_PayoutModel::parse(r); });
+    m->list = r.readList(
+        SlotLotto_PayoutModel::MIN_BYTES, [](WireReader& r) { return SlotLotto_PayoutModel::parse(r); });
     // A payout that is not a number sorts last, so the order stays well defined.
     const auto key = [](double v) { return std::isnan(v) ? -std::numeric_limits<double>::infinity() : v; };
     std::stable_sort(m->list.begin(), m->list.end(),

@@ -11,8 +11,10 @@ std::shared_ptr<SLOT_LOTTO_LONG_PRESS_Response> SLOT_LOTTO_LONG_PRESS_Response::
     m->roomID = r.readInt();
     m->isHost = r.readBool();
     m->slotLottoGameID = r.readInt();
-    m->handBonusList = r.readList(SlotLotto_PayoutModel::MIN_BYTES, [](WireReader& r) { return SlotLotto_PayoutModel::parse(r); });
-    m->matchList = r.readList(SlotLotto_PayoutModel::MIN_BYTES, [](WireReader& r) { return SlotLotto_PayoutModel::parse(r); });
+    m->handBonusList = r.readList(
+        SlotLotto_PayoutModel::MIN_BYTES, [](WireReader& r) { return SlotLotto_PayoutModel::parse(r); });
+    m->matchList = r.readList(
+        SlotLotto_PayoutModel::MIN_BYTES, [](WireReader& r) { return SlotLotto_PayoutModel::parse(r); });
     return m;
 }
 

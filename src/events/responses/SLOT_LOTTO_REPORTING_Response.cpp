@@ -10,7 +10,8 @@ std::shared_ptr<SLOT_LOTTO_REPORTING_Response> SLOT_LOTTO_REPORTING_Response::pa
     m->roomTypeID = r.readInt();
     m->roomID = r.readInt();
     m->goldTotal = r.readMoney();
-    m->list = r.readList(SlotLotto_GameModel::MIN_BYTES, [](WireReader& r) { return SlotLotto_GameModel::parse(r); });
+    m->list = r.readList(
+        SlotLotto_GameModel::MIN_BYTES, [](WireReader& r) { return SlotLotto_GameModel::parse(r); });
     return m;
 }
 

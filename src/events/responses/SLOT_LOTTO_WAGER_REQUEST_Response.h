@@ -14,7 +14,7 @@ struct SLOT_LOTTO_WAGER_REQUEST_Response : GameIDResponse {
     qint32 roomTypeID = 0;
     qint32 roomID = -1;
     double tableAmount = 0; // the player's amount after the draw
-    double wonAmount = 0;   // won in this draw
+    double wonAmount = 0; // won in this draw
     std::shared_ptr<SlotLotto_ReplyModel> replyModel;
     double tableAmountBeforeWonAmount = 0;
 
