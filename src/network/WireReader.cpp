@@ -2,6 +2,7 @@
 
 #include <QtEndian>
 
+#include <cmath>
 #include <cstring>
 
 namespace felt {
@@ -28,6 +29,12 @@ double WireReader::readDouble()
     double v;
     std::memcpy(&v, &bits, sizeof v);
     return v;
+}
+
+double WireReader::readMoney()
+{
+    const double v = readDouble();
+    return std::isfinite(v) ? v / 100.0 : 0.0;
 }
 
 QString WireReader::readString()

@@ -40,8 +40,9 @@ public:
     QString readString();
     // Optional text: no text when the count is 0 or below.
     std::optional<QString> readOptionalString();
-    // Money in hundredths: the wire value divided by 100.
-    double readMoney() { return readDouble() / 100.0; }
+    // Money in hundredths: the wire value divided by 100. A non-finite value reads as 0,
+    // so NaN or infinity never reaches a balance or a comparison.
+    double readMoney();
 
     // A list count checked against what remains: each item takes at least
     // minItemBytes, so a count the payload can't hold is a decode error.
