@@ -125,7 +125,10 @@ public:
         qint32 roomTypeID, qint32 roomID, const QString& nickname, qint32 addPlayerID, qint32 roleID)
     {
         std::shared_ptr<Model> model;
-        if constexpr (std::is_constructible_v<Model, qint32, qint32, QString, qint32, qint32>) {
+        // A constructor takes the five values in this order; a plain aggregate is filled
+        // by field name, whatever order it declares its fields in.
+        if constexpr (!std::is_aggregate_v<Model>
+            && std::is_constructible_v<Model, qint32, qint32, QString, qint32, qint32>) {
             model = std::make_shared<Model>(roomTypeID, roomID, nickname, addPlayerID, roleID);
         } else {
             model = std::make_shared<Model>();
