@@ -68,6 +68,10 @@ const auto& deref(const T& v)
 // the type the function declares. Functions that read routing fields from their
 // record are templates whose record type defaults to the real record, so they
 // compile where the record is complete; tests may name a stand-in record instead.
+//
+//   listener.bindTyped<std::shared_ptr<GetMyAccountResponse>>(LobbyEventDispatcher::GET_MY_ACCOUNT, handler);
+//   LobbyEventDispatcher::addListener(&listener);         // or add...SpecificListener, keep the record
+//   LobbyEventDispatcher::dispatch_GET_MY_ACCOUNT(record); // the raiser
 class LobbyEventDispatcher {
 public:
     // ----- Event names -----
