@@ -170,10 +170,6 @@ void LobbyEventDispatcher::dropped(const QString& event)
     qCDebug(lcEvents) << "dropped" << event << "raised without a record";
 }
 
-// ----- Event names -----
-#define FELT_EVENT(NAME) const QString LobbyEventDispatcher::NAME = QStringLiteral(#NAME);
-#include "events/LobbyEvents.def"
-
 // ----- Event functions -----
 #define FELT_BROADCAST_NONE(NAME) \
     void LobbyEventDispatcher::dispatch_##NAME() { dispatchEvent(NAME); }

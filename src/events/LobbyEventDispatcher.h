@@ -75,7 +75,8 @@ const auto& deref(const T& v)
 class LobbyEventDispatcher {
 public:
     // ----- Event names -----
-#define FELT_EVENT(NAME) static const QString NAME;
+    // Inline, so they are ready before any static object of a file that includes this header.
+#define FELT_EVENT(NAME) static inline const QString NAME = QStringLiteral(#NAME);
 #include "events/LobbyEvents.def"
 
     // ----- Registration -----
