@@ -6,11 +6,6 @@
 
 namespace felt {
 
-qint32 SlotLotto_GameModel::gameTypeID() const
-{
-    return GameConstants::SLOT_LOTTO;
-}
-
 void SlotLotto_GameModel::updateText()
 {
     stakesText = minBet == maxBet

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "constants/GameConstants.h"
+
 #include <QString>
 
 #include <memory>
@@ -27,9 +29,9 @@ struct SlotLotto_GameModel {
     QString currnecyString;
     QString cardsNumString;
 
-    // The table identity of every lottery game.
-    qint32 gameTypeID() const;
-    qint32 gameTourneyID() const { return -1; }
+    // The table identity of every lottery game: read-only.
+    static constexpr qint32 gameTypeID = GameConstants::SLOT_LOTTO;
+    static constexpr qint32 gameTourneyID = -1;
 
     // Computes the display texts again, in the current language.
     void updateText();

@@ -232,8 +232,8 @@ TEST(SlotLottoRecords, GameRowFieldsAndTexts)
         EXPECT_EQ(g->stakesText, QString::fromLatin1(c.stakes));
         EXPECT_EQ(g->currnecyString, QStringLiteral("Gold"));
         EXPECT_EQ(g->cardsNumString, QString::fromLatin1(c.cards));
-        EXPECT_EQ(g->gameTypeID(), GameConstants::SLOT_LOTTO);
-        EXPECT_EQ(g->gameTourneyID(), -1);
+        EXPECT_EQ(g->gameTypeID, GameConstants::SLOT_LOTTO);
+        EXPECT_EQ(g->gameTourneyID, -1);
     }
 }
 
