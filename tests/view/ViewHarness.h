@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/FrameClock.h"
+#include "util/LocalizationHelper.h"
+#include "view/helpers/Theme.h"
 #include "view/helpers/PopupManager.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +23,12 @@ public:
     explicit Scene(int w = 400, int h = 720)
     {
         FrameClock::instance()->setManual(true);
+        static const bool textsLoaded = [] {
+            Theme::installFontSwitch();
+            LocalizationHelper::init();
+            return true;
+        }();
+        Q_UNUSED(textsLoaded);
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         engine.loadData(QStringLiteral("import QtQuick\nimport QtQuick.Window\nimport Felt\n"
                                        "Window { width: %1; height: %2; visible: true; color: '#0B3D2E'\n"
