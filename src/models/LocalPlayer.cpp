@@ -1,0 +1,237 @@
+#include "models/LocalPlayer.h"
+
+#include "platform/storage/KeyValueStore.h"
+#include "platform/storage/KeychainSecretStore.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLoggingCategory>
+
+#include <memory>
+
+Q_LOGGING_CATEGORY(lcSession, "felt.session")
+
+namespace felt {
+
+namespace {
+
+struct Storage {
+    KeyValueStore* plain = nullptr;
+    SecretStore* secrets = nullptr;
+    std::unique_ptr<KeyValueStore> ownPlain;
+    std::unique_ptr<KeychainSecretStore> ownSecrets;
+
+    std::optional<LoggedInRememberModel> remembered;
+    bool loaded = false;
+    bool changedWhileLoading = false;
+    unsigned generation = 0; // a reset forgets answers to earlier requests
+};
+
+Storage& storage()
+{
+    static Storage s;
+    return s;
+}
+
+KeyValueStore& plainStore()
+{
+    Storage& s = storage();
+    if (!s.plain) {
+        if (!s.ownPlain)
+            s.ownPlain = std::make_unique<SettingsKeyValueStore>();
+        s.plain = s.ownPlain.get();
+    }
+    return *s.plain;
+}
+
+SecretStore& secretStore()
+{
+    Storage& s = storage();
+    if (!s.secrets) {
+        if (!s.ownSecrets)
+            s.ownSecrets = std::make_unique<KeychainSecretStore>(QStringLiteral("felt"));
+        s.secrets = s.ownSecrets.get();
+    }
+    return *s.secrets;
+}
+
+void reportWrite(SecretStore::Result result)
+{
+    if (result == SecretStore::Result::Unavailable)
+        qCInfo(lcSession) << "No protected storage is available: remember-me is kept for this session only";
+}
+
+void reportRemove(SecretStore::Result result)
+{
+    if (result == SecretStore::Result::Unavailable)
+        qCInfo(lcSession) << "No protected storage is available: no stored remember-me record was removed";
+}
+
+std::optional<LoggedInRememberModel> legacyRecord(const QVariant& stored)
+{
+    if (stored.typeId() == QMetaType::QVariantMap) {
+        const QVariantMap map = stored.toMap();
+        return LoggedInRememberModel(map.value(QStringLiteral("username")).toString(),
+                                     map.value(QStringLiteral("password")).toString(),
+                                     map.value(QStringLiteral("isRemember")).toBool(),
+                                     map.value(QStringLiteral("isKeepLoggedIn")).toBool());
+    }
+    return LoggedInRememberModel::fromJson(stored.toString());
+}
+
+} // namespace
+
+QString LoggedInRememberModel::toJson() const
+{
+    const QJsonObject o{
+        {QStringLiteral("username"), username},
+        {QStringLiteral("password"), password},
+        {QStringLiteral("isRemember"), isRemember},
+        {QStringLiteral("isKeepLoggedIn"), isKeepLoggedIn},
+    };
+    return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
+}
+
+std::optional<LoggedInRememberModel> LoggedInRememberModel::fromJson(const QString& json)
+{
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(json.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject())
+        return std::nullopt;
+    const QJsonObject o = doc.object();
+    return LoggedInRememberModel(o.value(QStringLiteral("username")).toString(),
+                                 o.value(QStringLiteral("password")).toString(),
+                                 o.value(QStringLiteral("isRemember")).toBool(),
+                                 o.value(QStringLiteral("isKeepLoggedIn")).toBool());
+}
+
+void LocalPlayer::setStorage(KeyValueStore* plain, SecretStore* secrets)
+{
+    storage().plain = plain;
+    storage().secrets = secrets;
+}
+
+void LocalPlayer::loadRememberMe(std::function<void()> done)
+{
+    Storage& s = storage();
+    s.changedWhileLoading = false;
+    const unsigned generation = s.generation;
+
+    // A record that earlier versions left in plain storage moves to protected
+    // storage; the plain copy goes whether or not the move succeeds.
+    KeyValueStore& plain = plainStore();
+    if (plain.contains(REMEMBER_LEGACY_KEY)) {
+        const std::optional<LoggedInRememberModel> legacy = legacyRecord(plain.value(REMEMBER_LEGACY_KEY));
+        plain.remove(REMEMBER_LEGACY_KEY);
+        plain.sync();
+        if (legacy) {
+            s.remembered = legacy;
+            s.loaded = true;
+            secretStore().write(REMEMBER_ENTRY, legacy->toJson(), [](SecretStore::Result r) {
+                if (r != SecretStore::Result::Ok)
+                    qCInfo(lcSession) << "The old remember-me record could not be moved to protected storage;"
+                                         " it was removed from plain storage";
+            });
+            if (done)
+                done();
+            return;
+        }
+    }
+
+    secretStore().read(REMEMBER_ENTRY, [generation, done](SecretStore::Result r, const QString& value) {
+        Storage& st = storage();
+        if (generation != st.generation)
+            return;
+        if (!st.changedWhileLoading)
+            st.remembered = r == SecretStore::Result::Ok ? LoggedInRememberModel::fromJson(value) : std::nullopt;
+        if (r == SecretStore::Result::Unavailable)
+            qCInfo(lcSession) << "No protected storage is available: remember-me is not kept between runs";
+        st.loaded = true;
+        if (done)
+            done();
+    });
+}
+
+bool LocalPlayer::isRememberMeLoaded()
+{
+    return storage().loaded;
+}
+
+void LocalPlayer::rememberMe_create()
+{
+    if (!rememberMe_isRemember && !rememberMe_isKeepLoggedIn) {
+        rememberMe_delete();
+        return;
+    }
+    Storage& s = storage();
+    s.changedWhileLoading = true;
+    s.remembered = LoggedInRememberModel(rememberMe_username, rememberMe_password, rememberMe_isRemember,
+                                         rememberMe_isKeepLoggedIn);
+    secretStore().write(REMEMBER_ENTRY, s.remembered->toJson(), reportWrite);
+}
+
+void LocalPlayer::rememberMe_delete()
+{
+    Storage& s = storage();
+    s.changedWhileLoading = true;
+    s.remembered.reset();
+    secretStore().remove(REMEMBER_ENTRY, reportRemove);
+}
+
+std::optional<LoggedInRememberModel> LocalPlayer::rememberMe_get()
+{
+    return storage().remembered;
+}
+
+void LocalPlayer::language_create(const QString& languageId)
+{
+    if (languageId.isEmpty()) {
+        language_delete();
+        return;
+    }
+    KeyValueStore& plain = plainStore();
+    plain.setValue(LANGUAGE_KEY, languageId);
+    plain.sync();
+}
+
+void LocalPlayer::language_delete()
+{
+    KeyValueStore& plain = plainStore();
+    plain.remove(LANGUAGE_KEY);
+    plain.sync();
+}
+
+std::optional<QString> LocalPlayer::language_get()
+{
+    KeyValueStore& plain = plainStore();
+    if (!plain.contains(LANGUAGE_KEY))
+        return std::nullopt;
+    const QString id = plain.value(LANGUAGE_KEY).toString();
+    if (id.isEmpty())
+        return std::nullopt;
+    return id;
+}
+
+void LocalPlayer::reset()
+{
+    username.clear();
+    password.clear();
+    nickname.clear();
+    avatar = QString();
+    sound = true;
+    isLoggedIn = false;
+    isConnected = false;
+    rememberMe_username.clear();
+    rememberMe_password.clear();
+    rememberMe_isRemember = false;
+    rememberMe_isKeepLoggedIn = false;
+    Storage& s = storage();
+    s.plain = nullptr;
+    s.secrets = nullptr;
+    s.remembered.reset();
+    s.loaded = false;
+    s.changedWhileLoading = false;
+    ++s.generation;
+}
+
+} // namespace felt

@@ -1,0 +1,280 @@
+#include "util/Utils.h"
+
+#include "Loc.h"
+#include "constants/GameConstants.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QLocale>
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace felt {
+
+namespace {
+
+QString digest(const QString& text, QCryptographicHash::Algorithm algorithm)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), algorithm).toHex());
+}
+
+// Drops a minus sign in front of a text made only of zeros ("-0.00" -> "0.00").
+QString withoutNegativeZero(QString text)
+{
+    if (text.startsWith(QLatin1Char('-'))) {
+        bool allZero = true;
+        for (qsizetype i = 1; i < text.size(); ++i) {
+            if (text[i] != QLatin1Char('0') && text[i] != QLatin1Char('.')) {
+                allZero = false;
+                break;
+            }
+        }
+        if (allZero)
+            text.remove(0, 1);
+    }
+    return text;
+}
+
+} // namespace
+
+QString Utils::sha1(const QString& text)
+{
+    return digest(text, QCryptographicHash::Sha1);
+}
+
+QString Utils::sha256(const QString& text)
+{
+    return digest(text, QCryptographicHash::Sha256);
+}
+
+QString Utils::numberText(double value)
+{
+    if (std::isnan(value))
+        return QStringLiteral("NaN");
+    if (std::isinf(value))
+        return value > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
+    if (value == 0)
+        return QStringLiteral("0");
+
+    // Shortest round-trip digits, then laid out without an exponent.
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
+    std::string s(buf, res.ptr);
+    const bool negative = s[0] == '-';
+    if (negative)
+        s.erase(0, 1);
+    const size_t e = s.find('e');
+    const int exponent = std::stoi(s.substr(e + 1));
+    std::string digits;
+    for (size_t i = 0; i < e; ++i) {
+        if (s[i] != '.')
+            digits += s[i];
+    }
+    const int point = exponent + 1; // digits before the decimal point
+    std::string out;
+    if (point <= 0)
+        out = "0." + std::string(static_cast<size_t>(-point), '0') + digits;
+    else if (static_cast<size_t>(point) >= digits.size())
+        out = digits + std::string(static_cast<size_t>(point) - digits.size(), '0');
+    else
+        out = digits.substr(0, static_cast<size_t>(point)) + "." + digits.substr(static_cast<size_t>(point));
+    if (negative)
+        out.insert(out.begin(), '-');
+    return QString::fromLatin1(out.data(), static_cast<qsizetype>(out.size()));
+}
+
+QString Utils::fixedText(double value, int decimals)
+{
+    if (!std::isfinite(value))
+        return numberText(value);
+    decimals = std::clamp(decimals, 0, 20);
+    const double scale = std::pow(10.0, decimals);
+    const double scaled = value * scale;
+    // An exact tie (the product is exact and lies halfway) rounds away from
+    // zero; everything else is rounded correctly from the binary value.
+    if (std::fabs(scaled) < 9007199254740992.0 && std::fma(value, scale, -scaled) == 0
+        && std::fabs(scaled - std::trunc(scaled)) == 0.5) {
+        const double rounded = std::trunc(scaled) + (scaled > 0 ? 1 : -1);
+        std::string digits = std::to_string(static_cast<long long>(std::fabs(rounded)));
+        if (digits.size() <= static_cast<size_t>(decimals))
+            digits.insert(0, static_cast<size_t>(decimals) + 1 - digits.size(), '0');
+        if (decimals > 0)
+            digits.insert(digits.size() - static_cast<size_t>(decimals), ".");
+        if (rounded < 0)
+            digits.insert(digits.begin(), '-');
+        return withoutNegativeZero(QString::fromLatin1(digits.data(), static_cast<qsizetype>(digits.size())));
+    }
+    char buf[400];
+    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
+    return withoutNegativeZero(QString::fromLatin1(buf, res.ptr - buf));
+}
+
+QString Utils::formatChipsFIXED(double amount, bool group)
+{
+    // Amounts whose shortest text would take an exponent show as 0.
+    if (amount == 0 || std::fabs(amount) < 0.000001)
+        return QStringLiteral("0");
+    QString text = numberText(amount);
+    if (text.contains(QLatin1Char('.')))
+        text = fixedText(amount, 2);
+    return group ? addCommaInString(text) : text;
+}
+
+QString Utils::parseChipsLabel2(double amount)
+{
+    if (std::isnan(amount))
+        return {};
+    if (amount <= 999)
+        return numberText(amount);
+    if (amount <= 999999)
+        return fixedText(amount / 1000, 1) + QLatin1Char('k');
+    if (amount <= 999999999)
+        return fixedText(amount / 1000000, 2) + QLatin1Char('m');
+    if (amount <= 999999999999.0)
+        return fixedText(amount / 1000000000, 2) + QLatin1Char('b');
+    if (amount <= 999999999999999.0)
+        return fixedText(amount / 1000000000000.0, 2) + QLatin1Char('t');
+    return {};
+}
+
+QString Utils::parseChipsLabel(double amount)
+{
+    QString text = parseChipsLabel2(amount);
+    if (amount >= 0.1) {
+        static const QRegularExpression zeroFraction(QStringLiteral("\\.0{1,2}(?=[kmbt]?\\z)"));
+        text.remove(zeroFraction);
+    }
+    return text;
+}
+
+QString Utils::addCommaInNumber(double value)
+{
+    return addCommaInString(numberText(value));
+}
+
+QString Utils::addCommaInString(const QString& text)
+{
+    const qsizetype dot = text.indexOf(QLatin1Char('.'));
+    const QStringView whole = dot < 0 ? QStringView(text) : QStringView(text).left(dot);
+    QString out;
+    out.reserve(text.size() + text.size() / 3);
+    qsizetype i = 0;
+    while (i < whole.size()) {
+        if (!whole[i].isDigit() || whole[i].unicode() > 127) {
+            out += whole[i++];
+            continue;
+        }
+        qsizetype end = i;
+        while (end < whole.size() && whole[end].unicode() <= 127 && whole[end].isDigit())
+            ++end;
+        for (qsizetype k = i; k < end; ++k) {
+            if (k > i && (end - k) % 3 == 0)
+                out += QLatin1Char(',');
+            out += whole[k];
+        }
+        i = end;
+    }
+    if (dot >= 0 && dot + 1 < text.size())
+        out += QStringView(text).mid(dot);
+    return out;
+}
+
+double Utils::veskCents100(double amount, int gameTypeID)
+{
+    if (GameConstants::isTournamentStructure(gameTypeID) || GameConstants::isSitnGoStructure(gameTypeID))
+        return amount;
+    return amount / 100;
+}
+
+QString Utils::getPlacementString(int place)
+{
+    const QString text = QString::number(place);
+    if (text.endsWith(QLatin1String("11")) || text.endsWith(QLatin1String("12")) || text.endsWith(QLatin1String("13")))
+        return text + QLatin1String("th");
+    switch (text.back().unicode()) {
+    case '1': return text + QLatin1String("st");
+    case '2': return text + QLatin1String("nd");
+    case '3': return text + QLatin1String("rd");
+    default: return text + QLatin1String("th");
+    }
+}
+
+QString Utils::getStringFromMS(double ms)
+{
+    if (!(ms >= SECOND) || !std::isfinite(ms))
+        return {};
+    double seconds = std::floor(ms / SECOND);
+    const double days = std::floor(seconds / 86400);
+    seconds -= days * 86400;
+    const double hours = std::floor(seconds / 3600);
+    seconds -= hours * 3600;
+    const double minutes = std::floor(seconds / 60);
+    seconds -= minutes * 60;
+
+    auto part = [](double count, const char* one, const char* many) {
+        return numberText(count) + QLatin1Char(' ')
+            + Loc(QString::fromLatin1(count == 1 ? one : many));
+    };
+    QString out;
+    if (days >= 1)
+        out += part(days, "day", "days");
+    if (hours >= 1)
+        out += QLatin1Char(' ') + part(hours, "hr", "hrs");
+    if (minutes >= 1)
+        out += QLatin1Char(' ') + part(minutes, "min", "mins");
+    if (seconds >= 1)
+        out += QLatin1Char(' ') + part(seconds, "sec", "secs");
+    return out;
+}
+
+QString Utils::getSmallerDateString(double ms)
+{
+    if (!std::isfinite(ms))
+        return {};
+    const QDateTime when = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(ms));
+    return QLocale::system().toString(when, QStringLiteral("MMM d HH:mm"));
+}
+
+QString Utils::getLocaleDateString(double ms)
+{
+    if (ms == 0 || !std::isfinite(ms))
+        return {};
+    const QDateTime when = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(ms));
+    return QLocale::system().toString(when, QLocale::ShortFormat);
+}
+
+int Utils::randomInt(int lowest, int highest)
+{
+    const double f = QRandomGenerator::global()->generateDouble();
+    return static_cast<int>(std::floor(f * (static_cast<double>(highest) - lowest + 1)) + lowest);
+}
+
+double Utils::randomNumber(double lowest, double highest)
+{
+    const double f = QRandomGenerator::global()->generateDouble();
+    return std::floor(f * (highest - lowest + 1)) + lowest;
+}
+
+QString Utils::trimStringWhiteSpace(const QString& text)
+{
+    static const QRegularExpression edges(QStringLiteral("\\A[ \\t\\n\\r\\f\\v|]+|[ \\t\\n\\r\\f\\v|]+\\z"));
+    QString out = text;
+    out.remove(edges);
+    return out;
+}
+
+bool Utils::isValidEmail(const QString& text)
+{
+    static const QRegularExpression email(
+        QStringLiteral("\\A(?:(?:[^()<>\\[\\]\\\\.,;:\\s@\"]+(?:\\.[^()<>\\[\\]\\\\.,;:\\s@\"]+)*)|(?:\".+\"))"
+                       "@(?:(?:\\[[0-9]{1,3}\\.[0-9]{1,3}\\.[0-9]{1,3}\\.[0-9]{1,3}\\])"
+                       "|(?:(?:[a-z\\-0-9]+\\.)+[a-z]{2,}))\\z"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    return email.match(text).hasMatch();
+}
+
+} // namespace felt

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QRegularExpression>
+#include <QString>
+
+namespace felt {
+
+// Digests, amounts, ordinals, durations, dates, random numbers and input checks.
+class Utils {
+public:
+    Utils() = delete;
+
+    // Milliseconds.
+    static constexpr double SECOND = 1000;
+    static constexpr double MINUTE = 60 * SECOND;
+    static constexpr double HOUR = 60 * MINUTE;
+    static constexpr double DAY = 24 * HOUR;
+
+    // Each matches every occurrence: a space, a "/".
+    static inline const QRegularExpression REG_PATTERN_SPACE{QStringLiteral(" ")};
+    static inline const QRegularExpression REG_PATTERN_SLASH{QStringLiteral("/")};
+
+    // Lowercase hex digests of the text's UTF-8 bytes.
+    static QString sha1(const QString& text);
+    static QString sha256(const QString& text);
+
+    // The shortest decimal that reads back as the same double, never an
+    // exponent, no trailing zeros, no point for whole numbers ("1000000", "2.5").
+    static QString numberText(double value);
+    // value with exactly `decimals` decimals, halves rounded away from zero on
+    // the exact binary value.
+    static QString fixedText(double value, int decimals);
+
+    // "0" for 0; two decimals when the number text has a fraction, none otherwise.
+    static QString formatChipsFIXED(double amount, bool group = false);
+    // Short label: 999, 1k, 1.5k, 2.05m, 2.50m, ... (empty above 999999999999999).
+    static QString parseChipsLabel(double amount);
+    // The first step of parseChipsLabel: the amount cut to a unit.
+    static QString parseChipsLabel2(double amount);
+    // Thousands separated by "," in the part before the first ".".
+    static QString addCommaInNumber(double value);
+    static QString addCommaInString(const QString& text);
+    // Unchanged for sit-and-go and tournament game types, else divided by 100.
+    static double veskCents100(double amount, int gameTypeID);
+
+    // 1st, 2nd, 3rd, 4th, 11th, 12th, 13th, 21st, ... (English in every language).
+    static QString getPlacementString(int place);
+    // "1 day 2 hrs 3 mins 4 secs"; a text without days begins with a space; "" below 1 s.
+    static QString getStringFromMS(double ms);
+    // The instant (ms since 1970) in local time by "MMM d HH:mm" in the system locale.
+    static QString getSmallerDateString(double ms);
+    // The instant's date and time in the system locale, local time; "" for 0.
+    static QString getLocaleDateString(double ms);
+
+    // Uniform whole number from lowest to highest, both included.
+    static int randomInt(int lowest, int highest);
+    // floor(fraction * (highest - lowest + 1)) + lowest over doubles.
+    static double randomNumber(double lowest, double highest);
+
+    // Drops leading and trailing runs of white space and "|".
+    static QString trimStringWhiteSpace(const QString& text);
+    static bool isValidEmail(const QString& text);
+};
+
+} // namespace felt

@@ -1,0 +1,155 @@
+#include "ServerListServer.h"
+
+#include <QHostAddress>
+#include <QHttpServer>
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QTimer>
+#include <QUrlQuery>
+
+#include <memory>
+
+namespace felt::test {
+
+namespace {
+
+QString methodName(QHttpServerRequest::Method m)
+{
+    switch (m) {
+    case QHttpServerRequest::Method::Get:
+        return QStringLiteral("GET");
+    case QHttpServerRequest::Method::Post:
+        return QStringLiteral("POST");
+    case QHttpServerRequest::Method::Put:
+        return QStringLiteral("PUT");
+    case QHttpServerRequest::Method::Delete:
+        return QStringLiteral("DELETE");
+    case QHttpServerRequest::Method::Head:
+        return QStringLiteral("HEAD");
+    default:
+        return QStringLiteral("OTHER");
+    }
+}
+
+} // namespace
+
+ServerListServer::ServerListServer(QObject* parent)
+    : QObject(parent)
+    , m_server(new QHttpServer(this))
+    , m_json(networkJson(true, {}))
+{
+    m_clock.start();
+    m_server->setMissingHandler([this](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+        Request r;
+        r.method = methodName(request.method());
+        r.path = request.url().path();
+        r.query = request.url().query(QUrl::FullyEncoded);
+        const QUrlQuery query(request.url());
+        r.hasNocache = query.hasQueryItem(QStringLiteral("nocache"));
+        r.nocache = query.queryItemValue(QStringLiteral("nocache"), QUrl::FullyDecoded);
+        r.atMs = m_clock.elapsed();
+        m_requests.append(r);
+        emit requestReceived(r);
+
+        // What to answer is fixed when the request arrives, so a test may change the
+        // settings for the next request while this one is still waiting.
+        QByteArray body;
+        QByteArray mime = "application/json";
+        auto status = QHttpServerResponder::StatusCode(m_status);
+        if (r.path != QLatin1String(LIST_PATH) || request.method() != QHttpServerRequest::Method::Get) {
+            body = "not found";
+            mime = "text/plain";
+            status = QHttpServerResponder::StatusCode::NotFound;
+        } else if (m_status == 200) {
+            body = m_json;
+        } else {
+            body = "error " + QByteArray::number(m_status);
+            mime = "text/plain";
+        }
+
+        if (m_delayMs <= 0) {
+            responder.write(body, mime, status);
+            ++m_answered;
+            return;
+        }
+        auto held = std::make_shared<QHttpServerResponder>(std::move(responder));
+        QPointer<QTcpSocket> socket = held->socket();
+        QTimer::singleShot(m_delayMs, this, [this, held, socket, body, mime, status] {
+            // A client that gave up has taken its socket with it.
+            if (!socket || socket->state() != QAbstractSocket::ConnectedState)
+                return;
+            held->write(body, mime, status);
+            ++m_answered;
+        });
+    });
+}
+
+ServerListServer::~ServerListServer() = default;
+
+bool ServerListServer::listen()
+{
+    return listen(0);
+}
+
+bool ServerListServer::listen(quint16 port)
+{
+    m_port = m_server->listen(QHostAddress::LocalHost, port);
+    return m_port != 0;
+}
+
+QString ServerListServer::baseUrl() const
+{
+    return QStringLiteral("http://127.0.0.1:%1/").arg(m_port);
+}
+
+QString ServerListServer::listUrl() const
+{
+    return baseUrl() + QLatin1String(LIST_PATH + 1);
+}
+
+bool ServerListServer::waitForRequests(int count, int timeoutMs)
+{
+    return QTest::qWaitFor([&] { return m_requests.size() >= count; }, timeoutMs);
+}
+
+QByteArray ServerListServer::networkJson(bool accepting, const QList<ServerEntry>& servers)
+{
+    return networkJson(accepting, servers, Notices {});
+}
+
+QByteArray ServerListServer::networkJson(bool accepting, const QList<ServerEntry>& servers, const Notices& notices)
+{
+    QJsonObject network;
+    network.insert(QStringLiteral("isAcceptingConnections"), accepting ? 1 : 0);
+    const auto put = [&](const char* key, const QJsonValue& v) {
+        if (!v.isUndefined())
+            network.insert(QLatin1String(key), v);
+    };
+    put("downForMaintenanceMessage", notices.downForMaintenanceMessage);
+    put("connectionMessage", notices.connectionMessage);
+    put("maintenanceFinishedDateTime", notices.maintenanceFinishedDateTime);
+    put("maintenanceFinishedDateTimeMS", notices.maintenanceFinishedDateTimeMS);
+
+    QJsonArray list;
+    for (const ServerEntry& s : servers) {
+        QJsonObject o;
+        o.insert(QStringLiteral("id"), s.id);
+        o.insert(QStringLiteral("name"), s.name);
+        o.insert(QStringLiteral("IP"), s.ip);
+        o.insert(QStringLiteral("port"), s.port);
+        o.insert(QStringLiteral("state"), s.state);
+        list.append(o);
+    }
+    QJsonObject root;
+    root.insert(QStringLiteral("GameServerNetwork"), network);
+    root.insert(QStringLiteral("GameServers"), list);
+    return QJsonDocument(root).toJson(QJsonDocument::Compact);
+}
+
+} // namespace felt::test

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QJsonValue>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+class QHttpServer;
+
+namespace felt::test {
+
+// The web service's game-server list on 127.0.0.1 (ephemeral port, plain HTTP).
+// GET /poker/php/getNetwork.php?nocache=... is answered with the JSON the test set,
+// after an optional delay and with an optional status; every request is recorded.
+class ServerListServer : public QObject {
+    Q_OBJECT
+public:
+    static constexpr const char* LIST_PATH = "/poker/php/getNetwork.php";
+
+    struct Request {
+        QString method; // "GET", "POST", ...
+        QString path;
+        QString query; // the whole query, undecoded
+        QString nocache; // the nocache value; empty when absent
+        bool hasNocache = false;
+        qint64 atMs = 0; // since the server was created
+    };
+
+    struct ServerEntry {
+        qint32 id = 0;
+        QString name;
+        QString ip;
+        QJsonValue port; // a number, or a text
+        QString state = QStringLiteral("RUNNING");
+    };
+
+    // The service-wide notices of a list; an unset one is left out of the JSON.
+    struct Notices {
+        QJsonValue downForMaintenanceMessage = QJsonValue::Undefined;
+        QJsonValue connectionMessage = QJsonValue::Undefined;
+        QJsonValue maintenanceFinishedDateTime = QJsonValue::Undefined;
+        QJsonValue maintenanceFinishedDateTimeMS = QJsonValue::Undefined;
+    };
+
+    explicit ServerListServer(QObject* parent = nullptr);
+    ~ServerListServer() override;
+
+    bool listen(); // 127.0.0.1, ephemeral port
+    bool listen(quint16 port);
+    quint16 port() const { return m_port; }
+    QString baseUrl() const; // "http://127.0.0.1:PORT/"
+    QString listUrl() const; // baseUrl + "poker/php/getNetwork.php"
+
+    void setJson(const QByteArray& body) { m_json = body; } // sent as is, even when not JSON
+    void setStatus(int httpStatus) { m_status = httpStatus; } // 200 unless set
+    void setDelayMs(int ms) { m_delayMs = ms; } // answers later, without blocking the event loop
+
+    QList<Request> requests() const { return m_requests; }
+    bool waitForRequests(int count, int timeoutMs = 5000);
+    int answered() const { return m_answered; } // responses written so far
+    void clearRequests() { m_requests.clear(); }
+
+    // {"GameServerNetwork": {"isAcceptingConnections": 1 or 0, ...}, "GameServers": [...]}
+    static QByteArray networkJson(bool accepting, const QList<ServerEntry>& servers);
+    static QByteArray networkJson(bool accepting, const QList<ServerEntry>& servers, const Notices& notices);
+
+signals:
+    void requestReceived(const felt::test::ServerListServer::Request& request);
+
+private:
+    QHttpServer* m_server = nullptr;
+    quint16 m_port = 0;
+    QByteArray m_json;
+    int m_status = 200;
+    int m_delayMs = 0;
+    int m_answered = 0;
+    QList<Request> m_requests;
+    QElapsedTimer m_clock;
+};
+
+} // namespace felt::test
