@@ -78,19 +78,30 @@ ServerListServer::ServerListServer(QObject* parent)
             ++m_answered;
             return;
         }
+        // The waiting responder is owned here, so it never outlives the server's sockets.
         auto held = std::make_shared<QHttpServerResponder>(std::move(responder));
+        m_waiting.push_back(held);
         QPointer<QTcpSocket> socket = held->socket();
-        QTimer::singleShot(m_delayMs, this, [this, held, socket, body, mime, status] {
+        std::weak_ptr<QHttpServerResponder> weak = held;
+        QTimer::singleShot(m_delayMs, this, [this, weak, socket, body, mime, status] {
+            const auto responder = weak.lock();
+            if (!responder)
+                return;
+            std::erase(m_waiting, responder);
             // A client that gave up has taken its socket with it.
             if (!socket || socket->state() != QAbstractSocket::ConnectedState)
                 return;
-            held->write(body, mime, status);
+            responder->write(body, mime, status);
             ++m_answered;
         });
     });
 }
 
-ServerListServer::~ServerListServer() = default;
+ServerListServer::~ServerListServer()
+{
+    m_waiting.clear();
+    delete m_server;
+}
 
 bool ServerListServer::listen()
 {

@@ -8,7 +8,11 @@
 #include <QString>
 #include <QUrl>
 
+#include <memory>
+#include <vector>
+
 class QHttpServer;
+class QHttpServerResponder;
 
 namespace felt::test {
 
@@ -78,6 +82,7 @@ private:
     int m_delayMs = 0;
     int m_answered = 0;
     QList<Request> m_requests;
+    std::vector<std::shared_ptr<QHttpServerResponder>> m_waiting;
     QElapsedTimer m_clock;
 };
 

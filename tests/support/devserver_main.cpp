@@ -6,6 +6,7 @@
 #include "ScriptedGameServer.h"
 #include "ServerListServer.h"
 
+#include "PHPConstants.h"
 #include "network/WireReader.h"
 
 #include <QCommandLineParser>
@@ -184,8 +185,8 @@ int main(int argc, char** argv)
     const QCommandLineOption nicknameOpt(
         QStringLiteral("nickname"), QStringLiteral("Nickname reported at login (default: the user name)."), QStringLiteral("nickname"));
     const QCommandLineOption versionOpt(QStringLiteral("server-version"),
-        QStringLiteral("Version reported in the greeting; the client must have the same."), QStringLiteral("version"),
-        QStringLiteral("0.0.28"));
+        QStringLiteral("Version reported in the greeting (default: the client's own)."), QStringLiteral("version"),
+        felt::PHPConstants::VERSION);
     const QCommandLineOption serversOpt(
         QStringLiteral("servers"), QStringLiteral("Number of game servers, 1 or 2."), QStringLiteral("n"), QStringLiteral("1"));
     const QCommandLineOption listPortOpt(

@@ -139,6 +139,22 @@ TEST_F(ServerListServerTest, ClientGivingUpOnASlowAnswerIsHarmless)
     EXPECT_EQ(status(*next), 200);
 }
 
+TEST(ServerListServerLifetime, GoesAwayWithAnAnswerStillWaiting)
+{
+    QNetworkAccessManager http;
+    std::unique_ptr<QNetworkReply> reply;
+    {
+        ServerListServer server;
+        ASSERT_TRUE(server.listen());
+        server.setDelayMs(200);
+        reply.reset(http.get(QNetworkRequest(QUrl(server.listUrl() + QStringLiteral("?nocache=1")))));
+        ASSERT_TRUE(server.waitForRequests(1));
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reply->isFinished(); }, 5000));
+    EXPECT_NE(reply->error(), QNetworkReply::NoError);
+    QTest::qWait(300); // the cancelled answer's time passes without effect
+}
+
 TEST(ServerListJson, HasTheServiceValuesAndOneObjectPerServer)
 {
     ServerListServer::Notices notices;

@@ -1,0 +1,178 @@
+#include "PHPConstants.h"
+#include "network/FrameWriter.h"
+#include "network/WireReader.h"
+#include "support/Bytes.h"
+
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QProcess>
+#include <QTcpSocket>
+#include <QTest>
+
+#include <optional>
+
+namespace {
+
+QString sha1(const QString& s)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(s.toUtf8(), QCryptographicHash::Sha1).toHex());
+}
+
+// Reads one whole frame's payload from a plain socket.
+std::optional<QByteArray> readPayload(QTcpSocket& s, QByteArray& buffer)
+{
+    const bool ok = QTest::qWaitFor(
+        [&] {
+            buffer += s.readAll();
+            if (buffer.size() < 6)
+                return false;
+            const qint32 length = qFromBigEndian<qint32>(buffer.constData() + 1);
+            return buffer.size() >= 6 + length;
+        },
+        5000);
+    if (!ok)
+        return std::nullopt;
+    const qint32 length = qFromBigEndian<qint32>(buffer.constData() + 1);
+    QByteArray payload = buffer.mid(6, length);
+    buffer.remove(0, 6 + length);
+    return payload;
+}
+
+class DevServerTest : public ::testing::Test {
+protected:
+    void start(const QStringList& args)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("FELT_DEV_USER"), QStringLiteral("casey"));
+        env.insert(QStringLiteral("FELT_DEV_PASSWORD"), QStringLiteral("p\u00e4ss word"));
+        process.setProcessEnvironment(env);
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(QStringLiteral(FELT_DEVSERVER_PATH), args);
+        ASSERT_TRUE(process.waitForStarted(5000));
+        QByteArray out;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                out += process.readAllStandardOutput();
+                return out.contains("ready\n");
+            },
+            10000));
+        for (const QByteArray& line : out.split('\n')) {
+            if (line.startsWith("list-url "))
+                listUrl = QString::fromUtf8(line.mid(9));
+        }
+        ASSERT_FALSE(listUrl.isEmpty());
+    }
+
+    void TearDown() override
+    {
+        process.terminate();
+        if (!process.waitForFinished(3000))
+            process.kill();
+    }
+
+    QJsonObject fetchList()
+    {
+        QNetworkAccessManager http;
+        std::unique_ptr<QNetworkReply> reply(http.get(QNetworkRequest(QUrl(listUrl + QStringLiteral("?nocache=1")))));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return reply->isFinished(); }, 5000));
+        return QJsonDocument::fromJson(reply->readAll()).object();
+    }
+
+    // Connects to a game server and takes its greeting.
+    struct Session {
+        std::unique_ptr<QTcpSocket> socket = std::make_unique<QTcpSocket>();
+        QByteArray buffer;
+        qint32 playerId = 0;
+        QString salt1, salt2, version;
+    };
+    void greet(Session& s, quint16 port)
+    {
+        s.socket->connectToHost(QStringLiteral("127.0.0.1"), port);
+        ASSERT_TRUE(s.socket->waitForConnected(3000));
+        s.socket->write(felt::welcomeFrame());
+        const auto payload = readPayload(*s.socket, s.buffer);
+        ASSERT_TRUE(payload);
+        felt::WireReader in(*payload);
+        ASSERT_EQ(in.readInt(), 1);
+        s.playerId = in.readInt();
+        s.salt1 = in.readString();
+        s.salt2 = in.readString();
+        s.version = in.readString();
+        EXPECT_TRUE(in.atEnd());
+    }
+
+    QProcess process;
+    QString listUrl;
+};
+
+TEST_F(DevServerTest, ListsTwoGameServersThatGreetAnswerPingsAndCheckTheLogin)
+{
+    start({ QStringLiteral("--servers"), QStringLiteral("2"), QStringLiteral("--server-version"),
+        QStringLiteral("9.9.9") });
+    ASSERT_FALSE(HasFatalFailure());
+    const QJsonObject list = fetchList();
+    EXPECT_EQ(list.value(QStringLiteral("GameServerNetwork")).toObject().value(QStringLiteral("isAcceptingConnections")).toInt(), 1);
+    const QJsonArray servers = list.value(QStringLiteral("GameServers")).toArray();
+    ASSERT_EQ(servers.size(), 2);
+    const auto portOf = [&](int i) { return quint16(servers[i].toObject().value(QStringLiteral("port")).toInt()); };
+    EXPECT_EQ(servers[0].toObject().value(QStringLiteral("IP")).toString(), QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(servers[1].toObject().value(QStringLiteral("state")).toString(), QStringLiteral("RUNNING"));
+
+    Session a, b;
+    greet(a, portOf(0));
+    greet(b, portOf(1));
+    EXPECT_EQ(a.version, QStringLiteral("9.9.9"));
+    EXPECT_EQ(a.salt1.size(), 16);
+    EXPECT_NE(a.salt1, b.salt1);
+
+    // Ping: an empty reply with id 0.
+    a.socket->write(felt::buildFrame(8, a.playerId));
+    auto reply = readPayload(*a.socket, a.buffer);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(felt::test::toHex(*reply), QStringLiteral("00 00 00 00"));
+
+    // A digest made with the other connection's salts is refused.
+    const QString pass = sha1(QStringLiteral("p\u00e4ss word"));
+    const QString wrong = sha1(b.salt1 + QStringLiteral("casey") + b.salt2 + pass);
+    a.socket->write(felt::buildFrame(1, a.playerId, wrong, qint32(-1), 1.0, 2.0));
+    reply = readPayload(*a.socket, a.buffer);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(felt::test::toHex(*reply), QStringLiteral("00 00 00 04"));
+
+    for (Session* s : { &a, &b }) {
+        const QString digest = sha1(s->salt1 + QStringLiteral("casey") + s->salt2 + pass);
+        s->socket->write(felt::buildFrame(1, s->playerId, digest, qint32(-1), 1.0, 2.0));
+        reply = readPayload(*s->socket, s->buffer);
+        ASSERT_TRUE(reply);
+        felt::WireReader in(*reply);
+        EXPECT_EQ(in.readInt(), 3);
+        EXPECT_GT(in.readInt(), 0);
+        EXPECT_EQ(in.readString(), QStringLiteral("casey"));
+    }
+
+    // A malformed login is dropped and the connection keeps working.
+    a.socket->write(felt::buildFrame(1, a.playerId));
+    a.socket->write(felt::buildFrame(8, a.playerId));
+    reply = readPayload(*a.socket, a.buffer);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(felt::test::toHex(*reply), QStringLiteral("00 00 00 00"));
+}
+
+TEST_F(DevServerTest, GreetsWithTheClientsVersionByDefault)
+{
+    start({});
+    ASSERT_FALSE(HasFatalFailure());
+    const QJsonArray servers = fetchList().value(QStringLiteral("GameServers")).toArray();
+    ASSERT_EQ(servers.size(), 1);
+    Session s;
+    greet(s, quint16(servers[0].toObject().value(QStringLiteral("port")).toInt()));
+    EXPECT_EQ(s.version, felt::PHPConstants::VERSION);
+}
+
+} // namespace
