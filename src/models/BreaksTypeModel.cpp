@@ -22,14 +22,14 @@ std::shared_ptr<BreaksTypeModel> BreaksTypeModel::parse(WireReader& r)
         m->breakForSeconds = r.readInt();
         m->lobbyGridLabel = LocArg(QStringLiteral("BreaksTypeModel_Type_SET_TIME"),
                                    {num(m->xPastHourInMinutes),
-                                    Utils::getStringFromMS(tourneytext::msOf(m->breakForSeconds, Utils::SECOND))});
+                                    tourneytext::durationArg(tourneytext::msOf(m->breakForSeconds, Utils::SECOND))});
         break;
     case Type_EVERY_X_MINUTES:
         m->breakEveryXMinutes = r.readInt();
         m->breakForSeconds = r.readInt();
         m->lobbyGridLabel = LocArg(QStringLiteral("BreaksTypeModel_Type_EVERY_X_MINUTES"),
                                    {num(m->breakEveryXMinutes),
-                                    Utils::getStringFromMS(tourneytext::msOf(m->breakForSeconds, Utils::SECOND))});
+                                    tourneytext::durationArg(tourneytext::msOf(m->breakForSeconds, Utils::SECOND))});
         break;
     default:
         throw DecodeError("unknown Breaks type");

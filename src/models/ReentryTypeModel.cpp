@@ -27,7 +27,7 @@ std::shared_ptr<ReentryTypeModel> ReentryTypeModel::parse(WireReader& r)
         m->minutesUntilNotAllowed = r.readInt();
         m->lobbyGridLabel = LocArg(QStringLiteral("ReentryTypeModel_Type_CERTAIN_TIME"),
                                    {num(m->numAllowed),
-                                    Utils::getStringFromMS(tourneytext::msOf(m->minutesUntilNotAllowed, Utils::MINUTE))});
+                                    tourneytext::durationArg(tourneytext::msOf(m->minutesUntilNotAllowed, Utils::MINUTE))});
         break;
     default:
         throw DecodeError("unknown Reentry type");

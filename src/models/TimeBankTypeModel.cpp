@@ -25,16 +25,16 @@ std::shared_ptr<TimeBankTypeModel> TimeBankTypeModel::parse(WireReader& r)
         m->timeBankTimeMS = r.readDouble();
         m->finalTimebankTimeMS = r.readDouble();
         m->lobbyGridLabel = LocArg(QStringLiteral("Type_REGULAR_PLUS_FINAL_TABLE"),
-                                   {Utils::getStringFromMS(m->timeBankTimeMS),
-                                    Utils::getStringFromMS(m->finalTimebankTimeMS)});
+                                   {tourneytext::durationArg(m->timeBankTimeMS),
+                                    tourneytext::durationArg(m->finalTimebankTimeMS)});
         break;
     case Type_PER_BLIND_LEVEL_PLUS_FINAL_TABLE:
         m->everyXBlindRounds = r.readInt();
         m->timePerBlindRoundMS = r.readDouble();
         m->finalTimebankTimeMS = r.readDouble();
         m->lobbyGridLabel = LocArg(QStringLiteral("Type_PER_BLIND_LEVEL_PLUS_FINAL_TABLE"),
-                                   {num(m->everyXBlindRounds), Utils::getStringFromMS(m->timePerBlindRoundMS),
-                                    Utils::getStringFromMS(m->finalTimebankTimeMS)});
+                                   {num(m->everyXBlindRounds), tourneytext::durationArg(m->timePerBlindRoundMS),
+                                    tourneytext::durationArg(m->finalTimebankTimeMS)});
         break;
     case Type_REGUGLR_PLUS_PER_BLIND_LEVEL_PLUS_FINAL_TABLE:
         m->timeBankTimeMS = r.readDouble();
@@ -42,9 +42,9 @@ std::shared_ptr<TimeBankTypeModel> TimeBankTypeModel::parse(WireReader& r)
         m->timePerBlindRoundMS = r.readDouble();
         m->finalTimebankTimeMS = r.readDouble();
         m->lobbyGridLabel = LocArg(QStringLiteral("Type_REGUGLR_PLUS_PER_BLIND_LEVEL_PLUS_FINAL_TABLE"),
-                                   {Utils::getStringFromMS(m->timeBankTimeMS), num(m->everyXBlindRounds),
-                                    Utils::getStringFromMS(m->timePerBlindRoundMS),
-                                    Utils::getStringFromMS(m->finalTimebankTimeMS)});
+                                   {tourneytext::durationArg(m->timeBankTimeMS), num(m->everyXBlindRounds),
+                                    tourneytext::durationArg(m->timePerBlindRoundMS),
+                                    tourneytext::durationArg(m->finalTimebankTimeMS)});
         break;
     default:
         throw DecodeError("unknown TimeBank type");

@@ -19,6 +19,11 @@ QString num(qint32 value)
     return QString::number(value);
 }
 
+QString durationArg(double ms)
+{
+    return Utils::getStringFromMS(ms).trimmed();
+}
+
 QString goldSuffix(double gold)
 {
     if (!(gold > 0))

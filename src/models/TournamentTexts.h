@@ -48,6 +48,9 @@ double sumMoney(std::initializer_list<double> amounts);
 // only for a pot above 0, a re-entry for any pot other than 0.
 QString entranceFailureMessage(WireReader& r, bool isReentry);
 
+// A duration as a sentence argument: the duration text without its leading blank.
+QString durationArg(double ms);
+
 // Whole units (minutes, seconds) as milliseconds, in floating point so a large count can't overflow.
 inline double msOf(qint32 count, double unitMS) { return double(count) * unitMS; }
 

@@ -72,14 +72,14 @@ TEST_F(TournamentRuleTexts, EveryTypeOfEveryRuleReadsItsFieldsAndLabel)
          keyText("EndConditionTypeModel_Type_TIME_BASED", {"120"})},
         {"no breaks", reader<BreaksTypeModel>(), WireBytes().i(0), "None"},
         {"breaks past the hour", reader<BreaksTypeModel>(), WireBytes().i(1).i(55).i(300),
-         keyText("BreaksTypeModel_Type_SET_TIME", {"55", " 5 mins"})},
+         keyText("BreaksTypeModel_Type_SET_TIME", {"55", "5 mins"})},
         {"breaks every 55 minutes", reader<BreaksTypeModel>(), WireBytes().i(2).i(55).i(300),
-         keyText("BreaksTypeModel_Type_EVERY_X_MINUTES", {"55", " 5 mins"})},
+         keyText("BreaksTypeModel_Type_EVERY_X_MINUTES", {"55", "5 mins"})},
         {"no re-entry", reader<ReentryTypeModel>(), WireBytes().i(0), keyText("ReentryTypeModel_Type_NOT_ALLOWED")},
         {"re-entry to a level", reader<ReentryTypeModel>(), WireBytes().i(1).i(2).i(6),
          keyText("ReentryTypeModel_Type_TO_LEVEL", {"2", "6"})},
         {"re-entry for 90 minutes", reader<ReentryTypeModel>(), WireBytes().i(2).i(1).i(90),
-         keyText("ReentryTypeModel_Type_CERTAIN_TIME", {"1", " 1 hr 30 mins"})},
+         keyText("ReentryTypeModel_Type_CERTAIN_TIME", {"1", "1 hr 30 mins"})},
         {"no rebuy", reader<RebuyAddonTypeModel>(), WireBytes().i(0), "None"},
         {"rebuy by buy-in", reader<RebuyAddonTypeModel>(), WireBytes().i(1), ""},
         {"rebuy by ticket", reader<RebuyAddonTypeModel>(), WireBytes().i(2), ""},
@@ -91,12 +91,12 @@ TEST_F(TournamentRuleTexts, EveryTypeOfEveryRuleReadsItsFieldsAndLabel)
         {"no time bank", reader<TimeBankTypeModel>(), WireBytes().i(0), "None"},
         {"regular time bank is the bare duration", reader<TimeBankTypeModel>(), WireBytes().i(1).d(30000), " 30 secs"},
         {"regular plus final table", reader<TimeBankTypeModel>(), WireBytes().i(2).d(30000).d(60000),
-         keyText("Type_REGULAR_PLUS_FINAL_TABLE", {" 30 secs", " 1 min"})},
+         keyText("Type_REGULAR_PLUS_FINAL_TABLE", {"30 secs", "1 min"})},
         {"per level plus final table", reader<TimeBankTypeModel>(), WireBytes().i(3).i(4).d(5000).d(60000),
-         keyText("Type_PER_BLIND_LEVEL_PLUS_FINAL_TABLE", {"4", " 5 secs", " 1 min"})},
+         keyText("Type_PER_BLIND_LEVEL_PLUS_FINAL_TABLE", {"4", "5 secs", "1 min"})},
         {"regular, per level and final table", reader<TimeBankTypeModel>(),
          WireBytes().i(4).d(30000).i(4).d(5000).d(60000),
-         keyText("Type_REGUGLR_PLUS_PER_BLIND_LEVEL_PLUS_FINAL_TABLE", {" 30 secs", "4", " 5 secs", " 1 min"})},
+         keyText("Type_REGUGLR_PLUS_PER_BLIND_LEVEL_PLUS_FINAL_TABLE", {"30 secs", "4", "5 secs", "1 min"})},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -131,7 +131,7 @@ TEST_F(TournamentRuleTexts, HugeMinuteCountsDoNotOverflow)
     const auto reentry = ReentryTypeModel::parse(r);
     EXPECT_EQ(reentry->lobbyGridLabel,
               keyText("ReentryTypeModel_Type_CERTAIN_TIME",
-                      {"1", Utils::getStringFromMS(double(0x7FFFFFFF) * Utils::MINUTE)}));
+                      {"1", Utils::getStringFromMS(double(0x7FFFFFFF) * Utils::MINUTE).trimmed()}));
 }
 
 TEST_F(TournamentRuleTexts, UnknownTypesAndShortBodiesAreDecodeErrors)
