@@ -44,23 +44,6 @@ std::shared_ptr<BBJWinnerModel> BBJWinnerModel::parse(WireReader& r)
     return m;
 }
 
-QString BBJWinnerModel::typeLabelFunction(const BBJWinnerModel& m)
-{
-    // The share types of a jackpot: winner, loser, table share, reseed.
-    switch (m.type) {
-    case 0:
-        return Loc(QStringLiteral("BBJ_TYPE_WINNER"));
-    case 1:
-        return Loc(QStringLiteral("BBJ_TYPE_LOSER"));
-    case 2:
-        return Loc(QStringLiteral("BBJ_TYPE_TABLE_SHARE"));
-    case 3:
-        return Loc(QStringLiteral("BBJ_TYPE_RESEED"));
-    default:
-        return QString();
-    }
-}
-
 QString BBJWinnerModel::handLabelFunction(const BBJWinnerModel& m)
 {
     if (m.playerCards.isEmpty())
