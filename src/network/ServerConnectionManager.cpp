@@ -238,7 +238,7 @@ void ServerConnectionManager::aggregateConnectedStats()
         r->totalTables += c->totalTables;
         r->slotLottoGames += c->slotLottoGames;
     }
-    LobbyEventDispatcher::dispatchEvent(QStringLiteral("CONNECTED_SERVER_STATS"), r);
+    LobbyEventDispatcher::dispatch_CONNECTED_SERVER_STATS(r);
 }
 
 bool ServerConnectionManager::isLoginPending()
