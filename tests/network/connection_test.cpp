@@ -468,3 +468,54 @@ TEST_F(ConnectionTest, LookupsAndStatistics)
     EXPECT_EQ(stats->totalTables, 8);
     LobbyEventDispatcher::removeListener(&lobby);
 }
+
+namespace {
+struct CountingListener : Nio::Listener {
+    int connected = 0, failed = 0, payloads = 0;
+    void nioConnected() override { ++connected; }
+    void nioFailed() override { ++failed; }
+    void nioPayload(const QByteArray&) override { ++payloads; }
+};
+} // namespace
+
+TEST(NioTest, ClientCloseAndWritesOutsideTheOpenState)
+{
+    CountingListener l;
+    ScriptedGameServer server;
+    ASSERT_TRUE(server.listen());
+    {
+        Nio idle(server.addressKey(), &l);
+        idle.close(); // not open: nothing
+        EXPECT_EQ(l.failed, 0);
+        idle.writeData(QByteArray(6, '\0')); // never connected: the failure path, once
+        idle.writeData(QByteArray(6, '\0'));
+        EXPECT_EQ(l.failed, 1);
+    }
+    l = {};
+    Nio nio(server.addressKey(), &l);
+    EXPECT_EQ(nio.host(), "127.0.0.1");
+    nio.connect();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return l.connected == 1; }));
+    nio.writeData(test::frameOfPayload(QByteArray(4, '\1')));
+    ASSERT_TRUE(server.waitForFrames(1));
+    server.sendRaw(0, test::frameOfPayload(QByteArray(4, '\2')) + test::frameOfPayload(QByteArray(4, '\3')));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return l.payloads == 2; }));
+    nio.close();
+    EXPECT_TRUE(server.waitForDisconnected(0));
+    QTest::qWait(50);
+    nio.writeData(QByteArray(6, '\0'));
+    EXPECT_EQ(l.failed, 0);
+    EXPECT_EQ(nio.state(), Nio::State::Closed);
+    // The same transport connects again.
+    nio.connect();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return l.connected == 2; }));
+    EXPECT_TRUE(server.waitForConnections(2));
+}
+
+TEST(NioTest, BracketedIPv6Key)
+{
+    CountingListener l;
+    Nio nio(QStringLiteral("[::1]4000"), &l);
+    EXPECT_EQ(nio.host(), "[::1]");
+    EXPECT_EQ(nio.port(), 4000);
+}
