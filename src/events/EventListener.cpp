@@ -32,6 +32,7 @@ void unregisterForgetter(void* owner)
 
 EventListener::~EventListener()
 {
+    *m_alive = false;
     const auto list = detail::forgetters();
     for (const auto& f : list)
         f.forget(this);
@@ -59,8 +60,12 @@ void EventListener::post(const QString& event, const EventPayload& payload)
         return;
     // A handler may bind or unbind while it runs; keep the list as it stood.
     const auto handlers = *it;
-    for (const auto& h : handlers)
+    const auto alive = m_alive;
+    for (const auto& h : handlers) {
+        if (!*alive)
+            return;
         (*h)(payload);
+    }
 }
 
 BroadcastRegistry::BroadcastRegistry()

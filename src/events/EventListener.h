@@ -54,6 +54,9 @@ public:
 
 private:
     QHash<QString, QList<std::shared_ptr<Handler>>> m_handlers;
+    // Cleared when the listener dies, so a handler that destroys its own listener
+    // stops the handlers after it.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 // The registry of a broadcast bus: listeners in order of first registration, each

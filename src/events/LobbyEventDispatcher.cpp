@@ -1,5 +1,7 @@
 #include "events/LobbyEventDispatcher.h"
 
+#include "constants/GameConstants.h"
+
 namespace felt {
 
 namespace {
@@ -162,5 +164,59 @@ void LobbyEventDispatcher::dispatchRoomSpecificEvent(const QString& event, const
 int LobbyEventDispatcher::broadcastCount() { return dispatchers().size(); }
 int LobbyEventDispatcher::gameSpecificCount() { return gameSpecificDispatchers().size(); }
 int LobbyEventDispatcher::roomSpecificCount() { return roomSpecificDispatchers().size(); }
+
+void LobbyEventDispatcher::dropped(const QString& event)
+{
+    qCDebug(lcEvents) << "dropped" << event << "raised without a record";
+}
+
+// ----- Event functions -----
+#define FELT_BROADCAST_NONE(NAME) \
+    void LobbyEventDispatcher::dispatch_##NAME() { dispatchEvent(NAME); }
+#define FELT_BROADCAST_VALUE(NAME, TYPE) \
+    void LobbyEventDispatcher::dispatch_##NAME(const TYPE& value) { dispatchEvent(NAME, EventPayload(value)); }
+#define FELT_BROADCAST_RECORD(NAME, RECORD)                                                \
+    void LobbyEventDispatcher::dispatch_##NAME(const std::shared_ptr<RECORD>& record)     \
+    {                                                                                      \
+        dispatchEvent(NAME, EventPayload(record));                                         \
+    }
+#define FELT_ROOM_NONE(NAME)                                                               \
+    void LobbyEventDispatcher::dispatch_##NAME(qint32 roomTypeID, qint32 roomID)           \
+    {                                                                                      \
+        dispatchRoomSpecificEvent(NAME, {}, roomTypeID, roomID);                           \
+    }
+#define FELT_ROOM_VALUE(NAME, TYPE)                                                        \
+    void LobbyEventDispatcher::dispatch_##NAME(qint32 roomTypeID, qint32 roomID, TYPE value) \
+    {                                                                                      \
+        dispatchRoomSpecificEvent(NAME, EventPayload(value), roomTypeID, roomID);          \
+    }
+#define FELT_ROOM_RECORD(NAME, RECORD)                                                     \
+    void LobbyEventDispatcher::dispatch_##NAME(                                            \
+        qint32 roomTypeID, qint32 roomID, const std::shared_ptr<RECORD>& record)           \
+    {                                                                                      \
+        dispatchRoomSpecificEvent(NAME, EventPayload(record), roomTypeID, roomID);         \
+    }
+#include "events/LobbyEvents.def"
+
+void LobbyEventDispatcher::dispatch_MINI_STATS_POLL_REQUEST(qint32 repeat, double delay)
+{
+    dispatchEvent(MINI_STATS_POLL_REQUEST, EventPayload(MiniStatsPollRequest { repeat, delay }));
+}
+
+void LobbyEventDispatcher::dispatch_REENTRY_BUTTON_VISIBLE_QUERY(qint32 tournamentID, bool isVisible)
+{
+    dispatchEvent(REENTRY_BUTTON_VISIBLE_QUERY, EventPayload(ReentryButtonVisibleQuery { tournamentID, isVisible }));
+}
+
+void LobbyEventDispatcher::dispatch_VIEW_SATELLITE_TICKET_VIEW(qint32 roomTypeID, qint32 roomID, qint32 satelliteTicketID)
+{
+    dispatchEvent(VIEW_SATELLITE_TICKET_VIEW,
+        EventPayload(SatelliteTicketViewRequest { roomTypeID, roomID, satelliteTicketID }));
+}
+
+void LobbyEventDispatcher::dispatch_LEAGUE_RESULTS(qint32 roomID, const std::shared_ptr<LeagueResultsResponse>& record)
+{
+    dispatchRoomSpecificEvent(LEAGUE_RESULTS, EventPayload(record), GameConstants::ROOM_TYPE____LEAGUE, roomID);
+}
 
 } // namespace felt

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "network/FrameAssembler.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class QTcpSocket;
+
+namespace felt {
+
+class Timer;
+
+// The transport of one game-server connection: one TCP socket carrying frames
+// both ways. Every socket failure becomes exactly one nioFailed(); a close the
+// client performs raises nothing; once closed or failed, later notices of the
+// socket are ignored until the next connect().
+class Nio : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int CONNECT_TIMEOUT_MS = 5000;
+
+    // Told about the socket; owned elsewhere and must outlive the Nio.
+    class Listener {
+    public:
+        virtual ~Listener() = default;
+        virtual void nioConnected() = 0;
+        // The failure path: the socket is already closed.
+        virtual void nioFailed() = 0;
+        // One whole payload (message id first), in arrival order.
+        virtual void nioPayload(const QByteArray& payload) = 0;
+    };
+
+    enum class State { Idle, Connecting, Open, Closed, Failed };
+
+    Nio(const QString& ipPort, Listener* listener, QObject* parent = nullptr);
+    ~Nio() override;
+
+    void connect();
+    void close();
+    // Writes whole frames and flushes. A write before the socket is up fails the
+    // connection; after a close or failure it is dropped (the connection is gone).
+    void writeData(const QByteArray& frame);
+
+    State state() const { return m_state; }
+    bool isOpen() const { return m_state == State::Open; }
+    const QString& host() const { return m_host; }
+    quint16 port() const { return m_port; }
+
+private:
+    void socketHosed();
+    void connectHandler();
+    void failureNotice();
+    void socketDataHandler();
+    void timeoutHandler();
+
+    QString m_host; // bracketed for IPv6, as in the address key
+    quint16 m_port = 0;
+    Listener* m_listener;
+    QTcpSocket* m_socket = nullptr;
+    Timer* m_connectTimer = nullptr;
+    FrameAssembler m_assembler;
+    State m_state = State::Idle;
+    quint64 m_generation = 0;
+};
+
+} // namespace felt

@@ -1,0 +1,275 @@
+#include "network/ServerConnectionManager.h"
+
+#include "events/ConnectionEventDispatcher.h"
+#include "events/LobbyEventDispatcher.h"
+#include "events/responses/ConnectedPlayersResponse.h"
+#include "events/responses/LoggedInResponse.h"
+#include "events/responses/LoggedOutResponse.h"
+#include "models/LocalPlayer.h"
+#include "network/GameServerNetwork.h"
+#include "network/MessageDispatcher.h"
+#include "network/ServerConnection.h"
+
+#include <QPointer>
+
+namespace felt {
+
+namespace {
+
+struct State {
+    QList<ServerConnection*> connections;
+    std::function<void(const QString&)> serverLost;
+    QString pendingUsername;
+    QString pendingPassword;
+};
+
+State& state()
+{
+    static State s;
+    return s;
+}
+
+// Out of the registry: closed at once (no notice follows), deleted later so a
+// caller inside its decoding never touches freed memory.
+void retire(ServerConnection* c)
+{
+    c->closeSocket();
+    c->deleteLater();
+}
+
+} // namespace
+
+void ServerConnectionManager::createConnection(const QString& ipPort, const QString& name, qint32 loginType,
+    const QString& version)
+{
+    if (ServerConnection* existing = getConnection(ipPort)) {
+        if (!existing->isConnected && !existing->isConnectingAttempting)
+            existing->connect();
+        return;
+    }
+    auto* c = new ServerConnection(ipPort, name, loginType, version);
+    add(c);
+    c->connect();
+}
+
+void ServerConnectionManager::add(ServerConnection* connection)
+{
+    if (!connection || getConnection(connection->IP_Port))
+        return;
+    state().connections.append(connection);
+}
+
+ServerConnection* ServerConnectionManager::getConnection(const QString& ipPort)
+{
+    if (ipPort.isEmpty())
+        return nullptr;
+    for (ServerConnection* c : state().connections)
+        if (c->IP_Port == ipPort)
+            return c;
+    return nullptr;
+}
+
+void ServerConnectionManager::remove(const QString& ipPort)
+{
+    auto& list = state().connections;
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        if (list[i]->IP_Port == ipPort) {
+            ServerConnection* c = list.takeAt(i);
+            retire(c);
+            return;
+        }
+    }
+}
+
+ServerConnection* ServerConnectionManager::getAnyConnection()
+{
+    for (ServerConnection* c : state().connections)
+        if (c->isConnected)
+            return c;
+    return nullptr;
+}
+
+ServerConnection* ServerConnectionManager::getAnyLoggedInConnection()
+{
+    for (ServerConnection* c : state().connections)
+        if (c->isConnected && c->isLoggedIn)
+            return c;
+    return nullptr;
+}
+
+int ServerConnectionManager::getConnectedConnections()
+{
+    int n = 0;
+    for (ServerConnection* c : state().connections)
+        n += c->isConnected ? 1 : 0;
+    return n;
+}
+
+const QList<ServerConnection*>& ServerConnectionManager::getConnections()
+{
+    return state().connections;
+}
+
+QList<ServerConnection*> ServerConnectionManager::getLoggedInConnections()
+{
+    QList<ServerConnection*> out;
+    for (ServerConnection* c : state().connections)
+        if (c->isLoggedIn)
+            out.append(c);
+    return out;
+}
+
+void ServerConnectionManager::loginAllConnections(const QString& username, const QString& password)
+{
+    state().pendingUsername = username;
+    state().pendingPassword = password;
+    // A copy: a write failure inside login may change the registry.
+    const QList<ServerConnection*> list = state().connections;
+    for (const QPointer<ServerConnection> c : list)
+        if (c && c->isConnected && getConnection(c->IP_Port) == c)
+            c->login(username, password);
+}
+
+void ServerConnectionManager::logOutAllConnections()
+{
+    const QList<ServerConnection*> list = state().connections;
+    for (const QPointer<ServerConnection> c : list)
+        if (c && c->isLoggedIn && getConnection(c->IP_Port) == c)
+            c->logout();
+}
+
+void ServerConnectionManager::closeAllConnections(bool sendLogoutNotices)
+{
+    auto& list = state().connections;
+    while (!list.isEmpty()) {
+        ServerConnection* c = list.takeLast();
+        c->closeSocket();
+        if (sendLogoutNotices)
+            c->serverLoggedOut(c->playerID, 0);
+        c->deleteLater();
+    }
+}
+
+void ServerConnectionManager::versionUpdateRequired(const QString& serverVersion)
+{
+    ConnectionEventDispatcher::dispatch_VERSION_UPDATE_REQUIRED(serverVersion);
+    closeAllConnections(true);
+}
+
+void ServerConnectionManager::socketConnected(ServerConnection* connection)
+{
+    MessageDispatcher::welcomePackets(connection->nio);
+}
+
+void ServerConnectionManager::connectionConnected(ServerConnection* connection)
+{
+    LocalPlayer::isConnected = true;
+    if (LocalPlayer::isLoggedIn) {
+        connection->login(LocalPlayer::username, LocalPlayer::password);
+    } else if (isLoginPending()) {
+        // The player's login is on its way on other connections: this one joins it.
+        connection->login(state().pendingUsername, state().pendingPassword);
+    }
+    if (getConnection(connection->IP_Port) != connection)
+        return;
+    ConnectionEventDispatcher::dispatch_CONNECTED_TO_A_GAME_SERVER(connection);
+}
+
+void ServerConnectionManager::connectionLoggedIn(const QString& nickname, ServerConnection* connection)
+{
+    LocalPlayer::isLoggedIn = true;
+    LocalPlayer::nickname = nickname;
+    auto r = std::make_shared<LoggedInResponse>();
+    r->nickName = nickname;
+    r->IP_PORT = connection->IP_Port;
+    ConnectionEventDispatcher::dispatch_LOGGED_IN(r);
+}
+
+void ServerConnectionManager::connectionLoggedOut(ServerConnection* connection, qint32 logoutCode)
+{
+    const QString kept = LocalPlayer::nickname;
+    LocalPlayer::isLoggedIn = false;
+    LocalPlayer::nickname = QString();
+    LocalPlayer::username = QString();
+    LocalPlayer::password = QString();
+    ConnectionEventDispatcher::dispatch_LOGGED_OUT(
+        std::make_shared<LoggedOutResponse>(kept, connection->IP_Port, logoutCode, connection->gameServerName));
+}
+
+void ServerConnectionManager::connectionDisconnected(const QString& ipPort)
+{
+    ServerConnection* c = getConnection(ipPort);
+    if (!c)
+        return; // already out of the registry: nothing more to report
+    if (state().serverLost)
+        state().serverLost(ipPort);
+    LocalPlayer::isConnected = getConnectedConnections() > 0;
+    const GameServer* server = GameServerNetwork::getGameServer(ipPort);
+    if (server && server->isRunning())
+        ConnectionEventDispatcher::dispatch_DISCONNECTED_FROM_A_GAME_SERVER(ipPort);
+    else
+        remove(ipPort);
+    aggregateConnectedStats();
+}
+
+void ServerConnectionManager::setPingScore(ServerConnection*)
+{
+    double sum = 0;
+    int n = 0;
+    for (ServerConnection* c : state().connections) {
+        if (c->isConnected) {
+            sum += c->pingScore;
+            ++n;
+        }
+    }
+    ConnectionEventDispatcher::dispatch_PING_SCORE(n ? sum / n : 0.0);
+}
+
+void ServerConnectionManager::aggregateConnectedStats()
+{
+    auto r = std::make_shared<ConnectedPlayersResponse>();
+    for (ServerConnection* c : state().connections) {
+        r->ringGameTablesRunning += c->ringGameTablesRunning;
+        r->connectedPlayers = qMax(r->connectedPlayers, c->connectedPlayers);
+        r->connectedRealPlayers = qMax(r->connectedRealPlayers, c->connectedRealPlayers);
+        r->fastPokerRingGameTablesRunning += c->fastPokerRingGameTablesRunning;
+        r->sitnGoes += c->sitnGoes;
+        r->tournaments += c->tournaments;
+        r->totalTables += c->totalTables;
+        r->slotLottoGames += c->slotLottoGames;
+    }
+    LobbyEventDispatcher::dispatchEvent(QStringLiteral("CONNECTED_SERVER_STATS"), r);
+}
+
+bool ServerConnectionManager::isLoginPending()
+{
+    for (ServerConnection* c : state().connections)
+        if (c->isLoginPending)
+            return true;
+    return false;
+}
+
+bool ServerConnectionManager::pendingCredentials(QString& username, QString& password)
+{
+    if (!isLoginPending())
+        return false;
+    username = state().pendingUsername;
+    password = state().pendingPassword;
+    return true;
+}
+
+void ServerConnectionManager::setServerLostHandler(std::function<void(const QString&)> handler)
+{
+    state().serverLost = std::move(handler);
+}
+
+void ServerConnectionManager::reset()
+{
+    auto& list = state().connections;
+    while (!list.isEmpty())
+        retire(list.takeLast());
+    state().pendingUsername.clear();
+    state().pendingPassword.clear();
+}
+
+} // namespace felt

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+namespace felt {
+
+class ServerConnection;
+
+// The registry of game-server sessions, keyed by address key, in order of
+// creation. A connection that leaves the registry has its socket closed and is
+// deleted once control returns to the event loop.
+class ServerConnectionManager {
+public:
+    ServerConnectionManager() = delete;
+
+    static void createConnection(const QString& ipPort, const QString& name, qint32 loginType, const QString& version);
+    static void add(ServerConnection* connection);
+    static ServerConnection* getConnection(const QString& ipPort);
+    static void remove(const QString& ipPort);
+    // The first connected connection in creation order, or nullptr.
+    static ServerConnection* getAnyConnection();
+    // The first connection that is connected and logged in, or nullptr.
+    static ServerConnection* getAnyLoggedInConnection();
+    static int getConnectedConnections();
+    static const QList<ServerConnection*>& getConnections();
+    static QList<ServerConnection*> getLoggedInConnections();
+
+    static void loginAllConnections(const QString& username, const QString& password);
+    static void logOutAllConnections();
+    static void closeAllConnections(bool sendLogoutNotices = true);
+    static void versionUpdateRequired(const QString& serverVersion);
+
+    // Called by the connections.
+    static void socketConnected(ServerConnection* connection);
+    static void connectionConnected(ServerConnection* connection);
+    static void connectionLoggedIn(const QString& nickname, ServerConnection* connection);
+    static void connectionLoggedOut(ServerConnection* connection, qint32 logoutCode);
+    static void connectionDisconnected(const QString& ipPort);
+    static void setPingScore(ServerConnection* connection);
+    static void aggregateConnectedStats();
+
+    // Whether a login sent by loginAllConnections still waits for its answer on
+    // some connection; a connection greeted meanwhile logs in with the same
+    // credentials instead of replaying the remember-me record.
+    static bool isLoginPending();
+    static bool pendingCredentials(QString& username, QString& password);
+
+    // Set by the lobby layer: takes a lost server's rows out of every lobby.
+    static void setServerLostHandler(std::function<void(const QString& ipPort)> handler);
+
+    // Closes and forgets every connection without any event (tests).
+    static void reset();
+};
+
+} // namespace felt
