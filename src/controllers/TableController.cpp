@@ -6,6 +6,7 @@
 #include "controllers/TableRequests.h"
 #include "interfaces/ITableView.h"
 #include "models/TableClock.h"
+#include "network/ServerConnectionManager.h"
 
 namespace felt {
 
@@ -27,6 +28,11 @@ void TableController::setTableView(ITableView* view)
 ITableView* TableController::getTableView() const
 {
     return m_tableView ? *m_tableView : nullptr;
+}
+
+ServerConnection* TableController::getServerConnection() const
+{
+    return ServerConnectionManager::getConnection(tableModel->IP_Port);
 }
 
 void TableController::log(const QString&) const { }

@@ -13,6 +13,7 @@
 namespace felt {
 
 class ITableView;
+class ServerConnection;
 struct BadbeatJackPotWon;
 
 // One seat's cards in an all-in exposure.
@@ -98,6 +99,8 @@ public:
     qint32 getGameTourneyID() const { return tableModel->gameTourneyID; }
     qint32 getTableID() const { return tableModel->tableID; }
     const QString& getIP_Port() const { return tableModel->IP_Port; }
+    // The connection registered under the table's key, connected or not, or null.
+    ServerConnection* getServerConnection() const;
 
     // ----- Leaving the registry -----
     virtual void leave();
