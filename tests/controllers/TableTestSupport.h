@@ -164,9 +164,6 @@ public:
     }
 };
 
-// A screen of the plain ring kind only (no extension interface).
-class PlainTableView : public RecordingTableView { };
-
 // Records the controllers' own requests as "name(ip,ids)".
 class RecordingRequests : public TableRequests {
 public:
