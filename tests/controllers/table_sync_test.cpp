@@ -444,8 +444,9 @@ TEST_F(TableSync, AViewDestroyedByItsOwnCallbackStopsTheRestOfTheOperation)
     t->seatJoin(2, "chooser", std::nullopt, 1, false);
     auto* view = new RecordingTableView;
     view->onCall = [&view](const QString&) {
-        delete view;
-        view = nullptr;
+        RecordingTableView** slot = &view; // the closure dies with the view
+        delete *slot;
+        *slot = nullptr;
     };
     t->setTableView(view);
     // Two view calls in a row: the first destroys the screen, the second must not reach it.
