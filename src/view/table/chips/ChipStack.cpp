@@ -44,6 +44,17 @@ QString ChipStack::chipTexture(int index)
     return QString::fromLatin1(chipsArray()[size_t(index)].texture);
 }
 
+quint32 ChipStack::chipColor(int index)
+{
+    // One colour per texture; the four largest share the grey.
+    static constexpr quint32 colors[DENOMINATIONS] = {0xF2C21B, 0xB9A3E3, 0x9FD8A8, 0xF3A6C0, 0x9CC9F0, 0x1F5FBF,
+        0xC62828, 0x2E7D32, 0x262626, 0xE0409A, 0xEF7D1A, 0x00897B, 0x6A1B9A, 0x6D4C41, 0x8E8E8E, 0x8E8E8E, 0x8E8E8E,
+        0x8E8E8E};
+    if (index < 0 || index >= DENOMINATIONS)
+        return 0x8E8E8E;
+    return colors[index];
+}
+
 std::array<qint64, ChipStack::DENOMINATIONS> ChipStack::chipsSimplified(double amount)
 {
     std::array<qint64, DENOMINATIONS> counts{};

@@ -25,6 +25,8 @@ public:
     // The value of chip k in currency units.
     static double chipValue(int index);
     static QString chipTexture(int index);
+    // The colour the felt draws a chip of that index in (0xRRGGBB).
+    static quint32 chipColor(int index);
 
     // Counts per denomination index, taken greedily from the largest, in whole
     // hundredths. Nothing for 0, a negative or a non-finite amount.

@@ -131,7 +131,8 @@ QVariantList Chips::stack() const
     QVariantList out;
     out.reserve(m_layout.chips.size());
     for (const auto& c : m_layout.chips)
-        out.append(QVariantMap{{QStringLiteral("index"), c.index}, {QStringLiteral("x"), c.x}, {QStringLiteral("y"), c.y}});
+        out.append(QVariantMap{{QStringLiteral("index"), c.index}, {QStringLiteral("x"), c.x}, {QStringLiteral("y"), c.y},
+            {QStringLiteral("color"), QStringLiteral("#%1").arg(ChipStack::chipColor(c.index), 6, 16, QLatin1Char('0'))}});
     return out;
 }
 

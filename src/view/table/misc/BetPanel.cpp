@@ -387,13 +387,17 @@ void BetPanel::premoveSelectedOptions(int option)
 {
     if (option < GameConstants::PREMOVE_VESK____NONE || option > GameConstants::PREMOVE_VESK____CHECK_CALL)
         return;
-    m_selFold = option == GameConstants::PREMOVE_VESK____FOLD;
-    m_selCheckCall = option == GameConstants::PREMOVE_VESK____CHECK_CALL;
-    m_selCheckFold = option == GameConstants::PREMOVE_VESK____CHECK_FOLD;
-    // The boxes in the order fold, check/call, check/fold; each change runs the box handler.
-    setPreactionBox(GameConstants::PREMOVE_VESK____FOLD, m_selFold);
-    setPreactionBox(GameConstants::PREMOVE_VESK____CHECK_CALL, m_selCheckCall);
-    setPreactionBox(GameConstants::PREMOVE_VESK____CHECK_FOLD, m_selCheckFold);
+    const bool fold = option == GameConstants::PREMOVE_VESK____FOLD;
+    const bool checkCall = option == GameConstants::PREMOVE_VESK____CHECK_CALL;
+    const bool checkFold = option == GameConstants::PREMOVE_VESK____CHECK_FOLD;
+    m_selFold = fold;
+    m_selCheckCall = checkCall;
+    m_selCheckFold = checkFold;
+    // The boxes in the order fold, check/call, check/fold; each change runs the
+    // box handler, which may reset the flags above, so the boxes follow the option.
+    setPreactionBox(GameConstants::PREMOVE_VESK____FOLD, fold);
+    setPreactionBox(GameConstants::PREMOVE_VESK____CHECK_CALL, checkCall);
+    setPreactionBox(GameConstants::PREMOVE_VESK____CHECK_FOLD, checkFold);
 }
 
 void BetPanel::premoveSelectedOptionsReset()
