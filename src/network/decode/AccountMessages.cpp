@@ -1,4 +1,6 @@
 #include "constants/Move.h"
+#include "controllers/TableControllerFactory.h"
+#include "controllers/TournamentTableController.h"
 #include "events/LobbyEventDispatcher.h"
 #include "events/responses/BuyPlayMoneyForGoldBuyResponse.h"
 #include "events/responses/BuyPlayMoneyForGoldQueryResponse.h"
@@ -32,6 +34,7 @@
 #include "models/SatelliteTicketModel.h"
 #include "models/SatelliteTicketPlayerModel.h"
 #include "models/SatelliteTicketPlayerWithParentTicketModel.h"
+#include "network/ServerConnection.h"
 #include "network/Worker.h"
 
 namespace felt {
@@ -130,6 +133,33 @@ void buyPlayMoneyForGoldBuy(Worker&, WireReader& in)
     r->goldBuyAmount = in.readMoney();
     r->playMoney = in.readMoney();
     LobbyEventDispatcher::dispatch_BUY_PLAY_MONEY_FOR_GOLD_BUY(r);
+}
+
+// The tournament table of the five ids (room ids unused), on this server; null when
+// there is none or it is not a tournament table.
+std::shared_ptr<TournamentTableController> adsTable(Worker& w, WireReader& in)
+{
+    const qint32 gameTypeID = in.readInt();
+    const qint32 gameTourneyID = in.readInt();
+    const qint32 tableID = in.readInt();
+    in.readInt();
+    in.readInt();
+    return std::dynamic_pointer_cast<TournamentTableController>(
+        TableControllerFactory::getControllerOnConnection(w.parent().IP_Port, gameTypeID, gameTourneyID, tableID));
+}
+
+void adsShow(Worker& w, WireReader& in)
+{
+    const auto table = adsTable(w, in);
+    const double msUntilNextHand = in.readDouble();
+    if (table)
+        table->ad_Show(msUntilNextHand);
+}
+
+void adsHide(Worker& w, WireReader& in)
+{
+    if (const auto table = adsTable(w, in))
+        table->ad_Hide();
 }
 
 void goldInsufficientTourney(Worker&, WireReader& in)
@@ -267,6 +297,8 @@ void registerWorkerFamily_Account(Worker::HandlerTable& t)
     t.add(Move::s_miniStats, miniStats);
     t.add(Move::s_buyPlayMoneyForGold_Query, buyPlayMoneyForGoldQuery);
     t.add(Move::s_buyPlayMoneyForGold_Buy, buyPlayMoneyForGoldBuy);
+    t.add(Move::s_ads_show, adsShow);
+    t.add(Move::s_ads_hide, adsHide);
     t.add(Move::s_goldInsufficientTourney, goldInsufficientTourney);
     t.add(Move::s_account_passwordChange, passwordChange);
     t.add(Move::s_leaderboard_get, leaderboardGet);

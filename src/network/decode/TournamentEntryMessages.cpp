@@ -10,6 +10,7 @@
 #include "models/EntranceUnregisterFailureTypeModel.h"
 #include "models/EntranceUnregisterSuccessTypeModel.h"
 #include "models/HisEntryHelperModel.h"
+#include "models/JoinedTournaments.h"
 #include "models/ReentryFailureTypeModel.h"
 #include "models/ReentrySuccessTypeModel.h"
 #include "network/ServerConnection.h"
@@ -93,6 +94,7 @@ void registerSuccess(Worker&, WireReader& in)
     const SuccessHeader h(in);
     const auto body = EntranceRegisterSuccessTypeModel::parseSuccessMessage(
         in, h.firstCount, h.secondCount, h.hisTotalEntries, h.isMultiEntry, h.gold);
+    JoinedTournaments::add(h.gameTypeID, h.tournamentID);
     LobbyEventDispatcher::dispatch_LOBBY_DIALOG(body ? body->successMessage : QString());
     raiseJoined(h.gameTypeID, h.tournamentID, true);
 }
@@ -102,8 +104,12 @@ void unregisterSuccess(Worker&, WireReader& in)
     const SuccessHeader h(in);
     const auto body = EntranceUnregisterSuccessTypeModel::parse(
         in, h.firstCount, h.secondCount, h.hisTotalEntries, h.isMultiEntry, h.gold);
+    // The dialog comes before the change of the joined set here.
     LobbyEventDispatcher::dispatch_LOBBY_DIALOG(body ? body->successMessage : QString());
-    raiseJoined(h.gameTypeID, h.tournamentID, h.hisTotalEntries != 0);
+    const bool stillJoined = h.hisTotalEntries != 0;
+    if (!stillJoined)
+        JoinedTournaments::remove(h.gameTypeID, h.tournamentID);
+    raiseJoined(h.gameTypeID, h.tournamentID, stillJoined);
 }
 
 void reentrySuccess(Worker&, WireReader& in)
@@ -111,6 +117,7 @@ void reentrySuccess(Worker&, WireReader& in)
     const qint32 tournamentID = in.readInt();
     const qint32 gameTypeID = in.readInt();
     const auto body = ReentrySuccessTypeModel::parseSuccessMessage(in);
+    JoinedTournaments::add(gameTypeID, tournamentID);
     LobbyEventDispatcher::dispatch_LOBBY_DIALOG(body ? body->successMessage : QString());
     raiseJoined(gameTypeID, tournamentID, true);
 }
