@@ -70,6 +70,18 @@ public:
             updateRow(row);
             return;
         }
+        if (isSorted()) {
+            // Where a stable sort of the list with the row appended puts it.
+            const auto at = std::upper_bound(m_rows.cbegin(), m_rows.cend(), row,
+                [](const RowPtr& a, const RowPtr& b) { return Traits::less(*a, *b); });
+            const int i = int(at - m_rows.cbegin());
+            beginInsertRows({}, i, i);
+            m_rows.insert(i, row);
+            m_byKey.insert(Traits::key(*row), row);
+            endInsertRows();
+            emit countChanged();
+            return;
+        }
         Rows next = m_rows;
         next.append(row);
         sortRows(next);
@@ -183,11 +195,19 @@ public:
     void rowChanged(qint32 key)
     {
         const int i = indexOfKey(key);
-        if (i >= 0)
-            announceDataChanged({i});
+        if (i >= 0) {
+                announceDataChanged({i});
+        }
     }
 
 private:
+    // In-place changes may have left the list out of order; then a new row sorts it all.
+    bool isSorted() const
+    {
+        return std::is_sorted(m_rows.cbegin(), m_rows.cend(),
+            [](const RowPtr& a, const RowPtr& b) { return Traits::less(*a, *b); });
+    }
+
     static int fieldCount()
     {
         static const int n = int(Traits::roleNames().size());
