@@ -57,8 +57,15 @@ public:
     RowPtr find(qint32 key) const { return m_byKey.value(key); }
     int indexOfKey(qint32 key) const
     {
-        const RowPtr row = m_byKey.value(key);
-        return row ? int(m_rows.indexOf(row)) : -1;
+        if (!m_placesValid) {
+            // Built once after each change of order, so a run of statistics pushes finds rows at once.
+            m_places.clear();
+            m_places.reserve(m_rows.size());
+            for (int i = 0; i < m_rows.size(); ++i)
+                m_places.insert(Traits::key(*m_rows[i]), i);
+            m_placesValid = true;
+        }
+        return m_places.value(key, -1);
     }
 
     // A new key: appended and the whole list sorted. A listed key: replaced in place.
@@ -77,6 +84,7 @@ public:
             const int i = int(at - m_rows.cbegin());
             beginInsertRows({}, i, i);
             m_rows.insert(i, row);
+            m_placesValid = false;
             m_byKey.insert(Traits::key(*row), row);
             endInsertRows();
             emit countChanged();
@@ -141,6 +149,7 @@ public:
             return;
         beginRemoveRows({}, i, i);
         m_rows.removeAt(i);
+        m_placesValid = false;
         m_byKey.remove(key);
         endRemoveRows();
         emit countChanged();
@@ -163,6 +172,7 @@ public:
             return;
         beginRemoveRows({}, 0, int(m_rows.size()) - 1);
         m_rows.clear();
+        m_placesValid = false;
         m_byKey.clear();
         endRemoveRows();
         emit countChanged();
@@ -278,6 +288,7 @@ private:
         if (removeRuns + insertRuns + std::min(moves, MAX_MOVES + 1) > MAX_PRECISE_STEPS) {
             beginResetModel();
             m_rows = next;
+            m_placesValid = false;
             rebuildKeys();
             endResetModel();
             if (m_rows.size() != oldSize)
@@ -296,6 +307,7 @@ private:
             for (int i = first; i <= last; ++i)
                 m_byKey.remove(Traits::key(*m_rows[i]));
             m_rows.remove(first, last - first + 1);
+            m_placesValid = false;
             endRemoveRows();
             end = start;
         }
@@ -332,6 +344,7 @@ private:
                 m_rows[p] = next[p];
                 m_byKey.insert(Traits::key(*next[p]), next[p]);
             }
+            m_placesValid = false;
             endInsertRows();
             j = k + 1;
         }
@@ -364,6 +377,7 @@ private:
             if (!beginMoveRows({}, s, s, {}, dest))
                 continue;
             m_rows.move(s, dest > s ? dest - 1 : dest);
+            m_placesValid = false;
             endMoveRows();
         }
     }
@@ -391,6 +405,7 @@ private:
             to.append(p.row() >= 0 && p.row() < int(newRow.size()) ? index(newRow[p.row()]) : QModelIndex());
         changePersistentIndexList(from, to);
         m_rows = sorted;
+        m_placesValid = false;
         emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
     }
 
@@ -404,6 +419,8 @@ private:
 
     Rows m_rows;
     QHash<qint32, RowPtr> m_byKey;
+    mutable QHash<qint32, int> m_places; // key -> row, while m_placesValid
+    mutable bool m_placesValid = false;
 };
 
 } // namespace felt
