@@ -13,7 +13,13 @@
 
 #include "network/dispatch/MessageDispatcherBase.h"
 #include "network/dispatch/MessageDispatcher_Admin.h"
+#include "network/dispatch/MessageDispatcher_Jackpot.h"
+#include "network/dispatch/MessageDispatcher_League.h"
+#include "network/dispatch/MessageDispatcher_PrivateRoom.h"
+#include "network/dispatch/MessageDispatcher_RoomGames.h"
+#include "network/dispatch/MessageDispatcher_RoomReports.h"
 #include "network/dispatch/MessageDispatcher_Session.h"
+#include "network/dispatch/MessageDispatcher_SlotLotto.h"
 #include "network/dispatch/MessageDispatcher_TableController.h"
 
 namespace felt {
@@ -21,7 +27,13 @@ namespace felt {
 struct MessageDispatcher
     : MessageDispatcher_Session
     , MessageDispatcher_Admin
-    , MessageDispatcher_TableController {
+    , MessageDispatcher_TableController
+    , MessageDispatcher_PrivateRoom
+    , MessageDispatcher_League
+    , MessageDispatcher_RoomGames
+    , MessageDispatcher_Jackpot
+    , MessageDispatcher_SlotLotto
+    , MessageDispatcher_RoomReports {
 };
 
 } // namespace felt
