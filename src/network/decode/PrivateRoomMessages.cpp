@@ -4,6 +4,7 @@
 #include "events/EventBundles.h"
 #include "events/LobbyEventDispatcher.h"
 #include "events/responses/GenericRoomResponse.h"
+#include "events/responses/PrivateRoomMemberResponses.h"
 #include "events/responses/PrivateRoomReportingResponses.h"
 #include "events/responses/PrivateRoomResponses.h"
 #include "models/SatelliteTicketPlayerWithParentTicketModel.h"
