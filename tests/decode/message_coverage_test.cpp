@@ -15,13 +15,15 @@ using namespace felt;
 
 namespace {
 
-template <class List>
-bool listed(const List& names, std::string_view name)
+template <class List> bool listed(const List& names, std::string_view name)
 {
     return std::find(std::begin(names), std::end(names), name) != std::end(names);
 }
 
-QString text(std::string_view s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
+QString text(std::string_view s)
+{
+    return QString::fromLatin1(s.data(), qsizetype(s.size()));
+}
 
 } // namespace
 

@@ -37,12 +37,13 @@ void won(Worker& w, WireReader& in)
     const qint32 tableID = in.readInt();
     const qint32 roomTypeID = in.readInt();
     const qint32 roomID = in.readInt();
-    const auto r = make<BBJ_WON_Response>(gameTypeID, gameTourneyID, tableID, roomTypeID, roomID,
-        BadbeatJackPotWon::parse(in));
-    const auto controller = TableControllerFactory::getControllerOnConnection(w.parent().IP_Port, r->gameTypeID,
-        r->gameTourneyID, r->tableID);
+    const auto r = make<BBJ_WON_Response>(
+        gameTypeID, gameTourneyID, tableID, roomTypeID, roomID, BadbeatJackPotWon::parse(in));
+    const auto controller = TableControllerFactory::getControllerOnConnection(
+        w.parent().IP_Port, r->gameTypeID, r->gameTourneyID, r->tableID);
     if (!controller) {
-        qCDebug(lcJackpot) << "jackpot hit for a table without a controller" << gameTypeID << gameTourneyID << tableID;
+        qCDebug(lcJackpot) << "jackpot hit for a table without a controller" << gameTypeID << gameTourneyID
+                           << tableID;
         return;
     }
     controller->badbeatJackpotWon(r->badbeatJackPotWon);

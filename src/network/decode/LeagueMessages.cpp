@@ -15,8 +15,7 @@ using decode::make;
 using LED = LobbyEventDispatcher;
 
 // A league id, then a list of T.
-template <class R, class T>
-std::shared_ptr<R> roomList(WireReader& in)
+template <class R, class T> std::shared_ptr<R> roomList(WireReader& in)
 {
     auto r = make<R>();
     r->roomID = in.readInt();
@@ -58,7 +57,8 @@ void renewPayForSuccess(Worker&, WireReader& in)
 
 void leaguesForSeason(Worker&, WireReader& in)
 {
-    LED::dispatch_LEAGUES_GET_LEAGUES_FOR_SEASON(roomList<LEAGUES_GET_LEAGUES_FOR_SEASON_response, PrivateRoomModel>(in));
+    LED::dispatch_LEAGUES_GET_LEAGUES_FOR_SEASON(
+        roomList<LEAGUES_GET_LEAGUES_FOR_SEASON_response, PrivateRoomModel>(in));
 }
 
 // The one league message whose room event takes its room type from the wire.

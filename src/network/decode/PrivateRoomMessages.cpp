@@ -74,8 +74,7 @@ void createNewRoomResponse(Worker&, WireReader& in)
     LED::dispatch_PRIVATE_ROOM_CREATE_NEW_ROOM_RESPONSE(r);
 }
 
-template <class R>
-std::shared_ptr<R> goldInsufficient(WireReader& in)
+template <class R> std::shared_ptr<R> goldInsufficient(WireReader& in)
 {
     auto r = make<R>();
     r->gold = in.readMoney();
@@ -85,17 +84,20 @@ std::shared_ptr<R> goldInsufficient(WireReader& in)
 
 void goldInsufficientCreate(Worker&, WireReader& in)
 {
-    LED::dispatch_INSUFFICIENT_CREATE_PRIVATE_ROOM(goldInsufficient<GoldInsufficient_CreatePrivateRoom_Response>(in));
+    LED::dispatch_INSUFFICIENT_CREATE_PRIVATE_ROOM(
+        goldInsufficient<GoldInsufficient_CreatePrivateRoom_Response>(in));
 }
 
 void goldInsufficientExtend(Worker&, WireReader& in)
 {
-    LED::dispatch_INSUFFICIENT_EXTEND_PRIVATE_ROOM(goldInsufficient<GoldInsufficient_ExtendPrivateRoom_Response>(in));
+    LED::dispatch_INSUFFICIENT_EXTEND_PRIVATE_ROOM(
+        goldInsufficient<GoldInsufficient_ExtendPrivateRoom_Response>(in));
 }
 
 void goldInsufficientJoin(Worker&, WireReader& in)
 {
-    LED::dispatch_INSUFFICIENT_JOIN_PRIVATE_ROOM(goldInsufficient<GoldInsufficient_JoinPrivateRoom_Response>(in));
+    LED::dispatch_INSUFFICIENT_JOIN_PRIVATE_ROOM(
+        goldInsufficient<GoldInsufficient_JoinPrivateRoom_Response>(in));
 }
 
 void roomClosed(Worker&, WireReader& in)

@@ -20,8 +20,7 @@ using decode::make;
 using LED = LobbyEventDispatcher;
 
 // Room type and room id, the fields every reply of this family begins with.
-template <class R>
-std::shared_ptr<R> roomReply(WireReader& in)
+template <class R> std::shared_ptr<R> roomReply(WireReader& in)
 {
     auto r = make<R>();
     r->roomTypeID = in.readInt();
@@ -30,8 +29,7 @@ std::shared_ptr<R> roomReply(WireReader& in)
 }
 
 // A refusal: the room, then a dialog code whose text the record keeps.
-template <class R>
-std::shared_ptr<R> refusal(WireReader& in)
+template <class R> std::shared_ptr<R> refusal(WireReader& in)
 {
     auto r = roomReply<R>(in);
     r->message = LobbyDialogMessage::getMessage(in.readInt());
@@ -39,8 +37,7 @@ std::shared_ptr<R> refusal(WireReader& in)
 }
 
 // The sit-and-go and tournament queries also say whether the server is about to shut down.
-template <class R>
-std::shared_ptr<R> tournamentQuery(WireReader& in)
+template <class R> std::shared_ptr<R> tournamentQuery(WireReader& in)
 {
     auto r = roomReply<R>(in);
     r->isCanRake = in.readBool();
@@ -68,7 +65,8 @@ void mttQuery(Worker&, WireReader& in)
 
 void ringGameSuccess(Worker&, WireReader& in)
 {
-    LED::dispatch_PRIVATE_ROOM_CREATE_RINGGAME_SUCCESS(roomReply<PrivateRooms_create_ringgame_success_Reponse>(in));
+    LED::dispatch_PRIVATE_ROOM_CREATE_RINGGAME_SUCCESS(
+        roomReply<PrivateRooms_create_ringgame_success_Reponse>(in));
 }
 
 void sngSuccess(Worker&, WireReader& in)
@@ -106,12 +104,14 @@ void mttFailShutdownConflict(Worker&, WireReader& in)
 
 void templateSngSaved(Worker&, WireReader& in)
 {
-    LED::dispatch_PRIVATE_ROOM_CREATE_TEMPLATE_SNG_SUCCESS(roomReply<PrivateRooms_create_template_SNG_success_Response>(in));
+    LED::dispatch_PRIVATE_ROOM_CREATE_TEMPLATE_SNG_SUCCESS(
+        roomReply<PrivateRooms_create_template_SNG_success_Response>(in));
 }
 
 void templateMttSaved(Worker&, WireReader& in)
 {
-    LED::dispatch_PRIVATE_ROOM_CREATE_TEMPLATE_MTT_SUCCESS(roomReply<PrivateRooms_create_template_MTT_success_Response>(in));
+    LED::dispatch_PRIVATE_ROOM_CREATE_TEMPLATE_MTT_SUCCESS(
+        roomReply<PrivateRooms_create_template_MTT_success_Response>(in));
 }
 
 void templateGetAll(Worker&, WireReader& in)
@@ -149,7 +149,8 @@ void registerWorkerFamily_RoomGame(Worker::HandlerTable& t)
     t.add(Move::s_privateRooms_create_ringgame_fail, ringGameFail);
     t.add(Move::s_privateRooms_create_SNG_fail, sngFail);
     t.add(Move::s_privateRooms_create_MTT_fail, mttFail);
-    t.add(Move::s_privateRooms_create_MTT_fail_startTimeConflictsWithScheduledShutdown, mttFailShutdownConflict);
+    t.add(Move::s_privateRooms_create_MTT_fail_startTimeConflictsWithScheduledShutdown,
+        mttFailShutdownConflict);
 
     t.add(Move::s_privateRooms_create_template_SNG_success, templateSngSaved);
     t.add(Move::s_privateRooms_create_template_MTT_success, templateMttSaved);

@@ -81,8 +81,7 @@ void cashout(Worker&, WireReader& in)
     LED::dispatch_PRIVATE_ROOM_CASHOUT(r);
 }
 
-template <class R>
-std::shared_ptr<R> cashouts(WireReader& in)
+template <class R> std::shared_ptr<R> cashouts(WireReader& in)
 {
     auto r = make<R>();
     r->roomID = in.readInt();
@@ -110,8 +109,7 @@ void cashoutApproveDeny(Worker&, WireReader& in)
 
 // ---- pay-for-players ----
 
-template <class R>
-std::shared_ptr<R> payForPlayers(WireReader& in)
+template <class R> std::shared_ptr<R> payForPlayers(WireReader& in)
 {
     auto r = make<R>();
     r->roomID = in.readInt();
@@ -121,12 +119,14 @@ std::shared_ptr<R> payForPlayers(WireReader& in)
 
 void payForPlayerQuery(Worker&, WireReader& in)
 {
-    LED::dispatch_PRIVATE_ROOM_HOST_PAY_FOR_PLAYER_QUERY(payForPlayers<PrivateRooms_pay_for_player_query_Response>(in));
+    LED::dispatch_PRIVATE_ROOM_HOST_PAY_FOR_PLAYER_QUERY(
+        payForPlayers<PrivateRooms_pay_for_player_query_Response>(in));
 }
 
 void payForPlayerAdd(Worker&, WireReader& in)
 {
-    LED::dispatch_PRIVATE_ROOM_HOST_PAY_FOR_PLAYER_ADD(payForPlayers<PrivateRooms_pay_for_player_add_Response>(in));
+    LED::dispatch_PRIVATE_ROOM_HOST_PAY_FOR_PLAYER_ADD(
+        payForPlayers<PrivateRooms_pay_for_player_add_Response>(in));
 }
 
 void payForPlayerAddGold(Worker&, WireReader& in)
@@ -183,12 +183,14 @@ void agentsViewAll(Worker&, WireReader& in)
 
 void agentsAssign(Worker&, WireReader& in)
 {
-    LED::dispatch_PRIVATE_ROOM_AGENTS_ASIGN_AGENT_TO_PLAYER(PrivateRoom_Agents_AssignAgentToPlayer_Response::parse(in));
+    LED::dispatch_PRIVATE_ROOM_AGENTS_ASIGN_AGENT_TO_PLAYER(
+        PrivateRoom_Agents_AssignAgentToPlayer_Response::parse(in));
 }
 
 void viewPlayersAsHostWithAgent(Worker&, WireReader& in)
 {
-    LED::dispatch_PRIVATE_ROOM_VIEW_PLAYERS_AS_HOST_WITH_AGENT(PrivateRoom_ViewPlayerAsHostWithAgent_Response::parse(in));
+    LED::dispatch_PRIVATE_ROOM_VIEW_PLAYERS_AS_HOST_WITH_AGENT(
+        PrivateRoom_ViewPlayerAsHostWithAgent_Response::parse(in));
 }
 
 void agentsStats(Worker&, WireReader& in)

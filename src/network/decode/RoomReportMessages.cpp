@@ -18,8 +18,7 @@ using decode::make;
 using LED = LobbyEventDispatcher;
 
 // Room type and id, then a list of T in wire order.
-template <class R, class T>
-std::shared_ptr<R> roomRows(WireReader& in)
+template <class R, class T> std::shared_ptr<R> roomRows(WireReader& in)
 {
     auto r = make<R>();
     r->roomTypeID = in.readInt();

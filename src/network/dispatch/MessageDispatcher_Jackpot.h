@@ -23,11 +23,11 @@ struct WireIntList {
 // Bad-beat jackpots: banner subscriptions, and the host's list, live switch and additions.
 struct MessageDispatcher_Jackpot : MessageDispatcherBase {
     // -1 in the three table ids subscribes to the whole room.
-    static void bbj_addSubscription(Nio* nio, qint32 playerID, qint32 roomTypeID, qint32 roomID, qint32 gameTypeID,
-        qint32 gameTourneyID, qint32 tableID)
+    static void bbj_addSubscription(Nio* nio, qint32 playerID, qint32 roomTypeID, qint32 roomID,
+        qint32 gameTypeID, qint32 gameTourneyID, qint32 tableID)
     {
-        playerIDIntHelperFive(nio, Move::c_bbj_addSubscription, playerID, roomTypeID, roomID, gameTypeID, gameTourneyID,
-            tableID);
+        playerIDIntHelperFive(nio, Move::c_bbj_addSubscription, playerID, roomTypeID, roomID, gameTypeID,
+            gameTourneyID, tableID);
     }
     static void bbj_removeSubscriptions(Nio* nio, qint32 playerID, qint32 a, qint32 b)
     {
@@ -41,20 +41,21 @@ struct MessageDispatcher_Jackpot : MessageDispatcherBase {
     {
         playerIDIntHelperTwo(nio, Move::c_privateRooms_host_getBBJs, playerID, roomTypeID, roomID);
     }
-    static void privateRooms_updateBBJ(Nio* nio, qint32 playerID, qint32 roomTypeID, qint32 roomID, qint32 bbjID,
-        bool isLive)
+    static void privateRooms_updateBBJ(
+        Nio* nio, qint32 playerID, qint32 roomTypeID, qint32 roomID, qint32 bbjID, bool isLive)
     {
-        playerIDIntHelperFour(nio, Move::c_privateRooms_updateBBJ, playerID, roomTypeID, roomID, bbjID, booleanToInt(isLive));
+        playerIDIntHelperFour(
+            nio, Move::c_privateRooms_updateBBJ, playerID, roomTypeID, roomID, bbjID, booleanToInt(isLive));
     }
     // The seed amount is in units and scaled here; the four percentages travel as given.
-    static void privateRooms_addBBJ(Nio* nio, qint32 playerID, qint32 roomTypeID, qint32 roomID, const QString& bbjName,
-        const QString& description, double seedAmount, bool isRenew, const QString& minCardsToWin,
-        double loserPercentage, double winnerPercentage, double tableSharePercentage, double reseedPercentage,
-        const QList<qint32>& gameTypeIDs)
+    static void privateRooms_addBBJ(Nio* nio, qint32 playerID, qint32 roomTypeID, qint32 roomID,
+        const QString& bbjName, const QString& description, double seedAmount, bool isRenew,
+        const QString& minCardsToWin, double loserPercentage, double winnerPercentage,
+        double tableSharePercentage, double reseedPercentage, const QList<qint32>& gameTypeIDs)
     {
-        send(nio, Move::c_privateRooms_addBBJ2, playerID, roomTypeID, roomID, bbjName, description, Money { seedAmount },
-            isRenew, minCardsToWin, loserPercentage, winnerPercentage, tableSharePercentage, reseedPercentage,
-            WireIntList { gameTypeIDs });
+        send(nio, Move::c_privateRooms_addBBJ2, playerID, roomTypeID, roomID, bbjName, description,
+            Money { seedAmount }, isRenew, minCardsToWin, loserPercentage, winnerPercentage,
+            tableSharePercentage, reseedPercentage, WireIntList { gameTypeIDs });
     }
 };
 

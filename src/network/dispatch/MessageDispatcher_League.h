@@ -10,8 +10,8 @@ namespace felt {
 
 // League requests. Most name the league by its room id alone.
 struct MessageDispatcher_League : MessageDispatcherBase {
-    static void privateRoom_addLeaguePointsAndNote(Nio* nio, qint32 playerID, qint32 roomID, qint32 memberID,
-        qint32 points, const QString& note)
+    static void privateRoom_addLeaguePointsAndNote(
+        Nio* nio, qint32 playerID, qint32 roomID, qint32 memberID, qint32 points, const QString& note)
     {
         send(nio, Move::c_privateRoom_addLeaguePointsAndNote, playerID, roomID, memberID, points, note);
     }
@@ -23,7 +23,8 @@ struct MessageDispatcher_League : MessageDispatcherBase {
     {
         playerIDIntHelper(nio, Move::c_leagues_getRingGameLeaderboard, playerID, roomID);
     }
-    static void leagues_getLeagueManuallyAddedPoints(Nio* nio, qint32 playerID, qint32 roomID, qint32 memberID)
+    static void leagues_getLeagueManuallyAddedPoints(
+        Nio* nio, qint32 playerID, qint32 roomID, qint32 memberID)
     {
         playerIDIntHelperTwo(nio, Move::c_leagues_getLeagueManuallyAddedPoints, playerID, roomID, memberID);
     }

@@ -17,7 +17,10 @@ struct MessageDispatcher_PrivateRoom : MessageDispatcherBase {
     {
         playerIDIntHelper(nio, Move::c_privateRooms_getList, playerID, roomTypeID);
     }
-    static void privateRooms_getList_both(Nio* nio, qint32 playerID) { playerIDHelper(nio, Move::c_privateRooms_getList_both, playerID); }
+    static void privateRooms_getList_both(Nio* nio, qint32 playerID)
+    {
+        playerIDHelper(nio, Move::c_privateRooms_getList_both, playerID);
+    }
     static void privateRooms_miniStats(Nio* nio, qint32 playerID, qint32 roomID)
     {
         playerIDIntHelper(nio, Move::c_privateRooms_miniStats, playerID, roomID);
@@ -27,11 +30,12 @@ struct MessageDispatcher_PrivateRoom : MessageDispatcherBase {
         playerIDIntHelper(nio, Move::c_privateRooms_createNewRoom_query, playerID, roomTypeID);
     }
     // hostTax is a percentage and travels unscaled; an empty payout list is written as count 0.
-    static void privateRooms_createNewRoom(Nio* nio, qint32 playerID, qint32 roomTypeID, const QString& roomName,
-        double hostTax, qint32 templateID, const QList<PrizeTypePerPoolModel>& payouts, bool isHostPayGoldForPlayers)
+    static void privateRooms_createNewRoom(Nio* nio, qint32 playerID, qint32 roomTypeID,
+        const QString& roomName, double hostTax, qint32 templateID,
+        const QList<PrizeTypePerPoolModel>& payouts, bool isHostPayGoldForPlayers)
     {
-        send(nio, Move::c_privateRooms_createNewRoom, playerID, roomTypeID, roomName, hostTax, templateID, payouts,
-            isHostPayGoldForPlayers);
+        send(nio, Move::c_privateRooms_createNewRoom, playerID, roomTypeID, roomName, hostTax, templateID,
+            payouts, isHostPayGoldForPlayers);
     }
     static void privateRooms_extendRoom_query(Nio* nio, qint32 playerID, qint32 roomTypeID, qint32 roomID)
     {
@@ -71,18 +75,19 @@ struct MessageDispatcher_PrivateRoom : MessageDispatcherBase {
     }
 
     // ---- invitations and the room search ----
-    static void privateRooms_getPreviouslyInvitedPlayers(Nio* nio, qint32 playerID, qint32 roomTypeID, qint32 roomID,
-        qint32 pageStart, qint32 pageSize)
+    static void privateRooms_getPreviouslyInvitedPlayers(
+        Nio* nio, qint32 playerID, qint32 roomTypeID, qint32 roomID, qint32 pageStart, qint32 pageSize)
     {
-        playerIDIntHelperFour(nio, Move::c_privateRooms_getPreviouslyInvitedPlayers, playerID, roomTypeID, roomID,
-            pageStart, pageSize);
+        playerIDIntHelperFour(nio, Move::c_privateRooms_getPreviouslyInvitedPlayers, playerID, roomTypeID,
+            roomID, pageStart, pageSize);
     }
-    static void privateRooms_inviteCodeQuery(Nio* nio, qint32 playerID, qint32 roomTypeID, qint32 roomID,
-        const QString& inviteCode)
+    static void privateRooms_inviteCodeQuery(
+        Nio* nio, qint32 playerID, qint32 roomTypeID, qint32 roomID, const QString& inviteCode)
     {
         send(nio, Move::c_privateRooms_inviteCodeQuery, playerID, roomTypeID, roomID, inviteCode);
     }
-    static void privateRooms_invite(Nio* nio, qint32 playerID, qint32 roomTypeID, qint32 roomID, const QString& inviteCode)
+    static void privateRooms_invite(
+        Nio* nio, qint32 playerID, qint32 roomTypeID, qint32 roomID, const QString& inviteCode)
     {
         send(nio, Move::c_privateRooms_invite, playerID, roomTypeID, roomID, inviteCode);
     }
@@ -90,7 +95,10 @@ struct MessageDispatcher_PrivateRoom : MessageDispatcherBase {
     {
         playerIDIntHelper(nio, Move::c_privateRooms_getInvites, playerID, roomTypeID);
     }
-    static void privateRooms_getInvites_both(Nio* nio, qint32 playerID) { playerIDHelper(nio, Move::c_privateRooms_getInvites_both, playerID); }
+    static void privateRooms_getInvites_both(Nio* nio, qint32 playerID)
+    {
+        playerIDHelper(nio, Move::c_privateRooms_getInvites_both, playerID);
+    }
     static void privateRooms_invite_delete(Nio* nio, qint32 playerID, qint32 inviteID)
     {
         playerIDIntHelper(nio, Move::c_privateRooms_invite_delete, playerID, inviteID);
@@ -103,44 +111,55 @@ struct MessageDispatcher_PrivateRoom : MessageDispatcherBase {
     {
         playerIDIntHelperTwo(nio, Move::c_privateroom_isSearch_view, playerID, roomTypeID, roomID);
     }
-    static void privateroom_isSearch_update(Nio* nio, qint32 playerID, qint32 roomTypeID, qint32 roomID, bool isSearch)
+    static void privateroom_isSearch_update(
+        Nio* nio, qint32 playerID, qint32 roomTypeID, qint32 roomID, bool isSearch)
     {
-        playerIDIntHelperThree(nio, Move::c_privateroom_isSearch_update, playerID, roomTypeID, roomID, booleanToInt(isSearch));
+        playerIDIntHelperThree(
+            nio, Move::c_privateroom_isSearch_update, playerID, roomTypeID, roomID, booleanToInt(isSearch));
     }
     static void privateroom_isSearch_getList(Nio* nio, qint32 playerID, const QString& hostNickname)
     {
         send(nio, Move::c_privateroom_isSearch_getList, playerID, hostNickname);
     }
-    static void privateroom_searchInvite_queryDialog(Nio* nio, qint32 playerID, qint32 roomTypeID, qint32 roomID)
+    static void privateroom_searchInvite_queryDialog(
+        Nio* nio, qint32 playerID, qint32 roomTypeID, qint32 roomID)
     {
         playerIDIntHelperTwo(nio, Move::c_privateroom_searchInvite_queryDialog, playerID, roomTypeID, roomID);
     }
-    static void privateroom_searchInvite_askToJoin(Nio* nio, qint32 playerID, qint32 roomTypeID, qint32 roomID)
+    static void privateroom_searchInvite_askToJoin(
+        Nio* nio, qint32 playerID, qint32 roomTypeID, qint32 roomID)
     {
         playerIDIntHelperTwo(nio, Move::c_privateroom_searchInvite_askToJoin, playerID, roomTypeID, roomID);
     }
-    static void privateroom_searchInvite_cancelInvite(Nio* nio, qint32 playerID, qint32 roomTypeID, qint32 roomID,
-        qint32 inviteID)
+    static void privateroom_searchInvite_cancelInvite(
+        Nio* nio, qint32 playerID, qint32 roomTypeID, qint32 roomID, qint32 inviteID)
     {
-        playerIDIntHelperThree(nio, Move::c_privateroom_searchInvite_cancelInvite, playerID, roomTypeID, roomID, inviteID);
+        playerIDIntHelperThree(
+            nio, Move::c_privateroom_searchInvite_cancelInvite, playerID, roomTypeID, roomID, inviteID);
     }
-    static void privateroom_searchInvite_host_viewList(Nio* nio, qint32 playerID, qint32 roomTypeID, qint32 roomID)
+    static void privateroom_searchInvite_host_viewList(
+        Nio* nio, qint32 playerID, qint32 roomTypeID, qint32 roomID)
     {
-        playerIDIntHelperTwo(nio, Move::c_privateroom_searchInvite_host_viewList, playerID, roomTypeID, roomID);
+        playerIDIntHelperTwo(
+            nio, Move::c_privateroom_searchInvite_host_viewList, playerID, roomTypeID, roomID);
     }
-    static void privateroom_searchInvite_host_approve(Nio* nio, qint32 playerID, qint32 roomTypeID, qint32 roomID,
-        qint32 inviteID)
+    static void privateroom_searchInvite_host_approve(
+        Nio* nio, qint32 playerID, qint32 roomTypeID, qint32 roomID, qint32 inviteID)
     {
-        playerIDIntHelperThree(nio, Move::c_privateroom_searchInvite_host_approve, playerID, roomTypeID, roomID, inviteID);
+        playerIDIntHelperThree(
+            nio, Move::c_privateroom_searchInvite_host_approve, playerID, roomTypeID, roomID, inviteID);
     }
-    static void privateroom_searchInvite_host_deny(Nio* nio, qint32 playerID, qint32 roomTypeID, qint32 roomID,
-        qint32 inviteID)
+    static void privateroom_searchInvite_host_deny(
+        Nio* nio, qint32 playerID, qint32 roomTypeID, qint32 roomID, qint32 inviteID)
     {
-        playerIDIntHelperThree(nio, Move::c_privateroom_searchInvite_host_deny, playerID, roomTypeID, roomID, inviteID);
+        playerIDIntHelperThree(
+            nio, Move::c_privateroom_searchInvite_host_deny, playerID, roomTypeID, roomID, inviteID);
     }
-    static void privateroom_searchInvite_host_getUnanswered(Nio* nio, qint32 playerID, qint32 roomTypeID, qint32 roomID)
+    static void privateroom_searchInvite_host_getUnanswered(
+        Nio* nio, qint32 playerID, qint32 roomTypeID, qint32 roomID)
     {
-        playerIDIntHelperTwo(nio, Move::c_privateroom_searchInvite_host_getUnanswered, playerID, roomTypeID, roomID);
+        playerIDIntHelperTwo(
+            nio, Move::c_privateroom_searchInvite_host_getUnanswered, playerID, roomTypeID, roomID);
     }
 
     // ---- members, chips and cash-outs (amounts in units, scaled here) ----
@@ -157,25 +176,28 @@ struct MessageDispatcher_PrivateRoom : MessageDispatcherBase {
         playerIDIntHelperTwo(nio, Move::c_privateRoom_viewPlayerChips2, playerID, roomTypeID, roomID);
     }
     // The nickname is written even when all players are asked for.
-    static void privateRooms_findPlayer(Nio* nio, qint32 playerID, qint32 roomTypeID, qint32 roomID, bool isAllPlayers,
-        const QString& nickname)
+    static void privateRooms_findPlayer(Nio* nio, qint32 playerID, qint32 roomTypeID, qint32 roomID,
+        bool isAllPlayers, const QString& nickname)
     {
         send(nio, Move::c_privateRooms_findPlayer, playerID, roomTypeID, roomID, isAllPlayers, nickname);
     }
-    static void privateRooms_addChipsToPlayer(Nio* nio, qint32 playerID, qint32 roomTypeID, qint32 roomID,
-        qint32 memberID, double amount)
+    static void privateRooms_addChipsToPlayer(
+        Nio* nio, qint32 playerID, qint32 roomTypeID, qint32 roomID, qint32 memberID, double amount)
     {
-        send(nio, Move::c_privateRooms_addChipsToPlayer, playerID, roomTypeID, roomID, memberID, Money { amount });
+        send(nio, Move::c_privateRooms_addChipsToPlayer, playerID, roomTypeID, roomID, memberID,
+            Money { amount });
     }
-    static void privateRooms_deleteChipsToPlayer(Nio* nio, qint32 playerID, qint32 roomTypeID, qint32 roomID,
-        qint32 memberID, double amount)
+    static void privateRooms_deleteChipsToPlayer(
+        Nio* nio, qint32 playerID, qint32 roomTypeID, qint32 roomID, qint32 memberID, double amount)
     {
-        send(nio, Move::c_privateRooms_deleteChipsToPlayer, playerID, roomTypeID, roomID, memberID, Money { amount });
+        send(nio, Move::c_privateRooms_deleteChipsToPlayer, playerID, roomTypeID, roomID, memberID,
+            Money { amount });
     }
-    static void privateRooms_addChipsToPlayerAsSubHost(Nio* nio, qint32 playerID, qint32 roomTypeID, qint32 roomID,
-        qint32 memberID, double amount)
+    static void privateRooms_addChipsToPlayerAsSubHost(
+        Nio* nio, qint32 playerID, qint32 roomTypeID, qint32 roomID, qint32 memberID, double amount)
     {
-        send(nio, Move::c_privateRooms_addChipsToPlayerAsSubHost, playerID, roomTypeID, roomID, memberID, Money { amount });
+        send(nio, Move::c_privateRooms_addChipsToPlayerAsSubHost, playerID, roomTypeID, roomID, memberID,
+            Money { amount });
     }
     static void privateRooms_cashout_query(Nio* nio, qint32 playerID, qint32 roomID)
     {
@@ -193,95 +215,109 @@ struct MessageDispatcher_PrivateRoom : MessageDispatcherBase {
     {
         playerIDIntHelper(nio, Move::c_privateRooms_cashout_history_host, playerID, roomID);
     }
-    static void privateRooms_cashout_approve_deny(Nio* nio, qint32 playerID, qint32 roomID, qint32 cashoutID, bool approve)
+    static void privateRooms_cashout_approve_deny(
+        Nio* nio, qint32 playerID, qint32 roomID, qint32 cashoutID, bool approve)
     {
-        playerIDIntHelperThree(nio, Move::c_privateRooms_cashout_approve_deny, playerID, roomID, cashoutID, booleanToInt(approve));
+        playerIDIntHelperThree(nio, Move::c_privateRooms_cashout_approve_deny, playerID, roomID, cashoutID,
+            booleanToInt(approve));
     }
 
     // ---- pay-for-players, bans, agents and sub-hosts ----
-    static void privateRooms_host_pay_for_player_query(Nio* nio, qint32 playerID, qint32 roomTypeID, qint32 roomID)
+    static void privateRooms_host_pay_for_player_query(
+        Nio* nio, qint32 playerID, qint32 roomTypeID, qint32 roomID)
     {
-        playerIDIntHelperTwo(nio, Move::c_privateRooms_host_pay_for_player_query, playerID, roomTypeID, roomID);
+        playerIDIntHelperTwo(
+            nio, Move::c_privateRooms_host_pay_for_player_query, playerID, roomTypeID, roomID);
     }
-    static void privateRooms_host_pay_for_player_add(Nio* nio, qint32 playerID, qint32 roomTypeID, qint32 roomID,
-        const QString& nickname)
+    static void privateRooms_host_pay_for_player_add(
+        Nio* nio, qint32 playerID, qint32 roomTypeID, qint32 roomID, const QString& nickname)
     {
         send(nio, Move::c_privateRooms_host_pay_for_player_add, playerID, roomTypeID, roomID, nickname);
     }
-    static void privateRooms_host_pay_for_player_addGold(Nio* nio, qint32 playerID, qint32 roomTypeID, qint32 roomID,
-        qint32 entryID, qint32 memberID, double amount)
+    static void privateRooms_host_pay_for_player_addGold(Nio* nio, qint32 playerID, qint32 roomTypeID,
+        qint32 roomID, qint32 entryID, qint32 memberID, double amount)
     {
-        send(nio, Move::c_privateRooms_host_pay_for_player_addGold, playerID, roomTypeID, roomID, entryID, memberID,
-            Money { amount });
+        send(nio, Move::c_privateRooms_host_pay_for_player_addGold, playerID, roomTypeID, roomID, entryID,
+            memberID, Money { amount });
     }
-    static void privateRoom_isHostPayGoldForPlayers_view(Nio* nio, qint32 playerID, qint32 roomTypeID, qint32 roomID)
+    static void privateRoom_isHostPayGoldForPlayers_view(
+        Nio* nio, qint32 playerID, qint32 roomTypeID, qint32 roomID)
     {
-        playerIDIntHelperTwo(nio, Move::c_privateRoom_isHostPayGoldForPlayers_view, playerID, roomTypeID, roomID);
+        playerIDIntHelperTwo(
+            nio, Move::c_privateRoom_isHostPayGoldForPlayers_view, playerID, roomTypeID, roomID);
     }
-    static void privateRoom_isHostPayGoldForPlayers_update(Nio* nio, qint32 playerID, qint32 roomTypeID, qint32 roomID,
-        bool isHostPays)
+    static void privateRoom_isHostPayGoldForPlayers_update(
+        Nio* nio, qint32 playerID, qint32 roomTypeID, qint32 roomID, bool isHostPays)
     {
-        playerIDIntHelperThree(nio, Move::c_privateRoom_isHostPayGoldForPlayers_update, playerID, roomTypeID, roomID,
-            booleanToInt(isHostPays));
+        playerIDIntHelperThree(nio, Move::c_privateRoom_isHostPayGoldForPlayers_update, playerID, roomTypeID,
+            roomID, booleanToInt(isHostPays));
     }
-    static void privateroom_host_pay_for_player_gold_log_viewAll(Nio* nio, qint32 playerID, qint32 roomTypeID,
-        qint32 roomID)
+    static void privateroom_host_pay_for_player_gold_log_viewAll(
+        Nio* nio, qint32 playerID, qint32 roomTypeID, qint32 roomID)
     {
-        playerIDIntHelperTwo(nio, Move::c_privateroom_host_pay_for_player_gold_log_viewAll, playerID, roomTypeID, roomID);
+        playerIDIntHelperTwo(
+            nio, Move::c_privateroom_host_pay_for_player_gold_log_viewAll, playerID, roomTypeID, roomID);
     }
     static void privateroom_ban_player_viewAll(Nio* nio, qint32 playerID, qint32 roomTypeID, qint32 roomID)
     {
         playerIDIntHelperTwo(nio, Move::c_privateroom_ban_player_viewAll, playerID, roomTypeID, roomID);
     }
-    static void privateroom_ban_player_isBanned(Nio* nio, qint32 playerID, qint32 roomTypeID, qint32 roomID,
-        qint32 memberID)
+    static void privateroom_ban_player_isBanned(
+        Nio* nio, qint32 playerID, qint32 roomTypeID, qint32 roomID, qint32 memberID)
     {
-        playerIDIntHelperThree(nio, Move::c_privateroom_ban_player_isBanned, playerID, roomTypeID, roomID, memberID);
+        playerIDIntHelperThree(
+            nio, Move::c_privateroom_ban_player_isBanned, playerID, roomTypeID, roomID, memberID);
     }
     // Booting always bans: the server knows boot-and-ban, ban and unban only.
-    static void privateroom_ban_player_banUnbanBoot(Nio* nio, qint32 playerID, qint32 roomTypeID, qint32 roomID,
-        qint32 memberID, bool ban, bool boot)
+    static void privateroom_ban_player_banUnbanBoot(
+        Nio* nio, qint32 playerID, qint32 roomTypeID, qint32 roomID, qint32 memberID, bool ban, bool boot)
     {
-        playerIDIntHelperFive(nio, Move::c_privateroom_ban_player_banUnbanBoot, playerID, roomTypeID, roomID, memberID,
-            booleanToInt(ban || boot), booleanToInt(boot));
+        playerIDIntHelperFive(nio, Move::c_privateroom_ban_player_banUnbanBoot, playerID, roomTypeID, roomID,
+            memberID, booleanToInt(ban || boot), booleanToInt(boot));
     }
     static void privateRooms_agents_viewAll(Nio* nio, qint32 playerID, qint32 roomTypeID, qint32 roomID)
     {
         playerIDIntHelperTwo(nio, Move::c_privateRooms_agents_viewAll, playerID, roomTypeID, roomID);
     }
-    static void privateRooms_agents_add(Nio* nio, qint32 playerID, qint32 roomTypeID, qint32 roomID,
-        const QString& agentName)
+    static void privateRooms_agents_add(
+        Nio* nio, qint32 playerID, qint32 roomTypeID, qint32 roomID, const QString& agentName)
     {
         send(nio, Move::c_privateRooms_agents_add, playerID, roomTypeID, roomID, agentName);
     }
-    static void privateRooms_agents_delete(Nio* nio, qint32 playerID, qint32 roomTypeID, qint32 roomID, qint32 agentID)
+    static void privateRooms_agents_delete(
+        Nio* nio, qint32 playerID, qint32 roomTypeID, qint32 roomID, qint32 agentID)
     {
-        playerIDIntHelperThree(nio, Move::c_privateRooms_agents_delete, playerID, roomTypeID, roomID, agentID);
+        playerIDIntHelperThree(
+            nio, Move::c_privateRooms_agents_delete, playerID, roomTypeID, roomID, agentID);
     }
-    static void privateRooms_agents_assignAgentToPlayer(Nio* nio, qint32 playerID, qint32 roomTypeID, qint32 roomID,
-        qint32 agentID, qint32 memberID)
+    static void privateRooms_agents_assignAgentToPlayer(
+        Nio* nio, qint32 playerID, qint32 roomTypeID, qint32 roomID, qint32 agentID, qint32 memberID)
     {
-        playerIDIntHelperFour(nio, Move::c_privateRooms_agents_assignAgentToPlayer, playerID, roomTypeID, roomID, agentID,
-            memberID);
+        playerIDIntHelperFour(nio, Move::c_privateRooms_agents_assignAgentToPlayer, playerID, roomTypeID,
+            roomID, agentID, memberID);
     }
-    static void privateRooms_agents_reset(Nio* nio, qint32 playerID, qint32 roomTypeID, qint32 roomID, qint32 agentID,
-        qint32 memberID)
+    static void privateRooms_agents_reset(
+        Nio* nio, qint32 playerID, qint32 roomTypeID, qint32 roomID, qint32 agentID, qint32 memberID)
     {
-        playerIDIntHelperFour(nio, Move::c_privateRooms_agents_reset, playerID, roomTypeID, roomID, agentID, memberID);
+        playerIDIntHelperFour(
+            nio, Move::c_privateRooms_agents_reset, playerID, roomTypeID, roomID, agentID, memberID);
     }
-    static void privateRooms_agents_stats(Nio* nio, qint32 playerID, qint32 roomTypeID, qint32 roomID, qint32 agentID)
+    static void privateRooms_agents_stats(
+        Nio* nio, qint32 playerID, qint32 roomTypeID, qint32 roomID, qint32 agentID)
     {
         playerIDIntHelperThree(nio, Move::c_privateRooms_agents_stats, playerID, roomTypeID, roomID, agentID);
     }
-    static void privateRoom_viewPlayersAsHostWithAgent(Nio* nio, qint32 playerID, qint32 roomTypeID, qint32 roomID)
+    static void privateRoom_viewPlayersAsHostWithAgent(
+        Nio* nio, qint32 playerID, qint32 roomTypeID, qint32 roomID)
     {
-        playerIDIntHelperTwo(nio, Move::c_privateRoom_viewPlayersAsHostWithAgent, playerID, roomTypeID, roomID);
+        playerIDIntHelperTwo(
+            nio, Move::c_privateRoom_viewPlayersAsHostWithAgent, playerID, roomTypeID, roomID);
     }
-    static void privateRooms_sub_host_grantRevoke(Nio* nio, qint32 playerID, qint32 roomTypeID, qint32 roomID,
-        qint32 memberID, bool isGrant)
+    static void privateRooms_sub_host_grantRevoke(
+        Nio* nio, qint32 playerID, qint32 roomTypeID, qint32 roomID, qint32 memberID, bool isGrant)
     {
-        playerIDIntHelperFour(nio, Move::c_privateRooms_sub_host_grantRevoke, playerID, roomTypeID, roomID, memberID,
-            booleanToInt(isGrant));
+        playerIDIntHelperFour(nio, Move::c_privateRooms_sub_host_grantRevoke, playerID, roomTypeID, roomID,
+            memberID, booleanToInt(isGrant));
     }
 };
 

@@ -15,24 +15,32 @@ struct MessageDispatcher_SlotLotto : MessageDispatcherBase {
     {
         playerIDIntHelperTwo(nio, Move::c_slot_lotto_create_query, playerID, roomTypeID, roomID);
     }
-    static void slot_lotto_host_delete(Nio* nio, qint32 playerID, qint32 roomTypeID, qint32 roomID, qint32 slotLottoGameID)
+    static void slot_lotto_host_delete(
+        Nio* nio, qint32 playerID, qint32 roomTypeID, qint32 roomID, qint32 slotLottoGameID)
     {
-        playerIDIntHelperThree(nio, Move::c_slot_lotto_host_delete, playerID, roomTypeID, roomID, slotLottoGameID);
+        playerIDIntHelperThree(
+            nio, Move::c_slot_lotto_host_delete, playerID, roomTypeID, roomID, slotLottoGameID);
     }
-    static void slot_lotto_longPress(Nio* nio, qint32 playerID, qint32 roomTypeID, qint32 roomID, qint32 slotLottoGameID)
+    static void slot_lotto_longPress(
+        Nio* nio, qint32 playerID, qint32 roomTypeID, qint32 roomID, qint32 slotLottoGameID)
     {
-        playerIDIntHelperThree(nio, Move::c_slot_lotto_longPress, playerID, roomTypeID, roomID, slotLottoGameID);
+        playerIDIntHelperThree(
+            nio, Move::c_slot_lotto_longPress, playerID, roomTypeID, roomID, slotLottoGameID);
     }
-    static void slot_lotto_viewTable(Nio* nio, qint32 playerID, qint32 gameTypeID, qint32 gameTourneyID, qint32 tableID)
+    static void slot_lotto_viewTable(
+        Nio* nio, qint32 playerID, qint32 gameTypeID, qint32 gameTourneyID, qint32 tableID)
     {
-        playerIDIntHelperThree(nio, Move::c_slot_lotto_viewTable, playerID, gameTypeID, gameTourneyID, tableID);
+        playerIDIntHelperThree(
+            nio, Move::c_slot_lotto_viewTable, playerID, gameTypeID, gameTourneyID, tableID);
     }
-    static void slot_lotto_addCurrencyPopulateDialog(Nio* nio, qint32 playerID, qint32 roomTypeID, qint32 roomID,
-        qint32 tableID)
+    static void slot_lotto_addCurrencyPopulateDialog(
+        Nio* nio, qint32 playerID, qint32 roomTypeID, qint32 roomID, qint32 tableID)
     {
-        playerIDIntHelperThree(nio, Move::c_slot_lotto_addCurrencyPopulateDialog, playerID, roomTypeID, roomID, tableID);
+        playerIDIntHelperThree(
+            nio, Move::c_slot_lotto_addCurrencyPopulateDialog, playerID, roomTypeID, roomID, tableID);
     }
-    static void slot_lotto_cashout(Nio* nio, qint32 playerID, qint32 roomTypeID, qint32 roomID, qint32 tableID)
+    static void slot_lotto_cashout(
+        Nio* nio, qint32 playerID, qint32 roomTypeID, qint32 roomID, qint32 tableID)
     {
         playerIDIntHelperThree(nio, Move::c_slot_lotto_cashout, playerID, roomTypeID, roomID, tableID);
     }
@@ -40,26 +48,28 @@ struct MessageDispatcher_SlotLotto : MessageDispatcherBase {
     {
         playerIDIntHelperTwo(nio, Move::c_slot_lotto_reporting, playerID, roomTypeID, roomID);
     }
-    static void slot_lotto_reporting_gameDetail(Nio* nio, qint32 playerID, qint32 roomTypeID, qint32 roomID,
-        qint32 slotLottoGameID)
+    static void slot_lotto_reporting_gameDetail(
+        Nio* nio, qint32 playerID, qint32 roomTypeID, qint32 roomID, qint32 slotLottoGameID)
     {
-        playerIDIntHelperThree(nio, Move::c_slot_lotto_reporting_gameDetail, playerID, roomTypeID, roomID, slotLottoGameID);
+        playerIDIntHelperThree(
+            nio, Move::c_slot_lotto_reporting_gameDetail, playerID, roomTypeID, roomID, slotLottoGameID);
     }
     // Bets in units, scaled here; the prize tier is "TIER1", "TIER2" or "TIER3".
-    static void slot_lotto_create(Nio* nio, qint32 playerID, qint32 roomTypeID, qint32 roomID, const QString& tableName,
-        bool is5CardGame, double minBet, double maxBet, const QString& slotLottoPrizeTier)
+    static void slot_lotto_create(Nio* nio, qint32 playerID, qint32 roomTypeID, qint32 roomID,
+        const QString& tableName, bool is5CardGame, double minBet, double maxBet,
+        const QString& slotLottoPrizeTier)
     {
-        send(nio, Move::c_slot_lotto_create, playerID, roomTypeID, roomID, tableName, is5CardGame, Money { minBet },
-            Money { maxBet }, slotLottoPrizeTier);
+        send(nio, Move::c_slot_lotto_create, playerID, roomTypeID, roomID, tableName, is5CardGame,
+            Money { minBet }, Money { maxBet }, slotLottoPrizeTier);
     }
-    static void slot_lotto_addCurrency(Nio* nio, qint32 playerID, qint32 roomTypeID, qint32 roomID, qint32 tableID,
-        double amount)
+    static void slot_lotto_addCurrency(
+        Nio* nio, qint32 playerID, qint32 roomTypeID, qint32 roomID, qint32 tableID, double amount)
     {
         send(nio, Move::c_slot_lotto_addCurrency, playerID, roomTypeID, roomID, tableID, Money { amount });
     }
     // Each line scales its own amount into the bytes; the lines themselves are left as they are.
-    static void slot_lotto_wager_request(Nio* nio, qint32 playerID, qint32 roomTypeID, qint32 roomID, qint32 tableID,
-        const QList<SlotLotto_WagerModel>& lines)
+    static void slot_lotto_wager_request(Nio* nio, qint32 playerID, qint32 roomTypeID, qint32 roomID,
+        qint32 tableID, const QList<SlotLotto_WagerModel>& lines)
     {
         send(nio, Move::c_slot_lotto_wager_request, playerID, roomTypeID, roomID, tableID, lines);
     }
