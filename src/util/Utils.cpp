@@ -231,9 +231,15 @@ QString Utils::getStringFromMS(double ms)
     return out;
 }
 
+// Beyond this a date can't be held as whole milliseconds (and converting it would be undefined).
+static bool outsideMSecRange(double ms)
+{
+    return !(std::fabs(ms) < 9.2e18);
+}
+
 QString Utils::getSmallerDateString(double ms)
 {
-    if (!std::isfinite(ms))
+    if (!std::isfinite(ms) || outsideMSecRange(ms))
         return {};
     const QDateTime when = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(ms));
     return QLocale::system().toString(when, QStringLiteral("MMM d HH:mm"));
@@ -241,7 +247,7 @@ QString Utils::getSmallerDateString(double ms)
 
 QString Utils::getLocaleDateString(double ms)
 {
-    if (ms == 0 || !std::isfinite(ms))
+    if (ms == 0 || !std::isfinite(ms) || outsideMSecRange(ms))
         return {};
     const QDateTime when = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(ms));
     return QLocale::system().toString(when, QLocale::ShortFormat);

@@ -4,8 +4,8 @@
 
 namespace felt {
 
-// Statistics over every game server: the two player counts are the largest of any
-// server, the others the sums.
+// Statistics over all game servers; built by the connection manager
+// (player counts: the largest over the servers; the others: their sum).
 struct ConnectedPlayersResponse {
     qint32 ringGameTablesRunning = 0;
     qint32 connectedPlayers = 0;

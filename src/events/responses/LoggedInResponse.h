@@ -4,10 +4,10 @@
 
 namespace felt {
 
-// A connection has logged in.
+// A connection has logged in; built by the connection bus.
 struct LoggedInResponse {
-    QString nickName;
-    QString IP_PORT;
+    QString nickName; // as the server confirmed it
+    QString IP_PORT; // the connection's address key
 };
 
 } // namespace felt

@@ -1,0 +1,54 @@
+#include "bbj/BBJResultModel.h"
+
+#include "Loc.h"
+
+namespace felt {
+
+std::shared_ptr<BBJWonModel> BBJWonModel::parse(WireReader& r)
+{
+    auto m = std::make_shared<BBJWonModel>();
+    m->id = r.readInt();
+    m->bbjID = r.readInt();
+    m->dateWon = r.readDouble();
+    m->gameTypeID = r.readInt();
+    m->handNumber = r.readDouble();
+    m->winningHandValue = r.readInt();
+    m->losingHandValue = r.readInt();
+    m->winningCards = r.readString();
+    m->losingCards = r.readString();
+    m->communityCards = r.readString();
+    m->winningBest5Cards = r.readString();
+    m->losingBest5Cards = r.readString();
+    m->winningHandString = r.readString();
+    m->losingHandString = r.readString();
+    return m;
+}
+
+std::shared_ptr<BBJWinnerModel> BBJWinnerModel::parse(WireReader& r)
+{
+    auto m = std::make_shared<BBJWinnerModel>();
+    m->id = r.readInt();
+    m->bbjID = r.readInt();
+    m->bbj_wonID = r.readInt();
+    m->playerID = r.readInt();
+    m->type = r.readInt();
+    m->percentage = r.readDouble();
+    m->amountWon = r.readMoney();
+    m->handValue = r.readInt();
+    m->playerCards = r.readString();
+    m->best5Cards = r.readString();
+    m->handString = r.readString();
+    m->handStringWithoutA = r.readString();
+    m->nickname = r.readString();
+    m->avatar = r.readString();
+    return m;
+}
+
+QString BBJWinnerModel::handLabelFunction(const BBJWinnerModel& m)
+{
+    if (m.playerCards.isEmpty())
+        return QString();
+    return m.handStringWithoutA + QStringLiteral(" (") + m.playerCards + QLatin1Char(')');
+}
+
+} // namespace felt

@@ -1,0 +1,30 @@
+#include "bbj/BadbeatJackpot.h"
+
+#include "network/WireReader.h"
+
+namespace felt {
+
+std::shared_ptr<BadbeatJackpot> BadbeatJackpot::parse(WireReader& r)
+{
+    auto m = std::make_shared<BadbeatJackpot>();
+    m->id = r.readInt();
+    m->bbjName = r.readString();
+    m->description = r.readString();
+    m->isLive = r.readBool();
+    m->dateCreated = r.readDouble();
+    m->roomTypeID = r.readInt();
+    m->roomID = r.readInt();
+    m->loserPercentage = r.readDouble();
+    m->winnerPercentage = r.readDouble();
+    m->tableSharePercentage = r.readDouble();
+    m->reseedPercentage = r.readDouble();
+    m->minCardsToWin = r.readString();
+    m->isRenew = r.readBool();
+    m->gameTypeIDs = r.readList(WireReader::INT, [](WireReader& r) { return r.readInt(); });
+    m->currentBBJAmount = r.readMoney();
+    m->cardsToWin = r.readString();
+    m->cardsToWinString = r.readString();
+    return m;
+}
+
+} // namespace felt

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "models/LeaderboardPlayerModel.h"
+#include <QList>
+#include <memory>
+
+namespace felt {
+
+// Last month's leaderboard; filled by the decoder.
+struct LEADERBOARD_LAST_MONTH_response {
+    QList<std::shared_ptr<LeaderboardPlayerModel>> list;
+};
+
+} // namespace felt

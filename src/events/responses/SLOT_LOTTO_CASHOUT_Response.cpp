@@ -1,0 +1,16 @@
+#include "events/responses/SLOT_LOTTO_CASHOUT_Response.h"
+
+#include "network/WireReader.h"
+
+namespace felt {
+
+std::shared_ptr<SLOT_LOTTO_CASHOUT_Response> SLOT_LOTTO_CASHOUT_Response::parse(WireReader& r)
+{
+    auto m = std::make_shared<SLOT_LOTTO_CASHOUT_Response>();
+    m->roomTypeID = r.readInt();
+    m->roomID = r.readInt();
+    m->slotLottoGameID = r.readInt();
+    return m;
+}
+
+} // namespace felt

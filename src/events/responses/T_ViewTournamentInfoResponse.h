@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+namespace felt {
+
+// A screen's request to the root container to open a tournament's settings screen.
+struct T_ViewTournamentInfoResponse {
+    qint32 roomTypeID = 0;
+    qint32 roomID = 0;
+    qint32 tournamentID = -1;
+    qint32 gameTypeID = -1;
+    qint32 tournamentTypeID = 0;
+    qint32 tournamentState = 0;
+    // Address key of the tournament's game server.
+    QString IP_Port;
+    QString tournamentName;
+
+    T_ViewTournamentInfoResponse() = default;
+    T_ViewTournamentInfoResponse(qint32 roomTypeID, qint32 roomID, qint32 tournamentID, qint32 gameTypeID,
+                                 qint32 tournamentTypeID, qint32 tournamentState, QString IP_Port, QString tournamentName)
+        : roomTypeID(roomTypeID)
+        , roomID(roomID)
+        , tournamentID(tournamentID)
+        , gameTypeID(gameTypeID)
+        , tournamentTypeID(tournamentTypeID)
+        , tournamentState(tournamentState)
+        , IP_Port(std::move(IP_Port))
+        , tournamentName(std::move(tournamentName))
+    {
+    }
+};
+
+} // namespace felt

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace felt {
+
+// One entry of a player in a tournament, as the tournament lobby lists show it.
+struct BuddyPlayerPlacementModel {
+    static constexpr quint32 COLOR_STILL_IN = 0x35D800;
+    static constexpr quint32 COLOR_OUT = 0xEEEEEE;
+
+    qint32 rowNum = 0;
+    qint32 entryID = 0;
+    qint32 playerID = 0;
+    QString nickname;
+    std::optional<QString> avatar;
+    // 0 while not yet decided.
+    qint32 placement = 0;
+    double chips = 0;
+    bool isInTournamentStill = true;
+    QString placementString;
+    QString chipsLabel;
+    quint32 nicknameColor = COLOR_STILL_IN;
+    QString fontWeight;
+
+    BuddyPlayerPlacementModel() { doText(); }
+    BuddyPlayerPlacementModel(qint32 rowNum, qint32 entryID, qint32 playerID, QString nickname,
+                              std::optional<QString> avatar, qint32 placement, double chips,
+                              bool isInTournamentStill);
+    virtual ~BuddyPlayerPlacementModel() = default;
+
+    // Recomputes the display texts; screens call it after a live update changes a row.
+    void doText();
+};
+
+// An entry added to (isEnrolled) or withdrawn from a tournament: a row still in, with no chips.
+struct EnrolledUnenrolledPlayer : BuddyPlayerPlacementModel {
+    bool isEnrolled = false;
+
+    EnrolledUnenrolledPlayer() = default;
+    EnrolledUnenrolledPlayer(qint32 rowNum, qint32 entryID, qint32 playerID, QString nickname,
+                             std::optional<QString> avatar, bool isEnrolled)
+        : BuddyPlayerPlacementModel(rowNum, entryID, playerID, std::move(nickname), std::move(avatar), 0, 0, true)
+        , isEnrolled(isEnrolled)
+    {
+    }
+};
+
+} // namespace felt

@@ -1,0 +1,21 @@
+#include "models/IOSProductModel.h"
+
+#include "network/WireReader.h"
+#include "util/Utils.h"
+
+namespace felt {
+
+std::shared_ptr<IOSProductModel> IOSProductModel::parse(WireReader& r)
+{
+    auto m = std::make_shared<IOSProductModel>();
+    m->id = r.readInt();
+    m->productID = r.readString();
+    m->amount = r.readDouble();
+    m->costUSD = r.readDouble();
+    m->productName = r.readString();
+    m->productDesc = r.readString();
+    m->goldAmountString = Utils::addCommaInNumber(m->amount);
+    return m;
+}
+
+} // namespace felt

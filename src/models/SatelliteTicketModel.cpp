@@ -1,0 +1,35 @@
+#include "models/SatelliteTicketModel.h"
+
+#include "constants/GameConstants.h"
+#include "network/WireReader.h"
+#include "util/Utils.h"
+
+namespace felt {
+
+std::shared_ptr<SatelliteTicketModel> SatelliteTicketModel::parse(WireReader& r)
+{
+    auto m = std::make_shared<SatelliteTicketModel>();
+    m->id = r.readInt();
+    m->roomTypeID = r.readInt();
+    m->roomID = r.readInt();
+    m->dateExpires = r.readDouble();
+    m->dateCreated = r.readDouble();
+    m->note = r.readString();
+    m->iconURL = r.readString();
+    m->name = r.readString();
+    m->description = r.readString();
+    m->isExchangeable = r.readBool();
+    m->exchangeCurrencyTypeID = r.readInt();
+    m->exchangeAmount = r.readMoney();
+    m->doText();
+    return m;
+}
+
+void SatelliteTicketModel::doText()
+{
+    exchangeCurrencyString = GameConstants::getCurrencyIDString(exchangeCurrencyTypeID);
+    dateCreatedString = Utils::getLocaleDateString(dateCreated);
+    dateExpiresString = Utils::getLocaleDateString(dateExpires);
+}
+
+} // namespace felt

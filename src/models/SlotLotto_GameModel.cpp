@@ -1,0 +1,38 @@
+#include "models/SlotLotto_GameModel.h"
+
+#include "constants/GameConstants.h"
+#include "network/WireReader.h"
+#include "util/Utils.h"
+
+namespace felt {
+
+void SlotLotto_GameModel::updateText()
+{
+    stakesText = minBet == maxBet
+        ? Utils::parseChipsLabel(minBet)
+        : Utils::parseChipsLabel(minBet) + QStringLiteral(" - ") + Utils::parseChipsLabel(maxBet);
+    currnecyString = GameConstants::getCurrencyIDString(currencyID);
+    // Fixed texts: not translated.
+    cardsNumString = is5CardGame ? QStringLiteral("5-Card Game") : QStringLiteral("3-Card Game");
+}
+
+std::shared_ptr<SlotLotto_GameModel> SlotLotto_GameModel::parse(WireReader& r)
+{
+    auto m = std::make_shared<SlotLotto_GameModel>();
+    m->tableID = r.readInt();
+    m->roomTypeID = r.readInt();
+    m->roomID = r.readInt();
+    m->tableName = r.readString();
+    m->dateCreated = r.readDouble();
+    m->isVersusHost = r.readBool();
+    m->hostPlayerID = r.readInt();
+    m->currencyID = r.readInt();
+    m->is5CardGame = r.readBool();
+    m->minBet = r.readMoney();
+    m->maxBet = r.readMoney();
+    m->slotLottoPrizeTier = r.readString();
+    m->updateText();
+    return m;
+}
+
+} // namespace felt

@@ -1,0 +1,37 @@
+#include "models/SlotLotto_LineModel.h"
+
+#include "network/WireReader.h"
+#include "util/Utils.h"
+
+namespace felt {
+
+QString SlotLotto_LineModel::toString() const
+{
+    QString s = QLatin1Char('#') + QString::number(lineNumber) + QLatin1Char(' ');
+    if (wonAmount_matchCards > 0)
+        s += handValueID_matchCardsID + QLatin1Char(' ') + Utils::numberText(wonAmount_matchCards)
+            + QLatin1Char(' ');
+    if (wonAmount_handBonus > 0)
+        s += handValueID_handBonusID + QLatin1Char(' ') + Utils::numberText(wonAmount_handBonus)
+            + QLatin1Char(' ');
+    return s;
+}
+
+std::shared_ptr<SlotLotto_LineModel> SlotLotto_LineModel::parse(WireReader& r)
+{
+    auto m = std::make_shared<SlotLotto_LineModel>();
+    m->id = r.readInt();
+    m->slotLottoHandID = r.readInt();
+    m->wagerAmount = r.readMoney();
+    m->cards = r.readString();
+    m->handValueID_matchCardsID = r.readString();
+    m->handValueID_handBonusID = r.readString();
+    m->wonAmount_matchCards = r.readMoney();
+    m->wonAmount_handBonus = r.readMoney();
+    m->handWon_matchCards = r.readString();
+    m->handWon_handBonus = r.readString();
+    m->lineNumber = r.readInt();
+    return m;
+}
+
+} // namespace felt
