@@ -1,5 +1,6 @@
 #include "sound/SoundManager.h"
 
+#include "constants/BriselConstants.h"
 #include "models/LocalPlayer.h"
 #include "sound/SoundOutput.h"
 
@@ -116,7 +117,15 @@ SoundManager* SoundManager::getInstance()
 {
     auto& slot = instanceSlot();
     if (!slot)
-        slot = std::make_unique<SoundManager>(std::make_shared<SoundEffectOutput>(), &bundledSound);
+        slot = std::make_unique<SoundManager>(std::make_shared<SoundEffectOutput>(), [](const QString& name) {
+            // The theme's loaded assets first; the module's own files when none are loaded.
+            if (const AssetManager* assets = BriselConstants::assets()) {
+                const QUrl url = assets->getSound(name);
+                if (!url.isEmpty())
+                    return url;
+            }
+            return bundledSound(name);
+        });
     return slot.get();
 }
 
