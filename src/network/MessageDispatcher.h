@@ -12,16 +12,24 @@
 // one include and one base below; nothing else changes.
 
 #include "network/dispatch/MessageDispatcherBase.h"
+#include "network/dispatch/MessageDispatcher_Account.h"
 #include "network/dispatch/MessageDispatcher_Admin.h"
+#include "network/dispatch/MessageDispatcher_LobbyLists.h"
 #include "network/dispatch/MessageDispatcher_Session.h"
 #include "network/dispatch/MessageDispatcher_TableController.h"
+#include "network/dispatch/MessageDispatcher_TicketsHistory.h"
+#include "network/dispatch/MessageDispatcher_Tournament.h"
 
 namespace felt {
 
 struct MessageDispatcher
     : MessageDispatcher_Session
     , MessageDispatcher_Admin
-    , MessageDispatcher_TableController {
+    , MessageDispatcher_TableController
+    , MessageDispatcher_Account
+    , MessageDispatcher_LobbyLists
+    , MessageDispatcher_Tournament
+    , MessageDispatcher_TicketsHistory {
 };
 
 } // namespace felt
