@@ -15,6 +15,11 @@ int main(int argc, char** argv)
 {
     // Tests never read or write a user's settings or files.
     QStandardPaths::setTestModeEnabled(true);
+#ifdef FELT_TEST_GUI
+    // UI tests are headless, also when ctest lists them without its environment.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
     TestApplication app(argc, argv);
     TestApplication::setOrganizationName(QStringLiteral("felt-tests"));
     TestApplication::setApplicationName(QStringLiteral("felt-tests"));

@@ -1,0 +1,208 @@
+#include "view/helpers/PopupManager.h"
+
+#include <QDebug>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+
+namespace felt {
+
+PopupManager* PopupManager::instance()
+{
+    static PopupManager* self = new PopupManager;
+    return self;
+}
+
+PopupManager* PopupManager::create(QQmlEngine*, QJSEngine*)
+{
+    PopupManager* p = instance();
+    QQmlEngine::setObjectOwnership(p, QQmlEngine::CppOwnership);
+    return p;
+}
+
+void PopupManager::setLayer(QQuickItem* layer)
+{
+    if (m_layer == layer)
+        return;
+    if (m_layer)
+        disconnect(m_layer, nullptr, this, nullptr);
+    removeAllPopUps();
+    m_layer = layer;
+    if (m_layer) {
+        connect(m_layer, &QQuickItem::widthChanged, this, &PopupManager::recenterAll);
+        connect(m_layer, &QQuickItem::heightChanged, this, &PopupManager::recenterAll);
+    }
+    emit layerChanged();
+}
+
+QQuickItem* PopupManager::createItem(const QString& typeName, const QVariantMap& properties)
+{
+    if (!m_layer)
+        return nullptr;
+    QQmlEngine* engine = qmlEngine(m_layer);
+    if (!engine)
+        return nullptr;
+    QQmlComponent component(engine);
+    component.setData(QStringLiteral("import Felt\n%1 {}\n").arg(typeName).toUtf8(), QUrl());
+    if (!component.isReady()) {
+        qDebug() << "PopupManager: cannot create" << typeName << component.errorString();
+        return nullptr;
+    }
+    QObject* obj = component.createWithInitialProperties(properties, qmlContext(m_layer));
+    auto* item = qobject_cast<QQuickItem*>(obj);
+    if (!item) {
+        qDebug() << "PopupManager: cannot create" << typeName << component.errorString();
+        delete obj;
+        return nullptr;
+    }
+    return item;
+}
+
+QQuickItem* PopupManager::pop(const QString& typeName, const QVariantMap& properties, bool isModal, bool isCentered)
+{
+    QQuickItem* item = createItem(typeName, properties);
+    return item ? addPopUp(item, isModal, isCentered) : nullptr;
+}
+
+QQuickItem* PopupManager::addPopUp(QQuickItem* item, bool isModal, bool isCentered)
+{
+    if (!item || !m_layer || isPopUp(item))
+        return item;
+    Entry e;
+    e.item = item;
+    e.centered = isCentered;
+    if (isModal) {
+        QQuickItem* overlay = createItem(QStringLiteral("ModalOverlay"));
+        if (overlay) {
+            overlay->setParent(m_layer);
+            overlay->setParentItem(m_layer);
+            e.overlay = overlay;
+        }
+    }
+    item->setParent(m_layer);
+    item->setParentItem(m_layer);
+    item->setVisible(true);
+    if (isCentered) {
+        connect(item, &QQuickItem::widthChanged, this, &PopupManager::recenterAll);
+        connect(item, &QQuickItem::heightChanged, this, &PopupManager::recenterAll);
+    }
+    e.destroyed = connect(item, &QObject::destroyed, this, [this, item] { forget(item, false); });
+    m_entries.append(e);
+    center(e);
+    emit countChanged();
+    emit popUpAdded(item);
+    return item;
+}
+
+void PopupManager::center(const Entry& e)
+{
+    if (!e.centered || !e.item || !m_layer)
+        return;
+    e.item->setX(std::round((m_layer->width() - e.item->width()) / 2));
+    e.item->setY(std::round((m_layer->height() - e.item->height()) / 2));
+}
+
+void PopupManager::recenterAll()
+{
+    for (const Entry& e : std::as_const(m_entries))
+        center(e);
+}
+
+void PopupManager::forget(QQuickItem* item, bool dispose)
+{
+    for (qsizetype i = 0; i < m_entries.size(); ++i) {
+        Entry e = m_entries[i];
+        if (e.item.data() != item && !(e.item.isNull() && item == nullptr))
+            continue;
+        m_entries.removeAt(i);
+        disconnect(e.destroyed);
+        if (e.overlay) {
+            e.overlay->setParentItem(nullptr);
+            e.overlay->deleteLater();
+        }
+        if (e.item) {
+            disconnect(e.item, nullptr, this, nullptr);
+            e.item->setParentItem(nullptr);
+            e.item->setVisible(false);
+            if (dispose)
+                e.item->deleteLater();
+        }
+        emit countChanged();
+        emit popUpRemoved(item);
+        return;
+    }
+}
+
+void PopupManager::removePopUp(QQuickItem* item, bool dispose)
+{
+    if (!item)
+        return;
+    forget(item, dispose);
+}
+
+void PopupManager::removeAllPopUps()
+{
+    while (!m_entries.isEmpty()) {
+        QQuickItem* item = m_entries.last().item;
+        if (!item) {
+            Entry e = m_entries.takeLast();
+            if (e.overlay) {
+                e.overlay->setParentItem(nullptr);
+                e.overlay->deleteLater();
+            }
+            emit countChanged();
+            continue;
+        }
+        forget(item, true);
+    }
+}
+
+bool PopupManager::isPopUp(QQuickItem* item) const
+{
+    for (const Entry& e : m_entries)
+        if (e.item == item)
+            return true;
+    return false;
+}
+
+bool PopupManager::isModal(QQuickItem* item) const
+{
+    for (const Entry& e : m_entries)
+        if (e.item == item)
+            return !e.overlay.isNull();
+    return false;
+}
+
+QList<QQuickItem*> PopupManager::popUps() const
+{
+    QList<QQuickItem*> out;
+    for (const Entry& e : m_entries)
+        if (e.item)
+            out.append(e.item);
+    return out;
+}
+
+QQuickItem* PopupManager::topPopUp() const
+{
+    for (qsizetype i = m_entries.size() - 1; i >= 0; --i)
+        if (m_entries[i].item)
+            return m_entries[i].item;
+    return nullptr;
+}
+
+QList<QQuickItem*> PopupManager::popUpsOfType(const QString& typeName) const
+{
+    QList<QQuickItem*> out;
+    for (QQuickItem* item : popUps()) {
+        for (const QMetaObject* mo = item->metaObject(); mo; mo = mo->superClass()) {
+            const QString n = QString::fromLatin1(mo->className());
+            if (n == typeName || n.startsWith(typeName + QLatin1String("_QMLTYPE_"))) {
+                out.append(item);
+                break;
+            }
+        }
+    }
+    return out;
+}
+
+} // namespace felt

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QQuickItem>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace felt {
+
+// The pop-up layer above every screen. A modal pop-up gets a black overlay at
+// 60 % opacity under it that takes every touch; a non-modal one lets touches
+// reach whatever lies beneath it. The layer item itself is a PopupLayer
+// placed on top of the scene.
+class PopupManager : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QQuickItem* layer READ layer WRITE setLayer NOTIFY layerChanged)
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+public:
+    static PopupManager* instance();
+    static PopupManager* create(QQmlEngine*, QJSEngine*);
+
+    QQuickItem* layer() const { return m_layer; }
+    void setLayer(QQuickItem* layer);
+    int count() const { return int(m_entries.size()); }
+
+    Q_INVOKABLE QQuickItem* addPopUp(QQuickItem* item, bool isModal = true, bool isCentered = true);
+    Q_INVOKABLE void removePopUp(QQuickItem* item, bool dispose = true);
+    Q_INVOKABLE void removeAllPopUps();
+    Q_INVOKABLE bool isPopUp(QQuickItem* item) const;
+    Q_INVOKABLE bool isModal(QQuickItem* item) const;
+    // Creates a component of the Felt module by its type name with the given
+    // initial properties and adds it; none when there is no layer or the type
+    // cannot be created.
+    Q_INVOKABLE QQuickItem* pop(const QString& typeName, const QVariantMap& properties = {},
+        bool isModal = true, bool isCentered = true);
+    // Creates an item of the Felt module without adding it.
+    QQuickItem* createItem(const QString& typeName, const QVariantMap& properties = {});
+
+    QList<QQuickItem*> popUps() const;
+    // The topmost pop-up whose object name or type name matches.
+    Q_INVOKABLE QQuickItem* topPopUp() const;
+    QList<QQuickItem*> popUpsOfType(const QString& typeName) const;
+
+signals:
+    void layerChanged();
+    void countChanged();
+    void popUpAdded(QQuickItem* item);
+    void popUpRemoved(QQuickItem* item);
+
+private:
+    PopupManager() = default;
+    struct Entry {
+        QPointer<QQuickItem> item;
+        QPointer<QQuickItem> overlay;
+        bool centered = true;
+        QMetaObject::Connection destroyed;
+    };
+    void center(const Entry& e);
+    void recenterAll();
+    void forget(QQuickItem* item, bool dispose);
+
+    QPointer<QQuickItem> m_layer;
+    QList<Entry> m_entries;
+};
+
+} // namespace felt

@@ -1,0 +1,68 @@
+import QtQuick
+import Felt
+
+// A pop-up with a coloured header and a close X. Subclasses with several
+// looks list their groups in `currentStatesVesk` and switch them by setting
+// `currentStateVesk` to a group's objectName; a name no group has hides all.
+Rectangle {
+    id: dialog
+    property string title: "Please Set Me Now"
+    property color headerBackgroundColor: "#34353D"
+    property alias headerLayoutGroup: headerLayoutGroup
+    property alias titleLabel: titleLabel
+    property alias closeIcon: closeIcon
+    property var currentStatesVesk: []
+    property string currentStateVesk: ""
+    default property alias groups: body.data
+    property alias body: body
+    width: 300
+    height: 200
+    radius: 12
+    color: Theme.dialogBackground
+    border.color: "#3A3D46"
+    clip: true
+
+    function close(dispose) { PopupManager.removePopUp(dialog, dispose === undefined ? true : dispose) }
+    function applyState() {
+        for (var i = 0; i < currentStatesVesk.length; ++i) {
+            var g = currentStatesVesk[i]
+            var on = g.objectName === currentStateVesk
+            g.visible = on
+            g.enabled = on
+        }
+    }
+    onCurrentStateVeskChanged: applyState()
+    onCurrentStatesVeskChanged: applyState()
+
+    Rectangle {
+        id: headerLayoutGroup
+        width: parent.width
+        height: 48
+        color: dialog.headerBackgroundColor
+        radius: dialog.radius
+        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: dialog.radius; color: parent.color }
+        LabelHelper {
+            id: titleLabel
+            anchors.left: parent.left; anchors.leftMargin: 16
+            anchors.right: closeIcon.left
+            anchors.verticalCenter: parent.verticalCenter
+            text: dialog.title
+            size: 17; bold: true; color: "white"
+            horizontalAlign: "left"
+            elide: Text.ElideRight
+        }
+        CloseXIcon {
+            id: closeIcon
+            width: 44; height: 44
+            anchors.right: parent.right; anchors.rightMargin: 2
+            anchors.verticalCenter: parent.verticalCenter
+            Accessible.name: "Close"
+            onTriggered: dialog.close()
+        }
+    }
+    Item {
+        id: body
+        anchors.top: headerLayoutGroup.bottom
+        anchors.left: parent.left; anchors.right: parent.right; anchors.bottom: parent.bottom
+    }
+}

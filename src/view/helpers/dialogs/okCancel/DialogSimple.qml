@@ -1,0 +1,47 @@
+import QtQuick
+import Felt
+
+// A pop-up with a title header and a rule under it; subclasses put their own
+// groups below (`groups`).
+Rectangle {
+    id: dialog
+    property string title: "Please Set Me Now"
+    property alias headerLayoutGroup: headerLayoutGroup
+    property alias titleLabel: titleLabel
+    property alias hRule: hRule
+    default property alias groups: groupsColumn.data
+    property alias groupsColumn: groupsColumn
+    width: 300
+    height: 200
+    radius: 12
+    color: Theme.dialogBackground
+    border.color: "#3A3D46"
+    border.width: 1
+    clip: true
+
+    function close(dispose) { PopupManager.removePopUp(dialog, dispose === undefined ? true : dispose) }
+
+    Column {
+        anchors.fill: parent
+        Item {
+            id: headerLayoutGroup
+            width: parent.width
+            height: 48
+            LabelHelper {
+                id: titleLabel
+                anchors.fill: parent
+                anchors.leftMargin: 16; anchors.rightMargin: 16
+                text: dialog.title
+                size: 17
+                bold: true
+                color: Theme.yellow
+                elide: Text.ElideRight
+            }
+        }
+        Rectangle { id: hRule; width: parent.width; height: 1; color: "#4A4D57" }
+        Column {
+            id: groupsColumn
+            width: parent.width
+        }
+    }
+}

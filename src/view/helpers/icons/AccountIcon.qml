@@ -1,0 +1,7 @@
+import QtQuick
+import Felt
+
+Icon {
+    texture: "ic_account_box_white_3x"
+    Accessible.name: "Account"
+}

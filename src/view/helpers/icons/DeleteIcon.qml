@@ -1,0 +1,7 @@
+import QtQuick
+import Felt
+
+Icon {
+    texture: "ic_delete_white_3x"
+    Accessible.name: "Delete"
+}

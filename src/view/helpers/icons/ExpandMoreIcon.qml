@@ -1,0 +1,7 @@
+import QtQuick
+import Felt
+
+Icon {
+    texture: "ic_expand_more_white_3x"
+    Accessible.name: "ExpandMore"
+}

@@ -1,0 +1,8 @@
+import QtQuick
+import Felt
+
+Icon {
+    texture: "ic_repeat_one_white_3x"
+    color: "#6B7A13"
+    Accessible.name: "Hand4HandPlay"
+}

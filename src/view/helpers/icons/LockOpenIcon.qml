@@ -1,0 +1,7 @@
+import QtQuick
+import Felt
+
+Icon {
+    texture: "ic_lock_open_white_3x"
+    Accessible.name: "LockOpen"
+}

@@ -1,0 +1,8 @@
+import QtQuick
+import Felt
+
+Icon {
+    texture: "medal"
+    color: Theme.yellow
+    Accessible.name: "Medal"
+}

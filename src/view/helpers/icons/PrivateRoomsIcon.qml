@@ -1,0 +1,7 @@
+import QtQuick
+import Felt
+
+Icon {
+    texture: "ic_phonelink_lock_white_3x"
+    Accessible.name: "PrivateRooms"
+}

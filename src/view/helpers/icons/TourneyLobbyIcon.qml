@@ -1,0 +1,7 @@
+import QtQuick
+import Felt
+
+Icon {
+    texture: "ic_grid_on_white_3x"
+    Accessible.name: "TourneyLobby"
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import Felt
+
+Icon {
+    texture: "ic_format_list_numbered_white_3x"
+    Accessible.name: "TourneyTableInfoDialog"
+}

@@ -1,0 +1,9 @@
+import QtQuick
+import Felt
+
+LabelHelper {
+    property alias clock: clock
+    text: clock.text
+    function setup(startDateTimeMs) { clock.setup(startDateTimeMs) }
+    DateTimeWidget { id: clock }
+}

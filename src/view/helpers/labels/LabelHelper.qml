@@ -1,0 +1,43 @@
+import QtQuick
+import Felt
+
+// The one styled text label. Plain text only: server and player texts are
+// never read as markup. Alignments are taken once, when the label is created.
+Text {
+    id: label
+    property real size: 12
+    // A fractional size is cut to a whole number.
+    onSizeChanged: if (size !== Math.floor(size)) size = Math.floor(size)
+    property bool bold: false
+    property string fontFamily: Theme.fontFamily
+    property string horizontalAlign: ""
+    property string verticalAlign: ""
+    // A touch that began on the label raises triggered() when it ends.
+    property bool touchable: false
+    signal triggered()
+
+    color: Theme.defaultTextColor
+    textFormat: Text.PlainText
+    font.family: label.fontFamily
+    font.pixelSize: label.size
+    font.bold: label.bold
+    horizontalAlignment: Text.AlignHCenter
+    verticalAlignment: Text.AlignVCenter
+    elide: Text.ElideNone
+    Accessible.name: label.text
+
+    Component.onCompleted: {
+        if (horizontalAlign === "left") horizontalAlignment = Text.AlignLeft
+        else if (horizontalAlign === "right") horizontalAlignment = Text.AlignRight
+        else if (horizontalAlign === "justify") horizontalAlignment = Text.AlignJustify
+        if (verticalAlign === "top") verticalAlignment = Text.AlignTop
+        else if (verticalAlign === "bottom") verticalAlignment = Text.AlignBottom
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        enabled: label.touchable && label.enabled
+        preventStealing: true
+        onReleased: label.triggered()
+    }
+}

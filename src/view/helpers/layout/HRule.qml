@@ -1,0 +1,7 @@
+import QtQuick
+import Felt
+
+Rectangle {
+    implicitHeight: 1
+    color: "#666666"
+}

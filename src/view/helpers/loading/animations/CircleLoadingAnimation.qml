@@ -1,0 +1,29 @@
+import QtQuick
+import Felt
+
+// Two growing circles that fade as they widen.
+Item {
+    id: anim
+    property real speed: 1
+    property color colorCircle: "#FFC400"
+    property color colorBackground: "#444444"
+    property real rect1_width: 0
+    property real rect2_width: width / 2
+    clip: true
+    enabled: false
+    implicitWidth: 100; implicitHeight: 100
+    function step() {
+        rect1_width += speed; rect2_width += speed
+        if (rect1_width > width) rect1_width = 5
+        if (rect2_width > width) rect2_width = 5
+    }
+    Timer { interval: 16; repeat: true; running: anim.visible; onTriggered: anim.step() }
+    Rectangle {
+        anchors.centerIn: parent; width: anim.rect1_width; height: width; radius: width / 2
+        color: anim.colorBackground; opacity: Math.max(0, 1 - anim.rect1_width / 100)
+    }
+    Rectangle {
+        anchors.centerIn: parent; width: anim.rect2_width; height: width; radius: width / 2
+        color: anim.colorCircle; opacity: Math.max(0, 1 - anim.rect2_width / 100)
+    }
+}

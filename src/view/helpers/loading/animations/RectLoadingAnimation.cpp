@@ -1,0 +1,55 @@
+#include "view/helpers/loading/animations/RectLoadingAnimation.h"
+
+#include "platform/FrameClock.h"
+
+namespace felt {
+
+RectLoadingAnimation::RectLoadingAnimation(QObject* parent)
+    : QObject(parent)
+{
+    m_handler = FrameClock::instance()->addFrameHandler([this](double dt) { onFrame(dt); }, this);
+}
+
+RectLoadingAnimation::~RectLoadingAnimation()
+{
+    FrameClock::instance()->cancel(m_handler);
+}
+
+void RectLoadingAnimation::setBarWidth(double w)
+{
+    if (w == m_barWidth)
+        return;
+    m_barWidth = w;
+    restart();
+}
+
+void RectLoadingAnimation::setRunning(bool r)
+{
+    if (r == m_running)
+        return;
+    m_running = r;
+    if (r)
+        restart();
+    emit changed();
+}
+
+void RectLoadingAnimation::restart()
+{
+    m_blockWidth = m_barWidth * 0.6;
+    m_x = -m_blockWidth;
+    emit changed();
+}
+
+void RectLoadingAnimation::onFrame(double seconds)
+{
+    if (!m_running || m_barWidth <= 0)
+        return;
+    m_x += seconds * m_speed;
+    if (m_x > m_barWidth) {
+        m_x = -m_blockWidth;
+        m_speed = m_speed == SPEED ? SPEED_FAST : SPEED;
+    }
+    emit changed();
+}
+
+} // namespace felt

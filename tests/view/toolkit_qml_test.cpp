@@ -1,0 +1,447 @@
+#include "PrintQString.h"
+#include "ViewHarness.h"
+
+#include "Loc.h"
+#include "view/helpers/Texts.h"
+#include "view/helpers/Theme.h"
+#include "view/helpers/UIHelper.h"
+#include "view/helpers/validation/ValidateHelper.h"
+#include "view/helpers/network/NetworkHelper.h"
+#include "view/helpers/textInput/EnterFilter.h"
+
+#include <QSignalSpy>
+
+using namespace felt;
+using felt::test::Scene;
+
+namespace {
+
+void typeText(QWindow* w, const char* text)
+{
+    for (const char* c = text; *c; ++c)
+        QTest::keyClick(w, *c);
+}
+
+int countOf(const char* type)
+{
+    return int(PopupManager::instance()->popUpsOfType(QString::fromLatin1(type)).size());
+}
+
+QQuickItem* findButton(QQuickItem* root, const QString& text)
+{
+    if (!root)
+        return nullptr;
+    for (QQuickItem* c : root->childItems()) {
+        if (c->isVisible() && c->property("text").toString() == text &&
+            c->metaObject()->indexOfSignal("clicked()") >= 0)
+            return c;
+        if (QQuickItem* f = findButton(c, text))
+            return f;
+    }
+    return nullptr;
+}
+
+// Two fake connections registered in order; their state is scripted.
+struct FakeSource : ConnectionSource {
+    struct Conn {
+        bool connected = false;
+        bool loggedIn = false;
+    };
+    Conn a, b;
+    bool playerLoggedIn = false;
+    static ServerConnection* ptr(Conn& c) { return reinterpret_cast<ServerConnection*>(&c); }
+    ServerConnection* anyConnection() override
+    {
+        for (Conn* c : {&a, &b})
+            if (c->connected)
+                return ptr(*c);
+        return nullptr;
+    }
+    ServerConnection* anyLoggedInConnection() override
+    {
+        for (Conn* c : {&a, &b})
+            if (c->connected && c->loggedIn)
+                return ptr(*c);
+        return nullptr;
+    }
+    bool isConnected(ServerConnection* c) override { return reinterpret_cast<Conn*>(c)->connected; }
+    bool isPlayerLoggedIn() override { return playerLoggedIn; }
+};
+
+class GuardTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        source = std::make_shared<FakeSource>();
+        NetworkHelper::setSource(source);
+        NetworkHelper::setLoginDialogOpener([this] { ++logins; });
+    }
+    void TearDown() override
+    {
+        NetworkHelper::setSource({});
+        NetworkHelper::setLoginDialogOpener({});
+    }
+    Scene scene;
+    std::shared_ptr<FakeSource> source;
+    int logins = 0;
+};
+
+} // namespace
+
+TEST_F(GuardTest, ConnectedAndLoggedInConnectionsAreFoundInRegistrationOrder)
+{
+    source->a.connected = true;
+    source->b.connected = true;
+    source->b.loggedIn = true;
+    source->playerLoggedIn = true;
+    EXPECT_EQ(NetworkHelper::connection(), FakeSource::ptr(source->a));
+    EXPECT_EQ(NetworkHelper::loggedInConnection(true), FakeSource::ptr(source->b));
+    EXPECT_EQ(PopupManager::instance()->count(), 0);
+    EXPECT_EQ(logins, 0);
+}
+
+TEST_F(GuardTest, NoConnectedConnectionShowsOneNetworkErrorAndNoLogin)
+{
+    EXPECT_EQ(NetworkHelper::loggedInConnection(), nullptr);
+    EXPECT_EQ(countOf("NetworkErrorDialog"), 1);
+    EXPECT_EQ(logins, 0);
+    EXPECT_EQ(NetworkHelper::connection(), nullptr);
+    EXPECT_EQ(countOf("NetworkErrorDialog"), 2); // each failing call stacks a dialog
+    QQuickItem* dialog = PopupManager::instance()->topPopUp();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(PopupManager::instance()->isModal(dialog));
+    EXPECT_EQ(dialog->width(), 300);
+    EXPECT_EQ(dialog->height(), 200);
+    // Its close X dismisses it.
+    scene.click(Scene::child(dialog, "closeIcon"));
+    EXPECT_EQ(countOf("NetworkErrorDialog"), 1);
+}
+
+TEST_F(GuardTest, LoggedOutPlayerGetsTheLoginDialogOnly)
+{
+    source->a.connected = true;
+    EXPECT_EQ(NetworkHelper::loggedInConnection(), nullptr);
+    EXPECT_EQ(logins, 1);
+    EXPECT_EQ(countOf("NetworkErrorDialog"), 0);
+}
+
+TEST_F(GuardTest, LoggedInPlayerWithoutALoggedInConnectionSeesTheNetworkError)
+{
+    source->a.connected = true;
+    source->playerLoggedIn = true;
+    EXPECT_EQ(NetworkHelper::loggedInConnection(), nullptr);
+    EXPECT_EQ(countOf("NetworkErrorDialog"), 1);
+    EXPECT_EQ(logins, 0);
+}
+
+TEST(AlertTest, YesNoCallsBackOnceAndCloses)
+{
+    Scene scene;
+    for (bool pressYes : {true, false}) {
+        std::vector<bool> answers;
+        QQuickItem* box = UIHelper::alert_YesNo("Leave the table?", "Leave", [&](bool yes) { answers.push_back(yes); });
+        ASSERT_NE(box, nullptr);
+        scene.settle();
+        QQuickItem* button = findButton(box, Texts::loc(pressYes ? "Yes" : "No"));
+        ASSERT_NE(button, nullptr);
+        scene.click(button);
+        ASSERT_EQ(answers.size(), 1u);
+        EXPECT_EQ(answers[0], pressYes);
+        EXPECT_EQ(PopupManager::instance()->count(), 0);
+    }
+}
+
+TEST(AlertTest, NonModalAlertLeavesTheScreenBehindUsable)
+{
+    Scene scene;
+    QQuickItem* button = scene.make("FormattedButton { x: 10; y: 660; width: 120; text: 'Behind'; property int hits: 0; onClicked: hits++ }");
+    QQuickItem* info = UIHelper::alert("<b>bold</b> <img src='x'>", "Info", false, true);
+    ASSERT_NE(info, nullptr);
+    EXPECT_FALSE(PopupManager::instance()->isModal(info));
+    scene.click(button);
+    EXPECT_EQ(button->property("hits").toInt(), 1);
+    UIHelper::alert("Modal", "Title");
+    scene.click(button);
+    EXPECT_EQ(button->property("hits").toInt(), 1); // the overlay takes the touch
+}
+
+TEST(DialogTest, LoadingSwapsBodyAndFooterAndTwoStepKeepsItsButtons)
+{
+    Scene scene;
+    QQuickItem* d = PopupManager::instance()->pop("DialogOKCancel", {{"title", "Add Chips"}, {"okLabel", "Add"}});
+    ASSERT_NE(d, nullptr);
+    scene.settle();
+    QQuickItem* body = Scene::child(d, "bodyLayoutGroup");
+    QQuickItem* footer = Scene::child(d, "footerLayoutGroup");
+    QQuickItem* loading = Scene::child(d, "loadingUI");
+    EXPECT_TRUE(body->isVisible());
+    EXPECT_FALSE(loading->isVisible());
+    QMetaObject::invokeMethod(d, "showLoading");
+    EXPECT_FALSE(body->isVisible());
+    EXPECT_FALSE(footer->isVisible());
+    EXPECT_TRUE(loading->isVisible());
+    QMetaObject::invokeMethod(d, "showContent");
+    EXPECT_TRUE(body->isVisible());
+    EXPECT_TRUE(footer->isVisible());
+    EXPECT_FALSE(loading->isVisible());
+    // A dialog waiting for a reply that never comes can still be left.
+    QMetaObject::invokeMethod(d, "showLoading");
+    QQuickItem* escape = Scene::child(d, "loadingCancel");
+    ASSERT_TRUE(escape->isVisible());
+    scene.click(escape);
+    EXPECT_FALSE(PopupManager::instance()->isPopUp(d));
+
+    QQuickItem* two = PopupManager::instance()->pop("DialogOKCancelBackConfirm");
+    scene.settle();
+    Scene::child(two, "okButton")->setVisible(false);
+    Scene::child(two, "backButton")->setVisible(false);
+    QMetaObject::invokeMethod(two, "showLoading");
+    QMetaObject::invokeMethod(two, "showContent");
+    EXPECT_FALSE(Scene::child(two, "okButton")->isVisible());
+    EXPECT_FALSE(Scene::child(two, "backButton")->isVisible());
+    EXPECT_TRUE(Scene::child(two, "confirmButton")->isVisible());
+    EXPECT_TRUE(Scene::child(two, "footerLayoutGroup")->isVisible());
+}
+
+TEST(DialogTest, SimpleDialogSizeAndStateSwitch)
+{
+    Scene scene;
+    QQuickItem* d = PopupManager::instance()->pop("DialogSimple", {{"width", 200}, {"height", 300}, {"title", "T"}});
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->width(), 200);
+    EXPECT_EQ(d->height(), 300);
+    EXPECT_EQ(d->x(), (400 - 200) / 2);
+
+    QQuickItem* s = PopupManager::instance()->pop("DialogHeaderXLoadingAndStates");
+    scene.settle();
+    s->setProperty("currentStateVesk", "state2");
+    const QVariantList groups = s->property("currentStatesVesk").toList();
+    ASSERT_EQ(groups.size(), 3);
+    auto visible = [&](int i) { return groups[i].value<QQuickItem*>()->isVisible(); };
+    EXPECT_FALSE(visible(0));
+    EXPECT_TRUE(visible(1));
+    s->setProperty("currentStateVesk", "nothing");
+    EXPECT_FALSE(visible(0) || visible(1) || visible(2));
+    // testLoading: loading now, state1 five seconds of frame clock later.
+    QMetaObject::invokeMethod(s, "testLoading");
+    EXPECT_TRUE(visible(2));
+    FrameClock::instance()->advanceFrames(49, 0.1);
+    EXPECT_TRUE(visible(2));
+    FrameClock::instance()->advanceFrames(2, 0.1);
+    EXPECT_TRUE(visible(0));
+}
+
+TEST(LabelTest, StyleAtCreationAndLiveSetters)
+{
+    Scene scene;
+    QQuickItem* l = scene.make("LabelHelper { width: 200; height: 40; text: 'Hi'; color: '#ff0000'; size: 14.7 }");
+    EXPECT_EQ(l->property("color").value<QColor>(), QColor("#ff0000"));
+    EXPECT_EQ(l->property("size").toInt(), 14);
+    EXPECT_EQ(l->property("horizontalAlignment").toInt(), int(Qt::AlignHCenter));
+    EXPECT_EQ(l->property("verticalAlignment").toInt(), int(Qt::AlignVCenter));
+    EXPECT_EQ(l->property("textFormat").toInt(), 0); // plain text
+    l->setProperty("horizontalAlign", "left");
+    EXPECT_EQ(l->property("horizontalAlignment").toInt(), int(Qt::AlignHCenter));
+    l->setProperty("color", QColor("#00ff00"));
+    EXPECT_EQ(l->property("color").value<QColor>(), QColor("#00ff00"));
+
+    QQuickItem* made = UIHelper::labelHelper("Bold", Theme::instance()->fontFamily(), 15, 0xFFFFFF, true);
+    ASSERT_NE(made, nullptr);
+    EXPECT_TRUE(made->property("bold").toBool());
+    EXPECT_EQ(made->property("size").toInt(), 15);
+    EXPECT_EQ(made->property("color").value<QColor>(), QColor("#ffffff"));
+    EXPECT_EQ(made->property("fontFamily").toString(), Theme::instance()->fontFamily());
+    delete made;
+}
+
+TEST(IconTest, TapEndsAnywhereAndTintsApply)
+{
+    Scene scene;
+    QQuickItem* icon = scene.make("CloseXIcon { x: 50; y: 50; width: 40; height: 40; property int taps: 0; onTriggered: taps++ }");
+    const QPoint c = scene.center(icon);
+    QTest::mousePress(scene.window, Qt::LeftButton, {}, c);
+    QTest::mouseMove(scene.window, c + QPoint(150, 150));
+    QTest::mouseRelease(scene.window, Qt::LeftButton, {}, c + QPoint(150, 150));
+    scene.settle();
+    EXPECT_EQ(icon->property("taps").toInt(), 1);
+    QQuickItem* tinted = scene.make("Hand4HandPlayIcon {}");
+    EXPECT_EQ(tinted->property("color").value<QColor>(), QColor("#6B7A13"));
+    EXPECT_LE(icon->property("glyphSize").toDouble(), 28);
+}
+
+TEST(ButtonTest, DisabledBeforeShownIgnoresTouchesAndTapSurvivesSlidingOff)
+{
+    Scene scene;
+    QQuickItem* b = scene.make("BorderedBoxButton { x: 20; y: 20; width: 160; height: 44; isEnabled: false; text: 'Bet';"
+                               " upBackgroundColor: '#333333'; downBackgroundColor: '#555555'; disabledBackgroundColor: '#111111';"
+                               " property int taps: 0; onTriggered: taps++ }");
+    EXPECT_EQ(b->property("currentFill").value<QColor>(), QColor("#111111"));
+    scene.click(b);
+    EXPECT_EQ(b->property("taps").toInt(), 0);
+    b->setProperty("isEnabled", true);
+    EXPECT_EQ(b->property("currentFill").value<QColor>(), QColor("#333333"));
+    const QPoint c = scene.center(b);
+    QTest::mousePress(scene.window, Qt::LeftButton, {}, c);
+    EXPECT_EQ(b->property("currentStateVesk").toInt(), 1);
+    QTest::mouseMove(scene.window, c + QPoint(0, 200));
+    EXPECT_EQ(b->property("currentStateVesk").toInt(), 1);
+    QTest::mouseRelease(scene.window, Qt::LeftButton, {}, c + QPoint(0, 200));
+    EXPECT_EQ(b->property("taps").toInt(), 1);
+    EXPECT_EQ(b->property("currentStateVesk").toInt(), 0);
+
+    QQuickItem* g = scene.make("GradientButton { topColor: '#000000'; bottomColor: '#000000'; disabledEndColor: '#ffffff';"
+                               " disabledEndRatio: 0.5; isEnabled: false }");
+    const QColor top = g->property("topLeftColor").value<QColor>();
+    EXPECT_NEAR(top.redF(), 0.5, 0.01);
+    EXPECT_NEAR(g->property("labelColor").value<QColor>().redF(), 0xEE / 255.0 * 0.75, 0.01);
+}
+
+TEST(InputTest, AmountFieldKeepsTwoDecimalsAndRefusesLetters)
+{
+    Scene scene;
+    QQuickItem* m = scene.make("MoneyTextInput { x: 20; y: 100; width: 200 }");
+    m->forceActiveFocus();
+    typeText(scene.window, "12.345");
+    EXPECT_EQ(m->property("text").toString(), "12.34");
+    m->setProperty("text", "");
+    typeText(scene.window, "-5a 1");
+    EXPECT_EQ(m->property("text").toString(), "5 1");
+    m->setProperty("text", "1.2.3");
+    EXPECT_EQ(m->property("text").toString(), "1.2");
+}
+
+TEST(InputTest, EnterFilterGivesOneNotificationPerWindow)
+{
+    Scene scene;
+    qint64 now = 10000;
+    EnterFilter::setClock([&] { return now; });
+    QQuickItem* f = scene.make("FormattedTextInput { property int enters: 0; property int accepts: 0;"
+                               " onEnter: enters++; onAccepted: accepts++ }");
+    f->forceActiveFocus();
+    QTest::keyClick(scene.window, Qt::Key_Return);
+    now += 500;
+    QTest::keyClick(scene.window, Qt::Key_Enter);
+    EXPECT_EQ(f->property("enters").toInt(), 1);
+    now += 60000;
+    QTest::keyClick(scene.window, Qt::Key_Return);
+    EXPECT_EQ(f->property("enters").toInt(), 2);
+    EXPECT_EQ(f->property("accepts").toInt(), 0);
+    EnterFilter::setClock({});
+}
+
+TEST(InputTest, RequiredFieldValidatorWaitsForTheFirstChange)
+{
+    Scene scene;
+    QQuickItem* form = scene.make("Item { property alias field: field; property alias check: check\n"
+                                  " FormattedTextInput { id: field; prompt: 'Nickname' }\n"
+                                  " Validate_TextInput { id: check; textInput: field } }");
+    QQuickItem* field = Scene::child(form, "field");
+    EXPECT_EQ(field->property("errorString").toString(), QString());
+    field->setProperty("text", "a");
+    EXPECT_EQ(field->property("errorString").toString(), QString());
+    field->setProperty("text", "");
+    EXPECT_EQ(field->property("errorString").toString(), LocArg("FieldIsRequired", {"Nickname"}));
+    scene.settle();
+    EXPECT_EQ(countOf("ErrorBubble"), 1);
+    field->setProperty("text", "b");
+    EXPECT_EQ(field->property("errorString").toString(), QString());
+    EXPECT_EQ(countOf("ErrorBubble"), 0);
+
+    QQuickItem* range = scene.make("Item { property alias field: field; property alias check: check\n"
+                                   " MoneyTextInput { id: field; prompt: 'Amount' }\n"
+                                   " Validate_NumberMinMax { id: check; textInput: field } }");
+    QObject* check = range->property("check").value<QObject*>();
+    bool valid = true;
+    QMetaObject::invokeMethod(check, "isValidated", Q_RETURN_ARG(bool, valid));
+    EXPECT_FALSE(valid); // no limits: never passes
+    check->setProperty("min", 0);
+    check->setProperty("max", 100);
+    QMetaObject::invokeMethod(check, "isValidated", Q_RETURN_ARG(bool, valid));
+    EXPECT_TRUE(valid); // empty reads 0
+    check->setProperty("min", 1);
+    QMetaObject::invokeMethod(check, "isValidated", Q_RETURN_ARG(bool, valid));
+    EXPECT_FALSE(valid);
+}
+
+TEST(InputTest, ValidateHelperSetsErrorsOnlyOnFailure)
+{
+    Scene scene;
+    QQuickItem* f = scene.make("FormattedTextInput { prompt: 'Name' }");
+    f->setProperty("errorString", "old");
+    f->setProperty("text", "Bob");
+    EXPECT_TRUE(ValidateHelper::validateTextInput(f, true, "required"));
+    EXPECT_EQ(f->property("errorString").toString(), "old");
+    f->setProperty("text", "Name");
+    EXPECT_FALSE(ValidateHelper::validateTextInput(f, true, "required"));
+    EXPECT_EQ(f->property("errorString").toString(), "required");
+    EXPECT_TRUE(f->hasActiveFocus());
+    f->setProperty("text", "50abc");
+    EXPECT_FALSE(ValidateHelper::validate_TextInput_NumberMinMax(f, 0, 100));
+    EXPECT_EQ(f->property("errorString").toString(), LocArg("Validate_NumberMinMax", {"50abc", "0", "100"}));
+}
+
+TEST(InputTest, PasswordShowHideAndDateSelection)
+{
+    Scene scene;
+    QQuickItem* p = scene.make("PasswordInputShowHide { x: 20; y: 200; width: 300; prompt: 'Password' }");
+    QQuickItem* inner = Scene::child(p, "textInput");
+    EXPECT_EQ(inner->property("maximumLength").toInt(), 32767);
+    EXPECT_FALSE(p->property("shown").toBool());
+    scene.clickAt(p->mapToScene(QPointF(p->width() - 10, p->height() / 2)).toPoint());
+    EXPECT_TRUE(p->property("shown").toBool());
+    scene.clickAt(p->mapToScene(QPointF(p->width() - 10, p->height() / 2)).toPoint());
+    EXPECT_FALSE(p->property("shown").toBool());
+
+    QQuickItem* d = scene.make("DateSelectorInput { x: 20; y: 300; prompt: 'From' }");
+    scene.click(d);
+    QQuickItem* dialog = PopupManager::instance()->topPopUp();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->width(), 350);
+    QMetaObject::invokeMethod(dialog, "cancel");
+    scene.settle();
+    EXPECT_TRUE(d->property("dateSelected").isNull() || !d->property("dateSelected").isValid());
+    EXPECT_EQ(Scene::child(d, "input")->property("text").toString(), QString());
+    QMetaObject::invokeMethod(d, "dialogCallback", Q_ARG(QVariant, QVariant(QDateTime(QDate(2025, 3, 5), QTime(12, 0)))));
+    EXPECT_EQ(Scene::child(d, "input")->property("text").toString(), "Wed Mar 5 2025");
+    EXPECT_EQ(d->property("dateSelected").toDateTime().date(), QDate(2025, 3, 5));
+}
+
+TEST(DataFieldTest, ExpansionToggleAndIconRowChevronOnly)
+{
+    Scene scene;
+    QQuickItem* e = scene.make("ExpansionLabelDataField { width: 300; title: 'Prizes'; value: '1st 50%' }");
+    EXPECT_EQ(e->property("currentStateVesk").toString(), "less");
+    EXPECT_FALSE(Scene::child(e, "valueLabel")->isVisible());
+    scene.click(e);
+    EXPECT_EQ(e->property("currentStateVesk").toString(), "more");
+    EXPECT_TRUE(Scene::child(e, "valueLabel")->isVisible());
+    scene.clickAt(e->mapToScene(QPointF(10, 10)).toPoint());
+    EXPECT_EQ(e->property("currentStateVesk").toString(), "less");
+
+    QQuickItem* row = scene.make("StandardIconDataField { y: 300; width: 300; title: 'Tickets'; value: '2'; property int taps: 0; onTriggered: taps++ }");
+    scene.clickAt(row->mapToScene(QPointF(20, 18)).toPoint());
+    EXPECT_EQ(row->property("taps").toInt(), 0);
+    scene.click(Scene::child(row, "moreIcon"));
+    EXPECT_EQ(row->property("taps").toInt(), 1);
+
+    QQuickItem* field = scene.make("StandardDataField { width: 300; titlePercentWidth: 30; valuePercentWidth: 70 }");
+    EXPECT_EQ(Scene::child(field, "titleLabel")->width(), 90);
+    EXPECT_EQ(Scene::child(field, "valueLabel")->width(), 210);
+    QQuickItem* money = scene.make("StandardMoneyDataField { money: 2500 }");
+    EXPECT_EQ(Scene::child(money, "moneyLabel")->property("text").toString(), "2,500");
+}
+
+TEST(AvatarTest, OnlyAllowedAddressesAreLoaded)
+{
+    Scene scene;
+    QQuickItem* a = scene.make("AvatarDisplay { width: 64; height: 64 }");
+    for (const char* bad : {"", "file:///etc/passwd", "http://example.org/a.png"}) {
+        QMetaObject::invokeMethod(a, "setAvatar", Q_ARG(QVariant, QString::fromLatin1(bad)));
+        EXPECT_TRUE(a->property("showsDefault").toBool()) << bad;
+        EXPECT_TRUE(a->property("pictureSource").toUrl().toString().endsWith("defaultAvatar.svg")) << bad;
+    }
+    QMetaObject::invokeMethod(a, "setAvatar", Q_ARG(QVariant, QVariant()));
+    EXPECT_TRUE(a->property("showsDefault").toBool());
+    QMetaObject::invokeMethod(a, "setAvatar", Q_ARG(QVariant, QStringLiteral("https://cdn.example.org/a.png")));
+    EXPECT_FALSE(a->property("showsDefault").toBool());
+}
