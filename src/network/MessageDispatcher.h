@@ -14,6 +14,7 @@
 #include "network/dispatch/MessageDispatcherBase.h"
 #include "network/dispatch/MessageDispatcher_Admin.h"
 #include "network/dispatch/MessageDispatcher_Session.h"
+#include "network/dispatch/MessageDispatcher_Shell.h"
 #include "network/dispatch/MessageDispatcher_TableController.h"
 
 namespace felt {
@@ -21,6 +22,7 @@ namespace felt {
 struct MessageDispatcher
     : MessageDispatcher_Session
     , MessageDispatcher_Admin
+    , MessageDispatcher_Shell
     , MessageDispatcher_TableController {
 };
 
