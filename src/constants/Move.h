@@ -34,12 +34,23 @@ struct Move {
         ServerBody body;
     };
 
-    static constexpr std::array clientRows{
+    static constexpr std::size_t CLIENT_COUNT = 0
+#define FELT_CLIENT_MOVE(name, id) +1
+#include "constants/Move.def"
+#undef FELT_CLIENT_MOVE
+        ;
+    static constexpr std::size_t SERVER_COUNT = 0
+#define FELT_SERVER_MOVE(name, id, body) +1
+#include "constants/Move.def"
+#undef FELT_SERVER_MOVE
+        ;
+
+    static constexpr std::array<ClientRow, CLIENT_COUNT> clientRows{
 #define FELT_CLIENT_MOVE(name, id) ClientRow{id, #name},
 #include "constants/Move.def"
 #undef FELT_CLIENT_MOVE
     };
-    static constexpr std::array serverRows{
+    static constexpr std::array<ServerRow, SERVER_COUNT> serverRows{
 #define FELT_SERVER_MOVE(name, id, body) ServerRow{id, #name, ServerBody::body},
 #include "constants/Move.def"
 #undef FELT_SERVER_MOVE

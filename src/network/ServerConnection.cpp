@@ -172,6 +172,7 @@ void ServerConnection::serverLoggedOut(qint32 id, qint32 logoutCode)
 void ServerConnection::serverLoginFailed()
 {
     isLoginPending = false;
+    ServerConnectionManager::isLoginPending();
     LocalPlayer::rememberMe_delete();
     ConnectionEventDispatcher::dispatch_LOGIN_FAILED();
 }

@@ -190,6 +190,7 @@ void ServerConnectionManager::connectionLoggedIn(const QString& nickname, Server
     auto r = std::make_shared<LoggedInResponse>();
     r->nickName = nickname;
     r->IP_PORT = connection->IP_Port;
+    isLoginPending();
     ConnectionEventDispatcher::dispatch_LOGGED_IN(r);
 }
 
@@ -246,7 +247,7 @@ void ServerConnectionManager::aggregateConnectedStats()
         r->totalTables += c->totalTables;
         r->slotLottoGames += c->slotLottoGames;
     }
-    LobbyEventDispatcher::dispatchEvent(QStringLiteral("CONNECTED_SERVER_STATS"), r);
+    LobbyEventDispatcher::dispatch_CONNECTED_SERVER_STATS(r);
 }
 
 bool ServerConnectionManager::isLoginPending()
@@ -254,6 +255,9 @@ bool ServerConnectionManager::isLoginPending()
     for (ServerConnection* c : state().connections)
         if (c->isLoginPending)
             return true;
+    // Nothing waits any more: the credentials needn't stay in memory here.
+    state().pendingUsername.clear();
+    state().pendingPassword.clear();
     return false;
 }
 

@@ -267,3 +267,35 @@ TEST_F(DecoderTest, InflateCap)
     worker.processEvent(bomb);
     EXPECT_EQ(events, 0);
 }
+
+TEST_F(DecoderTest, SessionNoticesOnTheApplicationBus)
+{
+    QStringList dialogs;
+    listener.bindTyped<QString>("LOBBY_DIALOG", [&](const QString& t) { dialogs.append(t); });
+    listener.bindTyped<QString>("ADMIN_DIALOG", [&](const QString& t) { dialogs.append("admin: " + t); });
+    double time = 0;
+    listener.bindTyped<double>("SET_TIME", [&](double t) { time = t; });
+    bool scheduled = false;
+    listener.bindTyped<bool>("SCHEDULED_SHUTDOWN_STATUS", [&](bool b) { scheduled = b; });
+
+    worker.processEvent(PayloadBuilder(Move::s_time).f64(1.7e12).payload());
+    EXPECT_EQ(time, 1.7e12);
+    worker.processEvent(PayloadBuilder(Move::s_scheduledShutdown_status).boolean(true).payload());
+    EXPECT_TRUE(scheduled);
+    worker.processEvent(PayloadBuilder(Move::s_lobbyDialog).str("<b>plain</b>").payload());
+    worker.processEvent(PayloadBuilder(Move::s_adminDialog).str("hello").payload());
+    worker.processEvent(PayloadBuilder(Move::s_lobbyDialogMessageID).i32(109).payload());
+    worker.processEvent(PayloadBuilder(Move::s_lobbyDialogMessageID_int).i32(999).i32(3).payload());
+    ASSERT_EQ(dialogs.size(), 4);
+    EXPECT_EQ(dialogs[0], "<b>plain</b>");
+    EXPECT_EQ(dialogs[1], "admin: hello");
+    EXPECT_EQ(dialogs[2], "No message found: 109");
+    EXPECT_EQ(dialogs[3], "No message found: 999");
+
+    // A server that is shutting down or running only changes the list: the connection stays.
+    connection.isConnected = true;
+    worker.processEvent(PayloadBuilder(Move::s_pushGameServerState).i32(4).i32(1).payload());
+    EXPECT_TRUE(connection.isConnected);
+    worker.processEvent(PayloadBuilder(Move::s_pushGameServerState).i32(4).i32(0).payload());
+    EXPECT_FALSE(connection.isConnected);
+}

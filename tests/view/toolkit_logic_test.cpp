@@ -6,6 +6,7 @@
 #include "view/helpers/labels/Formats.h"
 #include "view/helpers/labels/TickerLabel.h"
 #include "view/helpers/loading/animations/RectLoadingAnimation.h"
+#include "view/helpers/screenManager/ScreenConfigGroupNames.h"
 #include "view/helpers/textInput/AmountRule.h"
 #include "view/helpers/textInput/EnterFilter.h"
 #include "view/helpers/tween/TweenChainHelper.h"
@@ -297,4 +298,13 @@ TEST(AvatarPolicyTest, OnlyHttpsOrLoopbackHttpIsLoaded)
     };
     for (const auto& c : cases)
         EXPECT_EQ(AvatarPolicy::isLoadable(QString::fromLatin1(c.address)), c.loadable) << c.address;
+}
+
+TEST(ScreenConfigGroupNamesTest, RoomTypesMapToGroupsAndUnknownOnesToNoGroup)
+{
+    EXPECT_EQ(ScreenConfigGroupNames::getRoomTypeID(1), QStringLiteral("PUBLIC_LOBBY"));
+    EXPECT_EQ(ScreenConfigGroupNames::getRoomTypeID(2), QStringLiteral("PRIVATE_ROOMS"));
+    EXPECT_EQ(ScreenConfigGroupNames::getRoomTypeID(3), QStringLiteral("LEAGUES"));
+    for (int bad : {0, 4, -1, 1 << 30})
+        EXPECT_TRUE(ScreenConfigGroupNames::getRoomTypeID(bad).isEmpty()) << bad;
 }

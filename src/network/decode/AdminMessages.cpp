@@ -32,7 +32,7 @@ void connectedPlayersList(Worker&, WireReader& in)
         p->sessionLength = in.readDouble();
         return p;
     });
-    LobbyEventDispatcher::dispatchEvent(QStringLiteral("ADMIN_CONNECTED_PLAYERS_LIST"), r);
+    LobbyEventDispatcher::dispatch_ADMIN_CONNECTED_PLAYERS_LIST(r);
 }
 
 void isTourneyOnGameServer(Worker&, WireReader& in)
@@ -40,7 +40,7 @@ void isTourneyOnGameServer(Worker&, WireReader& in)
     auto r = std::make_shared<AdminIsTourneyOnGameServerResponse>();
     r->tournamentID = in.readInt();
     r->isTournamentOnGameServer = in.readBool();
-    LobbyEventDispatcher::dispatchEvent(QStringLiteral("ADMIN_IS_TOURNEY_ON_GAME_SERVER"), r);
+    LobbyEventDispatcher::dispatch_ADMIN_IS_TOURNEY_ON_GAME_SERVER(r);
 }
 
 void cancelTourney(Worker&, WireReader& in)
@@ -49,7 +49,7 @@ void cancelTourney(Worker&, WireReader& in)
     r->tournamentID = in.readInt();
     r->message = in.readString();
     r->isCancelledSuccess = in.readBool();
-    LobbyEventDispatcher::dispatchEvent(QStringLiteral("ADMIN_CANCEL_TOURNAMENT_RESPONSE"), r);
+    LobbyEventDispatcher::dispatch_ADMIN_CANCEL_TOURNAMENT_RESPONSE(r);
 }
 
 } // namespace

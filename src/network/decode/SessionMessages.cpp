@@ -3,6 +3,7 @@
 #include "events/ConnectionEventDispatcher.h"
 #include "events/LobbyEventDispatcher.h"
 #include "events/responses/GameServerStateChangeResponse.h"
+#include "models/ScheduledShutdownModel.h"
 #include "network/ServerConnection.h"
 #include "network/ServerConnectionManager.h"
 #include "network/Worker.h"
@@ -19,7 +20,7 @@ std::function<void()>& joinedTournamentsClearer()
 
 void lobbyDialog(const QString& text)
 {
-    LobbyEventDispatcher::dispatchEvent(QStringLiteral("LOBBY_DIALOG"), text);
+    LobbyEventDispatcher::dispatch_LOBBY_DIALOG(text);
 }
 
 void ping(Worker& w, WireReader&)
@@ -38,7 +39,7 @@ void connected(Worker& w, WireReader& in)
 
 void time(Worker&, WireReader& in)
 {
-    LobbyEventDispatcher::dispatchEvent(QStringLiteral("SET_TIME"), in.readDouble());
+    LobbyEventDispatcher::dispatch_SET_TIME(in.readDouble());
 }
 
 void loggedIn(Worker& w, WireReader& in)
@@ -76,7 +77,7 @@ void refreshServerIPs(Worker&, WireReader&)
 
 void adminDialog(Worker&, WireReader& in)
 {
-    LobbyEventDispatcher::dispatchEvent(QStringLiteral("ADMIN_DIALOG"), in.readString());
+    LobbyEventDispatcher::dispatch_ADMIN_DIALOG(in.readString());
 }
 
 void lobbyDialogText(Worker&, WireReader& in)
@@ -91,7 +92,7 @@ void pushGameServerState(Worker& w, WireReader& in)
     r->state = in.readInt();
     if (r->state == 0)
         w.parent().setDisconnected();
-    LobbyEventDispatcher::dispatchEvent(QStringLiteral("GAME_SERVER_STATE_CHANGE"), r);
+    LobbyEventDispatcher::dispatch_GAME_SERVER_STATE_CHANGE(r);
 }
 
 void dialogCode(Worker&, WireReader& in)
@@ -122,7 +123,12 @@ void dialogCodeDouble(Worker&, WireReader& in)
 
 void scheduledShutdownStatus(Worker&, WireReader& in)
 {
-    LobbyEventDispatcher::dispatchEvent(QStringLiteral("SCHEDULED_SHUTDOWN_STATUS"), in.readBool());
+    LobbyEventDispatcher::dispatch_SCHEDULED_SHUTDOWN_STATUS(in.readBool());
+}
+
+void scheduledShutdownView(Worker&, WireReader& in)
+{
+    LobbyEventDispatcher::dispatch_SCHEDULED_SHUTDOWN_VIEW(ScheduledShutdownModel::parse(in));
 }
 
 void connectedStats(Worker& w, WireReader& in)
@@ -168,6 +174,7 @@ void registerWorkerFamily_Session(Worker::HandlerTable& t)
     t.add(Move::s_lobbyDialogMessageID_string, dialogCodeString);
     t.add(Move::s_lobbyDialogMessageID_double, dialogCodeDouble);
     t.add(Move::s_scheduledShutdown_status, scheduledShutdownStatus);
+    t.add(Move::s_scheduledShutdown_view, scheduledShutdownView);
     t.add(Move::s_connectedStats2, connectedStats);
 }
 

@@ -1,0 +1,389 @@
+#pragma once
+
+#include "controllers/LobbyListModel.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace felt {
+
+// A sorted lobby list of rows unique by a key, shown to views as a list model.
+//
+// Traits gives: `static qint32 key(const Row&)`, `static bool less(const Row&, const Row&)`,
+// `static QList<QByteArray> roleNames()` and `static QVariant field(const Row&, int i)`
+// (i indexes roleNames; the first name is also the display role).
+//
+// Every change is worked out as the list it leads to and then applied step by step,
+// announcing exactly the rows removed, replaced, moved and inserted, so a view keeps
+// its place and its delegates. Ties in the sort keep their current order.
+template <class Row, class Traits>
+class LobbyRowList : public LobbyListModel {
+public:
+    using RowPtr = std::shared_ptr<Row>;
+    using Rows = QList<RowPtr>;
+
+    explicit LobbyRowList(QObject* parent = nullptr)
+        : LobbyListModel(parent)
+    {
+    }
+
+    int count() const override { return int(m_rows.size()); }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid() || index.row() < 0 || index.row() >= m_rows.size())
+            return {};
+        const int field = role == Qt::DisplayRole ? 0 : role - Qt::UserRole - 1;
+        if (field < 0 || field >= fieldCount())
+            return {};
+        return Traits::field(*m_rows[index.row()], field);
+    }
+
+    QHash<int, QByteArray> roleNames() const override
+    {
+        static const QHash<int, QByteArray> roles = makeRoles(Traits::roleNames());
+        return roles;
+    }
+
+    // The live rows, never a copy.
+    const Rows& rows() const { return m_rows; }
+    RowPtr find(qint32 key) const { return m_byKey.value(key); }
+    int indexOfKey(qint32 key) const
+    {
+        const RowPtr row = m_byKey.value(key);
+        return row ? int(m_rows.indexOf(row)) : -1;
+    }
+
+    // A new key: appended and the whole list sorted. A listed key: replaced in place.
+    void addRow(const RowPtr& row)
+    {
+        if (!row)
+            return;
+        if (m_byKey.contains(Traits::key(*row))) {
+            updateRow(row);
+            return;
+        }
+        Rows next = m_rows;
+        next.append(row);
+        sortRows(next);
+        commit(next);
+    }
+
+    // Replaces the row with the same key at its place; nothing when the key isn't listed.
+    void updateRow(const RowPtr& row)
+    {
+        if (!row)
+            return;
+        const qint32 key = Traits::key(*row);
+        const int i = indexOfKey(key);
+        if (i < 0)
+            return;
+        m_rows[i] = row;
+        m_byKey.insert(key, row);
+        announceDataChanged({i});
+    }
+
+    // addRow for each row in order, then one more sort.
+    void addRows(const Rows& rows)
+    {
+        Rows next = m_rows;
+        merge(next, rows);
+        sortRows(next);
+        commit(next);
+    }
+
+    // Drops the rows of one server, then adds the given rows: one server's list push.
+    // Rows of other servers stay; a row that is pushed again is announced as changed.
+    void replaceServerRows(const QString& IP_Port, const Rows& rows)
+    {
+        Rows next;
+        next.reserve(m_rows.size() + rows.size());
+        for (const RowPtr& r : m_rows)
+            if (Traits::server(*r) != IP_Port)
+                next.append(r);
+        merge(next, rows);
+        sortRows(next);
+        commit(next);
+    }
+
+    // Replaces every row by the given ones, sorted: a push that owns the whole list.
+    void replaceAllRows(const Rows& rows)
+    {
+        Rows next;
+        merge(next, rows);
+        sortRows(next);
+        commit(next);
+    }
+
+    void removeKey(qint32 key)
+    {
+        const int i = indexOfKey(key);
+        if (i < 0)
+            return;
+        beginRemoveRows({}, i, i);
+        m_rows.removeAt(i);
+        m_byKey.remove(key);
+        endRemoveRows();
+        emit countChanged();
+    }
+
+    // Drops every row of one server; the others keep their order.
+    void removeServerRows(const QString& IP_Port)
+    {
+        Rows next;
+        next.reserve(m_rows.size());
+        for (const RowPtr& r : m_rows)
+            if (Traits::server(*r) != IP_Port)
+                next.append(r);
+        commit(next);
+    }
+
+    void clearRows()
+    {
+        if (m_rows.isEmpty())
+            return;
+        beginRemoveRows({}, 0, int(m_rows.size()) - 1);
+        m_rows.clear();
+        m_byKey.clear();
+        endRemoveRows();
+        emit countChanged();
+    }
+
+    // Every row computes its texts again (a new language).
+    void updateTextAll()
+    {
+        std::vector<int> all;
+        all.reserve(m_rows.size());
+        for (int i = 0; i < m_rows.size(); ++i) {
+            m_rows[i]->updateText();
+            all.push_back(i);
+        }
+        announceDataChanged(all);
+    }
+
+    // Changes one row in place (no sort) and announces it; null when the key isn't listed.
+    RowPtr changeRow(qint32 key, const std::function<void(Row&)>& change)
+    {
+        const int i = indexOfKey(key);
+        if (i < 0)
+            return nullptr;
+        change(*m_rows[i]);
+        announceDataChanged({i});
+        return m_rows[i];
+    }
+
+    // Announces a row that a caller changed through find().
+    void rowChanged(qint32 key)
+    {
+        const int i = indexOfKey(key);
+        if (i >= 0)
+            announceDataChanged({i});
+    }
+
+private:
+    static int fieldCount()
+    {
+        static const int n = int(Traits::roleNames().size());
+        return n;
+    }
+
+    static void sortRows(Rows& rows)
+    {
+        std::stable_sort(rows.begin(), rows.end(),
+            [](const RowPtr& a, const RowPtr& b) { return Traits::less(*a, *b); });
+    }
+
+    // Adds rows to `next` by the add rule: a key already there is replaced at its place.
+    static void merge(Rows& next, const Rows& rows)
+    {
+        QHash<qint32, qsizetype> at;
+        at.reserve(next.size() + rows.size());
+        for (qsizetype i = 0; i < next.size(); ++i)
+            at.insert(Traits::key(*next[i]), i);
+        for (const RowPtr& row : rows) {
+            if (!row)
+                continue;
+            const qint32 key = Traits::key(*row);
+            const auto it = at.constFind(key);
+            if (it != at.constEnd()) {
+                next[*it] = row;
+            } else {
+                at.insert(key, next.size());
+                next.append(row);
+            }
+        }
+    }
+
+    // Turns the list into `next` (unique keys), announcing each step.
+    void commit(const Rows& next)
+    {
+        const qsizetype oldSize = m_rows.size();
+        QHash<qint32, qsizetype> nextPos;
+        nextPos.reserve(next.size());
+        for (qsizetype j = 0; j < next.size(); ++j)
+            nextPos.insert(Traits::key(*next[j]), j);
+
+        std::vector<int> removed;
+        std::vector<int> order; // target places of the rows that stay, in their present order
+        for (qsizetype i = 0; i < m_rows.size(); ++i) {
+            const auto it = nextPos.constFind(Traits::key(*m_rows[i]));
+            if (it == nextPos.constEnd())
+                removed.push_back(int(i));
+            else
+                order.push_back(int(*it));
+        }
+        std::vector<bool> inserted(next.size(), false);
+        int insertRuns = 0;
+        for (qsizetype j = 0; j < next.size(); ++j) {
+            if (!m_byKey.contains(Traits::key(*next[j]))) {
+                inserted[j] = true;
+                if (j == 0 || !inserted[j - 1])
+                    ++insertRuns;
+            }
+        }
+        int removeRuns = 0;
+        for (size_t k = 0; k < removed.size(); ++k)
+            if (k == 0 || removed[k] != removed[k - 1] + 1)
+                ++removeRuns;
+        const std::vector<bool> stays = longestIncreasing(order);
+        const int moves = int(std::count(stays.begin(), stays.end(), false));
+
+        if (removeRuns + insertRuns + std::min(moves, MAX_MOVES + 1) > MAX_PRECISE_STEPS) {
+            beginResetModel();
+            m_rows = next;
+            rebuildKeys();
+            endResetModel();
+            if (m_rows.size() != oldSize)
+                emit countChanged();
+            return;
+        }
+
+        // Removals, last run first so earlier places stay valid.
+        for (size_t end = removed.size(); end > 0;) {
+            size_t start = end - 1;
+            while (start > 0 && removed[start - 1] == removed[start] - 1)
+                --start;
+            const int first = removed[start];
+            const int last = removed[end - 1];
+            beginRemoveRows({}, first, last);
+            for (int i = first; i <= last; ++i)
+                m_byKey.remove(Traits::key(*m_rows[i]));
+            m_rows.remove(first, last - first + 1);
+            endRemoveRows();
+            end = start;
+        }
+
+        // Rows that stay but are new objects: replaced where they stand.
+        std::vector<int> replaced;
+        for (qsizetype i = 0; i < m_rows.size(); ++i) {
+            const RowPtr& now = next[order[i]];
+            if (m_rows[i] != now) {
+                m_rows[i] = now;
+                m_byKey.insert(Traits::key(*now), now);
+                replaced.push_back(int(i));
+            }
+        }
+        announceDataChanged(replaced);
+
+        if (moves > MAX_MOVES)
+            relayout(order);
+        else if (moves > 0)
+            moveInto(order, stays);
+
+        // Insertions: every row before a run is in place, so a run goes where `next` has it.
+        for (qsizetype j = 0; j < next.size();) {
+            if (!inserted[j]) {
+                ++j;
+                continue;
+            }
+            qsizetype k = j;
+            while (k + 1 < next.size() && inserted[k + 1])
+                ++k;
+            beginInsertRows({}, int(j), int(k));
+            m_rows.insert(j, k - j + 1, RowPtr());
+            for (qsizetype p = j; p <= k; ++p) {
+                m_rows[p] = next[p];
+                m_byKey.insert(Traits::key(*next[p]), next[p]);
+            }
+            endInsertRows();
+            j = k + 1;
+        }
+
+        if (m_rows.size() != oldSize)
+            emit countChanged();
+    }
+
+    // Moves the rows outside the longest increasing run, in target order, each to just
+    // after its target predecessor.
+    void moveInto(const std::vector<int>& order, const std::vector<bool>& stays)
+    {
+        std::vector<int> byTarget(order.size()); // present indexes sorted by target place
+        for (size_t i = 0; i < order.size(); ++i)
+            byTarget[i] = int(i);
+        std::sort(byTarget.begin(), byTarget.end(), [&](int a, int b) { return order[a] < order[b]; });
+        Rows sequence;
+        std::vector<bool> moving;
+        for (int i : byTarget) {
+            sequence.append(m_rows[i]);
+            moving.push_back(!stays[i]);
+        }
+        for (qsizetype t = 0; t < sequence.size(); ++t) {
+            if (!moving[t])
+                continue;
+            const int s = int(m_rows.indexOf(sequence[t]));
+            const int dest = t == 0 ? 0 : int(m_rows.indexOf(sequence[t - 1])) + 1;
+            if (dest == s || dest == s + 1)
+                continue;
+            if (!beginMoveRows({}, s, s, {}, dest))
+                continue;
+            m_rows.move(s, dest > s ? dest - 1 : dest);
+            endMoveRows();
+        }
+    }
+
+    // A re-sort of many rows: one layout change that carries the views' indexes along.
+    void relayout(const std::vector<int>& order)
+    {
+        std::vector<int> byTarget(order.size());
+        for (size_t i = 0; i < order.size(); ++i)
+            byTarget[i] = int(i);
+        std::sort(byTarget.begin(), byTarget.end(), [&](int a, int b) { return order[a] < order[b]; });
+        std::vector<int> newRow(order.size());
+        for (size_t r = 0; r < byTarget.size(); ++r)
+            newRow[byTarget[r]] = int(r);
+
+        emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+        Rows sorted;
+        sorted.reserve(m_rows.size());
+        for (int i : byTarget)
+            sorted.append(m_rows[i]);
+        const QModelIndexList from = persistentIndexList();
+        QModelIndexList to;
+        to.reserve(from.size());
+        for (const QModelIndex& p : from)
+            to.append(p.row() >= 0 && p.row() < int(newRow.size()) ? index(newRow[p.row()]) : QModelIndex());
+        changePersistentIndexList(from, to);
+        m_rows = sorted;
+        emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    }
+
+    void rebuildKeys()
+    {
+        m_byKey.clear();
+        m_byKey.reserve(m_rows.size());
+        for (const RowPtr& r : m_rows)
+            m_byKey.insert(Traits::key(*r), r);
+    }
+
+    Rows m_rows;
+    QHash<qint32, RowPtr> m_byKey;
+};
+
+} // namespace felt

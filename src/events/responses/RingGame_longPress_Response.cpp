@@ -1,0 +1,26 @@
+#include "events/responses/RingGame_longPress_Response.h"
+
+#include "network/WireReader.h"
+
+namespace felt {
+
+std::shared_ptr<RingGame_longPress_Response> RingGame_longPress_Response::parse(WireReader& r)
+{
+    auto m = std::make_shared<RingGame_longPress_Response>();
+    m->gameTypeID = r.readInt();
+    m->tableID = r.readInt();
+    m->averagePot = r.readMoney();
+    m->plrsFlop = r.readInt();
+    m->handsPerHour = r.readDouble();
+    m->playerTimeoutSeconds = r.readDouble();
+    m->playerTimeoutSeconds2 = r.readDouble();
+    m->rakePercentage = r.readDouble();
+    m->rakeCap = r.readMoney();
+    m->currencyForBBJ = r.readMoney();
+    m->currencyID = r.readInt();
+    m->players = r.readList(SeatSummaryModel::MIN_BYTES, [](WireReader& in) { return SeatSummaryModel::parse(in); });
+    m->isGPS = r.readBool();
+    return m;
+}
+
+} // namespace felt

@@ -1,0 +1,89 @@
+#include "models/LobbyTourneyGridRowModel.h"
+
+#include "Loc.h"
+#include "constants/GameConstants.h"
+#include "models/EntranceTypeModel.h"
+#include "network/WireReader.h"
+
+#include <QStringList>
+
+namespace felt {
+
+void LobbyTourneyGridRowModel::doEnrolledText()
+{
+    enrolledText = QString::number(enrolled) + QLatin1Char('/') + QString::number(maxEntrants);
+}
+
+void LobbyTourneyGridRowModel::doGameTypeText()
+{
+    gameTypeString = GameConstants::getGameTypeString(gameTypeID);
+}
+
+void LobbyTourneyGridRowModel::doTournamentStateText()
+{
+    tournamentStateString = GameConstants::getTournamentStateString(gameTypeID, enrolled, maxEntrants, tournamentState);
+}
+
+void LobbyTourneyGridRowModel::doEntranceTypesString()
+{
+    QStringList labels;
+    for (const auto& option : entranceTypesAllowed)
+        if (option)
+            labels.append(option->getLobbyGridLabel());
+    entranceTypesString = labels.join(QStringLiteral(", "));
+}
+
+void LobbyTourneyGridRowModel::doGameStructureString()
+{
+    gameStructureString = GameConstants::getGameStructureString_usingGameTypeID(gameTypeID);
+    gameStructureSmallerString = GameConstants::getGameStructureSmallerString(gameTypeID);
+}
+
+void LobbyTourneyGridRowModel::doMTTEnrolledEntriesText()
+{
+    mttEnrolledEntriesString = enrolled == entries
+        ? LocArg(QStringLiteral("mttEnrolledEntriesString"), {QString::number(enrolled)})
+        : LocArg(QStringLiteral("mttEnrolledEntriesString_withEntries"),
+              {QString::number(enrolled), QString::number(entries)});
+}
+
+void LobbyTourneyGridRowModel::updateText()
+{
+    doEnrolledText();
+    doGameTypeText();
+    doTournamentStateText();
+    doEntranceTypesString();
+    doGameStructureString();
+    doMTTEnrolledEntriesText();
+}
+
+std::shared_ptr<LobbyTourneyGridRowModel> LobbyTourneyGridRowModel::parse(const QString& IP_Port, WireReader& r)
+{
+    auto m = std::make_shared<LobbyTourneyGridRowModel>();
+    m->tournamentTypeID = r.readInt();
+    m->tournamentID = r.readInt();
+    m->roomTypeID = r.readInt();
+    m->roomID = r.readInt();
+    m->gameTypeID = r.readInt();
+    m->tournamentState = r.readInt();
+    m->tournamentName = r.readString();
+    m->enrolled = r.readInt();
+    m->entries = r.readInt();
+    m->maxEntrants = r.readInt();
+    m->playersPerTable = r.readInt();
+    // An option without a body of its own (no record) is left out.
+    const auto options = r.readList(EntranceTypeModel::MIN_WIRE_BYTES, [](WireReader& in) { return EntranceTypeModel::parse(in); });
+    for (const auto& option : options)
+        if (option)
+            m->entranceTypesAllowed.append(option);
+    m->startDateTime = r.readDouble();
+    m->IP_Port = IP_Port;
+    m->iconKeys = r.readList(WireReader::INT, [](WireReader& in) { return in.readInt(); });
+    m->labelColor = quint32(r.readInt());
+    m->gold = r.readMoney();
+    m->isRanked = r.readBool();
+    m->updateText();
+    return m;
+}
+
+} // namespace felt

@@ -1,0 +1,17 @@
+#include "models/SeatSummaryModel.h"
+
+#include "network/WireReader.h"
+
+namespace felt {
+
+std::shared_ptr<SeatSummaryModel> SeatSummaryModel::parse(WireReader& r)
+{
+    auto m = std::make_shared<SeatSummaryModel>();
+    m->seatID = r.readInt();
+    m->nickname = r.readString();
+    m->avatar = r.readString();
+    m->chips = r.readMoney();
+    return m;
+}
+
+} // namespace felt

@@ -1,0 +1,559 @@
+#include "controllers/LobbyRingGameTableFactory.h"
+#include "controllers/LobbySlotLottoFactory.h"
+#include "controllers/LobbyTournamentFactory.h"
+#include "constants/GameConstants.h"
+
+#include <QAbstractItemModelTester>
+#include <QPersistentModelIndex>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace felt;
+
+namespace {
+
+// Row builders per list: a key, the value the list sorts by, the server.
+struct RingKind {
+    using List = LobbyRingGameTableFactory;
+    using Row = LobbyRingGameTableModel;
+    static std::shared_ptr<Row> make(qint32 key, double sortValue, const QString& server = "A:1")
+    {
+        auto r = std::make_shared<Row>();
+        r->tableID = key;
+        r->blind1 = sortValue;
+        r->blind2 = sortValue * 2;
+        r->IP_Port = server;
+        r->updateText();
+        return r;
+    }
+    static qint32 keyOf(const Row& r) { return r.tableID; }
+    static void setSort(Row& r, double v) { r.blind1 = v; }
+    static void push(List& l, const QString& server, const List::Rows& rows) { l.pushTables(server, rows); }
+    static void dropServer(List& l, const QString& server) { l.removeTables(server); }
+};
+
+struct FastKind {
+    using List = LobbyFastPokerRingGameFactory;
+    using Row = LobbyFastPokerRingGameModel;
+    static std::shared_ptr<Row> make(qint32 key, double sortValue, const QString& server = "A:1")
+    {
+        auto r = std::make_shared<Row>();
+        r->gameID = key;
+        r->blind1 = sortValue;
+        r->IP_Port = server;
+        r->updateText();
+        return r;
+    }
+    static qint32 keyOf(const Row& r) { return r.gameID; }
+    static void setSort(Row& r, double v) { r.blind1 = v; }
+    static void push(List& l, const QString& server, const List::Rows& rows) { l.pushGames(server, rows); }
+    static void dropServer(List& l, const QString& server) { l.removeGames(server); }
+};
+
+// Sit-and-goes sort by enrolled, larger first: the sort value is negated so that the
+// shared cases ("smaller value first") hold for every list.
+struct SitnGoKind {
+    using List = LobbySitnGoFactory;
+    using Row = LobbyTourneyGridRowModel;
+    static std::shared_ptr<Row> make(qint32 key, double sortValue, const QString& server = "A:1")
+    {
+        auto r = std::make_shared<Row>();
+        r->tournamentID = key;
+        r->enrolled = qint32(-sortValue);
+        r->IP_Port = server;
+        return r;
+    }
+    static qint32 keyOf(const Row& r) { return r.tournamentID; }
+    static void setSort(Row& r, double v) { r.enrolled = qint32(-v); }
+    static void push(List& l, const QString& server, const List::Rows& rows) { l.pushTourneys(server, rows); }
+    static void dropServer(List& l, const QString& server) { l.removeTourneys(server); }
+};
+
+struct TournamentKind {
+    using List = LobbyTournamentFactory;
+    using Row = LobbyTourneyGridRowModel;
+    static std::shared_ptr<Row> make(qint32 key, double sortValue, const QString& server = "A:1")
+    {
+        auto r = std::make_shared<Row>();
+        r->tournamentID = key;
+        r->startDateTime = sortValue;
+        r->IP_Port = server;
+        return r;
+    }
+    static qint32 keyOf(const Row& r) { return r.tournamentID; }
+    static void setSort(Row& r, double v) { r.startDateTime = v; }
+    static void push(List& l, const QString& server, const List::Rows& rows) { l.pushTourneys(server, rows); }
+    static void dropServer(List& l, const QString& server) { l.removeTourneys(server); }
+};
+
+// Lottery rows name no server; `server` is ignored.
+struct LottoKind {
+    using List = LobbySlotLottoFactory;
+    using Row = SlotLotto_GameModel;
+    static std::shared_ptr<Row> make(qint32 key, double sortValue, const QString& = {})
+    {
+        auto r = std::make_shared<Row>();
+        r->tableID = key;
+        r->maxBet = sortValue;
+        return r;
+    }
+    static qint32 keyOf(const Row& r) { return r.tableID; }
+    static void setSort(Row& r, double v) { r.maxBet = v; }
+};
+
+template <class Kind>
+QList<qint32> keys(const typename Kind::List& list)
+{
+    QList<qint32> out;
+    for (const auto& r : list.rows())
+        out.append(Kind::keyOf(*r));
+    return out;
+}
+
+// Replays the model's signals on a copy of its keys, so a test can check that the
+// signals alone describe every change (and QAbstractItemModelTester checks the rest).
+class Mirror {
+public:
+    explicit Mirror(QAbstractListModel& model, int keyRole)
+        : m_model(model)
+        , m_role(keyRole)
+        , m_tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal)
+    {
+        reread();
+        QObject::connect(&model, &QAbstractItemModel::rowsInserted, [this](const QModelIndex&, int first, int last) {
+            for (int i = first; i <= last; ++i)
+                m_keys.insert(i, keyAt(i));
+        });
+        QObject::connect(&model, &QAbstractItemModel::rowsRemoved, [this](const QModelIndex&, int first, int last) {
+            m_keys.remove(first, last - first + 1);
+        });
+        QObject::connect(&model, &QAbstractItemModel::rowsMoved,
+            [this](const QModelIndex&, int start, int end, const QModelIndex&, int dest) {
+                ASSERT_EQ(start, end); // the lists move one row at a time
+                m_keys.move(start, dest > start ? dest - 1 : dest);
+            });
+        QObject::connect(&model, &QAbstractItemModel::modelReset, [this] { reread(); });
+        QObject::connect(&model, &QAbstractItemModel::layoutChanged, [this] { reread(); });
+    }
+
+    QList<qint32> keys() const { return m_keys; }
+
+private:
+    qint32 keyAt(int row) const { return m_model.data(m_model.index(row), m_role).toInt(); }
+    void reread()
+    {
+        m_keys.clear();
+        for (int i = 0; i < m_model.rowCount(); ++i)
+            m_keys.append(keyAt(i));
+    }
+
+    QAbstractListModel& m_model;
+    int m_role;
+    QAbstractItemModelTester m_tester;
+    QList<qint32> m_keys;
+};
+
+// Counts every kind of change signal a model emits.
+struct Signals {
+    explicit Signals(QAbstractItemModel& m)
+        : inserted(&m, &QAbstractItemModel::rowsInserted)
+        , removed(&m, &QAbstractItemModel::rowsRemoved)
+        , moved(&m, &QAbstractItemModel::rowsMoved)
+        , changed(&m, &QAbstractItemModel::dataChanged)
+        , layout(&m, &QAbstractItemModel::layoutChanged)
+        , reset(&m, &QAbstractItemModel::modelReset)
+    {
+    }
+    QSignalSpy inserted, removed, moved, changed, layout, reset;
+
+    // first and last row of the n-th signal of a row-range spy
+    static std::pair<int, int> range(QSignalSpy& spy, int n) { return {spy.at(n).at(1).toInt(), spy.at(n).at(2).toInt()}; }
+    static std::pair<int, int> changedRange(QSignalSpy& spy, int n)
+    {
+        return {spy.at(n).at(0).value<QModelIndex>().row(), spy.at(n).at(1).value<QModelIndex>().row()};
+    }
+};
+
+template <class List>
+int keyRole(const List& list, const QByteArray& name)
+{
+    return list.roleNames().key(name, -1);
+}
+
+
+template <class Kind>
+class LobbyListRules : public ::testing::Test {
+protected:
+    using Rows = typename Kind::List::Rows;
+    typename Kind::List list;
+
+    int role() const
+    {
+        if (std::is_same_v<Kind, FastKind>)
+            return keyRole(list, "gameID");
+        const int t = keyRole(list, "tournamentID");
+        return t != -1 ? t : keyRole(list, "tableID");
+    }
+    // Rows with keys 1..n and the given sort values, all from server A.
+    void fill(const QList<double>& values)
+    {
+        Rows rows;
+        for (qsizetype i = 0; i < values.size(); ++i)
+            rows.append(Kind::make(qint32(i + 1), values[i]));
+        list.addRows(rows);
+    }
+};
+
+using Kinds = ::testing::Types<RingKind, FastKind, SitnGoKind, TournamentKind, LottoKind>;
+TYPED_TEST_SUITE(LobbyListRules, Kinds);
+
+TYPED_TEST(LobbyListRules, BulkAddSortsAndTheLaterOfTwoRowsWithOneKeyWins)
+{
+    using K = TypeParam;
+    const auto later = K::make(1, 0.5);
+    this->list.addRows({K::make(1, 3), K::make(2, 1), K::make(3, 2), later});
+    EXPECT_EQ(keys<K>(this->list), (QList<qint32>{1, 2, 3}));
+    EXPECT_EQ(this->list.find(1), later);
+    EXPECT_EQ(this->list.count(), 3);
+}
+
+TYPED_TEST(LobbyListRules, SortOrderOfEachList)
+{
+    using K = TypeParam;
+    // 50, 5, 20 (sort values) are listed 5, 20, 50 whichever list it is.
+    this->fill({50, 5, 20});
+    EXPECT_EQ(keys<K>(this->list), (QList<qint32>{2, 3, 1}));
+}
+
+TYPED_TEST(LobbyListRules, NewRowIsOneInsertionAtItsPlace)
+{
+    using K = TypeParam;
+    this->fill({1, 3});
+    Mirror mirror(this->list, this->role());
+    Signals s(this->list);
+    this->list.addRow(K::make(3, 2));
+    EXPECT_EQ(keys<K>(this->list), (QList<qint32>{1, 3, 2}));
+    ASSERT_EQ(s.inserted.count(), 1);
+    EXPECT_EQ(Signals::range(s.inserted, 0), std::make_pair(1, 1));
+    EXPECT_EQ(s.removed.count() + s.moved.count() + s.changed.count() + s.layout.count() + s.reset.count(), 0);
+    EXPECT_EQ(mirror.keys(), keys<K>(this->list));
+}
+
+TYPED_TEST(LobbyListRules, ListedKeyIsReplacedInPlaceWithoutSorting)
+{
+    using K = TypeParam;
+    this->fill({1, 2, 3});
+    Signals s(this->list);
+    const auto replacement = K::make(1, 10);
+    this->list.addRow(replacement);
+    EXPECT_EQ(keys<K>(this->list), (QList<qint32>{1, 2, 3}));
+    EXPECT_EQ(this->list.find(1), replacement);
+    ASSERT_EQ(s.changed.count(), 1);
+    EXPECT_EQ(Signals::changedRange(s.changed, 0), std::make_pair(0, 0));
+    EXPECT_EQ(s.inserted.count() + s.removed.count() + s.moved.count() + s.reset.count(), 0);
+
+    // update() of a key not listed does nothing.
+    this->list.updateRow(K::make(9, 0));
+    EXPECT_EQ(this->list.count(), 3);
+    EXPECT_EQ(s.changed.count(), 1);
+}
+
+TYPED_TEST(LobbyListRules, InPlaceChangeKeepsItsPlaceUntilTheNextNewRow)
+{
+    using K = TypeParam;
+    this->fill({1, 2, 3});
+    Mirror mirror(this->list, this->role());
+    Signals s(this->list);
+    const auto changed = this->list.changeRow(1, [](typename K::Row& r) { K::setSort(r, 10); });
+    ASSERT_TRUE(changed);
+    EXPECT_EQ(keys<K>(this->list), (QList<qint32>{1, 2, 3}));
+    ASSERT_EQ(s.changed.count(), 1);
+    EXPECT_EQ(Signals::changedRange(s.changed, 0), std::make_pair(0, 0));
+
+    this->list.addRow(K::make(4, 2.5));
+    EXPECT_EQ(keys<K>(this->list), (QList<qint32>{2, 4, 3, 1}));
+    EXPECT_EQ(s.moved.count(), 1);
+    EXPECT_EQ(s.inserted.count(), 1);
+    EXPECT_EQ(s.removed.count() + s.layout.count() + s.reset.count(), 0);
+    EXPECT_EQ(mirror.keys(), keys<K>(this->list));
+
+    EXPECT_FALSE(this->list.changeRow(77, [](typename K::Row&) {}));
+}
+
+TYPED_TEST(LobbyListRules, RemoveAndClear)
+{
+    using K = TypeParam;
+    this->fill({1, 2, 3});
+    const auto* container = &this->list.rows();
+    Signals s(this->list);
+    this->list.removeKey(2);
+    ASSERT_EQ(s.removed.count(), 1);
+    EXPECT_EQ(Signals::range(s.removed, 0), std::make_pair(1, 1));
+    EXPECT_EQ(keys<K>(this->list), (QList<qint32>{1, 3}));
+    this->list.removeKey(2); // no longer listed
+    EXPECT_EQ(s.removed.count(), 1);
+
+    this->list.removeKey(3);
+    this->list.clearRows(); // a list of one row
+    EXPECT_EQ(this->list.count(), 0);
+    EXPECT_EQ(&this->list.rows(), container);
+    EXPECT_EQ(s.reset.count(), 0);
+    this->list.clearRows(); // already empty: nothing to announce
+    EXPECT_EQ(s.removed.count(), 3);
+}
+
+TYPED_TEST(LobbyListRules, ResortOfManyRowsIsOneLayoutChangeThatCarriesIndexes)
+{
+    using K = TypeParam;
+    QList<double> values;
+    for (int i = 1; i <= 40; ++i)
+        values.append(i);
+    this->fill(values);
+    Mirror mirror(this->list, this->role());
+    // Reverse the order by in-place changes, which don't sort.
+    for (int i = 1; i <= 40; ++i)
+        this->list.changeRow(i, [i](typename K::Row& r) { K::setSort(r, 100 - i); });
+    const QPersistentModelIndex held = this->list.index(0); // key 1, going last
+    Signals s(this->list);
+    this->list.addRow(K::make(41, 0));
+    ASSERT_EQ(this->list.count(), 41);
+    EXPECT_EQ(keys<K>(this->list).first(), 41);
+    EXPECT_EQ(keys<K>(this->list).last(), 1);
+    EXPECT_EQ(s.layout.count(), 1);
+    EXPECT_EQ(s.inserted.count(), 1);
+    EXPECT_EQ(s.reset.count() + s.moved.count(), 0);
+    EXPECT_EQ(held.row(), 40);
+    EXPECT_EQ(mirror.keys(), keys<K>(this->list));
+}
+
+TYPED_TEST(LobbyListRules, ChangeOfManyScatteredRowsIsOneReset)
+{
+    using K = TypeParam;
+    QList<double> values;
+    for (int i = 1; i <= 400; ++i)
+        values.append(i);
+    this->fill(values);
+    Mirror mirror(this->list, this->role());
+    Signals s(this->list);
+    // Every other row is new and lands between the old ones: 200 separate insertions.
+    typename TestFixture::Rows more;
+    for (int i = 1; i <= 200; ++i)
+        more.append(K::make(1000 + i, 2 * i + 0.5));
+    this->list.addRows(more);
+    EXPECT_EQ(this->list.count(), 600);
+    EXPECT_EQ(s.reset.count(), 1);
+    EXPECT_EQ(s.inserted.count(), 0);
+    EXPECT_EQ(mirror.keys(), keys<K>(this->list));
+    EXPECT_EQ(keys<K>(this->list).mid(0, 4), (QList<qint32>{1, 2, 1001, 3}));
+}
+
+// The rules that depend on the sending server (every list but the lottery).
+template <class Kind>
+class ServerRows : public LobbyListRules<Kind> {};
+using ServerKinds = ::testing::Types<RingKind, FastKind, SitnGoKind, TournamentKind>;
+TYPED_TEST_SUITE(ServerRows, ServerKinds);
+
+TYPED_TEST(ServerRows, PushReplacesOnlyTheSendersRows)
+{
+    using K = TypeParam;
+    this->list.addRows({K::make(5, 1, "A:1"), K::make(6, 2, "A:1"), K::make(9, 3, "B:2")});
+    Mirror mirror(this->list, this->role());
+    Signals s(this->list);
+    const auto six = K::make(6, 2, "A:1");
+    K::push(this->list, "A:1", {six, K::make(7, 4, "A:1")});
+    EXPECT_EQ(keys<K>(this->list), (QList<qint32>{6, 9, 7}));
+    EXPECT_EQ(this->list.find(6), six);
+    EXPECT_EQ(s.removed.count(), 1);
+    EXPECT_EQ(s.inserted.count(), 1);
+    EXPECT_EQ(s.changed.count(), 1); // table 6, pushed again
+    EXPECT_EQ(s.reset.count() + s.layout.count(), 0);
+    EXPECT_EQ(mirror.keys(), keys<K>(this->list));
+}
+
+TYPED_TEST(ServerRows, PushOfTheSameTablesIsAnnouncedAsChangesOnly)
+{
+    using K = TypeParam;
+    this->list.addRows({K::make(1, 1, "A:1"), K::make(2, 2, "B:2"), K::make(3, 3, "A:1")});
+    Signals s(this->list);
+    K::push(this->list, "A:1", {K::make(3, 3, "A:1"), K::make(1, 1, "A:1")});
+    EXPECT_EQ(keys<K>(this->list), (QList<qint32>{1, 2, 3}));
+    EXPECT_EQ(s.inserted.count() + s.removed.count() + s.moved.count() + s.reset.count() + s.layout.count(), 0);
+    EXPECT_EQ(s.changed.count(), 2);
+}
+
+TYPED_TEST(ServerRows, DroppingAServerRemovesItsRowsInRangesAndKeepsTheOthersInOrder)
+{
+    using K = TypeParam;
+    this->list.addRows({K::make(1, 1, "A:1"), K::make(2, 2, "A:1"), K::make(3, 3, "B:2"), K::make(4, 4, "A:1"),
+        K::make(5, 5, "C:3")});
+    Mirror mirror(this->list, this->role());
+    Signals s(this->list);
+    K::dropServer(this->list, "A:1");
+    EXPECT_EQ(keys<K>(this->list), (QList<qint32>{3, 5}));
+    ASSERT_EQ(s.removed.count(), 2);
+    EXPECT_EQ(Signals::range(s.removed, 0), std::make_pair(3, 3)); // the last run goes first
+    EXPECT_EQ(Signals::range(s.removed, 1), std::make_pair(0, 1));
+    EXPECT_EQ(mirror.keys(), keys<K>(this->list));
+
+    K::dropServer(this->list, "Z:9"); // owns nothing
+    EXPECT_EQ(keys<K>(this->list), (QList<qint32>{3, 5}));
+    EXPECT_EQ(s.removed.count(), 2);
+}
+
+// Random operations on one ring list: after each, the list holds what the rules say,
+// is sorted after every sorting operation, and its signals replay to the same rows.
+TEST(LobbyRingList, RandomOperationsKeepRulesAndSignalsInStep)
+{
+    LobbyRingGameTableFactory ring;
+    Mirror mirror(ring, keyRole(ring, "tableID"));
+    QHash<qint32, std::shared_ptr<LobbyRingGameTableModel>> expected;
+    quint32 seed = 12345;
+    auto next = [&seed](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 8) % quint32(n));
+    };
+    const QStringList servers{"A:1", "B:2", "C:3"};
+    for (int step = 0; step < 3000; ++step) {
+        bool sorts = false;
+        const int op = next(10);
+        if (op < 3) {
+            auto r = RingKind::make(next(80), next(20), servers[next(3)]);
+            ring.add(r);
+            if (!expected.contains(r->tableID))
+                sorts = true;
+            expected.insert(r->tableID, r);
+        } else if (op < 5) {
+            const QString server = servers[next(3)];
+            LobbyRingGameTableFactory::Rows rows;
+            const int n = next(4) == 0 ? 60 : next(6);
+            for (int i = 0; i < n; ++i)
+                rows.append(RingKind::make(next(80), next(20), server));
+            ring.pushTables(server, rows);
+            for (auto it = expected.begin(); it != expected.end();)
+                it = it.value()->IP_Port == server ? expected.erase(it) : std::next(it);
+            for (const auto& r : rows)
+                expected.insert(r->tableID, r);
+            sorts = true;
+        } else if (op < 6) {
+            const qint32 key = next(80);
+            ring.remove(key);
+            expected.remove(key);
+        } else if (op < 7) {
+            const QString server = servers[next(3)];
+            ring.removeTables(server);
+            for (auto it = expected.begin(); it != expected.end();)
+                it = it.value()->IP_Port == server ? expected.erase(it) : std::next(it);
+        } else {
+            const double v = next(20);
+            ring.changeRow(next(80), [v](LobbyRingGameTableModel& r) { r.blind1 = v; });
+        }
+        ASSERT_EQ(ring.count(), expected.size()) << "step " << step;
+        for (const auto& r : ring.getTables())
+            ASSERT_EQ(expected.value(r->tableID), r) << "step " << step;
+        if (sorts) {
+            for (qsizetype i = 1; i < ring.getTables().size(); ++i)
+                ASSERT_LE(ring.getTables()[i - 1]->blind1, ring.getTables()[i]->blind1) << "step " << step;
+        }
+        ASSERT_EQ(mirror.keys(), keys<RingKind>(ring)) << "step " << step;
+    }
+}
+
+TEST(LobbySlotLottoList, PushReplacesEveryGameOfTheRoom)
+{
+    LobbySlotLottoFactory list;
+    list.addGames({LottoKind::make(1, 5), LottoKind::make(2, 20)});
+    list.add(LottoKind::make(3, 50)); // as another server might send it
+    list.pushGames({LottoKind::make(4, 10), LottoKind::make(2, 30)});
+    EXPECT_EQ(keys<LottoKind>(list), (QList<qint32>{4, 2}));
+    list.removeAll();
+    EXPECT_TRUE(list.getGames().isEmpty());
+}
+
+TEST(LobbyRingList, StatisticsChangeOneRowInPlace)
+{
+    LobbyRingGameTableFactory ring;
+    auto row = RingKind::make(7, 1);
+    row->maxTablePlayers = 6;
+    ring.addTables({RingKind::make(3, 0.5), row, RingKind::make(9, 2)});
+    Signals s(ring);
+    EXPECT_EQ(ring.setPlayersPlaying(7, 4), row);
+    EXPECT_EQ(row->plrsTableText, "4/6");
+    ring.setAvgPot(7, 1500);
+    EXPECT_EQ(row->avgPotText, "1.5k");
+    ring.setPlayersPerFlop(7, 35);
+    EXPECT_EQ(row->playersPerFlopText, "35%");
+    ring.setHandsHour(7, 80);
+    EXPECT_EQ(row->handsPerHour, 80);
+    ASSERT_EQ(s.changed.count(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(Signals::changedRange(s.changed, i), std::make_pair(1, 1));
+    EXPECT_EQ(ring.setPlayersPlaying(8, 1), nullptr);
+    EXPECT_EQ(s.changed.count(), 4);
+}
+
+TEST(LobbyRingList, NamedOperationsAndRoles)
+{
+    LobbyRingGameTableFactory ring;
+    auto a = RingKind::make(1, 2, "A:1");
+    a->tableName = "Bayside";
+    ring.add(a);
+    ring.addTables({RingKind::make(2, 1, "B:2")});
+    EXPECT_EQ(ring.getTable(1), a);
+    EXPECT_EQ(ring.getTables().size(), 2);
+    EXPECT_EQ(ring.index(1).data(Qt::DisplayRole).toString(), "Bayside");
+    EXPECT_EQ(ring.index(1).data(keyRole(ring, "stakesText")).toString(), "2/4");
+    EXPECT_EQ(ring.index(0).data(keyRole(ring, "IP_Port")).toString(), "B:2");
+    EXPECT_FALSE(ring.index(0).data(Qt::UserRole + 10000).isValid());
+    ring.removeTables("A:1");
+    ring.remove(2);
+    EXPECT_EQ(ring.count(), 0);
+}
+
+TEST(LobbyTournamentLists, StateAndEnrolmentPushesKeepPlaces)
+{
+    LobbySitnGoFactory sng;
+    for (auto [id, enrolled] : {std::pair{1, 5}, {2, 9}, {3, 2}}) {
+        auto r = std::make_shared<LobbyTourneyGridRowModel>();
+        r->tournamentID = id;
+        r->enrolled = enrolled;
+        r->maxEntrants = 10;
+        r->updateText();
+        sng.add(r);
+    }
+    EXPECT_EQ(keys<SitnGoKind>(sng), (QList<qint32>{2, 1, 3}));
+    Signals s(sng);
+    const auto row = sng.setEnrolled(3, 10, 12);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->enrolledText, "10/10");
+    EXPECT_EQ(row->entries, 12);
+    EXPECT_EQ(keys<SitnGoKind>(sng), (QList<qint32>{2, 1, 3}));
+    sng.setTournamentState(3, GameConstants::RUNNING);
+    EXPECT_EQ(row->tournamentState, GameConstants::RUNNING);
+    EXPECT_EQ(row->tournamentStateString, GameConstants::getTournamentStateString3(GameConstants::RUNNING));
+    EXPECT_EQ(s.changed.count(), 2);
+    EXPECT_EQ(s.moved.count() + s.layout.count(), 0);
+    EXPECT_EQ(sng.setEnrolled(99, 1, 1), nullptr);
+}
+
+TEST(LobbyTournamentLegend, LookupAndDistinctEntries)
+{
+    auto icon = [](qint32 id) {
+        auto k = std::make_shared<TournamentIconKeyModel>();
+        k->id = id;
+        return k;
+    };
+    LobbyTournamentFactory::setTournamentIconKeys({icon(4), icon(7)});
+    EXPECT_EQ(LobbyTournamentFactory::getTournamentIconKeyModel(7)->id, 7);
+    EXPECT_EQ(LobbyTournamentFactory::getTournamentIconKeyModel(5), nullptr);
+    const auto shown = LobbyTournamentFactory::getTournamentIconKeyModels({7, 5, 4, 7});
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[0]->id, 7);
+    EXPECT_EQ(shown[1]->id, 4);
+    LobbyTournamentFactory::setTournamentIconKeys({});
+    EXPECT_TRUE(LobbyTournamentFactory::tournamentIconKeys().isEmpty());
+}
+
+} // namespace
