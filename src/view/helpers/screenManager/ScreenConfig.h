@@ -1,5 +1,7 @@
 #pragma once
 
+#include "view/helpers/screenManager/ScreenConfigGroupNames.h"
+
 #include <QPointer>
 #include <QQuickItem>
 #include <QString>
@@ -40,21 +42,5 @@ struct ScreenConfig {
 };
 using ScreenConfigPtr = std::shared_ptr<ScreenConfig>;
 
-struct ScreenConfigGroupNames {
-    static inline const QString HOME = QStringLiteral("HOME");
-    static inline const QString CONNECTING = QStringLiteral("CONNECTING");
-    static inline const QString TABLE = QStringLiteral("TABLE");
-    static inline const QString PRIVATE_ROOMS = QStringLiteral("PRIVATE_ROOMS");
-    static inline const QString LEAGUES = QStringLiteral("LEAGUES");
-    static inline const QString PUBLIC_LOBBY = QStringLiteral("PUBLIC_LOBBY");
-    static inline const QString TESTING = QStringLiteral("TESTING");
-    static inline const QString ACCOUNT = QStringLiteral("ACCOUNT");
-    static inline const QString PRIVATE_ROOMS_AND_LEAGUES = QStringLiteral("PRIVATE_ROOMS_AND_LEAGUES");
-
-    // The group of a room's screens. An id from the server outside 1..3 gives
-    // an empty name (no group), logged once per call, instead of an error that
-    // would end the application.
-    static QString getRoomTypeID(qint32 roomTypeID);
-};
 
 } // namespace felt

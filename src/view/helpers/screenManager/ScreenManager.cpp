@@ -15,21 +15,6 @@ namespace {
 ScreenManager* s_instance = nullptr;
 }
 
-QString ScreenConfigGroupNames::getRoomTypeID(qint32 roomTypeID)
-{
-    switch (roomTypeID) {
-    case 1:
-        return PUBLIC_LOBBY;
-    case 2:
-        return PRIVATE_ROOMS;
-    case 3:
-        return LEAGUES;
-    default:
-        qDebug() << "ScreenConfigGroupNames roomTypeID no match:" << roomTypeID;
-        return QString();
-    }
-}
-
 ScreenManager* ScreenManager::create(QQuickItem* screenLayoutGroup, ScreenConfigPtr defaultScreenConfig)
 {
     if (!s_instance) {
