@@ -13,3 +13,4 @@
 #include "network/dispatch/MessageDispatcher_TableController.h"
 #include "network/dispatch/MessageDispatcher_TicketsHistory.h"
 #include "network/dispatch/MessageDispatcher_Tournament.h"
+#include "network/dispatch/MessageDispatcher_Shell.h"
