@@ -15,13 +15,21 @@
 #include "network/dispatch/MessageDispatcher_Admin.h"
 #include "network/dispatch/MessageDispatcher_Session.h"
 #include "network/dispatch/MessageDispatcher_TableController.h"
+#include "network/dispatch/MessageDispatcher_TablePlay.h"
+#include "network/dispatch/MessageDispatcher_TourneyTable.h"
+#include "network/dispatch/MessageDispatcher_RingGame.h"
+#include "network/dispatch/MessageDispatcher_FastPoker.h"
 
 namespace felt {
 
 struct MessageDispatcher
     : MessageDispatcher_Session
     , MessageDispatcher_Admin
-    , MessageDispatcher_TableController {
+    , MessageDispatcher_TableController
+    , MessageDispatcher_TablePlay
+    , MessageDispatcher_TourneyTable
+    , MessageDispatcher_RingGame
+    , MessageDispatcher_FastPoker {
 };
 
 } // namespace felt
