@@ -57,8 +57,15 @@ public:
     RowPtr find(qint32 key) const { return m_byKey.value(key); }
     int indexOfKey(qint32 key) const
     {
-        const RowPtr row = m_byKey.value(key);
-        return row ? int(m_rows.indexOf(row)) : -1;
+        if (!m_placesValid) {
+            // Built once after each change of order, so a run of statistics pushes finds rows at once.
+            m_places.clear();
+            m_places.reserve(m_rows.size());
+            for (int i = 0; i < m_rows.size(); ++i)
+                m_places.insert(Traits::key(*m_rows[i]), i);
+            m_placesValid = true;
+        }
+        return m_places.value(key, -1);
     }
 
     // A new key: appended and the whole list sorted. A listed key: replaced in place.
@@ -68,6 +75,19 @@ public:
             return;
         if (m_byKey.contains(Traits::key(*row))) {
             updateRow(row);
+            return;
+        }
+        if (isSorted()) {
+            // Where a stable sort of the list with the row appended puts it.
+            const auto at = std::upper_bound(m_rows.cbegin(), m_rows.cend(), row,
+                [](const RowPtr& a, const RowPtr& b) { return Traits::less(*a, *b); });
+            const int i = int(at - m_rows.cbegin());
+            beginInsertRows({}, i, i);
+            m_rows.insert(i, row);
+            m_placesValid = false;
+            m_byKey.insert(Traits::key(*row), row);
+            endInsertRows();
+            emit countChanged();
             return;
         }
         Rows next = m_rows;
@@ -129,6 +149,7 @@ public:
             return;
         beginRemoveRows({}, i, i);
         m_rows.removeAt(i);
+        m_placesValid = false;
         m_byKey.remove(key);
         endRemoveRows();
         emit countChanged();
@@ -151,6 +172,7 @@ public:
             return;
         beginRemoveRows({}, 0, int(m_rows.size()) - 1);
         m_rows.clear();
+        m_placesValid = false;
         m_byKey.clear();
         endRemoveRows();
         emit countChanged();
@@ -183,11 +205,19 @@ public:
     void rowChanged(qint32 key)
     {
         const int i = indexOfKey(key);
-        if (i >= 0)
-            announceDataChanged({i});
+        if (i >= 0) {
+                announceDataChanged({i});
+        }
     }
 
 private:
+    // In-place changes may have left the list out of order; then a new row sorts it all.
+    bool isSorted() const
+    {
+        return std::is_sorted(m_rows.cbegin(), m_rows.cend(),
+            [](const RowPtr& a, const RowPtr& b) { return Traits::less(*a, *b); });
+    }
+
     static int fieldCount()
     {
         static const int n = int(Traits::roleNames().size());
@@ -258,6 +288,7 @@ private:
         if (removeRuns + insertRuns + std::min(moves, MAX_MOVES + 1) > MAX_PRECISE_STEPS) {
             beginResetModel();
             m_rows = next;
+            m_placesValid = false;
             rebuildKeys();
             endResetModel();
             if (m_rows.size() != oldSize)
@@ -276,6 +307,7 @@ private:
             for (int i = first; i <= last; ++i)
                 m_byKey.remove(Traits::key(*m_rows[i]));
             m_rows.remove(first, last - first + 1);
+            m_placesValid = false;
             endRemoveRows();
             end = start;
         }
@@ -312,6 +344,7 @@ private:
                 m_rows[p] = next[p];
                 m_byKey.insert(Traits::key(*next[p]), next[p]);
             }
+            m_placesValid = false;
             endInsertRows();
             j = k + 1;
         }
@@ -344,6 +377,7 @@ private:
             if (!beginMoveRows({}, s, s, {}, dest))
                 continue;
             m_rows.move(s, dest > s ? dest - 1 : dest);
+            m_placesValid = false;
             endMoveRows();
         }
     }
@@ -371,6 +405,7 @@ private:
             to.append(p.row() >= 0 && p.row() < int(newRow.size()) ? index(newRow[p.row()]) : QModelIndex());
         changePersistentIndexList(from, to);
         m_rows = sorted;
+        m_placesValid = false;
         emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
     }
 
@@ -384,6 +419,8 @@ private:
 
     Rows m_rows;
     QHash<qint32, RowPtr> m_byKey;
+    mutable QHash<qint32, int> m_places; // key -> row, while m_placesValid
+    mutable bool m_placesValid = false;
 };
 
 } // namespace felt

@@ -448,7 +448,12 @@ TEST(LobbyRingList, RandomOperationsKeepRulesAndSignalsInStep)
                 it = it.value()->IP_Port == server ? expected.erase(it) : std::next(it);
         } else {
             const double v = next(20);
-            ring.changeRow(next(80), [v](LobbyRingGameTableModel& r) { r.blind1 = v; });
+            const qint32 key = next(80);
+            const auto changed = ring.changeRow(key, [v](LobbyRingGameTableModel& r) { r.blind1 = v; });
+            ASSERT_EQ(changed, expected.value(key)) << "step " << step;
+            if (changed) {
+                ASSERT_EQ(changed->blind1, v);
+            }
         }
         ASSERT_EQ(ring.count(), expected.size()) << "step " << step;
         for (const auto& r : ring.getTables())

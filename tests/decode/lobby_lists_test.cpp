@@ -1,0 +1,330 @@
+#include "DecodeFixture.h"
+
+#include "constants/GameConstants.h"
+#include "constants/Move.h"
+#include "controllers/Lobby.h"
+#include "controllers/LobbyFactory.h"
+#include "events/responses/PlayNowReplyResponse.h"
+#include "events/responses/PushT_EnrolledUnenrolledMoreThanOneResponse.h"
+#include "events/responses/PushT_TournamentStateChangeResponse.h"
+#include "models/BuddyPlayerPlacementModel.h"
+#include "models/LobbyRingGameTableModel.h"
+#include "models/LobbyTourneyGridRowModel.h"
+#include "models/SlotLotto_GameModel.h"
+#include "models/TournamentIconKeyModel.h"
+#include "network/ServerConnectionManager.h"
+
+#include <QTest>
+
+using namespace felt;
+using namespace felt::test;
+
+namespace {
+
+qint32 sitnGoGameType()
+{
+    for (qint32 g = 0; g < 200; ++g)
+        if (GameConstants::isSitnGoStructure(g))
+            return g;
+    return -1;
+}
+qint32 mttGameType()
+{
+    for (qint32 g = 0; g < 200; ++g)
+        if (GameConstants::isTournamentStructure(g) && !GameConstants::isSitnGoStructure(g))
+            return g;
+    return -1;
+}
+
+// One ring row of the public lobby, hosted by `server`.
+PayloadBuilder& ringRow(PayloadBuilder& b, qint32 tableID, const QString& server, double blind1 = 1)
+{
+    b.i32(1).i32(-1).i32(1).i32(tableID).i32(0).str("T" + QString::number(tableID)).i32(6);
+    b.money(blind1).money(blind1 * 2).f64(5).money(3).money(40).money(200).i32(15).i32(30).boolean(true);
+    b.str(server).i32(60).i32(35).money(12).i32(4).money(0).money(0).money(0);
+    return b.boolean(false);
+}
+QByteArray ringList(const QList<qint32>& tables, const QString& server)
+{
+    PayloadBuilder b(Move::s_pushRingGameTableList);
+    b.i32(1).i32(-1).i32(qint32(tables.size()));
+    for (qint32 t : tables)
+        ringRow(b, t, server);
+    return b.compressedPayload();
+}
+
+// One tournament row of room (1, -1).
+PayloadBuilder& tourneyRow(PayloadBuilder& b, qint32 tournamentID, qint32 gameTypeID, qint32 enrolled = 0)
+{
+    b.i32(2).i32(tournamentID).i32(1).i32(-1).i32(gameTypeID).i32(0).str("Sunday").i32(enrolled).i32(enrolled).i32(90).i32(9);
+    b.i32(0).f64(1.7e12).i32(0).i32(0xFF0000).money(0);
+    return b.boolean(false);
+}
+
+QList<qint32> ids(const QList<std::shared_ptr<LobbyRingGameTableModel>>& rows)
+{
+    QList<qint32> out;
+    for (const auto& r : rows)
+        out.append(r->tableID);
+    return out;
+}
+QList<qint32> tourneyIds(const QList<std::shared_ptr<LobbyTourneyGridRowModel>>& rows)
+{
+    QList<qint32> out;
+    for (const auto& r : rows)
+        out.append(r->tournamentID);
+    return out;
+}
+
+class LobbyListDecode : public DecodeTest {
+protected:
+    void SetUp() override
+    {
+        DecodeTest::SetUp();
+        LobbyFactory::clearAll();
+        room = LobbyEventDispatcher::addRoomSpecificListener(&listener, 1, -1);
+        watch({ "UPDATE_LOBBY_RING_GAME_TABLES_LIST", "UPDATE_LOBBY_RING_GAME_TABLE_ADDITION",
+            "UPDATE_LOBBY_RING_GAME_TABLE_UPDATE", "UPDATE_LOBBY_RING_GAME_TABLE_REMOVAL",
+            "UPDATE_LOBBY_FAST_POKER_RING_GAMES_LIST", "UPDATE_LOBBY_SIT_N_GO_LIST", "UPDATE_LOBBY_SIT_N_GO_LIST_ADDITION",
+            "UPDATE_LOBBY_SIT_N_GO_LIST_UPDATE", "UPDATE_LOBBY_SIT_N_GO_REMOVAL", "UPDATE_LOBBY_TOURNAMENT_LIST",
+            "UPDATE_LOBBY_TOURNAMENT_LIST_ADDITION", "UPDATE_LOBBY_TOURNAMENT_LIST_UPDATE",
+            "UPDATE_LOBBY_TOURNAMENT_REMOVAL", "UPDATE_LOBBY_SLOT_LOTTO_LIST", "UPDATE_LOBBY_SLOT_LOTTO_ADDITION",
+            "UPDATE_LOBBY_SLOT_LOTTO_REMOVAL", "PUSHT_TOURNAMENT_STATE_CHANGE", "PUSHT_ENROLLED_UNENROLLED",
+            "PUSHT_ENROLLED_UNENROLLEDMORETHANONE", "PLAY_NOW_REPLY" });
+    }
+    void TearDown() override
+    {
+        LobbyEventDispatcher::removeRoomSpecificListener(room);
+        LobbyFactory::clearAll();
+        LobbyTournamentFactory::setTournamentIconKeys({});
+        DecodeTest::TearDown();
+    }
+    std::shared_ptr<RoomSpecificListener> room;
+};
+
+} // namespace
+
+TEST_F(LobbyListDecode, PushesForARoomWithoutALobby)
+{
+    worker.processEvent(ringList({ 5 }, "a:1"));
+    PayloadBuilder t(Move::s_pushT_List);
+    t.i32(1).i32(-1).boolean(false).i32(1);
+    tourneyRow(t, 70, mttGameType());
+    worker.processEvent(t.compressedPayload());
+    worker.processEvent(PayloadBuilder(Move::s_pushRingGameTableRemove).i32(1).i32(-1).i32(5).payload());
+    // Ring list and removal raise their events; the tournament list raises nothing.
+    EXPECT_EQ(eventNames(), (QStringList { "UPDATE_LOBBY_RING_GAME_TABLES_LIST", "UPDATE_LOBBY_RING_GAME_TABLE_REMOVAL" }));
+    EXPECT_FALSE(LobbyFactory::getLobby(1, -1));
+}
+
+TEST_F(LobbyListDecode, RingListReplacesOnlyTheSendersRowsAndStatisticsChangeRowsInPlace)
+{
+    const auto lobby = LobbyFactory::createNewLobby(1, -1);
+    worker.processEvent(ringList({ 5, 6 }, connection.IP_Port));
+    PayloadBuilder other(Move::s_pushRingGameTableAddition);
+    worker.processEvent(ringRow(other, 9, "10.0.0.2:9000", 0.5).compressedPayload());
+    EXPECT_EQ(ids(lobby->ring.getTables()), (QList<qint32> { 9, 5, 6 }));
+    worker.processEvent(ringList({ 6 }, connection.IP_Port));
+    EXPECT_EQ(ids(lobby->ring.getTables()), (QList<qint32> { 9, 6 }));
+
+    seen.clear();
+    worker.processEvent(PayloadBuilder(Move::s_pushRingGameTablePlayersPlaying).i32(1).i32(-1).i32(6).i32(5).payload());
+    worker.processEvent(PayloadBuilder(Move::s_pushRingGameTablePlayersPlaying).i32(1).i32(-1).i32(77).i32(5).payload());
+    worker.processEvent(PayloadBuilder(Move::s_pushRingGameTableAvgPot).i32(1).i32(-1).i32(6).f64(2550).payload());
+    worker.processEvent(PayloadBuilder(Move::s_pushRingGameTablePlayersPerFlop).i32(1).i32(-1).i32(6).i32(44).payload());
+    worker.processEvent(PayloadBuilder(Move::s_pushRingGameTableHandsHour).i32(1).i32(-1).i32(6).i32(70).payload());
+    EXPECT_EQ(eventNames(), QStringList { "UPDATE_LOBBY_RING_GAME_TABLE_UPDATE" });
+    const auto row = lobby->ring.getTable(6);
+    EXPECT_EQ(row->numSeatedPlayers, 5);
+    EXPECT_EQ(row->plrsTableText, "5/6");
+    EXPECT_EQ(row->averagePot, 25.5);
+    EXPECT_EQ(row->plrsFlop, 44);
+    EXPECT_EQ(row->handsPerHour, 70);
+}
+
+TEST_F(LobbyListDecode, TournamentListsFollowFlagsOrGameTypes)
+{
+    const qint32 sng = sitnGoGameType();
+    const qint32 mtt = mttGameType();
+    ASSERT_GE(sng, 0);
+    ASSERT_GE(mtt, 0);
+    const auto lobby = LobbyFactory::createNewLobby(1, -1);
+    // An addition flagged as a sit-and-go goes to that list whatever its game type.
+    PayloadBuilder add(Move::s_pushT_Addition);
+    add.boolean(true);
+    worker.processEvent(tourneyRow(add, 70, mtt).compressedPayload());
+    EXPECT_EQ(tourneyIds(lobby->sng.getTourneys()), QList<qint32> { 70 });
+    EXPECT_EQ(lobby->sng.getTourney(70)->IP_Port, connection.IP_Port);
+    // A state push for it looks in the list its game type selects: not found, nothing raised.
+    seen.clear();
+    worker.processEvent(PayloadBuilder(Move::s_pushT_TournamentState).i32(70).i32(1).i32(-1).i32(mtt).i32(1).payload());
+    EXPECT_TRUE(seen.isEmpty());
+
+    PayloadBuilder list(Move::s_pushT_List);
+    list.i32(1).i32(-1).boolean(true).i32(2);
+    tourneyRow(list, 80, sng, 1);
+    tourneyRow(list, 81, sng, 4);
+    worker.processEvent(list.compressedPayload());
+    EXPECT_EQ(tourneyIds(lobby->sng.getTourneys()), (QList<qint32> { 81, 80 }));
+
+    seen.clear();
+    worker.processEvent(PayloadBuilder(Move::s_pushT_TournamentState).i32(80).i32(1).i32(-1).i32(sng).i32(1).payload());
+    ASSERT_EQ(eventNames(), (QStringList { "UPDATE_LOBBY_SIT_N_GO_LIST_UPDATE", "PUSHT_TOURNAMENT_STATE_CHANGE" }));
+    EXPECT_EQ(lobby->sng.getTourney(80)->tournamentState, 1);
+    const auto st = last<PushT_TournamentStateChangeResponse>("PUSHT_TOURNAMENT_STATE_CHANGE");
+    EXPECT_EQ(std::tuple(st->gameTypeID, st->gameTourneyID, st->tableID, st->tournamentState), std::tuple(sng, 80, -1, 1));
+
+    seen.clear();
+    PayloadBuilder many(Move::s_pushT_EnrolledUnenrolled_moreThanOne);
+    many.i32(80).i32(1).i32(-1).i32(sng).i32(6).i32(7).i32(2);
+    many.i32(1).i32(10).str("ann").i32(0).boolean(true).i32(2).i32(20).str("bob").str("pic").boolean(false);
+    worker.processEvent(many.compressedPayload());
+    ASSERT_EQ(eventNames(), (QStringList { "UPDATE_LOBBY_SIT_N_GO_LIST_UPDATE", "PUSHT_ENROLLED_UNENROLLEDMORETHANONE" }));
+    EXPECT_EQ(lobby->sng.getTourney(80)->enrolled, 6);
+    EXPECT_EQ(lobby->sng.getTourney(80)->entries, 7);
+    const auto en = last<PushT_EnrolledUnenrolledMoreThanOneResponse>("PUSHT_ENROLLED_UNENROLLEDMORETHANONE");
+    ASSERT_EQ(en->playersArray.size(), 2);
+    EXPECT_EQ(en->playersArray[1]->rowNum, 1);
+    EXPECT_EQ(en->playersArray[1]->avatar, QString("pic"));
+    EXPECT_FALSE(en->playersArray[1]->isEnrolled);
+
+    // A removal stops every listener of the tournament, lobby or not.
+    EventListener dialog;
+    dialog.bindSimple("PUSHT_TOURNAMENT_STATE_CHANGE", [] {});
+    LobbyEventDispatcher::addGameSpecificListener(&dialog, sng, 99, -1);
+    const int before = LobbyEventDispatcher::gameSpecificCount();
+    worker.processEvent(PayloadBuilder(Move::s_pushT_Remove).i32(2).i32(42).i32(sng).i32(99).payload());
+    EXPECT_EQ(LobbyEventDispatcher::gameSpecificCount(), before - 1);
+    seen.clear();
+    worker.processEvent(PayloadBuilder(Move::s_pushT_Remove).i32(1).i32(-1).i32(sng).i32(80).payload());
+    EXPECT_EQ(eventNames(), QStringList { "UPDATE_LOBBY_SIT_N_GO_REMOVAL" });
+    // Row 70 came from the same server, so the list push above had already replaced it.
+    EXPECT_EQ(tourneyIds(lobby->sng.getTourneys()), QList<qint32> { 81 });
+}
+
+TEST_F(LobbyListDecode, LotteryIconsAndPlayNow)
+{
+    const auto lobby = LobbyFactory::createNewLobby(1, -1);
+    const auto game = [](PayloadBuilder& b, qint32 table, double maxBet) -> PayloadBuilder& {
+        return b.i32(table).i32(1).i32(-1).str("L").f64(0).boolean(false).i32(0).i32(0).boolean(true).money(1).money(maxBet).str("");
+    };
+    PayloadBuilder a(Move::s_pushGames_SlotLottoGames);
+    a.i32(1).i32(-1).i32(2);
+    game(a, 1, 50);
+    game(a, 2, 5);
+    worker.processEvent(a.compressedPayload());
+    PayloadBuilder b(Move::s_pushGames_SlotLottoGames);
+    b.i32(1).i32(-1).i32(1);
+    game(b, 3, 20);
+    worker.processEvent(b.compressedPayload());
+    ASSERT_EQ(lobby->slotLotto.getGames().size(), 1);
+    EXPECT_EQ(lobby->slotLotto.getGames()[0]->tableID, 3);
+    PayloadBuilder c(Move::s_pushSlotLotto_Addition);
+    c.i32(1).i32(-1);
+    worker.processEvent(game(c, 4, 10).compressedPayload());
+    EXPECT_EQ(lobby->slotLotto.getGames()[0]->tableID, 4);
+
+    worker.processEvent(PayloadBuilder(Move::s_t_lobby_tournamentIconKeys).i32(1).i32(3).str("gtd").str("Guaranteed")
+            .str("").i32(0).str("https://x.test/a").boolean(true).compressedPayload());
+    ASSERT_EQ(LobbyTournamentFactory::tournamentIconKeys().size(), 1);
+    EXPECT_FALSE(LobbyTournamentFactory::tournamentIconKeys()[0]->toolTip.has_value());
+    LobbyFactory::clearAll();
+    EXPECT_EQ(LobbyTournamentFactory::tournamentIconKeys().size(), 1);
+    worker.processEvent(PayloadBuilder(Move::s_t_lobby_tournamentIconKeys).i32(0).compressedPayload());
+    EXPECT_TRUE(LobbyTournamentFactory::tournamentIconKeys().isEmpty());
+
+    worker.processEvent(PayloadBuilder(Move::s_playNowReply).i32(-5).i32(1).payload());
+    const auto p = last<PlayNowReplyResponse>("PLAY_NOW_REPLY");
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->requestID, -5);
+    EXPECT_TRUE(p->isSuccess);
+}
+
+namespace {
+
+// Two game servers on loopback; the client holds a connection to each.
+class LobbyListLoopback : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        LobbyFactory::clearAll();
+        LobbyFactory::installNetworkHooks();
+        for (int i = 0; i < 2; ++i) {
+            ASSERT_TRUE(servers[i].listen());
+            connections[i] = new ServerConnection(servers[i].addressKey(), "test", ServerConnection::LOGIN_TYPE_MOBILE_DEV, "1.0");
+            ServerConnectionManager::add(connections[i]);
+            connections[i]->connect();
+            ASSERT_TRUE(servers[i].waitForConnections(1));
+            servers[i].sendPayload(0, PayloadBuilder(Move::s_connected).i32(40 + i).str("s1").str("s2").str("1.0").payload());
+            ServerConnection* c = connections[i];
+            ASSERT_TRUE(QTest::qWaitFor([c] { return c->isConnected; }, 5000));
+        }
+        lobby = LobbyFactory::createNewLobby(1, -1);
+    }
+    void TearDown() override
+    {
+        ServerConnectionManager::reset();
+        LobbyFactory::clearAll();
+    }
+    bool waitForRows(const QList<qint32>& expected)
+    {
+        // Rows of equal blinds have no set order.
+        return QTest::qWaitFor([&] {
+            QList<qint32> now = ids(lobby->ring.getTables());
+            std::sort(now.begin(), now.end());
+            return now == expected;
+        }, 5000);
+    }
+
+    ScriptedGameServer servers[2];
+    ServerConnection* connections[2] = {};
+    std::shared_ptr<Lobby> lobby;
+};
+
+} // namespace
+
+TEST_F(LobbyListLoopback, EachServersRowsStayApartAndLeaveWithTheirServer)
+{
+    // The public lobby's five subscriptions, on the first connection.
+    ServerConnection* first = ServerConnectionManager::getAnyConnection();
+    ASSERT_EQ(first, connections[0]);
+    MessageDispatcher::updateViewSubscription_RingGames(first->nio, first->playerID, 1, -1);
+    MessageDispatcher::updateViewSubscription_FastPokerRingGames(first->nio, first->playerID, 1, -1);
+    MessageDispatcher::updateViewSubscription_SitnGoes(first->nio, first->playerID, 1, -1);
+    MessageDispatcher::updateViewSubscription_Tournaments(first->nio, first->playerID, 1, -1);
+    MessageDispatcher::updateViewSubscription_SlotLottoGames(first->nio, first->playerID, 1, -1);
+    const QList<qint32> subscriptions = { 37, 47, 48, 49, 13005 };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return servers[0].messages(13005).size() == 1; }, 5000));
+    QList<qint32> seenIds;
+    for (const auto& f : servers[0].framesOf(0))
+        if (!f.welcome && subscriptions.contains(f.messageId())) {
+            seenIds.append(f.messageId());
+            EXPECT_EQ(f.payload.mid(4), I(40) + I(1) + I(-1));
+        }
+    EXPECT_EQ(seenIds, subscriptions);
+
+    const QString a = servers[0].addressKey();
+    const QString b = servers[1].addressKey();
+    servers[0].sendPayload(0, ringList({ 5, 6 }, a));
+    ASSERT_TRUE(waitForRows({ 5, 6 }));
+    servers[1].sendPayload(0, ringList({ 9 }, b));
+    ASSERT_TRUE(waitForRows({ 5, 6, 9 }));
+    // A's new list no longer holds table 5; B's table 9 stays.
+    servers[0].sendPayload(0, ringList({ 6 }, a));
+    ASSERT_TRUE(waitForRows({ 6, 9 }));
+
+    PayloadBuilder t(Move::s_pushT_List);
+    t.i32(1).i32(-1).boolean(false).i32(1);
+    tourneyRow(t, 70, mttGameType());
+    servers[1].sendPayload(0, t.compressedPayload());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lobby->mtt.getTourneys().size() == 1; }, 5000));
+    EXPECT_EQ(lobby->mtt.getTourney(70)->IP_Port, b);
+
+    // Server A goes away: its rows leave, B's stay.
+    servers[0].drop(0);
+    ASSERT_TRUE(waitForRows({ 9 }));
+    EXPECT_EQ(lobby->mtt.getTourneys().size(), 1);
+    servers[1].drop(0);
+    ASSERT_TRUE(waitForRows({}));
+    EXPECT_TRUE(lobby->mtt.getTourneys().isEmpty());
+}
