@@ -16,6 +16,7 @@
 #include "network/dispatch/MessageDispatcher_Admin.h"
 #include "network/dispatch/MessageDispatcher_LobbyLists.h"
 #include "network/dispatch/MessageDispatcher_Session.h"
+#include "network/dispatch/MessageDispatcher_Shell.h"
 #include "network/dispatch/MessageDispatcher_TableController.h"
 #include "network/dispatch/MessageDispatcher_TicketsHistory.h"
 #include "network/dispatch/MessageDispatcher_Tournament.h"
@@ -25,6 +26,7 @@ namespace felt {
 struct MessageDispatcher
     : MessageDispatcher_Session
     , MessageDispatcher_Admin
+    , MessageDispatcher_Shell
     , MessageDispatcher_TableController
     , MessageDispatcher_Account
     , MessageDispatcher_LobbyLists
