@@ -17,11 +17,21 @@ Rectangle {
     Rectangle { visible: row.isSelected; width: 3; height: parent.height; color: Theme.yellow }
     TapHandler {
         id: tap
+        // Set while the touch in progress has become a long press.
+        property bool wasLongPress: false
+        onPressedChanged: if (pressed) wasLongPress = false
         onTapped: {
+            if (wasLongPress) {
+                wasLongPress = false
+                return
+            }
             if (row.ListView.view)
                 row.ListView.view.currentIndex = row.rowIndex
             row.tapped()
         }
-        onLongPressed: if (row.hasLongPress) row.longPressed()
+        onLongPressed: {
+            wasLongPress = true
+            if (row.hasLongPress) row.longPressed()
+        }
     }
 }
