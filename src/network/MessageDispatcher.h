@@ -8,30 +8,22 @@
 // Operations are grouped by message family, one header per family under
 // network/dispatch/: a struct MessageDispatcher_<Family> deriving from
 // MessageDispatcherBase with inline static operations (a .cpp beside it when an
-// operation needs more than a line). To add a family, write its header and add
-// one include and one base below; nothing else changes.
+// operation needs more than a line). To add a family, write its header, include
+// it in network/dispatch/AllFamilies.h and add FELT_DISPATCH_FAMILY(<Family>) to
+// network/dispatch/DispatcherFamilies.def; nothing else changes.
 
 #include "network/dispatch/MessageDispatcherBase.h"
-#include "network/dispatch/MessageDispatcher_Account.h"
-#include "network/dispatch/MessageDispatcher_Admin.h"
-#include "network/dispatch/MessageDispatcher_LobbyLists.h"
 #include "network/dispatch/MessageDispatcher_Session.h"
-#include "network/dispatch/MessageDispatcher_Shell.h"
-#include "network/dispatch/MessageDispatcher_TableController.h"
-#include "network/dispatch/MessageDispatcher_TicketsHistory.h"
-#include "network/dispatch/MessageDispatcher_Tournament.h"
+#include "network/dispatch/AllFamilies.h"
 
 namespace felt {
 
 struct MessageDispatcher
     : MessageDispatcher_Session
-    , MessageDispatcher_Admin
-    , MessageDispatcher_Shell
-    , MessageDispatcher_TableController
-    , MessageDispatcher_Account
-    , MessageDispatcher_LobbyLists
-    , MessageDispatcher_Tournament
-    , MessageDispatcher_TicketsHistory {
+#define FELT_DISPATCH_FAMILY(name) , MessageDispatcher_##name
+#include "network/dispatch/DispatcherFamilies.def"
+#undef FELT_DISPATCH_FAMILY
+{
 };
 
 } // namespace felt

@@ -59,7 +59,7 @@ Window {
         }
     }
     // The splash goes 150 ms after the root exists.
-    Timer { id: splashTimer; interval: 150; onTriggered: { splash.visible = false; splash.destroy(); gc() } }
+    Timer { id: splashTimer; interval: 150; onTriggered: { splash.visible = false; gc() } }
 
     Component.onCompleted: bootstrap.contextCreated(Screen.devicePixelRatio)
 }

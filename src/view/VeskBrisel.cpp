@@ -199,8 +199,7 @@ void VeskBrisel::initialize()
 void VeskBrisel::creationComplete()
 {
     ScreenManager* sm = ScreenManager::create(m_screenGroup, HomeScreen::screenConfig());
-    connect(sm, &ScreenManager::menuIconClickedRequested, this, [this] { menuIcon_MENU_ICON_CLICKED(); },
-        Qt::UniqueConnection);
+    connect(sm, &ScreenManager::menuIconClickedRequested, this, [this] { menuIcon_MENU_ICON_CLICKED(); });
     sm->open(LanguageScreen::screenConfig(false));
 }
 

@@ -5,9 +5,8 @@
 
 namespace felt {
 
-// The lobby introduction, the per-login queries and the table checks after a wake-up.
+// The table checks after a wake-up (the lobby and per-login queries live in their own families).
 struct MessageDispatcher_Shell : MessageDispatcherBase {
-    static void pushNotifications_tag_hasCreatedPRLeague(Nio* nio, qint32 playerID) { singleIntHelper(nio, Move::c_pushNotifications_tag_hasCreatedPRLeague, playerID); }
     static void tableCheckIfClosed(Nio* nio, qint32 playerID, qint32 gameTypeID, qint32 tournamentID, qint32 tableID) { playerIDIntHelperThree(nio, Move::c_tableCheckIfClosed, playerID, gameTypeID, tournamentID, tableID); }
     // The player id goes last here.
     static void viewTable(Nio* nio, qint32 playerID, qint32 gameTypeID, qint32 tournamentID, qint32 tableID) { playerIDIntHelperThree(nio, Move::c_viewTable, gameTypeID, tournamentID, tableID, playerID); }

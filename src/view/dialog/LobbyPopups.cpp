@@ -1,6 +1,5 @@
 #include "view/dialog/LobbyPopups.h"
 
-#include "constants/Move.h"
 #include "models/LobbyTourneyGridRowModel.h"
 #include "network/MessageDispatcher.h"
 #include "network/ServerConnection.h"
@@ -57,31 +56,26 @@ QQuickItem* openMTTLongPressDialog(const LobbyTourneyGridRowModel& r, bool isHos
 
 void fastPoker_joinGamePopulateDialogRequest(ServerConnection* c, int gameTypeID, int gameID)
 {
-    // The player id goes last in this one.
     if (c)
-        MessageDispatcherBase::send(c->nio, Move::c_fastPoker_joinGamePopulateDialogRequest, qint32(gameTypeID),
-            qint32(gameID), c->playerID);
+        MessageDispatcher::fastPoker_joinGamePopulateDialogRequest(c->nio, c->playerID, gameTypeID, gameID);
 }
 
 void privateRoom_shutdown_ringGame(ServerConnection* c, int roomTypeID, int roomID, int tableID)
 {
     if (c)
-        MessageDispatcherBase::send(c->nio, Move::c_privateRoom_shutdown_ringGame, c->playerID, qint32(roomTypeID),
-            qint32(roomID), qint32(tableID));
+        MessageDispatcher::privateRoom_shutdown_ringGame(c->nio, c->playerID, roomTypeID, roomID, tableID);
 }
 
 void privateRoom_shutdown_SNG(ServerConnection* c, int roomTypeID, int roomID, int tournamentID)
 {
     if (c)
-        MessageDispatcherBase::send(c->nio, Move::c_privateRoom_shutdown_SNG, c->playerID, qint32(roomTypeID),
-            qint32(roomID), qint32(tournamentID));
+        MessageDispatcher::privateRoom_shutdown_SNG(c->nio, c->playerID, roomTypeID, roomID, tournamentID);
 }
 
 void privateRoom_shutdown_MTT(ServerConnection* c, int roomTypeID, int roomID, int tournamentID)
 {
     if (c)
-        MessageDispatcherBase::send(c->nio, Move::c_privateRoom_shutdown_MTT, c->playerID, qint32(roomTypeID),
-            qint32(roomID), qint32(tournamentID));
+        MessageDispatcher::privateRoom_shutdown_MTT(c->nio, c->playerID, roomTypeID, roomID, tournamentID);
 }
 
 ScreenConfigPtr handHistoryForPeriodConfig(int roomTypeID, int roomID, const QString& roomName)

@@ -18,7 +18,7 @@ QQuickItem* openRingGameLongPressDialog(int roomTypeID, int roomID, int gameType
 QQuickItem* openSNGLongPressDialog(const LobbyTourneyGridRowModel& row, bool isHost);
 QQuickItem* openMTTLongPressDialog(const LobbyTourneyGridRowModel& row, bool isHost);
 
-// Requests of the lobby lists whose encoder operations live with the table and room families.
+// Requests of the lobby lists and detail dialogs on a chosen connection.
 void fastPoker_joinGamePopulateDialogRequest(ServerConnection* c, int gameTypeID, int gameID);
 void privateRoom_shutdown_ringGame(ServerConnection* c, int roomTypeID, int roomID, int tableID);
 void privateRoom_shutdown_SNG(ServerConnection* c, int roomTypeID, int roomID, int tournamentID);

@@ -26,7 +26,7 @@ DialogHeaderX {
         anchors.fill: parent; anchors.margins: 10
         LabelHelper {
             id: info; width: parent.width
-            text: dialog.logic.gameTypeString + "  ·  " + dialog.logic.tournamentTypeString + "  ·  " + dialog.logic.entranceTypesString
+            text: [dialog.logic.gameTypeString, dialog.logic.tournamentTypeString, dialog.logic.entranceTypesString].filter(function(t) { return t !== "" }).join("  ·  ")
             size: 12; color: "#C9CBD2"; horizontalAlign: "left"; elide: Text.ElideRight
         }
         LabelHelper { id: count; anchors.top: info.bottom; anchors.topMargin: 4; text: dialog.tr("Players") + ": " + dialog.logic.playersNum; size: 12; bold: true; color: Theme.yellow }

@@ -1,0 +1,241 @@
+// Members, chips and cash-outs of a room; pay-for-players, bans, agents and sub-hosts.
+
+#include "constants/Move.h"
+#include "events/EventBundles.h"
+#include "events/LobbyEventDispatcher.h"
+#include "events/responses/PrivateRoomMemberResponses.h"
+#include "network/Worker.h"
+#include "network/decode/RecordReading.h"
+
+namespace felt {
+
+namespace {
+
+using decode::listOf;
+using decode::make;
+using LED = LobbyEventDispatcher;
+
+// ---- members, chips and cash-outs ----
+
+void viewPlayersAsHost(Worker&, WireReader& in)
+{
+    auto r = make<PrivateRooms_ViewPlayers_AsHost_Response>();
+    r->roomTypeID = in.readInt();
+    r->roomID = in.readInt();
+    r->players = listOf<PrivateRoomViewPlayerModel>(in);
+    LED::dispatch_PRIVATE_ROOM_VIEW_PLAYERS_AS_HOST(r);
+}
+
+void viewPlayers(Worker&, WireReader& in)
+{
+    auto r = make<PrivateRooms_ViewPlayers_Response>();
+    r->roomID = in.readInt();
+    r->players = listOf<PrivateRoomViewPlayerModel>(in);
+    LED::dispatch_PRIVATE_ROOM_VIEW_PLAYERS(r);
+}
+
+void viewPlayerChips(Worker&, WireReader& in)
+{
+    auto r = make<PrivateRoomViewPlayerChipsResponse>();
+    r->roomTypeID = in.readInt();
+    r->roomID = in.readInt();
+    r->list = listOf<PrivateRoomViewPlayerChipsModel>(in);
+    LED::dispatch_PRIVATE_ROOM_VIEW_PLAYER_CHIPS(r);
+}
+
+void findPlayer(Worker&, WireReader& in)
+{
+    LED::dispatch_PRIVATE_ROOM__FIND_PLAYER(PrivateRooms_FindPlayer_Response::parse(in));
+}
+
+void addChipsSuccess(Worker&, WireReader& in)
+{
+    LED::dispatch_PRIVATE_ROOM_ADD_CHIPS_TO_PLAYER_SUCCESS(in.readInt());
+}
+
+void addChipsAsSubHost(Worker&, WireReader& in)
+{
+    SubHostAddChipsResult r;
+    r.roomID = in.readInt();
+    r.isSuccess = in.readBool();
+    LED::dispatch_PRIVATE_ROOM_ADD_CHIPS_TO_PLAYER_AS_SUBHOST(r);
+}
+
+void cashoutQuery(Worker&, WireReader& in)
+{
+    auto r = make<PrivateRooms_cashout_query_Response>();
+    r->roomID = in.readInt();
+    r->availableChips = in.readMoney();
+    r->tableChips = in.readMoney();
+    LED::dispatch_PRIVATE_ROOM_CASHOUT_QUERY(r);
+}
+
+void cashout(Worker&, WireReader& in)
+{
+    auto r = make<PrivateRooms_cashout_Response>();
+    r->roomID = in.readInt();
+    r->availableChips = in.readMoney();
+    r->tableChips = in.readMoney();
+    r->success = in.readBool();
+    r->amount = in.readMoney();
+    LED::dispatch_PRIVATE_ROOM_CASHOUT(r);
+}
+
+template <class R> std::shared_ptr<R> cashouts(WireReader& in)
+{
+    auto r = make<R>();
+    r->roomID = in.readInt();
+    r->cashouts = listOf<PRCashoutHistoryModel>(in);
+    return r;
+}
+
+void cashoutHistory(Worker&, WireReader& in)
+{
+    LED::dispatch_PRIVATE_ROOM_CASHOUT_HISTORY(cashouts<PrivateRooms_cashout_history_Response>(in));
+}
+
+void cashoutHistoryHost(Worker&, WireReader& in)
+{
+    LED::dispatch_PRIVATE_ROOM_CASHOUT_HISTORY_HOST(cashouts<PrivateRooms_cashout_history_host_Response>(in));
+}
+
+void cashoutApproveDeny(Worker&, WireReader& in)
+{
+    auto r = make<PrivateRooms_cashout_approve_deny_Response>();
+    r->roomID = in.readInt();
+    r->cashoutID = in.readInt();
+    LED::dispatch_PRIVATE_ROOM_CASHOUT_APPROVE_DENY(r);
+}
+
+// ---- pay-for-players ----
+
+template <class R> std::shared_ptr<R> payForPlayers(WireReader& in)
+{
+    auto r = make<R>();
+    r->roomID = in.readInt();
+    r->players = listOf<PrivateRoomHostPayForPlayerGold>(in);
+    return r;
+}
+
+void payForPlayerQuery(Worker&, WireReader& in)
+{
+    LED::dispatch_PRIVATE_ROOM_HOST_PAY_FOR_PLAYER_QUERY(
+        payForPlayers<PrivateRooms_pay_for_player_query_Response>(in));
+}
+
+void payForPlayerAdd(Worker&, WireReader& in)
+{
+    LED::dispatch_PRIVATE_ROOM_HOST_PAY_FOR_PLAYER_ADD(
+        payForPlayers<PrivateRooms_pay_for_player_add_Response>(in));
+}
+
+void payForPlayerAddGold(Worker&, WireReader& in)
+{
+    LED::dispatch_PRIVATE_ROOM_HOST_PAY_FOR_PLAYER_ADD_GOLD(
+        payForPlayers<PrivateRooms_pay_for_player_addGold_Response>(in));
+}
+
+void isHostPayGoldView(Worker&, WireReader& in)
+{
+    const qint32 roomTypeID = in.readInt();
+    const qint32 roomID = in.readInt();
+    const bool isHostPays = in.readBool();
+    LED::dispatch_PRIVATE_ROOM_IS_HOST_PAY_GOLD_FOR_PLAYERS_VIEW(
+        make<PrivateRoom_isHostPayGoldForPlayers_ViewResponseModel>(roomTypeID, roomID, isHostPays));
+}
+
+void payForPlayerGoldLog(Worker&, WireReader& in)
+{
+    auto r = make<PRIVATE_ROOM_HOST_PAY_FOR_PLAYER_GOLD_VIEW_Response>();
+    r->roomTypeID = in.readInt();
+    r->roomID = in.readInt();
+    r->list = listOf<PrivateRoomHostPayForPlayerGoldLogModel>(in);
+    LED::dispatch_PRIVATE_ROOM_HOST_PAY_FOR_PLAYER_GOLD_VIEW(r);
+}
+
+// ---- bans ----
+
+void banViewAll(Worker&, WireReader& in)
+{
+    auto r = make<PRIVATE_ROOM_BAN_PLAYER_VIEW_ALL_Response>();
+    r->roomTypeID = in.readInt();
+    r->roomID = in.readInt();
+    r->list = listOf<PrivateRoomBanPlayerModel>(in);
+    LED::dispatch_PRIVATE_ROOM_BAN_PLAYER_VIEW_ALL(r);
+}
+
+void banIsBanned(Worker&, WireReader& in)
+{
+    auto r = make<PRIVATE_ROOM_BAN_PLAYER_IS_BANNED_Response>();
+    r->roomTypeID = in.readInt();
+    r->roomID = in.readInt();
+    r->viewPlayerID = in.readInt();
+    r->isBanned = in.readBool();
+    LED::dispatch_PRIVATE_ROOM_BAN_PLAYER_IS_BANNED(r);
+}
+
+// ---- agents and sub-hosts ----
+
+void agentsViewAll(Worker&, WireReader& in)
+{
+    LED::dispatch_PRIVATE_ROOM_AGENTS_VIEW_ALL(PrivateRoom_Agents_ViewAll_Response::parse(in));
+}
+
+void agentsAssign(Worker&, WireReader& in)
+{
+    LED::dispatch_PRIVATE_ROOM_AGENTS_ASIGN_AGENT_TO_PLAYER(
+        PrivateRoom_Agents_AssignAgentToPlayer_Response::parse(in));
+}
+
+void viewPlayersAsHostWithAgent(Worker&, WireReader& in)
+{
+    LED::dispatch_PRIVATE_ROOM_VIEW_PLAYERS_AS_HOST_WITH_AGENT(
+        PrivateRoom_ViewPlayerAsHostWithAgent_Response::parse(in));
+}
+
+void agentsStats(Worker&, WireReader& in)
+{
+    LED::dispatch_PRIVATE_ROOM_AGENTS_STATS(PrivateRoom_Agent_PlayerStats_Response::parse(in));
+}
+
+void subHostGrantRevoke(Worker&, WireReader& in)
+{
+    auto r = make<PrivateRooms_SubHost_GrantRevoke_Response>();
+    r->roomTypeID = in.readInt();
+    r->roomID = in.readInt();
+    r->subPlayerID = in.readInt();
+    r->isGrant = in.readBool();
+    LED::dispatch_PRIVATE_ROOM_SUBHOST_GRANT_REVOKE(r);
+}
+
+} // namespace
+
+void registerWorkerFamily_RoomMember(Worker::HandlerTable& t)
+{
+    t.add(Move::s_privateRooms_viewPlayers_asHost, viewPlayersAsHost);
+    t.add(Move::s_privateRooms_viewPlayers, viewPlayers);
+    t.add(Move::s_privateRoom_viewPlayerChips, viewPlayerChips);
+    t.add(Move::s_privateRooms_findPlayer, findPlayer);
+    t.add(Move::s_privateRooms_addChipsToPlayer_success, addChipsSuccess);
+    t.add(Move::s_privateRooms_addChipsToPlayerAsSubHost, addChipsAsSubHost);
+    t.add(Move::s_privateRooms_cashout_query, cashoutQuery);
+    t.add(Move::s_privateRooms_cashout, cashout);
+    t.add(Move::s_privateRooms_cashout_history, cashoutHistory);
+    t.add(Move::s_privateRooms_cashout_history_host, cashoutHistoryHost);
+    t.add(Move::s_privateRooms_cashout_approve_deny, cashoutApproveDeny);
+
+    t.add(Move::s_privateRooms_host_pay_for_player_query, payForPlayerQuery);
+    t.add(Move::s_privateRooms_host_pay_for_player_add, payForPlayerAdd);
+    t.add(Move::s_privateRooms_host_pay_for_player_addGold, payForPlayerAddGold);
+    t.add(Move::s_privateRoom_isHostPayGoldForPlayers_view, isHostPayGoldView);
+    t.add(Move::s_privateroom_host_pay_for_player_gold_log_viewAll, payForPlayerGoldLog);
+    t.add(Move::s_privateroom_ban_player_viewAll, banViewAll);
+    t.add(Move::s_privateroom_ban_player_isBanned, banIsBanned);
+    t.add(Move::s_privateRooms_agents_viewAll, agentsViewAll);
+    t.add(Move::s_privateRooms_agents_assignAgentToPlayer, agentsAssign);
+    t.add(Move::s_privateRoom_viewPlayersAsHostWithAgent, viewPlayersAsHostWithAgent);
+    t.add(Move::s_privateRooms_agents_stats, agentsStats);
+    t.add(Move::s_privateRooms_sub_host_grantRevoke, subHostGrantRevoke);
+}
+
+} // namespace felt

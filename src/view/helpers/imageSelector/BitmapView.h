@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QImage>
+#include <QQuickPaintedItem>
+#include <QtQml/qqmlregistration.h>
+
+namespace felt {
+
+// Shows a bitmap, one pixel to one point unless it is sized otherwise.
+class BitmapView : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QImage bitmap READ bitmap WRITE setBitmap NOTIFY bitmapChanged)
+public:
+    explicit BitmapView(QQuickItem* parent = nullptr);
+
+    QImage bitmap() const { return m_bitmap; }
+    void setBitmap(const QImage& bitmap);
+    void paint(QPainter* painter) override;
+
+signals:
+    void bitmapChanged();
+
+private:
+    QImage m_bitmap;
+};
+
+} // namespace felt

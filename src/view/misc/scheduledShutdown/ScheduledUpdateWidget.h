@@ -1,0 +1,32 @@
+#pragma once
+
+#include "events/EventListener.h"
+
+#include <QQuickItem>
+#include <QtQml/qqmlregistration.h>
+
+namespace felt {
+
+// The header icon shown while a server shutdown is scheduled. Each time it
+// comes onto the stage it asks a connected server for the status; every live
+// widget follows every status answer. Hidden, and out of its header's
+// layout, until a status of true arrives. Its look is ScheduledUpdateWidgetView.qml.
+class ScheduledUpdateWidget : public QQuickItem, public EventListener {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    explicit ScheduledUpdateWidget(QQuickItem* parent = nullptr);
+    ~ScheduledUpdateWidget() override;
+
+    // The tap: the details dialog as a modal, centred pop-up.
+    Q_INVOKABLE void openDialog();
+
+protected:
+    void componentComplete() override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
+
+private:
+    void addedToStage();
+};
+
+} // namespace felt
