@@ -13,7 +13,6 @@
 #include "network/dispatch/MessageDispatcher_TableController.h"
 #include "network/dispatch/MessageDispatcher_TicketsHistory.h"
 #include "network/dispatch/MessageDispatcher_Tournament.h"
-#include "network/dispatch/MessageDispatcher_Shell.h"
 #include "network/dispatch/MessageDispatcher_TablePlay.h"
 #include "network/dispatch/MessageDispatcher_TourneyTable.h"
 #include "network/dispatch/MessageDispatcher_RingGame.h"
