@@ -1,5 +1,7 @@
 #include "customBootstrap/CustomBootstrap.h"
 
+#include "customBootstrap/CoreWiring.h"
+
 #include "constants/BriselConstants.h"
 #include "dravik/gps/DesktopLocationBackend.h"
 #include "dravik/gps/GPSManager.h"
@@ -44,6 +46,7 @@ void CustomBootstrap::contextCreated(double contentScaleFactor)
     Theme::installFontSwitch();
     LocalizationHelper::init();
     connectLifecycle();
+    wireCore();
     GPSManager::setDefaultBackendFactory([] { return new DesktopLocationBackend(QCoreApplication::instance()); });
     const QString base = QCoreApplication::applicationDirPath();
     BriselConstants::initAssets(
