@@ -9,9 +9,11 @@ Item {
     property PokerTableContainer table: PokerTableContainer {}
     // The inner design area; screens add their flying parts to it.
     property alias internalTableContainer: inner
-    clip: false
+    // Off when the screen builds the canvas itself (after its setup).
+    property bool autoBuild: true
+    function buildNow() { canvas.table.build(canvas.width, canvas.height) }
 
-    Component.onCompleted: Qt.callLater(function() { canvas.table.build(canvas.width, canvas.height) })
+    Component.onCompleted: if (autoBuild) Qt.callLater(buildNow)
 
     Item {
         id: inner
@@ -42,8 +44,8 @@ Item {
             size: 64
             bold: true
             color: "#FFFFFF"
-            opacity: 0.2
-            font.letterSpacing: 10
+            opacity: 0.12
+            font.letterSpacing: 60
         }
         Repeater {
             model: canvas.table.communityCards

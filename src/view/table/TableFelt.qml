@@ -30,28 +30,23 @@ Item {
         anchors.fill: parent
         anchors.margins: 24
         radius: height / 2
-        clip: true
-        color: "#0E5A3C"
-        Rectangle {
-            // light falling on the middle of the cloth
-            anchors.centerIn: parent
-            width: parent.width * 1.1; height: parent.height * 1.35
-            radius: height / 2
-            gradient: Gradient {
-                GradientStop { position: 0; color: "#0B4A31" }
-                GradientStop { position: 0.5; color: "#1A8A5C" }
-                GradientStop { position: 1; color: "#0B4A31" }
-            }
-            opacity: 0.85
+        gradient: Gradient {
+            GradientStop { position: 0; color: "#0C4F35" }
+            GradientStop { position: 0.45; color: "#17845A" }
+            GradientStop { position: 0.6; color: "#157A53" }
+            GradientStop { position: 1; color: "#0A432D" }
         }
+        border.color: "#06301F"
+        border.width: 2
         Rectangle {
+            // the betting line
             anchors.fill: parent
-            anchors.margins: 46
+            anchors.margins: 40
             radius: height / 2
             color: "transparent"
-            border.color: "#7FD1A8"
+            border.color: "#9FE3C1"
             border.width: 1.2
-            opacity: 0.28
+            opacity: 0.25
         }
     }
 }

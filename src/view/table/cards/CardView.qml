@@ -6,7 +6,7 @@ import Felt
 // the card itself in design pixels.
 Item {
     id: cardView
-    property Card card
+    property var card: null
     readonly property int suit: card ? card.suit : -1
     readonly property string rankText: card && card.rank >= 0 ? "23456789TJQKA"[card.rank] : ""
     readonly property string rankLabel: rankText === "T" ? "10" : rankText

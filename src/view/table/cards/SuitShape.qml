@@ -7,9 +7,7 @@ Shape {
     // 0 clubs, 1 diamonds, 2 hearts, 3 spades
     property int suit: 0
     property color color: "black"
-    preferredRendererType: Shape.CurveRenderer
     antialiasing: true
-    layer.enabled: false
     ShapePath {
         scale: Qt.size(suitShape.width / 100, suitShape.height / 100)
         fillColor: suitShape.color

@@ -5,7 +5,7 @@ import Felt
 // the label where they overlap.
 Item {
     id: chipsView
-    property Chips chips
+    property var chips: null
     x: chips ? chips.x : 0
     y: chips ? chips.y : 0
     width: chips ? chips.width : 0

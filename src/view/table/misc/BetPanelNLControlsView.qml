@@ -21,7 +21,7 @@ Rectangle {
         signal clicked()
         Accessible.role: Accessible.Button
         Accessible.name: text
-        width: 64; height: 28; radius: 6
+        width: 58; height: 28; radius: 6
         color: !active ? "#2A2C33" : ma.pressed ? "#B08600" : "#33363F"
         border.color: active ? "#FFC400" : "#444853"
         LabelHelper { anchors.centerIn: parent; text: sb.text; size: 12; bold: true
@@ -40,7 +40,7 @@ Rectangle {
         SmallButton { id: twoXPotButton; text: Texts.get("TwoXPot", Texts.revision)
             visible: nlView.controls && nlView.controls.isTwoXPotButtonVisible
             active: nlView.controls && nlView.controls.isTwoXPotButtonEnabled; onClicked: nlView.controls.twoXPotClicked() }
-        SmallButton { id: timebankButton; width: 110
+        SmallButton { id: timebankButton; width: 124
             visible: nlView.controls && nlView.controls.hasTimebankButton
             text: Texts.arg("TimeBankX", [nlView.controls ? String(nlView.controls.timeBankTimeSecs) : "0"], Texts.revision)
             onClicked: nlView.controls.timebankClicked() }
@@ -48,7 +48,7 @@ Rectangle {
     Rectangle {
         id: amountBox
         anchors.right: parent.right; anchors.rightMargin: 10; y: 8
-        width: 96; height: 28; radius: 6
+        width: 84; height: 28; radius: 6
         color: "#0A0B0E"; border.color: "#4A4E58"
         LabelHelper { anchors.centerIn: parent; text: nlView.panel ? nlView.panel.myBetString : ""
             size: 15; bold: true; color: "white" }

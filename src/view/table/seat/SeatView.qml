@@ -5,7 +5,7 @@ import Felt
 // stack, the action badge, the turn bar and the join button.
 Item {
     id: seatView
-    property Seat seat
+    property var seat: null
     readonly property var lay: seat ? seat.layout : ({})
     readonly property var badge: seat ? seat.badge : ({})
     x: seat ? seat.x : 0
