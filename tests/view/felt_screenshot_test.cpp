@@ -112,9 +112,10 @@ void shoot(int seats, int hero)
     };
     QList<Player> pick = players;
     if (seats == 2)
-        pick = {players[0], players[2]};
+        pick = {players[2], players[0]};
     // The hero sits at seat `hero`; move the hero's line there.
-    pick.swapItemsAt(hero % pick.size(), 2 % pick.size());
+    if (seats > 2)
+        pick.swapItemsAt(hero % pick.size(), 2);
     deal(table, seats, pick, hero, hero);
     auto* panel = root->property("betPanel").value<QObject*>()->property("panel").value<BetPanel*>();
     ASSERT_TRUE(panel);
