@@ -38,7 +38,7 @@ Rectangle {
             LabelHelper {
                 anchors.left: parent.left; anchors.leftMargin: 18
                 anchors.verticalCenter: parent.verticalCenter
-                text: Texts.loc("TableChat")
+                text: Texts.get("TableChat")
                 size: 18
                 bold: true
                 color: "white"
@@ -71,7 +71,7 @@ Rectangle {
             LabelHelper {
                 anchors.centerIn: parent
                 visible: chatList.count === 0
-                text: Texts.loc("ChatEmpty")
+                text: Texts.get("ChatEmpty")
                 color: "#7A8090"
                 size: 15
             }
@@ -92,7 +92,7 @@ Rectangle {
                     id: chatInput
                     Layout.fillWidth: true
                     Layout.fillHeight: true
-                    prompt: Texts.loc("ChatPrompt")
+                    prompt: Texts.get("ChatPrompt")
                     errorString: dialog.logic.errorText
                     textFormat_horizontalAlign: "left"
                     onEnter: dialog.sendNow()
@@ -101,7 +101,7 @@ Rectangle {
                     id: sendButton
                     Layout.preferredWidth: 110
                     Layout.fillHeight: true
-                    text: Texts.loc("Send")
+                    text: Texts.get("Send")
                     onClicked: dialog.sendNow()
                 }
             }

@@ -39,9 +39,10 @@ Item {
                     required property var modelData
                     required property int index
                     readonly property var renderer: modelData
+                    readonly property bool live: !!renderer
                     width: view.badgeSize; height: view.badgeSize
                     Accessible.role: Accessible.Button
-                    Accessible.name: renderer.text
+                    Accessible.name: live ? renderer.text : ""
 
                     Rectangle {
                         // The host's own table: a light ring round its badge.
@@ -51,17 +52,17 @@ Item {
                         color: "transparent"
                         border.color: "#E8E8E8"
                         border.width: 2
-                        visible: entry.renderer.isHost
+                        visible: entry.live && entry.renderer.isHost
                     }
                     CircleLabel {
                         id: badge
                         anchors.fill: parent
-                        anchors.margins: entry.renderer.isHost ? 2 : 0
-                        color: Theme.color(entry.renderer.tint)
+                        anchors.margins: entry.live && entry.renderer.isHost ? 2 : 0
+                        color: entry.live ? Theme.color(entry.renderer.tint) : "transparent"
                         labelColor: "white"
                         bold: true
-                        text: entry.renderer.text
-                        size: entry.renderer.textSize > 0 ? entry.renderer.textSize * 1.6 : 12
+                        text: entry.live ? entry.renderer.text : ""
+                        size: entry.live && entry.renderer.textSize > 0 ? entry.renderer.textSize * 1.6 : 12
                         touchable: false
 
                         NumberAnimation {
@@ -77,14 +78,14 @@ Item {
                     }
                     // One blink step, or full opacity once the turn is over.
                     function step(next) {
-                        if (!renderer.item.isTurn) {
+                        if (!live || !renderer.item.isTurn) {
                             badge.opacity = 1
                             return
                         }
                         next.start()
                     }
                     Connections {
-                        target: entry.renderer.item
+                        target: entry.live ? entry.renderer.item : null
                         function onIsTurnChanged() {
                             if (entry.renderer.item.isTurn && !fadeOut.running && !fadeIn.running)
                                 entry.step(fadeOut)
