@@ -1,5 +1,6 @@
 #include "view/dialog/handHistory/HandHistoryForPeriod.h"
 
+#include "constants/CardConstants.h"
 #include "events/EventBundles.h"
 #include "events/LobbyEventDispatcher.h"
 #include "events/responses/HAND_HISTORY_FOR_PERIOD_Response.h"
@@ -31,7 +32,11 @@ QVariant HandHistoryList::data(const QModelIndex& index, int role) const
             if (h->playerCard4)
                 cards << *h->playerCard4;
         }
-        return cards;
+        // Card indexes for the card glyphs; a text that is no card gives -1 and shows nothing.
+        QVariantList indexes;
+        for (const QString& card : cards)
+            indexes.append(CardConstants::getIndex(card));
+        return indexes;
     }
     default:
         return {};

@@ -37,7 +37,7 @@ Item {
                 spacing: 3
                 Repeater {
                     model: item.handData ? item.handData.cards : []
-                    MiniCard { card: modelData }
+                    CardLabelHelper { cardIndex: modelData; size: 14 }
                 }
             }
         }
