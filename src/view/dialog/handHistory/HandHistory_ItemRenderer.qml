@@ -4,6 +4,7 @@ import Felt
 // One hand of a period list: id, start time and the player's hole cards.
 Item {
     id: renderer
+    objectName: "handRow" + rowIndex
     property int rowIndex: -1
     property var handData: null
     property bool selected: false
