@@ -239,7 +239,7 @@ TEST_F(HandHistoryScreensTest, PeriodScreenChecksTheRangeListsHandsAndShowsOne)
     const double t0 = double(QDateTime(QDate(2026, 12, 3), QTime(20, 15), utc).toMSecsSinceEpoch());
     auto hand = [&](PayloadBuilder& b, qint32 id, const QString& text, const QString& c1, const QString& c2,
                     const QString& c3 = {}, const QString& c4 = {}) {
-        b.i32(id).i32(1).i32(-1).i32(5).str(text).f64(t0 + id * 60'000.0).f64(t0 + id * 60'000.0 + 45'000).str(c1).str(c2).str(c3).str(c4);
+        b.i32(id).i32(1).i32(-1).i32(5).str(text).f64(t0 + (id - 88100) * 60'000.0).f64(t0 + (id - 88100) * 60'000.0 + 45'000).str(c1).str(c2).str(c3).str(c4);
     };
     // Another room's reply is ignored.
     PayloadBuilder other(Move::s_handHistoryForPeriod);
@@ -270,6 +270,7 @@ TEST_F(HandHistoryScreensTest, PeriodScreenChecksTheRangeListsHandsAndShowsOne)
     scene.click(row1);
     EXPECT_EQ(period->currentStateVesk(), "state2");
     EXPECT_EQ(period->handHistoryText(), "Hand #88131\nBen wins 12");
+    EXPECT_TRUE(findItem(screen, "selectedHandCaption")->property("text").toString().startsWith(LocArg("HandNumberX", { "88131" })));
     scene.save("hand_history_period_hand");
     scene.click(findItem(screen, "backArrow"));
     EXPECT_EQ(period->currentStateVesk(), "state1");

@@ -1,5 +1,6 @@
 #include "view/dialog/handHistory/HandHistoryForPeriod.h"
 
+#include "Loc.h"
 #include "constants/CardConstants.h"
 #include "events/EventBundles.h"
 #include "events/LobbyEventDispatcher.h"
@@ -151,6 +152,15 @@ void HandHistoryForPeriod::handsList_triggeredHandler(int row)
     m_handHistoryText = hand->handHistoryText;
     emit selectionChanged();
     setCurrentStateVesk(QStringLiteral("state2"));
+}
+
+QString HandHistoryForPeriod::selectedHandCaption() const
+{
+    const auto hand = m_hands.at(m_selected);
+    if (!hand)
+        return {};
+    return LocArg(QStringLiteral("HandNumberX"), { QString::number(hand->handHistoryID) }) + QStringLiteral("  \u00B7  ")
+        + hand->dateStartedString;
 }
 
 void HandHistoryForPeriod::backToList() { setCurrentStateVesk(QStringLiteral("state1")); }

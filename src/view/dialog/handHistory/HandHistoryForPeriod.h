@@ -45,6 +45,7 @@ class HandHistoryForPeriod : public ScreenLogic {
     Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectionChanged)
     Q_PROPERTY(QString loadedString READ loadedString NOTIFY loadedChanged)
     Q_PROPERTY(QString handHistoryText READ handHistoryText NOTIFY selectionChanged)
+    Q_PROPERTY(QString selectedHandCaption READ selectedHandCaption NOTIFY selectionChanged)
     Q_PROPERTY(bool viewHandsButtonEnabled READ viewHandsButtonEnabled NOTIFY datesChanged)
     Q_PROPERTY(bool noHandsCalloutVisible READ noHandsCalloutVisible NOTIFY calloutChanged)
     Q_PROPERTY(int listRevision READ listRevision NOTIFY loadedChanged)
@@ -80,6 +81,8 @@ public:
     int selectedIndex() const { return m_selected; }
     QString loadedString() const { return m_loadedString; }
     QString handHistoryText() const { return m_handHistoryText; }
+    // The chosen hand's number and start, above its text.
+    QString selectedHandCaption() const;
     bool viewHandsButtonEnabled() const { return m_start.isValid() && m_end.isValid(); }
     bool noHandsCalloutVisible() const { return m_callout; }
     int listRevision() const { return m_listRevision; }

@@ -25,7 +25,7 @@ ScreenBase {
             anchors.left: menu.right; anchors.right: closeX.left
             anchors.verticalCenter: parent.verticalCenter
             text: screen.tr("HandHistoryforPeriod") + ": " + period.roomName
-            size: 17; bold: true; color: "white"; elide: Text.ElideRight
+            size: 15; bold: true; color: "white"; elide: Text.ElideRight
         }
         CloseXIcon { id: closeX; objectName: "closeIcon"; anchors.right: parent.right; width: 48; height: parent.height; onTriggered: period.close() }
     }
@@ -172,8 +172,9 @@ ScreenBase {
             Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#2E323B" }
             ChevronLeftIcon { id: backArrow; objectName: "backArrow"; x: 4; width: 44; height: parent.height; onTriggered: period.backToList() }
             LabelHelper {
+                objectName: "selectedHandCaption"
                 anchors.left: backArrow.right; anchors.verticalCenter: parent.verticalCenter
-                text: period.loadedString; size: 12; color: "#AEB2BB"
+                text: period.selectedHandCaption; size: 14; bold: true; color: Theme.yellow
             }
         }
         Flickable {

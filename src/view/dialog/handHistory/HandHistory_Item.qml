@@ -7,7 +7,7 @@ Item {
     property var handData: null
     Row {
         anchors.fill: parent
-        anchors.leftMargin: 12; anchors.rightMargin: 4
+        anchors.leftMargin: 12; anchors.rightMargin: 10
         spacing: 8
         LabelHelper {
             objectName: "handHistoryID"
