@@ -13,7 +13,7 @@
 #include "view/helpers/network/NetworkHelper.h"
 #include "view/table/misc/BetPanel.h"
 #include "view/table/misc/BetPanelNLControls.h"
-#include "view/table/misc/TableWire.h"
+#include "network/MessageDispatcher.h"
 
 #include <QTest>
 #include <QtEndian>
@@ -108,7 +108,7 @@ protected:
     {
         // A marker frame sent after everything else.
         const int before = int(server.messages(Move::c_chat).size());
-        TableWire::chat(connection->nio, PLAYER, 0, 0, 0, QStringLiteral("marker"));
+        MessageDispatcher::chat(connection->nio, PLAYER, 0, 0, 0, QStringLiteral("marker"));
         ASSERT_TRUE(QTest::qWaitFor([&] { return server.messages(Move::c_chat).size() > before; }, 5000));
     }
 

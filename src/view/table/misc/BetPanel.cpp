@@ -13,7 +13,7 @@
 #include "view/helpers/UIHelper.h"
 #include "view/helpers/network/NetworkHelper.h"
 #include "view/table/misc/BetPanelNLControls.h"
-#include "view/table/misc/TableWire.h"
+#include "network/MessageDispatcher.h"
 
 #include <QVariantMap>
 
@@ -428,7 +428,7 @@ void BetPanel::setPreactionBox(int option, bool ticked)
 void BetPanel::sendPremove(int option)
 {
     if (ServerConnection* c = tableConnection(false))
-        TableWire::premove(c->nio, c->playerID, m_gameTypeID, m_gameTourneyID, m_tableID, m_heroSeat, option);
+        MessageDispatcher::premove(c->nio, c->playerID, m_gameTypeID, m_gameTourneyID, m_tableID, m_heroSeat, option);
 }
 
 // ----- sending -----
@@ -455,7 +455,7 @@ void BetPanel::makeMove(int move, double amount, bool scale)
     // prompt stays (the guard has shown the network-error dialog).
     if (!c)
         return;
-    TableWire::doMove(c->nio, m_gameTypeID, m_gameTourneyID, m_tableID, m_heroSeat, move, amount, c->playerID, scale);
+    MessageDispatcher::doMove(c->nio, m_gameTypeID, m_gameTourneyID, m_tableID, m_heroSeat, move, amount, c->playerID, scale);
     playerMoved();
 }
 
@@ -526,7 +526,7 @@ void BetPanel::timebank() { makeMove(GameConstants::move_TIMEBANK, 0); }
 void BetPanel::imBackClicked()
 {
     if (ServerConnection* c = tableConnection(true))
-        TableWire::ringGame_sitinSitOut(c->nio, c->playerID, m_gameTypeID, m_gameTourneyID, m_tableID, m_heroSeat,
+        MessageDispatcher::ringGame_sitinSitOut(c->nio, c->playerID, m_gameTypeID, m_gameTourneyID, m_tableID, m_heroSeat,
             true);
 }
 
@@ -552,7 +552,7 @@ void BetPanel::fastFoldClicked()
     ServerConnection* c = tableConnection(true);
     if (!c)
         return;
-    TableWire::fastPoker_fastFold(c->nio, c->playerID, m_gameTypeID, m_gameTourneyID, m_tableID, m_heroSeat);
+    MessageDispatcher::fastPoker_fastFold(c->nio, c->playerID, m_gameTypeID, m_gameTourneyID, m_tableID, m_heroSeat);
     playerMoved();
 }
 
