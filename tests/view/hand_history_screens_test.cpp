@@ -379,3 +379,34 @@ TEST_F(HandHistoryScreensTest, LeaderboardLoadsWithoutLoginShowsRowsAndRefreshes
     EXPECT_FALSE(last->isCurrentMonth());
     ASSERT_TRUE(waitForCount(Move::c_leaderboard_lastMonth, 1));
 }
+
+TEST_F(HandHistoryScreensTest, KeptHandViewersOfOneTableBothTakeEachReply)
+{
+    logIn();
+    auto* first = openScreen<HandHistory>(HandHistory::screenConfig(1, -1, 1, -1, 5, 100, ScreenConfigGroupNames::TABLE));
+    auto* second = openScreen<HandHistory>(HandHistory::screenConfig(1, -1, 1, -1, 5, 200, ScreenConfigGroupNames::TABLE));
+    ASSERT_TRUE(first && second);
+    ASSERT_NE(first, second);
+    ASSERT_TRUE(waitForCount(Move::c_handHistory, 2));
+    // Opening the first hand again shows the kept screen without a new request.
+    EXPECT_EQ(openScreen<HandHistory>(HandHistory::screenConfig(1, -1, 1, -1, 5, 100, ScreenConfigGroupNames::TABLE)), first);
+    scene.settle();
+    EXPECT_EQ(server.messages(Move::c_handHistory).size(), 2);
+
+    // The hidden one takes the reply as well: both show the hand fetched last.
+    LobbyEventDispatcher::dispatchGameSpecificEvent_HAND_HISTORY(
+        std::make_shared<HandHistoryResponse>(1, -1, 5, true, 150, 151, 149, QStringLiteral("Hand #150")));
+    EXPECT_EQ(first->handNumber(), 150);
+    EXPECT_EQ(second->handNumber(), 150);
+    EXPECT_EQ(first->handHistoryText(), "Hand #150");
+    EXPECT_EQ(second->tag(), "HandHistory handNumber: 200");
+
+    // Once closed, a screen takes no more replies.
+    QPointer<HandHistory> gone(second);
+    second->close();
+    scene.settle();
+    LobbyEventDispatcher::dispatchGameSpecificEvent_HAND_HISTORY(
+        std::make_shared<HandHistoryResponse>(1, -1, 5, true, 151, 0, 150, QStringLiteral("Hand #151")));
+    EXPECT_EQ(first->handNumber(), 151);
+    EXPECT_TRUE(!gone || gone->isDisposed());
+}
