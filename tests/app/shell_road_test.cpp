@@ -88,13 +88,17 @@ protected:
         }
         settle();
     }
-    bool waitFor(const std::function<bool()>& cond, int ms = 5000)
+    // Waits for the network in real time. The frame clock only runs
+    // zero-length frames meanwhile (deferred calls still run): moving it with
+    // each spin would make its time depend on the machine's load, and a slow
+    // run would age the location fix past its 35 s.
+    bool waitFor(const std::function<bool()>& cond, int ms = 20000)
     {
         QElapsedTimer t;
         t.start();
         while (!cond() && t.elapsed() < ms) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            FrameClock::instance()->advance(0.016);
+            FrameClock::instance()->advance(0);
         }
         return cond();
     }
@@ -201,7 +205,8 @@ TEST_F(ShellRoad, StartToHomeThenLoginSendsThePerLoginQueries)
     for (const auto& f : game.frames())
         if (!f.welcome && f.messageId() != 138 && f.messageId() != 1 && f.messageId() != 8)
             ids << f.messageId();
-    EXPECT_EQ(ids.mid(7, 5), (QList<qint32>{ 36, 98, 20, 97, 10113 }));
+    // The home header's shutdown widget asked for the status once home showed.
+    EXPECT_EQ(ids.mid(7, 6), (QList<qint32>{ 128, 36, 98, 20, 97, 10113 }));
     scene.save(QStringLiteral("road_5_home_logged_in"));
 
     // Location reports go out every 3 seconds.
