@@ -6,7 +6,7 @@ DialogHeaderX {
     id: dialog
     property alias logic: logic
     width: 320
-    height: 390 + debugRow.height
+    height: 350 + debugRow.height
     title: Texts.get("LogIn", Texts.revision)
     LoginDialog { id: logic; dialog: dialog }
     currentStatesVesk: [state1, loading]
