@@ -17,6 +17,8 @@
 #include "network/ServerConnectionManager.h"
 #include "platform/AppLifecycle.h"
 #include "platform/location/ScriptedLocationBackend.h"
+#include "dravik/oneSignal/PushNotificationManager.h"
+#include "platform/push/ScriptedPushBackend.h"
 #include "util/LocalizationHelper.h"
 #include "view/helpers/PopupManager.h"
 #include "view/helpers/screenManager/ScreenManager.h"
@@ -312,6 +314,31 @@ TEST_F(ShellRoad, WakeUpWithConnectionQueriesAndWithoutTearsDown)
     ASSERT_TRUE(game.waitForMessage(133));
     game.drop(0);
     ASSERT_TRUE(waitFor([&] { return tag() == "GPSPermissionCheckScreen"; }));
+}
+
+TEST_F(ShellRoad, PushSetUpOnHomeAndTagsOnLogin)
+{
+    ScriptedPushBackend push;
+    push.status = PushAuthorisation::DENIED;
+    PushNotificationManager::setBackend(&push);
+    passStartToHome();
+    // Denied: the new home screen asks the root for the settings prompt.
+    const auto prompts = PopupManager::instance()->popUpsOfType(QStringLiteral("NotificationsAreOff_iOSDialogView"));
+    ASSERT_EQ(prompts.size(), 1);
+    EXPECT_TRUE(PopupManager::instance()->isModal(prompts.first()));
+    scene.save(QStringLiteral("side_notifications_off"));
+    PopupManager::instance()->removeAllPopUps();
+
+    ASSERT_TRUE(game.waitForConnections(1));
+    game.sendPayload(0, PayloadBuilder(3).i32(42).str("Anna").payload());
+    ASSERT_TRUE(waitFor([] { return LocalPlayer::isLoggedIn; }));
+    ASSERT_TRUE(game.waitForMessage(10113));
+    // The server answers the flag query; the root tags it.
+    game.sendPayload(0, PayloadBuilder(10096).boolean(true).payload());
+    ASSERT_TRUE(waitFor([&] { return push.tags.size() >= 2; }));
+    PushNotificationManager::setBackend(nullptr);
+    const QList<QPair<QString, QString>> expected{ { "user_id", "42" }, { "hasCreatedPRLeague", "TRUE" } };
+    EXPECT_EQ(push.tags, expected);
 }
 
 } // namespace
