@@ -66,6 +66,13 @@ void HomeScreen::playNow()
     PlayNowRequestDialog::pop();
 }
 
+// A kept public lobby comes back as it was; otherwise a new one opens.
+void HomeScreen::openPublicLobby()
+{
+    if (ScreenManager* sm = ScreenManager::instance())
+        sm->openGroup({ LobbyScreen::getGroupName() }, LobbyScreen::screenConfig());
+}
+
 void HomeScreen::login() { LoginDialog::pop(); }
 
 void HomeScreen::createAccount() { LoginDialog::openRegisterScreen(); }

@@ -24,6 +24,7 @@ public:
     void creationComplete() override;
 
     Q_INVOKABLE void playNow();
+    Q_INVOKABLE void openPublicLobby();
     Q_INVOKABLE void login();
     Q_INVOKABLE void createAccount();
     Q_INVOKABLE void playChipsGold();

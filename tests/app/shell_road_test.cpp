@@ -21,6 +21,7 @@
 #include "platform/push/ScriptedPushBackend.h"
 #include "util/LocalizationHelper.h"
 #include "view/helpers/PopupManager.h"
+#include "view/HomeScreen.h"
 #include "view/helpers/screenManager/ScreenManager.h"
 #include "view/localization/LanguageScreen.h"
 
@@ -343,3 +344,22 @@ TEST_F(ShellRoad, PushSetUpOnHomeAndTagsOnLogin)
 }
 
 } // namespace
+
+TEST_F(ShellRoad, PublicLobbyButtonOpensTheLobbyAndKeepsIt)
+{
+    passStartToHome();
+    scene.click(find("publicLobbyButton"));
+    settle();
+    ASSERT_TRUE(waitFor([&] { return tag() == "PublicLobbyScreen"; }));
+    QQuickItem* lobby = ScreenManager::instance()->currentScreen();
+    scene.save(QStringLiteral("road_public_lobby"));
+
+    // Back home and in again: the kept lobby comes back, not a new one.
+    ScreenManager::instance()->open(HomeScreen::screenConfig());
+    settle();
+    ASSERT_EQ(tag(), "HomeScreen");
+    scene.click(find("publicLobbyButton"));
+    settle();
+    ASSERT_EQ(tag(), "PublicLobbyScreen");
+    EXPECT_EQ(ScreenManager::instance()->currentScreen(), lobby);
+}
