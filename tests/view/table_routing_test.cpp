@@ -1,3 +1,4 @@
+#include "constants/GameConstants.h"
 #include "controllers/TableController.h"
 #include "controllers/TableControllerFactory.h"
 #include "controllers/TournamentTableController.h"
@@ -322,7 +323,7 @@ TEST_F(RoutingTest, RefusalsShowTheirAlerts)
     ASSERT_EQ(host.log.size(), 7);
     EXPECT_EQ(host.log[0],
               "alert [Error Joining Table] You have 1,234.50 available; this table needs at least 200 to join.");
-    EXPECT_EQ(host.log[1], "alert [Error] You don't have enough chips to add. Available: 1234.50");
+    EXPECT_EQ(host.log[1], "alert [Error] You do not have enough funds. You have 1234.50 available.");
     EXPECT_EQ(host.log[2], "alert [Error] You don't have enough chips to join this game. Available: 1234.50");
     EXPECT_EQ(host.log[3], "alert [Error Joining Table] This table is full.");
     EXPECT_EQ(host.log[4],
