@@ -387,6 +387,8 @@ void TableScene::muck(qint32 seat, bool showdown)
         const SeatModel* now = seatModel(seat);
         if (!now)
             return;
+        for (int slot = 0; slot < 4; ++slot)
+            m_animator.cancel(m_canvas->holeCard(view, slot));
         if (!showdown && !now->isHeroFoldedCards) {
             for (int slot = 0; slot < 4; ++slot) {
                 QObject* card = m_canvas->holeCard(view, slot);
