@@ -177,6 +177,14 @@ void ServerConnectionManager::connectionConnected(ServerConnection* connection)
 
 void ServerConnectionManager::connectionLoggedIn(const QString& nickname, ServerConnection* connection)
 {
+    // The credentials of the login just confirmed become the session's, whatever
+    // became of the dialog that sent them.
+    if (!state().pendingUsername.isEmpty()) {
+        LocalPlayer::username = state().pendingUsername;
+        LocalPlayer::password = state().pendingPassword;
+        state().pendingUsername.clear();
+        state().pendingPassword.clear();
+    }
     LocalPlayer::isLoggedIn = true;
     LocalPlayer::nickname = nickname;
     auto r = std::make_shared<LoggedInResponse>();

@@ -127,6 +127,11 @@ private:
                 s.loggedIn = false;
                 m_server.sendPayload(c, PayloadBuilder(S_LOGGED_OUT).i32(s.playerId).i32(0).payload());
                 break;
+            case 20: case 36: case 37: case 47: case 48: case 49: case 59: case 97: case 98: case 128:
+            case 133: case 138: case 10113: case 13005:
+                // The first-connection and per-login queries and the location reports:
+                // accepted; the lists they ask for are empty here.
+                break;
             default:
                 if (!m_unhandled.contains(id)) {
                     m_unhandled.insert(id);

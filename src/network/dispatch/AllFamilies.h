@@ -13,3 +13,7 @@
 #include "network/dispatch/MessageDispatcher_TableController.h"
 #include "network/dispatch/MessageDispatcher_TicketsHistory.h"
 #include "network/dispatch/MessageDispatcher_Tournament.h"
+#include "network/dispatch/MessageDispatcher_TablePlay.h"
+#include "network/dispatch/MessageDispatcher_TourneyTable.h"
+#include "network/dispatch/MessageDispatcher_RingGame.h"
+#include "network/dispatch/MessageDispatcher_FastPoker.h"

@@ -1,0 +1,64 @@
+#include "customBootstrap/CustomBootstrap.h"
+
+#include "customBootstrap/CoreWiring.h"
+
+#include "constants/BriselConstants.h"
+#include "dravik/gps/DesktopLocationBackend.h"
+#include "dravik/gps/GPSManager.h"
+#include "events/LobbyEventDispatcher.h"
+#include "platform/AppLifecycle.h"
+#include "platform/FrameClock.h"
+#include "util/LocalizationHelper.h"
+#include "view/helpers/Theme.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace felt {
+
+CustomBootstrap::CustomBootstrap(QObject* parent)
+    : QObject(parent)
+{
+}
+
+void CustomBootstrap::connectLifecycle()
+{
+    static bool connected = false;
+    if (connected)
+        return;
+    connected = true;
+    AppLifecycle* life = AppLifecycle::instance();
+    QObject::connect(life, &AppLifecycle::activated, life, [] {
+        FrameClock::instance()->resume();
+        LobbyEventDispatcher::dispatch_NATIVE_APPLICATION_ACTIVATE();
+    });
+    QObject::connect(life, &AppLifecycle::deactivated, life, [] {
+        FrameClock::instance()->pause();
+        LobbyEventDispatcher::dispatch_NATIVE_APPLICATION_DEACTIVATE();
+    });
+}
+
+void CustomBootstrap::contextCreated(double contentScaleFactor)
+{
+    if (m_done)
+        return;
+    m_done = true;
+    Theme::installFontSwitch();
+    LocalizationHelper::init();
+    connectLifecycle();
+    wireCore();
+    GPSManager::setDefaultBackendFactory([] { return new DesktopLocationBackend(QCoreApplication::instance()); });
+    const QString base = QCoreApplication::applicationDirPath();
+    BriselConstants::initAssets(
+        [this](double r) {
+            m_ratio = qBound(0.0, r, 1.0);
+            emit ratioChanged();
+            if (r >= 1 && !m_rootInstalled) {
+                m_rootInstalled = true;
+                emit assetsLoaded();
+            }
+        },
+        contentScaleFactor, AppLifecycle::instance()->isDesktop(), base);
+}
+
+} // namespace felt

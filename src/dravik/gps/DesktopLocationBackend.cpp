@@ -1,0 +1,89 @@
+#include "dravik/gps/DesktopLocationBackend.h"
+
+#include <QGeoPositionInfoSource>
+#include <QSettings>
+#include <QVariantMap>
+
+namespace felt {
+
+namespace {
+QString setting(const char* env, const QString& key)
+{
+    const QString e = qEnvironmentVariable(env);
+    if (!e.isEmpty())
+        return e;
+    return QSettings().value(key).toString();
+}
+} // namespace
+
+DesktopLocationBackend::DesktopLocationBackend(QObject* parent)
+    : LocationBackend(parent)
+{
+#if !(defined(Q_OS_ANDROID) || defined(Q_OS_IOS)) || !defined(QT_NO_DEBUG)
+    const QStringList fixed = setting("FELT_FIXED_LOCATION", QStringLiteral("location/fixed")).split(QLatin1Char(','));
+    if (fixed.size() == 2) {
+        bool okLat = false, okLon = false;
+        m_lat = fixed[0].trimmed().toDouble(&okLat);
+        m_lon = fixed[1].trimmed().toDouble(&okLon);
+        m_hasFixed = okLat && okLon && qAbs(m_lat) <= 90 && qAbs(m_lon) <= 180;
+    }
+    if (!m_hasFixed) {
+        const QString nmea = setting("FELT_NMEA_FILE", QStringLiteral("location/nmeaFile"));
+        if (!nmea.isEmpty())
+            m_source = QGeoPositionInfoSource::createSource(
+                QStringLiteral("nmea"), { { QStringLiteral("nmea.source"), nmea } }, this);
+    }
+#endif
+    if (!m_hasFixed && !m_source)
+        m_source = QGeoPositionInfoSource::createDefaultSource(this);
+    if (m_source)
+        connect(m_source, &QGeoPositionInfoSource::positionUpdated, this, [this](const QGeoPositionInfo& info) {
+            if (info.isValid())
+                emit positionUpdated(info.coordinate().latitude(), info.coordinate().longitude());
+        });
+    m_fixedTimer.setInterval(5000);
+    connect(&m_fixedTimer, &QTimer::timeout, this, [this] { emit positionUpdated(m_lat, m_lon); });
+}
+
+bool DesktopLocationBackend::isSupported() const { return m_hasFixed || m_source; }
+
+LocationBackend::Authorisation DesktopLocationBackend::authorisationStatus() const
+{
+    const QString a = setting("FELT_LOCATION_AUTHORISATION", QStringLiteral("location/authorisation"));
+    return a.isEmpty() ? Authorisation::WhenInUse : parseAuthorisation(a);
+}
+
+void DesktopLocationBackend::requestWhenInUse()
+{
+    // A desktop has no permission prompt: the settings decide, once they say something.
+    QTimer::singleShot(0, this, [this] {
+        const Authorisation a = authorisationStatus();
+        if (a != Authorisation::NotDetermined && a != Authorisation::ShouldExplain)
+            emit authorisationChanged(a);
+    });
+}
+
+bool DesktopLocationBackend::startUpdates(double, int intervalMs)
+{
+    if (m_hasFixed) {
+        m_fixedTimer.setInterval(intervalMs);
+        m_fixedTimer.start();
+        // The first fix right away, as a device with a warm fix gives it.
+        QTimer::singleShot(0, this, [this] { emit positionUpdated(m_lat, m_lon); });
+        return true;
+    }
+    if (!m_source)
+        return false;
+    m_source->setUpdateInterval(intervalMs);
+    m_source->startUpdates();
+    return m_source->error() == QGeoPositionInfoSource::NoError;
+}
+
+void DesktopLocationBackend::stopUpdates()
+{
+    m_fixedTimer.stop();
+    if (m_source)
+        m_source->stopUpdates();
+}
+
+} // namespace felt

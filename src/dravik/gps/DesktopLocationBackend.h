@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/location/LocationBackend.h"
+
+#include <QPointer>
+#include <QTimer>
+
+class QGeoPositionInfoSource;
+
+namespace felt {
+
+// The location service of a desktop build. In order of preference:
+//  - a fixed position: FELT_FIXED_LOCATION="lat,lon" or the setting "location/fixed";
+//  - an NMEA file replayed: FELT_NMEA_FILE or the setting "location/nmeaFile";
+//  - the machine's own positioning source, when it has one.
+// The authorisation comes from FELT_LOCATION_AUTHORISATION or the setting
+// "location/authorisation" (always, whenInUse, denied, ...; whenInUse when unset)
+// and is read again at each check, so a change in the settings is seen by the poll.
+// Fixed and file sources exist only in desktop and debug builds.
+class DesktopLocationBackend : public LocationBackend {
+    Q_OBJECT
+public:
+    explicit DesktopLocationBackend(QObject* parent = nullptr);
+
+    bool isSupported() const override;
+    Authorisation authorisationStatus() const override;
+    void requestWhenInUse() override;
+    bool startUpdates(double accuracyMetres, int intervalMs) override;
+    void stopUpdates() override;
+
+private:
+    bool m_hasFixed = false;
+    double m_lat = 0;
+    double m_lon = 0;
+    QTimer m_fixedTimer;
+    QPointer<QGeoPositionInfoSource> m_source;
+};
+
+} // namespace felt

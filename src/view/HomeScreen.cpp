@@ -1,0 +1,84 @@
+#include "view/HomeScreen.h"
+
+#include "PHPConstants.h"
+#include "events/ConnectionEventDispatcher.h"
+#include "events/LobbyEventDispatcher.h"
+#include "events/responses/LoggedInResponse.h"
+#include "models/LocalPlayer.h"
+#include "view/account/LoginDialog.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace felt {
+
+HomeScreen::HomeScreen(QObject* parent)
+    : ScreenLogic(parent)
+{
+}
+
+ScreenConfigPtr HomeScreen::screenConfig()
+{
+    return std::make_shared<ScreenConfig>(QStringLiteral("HomeScreenView"), getTag(), getGroupName(), false);
+}
+
+void HomeScreen::set(bool loggedIn, const QString& nickname)
+{
+    if (loggedIn == m_loggedIn && nickname == m_nickname)
+        return;
+    m_loggedIn = loggedIn;
+    m_nickname = nickname;
+    emit loginChanged();
+}
+
+void HomeScreen::initialize()
+{
+    set(LocalPlayer::isLoggedIn, LocalPlayer::nickname);
+    bindSimple(ConnectionEventDispatcher::LOGIN_FAILED, [this] { set(false, m_nickname); });
+    bindSimple(ConnectionEventDispatcher::LOGIN_REQUIRED, [this] { set(false, m_nickname); });
+    bindSimple(ConnectionEventDispatcher::LOGGED_OUT, [this] { set(false, m_nickname); });
+    bindTyped<std::shared_ptr<LoggedInResponse>>(ConnectionEventDispatcher::LOGGED_IN,
+        [this](const std::shared_ptr<LoggedInResponse>& r) { set(true, r ? r->nickName : m_nickname); });
+    bindSimple(LobbyEventDispatcher::WAKE_UP_FROM_BACKGROUND,
+        [this] { later(1, [this] { set(LocalPlayer::isLoggedIn, LocalPlayer::nickname); }); });
+    listenOnBuses();
+}
+
+void HomeScreen::creationComplete()
+{
+    ScreenLogic::creationComplete();
+    // Hook: push set-up (PushNotificationManager.init) once the push service lands.
+}
+
+void HomeScreen::playNow()
+{
+    if (!LocalPlayer::isLoggedIn) {
+        ConnectionEventDispatcher::dispatch_LOGIN_REQUIRED();
+        return;
+    }
+    // Hook: the play-now pop-up comes with the public lobby.
+}
+
+void HomeScreen::login() { LoginDialog::pop(); }
+
+void HomeScreen::playChipsGold()
+{
+    if (!LocalPlayer::isLoggedIn) {
+        LoginDialog::pop();
+        return;
+    }
+    // Hook: the public lobby on its main tab, once the lobby screen lands.
+}
+
+void HomeScreen::openAccount() { LobbyEventDispatcher::dispatch_VIEW_MY_ACCOUNT_VIEW(); }
+
+void HomeScreen::openUserManual()
+{
+    const QUrl url(PHPConstants::USER_MANUAL_URL());
+    if (url.isValid() && (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http")))
+        QDesktopServices::openUrl(url);
+}
+
+void HomeScreen::onMenuButton() { LobbyEventDispatcher::dispatch_MENU_HARD_BUTTON_PRESSED(); }
+
+} // namespace felt

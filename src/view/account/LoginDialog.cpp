@@ -1,0 +1,100 @@
+#include "view/account/LoginDialog.h"
+
+#include "Loc.h"
+#include "events/ConnectionEventDispatcher.h"
+#include "models/LocalPlayer.h"
+#include "network/ServerConnectionManager.h"
+#include "platform/FrameClock.h"
+#include "view/helpers/PopupManager.h"
+#include "view/helpers/UIHelper.h"
+
+namespace felt {
+
+LoginDialog::LoginDialog(QObject* parent)
+    : QObject(parent)
+{
+    bindSimple(ConnectionEventDispatcher::LOGGED_IN, [this] {
+        if (m_closing)
+            return;
+        m_closing = true;
+        // Removed 1/16 s later, as dialogs closing from a key or reply do.
+        FrameClock::instance()->delayedCall(0.0625, [this] { closeDialog(); }, this);
+    });
+    bindSimple(ConnectionEventDispatcher::LOGIN_FAILED, [this] {
+        UIHelper::alert(Loc(QStringLiteral("LoginFailed")), Loc(QStringLiteral("LogIn")));
+        setState(QStringLiteral("state1"));
+    });
+    ConnectionEventDispatcher::addListener(this);
+}
+
+LoginDialog::~LoginDialog() { ConnectionEventDispatcher::removeListener(this); }
+
+QQuickItem* LoginDialog::pop(const QString& message)
+{
+    QQuickItem* item = PopupManager::instance()->pop(QStringLiteral("LoginDialogView"), {}, true, true);
+    if (item && !message.isEmpty())
+        if (auto* logic = item->property("logic").value<LoginDialog*>())
+            logic->setup(message);
+    return item;
+}
+
+void LoginDialog::setDialog(QQuickItem* d)
+{
+    m_dialog = d;
+    emit dialogChanged();
+}
+
+QString LoginDialog::rememberedUsername() const
+{
+    const auto r = LocalPlayer::rememberMe_get();
+    return r && r->isRemember ? r->username : QString();
+}
+
+QString LoginDialog::rememberedPassword() const
+{
+    const auto r = LocalPlayer::rememberMe_get();
+    return r && r->isRemember ? r->password : QString();
+}
+
+bool LoginDialog::rememberedIsRemember() const
+{
+    const auto r = LocalPlayer::rememberMe_get();
+    return r && r->isRemember;
+}
+
+void LoginDialog::setState(const QString& s)
+{
+    if (s == m_state)
+        return;
+    m_state = s;
+    emit stateChanged();
+}
+
+QString LoginDialog::login(const QString& username, const QString& password, bool isRemember)
+{
+    if (username.isEmpty())
+        return QStringLiteral("username");
+    if (password.isEmpty())
+        return QStringLiteral("password");
+    setState(QStringLiteral("loading"));
+    LocalPlayer::rememberMe_username = username;
+    LocalPlayer::rememberMe_password = password;
+    LocalPlayer::rememberMe_isRemember = isRemember;
+    ServerConnectionManager::loginAllConnections(username, password);
+    return QString();
+}
+
+void LoginDialog::setup(const QString& message)
+{
+    if (!message.isEmpty())
+        UIHelper::alert(message, Loc(QStringLiteral("LogIn")));
+}
+
+void LoginDialog::closeDialog()
+{
+    ConnectionEventDispatcher::removeListener(this);
+    if (m_dialog && PopupManager::instance()->isPopUp(m_dialog))
+        PopupManager::instance()->removePopUp(m_dialog, true);
+}
+
+} // namespace felt

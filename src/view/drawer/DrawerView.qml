@@ -1,0 +1,113 @@
+import QtQuick
+import Felt
+
+// The side drawer, above every screen; it slides in from the left.
+Item {
+    id: drawer
+    anchors.fill: parent
+    visible: false
+    property alias logic: logic
+    property int hideCallId: 0
+    Drawer { id: logic }
+
+    function show() {
+        // A show cancels a pending hide and its tweens.
+        if (hideCallId) { Scheduler.cancel(hideCallId); hideCallId = 0 }
+        hideAnim.stop()
+        drawer.visible = true
+        showAnim.restart()
+    }
+    function hide() {
+        showAnim.stop()
+        hideAnim.restart()
+        if (hideCallId) Scheduler.cancel(hideCallId)
+        hideCallId = Scheduler.delayedCall(0.35, function() { hideCallId = 0; drawer.visible = false }, drawer)
+    }
+    function toggle() { if (drawer.visible) hide(); else show() }
+    function tr(key) { return Texts.get(key, Texts.revision) }
+
+    Rectangle {
+        id: backgroundQuad
+        anchors.fill: parent
+        color: "black"
+        opacity: 0
+        MouseArea { anchors.fill: parent; onReleased: drawer.hide() }
+    }
+    Rectangle {
+        id: menuGroup
+        width: Math.min(280, drawer.width * 0.8)
+        height: parent.height
+        x: -width
+        color: "#1A1C22"
+        MouseArea { anchors.fill: parent } // keeps touches off the dimming layer
+        Column {
+            width: parent.width
+            Rectangle {
+                width: parent.width; height: 96
+                color: "#282A32"
+                Column {
+                    objectName: "loggedOut"
+                    visible: logic.header === "loggedOut"
+                    anchors.centerIn: parent
+                    spacing: 4
+                    LabelHelper { objectName: "loginLabel"; text: drawer.tr("Login"); size: 17; bold: true; color: Theme.yellow; touchable: true
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        onTriggered: { drawer.hide(); logic.login() } }
+                    LabelHelper { text: drawer.tr("NoAccountYet?"); size: 12; color: "#AAAAAA"; anchors.horizontalCenter: parent.horizontalCenter }
+                    LabelHelper { objectName: "createAccountLabel"; text: drawer.tr("CreateAccount"); size: 13; bold: true; touchable: true
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        onTriggered: drawer.hide() }
+                }
+                Row {
+                    objectName: "loggedIn"
+                    visible: logic.header !== "loggedOut"
+                    anchors.verticalCenter: parent.verticalCenter
+                    x: 14; spacing: 10
+                    AvatarDisplay { width: 52; height: 52; source: logic.avatar }
+                    LabelHelper { anchors.verticalCenter: parent.verticalCenter; size: 15; bold: true; color: "#EEEEEE"
+                        text: Texts.arg("WelcomeNickname", [logic.nickname], Texts.revision) }
+                }
+                MouseArea { anchors.fill: parent; enabled: logic.header !== "loggedOut"; onReleased: logic.toggleExpanded() }
+            }
+            Repeater {
+                model: [
+                    { key: "Account", act: "account", show: "loggedInExpanded" },
+                    { key: "Logout", act: "logout", show: "loggedInExpanded" },
+                    { key: "Home", act: "home", show: "" },
+                    { key: "PublicLobby", act: "", show: "" },
+                    { key: "PrivateRooms", act: "", show: "" },
+                    { key: "Leagues", act: "", show: "" },
+                    { key: "Settings", act: "", show: "" },
+                    { key: "FindHomeGame", act: "", show: "" },
+                    { key: "UserManual", act: "userManual", show: "" }
+                ]
+                Rectangle {
+                    required property var modelData
+                    visible: modelData.show === "" || modelData.show === logic.header
+                    width: menuGroup.width; height: visible ? 46 : 0
+                    color: entryArea.pressed ? "#2A2D36" : "transparent"
+                    objectName: modelData.key + "Group"
+                    Accessible.role: Accessible.Button
+                    Accessible.name: label.text
+                    LabelHelper { id: label; x: 20; height: parent.height; text: drawer.tr(modelData.key); size: 15; horizontalAlign: "left" }
+                    Rectangle { anchors.bottom: parent.bottom; x: 14; width: parent.width - 28; height: 1; color: "#2A2D36" }
+                    MouseArea {
+                        id: entryArea
+                        anchors.fill: parent
+                        onReleased: { drawer.hide(); if (modelData.act !== "") logic[modelData.act]() }
+                    }
+                }
+            }
+        }
+    }
+    ParallelAnimation {
+        id: showAnim
+        NumberAnimation { target: backgroundQuad; property: "opacity"; to: 0.6; duration: 300 }
+        NumberAnimation { target: menuGroup; property: "x"; to: 0; duration: 300 }
+    }
+    ParallelAnimation {
+        id: hideAnim
+        NumberAnimation { target: backgroundQuad; property: "opacity"; to: 0; duration: 250 }
+        NumberAnimation { target: menuGroup; property: "x"; to: -menuGroup.width; duration: 250 }
+    }
+}

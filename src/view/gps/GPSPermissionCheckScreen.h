@@ -1,0 +1,37 @@
+#pragma once
+
+#include "view/helpers/screenManager/ScreenConfig.h"
+#include "view/helpers/screenManager/ScreenLogic.h"
+
+namespace felt {
+
+// The location gate: starts the location manager, shows its texts and moves
+// on to the connecting screen at the first report that carries a position.
+class GPSPermissionCheckScreen : public ScreenLogic {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString message READ message NOTIFY messageChanged)
+public:
+    explicit GPSPermissionCheckScreen(QObject* parent = nullptr);
+    static QString getTag() { return QStringLiteral("GPSPermissionCheckScreen"); }
+    static QString getGroupName() { return ScreenConfigGroupNames::CONNECTING; }
+    static ScreenConfigPtr screenConfig();
+    QString tag() const override { return getTag(); }
+    QString groupName() const override { return getGroupName(); }
+
+    QString message() const { return m_message; }
+    void creationComplete() override;
+
+signals:
+    void messageChanged();
+
+protected:
+    void initialize() override;
+
+private:
+    void continueToGame();
+    QString m_message;
+    bool m_continued = false;
+};
+
+} // namespace felt

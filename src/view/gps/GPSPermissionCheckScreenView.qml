@@ -1,0 +1,8 @@
+import QtQuick
+import Felt
+
+ScreenBase {
+    id: screen
+    logic: GPSPermissionCheckScreen {}
+    SplashLook { objectName: "outputLabel"; status: screen.logic.message }
+}

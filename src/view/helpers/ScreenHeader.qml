@@ -1,0 +1,33 @@
+import QtQuick
+import Felt
+
+// The header bar of a panel screen: menu control, title, and optional icons.
+Rectangle {
+    id: header
+    property string title: ""
+    property bool hasClose: false
+    signal closeClicked()
+    width: parent ? parent.width : 360
+    height: 48
+    color: "#282A32"
+    Row {
+        anchors.fill: parent
+        anchors.margins: 5
+        spacing: 5
+        MenuControl { id: menu; height: parent.height }
+        Item { width: 24; height: 1 }
+        LabelHelper {
+            width: parent.width - menu.width - 24 - (header.hasClose ? 44 : 24) - 15
+            height: parent.height
+            text: header.title
+            size: 14
+            color: "#EEEEEE"
+            elide: Text.ElideRight
+        }
+        CloseXIcon {
+            visible: header.hasClose
+            width: 38; height: parent.height
+            onTriggered: header.closeClicked()
+        }
+    }
+}

@@ -1,0 +1,22 @@
+import QtQuick
+import Felt
+
+// The header's menu control; a tap asks the root for the drawer.
+Item {
+    id: control
+    property bool isTurn: false
+    width: 44
+    implicitHeight: 38
+    Accessible.role: Accessible.Button
+    Accessible.name: "Menu"
+    MenuIcon {
+        anchors.fill: parent
+        onTriggered: ScreenManager.menuIconClicked()
+    }
+    Text {
+        id: redSpadeImage
+        visible: control.isTurn
+        anchors.right: parent.right; anchors.top: parent.top
+        text: "\u2660"; color: "#D50000"; font.pixelSize: 14
+    }
+}

@@ -1,0 +1,292 @@
+#include "view/helpers/screenManager/ScreenManager.h"
+
+#include "events/ConnectionEventDispatcher.h"
+#include "models/LocalPlayer.h"
+#include "view/helpers/PopupManager.h"
+#include "view/helpers/screenManager/ScreenLogic.h"
+
+#include <QDebug>
+#include <QQmlEngine>
+#include <QTimer>
+
+namespace felt {
+
+namespace {
+ScreenManager* s_instance = nullptr;
+}
+
+ScreenManager* ScreenManager::create(QQuickItem* screenLayoutGroup, ScreenConfigPtr defaultScreenConfig)
+{
+    if (!s_instance) {
+        s_instance = new ScreenManager;
+        QQmlEngine::setObjectOwnership(s_instance, QQmlEngine::CppOwnership);
+    }
+    if (!s_instance->m_group) {
+        s_instance->m_group = screenLayoutGroup;
+        s_instance->m_default = std::move(defaultScreenConfig);
+    }
+    return s_instance;
+}
+
+ScreenManager* ScreenManager::instance() { return s_instance; }
+
+ScreenManager* ScreenManager::create(QQmlEngine*, QJSEngine*)
+{
+    if (!s_instance) {
+        s_instance = new ScreenManager;
+    }
+    QQmlEngine::setObjectOwnership(s_instance, QQmlEngine::CppOwnership);
+    return s_instance;
+}
+
+void ScreenManager::destroyInstance()
+{
+    if (!s_instance)
+        return;
+    s_instance->clearEverything();
+    s_instance->m_group = nullptr;
+    s_instance->m_default.reset();
+}
+
+ScreenLogic* ScreenManager::logicOf(QQuickItem* screen)
+{
+    return screen ? qobject_cast<ScreenLogic*>(screen->property("logic").value<QObject*>()) : nullptr;
+}
+
+bool ScreenManager::isTableScreen(QQuickItem* screen)
+{
+    return screen && screen->property("isTableView").toBool();
+}
+
+void ScreenManager::hideAll()
+{
+    if (!m_group)
+        return;
+    const auto children = m_group->childItems();
+    for (QQuickItem* c : children) {
+        c->setParentItem(nullptr);
+        c->setVisible(false);
+        c->setEnabled(false);
+    }
+}
+
+void ScreenManager::show(QQuickItem* screen, const QString& tag)
+{
+    if (!screen || !m_group)
+        return;
+    screen->setParentItem(m_group);
+    screen->setVisible(true);
+    screen->setEnabled(true);
+    screen->update();
+    if (ScreenLogic* logic = logicOf(screen)) {
+        const bool first = !screen->property("_shownOnce").toBool();
+        logic->initializeOnce();
+        if (first) {
+            screen->setProperty("_shownOnce", true);
+            // Creation completes at the next turn, after the first layout.
+            QTimer::singleShot(0, logic, [logic] {
+                if (!logic->isDisposed())
+                    logic->creationComplete();
+            });
+        }
+    }
+    emit screenShown(tag);
+}
+
+bool ScreenManager::createScreen(const ScreenConfigPtr& config)
+{
+    PopupManager* pm = PopupManager::instance();
+    if (QQuickItem* spinner = pm->pop(QStringLiteral("ScreenLoadingAnimation"), { { QStringLiteral("tag"), config->tag } }, false, true))
+        m_spinners.append({ spinner, config->tag });
+    QQuickItem* item = pm->createItem(config->className);
+    if (!item) {
+        qWarning() << "ScreenManager: cannot create" << config->className;
+        removeScreenLoadingAnimation(config->tag);
+        return false;
+    }
+    QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
+    item->setParent(m_group);
+    config->screen = item;
+    if (config->setupFunction)
+        config->setupFunction(item);
+    return true;
+}
+
+void ScreenManager::open(const ScreenConfigPtr& config, bool reuse)
+{
+    if (!config || !m_group)
+        return;
+    if (config->isLoginRequired && !LocalPlayer::isLoggedIn) {
+        ConnectionEventDispatcher::dispatch_LOGIN_REQUIRED();
+        return;
+    }
+    ScreenConfigPtr known;
+    for (const auto& c : std::as_const(m_screens))
+        if (c->tag == config->tag)
+            known = c;
+    if (known && !reuse)
+        return;
+    if (known && known->screen && known->screen->parentItem() == m_group)
+        return;
+    hideAll();
+    if (!known) {
+        if (!createScreen(config))
+            return;
+        m_screens.append(config);
+        if (isTableScreen(config->screen))
+            updateTablesListCollection(config->screen, true);
+        show(config->screen, config->tag);
+        return;
+    }
+    if (!known->screen && !createScreen(known))
+        return;
+    show(known->screen, known->tag);
+}
+
+ScreenConfigPtr ScreenManager::newestOf(const QStringList& groups) const
+{
+    for (auto it = m_screens.crbegin(); it != m_screens.crend(); ++it)
+        if (groups.contains((*it)->groupName))
+            return *it;
+    return {};
+}
+
+void ScreenManager::dispose(QQuickItem* screen)
+{
+    if (!screen)
+        return;
+    if (ScreenLogic* logic = logicOf(screen))
+        logic->dispose();
+    screen->setParentItem(nullptr);
+    screen->setVisible(false);
+    // Later: the screen may be the one whose handler asked for its close.
+    screen->deleteLater();
+}
+
+void ScreenManager::close(const QString& tag, const QStringList& groups, bool showPrevious)
+{
+    removeScreenLoadingAnimation(tag);
+    for (int i = 0; i < m_screens.size(); ++i) {
+        if (m_screens[i]->tag != tag)
+            continue;
+        ScreenConfigPtr c = m_screens.takeAt(i);
+        if (isTableScreen(c->screen))
+            updateTablesListCollection(c->screen, false);
+        dispose(c->screen);
+        break;
+    }
+    if (!showPrevious)
+        return;
+    ScreenConfigPtr next = newestOf(groups);
+    if (!next) {
+        next = m_default;
+        if (!next)
+            return;
+        if (!next->screen && !createScreen(next))
+            return;
+    } else if (!next->screen && !createScreen(next)) {
+        return;
+    }
+    hideAll();
+    show(next->screen, next->tag);
+}
+
+void ScreenManager::openGroup(const QStringList& groups, const ScreenConfigPtr& fallback)
+{
+    ScreenConfigPtr match = newestOf(groups);
+    if (!match) {
+        open(fallback, true);
+        return;
+    }
+    hideAll();
+    if (!match->screen && !createScreen(match))
+        return;
+    show(match->screen, match->tag);
+}
+
+void ScreenManager::clearEverything()
+{
+    for (const auto& c : std::as_const(m_screens))
+        dispose(c->screen);
+    m_screens.clear();
+    if (m_default && m_default->screen) {
+        dispose(m_default->screen);
+        m_default->screen = nullptr;
+    }
+    if (m_group)
+        for (QQuickItem* c : m_group->childItems())
+            dispose(c);
+    m_spinners.clear();
+    PopupManager::instance()->removeAllPopUps();
+    if (!m_tables.isEmpty()) {
+        m_tables.clear();
+        emit tablesListCollectionChanged();
+    }
+}
+
+void ScreenManager::resetDefaultScreenConfig(const ScreenConfigPtr& config) { m_default = config; }
+
+void ScreenManager::removeScreenLoadingAnimation(const QString& tag)
+{
+    for (int i = m_spinners.size() - 1; i >= 0; --i) {
+        if (m_spinners[i].tag != tag)
+            continue;
+        if (m_spinners[i].item)
+            PopupManager::instance()->removePopUp(m_spinners[i].item, true);
+        m_spinners.removeAt(i);
+    }
+}
+
+bool ScreenManager::isScreenFocused(QQuickItem* screen) const
+{
+    return screen && m_group && screen->parentItem() == m_group;
+}
+
+QQuickItem* ScreenManager::currentScreen() const
+{
+    if (!m_group)
+        return nullptr;
+    const auto children = m_group->childItems();
+    return children.isEmpty() ? nullptr : children.last();
+}
+
+QString ScreenManager::currentTag() const
+{
+    QQuickItem* s = currentScreen();
+    if (!s)
+        return QString();
+    for (const auto& c : m_screens)
+        if (c->screen == s)
+            return c->tag;
+    if (m_default && m_default->screen == s)
+        return m_default->tag;
+    return QString();
+}
+
+bool ScreenManager::isTableTopView() const { return isTableScreen(currentScreen()); }
+
+bool ScreenManager::isTableExists(qint32 g, qint32 t, qint32 b) const
+{
+    auto eq = [](qint32 x, qint32 y) { return x == y || x == -1 || y == -1; };
+    for (const auto& s : m_tables) {
+        if (!s)
+            continue;
+        if (s->property("gameTypeID").toInt() == g && eq(s->property("gameTourneyID").toInt(), t)
+            && eq(s->property("tableID").toInt(), b))
+            return true;
+    }
+    return false;
+}
+
+void ScreenManager::updateTablesListCollection(QQuickItem* tableScreen, bool isAdd)
+{
+    if (isAdd) {
+        if (!m_tables.contains(tableScreen))
+            m_tables.append(tableScreen);
+    } else {
+        m_tables.removeAll(tableScreen);
+    }
+    emit tablesListCollectionChanged();
+}
+
+} // namespace felt

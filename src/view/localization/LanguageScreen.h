@@ -1,0 +1,46 @@
+#pragma once
+
+#include "view/helpers/screenManager/ScreenConfig.h"
+#include "view/helpers/screenManager/ScreenLogic.h"
+
+#include <QVariantList>
+
+namespace felt {
+
+// The language chooser: the first screen of every start.
+class LanguageScreen : public ScreenLogic {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QVariantList languages READ languages CONSTANT)
+    Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectedIndexChanged)
+public:
+    static inline bool IS_SET = false;
+
+    explicit LanguageScreen(QObject* parent = nullptr);
+    static QString getTag() { return QStringLiteral("LanguageScreen"); }
+    static QString getGroupName() { return ScreenConfigGroupNames::CONNECTING; }
+    static ScreenConfigPtr screenConfig(bool isReInitAppOnChange);
+    QString tag() const override { return getTag(); }
+    QString groupName() const override { return getGroupName(); }
+
+    void setup(bool reInit) { isReInitAppOnChange = reInit; }
+    QVariantList languages() const;
+    int selectedIndex() const { return m_selected; }
+
+    Q_INVOKABLE void pick(int index);
+    Q_INVOKABLE void ok();
+
+    bool isReInitAppOnChange = false;
+    bool isLangUpdated = false;
+
+signals:
+    void selectedIndexChanged();
+
+protected:
+    void initialize() override;
+
+private:
+    int m_selected = 0;
+};
+
+} // namespace felt

@@ -1,0 +1,56 @@
+import QtQuick
+import Felt
+
+ScreenBase {
+    id: screen
+    logic: LanguageScreen {}
+    color: "#20222A"
+    LabelHelper {
+        id: titleLabel
+        objectName: "titleLabel"
+        y: 28
+        width: parent.width
+        text: screen.tr("UpdateLanguage")
+        size: 22; bold: true; color: Theme.yellow
+    }
+    LabelHelper {
+        id: descriptionLabel
+        objectName: "descriptionLabel"
+        anchors.top: titleLabel.bottom; anchors.topMargin: 8
+        x: 24; width: parent.width - 48
+        text: screen.tr("UpdateLanguageDescription")
+        size: 13; color: "#BBBBBB"
+        wrapMode: Text.WordWrap
+    }
+    ListView {
+        id: picker
+        objectName: "picker"
+        anchors.top: descriptionLabel.bottom; anchors.topMargin: 16
+        anchors.bottom: okButton.top; anchors.bottomMargin: 16
+        x: 24; width: parent.width - 48
+        clip: true
+        spacing: 6
+        model: screen.logic.languages
+        currentIndex: screen.logic.selectedIndex
+        delegate: Item_Language_LYTA {
+            required property var modelData
+            required property int index
+            width: picker.width
+            entry: modelData
+            selected: index === screen.logic.selectedIndex
+            onTriggered: screen.logic.pick(index)
+        }
+        Component.onCompleted: positionViewAtIndex(currentIndex, ListView.Contain)
+    }
+    FormattedButton {
+        id: okButton
+        objectName: "okButton"
+        anchors.bottom: parent.bottom; anchors.bottomMargin: 24
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: parent.width - 48
+        height: 46
+        text: screen.tr("OK")
+        size: 16
+        onClicked: screen.logic.ok()
+    }
+}

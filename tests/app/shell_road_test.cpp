@@ -1,0 +1,312 @@
+// The start-up road end to end, offscreen with the real QML: language chooser,
+// location gate on a scripted location, connecting over loopback, home, login.
+#include "../view/ViewHarness.h"
+
+#include "support/ScriptedGameServer.h"
+#include "support/ServerListServer.h"
+
+#include "PHPConstants.h"
+#include "network/WireReader.h"
+#include "customBootstrap/BackgroundCleanupManager.h"
+#include "customBootstrap/CustomBootstrap.h"
+#include "dravik/gps/GPSManager.h"
+#include "events/ConnectionEventDispatcher.h"
+#include "events/LobbyEventDispatcher.h"
+#include "models/LocalPlayer.h"
+#include "network/GameServerNetwork.h"
+#include "network/ServerConnectionManager.h"
+#include "platform/AppLifecycle.h"
+#include "platform/location/ScriptedLocationBackend.h"
+#include "util/LocalizationHelper.h"
+#include "view/helpers/PopupManager.h"
+#include "view/helpers/screenManager/ScreenManager.h"
+#include "view/localization/LanguageScreen.h"
+
+#include <QCryptographicHash>
+#include <QSignalSpy>
+
+using namespace felt;
+using felt::test::PayloadBuilder;
+using felt::test::ScriptedGameServer;
+using felt::test::ServerListServer;
+
+namespace {
+
+QString sha1(const QString& s)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(s.toUtf8(), QCryptographicHash::Sha1).toHex());
+}
+
+// The whole client on a scene: root view, scripted location, loopback servers.
+class ShellRoad : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        LocalPlayer::reset();
+        ServerConnectionManager::reset();
+        GameServerNetwork::reset();
+        GPSManager::resetForTesting();
+        LanguageScreen::IS_SET = false;
+        FrameClock::instance()->setManual(true);
+        FrameClock::instance()->reset();
+        GPSManager::setBackend(&location);
+        GPSManager::setNow([] { return 1.7e12 + FrameClock::instance()->time() * 1000; });
+        CustomBootstrap::connectLifecycle();
+        ASSERT_TRUE(game.listen());
+        ASSERT_TRUE(list.listen());
+        qputenv("FELT_SERVER_LIST_URL", list.listUrl().toUtf8());
+        list.setJson(ServerListServer::networkJson(true, { { 7, "Felt 1", "127.0.0.1", int(game.port()), "RUNNING" } }));
+        game.setAutoReply([this](int c, const ScriptedGameServer::Frame& f) {
+            if (f.welcome)
+                game.sendPayload(c, PayloadBuilder(1).i32(500 + c).str("s1").str("s2").str(PHPConstants::VERSION).payload());
+        });
+        root = scene.make(QStringLiteral("VeskBriselView { width: 360; height: 640 }"));
+        ASSERT_TRUE(root);
+        settle();
+    }
+    void TearDown() override
+    {
+        if (ScreenManager::instance())
+            ScreenManager::destroyInstance();
+        delete root;
+        ServerConnectionManager::reset();
+        GPSManager::resetForTesting();
+        BackgroundCleanupManager::instance().resetForTesting();
+        AppLifecycle::instance()->setDesktop(true);
+        FrameClock::instance()->reset();
+    }
+    void settle(int turns = 3)
+    {
+        for (int i = 0; i < turns; ++i)
+            scene.settle();
+    }
+    void advance(double seconds)
+    {
+        for (double t = 0; t < seconds; t += 0.1) {
+            FrameClock::instance()->advance(0.1);
+            QCoreApplication::processEvents();
+        }
+        settle();
+    }
+    bool waitFor(const std::function<bool()>& cond, int ms = 5000)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!cond() && t.elapsed() < ms) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            FrameClock::instance()->advance(0.016);
+        }
+        return cond();
+    }
+    QString tag() const { return ScreenManager::instance()->currentTag(); }
+    QQuickItem* find(const char* name) const
+    {
+        QQuickItem* s = ScreenManager::instance()->currentScreen();
+        return s ? s->findChild<QQuickItem*>(QString::fromLatin1(name)) : nullptr;
+    }
+    QString status() const
+    {
+        QQuickItem* l = find("statusLabel");
+        return l ? l->property("text").toString() : QString();
+    }
+    void passStartToHome()
+    {
+        ASSERT_EQ(tag(), "LanguageScreen");
+        scene.click(find("okButton"));
+        settle();
+        ASSERT_EQ(tag(), "GPSPermissionCheckScreen");
+        advance(1.5);
+        location.sendFix(48.85, 2.35);
+        settle();
+        ASSERT_TRUE(waitFor([&] { return tag() == "HomeScreen"; }));
+    }
+
+    felt::test::Scene scene{ 360, 640 };
+    ScriptedLocationBackend location;
+    ScriptedGameServer game;
+    ServerListServer list;
+    QQuickItem* root = nullptr;
+};
+
+TEST_F(ShellRoad, StartToHomeThenLoginSendsThePerLoginQueries)
+{
+    EXPECT_EQ(tag(), "LanguageScreen");
+    EXPECT_EQ(ScreenManager::instance()->spinnerCount(), 0);
+    scene.save(QStringLiteral("road_1_language"));
+
+    // Picking French switches the chooser's texts at once.
+    auto* picker = find("picker");
+    ASSERT_TRUE(picker);
+    const QString englishTitle = find("titleLabel")->property("text").toString();
+    QMetaObject::invokeMethod(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()), "pick", Q_ARG(int, 4));
+    settle();
+    EXPECT_NE(find("titleLabel")->property("text").toString(), englishTitle);
+    QMetaObject::invokeMethod(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()), "pick", Q_ARG(int, 0));
+    settle();
+    scene.click(find("okButton"));
+    settle();
+    EXPECT_TRUE(LanguageScreen::IS_SET);
+    EXPECT_EQ(LocalPlayer::language_get().value_or(QString()), "English");
+    ASSERT_EQ(tag(), "GPSPermissionCheckScreen");
+
+    advance(2.05);
+    EXPECT_EQ(status(), LocArg("STARTING_LOCATION_UPDATES_X", { "8" }));
+    scene.save(QStringLiteral("road_2_location_countdown"));
+    location.sendFix(48.85, 2.35);
+    settle();
+    ASSERT_TRUE(waitFor([&] { return tag() == "HomeScreen"; }));
+    scene.save(QStringLiteral("road_3_home_logged_out"));
+
+    // The introduction went out on the connection.
+    ASSERT_TRUE(game.waitForMessage(13005));
+    QList<qint32> ids;
+    for (const auto& f : game.frames())
+        if (!f.welcome && f.messageId() != 8 && f.messageId() != 138)
+            ids << f.messageId();
+    const QList<qint32> intro{ 133, 59, 37, 47, 48, 49, 13005 };
+    EXPECT_EQ(ids.mid(0, 7), intro);
+    EXPECT_EQ(find("loggedOutGroup")->isVisible(), true);
+
+    // Login from the dialog with the hash the server expects.
+    game.setAutoReply([this](int c, const ScriptedGameServer::Frame& f) {
+        if (f.messageId() == 1) {
+            felt::WireReader in(f.payload);
+            in.readInt();
+            in.readInt();
+            const QString hash = in.readString();
+            if (hash == sha1("s1" + QString("anna") + "s2" + sha1("secret")))
+                game.sendPayload(c, PayloadBuilder(3).i32(42).str("Anna").payload());
+            else
+                game.sendPayload(c, PayloadBuilder(4).payload());
+        }
+    });
+    scene.click(find("loginGroup"));
+    QQuickItem* dialog = PopupManager::instance()->topPopUp();
+    ASSERT_TRUE(dialog);
+    auto* user = dialog->findChild<QQuickItem*>("usernameInput");
+    auto* pass = dialog->findChild<QQuickItem*>("passwordInput");
+    user->setProperty("text", "anna");
+    pass->setProperty("text", "secret");
+    settle();
+    scene.save(QStringLiteral("road_4_login_dialog"));
+    scene.click(dialog->findChild<QQuickItem*>("loginButton"));
+    ASSERT_TRUE(waitFor([] { return LocalPlayer::isLoggedIn; }));
+    ASSERT_TRUE(game.waitForMessage(10113));
+    advance(0.2);
+    EXPECT_EQ(PopupManager::instance()->count(), 0);
+    EXPECT_EQ(LocalPlayer::username, "anna");
+    EXPECT_EQ(find("loggedInGroup")->isVisible(), true);
+    EXPECT_EQ(find("loggedInGroup")->property("text").toString(), LocArg("LoggedInAsX", { "Anna" }));
+    ids.clear();
+    for (const auto& f : game.frames())
+        if (!f.welcome && f.messageId() != 138 && f.messageId() != 1 && f.messageId() != 8)
+            ids << f.messageId();
+    EXPECT_EQ(ids.mid(7, 5), (QList<qint32>{ 36, 98, 20, 97, 10113 }));
+    scene.save(QStringLiteral("road_5_home_logged_in"));
+
+    // Location reports go out every 3 seconds.
+    game.clearFrames();
+    advance(3.1);
+    ASSERT_TRUE(game.waitForMessage(138));
+    const auto gps = game.messages(138).last();
+    felt::WireReader in(gps.payload);
+    in.readInt();
+    EXPECT_EQ(in.readInt(), 42);
+    EXPECT_EQ(in.readBool(), true);
+    EXPECT_DOUBLE_EQ(in.readDouble(), 48.85);
+
+    // The drawer shows the logged-in header.
+    QMetaObject::invokeMethod(root->property("drawerMenu").value<QObject*>(), "show");
+    QTest::qWait(350);
+    scene.save(QStringLiteral("road_6_drawer"));
+}
+
+TEST_F(ShellRoad, ServerLostWhileRunningTearsDownToTheGateWithAnAlert)
+{
+    passStartToHome();
+    ASSERT_TRUE(game.waitForConnections(1));
+    game.drop(0);
+    ASSERT_TRUE(waitFor([&] { return tag() == "GPSPermissionCheckScreen"; }));
+    EXPECT_EQ(ServerConnectionManager::getConnections().size(), 0);
+    EXPECT_TRUE(GameServerNetwork::GameServers.isEmpty());
+    QQuickItem* alert = PopupManager::instance()->topPopUp();
+    ASSERT_TRUE(alert);
+    EXPECT_FALSE(PopupManager::instance()->isModal(alert));
+    scene.save(QStringLiteral("side_server_lost"));
+}
+
+TEST_F(ShellRoad, MaintenanceReloadsEveryTenSecondsAndReturnsToTheGate)
+{
+    ServerListServer::Notices n;
+    n.downForMaintenanceMessage = "Back soon: new tables are being installed.";
+    list.setJson(ServerListServer::networkJson(false, {}, n));
+    scene.click(find("okButton"));
+    advance(1);
+    location.sendFix(1, 2);
+    ASSERT_TRUE(waitFor([&] { return tag() == "DownForMaintenanceScreen"; }));
+    ASSERT_TRUE(list.waitForRequests(2));
+    const int before = list.requests().size();
+    settle();
+    scene.save(QStringLiteral("side_maintenance"));
+    advance(5);
+    QTest::qWait(100);
+    EXPECT_EQ(list.requests().size(), before);
+    list.setJson(ServerListServer::networkJson(true, { { 7, "Felt 1", "127.0.0.1", int(game.port()), "RUNNING" } }));
+    advance(5.2);
+    ASSERT_TRUE(waitFor([&] { return tag() == "GPSPermissionCheckScreen" || tag() == "ConnectingScreen" || tag() == "HomeScreen"; }));
+}
+
+TEST_F(ShellRoad, VersionMismatchEndsOnTheUpdateScreen)
+{
+    game.setAutoReply([this](int c, const ScriptedGameServer::Frame& f) {
+        if (f.welcome)
+            game.sendPayload(c, PayloadBuilder(1).i32(1).str("a").str("b").str("9.9.9").payload());
+    });
+    scene.click(find("okButton"));
+    advance(1);
+    location.sendFix(1, 2);
+    ASSERT_TRUE(waitFor([&] { return tag() == "UpdateGameRequiredScreen"; }));
+    EXPECT_EQ(find("newVersion")->property("value").toString(), "9.9.9");
+    scene.save(QStringLiteral("side_update_required"));
+}
+
+TEST_F(ShellRoad, LocationLostTearsDownToTheGate)
+{
+    passStartToHome();
+    location.changeAuthorisation(LocationBackend::Authorisation::Denied);
+    ASSERT_TRUE(waitFor([&] { return tag() == "GPSPermissionCheckScreen"; }));
+    EXPECT_EQ(ServerConnectionManager::getConnections().size(), 0);
+    ASSERT_TRUE(PopupManager::instance()->topPopUp());
+}
+
+TEST_F(ShellRoad, LogoutWithCodeOneShowsTheAlertOnHome)
+{
+    passStartToHome();
+    ASSERT_TRUE(game.waitForConnections(1));
+    game.sendPayload(0, PayloadBuilder(3).i32(42).str("Anna").payload());
+    ASSERT_TRUE(waitFor([] { return LocalPlayer::isLoggedIn; }));
+    game.sendPayload(0, PayloadBuilder(6).i32(42).i32(1).payload());
+    ASSERT_TRUE(waitFor([] { return !LocalPlayer::isLoggedIn; }));
+    settle();
+    EXPECT_EQ(tag(), "HomeScreen");
+    EXPECT_EQ(PopupManager::instance()->count(), 1);
+    scene.save(QStringLiteral("side_logged_out_elsewhere"));
+}
+
+TEST_F(ShellRoad, WakeUpWithConnectionQueriesAndWithoutTearsDown)
+{
+    AppLifecycle::instance()->setDesktop(false);
+    passStartToHome();
+    ASSERT_TRUE(game.waitForMessage(13005));
+    game.clearFrames();
+    AppLifecycle::instance()->simulateDeactivate();
+    AppLifecycle::instance()->simulateActivate();
+    ASSERT_TRUE(game.waitForMessage(128));
+    EXPECT_TRUE(game.messages(36).isEmpty()); // not logged in
+    advance(1.2);
+    ASSERT_TRUE(game.waitForMessage(133));
+    game.drop(0);
+    ASSERT_TRUE(waitFor([&] { return tag() == "GPSPermissionCheckScreen"; }));
+}
+
+} // namespace
