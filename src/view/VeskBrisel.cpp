@@ -3,6 +3,8 @@
 #include "constants/GameConstants.h"
 #include "customBootstrap/BackgroundCleanupManager.h"
 #include "customBootstrap/ShellHooks.h"
+#include "view/table/RootTableRouting.h"
+#include "view/table/ScreenManagerTableHost.h"
 #include "events/ConnectionEventDispatcher.h"
 #include "events/responses/GameServerStateChangeResponse.h"
 #include "events/responses/LoggedInResponse.h"
@@ -92,6 +94,9 @@ void VeskBrisel::initialize()
     ConnectionEventDispatcher::addListener(this);
     LobbyEventDispatcher::addListener(this);
     m_tableListener = LobbyEventDispatcher::addGameSpecificListener(this, -1, -1, -1);
+    m_tableHost = std::make_unique<ScreenManagerTableHost>();
+    m_tableRouting = std::make_unique<RootTableRouting>(m_tableHost.get());
+    m_tableRouting->registerOnBuses();
 
     bindTyped<ServerConnection*>(ConnectionEventDispatcher::CONNECTED_TO_A_GAME_SERVER, [this](ServerConnection*) {
         roomTypeID = GameConstants::ROOM_TYPE____PUBLIC_LOBBY;

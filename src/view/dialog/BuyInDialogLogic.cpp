@@ -10,12 +10,6 @@
 
 #include <cmath>
 
-#if __has_include("network/dispatch/MessageDispatcher_RingGame.h")
-#define FELT_HAS_TABLE_SENDS 1
-#else
-#define FELT_HAS_TABLE_SENDS 0
-#endif
-
 namespace felt {
 
 namespace {
@@ -113,12 +107,8 @@ void RingGameAddChipsDialog::setupTest(double min, double max)
 
 void RingGameAddChipsDialog::send(ServerConnection* c, double amount, bool autoTopOff, bool)
 {
-#if FELT_HAS_TABLE_SENDS
     MessageDispatcher::ringGame_addChips(c->nio, gameTypeID, gameTourneyID, tableID, c->playerID, seatID, amount,
                                          autoTopOff);
-#else
-    Q_UNUSED(c); Q_UNUSED(amount); Q_UNUSED(autoTopOff);
-#endif
 }
 
 // ---- Fast-fold join ----
@@ -153,11 +143,7 @@ void FastPokerJoinGameDialog::setupTest()
 
 void FastPokerJoinGameDialog::send(ServerConnection* c, double amount, bool autoTopOff, bool)
 {
-#if FELT_HAS_TABLE_SENDS
     MessageDispatcher::fastPoker_joinGame(c->nio, gameTypeID, gameTourneyID, c->playerID, amount, autoTopOff);
-#else
-    Q_UNUSED(c); Q_UNUSED(amount); Q_UNUSED(autoTopOff);
-#endif
 }
 
 // ---- Fast-fold add chips ----
@@ -194,12 +180,7 @@ void FastPokerAddChipsDialog::setupTest()
 
 void FastPokerAddChipsDialog::send(ServerConnection* c, double amount, bool autoTopOff, bool sitIn)
 {
-    Q_UNUSED(sitIn);
-#if FELT_HAS_TABLE_SENDS
     MessageDispatcher::fastPoker_addChips(c->nio, gameTypeID, gameTourneyID, c->playerID, amount, sitIn, autoTopOff);
-#else
-    Q_UNUSED(c); Q_UNUSED(amount); Q_UNUSED(autoTopOff);
-#endif
 }
 
 } // namespace felt
