@@ -6,6 +6,9 @@
 #include "events/responses/LoggedInResponse.h"
 #include "models/LocalPlayer.h"
 #include "view/account/LoginDialog.h"
+#include "view/dialog/PlayNowRequestDialog.h"
+#include "view/helpers/screenManager/ScreenManager.h"
+#include "view/lobby/LobbyScreen.h"
 
 #include <QDesktopServices>
 #include <QUrl>
@@ -56,7 +59,7 @@ void HomeScreen::playNow()
         ConnectionEventDispatcher::dispatch_LOGIN_REQUIRED();
         return;
     }
-    // Hook: the play-now pop-up comes with the public lobby.
+    PlayNowRequestDialog::pop();
 }
 
 void HomeScreen::login() { LoginDialog::pop(); }
@@ -67,7 +70,8 @@ void HomeScreen::playChipsGold()
         LoginDialog::pop();
         return;
     }
-    // Hook: the public lobby on its main tab, once the lobby screen lands.
+    if (ScreenManager* sm = ScreenManager::instance())
+        sm->open(LobbyScreen::screenConfig(true));
 }
 
 void HomeScreen::openAccount() { LobbyEventDispatcher::dispatch_VIEW_MY_ACCOUNT_VIEW(); }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QStandardPaths>
+#include <QDir>
+#include <QTemporaryDir>
 #ifdef FELT_TEST_GUI
 #include <QGuiApplication>
 #include <QtQml/qqmlextensionplugin.h>
@@ -13,7 +15,11 @@ using TestApplication = QCoreApplication;
 
 int main(int argc, char** argv)
 {
-    // Tests never read or write a user's settings or files.
+    // Tests never read or write a user's settings or files, and test processes
+    // that ctest runs side by side never share theirs: each gets its own home.
+    QTemporaryDir home(QDir::tempPath() + QStringLiteral("/felt-test-home-XXXXXX"));
+    if (home.isValid())
+        qputenv("HOME", home.path().toLocal8Bit());
     QStandardPaths::setTestModeEnabled(true);
 #ifdef FELT_TEST_GUI
     // UI tests are headless, also when ctest lists them without its environment.

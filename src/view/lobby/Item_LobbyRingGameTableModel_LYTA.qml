@@ -1,0 +1,46 @@
+import QtQuick
+import Felt
+
+// One ring table: id, name, stakes, buy-in, seats, gold per hand, tinted by currency.
+LobbyRowBase {
+    id: row
+    required property int index
+    required property int tableID
+    required property string tableName
+    required property string stakesText
+    required property string buyInText
+    required property string plrsTableText
+    required property string goldPerHandString
+    required property int currencyID
+    required property int roomTypeID
+    required property bool isRanked
+    readonly property color tint: Theme.currencyGetColor(currencyID)
+    readonly property bool isRankedShown: roomTypeID === 3
+    MedalIcon {
+        id: medal
+        visible: row.isRankedShown
+        x: 6; width: visible ? 26 : 0; height: parent.height
+        color: row.isRanked ? Theme.yellow : "#666666"
+    }
+    Column {
+        x: medal.width + 12; width: parent.width * 0.46
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 3
+        LabelHelper { width: parent.width; text: row.tableName; size: 15; bold: true; color: row.tint; horizontalAlign: "left"; elide: Text.ElideRight }
+        LabelHelper { width: parent.width; text: "#" + row.tableID + (row.goldPerHandString !== "" ? "   " + row.goldPerHandString : ""); size: 11; color: "#9A9DA6"; horizontalAlign: "left" }
+    }
+    Column {
+        x: parent.width * 0.5 + medal.width; width: parent.width * 0.26
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 3
+        LabelHelper { width: parent.width; text: row.stakesText; size: 15; bold: true; color: row.tint; horizontalAlign: "left" }
+        LabelHelper { width: parent.width; text: row.buyInText; size: 11; color: "#9A9DA6"; horizontalAlign: "left" }
+    }
+    Rectangle {
+        anchors.right: chevron.left; anchors.rightMargin: 4
+        anchors.verticalCenter: parent.verticalCenter
+        width: 48; height: 24; radius: 12; color: "#15644A"
+        LabelHelper { anchors.centerIn: parent; text: row.plrsTableText; size: 12; bold: true; color: "white" }
+    }
+    ChevronRightIcon { id: chevron; anchors.right: parent.right; width: 26; height: parent.height; color: "#777A84" }
+}

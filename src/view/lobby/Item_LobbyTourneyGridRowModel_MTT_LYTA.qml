@@ -1,0 +1,52 @@
+import QtQuick
+import Felt
+
+// One multi-table tournament: as the sit-and-go row, with entries and its start.
+LobbyRowBase {
+    id: row
+    required property int index
+    required property int tournamentID
+    required property string tournamentName
+    required property string entranceTypesString
+    required property int entries
+    required property double startDateTime
+    required property var labelColor
+    required property var iconKeys
+    required property int roomTypeID
+    required property bool isRanked
+    readonly property bool isRankedShown: roomTypeID === 3
+    readonly property alias starts: ticker
+    MttStartTicker { id: ticker; startDateTime: row.startDateTime }
+    MedalIcon {
+        id: medal
+        visible: row.isRankedShown
+        x: 6; width: visible ? 26 : 0; height: parent.height
+        color: row.isRanked ? Theme.yellow : "#666666"
+    }
+    Column {
+        x: medal.width + 12; width: parent.width - x - 130
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 3
+        LabelHelper { width: parent.width; text: row.tournamentName; size: 15; bold: true; color: Theme.color(row.labelColor); horizontalAlign: "left"; elide: Text.ElideRight }
+        Row {
+            spacing: 6
+            LabelHelper { text: "#" + row.tournamentID; size: 11; color: "#9A9DA6" }
+            LabelHelper { text: row.entranceTypesString; size: 11; color: "#C9CBD2" }
+            TourneyIconStrip { iconKeys: row.iconKeys }
+        }
+    }
+    Column {
+        anchors.right: chevron.left; anchors.rightMargin: 4
+        anchors.verticalCenter: parent.verticalCenter
+        width: 110
+        spacing: 4
+        Row {
+            anchors.right: parent.right
+            spacing: 2
+            TimeIcon { id: startsIcon; visible: ticker.clockShown; width: visible ? 16 : 0; height: 16; color: Theme.yellow }
+            LabelHelper { id: startsLabel; text: ticker.text; size: 12; bold: true; color: ticker.clockShown ? Theme.yellow : "#EEEEEE" }
+        }
+        LabelHelper { anchors.right: parent.right; text: row.entries; size: 11; color: "#9A9DA6" }
+    }
+    ChevronRightIcon { id: chevron; anchors.right: parent.right; width: 26; height: parent.height; color: "#777A84" }
+}

@@ -1,0 +1,42 @@
+import QtQuick
+import Felt
+
+// One sit-and-go: name in the server's colour, entrance options, icons, enrolment.
+LobbyRowBase {
+    id: row
+    required property int index
+    required property int tournamentID
+    required property string tournamentName
+    required property string entranceTypesString
+    required property string enrolledText
+    required property var labelColor
+    required property var iconKeys
+    required property int roomTypeID
+    required property bool isRanked
+    readonly property bool isRankedShown: roomTypeID === 3
+    MedalIcon {
+        id: medal
+        visible: row.isRankedShown
+        x: 6; width: visible ? 26 : 0; height: parent.height
+        color: row.isRanked ? Theme.yellow : "#666666"
+    }
+    Column {
+        x: medal.width + 12; width: parent.width - x - 100
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 3
+        LabelHelper { width: parent.width; text: row.tournamentName; size: 15; bold: true; color: Theme.color(row.labelColor); horizontalAlign: "left"; elide: Text.ElideRight }
+        Row {
+            spacing: 6
+            LabelHelper { text: "#" + row.tournamentID; size: 11; color: "#9A9DA6" }
+            LabelHelper { text: row.entranceTypesString; size: 11; color: "#C9CBD2" }
+            TourneyIconStrip { iconKeys: row.iconKeys }
+        }
+    }
+    Rectangle {
+        anchors.right: chevron.left; anchors.rightMargin: 4
+        anchors.verticalCenter: parent.verticalCenter
+        width: 58; height: 24; radius: 12; color: "#2D3A66"
+        LabelHelper { anchors.centerIn: parent; text: row.enrolledText; size: 12; bold: true; color: "white" }
+    }
+    ChevronRightIcon { id: chevron; anchors.right: parent.right; width: 26; height: parent.height; color: "#777A84" }
+}

@@ -1,0 +1,227 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Felt
+
+// The public lobby: header, clock, seven content groups and the tab bar.
+ScreenBase {
+    id: screen
+    objectName: "LobbyScreen"
+    logic: LobbyScreen {}
+    readonly property LobbyScreen lobby: logic
+    color: "#1A1C22"
+    focus: true
+    Keys.onBackPressed: lobby.backPressed()
+    Keys.onEscapePressed: lobby.backPressed()
+    Keys.onMenuPressed: lobby.menuPressed()
+
+    function groupShown(name) { return lobby.currentStateVesk === name }
+
+    Rectangle {
+        id: header
+        width: parent.width; height: 52
+        color: "#0A1F17"
+        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 2; color: Theme.yellow }
+        MenuControl { id: menu; x: 4; height: parent.height }
+        LabelHelper {
+            objectName: "titleLabel"
+            anchors.left: menu.right; anchors.right: closeX.left
+            anchors.verticalCenter: parent.verticalCenter
+            text: screen.tr("PublicLobby"); size: 18; bold: true; color: "white"
+        }
+        CloseXIcon { id: closeX; objectName: "closeIcon"; anchors.right: parent.right; width: 48; height: parent.height; Accessible.name: "Close"; onTriggered: lobby.close() }
+    }
+    Rectangle {
+        id: clockBar
+        anchors.top: header.bottom
+        width: parent.width; height: 26
+        color: "#12151A"
+        TimeIcon { x: 8; width: 16; height: parent.height; color: "#8E929C" }
+        LabelHelper { objectName: "serverTime"; x: 28; anchors.verticalCenter: parent.verticalCenter; text: lobby.serverTimeWidget.text; size: 11; color: "#AEB2BB" }
+        Rectangle {
+            anchors.right: parent.right; anchors.rightMargin: 8; anchors.verticalCenter: parent.verticalCenter
+            width: jackpot.width + 16; height: 18; radius: 9; color: "#5C1030"
+            LabelHelper { id: jackpot; anchors.centerIn: parent; text: "BBJ"; size: 10; bold: true; color: "#FFD6E6" }
+        }
+    }
+
+    Item {
+        id: content
+        anchors.top: clockBar.bottom; anchors.bottom: tabBar.top
+        width: parent.width
+
+        // ---- Main ----
+        Flickable {
+            id: mainGroup; objectName: "mainGroup"
+            anchors.fill: parent
+            visible: screen.groupShown(objectName); enabled: visible
+            contentHeight: mainColumn.height + 20
+            Column {
+                id: mainColumn
+                x: 14; y: 14; width: parent.width - 28; spacing: 14
+                Rectangle {
+                    width: parent.width; height: 96; radius: 14
+                    gradient: Gradient { GradientStop { position: 0; color: "#15644A" } GradientStop { position: 1; color: "#0B3D2E" } }
+                    AvatarDisplay { id: avatar; x: 14; anchors.verticalCenter: parent.verticalCenter; width: 68; height: 68; source: lobby.avatar }
+                    Column {
+                        anchors.left: avatar.right; anchors.leftMargin: 14; anchors.verticalCenter: parent.verticalCenter
+                        spacing: 4
+                        LabelHelper { objectName: "nickname"; text: lobby.nickname; size: 19; bold: true; color: "white"; horizontalAlign: "left" }
+                        LabelHelper { text: screen.tr("PublicLobby"); size: 12; color: "#B9E5D4"; horizontalAlign: "left" }
+                    }
+                }
+                Grid {
+                    columns: 2; spacing: 10; width: parent.width
+                    Repeater {
+                        model: [
+                            { key: "Chips", money: lobby.chips, color: "#EEEEEE", dot: "#D50000" },
+                            { key: "Gold", money: lobby.gold, color: "#FFC400", dot: "#FFC400" },
+                            { key: "Emeralds", money: lobby.emeralds, color: "#2EB463", dot: "#2EB463" },
+                            { key: "Rubies", money: lobby.rubies, color: "#FF4D6D", dot: "#E10060" }
+                        ]
+                        Rectangle {
+                            required property var modelData
+                            width: (mainColumn.width - 10) / 2; height: 62; radius: 12
+                            color: "#24262E"; border.color: "#30333C"
+                            Rectangle { x: 12; anchors.verticalCenter: parent.verticalCenter; width: 26; height: 26; radius: 13; color: modelData.dot; border.color: "#FFFFFF55"; border.width: 2 }
+                            Column {
+                                x: 48; anchors.verticalCenter: parent.verticalCenter; spacing: 2
+                                LabelHelper { text: screen.tr(modelData.key); size: 11; color: "#9A9DA6"; horizontalAlign: "left" }
+                                MoneyFormatLabel { objectName: "balance_" + modelData.key; money: modelData.money; size: 17; bold: true; color: modelData.color; horizontalAlign: "left" }
+                            }
+                        }
+                    }
+                }
+                Row {
+                    spacing: 10; width: parent.width
+                    FormattedButton { objectName: "getMoreGoldButton"; width: (parent.width - 20) / 3; text: screen.tr("GetGold"); onClicked: lobby.getMoreGold() }
+                    FormattedButton { objectName: "getMoreChipsButton"; width: (parent.width - 20) / 3; primary: false; text: screen.tr("GetChips"); onClicked: lobby.getMoreChips() }
+                    FormattedButton { objectName: "getMoreRubiesButton"; width: (parent.width - 20) / 3; primary: false; text: screen.tr("GetRubies"); onClicked: lobby.getMoreRubies() }
+                }
+            }
+        }
+
+        LobbyListGroup {
+            id: ringGamesGroup; objectName: "ringGamesGroup"
+            anchors.fill: parent; visible: screen.groupShown(objectName); enabled: visible
+            logic: lobby
+            model: lobby.ringGames
+            caption: lobby.tablesName; count: lobby.tablesNum
+            pickers: [{ model: lobby.ringGamePickerList, index: lobby.pickerIndexes[0], picker: 0 }]
+            delegate: Item_LobbyRingGameTableModel_LYTA {
+                onTapped: lobby.ringGameTapped(index)
+                onLongPressed: lobby.ringGameLongPressed(index)
+            }
+        }
+        LobbyListGroup {
+            id: fastPokerGamesGroup; objectName: "fastPokerGamesGroup"
+            anchors.fill: parent; visible: screen.groupShown(objectName); enabled: visible
+            logic: lobby
+            model: lobby.fastPokerGames
+            caption: lobby.fastPokerName; count: lobby.fastPokerGamesNum
+            pickers: [{ model: lobby.fastPokerGamesPickerList, index: lobby.pickerIndexes[1], picker: 1 }]
+            delegate: Item_LobbyFastPokerRingGameModel_LYTA { onTapped: lobby.fastPokerGameTapped(index) }
+        }
+        LobbyListGroup {
+            id: sngsGroup; objectName: "sngsGroup"
+            anchors.fill: parent; visible: screen.groupShown(objectName); enabled: visible
+            logic: lobby
+            model: lobby.sngs
+            caption: lobby.sngsName; count: lobby.sngsNum
+            pickers: [{ model: lobby.sngsGameType_PickerList, index: lobby.pickerIndexes[2], picker: 2 },
+                      { model: lobby.tournamentStatePickerList, index: lobby.pickerIndexes[3], picker: 3 }]
+            delegate: Item_LobbyTourneyGridRowModel_SNG_LYTA {
+                onTapped: lobby.sngTapped(index)
+                onLongPressed: lobby.sngLongPressed(index)
+            }
+        }
+        LobbyListGroup {
+            id: mttsGroup; objectName: "mttsGroup"
+            anchors.fill: parent; visible: screen.groupShown(objectName); enabled: visible
+            logic: lobby
+            model: lobby.mtts
+            caption: lobby.mttsName; count: lobby.mttsNum
+            pickers: [{ model: lobby.mttsGameType_PickerList, index: lobby.pickerIndexes[4], picker: 4 },
+                      { model: lobby.tournamentStatePickerList, index: lobby.pickerIndexes[5], picker: 5 }]
+            delegate: Item_LobbyTourneyGridRowModel_MTT_LYTA {
+                onTapped: lobby.mttTapped(index)
+                onLongPressed: lobby.mttLongPressed(index)
+            }
+        }
+        LobbyListGroup {
+            id: slotLottoGamesGroup; objectName: "slotLottoGamesGroup"
+            anchors.fill: parent; visible: screen.groupShown(objectName); enabled: visible
+            logic: lobby
+            model: lobby.slotLottoGames
+            caption: lobby.slotLottoGamesName; count: lobby.slotLottoGamesNum
+            delegate: Item_LobbySlotLottoRow_LYTA {
+                onTapped: lobby.slotLottoTapped(index)
+                onLongPressed: lobby.slotLottoLongPressed(index)
+            }
+        }
+
+        // ---- More ----
+        Flickable {
+            id: moreMiscGroup; objectName: "moreMiscGroup"
+            anchors.fill: parent
+            visible: screen.groupShown(objectName); enabled: visible
+            contentHeight: moreColumn.height + 28
+            Column {
+                id: moreColumn
+                x: 16; y: 16; width: parent.width - 32; spacing: 10
+                Repeater {
+                    model: [
+                        { name: "handHistoryButton", key: "HandHistory", act: 0 },
+                        { name: "leaderboardButton", key: "LeaderboardThisMonth", act: 1 },
+                        { name: "leaderboardLastMonthButton", key: "LeaderboardLastMonth", act: 2 },
+                        { name: "tourneyTypesButton", key: "TournamentTypes", act: 3 },
+                        { name: "satelliteTicketsButton", key: "MySatelliteTickets", act: 4 }
+                    ]
+                    FormattedButton {
+                        required property var modelData
+                        objectName: modelData.name
+                        width: moreColumn.width; height: 46; primary: false
+                        text: screen.tr(modelData.key)
+                        onClicked: {
+                            switch (modelData.act) {
+                            case 0: lobby.openHandHistory(); break
+                            case 1: lobby.openLeaderboard(true); break
+                            case 2: lobby.openLeaderboard(false); break
+                            case 3: lobby.openTourneyTypes(); break
+                            case 4: lobby.openSatelliteTickets(); break
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // The tab bar: rebuilt from the logic's tab set; only a player's tap changes the group.
+    Rectangle {
+        id: tabBar
+        objectName: "tabBar"
+        anchors.bottom: parent.bottom
+        width: parent.width; height: 54
+        color: "#0A1F17"
+        Rectangle { width: parent.width; height: 1; color: "#2F6B55" }
+        Row {
+            anchors.fill: parent
+            Repeater {
+                objectName: "tabs"
+                model: lobby.tabs
+                Item {
+                    required property var modelData
+                    required property int index
+                    readonly property bool selected: index === lobby.selectedTabIndex
+                    objectName: "tab_" + modelData.label
+                    width: tabBar.width / lobby.tabs.length; height: tabBar.height
+                    Accessible.name: modelData.tag
+                    Accessible.role: Accessible.PageTab
+                    Rectangle { anchors.top: parent.top; anchors.horizontalCenter: parent.horizontalCenter; width: parent.width - 12; height: 3; radius: 1; color: parent.selected ? Theme.yellow : "transparent" }
+                    LabelHelper { anchors.centerIn: parent; text: modelData.tag; size: 12; bold: parent.selected; color: parent.selected ? Theme.yellow : "#B8BBC4" }
+                    TapHandler { onTapped: lobby.tabBar_changeHandler(index) }
+                }
+            }
+        }
+    }
+}
