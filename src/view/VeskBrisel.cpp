@@ -3,6 +3,7 @@
 #include "constants/GameConstants.h"
 #include "customBootstrap/BackgroundCleanupManager.h"
 #include "customBootstrap/ShellHooks.h"
+#include "view/lobby/LobbyScreen.h"
 #include "view/table/RootTableRouting.h"
 #include "view/table/ScreenManagerTableHost.h"
 #include "events/ConnectionEventDispatcher.h"
@@ -94,6 +95,7 @@ void VeskBrisel::initialize()
     ConnectionEventDispatcher::addListener(this);
     LobbyEventDispatcher::addListener(this);
     m_tableListener = LobbyEventDispatcher::addGameSpecificListener(this, -1, -1, -1);
+    ScreenManagerTableHost::lobbyScreenConfig = [] { return LobbyScreen::screenConfig(); };
     m_tableHost = std::make_unique<ScreenManagerTableHost>();
     m_tableRouting = std::make_unique<RootTableRouting>(m_tableHost.get());
     m_tableRouting->registerOnBuses();

@@ -30,13 +30,6 @@ Item {
                 GradientStop { position: 1; color: "#0F4E30" }
             }
             border.color: "#2E9A62"; border.width: 2
-            Text {
-                anchors.centerIn: parent
-                anchors.verticalCenterOffset: 88
-                text: "felt"
-                color: "#2A8A58"
-                font.pixelSize: 30; font.bold: true; font.letterSpacing: 6
-            }
         }
 
         Repeater { // seats
@@ -75,6 +68,7 @@ Item {
                 }
                 Rectangle {
                     id: joinButton
+                    objectName: "joinButton_" + seatItem.index
                     anchors.centerIn: parent
                     width: 96; height: 34; radius: 17
                     visible: s.state === "emptySeatWithJoinButton"

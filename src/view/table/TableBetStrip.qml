@@ -42,7 +42,7 @@ Item {
         Row {
             anchors.right: parent.right
             spacing: 8
-            visible: strip.p.canBet || strip.p.canRaise
+            visible: !!(strip.p.canBet || strip.p.canRaise)
             Slider {
                 id: amount
                 width: 220; height: 30
@@ -59,14 +59,14 @@ Item {
             StripButton { id: foldButton; text: Texts.get("Fold", Texts.revision); onClicked: strip.logic.fold() }
             StripButton {
                 id: callButton
-                visible: strip.p.canCheck || strip.p.canCall
+                visible: !!(strip.p.canCheck || strip.p.canCall)
                 text: strip.p.canCheck ? Texts.get("Check", Texts.revision)
                                        : Texts.get("Call", Texts.revision) + " " + Formats.chips(strip.p.callAmount || 0)
                 onClicked: strip.logic.checkOrCall()
             }
             StripButton {
                 id: raiseButton
-                visible: strip.p.canBet || strip.p.canRaise
+                visible: !!(strip.p.canBet || strip.p.canRaise)
                 tone: "#3A2E00"
                 text: (strip.raising ? Texts.get("Raise", Texts.revision) : Texts.get("Bet", Texts.revision)) + " " + Formats.chips(amount.value)
                 onClicked: strip.logic.betOrRaise(Math.round(amount.value * 100) / 100)

@@ -216,6 +216,8 @@ bool TableScreenLogic::isFocused() const
 
 void TableScreenLogic::play(Sound sound)
 {
+    if (!SoundManager::isPlaySound)
+        return;
     SoundManager* sm = SoundManager::getInstance();
     if (!sm)
         return;

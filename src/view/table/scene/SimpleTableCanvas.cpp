@@ -39,6 +39,7 @@ void SimpleTableCanvas::setup(int maxTablePlayers)
     m_holeCards.clear();
     m_bets.clear();
     m_actions = QList<int>(n, -1);
+    m_count = n;
     for (int i = 0; i < n; ++i) {
         auto* seat = new SceneSprite(128, 54, this);
         const QPointF p = seatPoint(i);
@@ -56,7 +57,7 @@ void SimpleTableCanvas::setup(int maxTablePlayers)
 
 QPointF SimpleTableCanvas::seatPoint(int seatView) const
 {
-    const int n = qMax(1, int(m_seats.size()));
+    const int n = qMax(1, m_count);
     // Seat 0 at the bottom centre, the others clockwise.
     const double a = M_PI / 2 + 2 * M_PI * seatView / n;
     return { CENTRE_X + RADIUS_X * qCos(a), CENTRE_Y + RADIUS_Y * qSin(a) };
@@ -73,7 +74,7 @@ QPointF SimpleTableCanvas::seatCardPoint(int seatView, int slot, int numberOfCar
     const int n = numberOfCards == 4 ? 4 : 2;
     const double step = n == 4 ? 22 : 30;
     const double width = CARD_W + step * (n - 1);
-    return { s.x() - width / 2 + slot * step, s.y() - 27 - CARD_H + 16 };
+    return { s.x() - width / 2 + slot * step, s.y() - 27 - CARD_H + 4 };
 }
 
 QPointF SimpleTableCanvas::betPoint(int seatView) const

@@ -98,6 +98,7 @@ private:
     QList<SceneSprite*> m_temps;
     QList<int> m_actions;
     SceneSprite* m_dealer = nullptr;
+    int m_count = 0;
 };
 
 } // namespace felt

@@ -135,6 +135,9 @@ void TableScene::render_playerCard(int view, int slot, int value, const SeatMode
         return;
     m_animator.cancel(card);
     const QPointF point = m_canvas->seatCardPoint(view, slot, m_model->numberOfCardsDealtIn);
+    // A two-card game never shows the third and fourth slots, whatever they hold.
+    if (slot >= (m_model->numberOfCardsDealtIn == 4 ? 4 : 2))
+        value = -2;
     if (s.isHeroFoldedCards && value != -1 && value != -2) {
         place(card, point);
         setAlpha(card, 0.5);
