@@ -15,6 +15,7 @@
 #include "sound/SoundManager.h"
 #include "view/helpers/PopupManager.h"
 #include "view/helpers/screenManager/ScreenManager.h"
+#include "view/table/FastPokerTableView.h"
 #include "view/table/RingGameTableView.h"
 #include "view/table/RootTableRouting.h"
 #include "view/table/ScreenManagerTableHost.h"
@@ -41,10 +42,11 @@ struct SeatLine {
 };
 
 // A six-seat snapshot with the given players, no hand running.
-QByteArray snapshot(qint32 eventNumber, const QList<SeatLine>& seats, qint32 heroSeat = -1)
+QByteArray snapshot(qint32 eventNumber, const QList<SeatLine>& seats, qint32 heroSeat = -1, qint32 game = RING,
+                     qint32 tourney = -1, qint32 tableID = TABLE)
 {
     PayloadBuilder p(Move::s_sync);
-    p.i32(eventNumber).i32(RING).i32(-1).i32(TABLE).f64(0).f64(0).i32(-1).i32(-1).i32(-1).i32(-1);
+    p.i32(eventNumber).i32(game).i32(tourney).i32(tableID).f64(0).f64(0).i32(-1).i32(-1).i32(-1).i32(-1);
     p.i32(-1).i32(-1).i32(-1).i32(-1).i32(-1).f64(0).f64(0).f64(0);
     p.i32(qint32(seats.size())).i32(heroSeat).i32(0);
     p.boolean(false).f64(0).i32(-1);
@@ -143,16 +145,16 @@ protected:
     QQuickItem* find(const QString& name) const { return findIn(scene.window->contentItem(), name); }
     void send(const PayloadBuilder& p) { server.sendPayload(0, p.payload()); }
 
-    RingGameTableView* openRingTable()
+    RingGameTableView* openRingTable(qint32 tableID = TABLE, const QString& name = QStringLiteral("Emerald 1/2"))
     {
         auto row = std::make_shared<LobbyRingGameTableModel>();
         row->IP_Port = server.addressKey();
         row->roomTypeID = 1;
         row->roomID = -1;
         row->gameTypeID = RING;
-        row->tableID = TABLE;
+        row->tableID = tableID;
         row->maxTablePlayers = 6;
-        row->tableName = QStringLiteral("Emerald 1/2");
+        row->tableName = name;
         LED::dispatch_LOBBY_VIEW_RING_GAME_TABLE_AS_OBSERVER(row);
         settleFor(50);
         return qobject_cast<RingGameTableView*>(ScreenManager::logicOf(sm->currentScreen()));
@@ -279,6 +281,110 @@ TEST_F(TableScreenRoad, WatchJoinBuyInAndPlayAHandToShowdown)
     EXPECT_DOUBLE_EQ(heroBet->m_amount, 13);
     scene.save("table_8_pot_awarded");
     EXPECT_TRUE(logic->property("chatLines").toStringList().contains(LocArg("dealerChatMessage_postSB", { "carol" })));
+}
+
+TEST_F(TableScreenRoad, TwoTablesAtOnceEachKeepsItsHandWhileHidden)
+{
+    RingGameTableView* first = openRingTable(TABLE, QStringLiteral("Emerald 1/2"));
+    ASSERT_TRUE(server.waitForMessage(Move::c_viewTable));
+    server.sendPayload(0, snapshot(10, { { 0, "dora", 20000 }, { 3, "eli", 30000 } }));
+    ASSERT_TRUE(waitFor([&] { return first->tableModel()->isTableSyncedYet; }));
+
+    RingGameTableView* second = openRingTable(43, QStringLiteral("Ruby 2/4"));
+    ASSERT_TRUE(second);
+    ASSERT_NE(first, second);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.messages(Move::c_viewTable).size() == 2; }, 5000));
+    EXPECT_EQ(sm->tableCount(), 2);
+    server.sendPayload(0, snapshot(20, { { 1, "finn", 40000 }, { 4, "gia", 50000 } }, -1, RING, -1, 43));
+    ASSERT_TRUE(waitFor([&] { return second->tableModel()->isTableSyncedYet; }));
+
+    // A hand starts on each; the first table is hidden behind the second.
+    send(numbered(Move::s_startNewHand, 11, RING, -1, TABLE));
+    send(numbered(Move::s_dealPreflop, 12, RING, -1, TABLE).i32(2).i32(2).i32(0).i32(3));
+    send(numbered(Move::s_dealFlop, 13, RING, -1, TABLE).i32(1).i32(14).i32(27));
+    send(numbered(Move::s_startNewHand, 21, RING, -1, 43));
+    send(numbered(Move::s_dealPreflop, 22, RING, -1, 43).i32(2).i32(2).i32(1).i32(4));
+    PayloadBuilder raise = numbered(Move::s_betMove, 23, RING, -1, 43);
+    raise.i32(1).f64(800).f64(39200).f64(0).f64(800).f64(800).i32(Move::s_betMove_raise).i32(0);
+    send(raise);
+    ASSERT_TRUE(waitFor([&] { return first->tableModel()->flopCard3 == 27 && second->tableModel()->seats[1]->chips == 8; }));
+    settleFor(20, 0.6);
+    EXPECT_EQ(sm->currentScreen(), ScreenManager::instance()->currentScreen());
+    EXPECT_EQ(ScreenManager::logicOf(sm->currentScreen()), second);
+    scene.save("table_two_second_shown");
+    // The hidden table drew its flop all the same.
+    EXPECT_TRUE(qobject_cast<SceneSprite*>(first->plainCanvas().communityCard(2))->m_visible);
+    EXPECT_EQ(qobject_cast<SceneSprite*>(first->plainCanvas().communityCard(2))->m_card, 27);
+
+    // Back to the first: the same screen, its hand as it stands, no new view request.
+    openRingTable(TABLE);
+    EXPECT_EQ(ScreenManager::logicOf(sm->currentScreen()), first);
+    EXPECT_EQ(server.messages(Move::c_viewTable).size(), 2);
+    scene.save("table_two_first_shown");
+    EXPECT_DOUBLE_EQ(qobject_cast<SceneSprite*>(second->plainCanvas().bet(1))->m_amount, 8);
+
+    // Leaving the shown table shows the other one.
+    first->closeButton();
+    settleFor(50);
+    ASSERT_TRUE(server.waitForMessage(Move::c_ringGame_leaveTable));
+    EXPECT_EQ(sm->tableCount(), 1);
+    EXPECT_EQ(ScreenManager::logicOf(sm->currentScreen()), second);
+}
+
+TEST_F(TableScreenRoad, FastFoldPoolMovesTheHeroBetweenTables)
+{
+    constexpr qint32 POOL = 12;
+    auto openPlay = [&](qint32 tableID, qint32 heroSeat) {
+        PayloadBuilder p(Move::s_fastPoker_openTablePlay);
+        p.i32(1).i32(-1).i32(FAST).i32(POOL).i32(tableID).i32(6).i32(heroSeat).i32(2).str("Turbo Pool");
+        p.str("alice").i32(0).f64(12000);
+        server.sendPayload(0, p.payload());
+    };
+    openPlay(100, 3);
+    ASSERT_TRUE(waitFor([&] { return sm->currentScreen() && ScreenManager::logicOf(sm->currentScreen()); }));
+    settleFor(50);
+    auto* pool = qobject_cast<FastPokerTableView*>(ScreenManager::logicOf(sm->currentScreen()));
+    ASSERT_TRUE(pool);
+    EXPECT_EQ(pool->tag(), QStringLiteral("FastPokerTableView: 4 12"));
+    EXPECT_EQ(pool->seatView(3), FastPokerTableView::HERO_SPOT);
+
+    server.sendPayload(0, snapshot(5, { { 3, "alice", 12000 }, { 0, "hank", 9000 }, { 5, "ivy", 7000 } }, 3, FAST,
+                                   POOL, 100));
+    ASSERT_TRUE(waitFor([&] { return pool->tableModel()->isTableSyncedYet; }));
+    PayloadBuilder cards = table(Move::s_dealPreflopYourCards, FAST, POOL, 100);
+    cards.i32(3).i32(2);
+    digests(cards, { 8, 21, -1, -1 }, 31);
+    send(numbered(Move::s_startNewHand, 6, FAST, POOL, 100));
+    send(cards);
+    send(numbered(Move::s_dealPreflop, 7, FAST, POOL, 100).i32(2).i32(3).i32(0).i32(3).i32(5));
+    send(numbered(Move::s_seatTurn, 8, FAST, POOL, 100).i32(0));
+    send(table(Move::s_fastPoker_fastFoldEnableDisable, FAST, POOL, 100).boolean(true));
+    ASSERT_TRUE(waitFor([&] { return pool->property("betPanelMode").toString() == QLatin1String("fastFold"); }));
+    settleFor(20, 0.6);
+    auto* heroCard = qobject_cast<SceneSprite*>(pool->plainCanvas().holeCard(FastPokerTableView::HERO_SPOT, 0));
+    EXPECT_FALSE(heroCard->m_faceDown);
+    EXPECT_EQ(qobject_cast<SceneSprite*>(pool->plainCanvas().seat(3))->m_text, QStringLiteral("hank"));
+    scene.save("table_fast_1_fast_fold_offered");
+
+    QQuickItem* strip = Scene::child(sm->currentScreen(), "betStrip");
+    scene.click(Scene::child(strip, "fastFoldButton"));
+    ASSERT_TRUE(server.waitForMessage(Move::c_fastPoker_fastFold));
+
+    // Off this table and onto the next one, where the hero sits in seat 1.
+    server.sendPayload(0, PayloadBuilder(Move::s_fastPoker_initTransitionOut).i32(FAST).i32(POOL).payload());
+    openPlay(101, 1);
+    ASSERT_TRUE(waitFor([&] { return pool->tableModel()->tableID == 101; }));
+    settleFor(20);
+    EXPECT_EQ(ScreenManager::logicOf(sm->currentScreen()), pool) << "one screen serves the pool";
+    EXPECT_EQ(pool->seatView(1), FastPokerTableView::HERO_SPOT);
+    server.sendPayload(0, snapshot(40, { { 1, "alice", 12000 }, { 2, "jon", 5000 }, { 4, "kim", 6500 } }, 1, FAST,
+                                   POOL, 101));
+    ASSERT_TRUE(waitFor([&] { return pool->tableModel()->isTableSyncedYet; }));
+    server.sendPayload(0, table(Move::s_fastPoker_initTransitionIn, FAST, POOL, 101).payload());
+    settleFor(50, 0.3);
+    EXPECT_EQ(qobject_cast<SceneSprite*>(pool->plainCanvas().seat(1))->m_text, QStringLiteral("jon"));
+    scene.save("table_fast_2_next_table");
+    EXPECT_EQ(sm->tableCount(), 1);
 }
 
 } // namespace

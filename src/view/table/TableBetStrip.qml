@@ -16,6 +16,7 @@ Item {
     property alias callButton: callButton
     property alias raiseButton: raiseButton
     property alias imBackButton: imBackButton
+    property alias fastFoldButton: fastFoldButton
     property alias postButton: postButton
     width: 470; height: 96
     visible: mode !== "hidden"
@@ -80,6 +81,14 @@ Item {
         visible: strip.mode === "blinds"
         StripButton { text: Texts.get("DontPost", Texts.revision); onClicked: strip.logic.postBlinds(false) }
         StripButton { id: postButton; tone: "#3A2E00"; text: Texts.get("PostBlind", Texts.revision) + " " + Formats.chips(strip.p.amount || 0); onClicked: strip.logic.postBlinds(true) }
+    }
+    StripButton {
+        id: fastFoldButton
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        visible: strip.mode === "fastFold"
+        text: Texts.get("FastFold", Texts.revision)
+        onClicked: strip.logic.fastFold()
     }
     StripButton {
         id: imBackButton

@@ -74,13 +74,15 @@ QPointF SimpleTableCanvas::seatCardPoint(int seatView, int slot, int numberOfCar
     const int n = numberOfCards == 4 ? 4 : 2;
     const double step = n == 4 ? 22 : 30;
     const double width = CARD_W + step * (n - 1);
-    return { s.x() - width / 2 + slot * step, s.y() - 27 - CARD_H + 4 };
+    // Seats along the top edge hold their cards below the panel, the others above it.
+    const double y = s.y() < CENTRE_Y - RADIUS_Y * 0.8 ? s.y() + 27 - 6 : s.y() - 27 - CARD_H + 4;
+    return { s.x() - width / 2 + slot * step, y };
 }
 
 QPointF SimpleTableCanvas::betPoint(int seatView) const
 {
     const QPointF s = seatPoint(seatView);
-    return { s.x() + (CENTRE_X - s.x()) * 0.45, s.y() + (CENTRE_Y - s.y()) * 0.45 - 8 };
+    return { s.x() + (CENTRE_X - s.x()) * 0.64, s.y() + (CENTRE_Y - s.y()) * 0.64 - 8 };
 }
 
 QPointF SimpleTableCanvas::potPoint(int potIndex) const

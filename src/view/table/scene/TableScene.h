@@ -19,7 +19,7 @@ class SeatModel;
 // Unlike a plain replay of the steps, each element runs one animation at a time
 // and a full redraw cancels every running animation and pending step end, so
 // the end of an old muck can't hide the cards of the next deal.
-class TableScene : public ITableView {
+class TableScene : public virtual ITableView {
 public:
     enum class Sound { Check, Bet, Raise, DealCCs, DealCard, Fold, Shuffle, YourTurn, WakeUp };
 
