@@ -3,6 +3,8 @@ import Felt
 import QtQuick.Controls.Basic
 
 // The theme's push button: gold on dark, with the client's text style.
+// updateFont(name) is its font notification: the language switch raises it
+// with the theme's new family, so a button given its own font follows too.
 Button {
     id: button
     property color color: "#1B1B1B"
@@ -11,6 +13,12 @@ Button {
     property bool bold: true
     property bool primary: true
     Accessible.name: text
+    signal updateFont(string fontName)
+    onUpdateFont: (fontName) => { if (fontName !== "") button.fontFamily = fontName }
+    Connections {
+        target: Theme
+        function onFontFamilyChanged() { button.updateFont(Theme.fontFamily) }
+    }
     implicitHeight: 40
     leftPadding: 18; rightPadding: 18
     contentItem: LabelHelper {

@@ -18,6 +18,8 @@ public:
     static Scheduler* create(QQmlEngine*, QJSEngine*) { return new Scheduler; }
     Q_INVOKABLE int delayedCall(double seconds, const QJSValue& fn, QObject* context = nullptr);
     Q_INVOKABLE int repeatingCall(double seconds, const QJSValue& fn, QObject* context = nullptr);
+    // fn(seconds) once per frame while the clock runs, until cancelled.
+    Q_INVOKABLE int addFrameHandler(const QJSValue& fn, QObject* context = nullptr);
     Q_INVOKABLE void cancel(int id);
 };
 

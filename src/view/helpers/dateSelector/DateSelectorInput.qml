@@ -24,7 +24,10 @@ Item {
         input.text = Formats.dateText(date)
     }
     function open() {
-        var d = PopupManager.pop("DialogDateSelector", { prompt: group.prompt })
+        // The wheels start on the chosen date, or today before any choice.
+        var start = { prompt: group.prompt }
+        if (dateSelected) start.value = dateSelected
+        var d = PopupManager.pop("DialogDateSelector", start)
         if (d) d.chosen.connect(group.dialogCallback)
         return d
     }

@@ -13,20 +13,28 @@ DialogOKCancel {
     okLabel: Texts.get("OK", Texts.revision)
     cancelLabel: "Cancel"
 
+    readonly property int firstYear: 1970
+    readonly property int lastYear: 2100
+    property alias dayWheel: dayT
+    property alias monthWheel: monthT
+    property alias yearWheel: yearT
+
     function numbers(from, to) { var out = []; for (var i = from; i <= to; ++i) out.push(String(i)); return out }
+    function daysIn(year, month) { return new Date(year, month + 1, 0).getDate() }
+    // A day the month lacks (31 April) is the month's last day.
     function currentDate() {
-        return new Date(yearT.currentIndex + 1970, monthT.currentIndex, dayT.currentIndex + 1)
+        var year = yearT.currentIndex + firstYear
+        var month = monthT.currentIndex
+        var day = Math.min(dayT.currentIndex + 1, daysIn(year, month))
+        return new Date(year, month, day)
     }
     function ok() { chosen(currentDate()); close() }
     function cancel() { close() }
 
-    function showValue() {
-        yearT.currentIndex = value.getFullYear() - 1970
-        monthT.currentIndex = value.getMonth()
-        dayT.currentIndex = value.getDate() - 1
-    }
-    // The wheels take an index only once their models are in place.
-    Component.onCompleted: Qt.callLater(showValue)
+    // The wheels are placed when the dialog is built; an index given to a
+    // Tumbler only later, by code, is not always shown by its view.
+    readonly property var start: isNaN(value.getTime()) ? new Date() : value
+    function clampYear(y) { return Math.max(firstYear, Math.min(lastYear, y)) }
 
     Row {
         id: dateSpinner
@@ -47,8 +55,16 @@ DialogOKCancel {
                 }
             }
         }
-        Wheel { id: dayT; model: dialog.numbers(1, 31) }
-        Wheel { id: monthT; model: ["Jan","Feb","Mar","Apr","May","Jun","Jul","Aug","Sep","Oct","Nov","Dec"] }
-        Wheel { id: yearT; width: 80; model: dialog.numbers(1970, 2100) }
+        Wheel { id: dayT; model: dialog.numbers(1, 31); currentIndex: dialog.start.getDate() - 1 }
+        Wheel {
+            id: monthT
+            model: ["Jan","Feb","Mar","Apr","May","Jun","Jul","Aug","Sep","Oct","Nov","Dec"]
+            currentIndex: dialog.start.getMonth()
+        }
+        Wheel {
+            id: yearT; width: 80
+            model: dialog.numbers(dialog.firstYear, dialog.lastYear)
+            currentIndex: dialog.clampYear(dialog.start.getFullYear()) - dialog.firstYear
+        }
     }
 }

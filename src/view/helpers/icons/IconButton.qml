@@ -8,10 +8,12 @@ Button {
     id: button
     property string iconTexture: ""
     readonly property int iconSide: Math.floor(height * 24 / 39)
+    property alias iconImage: iconImage
     Accessible.name: text
     contentItem: Row {
         spacing: 6
         Icon {
+            id: iconImage
             width: button.iconSide; height: button.iconSide
             texture: button.iconTexture
             anchors.verticalCenter: parent.verticalCenter

@@ -7,7 +7,9 @@ import QtQuick.Shapes
 Item {
     id: bubble
     property string text: ""
-    property bool pointsDown: true
+    // Where it sits next to its field: "above", "below", "left" or "right".
+    property string side: "above"
+    readonly property bool pointsDown: side === "above"
     enabled: false
     width: Math.min(260, label.implicitWidth + 20)
     height: label.implicitHeight + 14 + 7
@@ -22,6 +24,7 @@ Item {
         border.width: 1
     }
     Shape {
+        visible: bubble.side === "above" || bubble.side === "below"
         x: 16; y: bubble.pointsDown ? body.height - 1 : 0
         width: 14; height: 8
         ShapePath {

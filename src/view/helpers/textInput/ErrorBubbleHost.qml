@@ -2,7 +2,8 @@ import QtQuick
 import Felt
 
 // Keeps a field's error bubble on the pop-up layer: a bubble made before is
-// discarded, no error shows none, the bubble prefers to sit above the field.
+// discarded, no error shows none, and the bubble sits on the first side of
+// the field, in `sides` order, where it fits.
 QtObject {
     id: host
     property Item field: null
@@ -18,14 +19,33 @@ QtObject {
         bubble = b
         place()
     }
+    // Sides in order of preference; the first where the bubble fits on the
+    // layer wins, and with none the first is used.
+    readonly property var sides: isTopErrorString ? ["above", "below", "left", "right"]
+                                                  : ["below", "above", "right", "left"]
     function place() {
         if (!bubble || !field || !PopupManager.layer) return
-        var p = field.mapToItem(PopupManager.layer, 0, 0)
-        var above = p.y - bubble.height - 2
-        var useAbove = isTopErrorString ? above >= 0 : false
-        bubble.pointsDown = useAbove
-        bubble.x = Math.max(0, Math.min(PopupManager.layer.width - bubble.width, p.x))
-        bubble.y = useAbove ? above : p.y + field.height + 2
+        var layer = PopupManager.layer
+        var p = field.mapToItem(layer, 0, 0)
+        var gap = 2
+        var spots = {
+            above: { x: p.x, y: p.y - bubble.height - gap },
+            below: { x: p.x, y: p.y + field.height + gap },
+            left: { x: p.x - bubble.width - gap, y: p.y + (field.height - bubble.height) / 2 },
+            right: { x: p.x + field.width + gap, y: p.y + (field.height - bubble.height) / 2 }
+        }
+        function fits(s) {
+            var q = spots[s]
+            var hx = (s === "above" || s === "below") ? Math.max(0, Math.min(layer.width - bubble.width, q.x)) : q.x
+            return hx >= 0 && q.y >= 0 && hx + bubble.width <= layer.width && q.y + bubble.height <= layer.height
+        }
+        var side = sides[0]
+        for (var i = 0; i < sides.length; ++i)
+            if (fits(sides[i])) { side = sides[i]; break }
+        var q = spots[side]
+        bubble.side = side
+        bubble.x = Math.max(0, Math.min(layer.width - bubble.width, q.x))
+        bubble.y = Math.max(0, Math.min(layer.height - bubble.height, q.y))
     }
     onErrorStringChanged: update()
     Component.onDestruction: if (bubble) PopupManager.removePopUp(bubble, true)

@@ -58,8 +58,28 @@ void ValidateHelper::focus(QObject* input)
         QMetaObject::invokeMethod(input, "forceActiveFocus");
 }
 
-void ValidateHelper::scrollTo(QObject* scroller, QObject* target)
+QObject* ValidateHelper::flickableOf(QObject* scroller)
 {
+    if (!scroller)
+        return nullptr;
+    const auto scrolls = [](QObject* o) {
+        return o && o->metaObject()->indexOfProperty("contentY") >= 0 &&
+            o->metaObject()->indexOfProperty("contentX") >= 0;
+    };
+    if (scrolls(scroller))
+        return scroller;
+    // A ScrollView scrolls through the Flickable that is its content item.
+    if (scroller->metaObject()->indexOfProperty("contentItem") >= 0) {
+        QObject* inner = scroller->property("contentItem").value<QObject*>();
+        if (scrolls(inner))
+            return inner;
+    }
+    return nullptr;
+}
+
+void ValidateHelper::scrollTo(QObject* container, QObject* target)
+{
+    QObject* scroller = flickableOf(container);
     if (!scroller)
         return;
     const double y0 = scroller->property("contentY").toDouble();

@@ -41,7 +41,10 @@ public:
     Q_INVOKABLE static bool validate_TextInput_NumberMinMax(QObject* input, double min, double max);
 
     // Scrolls to x 0 and the target's y over half a second on the frame clock.
-    static void scrollTo(QObject* scroller, QObject* target);
+    // The container is a Flickable or a ScrollView; anything else is ignored.
+    static void scrollTo(QObject* container, QObject* target);
+    // The object whose contentX/contentY scroll the container, or none.
+    static QObject* flickableOf(QObject* container);
     static void setError(QObject* input, const QVariant& error);
     static void focus(QObject* input);
     static QString textOf(QObject* input);

@@ -4,6 +4,9 @@ import Felt
 // A pop-up with a coloured header and a close X. Subclasses with several
 // looks list their groups in `currentStatesVesk` and switch them by setting
 // `currentStateVesk` to a group's objectName; a name no group has hides all.
+// A dialog that must outlive the key or tap that ends it (the cash-out
+// requests) sets `closeDelay`: close() then removes it that many seconds
+// later on the frame clock, unless it has left the pop-up layer by then.
 Rectangle {
     id: dialog
     property string title: "Please Set Me Now"
@@ -22,7 +25,18 @@ Rectangle {
     border.color: "#3A3D46"
     clip: true
 
-    function close(dispose) { PopupManager.removePopUp(dialog, dispose === undefined ? true : dispose) }
+    property real closeDelay: 0
+
+    function close(dispose) {
+        var d = dispose === undefined ? true : dispose
+        if (closeDelay > 0) {
+            Scheduler.delayedCall(closeDelay, function() {
+                if (PopupManager.isPopUp(dialog)) PopupManager.removePopUp(dialog, d)
+            }, dialog)
+            return
+        }
+        PopupManager.removePopUp(dialog, d)
+    }
     function applyState() {
         for (var i = 0; i < currentStatesVesk.length; ++i) {
             var g = currentStatesVesk[i]

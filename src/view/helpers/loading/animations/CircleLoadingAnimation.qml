@@ -1,7 +1,8 @@
 import QtQuick
 import Felt
 
-// Two growing circles that fade as they widen.
+// Two growing circles that fade as they widen. They grow on the frame clock,
+// one step a frame, so they stand still in the background.
 Item {
     id: anim
     property real speed: 1
@@ -9,15 +10,29 @@ Item {
     property color colorBackground: "#444444"
     property real rect1_width: 0
     property real rect2_width: width / 2
+    property int frameHandler: 0
     clip: true
     enabled: false
     implicitWidth: 100; implicitHeight: 100
+
+    function restart() { rect1_width = 0; rect2_width = width / 2 }
     function step() {
         rect1_width += speed; rect2_width += speed
         if (rect1_width > width) rect1_width = 5
         if (rect2_width > width) rect2_width = 5
     }
-    Timer { interval: 16; repeat: true; running: anim.visible; onTriggered: anim.step() }
+    function dispose() {
+        if (frameHandler !== 0) Scheduler.cancel(frameHandler)
+        frameHandler = 0
+    }
+    Component.onCompleted: {
+        restart()
+        frameHandler = Scheduler.addFrameHandler(function() { if (anim.visible) anim.step() }, anim)
+    }
+    Component.onDestruction: dispose()
+    // Shown again: the circles start over.
+    onVisibleChanged: if (visible) restart()
+
     Rectangle {
         anchors.centerIn: parent; width: anim.rect1_width; height: width; radius: width / 2
         color: anim.colorBackground; opacity: Math.max(0, 1 - anim.rect1_width / 100)

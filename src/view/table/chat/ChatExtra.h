@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+#include <optional>
+
+namespace felt {
+
+// One chat line, shared by every list that holds it.
+struct ChatItemModel {
+    std::optional<QString> nickname;
+    std::optional<QString> message;
+    std::optional<QList<int>> cards;
+    bool boldNickname = false;
+    bool boldMessage = false;
+    quint32 colorNickname = 0;
+    quint32 colorMessage = 0;
+};
+
+// The chat box of one table: four rolling lists of lines (all lines and
+// observer/player lines only, short for the box and long for the expanded
+// dialog) filled by the line operations the screens call.
+class ChatExtra : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool isDealerChat READ isDealerChat WRITE setIsDealerChat NOTIFY shownListChanged)
+    Q_PROPERTY(QVariantList shownLines READ shownLines NOTIFY shownListChanged)
+public:
+    static constexpr int SHORT_LIST__ALL_ONLY_MAX = 10;
+    static constexpr int SHORT_LIST__PLAYER_ONLY_MAX = 10;
+    static constexpr int LONG_LIST__ALL_MAX = 50;
+    static constexpr int LONG_LIST__PLAYER_ONLY_MAX = 50;
+    static constexpr quint32 ADMIN_COLOR = 0xDC402F;
+    static constexpr quint32 DEALER_COLOR = 0x939AAE;
+    static constexpr quint32 DEALER_STRONG_COLOR = 0xD74838;
+    static constexpr quint32 OBSERVER_COLOR = 0xFFE599;
+    // A player line's colour by seat index; black outside 0..9.
+    static quint32 seatColor(int seat);
+
+    using Line = std::shared_ptr<const ChatItemModel>;
+
+    explicit ChatExtra(QObject* parent = nullptr);
+
+    void setup(int gameTypeID, int gameTourneyID, int tableID, const QString& IP_Port, bool isLoggedIn);
+    Q_INVOKABLE void reset();
+
+    void admin(const QString& text);
+    void dealer(const QString& text, const std::optional<QList<int>>& cards = std::nullopt);
+    void dealerWithNickname(const QString& nickname, const std::optional<QString>& text,
+        const std::optional<QList<int>>& cards = std::nullopt);
+    void dealerStrong(const QString& text);
+    void observer(const QString& nickname, const QString& text);
+    void player(const QString& nickname, const QString& text, int seatIndex);
+
+    bool isDealerChat() const { return m_isDealerChat; }
+    void setIsDealerChat(bool v);
+
+    const QList<Line>& shortListCollection_all() const { return m_shortAll; }
+    const QList<Line>& longListCollection_all() const { return m_longAll; }
+    const QList<Line>& shortListCollection_playerOnly() const { return m_shortPlayer; }
+    const QList<Line>& longListCollection_playerOnly() const { return m_longPlayer; }
+    // The lines the box shows, as rows for its look.
+    QVariantList shownLines() const;
+    static QVariantList rows(const QList<Line>& lines);
+
+    int gameTypeID() const { return m_gameTypeID; }
+    int gameTourneyID() const { return m_gameTourneyID; }
+    int tableID() const { return m_tableID; }
+    QString IP_Port() const { return m_IP_Port; }
+    bool isLoggedIn() const { return m_isLoggedIn; }
+
+signals:
+    void shownListChanged();
+    // Every new line; an open expanded dialog scrolls to its end.
+    void lineAdded();
+
+private:
+    void add(const ChatItemModel& line, bool playersOnly);
+
+    int m_gameTypeID = -1;
+    int m_gameTourneyID = -1;
+    int m_tableID = -1;
+    QString m_IP_Port;
+    bool m_isLoggedIn = false;
+    bool m_isDealerChat = false;
+    QList<Line> m_shortAll, m_longAll, m_shortPlayer, m_longPlayer;
+};
+
+} // namespace felt

@@ -1,0 +1,50 @@
+import QtQuick
+import Felt
+
+// The look of a Chips box: the amount label and the stack, chips drawn over
+// the label where they overlap.
+Item {
+    id: chipsView
+    property var chips: null
+    x: chips ? chips.x : 0
+    y: chips ? chips.y : 0
+    width: chips ? chips.width : 0
+    height: chips ? chips.height : 0
+    visible: chips ? chips.visible : false
+    opacity: chips ? chips.alpha : 1
+
+    Rectangle {
+        visible: chipsView.chips && chipsView.chips.labelVisible
+        x: chipsView.chips ? chipsView.chips.labelX : 0
+        y: chipsView.chips ? chipsView.chips.labelY : 0
+        width: chipsView.chips ? chipsView.chips.labelWidth : 0
+        height: chipsView.chips ? chipsView.chips.labelHeight : 0
+        radius: height / 2
+        color: "black"
+        opacity: chipsView.chips && chipsView.chips.isDrawBackgroundSkin ? 0.5 : 0
+    }
+    LabelHelper {
+        visible: chipsView.chips && chipsView.chips.labelVisible
+        x: chipsView.chips ? chipsView.chips.labelX : 0
+        y: chipsView.chips ? chipsView.chips.labelY : 0
+        width: chipsView.chips ? chipsView.chips.labelWidth : 0
+        height: chipsView.chips ? chipsView.chips.labelHeight : 0
+        text: chipsView.chips ? chipsView.chips.labelText : ""
+        color: "white"
+        bold: true
+        size: 15
+    }
+    Item {
+        x: chipsView.chips ? chipsView.chips.stackX : 0
+        y: chipsView.chips ? chipsView.chips.stackY : 0
+        Repeater {
+            model: chipsView.chips ? chipsView.chips.stack : []
+            Chip {
+                required property var modelData
+                x: modelData.x; y: modelData.y
+                width: chipsView.chips.chipWidth; height: chipsView.chips.chipHeight
+                color: modelData.color
+            }
+        }
+    }
+}

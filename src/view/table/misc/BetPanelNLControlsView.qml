@@ -1,0 +1,97 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Felt
+
+// The look of the sizing controls: pot buttons, minus, the slider, plus and
+// the time bank. Every action goes to the controls' logic.
+Rectangle {
+    id: nlView
+    property BetPanelNLControls controls
+    property BetPanel panel: null
+    visible: controls && controls.controlsVisible
+    width: 420; height: 86
+    radius: 10
+    color: "#E6121418"
+    border.color: "#2E323B"
+
+    component SmallButton: Rectangle {
+        id: sb
+        property string text: ""
+        property bool active: true
+        signal clicked()
+        Accessible.role: Accessible.Button
+        Accessible.name: text
+        width: 58; height: 28; radius: 6
+        color: !active ? "#2A2C33" : ma.pressed ? "#B08600" : "#33363F"
+        border.color: active ? "#FFC400" : "#444853"
+        LabelHelper { anchors.centerIn: parent; text: sb.text; size: 12; bold: true
+            color: sb.active ? "#FFC400" : "#777777" }
+        MouseArea { id: ma; anchors.fill: parent; enabled: sb.active; onClicked: sb.clicked() }
+    }
+
+    Row {
+        id: potButtonLayoutGroup
+        x: 10; y: 8
+        spacing: 6
+        SmallButton { id: halfPotButton; text: Texts.get("HalfPot", Texts.revision)
+            active: nlView.controls && nlView.controls.isHalfPotButtonEnabled; onClicked: nlView.controls.halfPotClicked() }
+        SmallButton { id: potButton; text: Texts.get("Pot", Texts.revision)
+            active: nlView.controls && nlView.controls.isPotButtonEnabled; onClicked: nlView.controls.potClicked() }
+        SmallButton { id: twoXPotButton; text: Texts.get("TwoXPot", Texts.revision)
+            visible: nlView.controls && nlView.controls.isTwoXPotButtonVisible
+            active: nlView.controls && nlView.controls.isTwoXPotButtonEnabled; onClicked: nlView.controls.twoXPotClicked() }
+        SmallButton { id: timebankButton; width: 124
+            visible: nlView.controls && nlView.controls.hasTimebankButton
+            text: Texts.arg("TimeBankX", [nlView.controls ? String(nlView.controls.timeBankTimeSecs) : "0"], Texts.revision)
+            onClicked: nlView.controls.timebankClicked() }
+    }
+    Rectangle {
+        id: amountBox
+        anchors.right: parent.right; anchors.rightMargin: 10; y: 8
+        width: 84; height: 28; radius: 6
+        color: "#0A0B0E"; border.color: "#4A4E58"
+        LabelHelper { anchors.centerIn: parent; text: nlView.panel ? nlView.panel.myBetString : ""
+            size: 15; bold: true; color: "white" }
+    }
+    Row {
+        id: plusMinusLayoutGroup
+        x: 10; y: 46
+        spacing: 8
+        SmallButton { id: minusButton; width: 32; text: "−"; onClicked: nlView.controls.minusClicked()
+            Accessible.name: "minus" }
+        Slider {
+            id: betSlider
+            width: nlView.width - 20 - 2 * 32 - 16
+            height: 28
+            from: nlView.controls ? nlView.controls.sliderMinimum : 0
+            to: nlView.controls ? Math.max(nlView.controls.sliderMinimum, nlView.controls.sliderMaximum) : 1
+            stepSize: nlView.controls ? nlView.controls.sliderStep : 1
+            value: nlView.controls ? nlView.controls.sliderValue : 0
+            Accessible.name: "bet amount"
+            onMoved: nlView.controls.sliderMoved(value)
+            background: Rectangle {
+                x: betSlider.leftPadding
+                y: betSlider.topPadding + betSlider.availableHeight / 2 - height / 2
+                width: betSlider.availableWidth; height: 6; radius: 3
+                color: "#2E323B"
+                Rectangle {
+                    width: betSlider.visualPosition * parent.width; height: parent.height; radius: 3
+                    gradient: Gradient {
+                        orientation: Gradient.Horizontal
+                        GradientStop { position: 0; color: "#8C6A00" }
+                        GradientStop { position: 1; color: "#FFC400" }
+                    }
+                }
+            }
+            handle: Rectangle {
+                x: betSlider.leftPadding + betSlider.visualPosition * (betSlider.availableWidth - width)
+                y: betSlider.topPadding + betSlider.availableHeight / 2 - height / 2
+                width: 24; height: 24; radius: 12
+                color: betSlider.pressed ? "#FFD54A" : "#FFC400"
+                border.color: "#5C4200"; border.width: 2
+            }
+        }
+        SmallButton { id: plusButton; width: 32; text: "+"; onClicked: nlView.controls.plusClicked()
+            Accessible.name: "plus" }
+    }
+}

@@ -1,0 +1,133 @@
+import QtQuick
+import Felt
+
+// The look of the hero's action strip: the controls of the bet panel's
+// current state, with the sizing controls above the betting buttons.
+Item {
+    id: panelView
+    property BetPanel panel: BetPanel {}
+    width: 420; height: 150
+
+    BetPanelNLControlsView {
+        id: nlControls
+        controls: panelView.panel.betPanelNLControls
+        panel: panelView.panel
+        anchors.bottom: betControlsLayoutGroup.top
+        anchors.bottomMargin: 8
+        anchors.right: parent.right
+    }
+    Row {
+        id: betControlsLayoutGroup
+        anchors.right: parent.right; anchors.bottom: parent.bottom
+        spacing: 10
+        visible: panelView.panel.showBetControls
+        BetActionButton { id: foldButton; visible: panelView.panel.showFold
+            text: Texts.get("Fold", Texts.revision); topColor: "#C62828"; bottomColor: "#7A1010"
+            onClicked: panelView.panel.foldClicked() }
+        BetActionButton { id: checkButton; visible: panelView.panel.showCheck
+            text: Texts.get("Check", Texts.revision); topColor: "#1F6FD1"; bottomColor: "#0E3A78"
+            onClicked: panelView.panel.checkClicked() }
+        BetActionButton { id: callButton; visible: panelView.panel.showCall
+            text: Texts.get("Call", Texts.revision); amount: panelView.panel.callAmountString
+            topColor: "#1F6FD1"; bottomColor: "#0E3A78"
+            onClicked: panelView.panel.callClicked() }
+        BetActionButton { id: betButton; visible: panelView.panel.showBet
+            text: Texts.get("Bet", Texts.revision); amount: panelView.panel.myBetString
+            topColor: "#2EB463"; bottomColor: "#146B38"
+            onClicked: panelView.panel.betClicked() }
+        BetActionButton { id: raiseToButton; visible: panelView.panel.showRaise
+            text: panelView.panel.raiseToAmountString; size: panelView.panel.raiseButtonFontSize
+            topColor: "#3A3D46"; bottomColor: "#1E2026"; labelColor: "#FFC400"
+            onClicked: panelView.panel.raiseToClicked() }
+    }
+    Row {
+        id: preaction_layoutGroup
+        anchors.right: parent.right; anchors.bottom: parent.bottom
+        spacing: 14
+        visible: panelView.panel.showPreaction
+        FormattedCheck { id: preaction_fold; text: Texts.get("Fold", Texts.revision)
+            visible: panelView.panel.preactionFoldEnabled; enabled: visible
+            checked: panelView.panel.isPreaction_fold_Selected
+            onToggled: panelView.panel.setPreactionBox(1, checked) }
+        FormattedCheck { id: preaction_checkFold; text: Texts.get("PremoveCheckFold", Texts.revision)
+            visible: panelView.panel.preactionCheckFoldEnabled; enabled: visible
+            checked: panelView.panel.isPreaction_checkFold_Selected
+            onToggled: panelView.panel.setPreactionBox(2, checked) }
+        FormattedCheck { id: preaction_checkCall; text: Texts.get("PremoveCheckCall", Texts.revision)
+            visible: panelView.panel.preactionCheckCallEnabled; enabled: visible
+            checked: panelView.panel.isPreaction_checkCall_Selected
+            onToggled: panelView.panel.setPreactionBox(3, checked) }
+    }
+    Row {
+        id: postingLayoutGroup
+        anchors.right: parent.right; anchors.bottom: parent.bottom
+        spacing: 10
+        visible: panelView.panel.showPosting
+        LabelHelper { id: postingLabel; anchors.verticalCenter: parent.verticalCenter
+            text: panelView.panel.postingLabelText; size: 15; color: "white"; width: 150; wrapMode: Text.WordWrap }
+        BetActionButton { id: postYesButton; text: Texts.get("PostBlind", Texts.revision)
+            topColor: "#2EB463"; bottomColor: "#146B38"; onClicked: panelView.panel.postYesClicked() }
+        BetActionButton { id: postNoButton; text: Texts.get("DontPost", Texts.revision)
+            onClicked: panelView.panel.postNoClicked() }
+    }
+    Row {
+        id: showLosingHandLayoutGroup
+        anchors.right: parent.right; anchors.bottom: parent.bottom
+        spacing: 10
+        visible: panelView.panel.showLosingHand
+        LabelHelper { id: showLosingHandLabel; anchors.verticalCenter: parent.verticalCenter
+            text: Texts.get("ShowLosingHandQuestion", Texts.revision); size: 15; color: "white" }
+        BetActionButton { text: Texts.get("Show", Texts.revision); topColor: "#1F6FD1"; bottomColor: "#0E3A78"
+            onClicked: panelView.panel.showLosingHandClicked() }
+        BetActionButton { text: Texts.get("Muck", Texts.revision); onClicked: panelView.panel.muckLosingHandClicked() }
+    }
+    BetActionButton {
+        id: imBackButton
+        anchors.right: parent.right; anchors.bottom: parent.bottom
+        visible: panelView.panel.showImBack
+        text: Texts.get("ImBack", Texts.revision); topColor: "#2EB463"; bottomColor: "#146B38"
+        onClicked: panelView.panel.imBackClicked()
+    }
+    BetActionButton {
+        id: imBackCallBackButton
+        anchors.right: parent.right; anchors.bottom: parent.bottom
+        visible: panelView.panel.showImBackCallback
+        text: Texts.get("ImBack", Texts.revision); topColor: "#2EB463"; bottomColor: "#146B38"
+        onClicked: panelView.panel.imBackCallBackClicked()
+    }
+    Row {
+        id: dealersChoiceGroup
+        anchors.right: parent.right; anchors.bottom: parent.bottom
+        spacing: 10
+        visible: panelView.panel.showDealersChoice
+        Column {
+            spacing: 2
+            LabelHelper { text: Texts.get("DealersChoicePrompt", Texts.revision); size: 13; color: "#FFC400" }
+            ListView {
+                id: dealersChoicePickerList
+                width: 170; height: 100; clip: true
+                model: panelView.panel.dealersChoiceList
+                currentIndex: panelView.panel.dealersChoiceSelectedIndex
+                delegate: Rectangle {
+                    required property var modelData
+                    required property int index
+                    width: 170; height: 24
+                    color: index === panelView.panel.dealersChoiceSelectedIndex ? "#5C4200" : "#1E2026"
+                    LabelHelper { anchors.centerIn: parent; text: modelData.label; size: 12; color: "white" }
+                    MouseArea { anchors.fill: parent; onClicked: panelView.panel.dealersChoiceSelectedIndex = index }
+                }
+            }
+        }
+        BetActionButton { id: dealersChoiceChooseButton; anchors.bottom: parent.bottom
+            text: Texts.get("Choose", Texts.revision); topColor: "#2EB463"; bottomColor: "#146B38"
+            onClicked: panelView.panel.dealersChoiceChooseClicked() }
+    }
+    Item {
+        id: fastFoldLayoutGroup
+        anchors.right: parent.right; anchors.bottom: parent.bottom
+        width: fastFoldButton.width; height: fastFoldButton.height
+        visible: panelView.panel.showFastFold
+        BetActionButton { id: fastFoldButton; text: Texts.get("FastFold", Texts.revision)
+            topColor: "#C62828"; bottomColor: "#7A1010"; onClicked: panelView.panel.fastFoldClicked() }
+    }
+}
