@@ -3,6 +3,8 @@
 #include "models/SeatModel.h"
 #include "models/TableModel.h"
 #include "platform/FrameClock.h"
+#include "view/table/PokerTableContainer.h"
+#include "view/table/scene/FeltCanvasPort.h"
 #include "view/table/scene/SceneSprite.h"
 #include "view/table/scene/SimpleTableCanvas.h"
 #include "view/table/scene/TableScene.h"
@@ -354,6 +356,57 @@ TEST_F(SceneTest, BettingRoundEndSweepsBetsIntoThePot)
     EXPECT_FALSE(bet->m_visible);
     EXPECT_TRUE(qobject_cast<SceneSprite*>(canvas->pot(0))->m_visible);
     EXPECT_DOUBLE_EQ(bet->m_y, canvas->betPoint(0).y()) << "redrawn back at its own spot";
+}
+
+} // namespace
+
+namespace {
+
+// The same drawing on the shared table canvas.
+TEST(SceneOnFeltCanvas, DealBoardAndPotsLandOnTheCanvasPoints)
+{
+    FrameClock::instance()->reset();
+    FrameClock::instance()->setManual(true);
+    auto model = std::make_shared<TableModel>(QStringLiteral("h:1"), 1, 5, GameConstants::HOLDEM_NO_LIMIT, -1, 7, 6, 2);
+    model->isTableSyncedYet = true;
+    PokerTableContainer table;
+    bool built = false;
+    table.setup(6, 2, [&] { built = true; });
+    table.build(892, 485);
+    ASSERT_TRUE(built);
+    FeltCanvasPort port(&table);
+    RecordingScene scene;
+    scene.setCanvas(&port);
+    scene.setTableModel(model);
+    for (int i : { 0, 3 }) {
+        SeatModel* s = model->seatAt(i);
+        s->isPlayerSeatedHere = s->isSittingIn = s->isHasCards = true;
+        s->nickname = QStringLiteral("p%1").arg(i);
+        s->money = 50;
+    }
+    model->heroSeat = 0;
+    model->seatAt(0)->card1 = 12, model->seatAt(0)->card2 = 25;
+    model->flopCard1 = 1, model->flopCard2 = 2, model->flopCard3 = 3;
+    model->pots = { 6 };
+    scene.renderView();
+    scene.cards_dealPreflop();
+    for (int f = 0; f < 30; ++f)
+        FrameClock::instance()->advance(1.0 / 60);
+    Card* heroCard = table.playerCard(0, 1);
+    ASSERT_TRUE(heroCard);
+    EXPECT_FALSE(heroCard->isFacedown());
+    EXPECT_EQ(heroCard->cardIndex(), 25);
+    EXPECT_EQ(QPointF(heroCard->x(), heroCard->y()), port.seatCardPoint(0, 1, 2));
+    EXPECT_TRUE(table.playerCard(3, 0)->isFacedown());
+    EXPECT_TRUE(table.cc3()->isVisible());
+    EXPECT_FALSE(table.cc4()->isVisible());
+    EXPECT_TRUE(table.potAt(0)->isVisible());
+    EXPECT_DOUBLE_EQ(table.potAt(0)->amount(), 6);
+    scene.chips_awardPot(3, 6, 0);
+    EXPECT_EQ(port.tempChips().size(), 1);
+    scene.renderView();
+    EXPECT_TRUE(port.tempChips().isEmpty());
+    FrameClock::instance()->reset();
 }
 
 } // namespace
