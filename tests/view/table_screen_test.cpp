@@ -17,6 +17,7 @@
 #include "view/helpers/screenManager/ScreenManager.h"
 #include "view/table/FastPokerTableView.h"
 #include "view/table/RingGameTableView.h"
+#include "view/table/PokerTableContainer.h"
 #include "view/table/RootTableRouting.h"
 #include "view/table/ScreenManagerTableHost.h"
 #include "view/table/scene/SceneSprite.h"
@@ -143,6 +144,22 @@ protected:
         return nullptr;
     }
     QQuickItem* find(const QString& name) const { return findIn(scene.window->contentItem(), name); }
+    // The join button of a seat panel's look.
+    static QQuickItem* joinIn(QQuickItem* item, QObject* seat)
+    {
+        if (!item)
+            return nullptr;
+        if (item->property("seat").value<QObject*>() == seat) {
+            for (QQuickItem* child : item->childItems())
+                if (child->isVisible() && child->property("text").toString() == Loc(QStringLiteral("JOIN")))
+                    return child;
+        }
+        for (QQuickItem* child : item->childItems())
+            if (QQuickItem* found = joinIn(child, seat))
+                return found;
+        return nullptr;
+    }
+    QQuickItem* joinButtonOf(QObject* seat) const { return joinIn(scene.window->contentItem(), seat); }
     void send(const PayloadBuilder& p) { server.sendPayload(0, p.payload()); }
 
     RingGameTableView* openRingTable(qint32 tableID = TABLE, const QString& name = QStringLiteral("Emerald 1/2"))
@@ -185,9 +202,9 @@ TEST_F(TableScreenRoad, WatchJoinBuyInAndPlayAHandToShowdown)
     ASSERT_TRUE(waitFor([&] { return logic->tableModel()->isTableSyncedYet; }));
     settleFor(10, 0.6);
     EXPECT_FALSE(overlay->m_visible);
-    auto* bobSeat = qobject_cast<SceneSprite*>(logic->plainCanvas().seat(2));
-    EXPECT_EQ(bobSeat->m_text, QStringLiteral("bob"));
-    EXPECT_EQ(bobSeat->m_subText, QStringLiteral("500"));
+    Seat* bobSeat = logic->feltTable().seatAt(2);
+    EXPECT_EQ(bobSeat->nickname(), QStringLiteral("bob"));
+    EXPECT_TRUE(bobSeat->moneyText().startsWith(QLatin1String("500"))) << bobSeat->moneyText().toStdString();
     scene.save("table_2_snapshot");
 
     // Reopening the same table shows the same screen and asks nothing again.
@@ -196,7 +213,7 @@ TEST_F(TableScreenRoad, WatchJoinBuyInAndPlayAHandToShowdown)
     EXPECT_EQ(server.messages(Move::c_viewTable).size(), 1);
 
     // Join seat 0: the server answers with the buy-in dialog.
-    QQuickItem* join = find(QStringLiteral("joinButton_0"));
+    QQuickItem* join = joinButtonOf(logic->feltTable().seatAt(0));
     ASSERT_TRUE(join);
     scene.click(join);
     ASSERT_TRUE(server.waitForMessage(Move::c_ringGame_joinSeat));
@@ -242,8 +259,8 @@ TEST_F(TableScreenRoad, WatchJoinBuyInAndPlayAHandToShowdown)
     settleFor(20, 0.4);
     const SeatModel* hero = logic->tableModel()->seatAt(0);
     EXPECT_EQ(hero->card1, 51);
-    EXPECT_FALSE(qobject_cast<SceneSprite*>(logic->plainCanvas().holeCard(0, 0))->m_faceDown);
-    EXPECT_TRUE(qobject_cast<SceneSprite*>(logic->plainCanvas().holeCard(2, 0))->m_faceDown);
+    EXPECT_FALSE(logic->feltTable().playerCard(0, 0)->isFacedown());
+    EXPECT_TRUE(logic->feltTable().playerCard(2, 0)->isFacedown());
     scene.save("table_5_hero_to_act");
 
     QQuickItem* strip = Scene::child(sm->currentScreen(), "betStrip");
@@ -270,15 +287,15 @@ TEST_F(TableScreenRoad, WatchJoinBuyInAndPlayAHandToShowdown)
     send(numbered(Move::s_exposeHand, 29, RING, -1, TABLE).i32(2).i32(11).i32(24).i32(-2).i32(-2));
     ASSERT_TRUE(waitFor([&] { return logic->tableModel()->flopCard5 == 20; }));
     settleFor(50, 0.5);
-    EXPECT_FALSE(qobject_cast<SceneSprite*>(logic->plainCanvas().holeCard(2, 0))->m_faceDown);
+    EXPECT_FALSE(logic->feltTable().playerCard(2, 0)->isFacedown());
     scene.save("table_7_showdown");
 
     send(numbered(Move::s_awardPot, 30, RING, -1, TABLE).i32(0).i32(0).f64(1300).f64(15700));
     ASSERT_TRUE(waitFor([&] { return hero->money == 157; }));
     settleFor(20, 0.3);
-    auto* heroBet = qobject_cast<SceneSprite*>(logic->plainCanvas().bet(0));
-    EXPECT_TRUE(heroBet->m_visible);
-    EXPECT_DOUBLE_EQ(heroBet->m_amount, 13);
+    Chips* heroBet = logic->feltTable().betAt(0);
+    EXPECT_TRUE(heroBet->isVisible());
+    EXPECT_DOUBLE_EQ(heroBet->amount(), 13);
     scene.save("table_8_pot_awarded");
     EXPECT_TRUE(logic->property("chatLines").toStringList().contains(LocArg("dealerChatMessage_postSB", { "carol" })));
 }
@@ -313,15 +330,15 @@ TEST_F(TableScreenRoad, TwoTablesAtOnceEachKeepsItsHandWhileHidden)
     EXPECT_EQ(ScreenManager::logicOf(sm->currentScreen()), second);
     scene.save("table_two_second_shown");
     // The hidden table drew its flop all the same.
-    EXPECT_TRUE(qobject_cast<SceneSprite*>(first->plainCanvas().communityCard(2))->m_visible);
-    EXPECT_EQ(qobject_cast<SceneSprite*>(first->plainCanvas().communityCard(2))->m_card, 27);
+    EXPECT_TRUE(first->feltTable().cc3()->isVisible());
+    EXPECT_EQ(first->feltTable().cc3()->cardIndex(), 27);
 
     // Back to the first: the same screen, its hand as it stands, no new view request.
     openRingTable(TABLE);
     EXPECT_EQ(ScreenManager::logicOf(sm->currentScreen()), first);
     EXPECT_EQ(server.messages(Move::c_viewTable).size(), 2);
     scene.save("table_two_first_shown");
-    EXPECT_DOUBLE_EQ(qobject_cast<SceneSprite*>(second->plainCanvas().bet(1))->m_amount, 8);
+    EXPECT_DOUBLE_EQ(second->feltTable().betAt(1)->amount(), 8);
 
     // Leaving the shown table shows the other one.
     first->closeButton();
@@ -346,7 +363,7 @@ TEST_F(TableScreenRoad, FastFoldPoolMovesTheHeroBetweenTables)
     auto* pool = qobject_cast<FastPokerTableView*>(ScreenManager::logicOf(sm->currentScreen()));
     ASSERT_TRUE(pool);
     EXPECT_EQ(pool->tag(), QStringLiteral("FastPokerTableView: 4 12"));
-    EXPECT_EQ(pool->seatView(3), FastPokerTableView::HERO_SPOT);
+    EXPECT_EQ(pool->seatView(3), pool->heroSpot());
 
     server.sendPayload(0, snapshot(5, { { 3, "alice", 12000 }, { 0, "hank", 9000 }, { 5, "ivy", 7000 } }, 3, FAST,
                                    POOL, 100));
@@ -361,9 +378,8 @@ TEST_F(TableScreenRoad, FastFoldPoolMovesTheHeroBetweenTables)
     send(table(Move::s_fastPoker_fastFoldEnableDisable, FAST, POOL, 100).boolean(true));
     ASSERT_TRUE(waitFor([&] { return pool->property("betPanelMode").toString() == QLatin1String("fastFold"); }));
     settleFor(20, 0.6);
-    auto* heroCard = qobject_cast<SceneSprite*>(pool->plainCanvas().holeCard(FastPokerTableView::HERO_SPOT, 0));
-    EXPECT_FALSE(heroCard->m_faceDown);
-    EXPECT_EQ(qobject_cast<SceneSprite*>(pool->plainCanvas().seat(3))->m_text, QStringLiteral("hank"));
+    EXPECT_FALSE(pool->feltTable().playerCard(pool->heroSpot(), 0)->isFacedown());
+    EXPECT_EQ(pool->feltTable().seatAt(pool->seatView(0))->nickname(), QStringLiteral("hank"));
     scene.save("table_fast_1_fast_fold_offered");
 
     QQuickItem* strip = Scene::child(sm->currentScreen(), "betStrip");
@@ -376,13 +392,13 @@ TEST_F(TableScreenRoad, FastFoldPoolMovesTheHeroBetweenTables)
     ASSERT_TRUE(waitFor([&] { return pool->tableModel()->tableID == 101; }));
     settleFor(20);
     EXPECT_EQ(ScreenManager::logicOf(sm->currentScreen()), pool) << "one screen serves the pool";
-    EXPECT_EQ(pool->seatView(1), FastPokerTableView::HERO_SPOT);
+    EXPECT_EQ(pool->seatView(1), pool->heroSpot());
     server.sendPayload(0, snapshot(40, { { 1, "alice", 12000 }, { 2, "jon", 5000 }, { 4, "kim", 6500 } }, 1, FAST,
                                    POOL, 101));
     ASSERT_TRUE(waitFor([&] { return pool->tableModel()->isTableSyncedYet; }));
     server.sendPayload(0, table(Move::s_fastPoker_initTransitionIn, FAST, POOL, 101).payload());
     settleFor(50, 0.3);
-    EXPECT_EQ(qobject_cast<SceneSprite*>(pool->plainCanvas().seat(1))->m_text, QStringLiteral("jon"));
+    EXPECT_EQ(pool->feltTable().seatAt(pool->seatView(2))->nickname(), QStringLiteral("jon"));
     scene.save("table_fast_2_next_table");
     EXPECT_EQ(sm->tableCount(), 1);
 }

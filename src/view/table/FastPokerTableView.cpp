@@ -55,7 +55,13 @@ void FastPokerTableView::view(qint32, qint32, qint32 gameTypeID, qint32 gameTour
     emit tableChanged();
     if (!tableModel())
         return;
-    plainCanvas().setup(tableModel()->maxTablePlayers);
+    setupFeltCanvas();
+}
+
+void FastPokerTableView::canvasReady()
+{
+    if (m_isCanvasReady)
+        return;
     renderView();
     m_isCanvasReady = true;
     attemptOpenTableState();
@@ -73,6 +79,13 @@ void FastPokerTableView::creationComplete()
                                                                     attemptOpenTableState();
                                                             });
     attemptOpenTableState();
+}
+
+int FastPokerTableView::heroSpot() const
+{
+    const auto& m = tableModel();
+    const int spot = m ? TableConfig::heroSpot(m->maxTablePlayers) : -1;
+    return spot >= 0 ? spot : 0;
 }
 
 int FastPokerTableView::seatView(int modelSeat) const
@@ -97,7 +110,7 @@ void FastPokerTableView::attemptOpenTableState()
     const int n = int(m->seats.size());
     const int state = c->getOpenTableState();
     if (state == FastPokerTableController::OPEN_TABLE_PLAY || state == FastPokerTableController::OPEN_TABLE_RECONNECT)
-        m_offset = m->heroSeat >= 0 && n > 0 ? ((HERO_SPOT - m->heroSeat) % n + n) % n : 0;
+        m_offset = m->heroSeat >= 0 && n > 0 ? ((heroSpot() - m->heroSeat) % n + n) % n : 0;
     m_enteredOnce = true;
     c->setTableView(this);
     switch (state) {
@@ -128,9 +141,9 @@ void FastPokerTableView::attemptOpenTableState()
 
 void FastPokerTableView::fadeOtherSeats(double to)
 {
-    for (int v = 0; v < plainCanvas().seatViews(); ++v)
-        if (v != HERO_SPOT)
-            animator().tween(plainCanvas().seat(v), gameTimingOffset(0.6), { std::nullopt, to, {}, {}, {} });
+    for (int v = 0; v < int(feltTable().seats().size()); ++v)
+        if (v != heroSpot())
+            animator().tween(feltTable().seatAt(v), gameTimingOffset(0.6), { std::nullopt, to, {}, {}, {} });
 }
 
 void FastPokerTableView::init_transitionOut()
@@ -148,9 +161,9 @@ void FastPokerTableView::init_transitionIn()
     if (SoundManager::isPlaySound)
         if (SoundManager* sm = SoundManager::getInstance())
             sm->play_Swipe();
-    for (int v = 0; v < plainCanvas().seatViews(); ++v)
-        if (QObject* s = plainCanvas().seat(v))
-            s->setProperty("alpha", v == HERO_SPOT ? 1.0 : 0.0);
+    for (int v = 0; v < int(feltTable().seats().size()); ++v)
+        if (QObject* s = feltTable().seatAt(v))
+            s->setProperty("alpha", v == heroSpot() ? 1.0 : 0.0);
     fadeOtherSeats(1);
 }
 

@@ -17,7 +17,6 @@ class FastPokerTableView : public TableScreenLogic, public IFastPokerTableView {
     QML_ELEMENT
     Q_PROPERTY(QString containerState MEMBER m_containerState NOTIFY containerChanged)
 public:
-    static constexpr int HERO_SPOT = 0;
     explicit FastPokerTableView(QObject* parent = nullptr);
 
     static QString getTag(qint32 gameTypeID, qint32 gameTourneyID);
@@ -32,6 +31,8 @@ public:
     qint32 getGameTypeID() const override { return m_gameType; }
     int seatView(int modelSeat) const override;
     int heroOrientationOffset() const { return m_offset; }
+    // The seat view where the hero is always drawn.
+    int heroSpot() const;
 
     void init_transitionIn() override;
     void init_transitionOut() override;
@@ -51,6 +52,7 @@ signals:
 protected:
     void play(Sound sound) override;
     void sendViewRequest(ServerConnection*) override {}
+    void canvasReady() override;
 
 private:
     std::shared_ptr<FastPokerTableController> poolController() const;

@@ -68,13 +68,17 @@ ScreenBase {
         }
     }
 
-    PlainTableFelt {
+    PokerTableContainerView {
         id: feltView
         anchors.top: headerBar.bottom
         anchors.bottom: footer.top
         width: parent.width
-        canvas: screen.logic ? screen.logic.canvas : null
-        onJoinClicked: (seatView) => screen.logic.joinSeat(seatView)
+        table: screen.logic.feltTable
+        Repeater {
+            parent: feltView.internalTableContainer
+            model: screen.logic ? screen.logic.flyingChips : []
+            ChipsView { required property var modelData; chips: modelData }
+        }
     }
 
     Item {

@@ -15,12 +15,15 @@
 #include "util/Utils.h"
 #include "view/helpers/screenManager/ScreenManager.h"
 
+#include <QPointer>
+
 namespace felt {
 
 TableScreenLogic::TableScreenLogic(QObject* parent)
     : ScreenLogic(parent)
 {
-    setCanvas(&m_plainCanvas);
+    setCanvas(&m_feltPort);
+    m_feltPort.setTempsChanged([this] { emit flyingChipsChanged(); });
     m_overlay.m_visible = false;
     m_overlay.m_alpha = 1;
 }
@@ -57,8 +60,17 @@ void TableScreenLogic::view(qint32 roomTypeID, qint32 roomID, qint32 gameTypeID,
     emit tableChanged();
     if (!tableModel())
         return;
-    m_plainCanvas.setup(tableModel()->maxTablePlayers);
-    canvasReady();
+    setupFeltCanvas();
+}
+
+void TableScreenLogic::setupFeltCanvas()
+{
+    QPointer<TableScreenLogic> self(this);
+    m_table.setIsInit(true); // cut the canvas down to this table's seats and pots
+    m_table.setup(tableModel()->maxTablePlayers, tableModel()->numberOfCardsDealtIn, [self] {
+        if (self)
+            self->canvasReady();
+    });
 }
 
 void TableScreenLogic::canvasReady()
@@ -84,7 +96,7 @@ void TableScreenLogic::creationComplete()
         }
         render_heroLoggedInUI(false);
     });
-    connect(&m_plainCanvas, &SimpleTableCanvas::joinSeatClicked, this, [this](int seatView) { joinSeat(seatView); });
+    connect(&m_table, &PokerTableContainer::joinSeatButtonClick, this, [this](int seatView) { joinSeat(seatView); });
     m_isCreationCompleted = true;
     attemptConnect();
 }

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "view/helpers/screenManager/ScreenLogic.h"
+#include "view/table/PokerTableContainer.h"
+#include "view/table/scene/FeltCanvasPort.h"
 #include "view/table/scene/SceneSprite.h"
-#include "view/table/scene/SimpleTableCanvas.h"
 #include "view/table/scene/TableScene.h"
 
 #include <QStringList>
@@ -25,7 +26,8 @@ class TableScreenLogic : public ScreenLogic, public TableScene {
     Q_PROPERTY(int gameTourneyID READ getGameTourneyID NOTIFY tableChanged)
     Q_PROPERTY(int tableID READ getTableID NOTIFY tableChanged)
     Q_PROPERTY(QString tableName READ getTableName NOTIFY tableChanged)
-    Q_PROPERTY(QObject* canvas READ canvasObject CONSTANT)
+    Q_PROPERTY(felt::PokerTableContainer* feltTable READ feltTablePtr CONSTANT)
+    Q_PROPERTY(QList<QObject*> flyingChips READ flyingChips NOTIFY flyingChipsChanged)
     Q_PROPERTY(QObject* connectingOverlay READ overlayObject CONSTANT)
     Q_PROPERTY(QString handNumberCurrentText MEMBER m_handCurrent NOTIFY labelsChanged)
     Q_PROPERTY(QString handNumberPreviousText MEMBER m_handPrevious NOTIFY labelsChanged)
@@ -41,9 +43,11 @@ public:
     ~TableScreenLogic() override;
 
     bool isTableView() const { return true; }
-    QObject* canvasObject() { return &m_plainCanvas; }
+    // The shared table canvas that the screens draw on.
+    PokerTableContainer* feltTablePtr() { return &m_table; }
+    PokerTableContainer& feltTable() { return m_table; }
+    QList<QObject*> flyingChips() const { return m_feltPort.tempChips(); }
     QObject* overlayObject() { return &m_overlay; }
-    SimpleTableCanvas& plainCanvas() { return m_plainCanvas; }
     bool isAttached() const { return m_attached; }
     int viewRequests() const { return m_viewRequests; }
 
@@ -83,14 +87,18 @@ signals:
     void heroChanged();
     void betPanelChanged();
     void chatChanged();
+    void flyingChipsChanged();
 
 protected:
+    // Sets the shared canvas up for the model's table; canvasReady follows
+    // once the look has built and scaled it.
+    void setupFeltCanvas();
     // The table's own connection, or none.
     ServerConnection* tableConnection() const;
     std::shared_ptr<TableController> controller() const;
     virtual void sendViewRequest(ServerConnection* connection);
     void attemptConnect();
-    void canvasReady();
+    virtual void canvasReady();
     void addChat(const QString& line);
     void setBetMode(const QString& mode, const QVariantMap& values = {});
     void sendMove(int move, double amount);
@@ -111,7 +119,8 @@ protected:
     bool m_isCanvasReady = false;
 
 private:
-    SimpleTableCanvas m_plainCanvas;
+    PokerTableContainer m_table;
+    FeltCanvasPort m_feltPort { &m_table };
     SceneSprite m_overlay;
     SceneAnimator m_overlayAnimator;
     bool m_attached = false;

@@ -111,16 +111,23 @@ QObject* FeltCanvasPort::createTempChips(bool withBackground)
     if (!m_canvas)
         return nullptr;
     Chips* c = m_canvas->createChips(false, withBackground);
-    if (c)
+    if (c) {
+        c->setVisible(true);
         m_temps << c;
+        if (m_tempsChanged)
+            m_tempsChanged();
+    }
     return c;
 }
 
 void FeltCanvasPort::removeTempChips(QObject* chips)
 {
     Chips* c = as<Chips>(chips);
-    if (c && m_temps.removeOne(c))
-        c->deleteLater();
+    if (!c || !m_temps.removeOne(c))
+        return;
+    if (m_tempsChanged)
+        m_tempsChanged();
+    c->deleteLater();
 }
 
 QList<QObject*> FeltCanvasPort::tempChips() const

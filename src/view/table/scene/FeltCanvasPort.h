@@ -5,6 +5,8 @@
 #include <QList>
 #include <QPointer>
 
+#include <functional>
+
 namespace felt {
 
 class PokerTableContainer;
@@ -46,10 +48,12 @@ public:
     void seatProgressTimer(int seatView, int seconds, bool isFirstHurryUp) override;
 
     QList<QObject*> tempChips() const;
+    void setTempsChanged(std::function<void()> fn) { m_tempsChanged = std::move(fn); }
 
 private:
     QPointer<PokerTableContainer> m_canvas;
     QList<Chips*> m_temps;
+    std::function<void()> m_tempsChanged;
 };
 
 } // namespace felt
