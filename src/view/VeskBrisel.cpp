@@ -96,6 +96,8 @@ void VeskBrisel::initialize()
     LobbyEventDispatcher::addListener(this);
     m_tableListener = LobbyEventDispatcher::addGameSpecificListener(this, -1, -1, -1);
     ScreenManagerTableHost::lobbyScreenConfig = [] { return LobbyScreen::screenConfig(); };
+    if (!ShellHooks::resyncTablesAfterWakeUp)
+        ShellHooks::resyncTablesAfterWakeUp = [] { ScreenManagerTableHost::resyncTablesAfterWakeUp(); };
     m_tableHost = std::make_unique<ScreenManagerTableHost>();
     m_tableRouting = std::make_unique<RootTableRouting>(m_tableHost.get());
     m_tableRouting->registerOnBuses();

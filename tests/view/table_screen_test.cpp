@@ -403,4 +403,27 @@ TEST_F(TableScreenRoad, FastFoldPoolMovesTheHeroBetweenTables)
     EXPECT_EQ(sm->tableCount(), 1);
 }
 
+TEST_F(TableScreenRoad, ReturnFromTheBackgroundShowsTheOverlayAndAsksAgain)
+{
+    RingGameTableView* logic = openRingTable();
+    ASSERT_TRUE(server.waitForMessage(Move::c_viewTable));
+    server.sendPayload(0, snapshot(10, { { 2, "bob", 50000 } }));
+    ASSERT_TRUE(waitFor([&] { return logic->tableModel()->isTableSyncedYet; }));
+    settleFor(10, 0.6);
+    auto* overlay = qobject_cast<SceneSprite*>(logic->overlayObject());
+    ASSERT_FALSE(overlay->m_visible);
+
+    ScreenManagerTableHost::resyncTablesAfterWakeUp();
+    EXPECT_TRUE(overlay->m_visible);
+    EXPECT_DOUBLE_EQ(overlay->m_alpha, 1);
+    EXPECT_FALSE(logic->tableModel()->isTableSyncedYet);
+    ASSERT_TRUE(server.waitForMessage(Move::c_tableCheckIfClosed));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.messages(Move::c_viewTable).size() == 2; }, 5000));
+
+    server.sendPayload(0, snapshot(30, { { 2, "bob", 50000 } }));
+    ASSERT_TRUE(waitFor([&] { return logic->tableModel()->isTableSyncedYet; }));
+    settleFor(10, 0.6);
+    EXPECT_FALSE(overlay->m_visible);
+}
+
 } // namespace

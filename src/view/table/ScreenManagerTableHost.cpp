@@ -1,6 +1,13 @@
 #include "view/table/ScreenManagerTableHost.h"
 
+#include "constants/GameConstants.h"
+#include "controllers/TableController.h"
+#include "controllers/TableControllerFactory.h"
 #include "interfaces/ITableView.h"
+#include "models/TableModel.h"
+#include "network/MessageDispatcher.h"
+#include "network/ServerConnection.h"
+#include "network/ServerConnectionManager.h"
 #include "view/helpers/PopupManager.h"
 #include "view/helpers/UIHelper.h"
 #include "view/helpers/screenManager/ScreenLogic.h"
@@ -19,6 +26,43 @@ ScreenConfigPtr ScreenManagerTableHost::configOf(const TableScreenSpec& spec)
                 view->view(spec.roomTypeID, spec.roomID, spec.gameTypeID, spec.gameTourneyID, spec.tableID,
                            spec.tableName);
         });
+}
+
+void ScreenManagerTableHost::resyncTablesAfterWakeUp()
+{
+    ScreenManager* sm = ScreenManager::instance();
+    if (!sm)
+        return;
+    const auto controllers = TableControllerFactory::getList();
+    for (const auto& c : controllers) {
+        const auto& m = c->getTableModel();
+        ITableView* view = nullptr;
+        for (const auto& item : sm->tablesListCollection()) {
+            if (!item || item->property("gameTypeID").toInt() != m->gameTypeID)
+                continue;
+            if (!TableControllerFactory::idsMatch(m->gameTypeID, m->gameTourneyID, m->tableID, m->gameTypeID,
+                                                  item->property("gameTourneyID").toInt(),
+                                                  item->property("tableID").toInt()))
+                continue;
+            view = dynamic_cast<ITableView*>(ScreenManager::logicOf(item));
+            if (view)
+                break;
+        }
+        if (!view)
+            continue;
+        const bool pool = GameConstants::isFastPokerStructure(m->gameTypeID);
+        view->stopAnimations();
+        if (!pool)
+            view->showConnectingOverlay();
+        m->isTableSyncedYet = false;
+        c->setTableView(view);
+        ServerConnection* conn = ServerConnectionManager::getAnyConnection();
+        if (!conn)
+            return;
+        MessageDispatcher::tableCheckIfClosed(conn->nio, conn->playerID, m->gameTypeID, m->gameTourneyID, m->tableID);
+        if (!pool)
+            MessageDispatcher::viewTable(conn->nio, conn->playerID, m->gameTypeID, m->gameTourneyID, m->tableID);
+    }
 }
 
 void ScreenManagerTableHost::openTableScreen(const TableScreenSpec& spec, bool reuse)

@@ -18,6 +18,11 @@ public:
     static inline std::function<ScreenConfigPtr()> roomsAndLeaguesScreenConfig;
 
     static ScreenConfigPtr configOf(const TableScreenSpec& spec);
+    // The return from the background: every controller's open screen stops
+    // its animations, shows the connecting overlay (not a fast-fold pool), is
+    // bound again to its unsynchronised model, and the table is checked and
+    // (not a pool) viewed again on the first connected connection.
+    static void resyncTablesAfterWakeUp();
 
     void openTableScreen(const TableScreenSpec& spec, bool reuse) override;
     void closeScreen(const QString& tag, const QString& group) override;
