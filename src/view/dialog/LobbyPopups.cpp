@@ -1,5 +1,8 @@
 #include "view/dialog/LobbyPopups.h"
 
+#include "view/dialog/handHistory/HandHistoryForPeriod.h"
+#include "view/lobby/leaderboard/LeaderboardView.h"
+
 #include "models/LobbyTourneyGridRowModel.h"
 #include "network/MessageDispatcher.h"
 #include "network/ServerConnection.h"
@@ -80,17 +83,9 @@ void privateRoom_shutdown_MTT(ServerConnection* c, int roomTypeID, int roomID, i
 
 ScreenConfigPtr handHistoryForPeriodConfig(int roomTypeID, int roomID, const QString& roomName)
 {
-    Q_UNUSED(roomName);
-    const QString group = ScreenConfigGroupNames::getRoomTypeID(roomTypeID);
-    return std::make_shared<ScreenConfig>(QStringLiteral("HandHistoryForPeriodView"),
-        QStringLiteral("HandHistoryForPeriod roomTypeID: %1 roomID: %2").arg(roomTypeID).arg(roomID), group, true);
+    return HandHistoryForPeriod::screenConfig(roomTypeID, roomID, roomName);
 }
 
-ScreenConfigPtr leaderboardConfig(bool isCurrentMonth)
-{
-    Q_UNUSED(isCurrentMonth);
-    return std::make_shared<ScreenConfig>(QStringLiteral("LeaderboardView"), QStringLiteral("LeaderboardView"),
-        ScreenConfigGroupNames::PUBLIC_LOBBY, false);
-}
+ScreenConfigPtr leaderboardConfig(bool isCurrentMonth) { return LeaderboardView::screenConfig(isCurrentMonth); }
 
 } // namespace felt::LobbyPopups

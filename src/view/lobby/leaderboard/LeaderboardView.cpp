@@ -1,0 +1,151 @@
+#include "view/lobby/leaderboard/LeaderboardView.h"
+
+#include "events/EventBundles.h"
+#include "events/LobbyEventDispatcher.h"
+#include "events/responses/LEADERBOARD_CURRENT_MONTH_response.h"
+#include "events/responses/LEADERBOARD_LAST_MONTH_response.h"
+#include "models/LeaderboardPlayerModel.h"
+#include "network/MessageDispatcher.h"
+#include "network/ServerConnection.h"
+#include "view/helpers/avatar/AvatarPolicy.h"
+#include "view/helpers/network/NetworkHelper.h"
+#include "view/helpers/screenManager/ScreenManager.h"
+
+namespace felt {
+
+QVariant LeaderboardList::data(const QModelIndex& index, int role) const
+{
+    const auto r = at(index.row());
+    if (!index.isValid() || !r)
+        return {};
+    switch (role) {
+    case RankRole:
+        return QString::number(r->rank);
+    case NicknameRole:
+        return r->nickname;
+    case AvatarRole:
+        // Only an address that may be loaded; anything else is no picture.
+        return AvatarPolicy::isLoadable(r->avatar) ? r->avatar : QString();
+    case ChipsRole:
+        return r->chipsString;
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> LeaderboardList::roleNames() const
+{
+    return { { RankRole, "rank" }, { NicknameRole, "nickname" }, { AvatarRole, "avatar" }, { ChipsRole, "chips" } };
+}
+
+void LeaderboardList::reset(const QList<std::shared_ptr<LeaderboardPlayerModel>>& rows)
+{
+    beginResetModel();
+    m_rows.clear();
+    for (const auto& r : rows)
+        if (r)
+            m_rows.append(r);
+    endResetModel();
+    emit countChanged();
+}
+
+std::shared_ptr<LeaderboardPlayerModel> LeaderboardList::at(int row) const
+{
+    return row >= 0 && row < m_rows.size() ? m_rows[row] : nullptr;
+}
+
+LeaderboardView::LeaderboardView(QObject* parent)
+    : ScreenLogic(parent)
+{
+    setCurrentStateVesk(QStringLiteral("loading"));
+}
+
+LeaderboardView::~LeaderboardView() { dispose(); }
+
+ScreenConfigPtr LeaderboardView::screenConfig(bool isCurrentMonth)
+{
+    return std::make_shared<ScreenConfig>(QStringLiteral("LeaderboardScreenView"), getTag(), getGroupName(), false,
+        [isCurrentMonth](QQuickItem* screen) {
+            if (auto* logic = qobject_cast<LeaderboardView*>(ScreenManager::logicOf(screen)))
+                logic->setup(isCurrentMonth);
+        });
+}
+
+void LeaderboardView::setup(bool isCurrentMonth)
+{
+    m_isCurrentMonth = isCurrentMonth;
+    emit setupChanged();
+}
+
+void LeaderboardView::initialize()
+{
+    listenOnBuses();
+    // Either month's reply fills the board.
+    bindTyped<std::shared_ptr<LEADERBOARD_CURRENT_MONTH_response>>(LobbyEventDispatcher::LEADERBOARD_CURRENT_MONTH,
+        [this](const std::shared_ptr<LEADERBOARD_CURRENT_MONTH_response>& r) {
+            if (r)
+                showRows(r->list);
+        });
+    bindTyped<std::shared_ptr<LEADERBOARD_LAST_MONTH_response>>(LobbyEventDispatcher::LEADERBOARD_LAST_MONTH,
+        [this](const std::shared_ptr<LEADERBOARD_LAST_MONTH_response>& r) {
+            if (r)
+                showRows(r->list);
+        });
+}
+
+void LeaderboardView::creationComplete()
+{
+    ScreenLogic::creationComplete();
+    load();
+}
+
+void LeaderboardView::setNoRecords(bool v)
+{
+    if (v == m_isNoRecords)
+        return;
+    m_isNoRecords = v;
+    emit noRecordsChanged();
+}
+
+void LeaderboardView::load()
+{
+    if (isDisposed())
+        return;
+    setCurrentStateVesk(QStringLiteral("loading"));
+    setNoRecords(false);
+    ServerConnection* c = NetworkHelper::connection();
+    if (!c)
+        return;
+    if (m_isCurrentMonth)
+        MessageDispatcher::leaderboard_currentMonth(c->nio, c->playerID);
+    else
+        MessageDispatcher::leaderboard_lastMonth(c->nio, c->playerID);
+}
+
+void LeaderboardView::showRows(const QList<std::shared_ptr<LeaderboardPlayerModel>>& rows)
+{
+    if (isDisposed())
+        return;
+    m_list.reset(rows);
+    setNoRecords(m_list.count() == 0);
+    setCurrentStateVesk(QStringLiteral("loadedGroup"));
+}
+
+void LeaderboardView::close()
+{
+    if (ScreenManager* sm = ScreenManager::instance())
+        sm->close(getTag(), getGroupName(), true);
+}
+
+void LeaderboardView::backPressed()
+{
+    QPointer<LeaderboardView> self(this);
+    LobbyEventDispatcher::dispatch_BACK_BUTTON_PRESSED(BackAction([self] {
+        if (self)
+            self->close();
+    }));
+}
+
+void LeaderboardView::menuPressed() { LobbyEventDispatcher::dispatch_MENU_HARD_BUTTON_PRESSED(); }
+
+} // namespace felt

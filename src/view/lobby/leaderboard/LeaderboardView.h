@@ -1,0 +1,81 @@
+#pragma once
+
+#include "view/helpers/screenManager/ScreenConfig.h"
+#include "view/helpers/screenManager/ScreenLogic.h"
+
+#include <QAbstractListModel>
+
+#include <memory>
+
+namespace felt {
+
+struct LeaderboardPlayerModel;
+
+// The rows of one leaderboard reply, in the server's order.
+class LeaderboardList : public QAbstractListModel {
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+public:
+    enum Role { RankRole = Qt::UserRole + 1, NicknameRole, AvatarRole, ChipsRole };
+    using QAbstractListModel::QAbstractListModel;
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(m_rows.size()); }
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+    int count() const { return int(m_rows.size()); }
+    void reset(const QList<std::shared_ptr<LeaderboardPlayerModel>>& rows);
+    std::shared_ptr<LeaderboardPlayerModel> at(int row) const;
+
+signals:
+    void countChanged();
+
+private:
+    QList<std::shared_ptr<LeaderboardPlayerModel>> m_rows;
+};
+
+// The public lobby's monthly chips leaderboard, current or last month.
+class LeaderboardView : public ScreenLogic {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool isCurrentMonth READ isCurrentMonth NOTIFY setupChanged)
+    Q_PROPERTY(LeaderboardList* list READ list CONSTANT)
+    Q_PROPERTY(bool isNoRecords READ isNoRecords NOTIFY noRecordsChanged)
+public:
+    explicit LeaderboardView(QObject* parent = nullptr);
+    ~LeaderboardView() override;
+
+    static QString getTag() { return QStringLiteral("LeaderboardView"); }
+    static QString getGroupName() { return ScreenConfigGroupNames::PUBLIC_LOBBY; }
+    static ScreenConfigPtr screenConfig(bool isCurrentMonth);
+    QString tag() const override { return getTag(); }
+    QString groupName() const override { return getGroupName(); }
+
+    void setup(bool isCurrentMonth);
+    void creationComplete() override;
+
+    Q_INVOKABLE void load();
+    Q_INVOKABLE void close();
+    Q_INVOKABLE void backPressed();
+    Q_INVOKABLE void menuPressed();
+
+    void showRows(const QList<std::shared_ptr<LeaderboardPlayerModel>>& rows);
+
+    bool isCurrentMonth() const { return m_isCurrentMonth; }
+    LeaderboardList* list() { return &m_list; }
+    bool isNoRecords() const { return m_isNoRecords; }
+
+signals:
+    void setupChanged();
+    void noRecordsChanged();
+
+protected:
+    void initialize() override;
+
+private:
+    void setNoRecords(bool v);
+    bool m_isCurrentMonth = true;
+    bool m_isNoRecords = false;
+    LeaderboardList m_list;
+};
+
+} // namespace felt
