@@ -116,7 +116,7 @@ SoundManager::~SoundManager() = default;
 SoundManager* SoundManager::getInstance()
 {
     auto& slot = instanceSlot();
-    if (!slot)
+    if (!slot) {
         slot = std::make_unique<SoundManager>(std::make_shared<SoundEffectOutput>(), [](const QString& name) {
             // The theme's loaded assets first; the module's own files when none are loaded.
             if (const AssetManager* assets = BriselConstants::assets()) {
@@ -126,6 +126,14 @@ SoundManager* SoundManager::getInstance()
             }
             return bundledSound(name);
         });
+        // The audio objects must go while the application still exists, not
+        // at process exit after it: that frees them into a torn-down backend.
+        static const bool dropOnQuit = [] {
+            qAddPostRoutine([] { instanceSlot().reset(); });
+            return true;
+        }();
+        Q_UNUSED(dropOnQuit);
+    }
     return slot.get();
 }
 

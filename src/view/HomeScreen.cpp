@@ -1,6 +1,7 @@
 #include "view/HomeScreen.h"
 
 #include "PHPConstants.h"
+#include "dravik/oneSignal/PushNotificationManager.h"
 #include "events/ConnectionEventDispatcher.h"
 #include "events/LobbyEventDispatcher.h"
 #include "events/responses/LoggedInResponse.h"
@@ -50,7 +51,10 @@ void HomeScreen::initialize()
 void HomeScreen::creationComplete()
 {
     ScreenLogic::creationComplete();
-    // Hook: push set-up (PushNotificationManager.init) once the push service lands.
+    // Every new home screen sets push up again, so the prompt or the settings
+    // dialog can come back after a teardown or log-out.
+    PushNotificationManager::init([] { PushNotificationManager::requestAuthorisation(); },
+        [] { LobbyEventDispatcher::dispatch_PUSH_NOTIFICATIONS_SETTINGS_DIALOG(); });
 }
 
 void HomeScreen::playNow()

@@ -2,10 +2,14 @@
 
 #include "constants/GameConstants.h"
 #include "customBootstrap/BackgroundCleanupManager.h"
+#include "customBootstrap/FPSUtil.h"
 #include "customBootstrap/ShellHooks.h"
 #include "view/lobby/LobbyScreen.h"
 #include "view/table/RootTableRouting.h"
 #include "view/table/ScreenManagerTableHost.h"
+#include "dravik/oneSignal/PushNotificationManager.h"
+#include "sound/SoundManager.h"
+#include "view/helpers/PopupManager.h"
 #include "events/ConnectionEventDispatcher.h"
 #include "events/responses/GameServerStateChangeResponse.h"
 #include "events/responses/LoggedInResponse.h"
@@ -91,7 +95,7 @@ void VeskBrisel::initialize()
         return;
     m_initialized = true;
     s_root = this;
-    // Hook: SoundManager.getInstance once the sound service lands.
+    SoundManager::getInstance();
     ConnectionEventDispatcher::addListener(this);
     LobbyEventDispatcher::addListener(this);
     m_tableListener = LobbyEventDispatcher::addGameSpecificListener(this, -1, -1, -1);
@@ -149,7 +153,7 @@ void VeskBrisel::initialize()
             MessageDispatcher::settings(c->nio, c->playerID);
             MessageDispatcher::dailyBonusQuery(c->nio, c->playerID);
             MessageDispatcher::pushNotifications_tag_hasCreatedPRLeague(c->nio, c->playerID);
-            // Hook: PushNotificationManager.tag_loggedIn(c->playerID) once push lands.
+            PushNotificationManager::tag_loggedIn(c->playerID);
         });
     bindTyped<std::shared_ptr<LoggedOutResponse>>(ConnectionEventDispatcher::LOGGED_OUT,
         [this](const std::shared_ptr<LoggedOutResponse>& r) {
@@ -170,9 +174,12 @@ void VeskBrisel::initialize()
         LocalPlayer::isLoggedIn = false;
         LoginDialog::pop();
     });
-    bindSimple(LobbyEventDispatcher::SETTINGS_LOADED, [] {
-        // Hook: SoundManager.isPlaySound = LocalPlayer::sound once the sound service lands.
+    bindSimple(LobbyEventDispatcher::SETTINGS_LOADED, [] { SoundManager::applyPlayerSetting(); });
+    bindSimple(LobbyEventDispatcher::PUSH_NOTIFICATIONS_SETTINGS_DIALOG, [] {
+        PopupManager::instance()->pop(QStringLiteral("NotificationsAreOff_iOSDialogView"), {}, true, true);
     });
+    bindTyped<bool>(LobbyEventDispatcher::PUSH_NOTIFICATIONS_TAG____HAS_CREATED_PR_OR_LEAGUE,
+        [](bool hasCreated) { PushNotificationManager::tag_hasCreatedPRLeague(hasCreated); });
     bindTyped<std::shared_ptr<GPSLocation>>(ConnectionEventDispatcher::GPS_LOCATION____UPDATE,
         [](const std::shared_ptr<GPSLocation>& l) {
             ServerConnection* c = ServerConnectionManager::getAnyConnection();
@@ -202,7 +209,7 @@ void VeskBrisel::initialize()
 
     LocListenerAdd(this);
     initLang();
-    // Hook: FPSUtil.onEnterFrame per frame once the frame-rate label is shown.
+    connect(FrameClock::instance(), &FrameClock::frame, this, [](double seconds) { FPSUtil::onEnterFrame(seconds); });
 }
 
 void VeskBrisel::creationComplete()

@@ -17,6 +17,8 @@
 #include "network/ServerConnectionManager.h"
 #include "platform/AppLifecycle.h"
 #include "platform/location/ScriptedLocationBackend.h"
+#include "dravik/oneSignal/PushNotificationManager.h"
+#include "platform/push/ScriptedPushBackend.h"
 #include "util/LocalizationHelper.h"
 #include "view/helpers/PopupManager.h"
 #include "view/helpers/screenManager/ScreenManager.h"
@@ -88,13 +90,17 @@ protected:
         }
         settle();
     }
-    bool waitFor(const std::function<bool()>& cond, int ms = 5000)
+    // Waits for the network in real time. The frame clock only runs
+    // zero-length frames meanwhile (deferred calls still run): moving it with
+    // each spin would make its time depend on the machine's load, and a slow
+    // run would age the location fix past its 35 s.
+    bool waitFor(const std::function<bool()>& cond, int ms = 20000)
     {
         QElapsedTimer t;
         t.start();
         while (!cond() && t.elapsed() < ms) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            FrameClock::instance()->advance(0.016);
+            FrameClock::instance()->advance(0);
         }
         return cond();
     }
@@ -201,7 +207,8 @@ TEST_F(ShellRoad, StartToHomeThenLoginSendsThePerLoginQueries)
     for (const auto& f : game.frames())
         if (!f.welcome && f.messageId() != 138 && f.messageId() != 1 && f.messageId() != 8)
             ids << f.messageId();
-    EXPECT_EQ(ids.mid(7, 5), (QList<qint32>{ 36, 98, 20, 97, 10113 }));
+    // The home header's shutdown widget asked for the status once home showed.
+    EXPECT_EQ(ids.mid(7, 6), (QList<qint32>{ 128, 36, 98, 20, 97, 10113 }));
     scene.save(QStringLiteral("road_5_home_logged_in"));
 
     // Location reports go out every 3 seconds.
@@ -307,6 +314,31 @@ TEST_F(ShellRoad, WakeUpWithConnectionQueriesAndWithoutTearsDown)
     ASSERT_TRUE(game.waitForMessage(133));
     game.drop(0);
     ASSERT_TRUE(waitFor([&] { return tag() == "GPSPermissionCheckScreen"; }));
+}
+
+TEST_F(ShellRoad, PushSetUpOnHomeAndTagsOnLogin)
+{
+    ScriptedPushBackend push;
+    push.status = PushAuthorisation::DENIED;
+    PushNotificationManager::setBackend(&push);
+    passStartToHome();
+    // Denied: the new home screen asks the root for the settings prompt.
+    const auto prompts = PopupManager::instance()->popUpsOfType(QStringLiteral("NotificationsAreOff_iOSDialogView"));
+    ASSERT_EQ(prompts.size(), 1);
+    EXPECT_TRUE(PopupManager::instance()->isModal(prompts.first()));
+    scene.save(QStringLiteral("side_notifications_off"));
+    PopupManager::instance()->removeAllPopUps();
+
+    ASSERT_TRUE(game.waitForConnections(1));
+    game.sendPayload(0, PayloadBuilder(3).i32(42).str("Anna").payload());
+    ASSERT_TRUE(waitFor([] { return LocalPlayer::isLoggedIn; }));
+    ASSERT_TRUE(game.waitForMessage(10113));
+    // The server answers the flag query; the root tags it.
+    game.sendPayload(0, PayloadBuilder(10096).boolean(true).payload());
+    ASSERT_TRUE(waitFor([&] { return push.tags.size() >= 2; }));
+    PushNotificationManager::setBackend(nullptr);
+    const QList<QPair<QString, QString>> expected{ { "user_id", "42" }, { "hasCreatedPRLeague", "TRUE" } };
+    EXPECT_EQ(push.tags, expected);
 }
 
 } // namespace

@@ -7,6 +7,10 @@
 #include "platform/FrameClock.h"
 #include "view/helpers/PopupManager.h"
 #include "view/helpers/UIHelper.h"
+#include "view/helpers/screenManager/ScreenManager.h"
+
+#include <QSettings>
+#include <QVariantMap>
 
 namespace felt {
 
@@ -95,6 +99,41 @@ void LoginDialog::closeDialog()
     ConnectionEventDispatcher::removeListener(this);
     if (m_dialog && PopupManager::instance()->isPopUp(m_dialog))
         PopupManager::instance()->removePopUp(m_dialog, true);
+}
+
+void LoginDialog::openForgotUsername()
+{
+    PopupManager::instance()->pop(QStringLiteral("ForgotUsernameDialogView"), {}, true, true);
+}
+
+void LoginDialog::openForgotPassword()
+{
+    PopupManager::instance()->pop(QStringLiteral("ForgotPasswordDialogView"), {}, true, true);
+}
+
+void LoginDialog::join()
+{
+    closeDialog();
+    if (ScreenManager* sm = ScreenManager::instance())
+        sm->open(std::make_shared<ScreenConfig>(QStringLiteral("RegisterScreenView"), QStringLiteral("RegisterScreen"),
+            ScreenConfigGroupNames::HOME, false));
+}
+
+QVariantList LoginDialog::debugAccounts() const
+{
+    QVariantList out;
+#ifndef NDEBUG
+    // Test accounts live in the settings of a debug build, never in the code.
+    QSettings settings;
+    for (int i = 1; i <= 3; ++i) {
+        const QString base = QStringLiteral("debug/quickLogin%1/").arg(i);
+        const QString user = settings.value(base + QStringLiteral("username")).toString();
+        const QString pass = settings.value(base + QStringLiteral("password")).toString();
+        if (!user.isEmpty() && !pass.isEmpty())
+            out << QVariantMap{ { QStringLiteral("username"), user }, { QStringLiteral("password"), pass } };
+    }
+#endif
+    return out;
 }
 
 } // namespace felt

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 namespace felt {
@@ -39,6 +40,14 @@ public:
     Q_INVOKABLE QString login(const QString& username, const QString& password, bool isRemember);
     Q_INVOKABLE void setup(const QString& message = QString());
     Q_INVOKABLE void closeDialog();
+    // The forgot links: their dialog above this one, which stays open.
+    Q_INVOKABLE void openForgotUsername();
+    Q_INVOKABLE void openForgotPassword();
+    // The join link: this dialog goes, the registration screen opens.
+    Q_INVOKABLE void join();
+    // Debug builds only: the quick-login test accounts from the settings
+    // (debug/quickLogin<N>/username and .../password); empty elsewhere.
+    Q_INVOKABLE QVariantList debugAccounts() const;
 
 signals:
     void dialogChanged();

@@ -6,7 +6,7 @@ DialogHeaderX {
     id: dialog
     property alias logic: logic
     width: 320
-    height: 330
+    height: 350 + debugRow.height
     title: Texts.get("LogIn", Texts.revision)
     LoginDialog { id: logic; dialog: dialog }
     currentStatesVesk: [state1, loading]
@@ -52,6 +52,60 @@ DialogHeaderX {
             width: parent.width; height: 44
             text: Texts.get("Login", Texts.revision)
             onClicked: dialog.submit()
+        }
+        Row {
+            width: parent.width
+            LabelHelper {
+                id: forgotUseraname
+                objectName: "forgotUseraname"
+                width: parent.width / 2; size: 12; color: Theme.yellow; touchable: true
+                text: Texts.get("ForgotUsername?", Texts.revision)
+                onTriggered: logic.openForgotUsername()
+            }
+            LabelHelper {
+                id: forgotPassword
+                objectName: "forgotPassword"
+                width: parent.width / 2; size: 12; color: Theme.yellow; touchable: true
+                text: Texts.get("ForgotPassword?", Texts.revision)
+                onTriggered: logic.openForgotPassword()
+            }
+        }
+        Row {
+            spacing: 6
+            anchors.horizontalCenter: parent.horizontalCenter
+            AddAccountIcon {
+                objectName: "joinIcon"
+                width: 24; height: 24
+                onTriggered: logic.join()
+            }
+            LabelHelper {
+                objectName: "joinLabel"
+                height: 24; size: 13; bold: true; touchable: true
+                text: Texts.get("JoinNow", Texts.revision)
+                onTriggered: logic.join()
+            }
+        }
+        Row {
+            id: debugRow
+            spacing: 12
+            readonly property var accounts: logic.debugAccounts()
+            visible: accounts.length > 0
+            height: visible ? 20 : 0
+            Repeater {
+                model: debugRow.accounts
+                LabelHelper {
+                    required property var modelData
+                    required property int index
+                    objectName: index === 0 ? "loginDEBUGButton" : "loginDEBUG" + (index + 1) + "Button"
+                    size: 11; touchable: true; color: "#AAAAAA"
+                    text: "DEBUG " + (index + 1)
+                    onTriggered: {
+                        usernameInput.text = modelData.username
+                        passwordInput.text = modelData.password
+                        dialog.submit()
+                    }
+                }
+            }
         }
     }
     LoadingUI {

@@ -72,6 +72,49 @@ void Drawer::logout()
     });
 }
 
+void Drawer::showing()
+{
+    ScreenManager* sm = ScreenManager::instance();
+    if (!sm)
+        return;
+    if (!m_bound) {
+        m_bound = true;
+        connect(sm, &ScreenManager::tablesListCollectionChanged, this, &Drawer::tablesChanged);
+        emit tablesChanged();
+    }
+    const bool shown = sm->tableCount() > 0;
+    if (shown != m_tablesListShown) {
+        m_tablesListShown = shown;
+        emit tablesListShownChanged();
+    }
+}
+
+QVariantList Drawer::tables() const
+{
+    QVariantList out;
+    ScreenManager* sm = ScreenManager::instance();
+    if (!m_bound || !sm)
+        return out;
+    for (const auto& s : sm->tablesListCollection())
+        if (s)
+            out << QVariant::fromValue(static_cast<QQuickItem*>(s));
+    return out;
+}
+
+void Drawer::openTable(QQuickItem* tableScreen)
+{
+    ScreenManager* sm = ScreenManager::instance();
+    if (!sm || !tableScreen)
+        return;
+    // A listed table's screen is always kept: opening its own configuration
+    // brings it back (login rules included) without building a new one.
+    for (const ScreenConfigPtr& c : sm->screens())
+        if (c && c->screen == tableScreen) {
+            sm->open(c);
+            return;
+        }
+}
+
 void Drawer::userManual()
 {
     const QUrl url(PHPConstants::USER_MANUAL_URL());

@@ -4,6 +4,8 @@
 #include "Loc.h"
 
 #include <QObject>
+#include <QQuickItem>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 namespace felt {
@@ -17,6 +19,10 @@ class Drawer : public QObject, public EventListener {
     Q_PROPERTY(QString header READ header NOTIFY headerChanged)
     Q_PROPERTY(QString nickname READ nickname NOTIFY headerChanged)
     Q_PROPERTY(QString avatar READ avatar NOTIFY headerChanged)
+    // The open table screens, in the order they were opened.
+    Q_PROPERTY(QVariantList tables READ tables NOTIFY tablesChanged)
+    // Decided at each show: whether the open-tables list is part of the menu.
+    Q_PROPERTY(bool tablesListShown READ tablesListShown NOTIFY tablesListShownChanged)
 public:
     explicit Drawer(QObject* parent = nullptr);
     ~Drawer() override;
@@ -32,14 +38,24 @@ public:
     Q_INVOKABLE void account();
     Q_INVOKABLE void logout();
     Q_INVOKABLE void userManual();
+    // The show step of the list: bound to the collection from the first show on.
+    Q_INVOKABLE void showing();
+    // A tap on a row: brings that table's kept screen back.
+    Q_INVOKABLE void openTable(QQuickItem* tableScreen);
+    QVariantList tables() const;
+    bool tablesListShown() const { return m_tablesListShown; }
 
 signals:
     void headerChanged();
+    void tablesChanged();
+    void tablesListShownChanged();
 
 private:
     QString m_header = QStringLiteral("loggedOut");
     QString m_nickname;
     QString m_avatar;
+    bool m_bound = false;
+    bool m_tablesListShown = false;
 };
 
 } // namespace felt

@@ -14,6 +14,7 @@ Item {
         // A show cancels a pending hide and its tweens.
         if (hideCallId) { Scheduler.cancel(hideCallId); hideCallId = 0 }
         hideAnim.stop()
+        logic.showing()
         drawer.visible = true
         showAnim.restart()
     }
@@ -39,8 +40,19 @@ Item {
         height: parent.height
         x: -width
         color: "#1A1C22"
+        // A tap that ends a scroll of the menu triggers nothing.
+        readonly property bool scrolling: menuFlick.moving || menuFlick.dragging
         MouseArea { anchors.fill: parent } // keeps touches off the dimming layer
-        Column {
+        Flickable {
+          id: menuFlick
+          objectName: "menuFlick"
+          anchors.fill: parent
+          contentWidth: width
+          contentHeight: menuColumn.height
+          boundsBehavior: Flickable.StopAtBounds
+          clip: true
+          Column {
+            id: menuColumn
             width: parent.width
             Rectangle {
                 width: parent.width; height: 96
@@ -52,11 +64,11 @@ Item {
                     spacing: 4
                     LabelHelper { objectName: "loginLabel"; text: drawer.tr("Login"); size: 17; bold: true; color: Theme.yellow; touchable: true
                         anchors.horizontalCenter: parent.horizontalCenter
-                        onTriggered: { drawer.hide(); logic.login() } }
+                        onTriggered: { if (menuGroup.scrolling) return; drawer.hide(); logic.login() } }
                     LabelHelper { text: drawer.tr("NoAccountYet?"); size: 12; color: "#AAAAAA"; anchors.horizontalCenter: parent.horizontalCenter }
                     LabelHelper { objectName: "createAccountLabel"; text: drawer.tr("CreateAccount"); size: 13; bold: true; touchable: true
                         anchors.horizontalCenter: parent.horizontalCenter
-                        onTriggered: drawer.hide() }
+                        onTriggered: { if (!menuGroup.scrolling) drawer.hide() } }
                 }
                 Row {
                     objectName: "loggedIn"
@@ -67,7 +79,7 @@ Item {
                     LabelHelper { anchors.verticalCenter: parent.verticalCenter; size: 15; bold: true; color: "#EEEEEE"
                         text: Texts.arg("WelcomeNickname", [logic.nickname], Texts.revision) }
                 }
-                MouseArea { anchors.fill: parent; enabled: logic.header !== "loggedOut"; onReleased: logic.toggleExpanded() }
+                MouseArea { anchors.fill: parent; enabled: logic.header !== "loggedOut"; onReleased: if (!menuGroup.scrolling) logic.toggleExpanded() }
             }
             Repeater {
                 model: [
@@ -94,10 +106,38 @@ Item {
                     MouseArea {
                         id: entryArea
                         anchors.fill: parent
-                        onReleased: { drawer.hide(); if (modelData.act !== "") logic[modelData.act]() }
+                        onReleased: {
+                            if (menuGroup.scrolling)
+                                return
+                            drawer.hide()
+                            if (modelData.act !== "") logic[modelData.act]()
+                        }
                     }
                 }
             }
+            Column {
+                id: tablesList
+                objectName: "tablesList"
+                width: menuGroup.width
+                visible: logic.tablesListShown
+                height: visible ? implicitHeight : 0
+                Repeater {
+                    model: logic.tables
+                    DrawerTableRow {
+                        required property var modelData
+                        objectName: "tableRow"
+                        table: modelData
+                        width: menuGroup.width
+                        onTriggered: {
+                            if (menuGroup.scrolling)
+                                return
+                            drawer.hide()
+                            logic.openTable(modelData)
+                        }
+                    }
+                }
+            }
+          }
         }
     }
     ParallelAnimation {

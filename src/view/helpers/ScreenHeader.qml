@@ -14,10 +14,11 @@ Rectangle {
         anchors.fill: parent
         anchors.margins: 5
         spacing: 5
-        MenuControl { id: menu; height: parent.height }
-        Item { width: 24; height: 1 }
+        MenuControlView { id: menu; height: parent.height }
+        ScheduledUpdateWidgetView { id: shutdownWidget; height: parent.height }
         LabelHelper {
-            width: parent.width - menu.width - 24 - (header.hasClose ? 44 : 24) - 15
+            width: parent.width - menu.width - (shutdownWidget.visible ? shutdownWidget.width + 5 : 0)
+                   - (header.hasClose ? 44 : 24) - 10
             height: parent.height
             text: header.title
             size: 14

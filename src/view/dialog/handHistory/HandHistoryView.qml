@@ -19,7 +19,7 @@ ScreenBase {
         width: parent.width; height: 52
         color: "#0A1F17"
         Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 2; color: Theme.yellow }
-        MenuControl { id: menu; x: 4; height: parent.height }
+        MenuControlView { id: menu; x: 4; height: parent.height }
         LabelHelper {
             objectName: "titleLabel"
             anchors.left: menu.right; anchors.right: closeX.left

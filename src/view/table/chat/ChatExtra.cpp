@@ -63,6 +63,13 @@ void ChatExtra::add(const ChatItemModel& item, bool playersOnly)
     if (playersOnly || m_isDealerChat)
         emit shownListChanged();
     emit lineAdded();
+    emit ChatBroadcast::instance()->chatLine();
+}
+
+ChatBroadcast* ChatBroadcast::instance()
+{
+    static ChatBroadcast b;
+    return &b;
 }
 
 void ChatExtra::admin(const QString& text)

@@ -22,6 +22,15 @@ struct ChatItemModel {
     quint32 colorMessage = 0;
 };
 
+// Raised on every new line at any table; an open expanded dialog scrolls.
+class ChatBroadcast : public QObject {
+    Q_OBJECT
+public:
+    static ChatBroadcast* instance();
+signals:
+    void chatLine();
+};
+
 // The chat box of one table: four rolling lists of lines (all lines and
 // observer/player lines only, short for the box and long for the expanded
 // dialog) filled by the line operations the screens call.

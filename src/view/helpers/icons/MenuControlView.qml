@@ -4,7 +4,8 @@ import Felt
 // The header's menu control; a tap asks the root for the drawer.
 Item {
     id: control
-    property bool isTurn: false
+    readonly property bool isTurn: logic.isTurn
+    MenuControl { id: logic }
     width: 44
     implicitHeight: 38
     Accessible.role: Accessible.Button

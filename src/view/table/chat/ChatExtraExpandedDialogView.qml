@@ -1,0 +1,115 @@
+import QtQuick
+import QtQuick.Layouts
+import Felt
+
+// The expanded table chat: a header, the long history and the send row.
+Rectangle {
+    id: dialog
+    property ChatExtraExpandedDialog logic: ChatExtraExpandedDialog {}
+    signal closeRequested()
+    width: 640; height: 480
+    radius: 10
+    color: "#1A1D24"
+    border.color: "#3A3F4B"
+    border.width: 1
+
+    function scrollToEnd() { if (!chatList.moving) chatList.positionViewAtEnd() }
+    function sendNow() {
+        const result = logic.send(chatInput.text, chatInput.prompt)
+        if (result === ChatExtraExpandedDialog.Sent)
+            chatInput.text = ""
+        else if (result === ChatExtraExpandedDialog.Refused)
+            chatInput.forceActiveFocus()
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 1
+        spacing: 0
+
+        Rectangle {
+            id: headerLayoutGroup
+            Layout.fillWidth: true
+            Layout.preferredHeight: 52
+            radius: 10
+            color: "#252A33"
+            Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 10; color: parent.color }
+            Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#3A3F4B" }
+            LabelHelper {
+                anchors.left: parent.left; anchors.leftMargin: 18
+                anchors.verticalCenter: parent.verticalCenter
+                text: Texts.get("TableChat")
+                size: 18
+                bold: true
+                color: "white"
+            }
+            CloseXIcon {
+                id: closeIcon
+                anchors.right: parent.right; anchors.rightMargin: 14
+                anchors.verticalCenter: parent.verticalCenter
+                width: 26; height: 26
+                MouseArea { anchors.fill: parent; onClicked: dialog.closeRequested() }
+            }
+        }
+
+        ListView {
+            id: chatList
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.margins: 14
+            clip: true
+            spacing: 4
+            model: dialog.logic.lines
+            delegate: ItemRenderer_Chat_LYTA {
+                required property var modelData
+                width: chatList.width
+                line: modelData
+                nicknameSize: 15
+                messageSize: 15
+            }
+            Component.onCompleted: positionViewAtEnd()
+            LabelHelper {
+                anchors.centerIn: parent
+                visible: chatList.count === 0
+                text: Texts.get("ChatEmpty")
+                color: "#7A8090"
+                size: 15
+            }
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 64
+            color: "#20242C"
+            radius: 10
+            Rectangle { anchors.top: parent.top; width: parent.width; height: 10; color: parent.color }
+            Rectangle { anchors.top: parent.top; width: parent.width; height: 1; color: "#3A3F4B" }
+            RowLayout {
+                anchors.fill: parent
+                anchors.margins: 12
+                spacing: 10
+                FormattedTextInput {
+                    id: chatInput
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    prompt: Texts.get("ChatPrompt")
+                    errorString: dialog.logic.errorText
+                    textFormat_horizontalAlign: "left"
+                    onEnter: dialog.sendNow()
+                }
+                FormattedButton {
+                    id: sendButton
+                    Layout.preferredWidth: 110
+                    Layout.fillHeight: true
+                    text: Texts.get("Send")
+                    onClicked: dialog.sendNow()
+                }
+            }
+        }
+    }
+    Timer { id: scrollTimer; interval: 250; onTriggered: dialog.scrollToEnd() }
+    Connections {
+        target: dialog.logic
+        function onScrollToEndRequested() { scrollTimer.restart() }
+    }
+}

@@ -1,0 +1,42 @@
+import QtQuick
+import Felt
+
+// The chat box on the table: the latest lines; a tap opens the expanded chat.
+Item {
+    id: box
+    property ChatExtra chat: ChatExtra {}
+    signal expandRequested()
+    implicitWidth: 260
+    implicitHeight: 110
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 8
+        color: "#A0101318"
+        border.color: "#30FFFFFF"
+    }
+    ListView {
+        id: chatList
+        anchors.fill: parent
+        anchors.margins: 6
+        clip: true
+        interactive: false
+        spacing: 1
+        model: box.chat.shownLines
+        delegate: ItemRenderer_Chat_LYTA {
+            required property var modelData
+            width: chatList.width
+            line: modelData
+        }
+        onCountChanged: scrollTimer.restart()
+    }
+    Timer {
+        id: scrollTimer
+        interval: 250
+        onTriggered: if (!chatList.moving) chatList.positionViewAtEnd()
+    }
+    MouseArea {
+        anchors.fill: parent
+        onClicked: box.expandRequested()
+    }
+}

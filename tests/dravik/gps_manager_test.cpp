@@ -1,0 +1,144 @@
+// The location manager on the manual frame clock with a scripted location.
+#include "dravik/gps/GPSManager.h"
+#include "events/ConnectionEventDispatcher.h"
+#include "models/GPSLocation.h"
+#include "platform/AppLifecycle.h"
+#include "platform/FrameClock.h"
+#include "platform/location/ScriptedLocationBackend.h"
+
+#include <gtest/gtest.h>
+
+using namespace felt;
+using A = LocationBackend::Authorisation;
+
+namespace {
+
+struct Recorder : EventListener {
+    Recorder()
+    {
+        bindTyped<std::shared_ptr<GPSLocation>>(ConnectionEventDispatcher::GPS_LOCATION____UPDATE,
+            [this](const std::shared_ptr<GPSLocation>& l) { updates << (l && l->isSet); });
+        bindSimple(ConnectionEventDispatcher::GPS_LOCATION____SERVICE_TURNED_OFF, [this] { ++turnedOff; });
+        bindSimple(ConnectionEventDispatcher::GPS_LOCATION____ANDROID_EMULATOR_CONTINUE, [this] { ++continues; });
+        ConnectionEventDispatcher::addListener(this);
+    }
+    ~Recorder() { ConnectionEventDispatcher::removeListener(this); }
+    QList<bool> updates;
+    int turnedOff = 0;
+    int continues = 0;
+};
+
+class GPSManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        GPSManager::resetForTesting();
+        FrameClock::instance()->setManual(true);
+        FrameClock::instance()->reset();
+        AppLifecycle::instance()->setDesktop(true);
+        GPSManager::setBackend(&location);
+        GPSManager::setNow([] { return 1.7e12 + FrameClock::instance()->time() * 1000; });
+        GPSManager::setAndroid(false);
+    }
+    void TearDown() override
+    {
+        GPSManager::resetForTesting();
+        GPSManager::setAndroid(std::nullopt);
+        GPSManager::setNow({});
+        FrameClock::instance()->reset();
+    }
+    IGPSManager* start(const QString& variant = QStringLiteral("IOS"))
+    {
+        IGPSManager* m = GPSManager::getInstance(variant);
+        m->init();
+        return m;
+    }
+    void advance(double seconds)
+    {
+        for (double t = 0; t < seconds - 1e-9; t += 0.1)
+            FrameClock::instance()->advance(0.1);
+    }
+
+    ScriptedLocationBackend location;
+    Recorder rec;
+};
+
+} // namespace
+
+TEST_F(GPSManagerTest, DeniedPollsEveryTwoSecondsUntilGranted)
+{
+    location.setStatusQuietly(A::Denied);
+    start();
+    EXPECT_EQ(location.startCount(), 0);
+    advance(4.1);
+    EXPECT_EQ(location.startCount(), 0);
+    // Granted in the settings without a change event: the next poll finds it.
+    location.setStatusQuietly(A::WhenInUse);
+    advance(1.0);
+    EXPECT_EQ(location.startCount(), 0);
+    advance(1.1);
+    EXPECT_EQ(location.startCount(), 1);
+    EXPECT_TRUE(location.isMonitoring());
+    advance(6);
+    EXPECT_EQ(location.startCount(), 1) << "polling stops once updates run";
+}
+
+TEST_F(GPSManagerTest, PermissionLostWhileTrackingTurnsTheServiceOffOnce)
+{
+    start();
+    ASSERT_EQ(location.startCount(), 1);
+    location.changeAuthorisation(A::Denied);
+    EXPECT_EQ(rec.turnedOff, 1);
+    location.changeAuthorisation(A::Restricted);
+    EXPECT_EQ(rec.turnedOff, 1) << "no longer tracking";
+}
+
+TEST_F(GPSManagerTest, AndroidContinuesAfterTenSecondsWithoutAFix)
+{
+    GPSManager::setAndroid(true);
+    start(QStringLiteral("ANDROID"));
+    advance(9.9);
+    EXPECT_EQ(rec.continues, 0);
+    advance(0.2);
+    EXPECT_EQ(rec.continues, 1);
+    advance(20);
+    EXPECT_EQ(rec.continues, 1);
+}
+
+TEST_F(GPSManagerTest, AndroidFixBeforeTenSecondsNeverContinues)
+{
+    GPSManager::setAndroid(true);
+    start(QStringLiteral("ANDROID"));
+    advance(3.05);
+    location.sendFix(1, 2);
+    advance(10);
+    EXPECT_EQ(rec.continues, 0);
+}
+
+TEST_F(GPSManagerTest, AFixGoesOutAtOnceThenEveryThreeSecondsAndGoesStaleAfter35)
+{
+    start();
+    advance(0.05);
+    location.sendFix(48.85, 2.35);
+    ASSERT_EQ(rec.updates, (QList<bool>{ true })) << "the first fix is sent at once";
+    rec.updates.clear();
+    // Ticks at 3, 6, ... 33 carry the fix; from 36 s it is older than 35 s.
+    advance(34);
+    EXPECT_EQ(rec.updates.size(), 11);
+    EXPECT_FALSE(rec.updates.contains(false));
+    rec.updates.clear();
+    advance(3);
+    EXPECT_EQ(rec.updates, (QList<bool>{ false }));
+    // A new fix sets it again and is sent at once.
+    location.sendFix(48.86, 2.36);
+    EXPECT_EQ(rec.updates, (QList<bool>{ false, true }));
+}
+
+TEST_F(GPSManagerTest, UnsupportedDeviceNeverStarts)
+{
+    location.setSupported(false);
+    start();
+    advance(5);
+    EXPECT_EQ(location.startCount(), 0);
+    EXPECT_EQ(location.requestCount(), 0);
+}
