@@ -18,6 +18,7 @@ ScreenBase {
     property alias overlay: overlay
     property alias closeButton: closeButton
     property alias addChipsButton: addChipsButton
+    property alias multiTableWidget: multiTableWidget
     default property alias extra: extraLayer.data
     signal closeRequested()
     signal addChipsRequested()
@@ -53,6 +54,15 @@ ScreenBase {
                     }
                 }
             }
+        }
+        MultiTableWidgetView {
+            id: multiTableWidget
+            anchors.centerIn: parent
+            badgeSize: 30
+            widget.orientation: 1
+            widget.gameTypeID: screen.gameTypeID
+            widget.gameTourneyID: screen.gameTourneyID
+            widget.tableID: screen.tableID
         }
         Row {
             anchors.right: parent.right; anchors.rightMargin: 6
