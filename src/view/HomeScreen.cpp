@@ -68,6 +68,8 @@ void HomeScreen::playNow()
 
 void HomeScreen::login() { LoginDialog::pop(); }
 
+void HomeScreen::createAccount() { LoginDialog::openRegisterScreen(); }
+
 void HomeScreen::playChipsGold()
 {
     if (!LocalPlayer::isLoggedIn) {

@@ -25,6 +25,7 @@ public:
 
     Q_INVOKABLE void playNow();
     Q_INVOKABLE void login();
+    Q_INVOKABLE void createAccount();
     Q_INVOKABLE void playChipsGold();
     Q_INVOKABLE void openAccount();
     Q_INVOKABLE void openUserManual();

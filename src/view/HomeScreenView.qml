@@ -46,7 +46,8 @@ ScreenBase {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 6
                 LabelHelper { objectName: "noAccountYetLabel"; height: 26; text: screen.tr("NoAccountYet?"); size: 13; color: "#AAAAAA" }
-                LabelHelper { objectName: "createAccountGroup"; height: 26; text: screen.tr("CreateAccount"); size: 13; bold: true; color: "#EEEEEE"; touchable: true }
+                LabelHelper { objectName: "createAccountGroup"; height: 26; text: screen.tr("CreateAccount"); size: 13; bold: true; color: "#EEEEEE"; touchable: true
+                    onTriggered: screen.logic.createAccount() }
             }
         }
         LabelHelper {

@@ -322,6 +322,7 @@ TEST_F(ShellRoad, PushSetUpOnHomeAndTagsOnLogin)
     push.status = PushAuthorisation::DENIED;
     PushNotificationManager::setBackend(&push);
     passStartToHome();
+    settle(); // the home screen completes at the next turn of the event loop
     // Denied: the new home screen asks the root for the settings prompt.
     const auto prompts = PopupManager::instance()->popUpsOfType(QStringLiteral("NotificationsAreOff_iOSDialogView"));
     ASSERT_EQ(prompts.size(), 1);

@@ -221,3 +221,13 @@ TEST(ItemRendererTable, BadgeColoursAndTheSmallDealersChoiceText)
         EXPECT_EQ(ItemRenderer_Table::badgeSizeFor(g), 6) << g;
     EXPECT_EQ(ItemRenderer_Table::badgeSizeFor(33), 0);
 }
+
+TEST_F(ScreenManagerTest, AScreenThatCannotBeBuiltLeavesTheDisplayAsItWas)
+{
+    sm->open(cfg("A", G::PUBLIC_LOBBY));
+    sm->open(std::make_shared<ScreenConfig>(QStringLiteral("NoSuchScreenView"), QStringLiteral("Z"), G::HOME, false));
+    scene.settle();
+    EXPECT_EQ(tag(), "A");
+    EXPECT_EQ(kept(), 1);
+    EXPECT_EQ(sm->spinnerCount(), 1) << "only A's own spinner";
+}

@@ -6,7 +6,8 @@
 #include "events/LobbyEventDispatcher.h"
 #include "events/responses/GameIDResponse.h"
 #include "util/LocalizationHelper.h"
-#include "view/table/PokerTableContainer.h"
+#include "view/table/FastPokerTableContainer.h"
+#include "platform/FrameClock.h"
 #include "view/table/chat/ChatExtra.h"
 #include "view/table/chat/ChatExtraExpandedDialog.h"
 #include "view/table/switcher/MultiTableWidget.h"
@@ -184,6 +185,39 @@ TEST(TableSwitcherScreenshots, ExpandedChat)
         shot.scene.settle();
     EXPECT_EQ(dialog->lines().size(), 11);
     const QString path = shot.scene.save(QStringLiteral("table_chat_expanded"));
+    EXPECT_TRUE(QFileInfo::exists(path));
+}
+
+} // namespace
+
+namespace {
+
+TEST(TableSwitcherScreenshots, FastFoldWaitingForPlayers)
+{
+    static const bool loaded = [] { LocalizationHelper::init(); return true; }();
+    Q_UNUSED(loaded);
+    Scene scene(1280, 760);
+    QQuickItem* root = scene.make(QStringLiteral(R"(
+Rectangle {
+    width: 1280; height: 760
+    color: "#12141A"
+    property alias canvas: canvasView
+    FastPokerTableContainerView { id: canvasView; anchors.fill: parent; table.isInit: true; autoBuild: false }
+}
+)"));
+    ASSERT_TRUE(root);
+    QObject* canvas = root->property("canvas").value<QObject*>();
+    auto* table = canvas->property("fastTable").value<FastPokerTableContainer*>();
+    ASSERT_TRUE(table);
+    table->setup(6, 2, PokerTableContainer::Callback());
+    QMetaObject::invokeMethod(canvas, "buildNow");
+    scene.settle();
+    table->setCurrentStateVesk(FastPokerTableContainer::WAITING_FOR_PLAYERS);
+    FrameClock::instance()->advance(2.0);
+    for (int i = 0; i < 12; ++i)
+        FrameClock::instance()->advance(0.125);
+    EXPECT_DOUBLE_EQ(table->waitingForPlayersRect()->alpha(), 1.0);
+    const QString path = scene.save(QStringLiteral("table_fast_fold_waiting"));
     EXPECT_TRUE(QFileInfo::exists(path));
 }
 

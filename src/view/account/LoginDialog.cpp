@@ -111,12 +111,17 @@ void LoginDialog::openForgotPassword()
     PopupManager::instance()->pop(QStringLiteral("ForgotPasswordDialogView"), {}, true, true);
 }
 
-void LoginDialog::join()
+void LoginDialog::openRegisterScreen()
 {
-    closeDialog();
     if (ScreenManager* sm = ScreenManager::instance())
         sm->open(std::make_shared<ScreenConfig>(QStringLiteral("RegisterScreenView"), QStringLiteral("RegisterScreen"),
             ScreenConfigGroupNames::HOME, false));
+}
+
+void LoginDialog::join()
+{
+    closeDialog();
+    openRegisterScreen();
 }
 
 QVariantList LoginDialog::debugAccounts() const

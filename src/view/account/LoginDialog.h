@@ -43,6 +43,8 @@ public:
     // The forgot links: their dialog above this one, which stays open.
     Q_INVOKABLE void openForgotUsername();
     Q_INVOKABLE void openForgotPassword();
+    // The registration screen, opened by the join link, the home screen and the drawer.
+    static void openRegisterScreen();
     // The join link: this dialog goes, the registration screen opens.
     Q_INVOKABLE void join();
     // Debug builds only: the quick-login test accounts from the settings

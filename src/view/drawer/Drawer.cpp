@@ -62,6 +62,8 @@ void Drawer::home()
 
 void Drawer::login() { LoginDialog::pop(); }
 
+void Drawer::createAccount() { LoginDialog::openRegisterScreen(); }
+
 void Drawer::account() { LobbyEventDispatcher::dispatch_VIEW_MY_ACCOUNT_VIEW(); }
 
 void Drawer::logout()

@@ -35,6 +35,7 @@ public:
     Q_INVOKABLE void toggleExpanded();
     Q_INVOKABLE void home();
     Q_INVOKABLE void login();
+    Q_INVOKABLE void createAccount();
     Q_INVOKABLE void account();
     Q_INVOKABLE void logout();
     Q_INVOKABLE void userManual();

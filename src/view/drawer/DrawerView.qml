@@ -68,7 +68,7 @@ Item {
                     LabelHelper { text: drawer.tr("NoAccountYet?"); size: 12; color: "#AAAAAA"; anchors.horizontalCenter: parent.horizontalCenter }
                     LabelHelper { objectName: "createAccountLabel"; text: drawer.tr("CreateAccount"); size: 13; bold: true; touchable: true
                         anchors.horizontalCenter: parent.horizontalCenter
-                        onTriggered: { if (!menuGroup.scrolling) drawer.hide() } }
+                        onTriggered: { if (menuGroup.scrolling) return; drawer.hide(); logic.createAccount() } }
                 }
                 Row {
                     objectName: "loggedIn"

@@ -128,10 +128,12 @@ void ScreenManager::open(const ScreenConfigPtr& config, bool reuse)
         return;
     if (known && known->screen && known->screen->parentItem() == m_group)
         return;
-    hideAll();
+    // Built before the shown screen is hidden: a screen that can't be built
+    // leaves the display as it was instead of blank.
     if (!known) {
         if (!createScreen(config))
             return;
+        hideAll();
         m_screens.append(config);
         if (isTableScreen(config->screen))
             updateTablesListCollection(config->screen, true);
@@ -140,6 +142,7 @@ void ScreenManager::open(const ScreenConfigPtr& config, bool reuse)
     }
     if (!known->screen && !createScreen(known))
         return;
+    hideAll();
     show(known->screen, known->tag);
 }
 
