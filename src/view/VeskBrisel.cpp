@@ -4,6 +4,9 @@
 #include "customBootstrap/BackgroundCleanupManager.h"
 #include "customBootstrap/FPSUtil.h"
 #include "customBootstrap/ShellHooks.h"
+#include "view/lobby/LobbyScreen.h"
+#include "view/table/RootTableRouting.h"
+#include "view/table/ScreenManagerTableHost.h"
 #include "dravik/oneSignal/PushNotificationManager.h"
 #include "sound/SoundManager.h"
 #include "view/helpers/PopupManager.h"
@@ -96,6 +99,12 @@ void VeskBrisel::initialize()
     ConnectionEventDispatcher::addListener(this);
     LobbyEventDispatcher::addListener(this);
     m_tableListener = LobbyEventDispatcher::addGameSpecificListener(this, -1, -1, -1);
+    ScreenManagerTableHost::lobbyScreenConfig = [] { return LobbyScreen::screenConfig(); };
+    if (!ShellHooks::resyncTablesAfterWakeUp)
+        ShellHooks::resyncTablesAfterWakeUp = [] { ScreenManagerTableHost::resyncTablesAfterWakeUp(); };
+    m_tableHost = std::make_unique<ScreenManagerTableHost>();
+    m_tableRouting = std::make_unique<RootTableRouting>(m_tableHost.get());
+    m_tableRouting->registerOnBuses();
 
     bindTyped<ServerConnection*>(ConnectionEventDispatcher::CONNECTED_TO_A_GAME_SERVER, [this](ServerConnection*) {
         roomTypeID = GameConstants::ROOM_TYPE____PUBLIC_LOBBY;

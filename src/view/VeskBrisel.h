@@ -14,6 +14,9 @@
 
 namespace felt {
 
+class RootTableRouting;
+class ScreenManagerTableHost;
+
 // The root container: holds the screen group and the drawer, opens the first
 // screen, and stays on both buses for the whole run, following connections,
 // logins, the location and the device keys.
@@ -64,6 +67,9 @@ private:
     QPointer<QQuickItem> m_screenGroup;
     QPointer<QObject> m_drawer;
     std::shared_ptr<GameSpecificListener> m_tableListener;
+    // Table events to controllers and table screens.
+    std::unique_ptr<ScreenManagerTableHost> m_tableHost;
+    std::unique_ptr<RootTableRouting> m_tableRouting;
     std::shared_ptr<RoomSpecificListener> m_roomListener;
     QVariantList m_tournamentStates;
     bool m_initialized = false;

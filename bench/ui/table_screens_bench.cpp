@@ -1,0 +1,244 @@
+// Open table screens replaying a recorded hand: each step of the hand goes to
+// every open table's drawing, then one frame is drawn (offscreen; the software
+// renderer unless QSG_RHI_BACKEND says otherwise) with one table on display.
+// Frame times (median, p99) for 1 and 8 open tables, and the resident memory
+// each open table adds.
+#include "constants/GameConstants.h"
+#include "constants/Move.h"
+#include "models/SeatModel.h"
+#include "models/TableModel.h"
+#include "platform/FrameClock.h"
+#include "util/LocalizationHelper.h"
+#include "view/helpers/Theme.h"
+#include "view/table/PokerTableContainer.h"
+#include "view/table/scene/FeltCanvasPort.h"
+#include "view/table/scene/TableScene.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(FeltPlugin)
+
+using namespace felt;
+
+namespace {
+
+class BenchScene : public TableScene {
+public:
+    void view(qint32, qint32, qint32, qint32, qint32, const QString&) override {}
+    void showConnectingOverlay() override {}
+    void chat_admin(const QString&) override {}
+    void chat_dealer(const QString&, const std::optional<QList<qint32>>&) override {}
+    void chat_dealerWithNickname(const QString&, const std::optional<QString>&,
+                                 const std::optional<QList<qint32>>&) override {}
+    void chat_dealerStrong(const QString&) override {}
+    void chat_observer(const QString&, const QString&) override {}
+    void chat_player(const QString&, const QString&) override {}
+    QString getTableName() const override { return {}; }
+    bool isCreationCompleted() const override { return true; }
+};
+
+struct Table {
+    std::shared_ptr<TableModel> model;
+    std::unique_ptr<PokerTableContainer> canvas;
+    std::unique_ptr<FeltCanvasPort> port;
+    BenchScene scene;
+};
+
+long residentKb()
+{
+    QFile f(QStringLiteral("/proc/self/statm"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> parts = f.readAll().split(' ');
+    return parts.size() > 1 ? parts[1].toLong() * 4 : 0;
+}
+
+// The recorded hand: six players, blinds, the deal, a raise and calls, the
+// board, the award; each step changes the model and then calls the drawing.
+QList<std::function<void(Table&)>> recordedHand()
+{
+    QList<std::function<void(Table&)>> steps;
+    steps << [](Table& t) {
+        TableModel& m = *t.model;
+        m.flopCard1 = m.flopCard2 = m.flopCard3 = m.flopCard4 = m.flopCard5 = -1;
+        m.pots = {};
+        for (const auto& s : m.seats) {
+            s->chips = 0;
+            s->isHasCards = false;
+            s->isCardsExposed = false;
+            s->actionID = -1;
+        }
+        t.scene.game_startNewHand();
+    };
+    steps << [](Table& t) { t.model->dealerButtonSeat = (t.model->dealerButtonSeat + 1) % 6; t.scene.game_assignDB(t.model->dealerButtonSeat); };
+    for (int seat : { 1, 2 })
+        steps << [seat](Table& t) {
+            SeatModel* s = t.model->seatAt(seat);
+            s->chips = seat;
+            s->subBetMove = seat == 1 ? Move::s_betMove_postSB : Move::s_betMove_postBB;
+            t.scene.seat_move(seat);
+        };
+    steps << [](Table& t) {
+        for (const auto& s : t.model->seats)
+            s->isHasCards = true;
+        t.model->seatAt(0)->card1 = 12;
+        t.model->seatAt(0)->card2 = 25;
+        t.scene.cards_dealPreflop();
+    };
+    for (int seat : { 3, 4, 5, 0 })
+        steps << [seat](Table& t) {
+            SeatModel* s = t.model->seatAt(seat);
+            s->chips = 6;
+            s->actionID = seat == 3 ? SeatModel::action_RAISE : SeatModel::action_CALL;
+            s->subBetMove = seat == 3 ? Move::s_betMove_raise : Move::s_betMove_call;
+            t.scene.seat_move(seat);
+        };
+    steps << [](Table& t) {
+        for (const auto& s : t.model->seats)
+            s->chips = 0;
+        t.model->pots = { 27 };
+        t.scene.game_bettingRoundEnd();
+    };
+    steps << [](Table& t) { t.model->flopCard1 = 1, t.model->flopCard2 = 14, t.model->flopCard3 = 27; t.scene.cards_dealFlop(); };
+    steps << [](Table& t) { t.model->flopCard4 = 40; t.scene.cards_dealTurn(); };
+    steps << [](Table& t) { t.model->flopCard5 = 9; t.scene.cards_dealRiver(); };
+    steps << [](Table& t) {
+        t.model->pots = { 0 };
+        t.model->seatAt(3)->chips = 27;
+        t.scene.chips_awardPot(3, 27, 0);
+    };
+    steps << [](Table& t) { t.scene.game_endHand(); };
+    return steps;
+}
+
+struct Fixture {
+    Fixture()
+    {
+        Theme::installFontSwitch();
+        LocalizationHelper::init();
+        FrameClock::instance()->setManual(true);
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        engine.loadData("import QtQuick\nimport QtQuick.Window\nimport Felt\n"
+                        "Window { width: 960; height: 520; visible: true; color: '#0B1410'\n"
+                        "  property alias stage: stage\n  Item { id: stage; anchors.fill: parent } }\n");
+        window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
+        stage = window ? window->property("stage").value<QQuickItem*>() : nullptr;
+        hand = recordedHand();
+    }
+    ~Fixture()
+    {
+        qDeleteAll(items); // the looks go before the tables they draw
+        items.clear();
+    }
+    void open(int n)
+    {
+        while (int(tables.size()) < n) {
+            auto t = std::make_unique<Table>();
+            t->model = std::make_shared<TableModel>(QStringLiteral("h:1"), 1, -1, GameConstants::HOLDEM_NO_LIMIT, -1,
+                                                    int(tables.size()), 6, 2);
+            t->model->isTableSyncedYet = true;
+            for (int i = 0; i < 6; ++i) {
+                SeatModel* s = t->model->seatAt(i);
+                s->isPlayerSeatedHere = s->isSittingIn = true;
+                s->nickname = QStringLiteral("player%1").arg(i);
+                s->money = 100;
+            }
+            t->model->heroSeat = 0;
+            t->canvas = std::make_unique<PokerTableContainer>();
+            t->canvas->setIsInit(true);
+            t->canvas->setup(6, 2, PokerTableContainer::Callback());
+            t->port = std::make_unique<FeltCanvasPort>(t->canvas.get());
+            t->scene.setCanvas(t->port.get());
+            t->scene.setTableModel(t->model);
+            QQmlComponent c(&engine);
+            c.setData("import QtQuick\nimport Felt\nPokerTableContainerView { autoBuild: false }", QUrl());
+            auto* item = qobject_cast<QQuickItem*>(c.createWithInitialProperties(
+                { { QStringLiteral("table"), QVariant::fromValue<QObject*>(t->canvas.get()) } }));
+            if (item) {
+                item->setParentItem(stage);
+                item->setSize(QSizeF(960, 520));
+                item->setVisible(tables.empty()); // one table on display, the others hidden
+                t->canvas->build(960, 520);
+                items << item;
+            }
+            t->scene.renderView();
+            tables.push_back(std::move(t));
+        }
+    }
+    void step()
+    {
+        for (auto& t : tables)
+            hand[at % hand.size()](*t);
+        ++at;
+        FrameClock::instance()->advance(1.0 / 60);
+        QCoreApplication::processEvents();
+        if (window)
+            window->grabWindow();
+    }
+    QQmlApplicationEngine engine;
+    QQuickWindow* window = nullptr;
+    QQuickItem* stage = nullptr;
+    std::vector<std::unique_ptr<Table>> tables;
+    QList<QQuickItem*> items;
+    QList<std::function<void(Table&)>> hand;
+    qsizetype at = 0;
+};
+
+Fixture& fixture()
+{
+    static Fixture f;
+    return f;
+}
+
+void BM_TableScreensHandFrame(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    const long before = residentKb();
+    const int opened = int(f.tables.size());
+    f.open(int(state.range(0)));
+    const long after = residentKb();
+    std::vector<double> ms;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        f.step();
+        ms.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    std::sort(ms.begin(), ms.end());
+    if (!ms.empty()) {
+        state.counters["median_ms"] = ms[ms.size() / 2];
+        state.counters["p99_ms"] = ms[std::min(ms.size() - 1, size_t(double(ms.size()) * 0.99))];
+    }
+    const int added = int(f.tables.size()) - opened;
+    if (added > 0)
+        state.counters["rss_kb_per_table"] = double(after - before) / added;
+    state.counters["tables"] = double(f.tables.size());
+}
+BENCHMARK(BM_TableScreensHandFrame)->Arg(1)->Arg(8)->Iterations(390)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND"))
+        qputenv("QSG_RHI_BACKEND", "software");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,9 @@
+import QtQuick
+import Felt
+
+// Chips added in a fast-fold game, with the sit-in choice.
+BuyInDialogForm {
+    title: Texts.get("AddChips", Texts.revision)
+    showSitIn: true
+    logic: FastPokerAddChipsDialog {}
+}

@@ -1,0 +1,8 @@
+import QtQuick
+import Felt
+
+// The buy-in of a fast-fold game.
+BuyInDialogForm {
+    title: Texts.get("BuyIn", Texts.revision)
+    logic: FastPokerJoinGameDialog {}
+}

@@ -1,0 +1,242 @@
+#include "view/table/FastPokerTableView.h"
+
+#include "Loc.h"
+#include "controllers/FastPokerTableController.h"
+#include "controllers/TableControllerFactory.h"
+#include "events/LobbyEventDispatcher.h"
+#include "events/responses/FastPoker_OpenTableResponse.h"
+#include "models/SeatModel.h"
+#include "models/TableModel.h"
+#include "network/MessageDispatcher.h"
+#include "network/ServerConnection.h"
+#include "sound/SoundManager.h"
+#include "view/helpers/UIHelper.h"
+#include "view/helpers/network/NetworkHelper.h"
+#include "view/table/RootTableRouting.h"
+#include "view/table/ScreenManagerTableHost.h"
+
+#include <QPointer>
+
+namespace felt {
+
+FastPokerTableView::FastPokerTableView(QObject* parent)
+    : TableScreenLogic(parent)
+{
+}
+
+QString FastPokerTableView::getTag(qint32 gameTypeID, qint32 gameTourneyID)
+{
+    return RootTableRouting::fastPokerTag(gameTypeID, gameTourneyID);
+}
+
+ScreenConfigPtr FastPokerTableView::screenConfig(qint32 roomTypeID, qint32 roomID, qint32 gameTypeID,
+                                                 qint32 gameTourneyID, qint32 tableID, const QString& gameName)
+{
+    return ScreenManagerTableHost::configOf(
+        RootTableRouting::fastPokerScreen(roomTypeID, roomID, gameTypeID, gameTourneyID, tableID, gameName));
+}
+
+QString FastPokerTableView::tag() const { return getTag(m_gameType, m_pool); }
+
+std::shared_ptr<FastPokerTableController> FastPokerTableView::poolController() const
+{
+    return std::dynamic_pointer_cast<FastPokerTableController>(
+        TableControllerFactory::getController(m_gameType, m_pool, -1));
+}
+
+void FastPokerTableView::view(qint32, qint32, qint32 gameTypeID, qint32 gameTourneyID, qint32, const QString& name)
+{
+    m_gameType = gameTypeID;
+    m_pool = gameTourneyID;
+    m_tableName = name;
+    showConnectingOverlay();
+    if (auto c = poolController())
+        setTableModel(c->getTableModel());
+    emit tableChanged();
+    if (!tableModel())
+        return;
+    setupFeltCanvas();
+}
+
+void FastPokerTableView::canvasReady()
+{
+    if (m_isCanvasReady)
+        return;
+    renderView();
+    m_isCanvasReady = true;
+    attemptOpenTableState();
+}
+
+void FastPokerTableView::creationComplete()
+{
+    const bool first = !m_isCreationCompleted;
+    TableScreenLogic::creationComplete();
+    if (!first)
+        return;
+    bindTyped<std::shared_ptr<FastPoker_OpenTableResponse>>(LobbyEventDispatcher::FAST_POKER_OPEN_TABLE,
+                                                            [this](const auto& r) {
+                                                                if (r && r->gameTourneyID == m_pool && m_enteredOnce)
+                                                                    attemptOpenTableState();
+                                                            });
+    attemptOpenTableState();
+}
+
+int FastPokerTableView::heroSpot() const
+{
+    const auto& m = tableModel();
+    const int spot = m ? TableConfig::heroSpot(m->maxTablePlayers) : -1;
+    return spot >= 0 ? spot : 0;
+}
+
+int FastPokerTableView::seatView(int modelSeat) const
+{
+    const auto& m = tableModel();
+    const int n = m ? int(m->seats.size()) : 0;
+    if (n <= 0 || modelSeat < 0 || modelSeat >= n)
+        return -1;
+    return (modelSeat + m_offset) % n;
+}
+
+void FastPokerTableView::attemptOpenTableState()
+{
+    if (!m_isCreationCompleted || !m_isCanvasReady)
+        return;
+    // Found again on every entry: the decoder may have replaced the pool's table.
+    auto c = poolController();
+    if (!c)
+        return;
+    setTableModel(c->getTableModel());
+    const auto& m = tableModel();
+    const int n = int(m->seats.size());
+    const int state = c->getOpenTableState();
+    if (state == FastPokerTableController::OPEN_TABLE_PLAY || state == FastPokerTableController::OPEN_TABLE_RECONNECT)
+        m_offset = m->heroSeat >= 0 && n > 0 ? ((heroSpot() - m->heroSeat) % n + n) % n : 0;
+    m_enteredOnce = true;
+    c->setTableView(this);
+    switch (state) {
+    case FastPokerTableController::OPEN_TABLE_PLAY:
+        m_containerState = QStringLiteral("play");
+        renderView();
+        break;
+    case FastPokerTableController::OPEN_TABLE_RECONNECT:
+        m_containerState = QStringLiteral("play");
+        showConnectingOverlay();
+        renderView();
+        if (ServerConnection* conn = tableConnection())
+            MessageDispatcher::viewTable(conn->nio, conn->playerID, m->gameTypeID, m->gameTourneyID, m->tableID);
+        break;
+    case FastPokerTableController::OPEN_TABLE_SITTING_OUT:
+        m_containerState = QStringLiteral("sittingOut");
+        connectingOverlay_fadeOut();
+        setBetMode(QStringLiteral("imBack"));
+        break;
+    default:
+        m_containerState = QStringLiteral("waitingForPlayers");
+        connectingOverlay_fadeOut();
+        break;
+    }
+    emit containerChanged();
+    emit tableChanged();
+}
+
+void FastPokerTableView::fadeOtherSeats(double to)
+{
+    for (int v = 0; v < int(feltTable().seats().size()); ++v)
+        if (v != heroSpot())
+            animator().tween(feltTable().seatAt(v), gameTimingOffset(0.6), { std::nullopt, to, {}, {}, {} });
+}
+
+void FastPokerTableView::init_transitionOut()
+{
+    m_containerState = QStringLiteral("transitionOut");
+    emit containerChanged();
+    if (SoundManager::isPlaySound)
+        if (SoundManager* sm = SoundManager::getInstance())
+            sm->play_Swipe();
+    fadeOtherSeats(0);
+}
+
+void FastPokerTableView::init_transitionIn()
+{
+    if (SoundManager::isPlaySound)
+        if (SoundManager* sm = SoundManager::getInstance())
+            sm->play_Swipe();
+    for (int v = 0; v < int(feltTable().seats().size()); ++v)
+        if (QObject* s = feltTable().seatAt(v))
+            s->setProperty("alpha", v == heroSpot() ? 1.0 : 0.0);
+    fadeOtherSeats(1);
+}
+
+void FastPokerTableView::controls_fastFoldEnabled(bool enabled)
+{
+    const auto& m = tableModel();
+    const bool offered = enabled && m && m->seatsTurn != m->heroSeat;
+    if (offered)
+        setBetMode(QStringLiteral("fastFold"));
+    else if (property("betPanelMode").toString() == QLatin1String("fastFold"))
+        setBetMode(QStringLiteral("hidden"));
+}
+
+void FastPokerTableView::play(Sound sound)
+{
+    // A pool's sounds are heard whatever screen is on display.
+    if (!SoundManager::isPlaySound)
+        return;
+    SoundManager* sm = SoundManager::getInstance();
+    if (!sm)
+        return;
+    switch (sound) {
+    case Sound::Check: sm->play_Check(); break;
+    case Sound::Bet: sm->play_Bet(); break;
+    case Sound::Raise: sm->play_Raise(); break;
+    case Sound::DealCCs: sm->play_DealCCs(); break;
+    case Sound::DealCard: sm->play_DealCard(); break;
+    case Sound::Fold: sm->play_Fold(); break;
+    case Sound::Shuffle: sm->play_Shuffle(); break;
+    case Sound::YourTurn: sm->play_YourTurn(); break;
+    case Sound::WakeUp: sm->play_WakeUp(); break;
+    }
+}
+
+void FastPokerTableView::imBack()
+{
+    const auto& m = tableModel();
+    if (SeatModel* hero = m ? m->seatAt(m->heroSeat) : nullptr) {
+        hero->isSittingOutAfterHand = false;
+        hero->isSittingIn = true;
+    }
+    if (ServerConnection* c = NetworkHelper::connection())
+        MessageDispatcher::fastPoker_sitinSitOut(c->nio, c->playerID, m_gameType, m_pool, true);
+}
+
+void FastPokerTableView::addChipsButton()
+{
+    const auto& m = tableModel();
+    const SeatModel* hero = m ? m->seatAt(m->heroSeat) : nullptr;
+    if (ServerConnection* c = NetworkHelper::loggedInConnection())
+        MessageDispatcher::fastPoker_addChipsPopulateDialog(c->nio, c->playerID, m_gameType, m_pool,
+                                                            hero && hero->isAutoTopOff);
+}
+
+void FastPokerTableView::fastFold()
+{
+    const auto& m = tableModel();
+    ServerConnection* c = tableConnection();
+    if (!m || !c || m->heroSeat == -1)
+        return;
+    setBetMode(QStringLiteral("hidden"));
+    MessageDispatcher::fastPoker_fastFold(c->nio, c->playerID, m_gameType, m_pool, m->tableID, m->heroSeat);
+}
+
+void FastPokerTableView::closeButton()
+{
+    QPointer<FastPokerTableView> self(this);
+    UIHelper::alert_YesNo(Loc(QStringLiteral("ConfirmLeave")), Loc(QStringLiteral("LeaveGame")), [self](bool yes) {
+        if (!yes || !self)
+            return;
+        if (auto c = self->poolController())
+            c->leave();
+    });
+}
+
+} // namespace felt

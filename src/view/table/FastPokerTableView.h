@@ -1,0 +1,69 @@
+#pragma once
+
+#include "interfaces/IFastPokerTableView.h"
+#include "view/helpers/screenManager/ScreenConfig.h"
+#include "view/table/TableScreenLogic.h"
+
+namespace felt {
+
+class FastPokerTableController;
+
+// The screen of one fast-fold pool. The hero always sits at the bottom spot and
+// the other seats turn around it; the screen finds the pool's controller again
+// on every open-table notice, so a missed transition can't strand it on an old
+// table. Its sounds play whatever screen is shown.
+class FastPokerTableView : public TableScreenLogic, public IFastPokerTableView {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString containerState MEMBER m_containerState NOTIFY containerChanged)
+public:
+    explicit FastPokerTableView(QObject* parent = nullptr);
+
+    static QString getTag(qint32 gameTypeID, qint32 gameTourneyID);
+    static ScreenConfigPtr screenConfig(qint32 roomTypeID, qint32 roomID, qint32 gameTypeID, qint32 gameTourneyID,
+                                        qint32 tableID, const QString& gameName);
+    QString tag() const override;
+    QString groupName() const override { return ScreenConfigGroupNames::TABLE; }
+
+    void view(qint32 roomTypeID, qint32 roomID, qint32 gameTypeID, qint32 gameTourneyID, qint32 tableID,
+              const QString& tableName) override;
+    qint32 getGameTourneyID() const override { return m_pool; }
+    qint32 getGameTypeID() const override { return m_gameType; }
+    int seatView(int modelSeat) const override;
+    int heroOrientationOffset() const { return m_offset; }
+    // The seat view where the hero is always drawn.
+    int heroSpot() const;
+
+    void init_transitionIn() override;
+    void init_transitionOut() override;
+    void controls_fastFoldEnabled(bool enabled) override;
+    void controls_settings(bool, bool, bool, bool) override {}
+
+    void creationComplete() override;
+    void imBack() override;
+    Q_INVOKABLE void closeButton();
+    Q_INVOKABLE void addChipsButton();
+    // The bet strip's fast-fold button.
+    Q_INVOKABLE void fastFold();
+
+signals:
+    void containerChanged();
+
+protected:
+    void play(Sound sound) override;
+    void sendViewRequest(ServerConnection*) override {}
+    void canvasReady() override;
+
+private:
+    std::shared_ptr<FastPokerTableController> poolController() const;
+    void attemptOpenTableState();
+    void fadeOtherSeats(double to);
+
+    qint32 m_gameType = -1;
+    qint32 m_pool = -1;
+    int m_offset = 0;
+    bool m_enteredOnce = false;
+    QString m_containerState = QStringLiteral("waitingForPlayers");
+};
+
+} // namespace felt

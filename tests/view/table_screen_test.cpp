@@ -1,0 +1,429 @@
+// The table screens end to end over loopback: a lobby row opens the ring screen,
+// which attaches and asks for the table; the snapshot draws it; the hero joins
+// through the buy-in dialog, is seated and plays a scripted hand to showdown
+// through the bet strip. Screenshots of each step go to screenshots/.
+#include "decode/TableWireFixture.h"
+#include "view/ViewHarness.h"
+
+#include "Loc.h"
+#include "view/HomeScreen.h"
+#include "events/LobbyEventDispatcher.h"
+#include "models/LobbyRingGameTableModel.h"
+#include "models/SeatModel.h"
+#include "models/TableModel.h"
+#include "network/ServerConnectionManager.h"
+#include "sound/SoundManager.h"
+#include "view/helpers/PopupManager.h"
+#include "view/helpers/screenManager/ScreenManager.h"
+#include "view/table/FastPokerTableView.h"
+#include "view/table/RingGameTableView.h"
+#include "view/table/PokerTableContainer.h"
+#include "view/table/RootTableRouting.h"
+#include "view/table/ScreenManagerTableHost.h"
+#include "view/table/scene/SceneSprite.h"
+
+#include <QQuickItem>
+#include <QTest>
+#include <QtEndian>
+
+using namespace felt;
+using namespace felt::test;
+using LED = LobbyEventDispatcher;
+
+namespace {
+
+constexpr qint32 TABLE = 42;
+
+qint32 intAt(const QByteArray& payload, int index) { return qFromBigEndian<qint32>(payload.constData() + 4 * index); }
+
+struct SeatLine {
+    qint32 seat;
+    const char* nickname;
+    double money; // hundredths
+};
+
+// A six-seat snapshot with the given players, no hand running.
+QByteArray snapshot(qint32 eventNumber, const QList<SeatLine>& seats, qint32 heroSeat = -1, qint32 game = RING,
+                     qint32 tourney = -1, qint32 tableID = TABLE)
+{
+    PayloadBuilder p(Move::s_sync);
+    p.i32(eventNumber).i32(game).i32(tourney).i32(tableID).f64(0).f64(0).i32(-1).i32(-1).i32(-1).i32(-1);
+    p.i32(-1).i32(-1).i32(-1).i32(-1).i32(-1).f64(0).f64(0).f64(0);
+    p.i32(qint32(seats.size())).i32(heroSeat).i32(0);
+    p.boolean(false).f64(0).i32(-1);
+    for (const SeatLine& s : seats) {
+        p.i32(s.seat).str(QString::fromLatin1(s.nickname)).f64(s.money).f64(0).i32(0).i32(-2).i32(-2).i32(-2).i32(-2);
+        p.i32(0).i32(0).i32(0);
+        for (int i = 0; i < 8; ++i)
+            p.boolean(i == 0);
+    }
+    return p.compressedPayload();
+}
+
+PayloadBuilder betMove(qint32 n, qint32 seat, double chips, double money, double pot, double currentBet, qint32 sub,
+                       const QList<double>& pots = {})
+{
+    PayloadBuilder p = numbered(Move::s_betMove, n, RING, -1, TABLE);
+    p.i32(seat).f64(chips).f64(money).f64(0).f64(pot).f64(currentBet).i32(sub).i32(qint32(pots.size()));
+    for (double pot : pots)
+        p.f64(pot);
+    return p;
+}
+
+PayloadBuilder options(bool canCall, bool canCheck, double call, double raiseMin, double raiseMax)
+{
+    PayloadBuilder p = table(Move::s_playerOptions, RING, -1, TABLE);
+    p.i32(0).boolean(canCall).boolean(canCheck).boolean(false).f64(call).f64(0).f64(0).boolean(true);
+    p.f64(raiseMin).f64(raiseMax).i32(15).f64(call).boolean(true).f64(30000);
+    return p;
+}
+
+class TableScreenRoad : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        TableControllerFactory::clear();
+        LocalPlayer::username = QStringLiteral("alice");
+        LocalPlayer::password = QStringLiteral("s3cret");
+        ASSERT_TRUE(server.listen());
+        connection = new ServerConnection(server.addressKey(), "test", ServerConnection::LOGIN_TYPE_MOBILE_DEV, "1.0");
+        ServerConnectionManager::add(connection);
+        connection->connect();
+        ASSERT_TRUE(server.waitForConnections(1));
+        server.sendPayload(0, PayloadBuilder(Move::s_connected).i32(7).str("s1").str("s2").str("1.0").payload());
+        ASSERT_TRUE(QTest::qWaitFor([this] { return connection->isConnected; }, 5000));
+        LocalPlayer::isLoggedIn = true;
+        // No sound effects: the effect pool outlives the multimedia backend at exit.
+        LocalPlayer::sound = false;
+        SoundManager::isPlaySound = false;
+        ScreenManager::destroyInstance();
+        sm = ScreenManager::create(scene.stage, HomeScreen::screenConfig());
+        routing.registerOnBuses();
+    }
+    void TearDown() override
+    {
+        PopupManager::instance()->removeAllPopUps();
+        if (sm)
+            sm->clearEverything();
+        ScreenManager::destroyInstance();
+        TableControllerFactory::clear();
+        ServerConnectionManager::reset();
+        LocalPlayer::reset();
+        SoundManager::isPlaySound = true;
+    }
+
+    // Lets the socket deliver, then runs the frame clock for the animations.
+    void settleFor(int ms, double animationSeconds = 0)
+    {
+        QTest::qWait(ms);
+        scene.settle();
+        for (int i = 0; i < int(animationSeconds * 60); ++i)
+            FrameClock::instance()->advance(1.0 / 60);
+        scene.settle();
+    }
+    template <class F>
+    bool waitFor(F&& f)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                scene.settle();
+                return f();
+            },
+            5000);
+    }
+    // Searches the visual tree: delegates of a Repeater are not QObject children.
+    static QQuickItem* findIn(QQuickItem* item, const QString& name)
+    {
+        if (!item)
+            return nullptr;
+        if (item->objectName() == name)
+            return item;
+        for (QQuickItem* child : item->childItems())
+            if (QQuickItem* found = findIn(child, name))
+                return found;
+        return nullptr;
+    }
+    QQuickItem* find(const QString& name) const { return findIn(scene.window->contentItem(), name); }
+    // The join button of a seat panel's look.
+    static QQuickItem* joinIn(QQuickItem* item, QObject* seat)
+    {
+        if (!item)
+            return nullptr;
+        if (item->property("seat").value<QObject*>() == seat) {
+            for (QQuickItem* child : item->childItems())
+                if (child->isVisible() && child->property("text").toString() == Loc(QStringLiteral("JOIN")))
+                    return child;
+        }
+        for (QQuickItem* child : item->childItems())
+            if (QQuickItem* found = joinIn(child, seat))
+                return found;
+        return nullptr;
+    }
+    QQuickItem* joinButtonOf(QObject* seat) const { return joinIn(scene.window->contentItem(), seat); }
+    void send(const PayloadBuilder& p) { server.sendPayload(0, p.payload()); }
+
+    RingGameTableView* openRingTable(qint32 tableID = TABLE, const QString& name = QStringLiteral("Emerald 1/2"))
+    {
+        auto row = std::make_shared<LobbyRingGameTableModel>();
+        row->IP_Port = server.addressKey();
+        row->roomTypeID = 1;
+        row->roomID = -1;
+        row->gameTypeID = RING;
+        row->tableID = tableID;
+        row->maxTablePlayers = 6;
+        row->tableName = name;
+        LED::dispatch_LOBBY_VIEW_RING_GAME_TABLE_AS_OBSERVER(row);
+        settleFor(50);
+        return qobject_cast<RingGameTableView*>(ScreenManager::logicOf(sm->currentScreen()));
+    }
+
+    Scene scene { 960, 600 };
+    ScriptedGameServer server;
+    ServerConnection* connection = nullptr;
+    ScreenManager* sm = nullptr;
+    ScreenManagerTableHost host;
+    RootTableRouting routing { &host };
+};
+
+TEST_F(TableScreenRoad, WatchJoinBuyInAndPlayAHandToShowdown)
+{
+    RingGameTableView* logic = openRingTable();
+    ASSERT_TRUE(logic);
+    ASSERT_TRUE(server.waitForMessage(Move::c_viewTable));
+    EXPECT_EQ(intAt(server.messages(Move::c_viewTable)[0].payload, 3), TABLE);
+    EXPECT_TRUE(logic->isAttached());
+    EXPECT_EQ(logic->viewRequests(), 1);
+    auto* overlay = qobject_cast<SceneSprite*>(logic->overlayObject());
+    EXPECT_TRUE(overlay->m_visible);
+    scene.save("table_1_observer_connecting");
+
+    // The snapshot draws two players and fades the overlay out.
+    server.sendPayload(0, snapshot(10, { { 2, "bob", 50000 }, { 4, "carol", 32050 } }));
+    ASSERT_TRUE(waitFor([&] { return logic->tableModel()->isTableSyncedYet; }));
+    settleFor(10, 0.6);
+    EXPECT_FALSE(overlay->m_visible);
+    Seat* bobSeat = logic->feltTable().seatAt(2);
+    EXPECT_EQ(bobSeat->nickname(), QStringLiteral("bob"));
+    EXPECT_TRUE(bobSeat->moneyText().startsWith(QLatin1String("500"))) << bobSeat->moneyText().toStdString();
+    scene.save("table_2_snapshot");
+
+    // Reopening the same table shows the same screen and asks nothing again.
+    openRingTable();
+    EXPECT_EQ(logic->viewRequests(), 1);
+    EXPECT_EQ(server.messages(Move::c_viewTable).size(), 1);
+
+    // Join seat 0: the server answers with the buy-in dialog.
+    QQuickItem* join = joinButtonOf(logic->feltTable().seatAt(0));
+    ASSERT_TRUE(join);
+    scene.click(join);
+    ASSERT_TRUE(server.waitForMessage(Move::c_ringGame_joinSeat));
+    EXPECT_EQ(intAt(server.messages(Move::c_ringGame_joinSeat)[0].payload, 5), 0);
+    PayloadBuilder populate = table(Move::s_ringGame_addChipsPopulateDialog, RING, -1, TABLE);
+    populate.i32(0).f64(2000).f64(20000).f64(0).f64(0).f64(0).i32(0).boolean(true);
+    send(populate);
+    ASSERT_TRUE(waitFor([] { return PopupManager::instance()->count() > 0; }));
+    QQuickItem* dialog = PopupManager::instance()->topPopUp();
+    ASSERT_TRUE(dialog);
+    auto* input = Scene::child(dialog, "addInput");
+    ASSERT_TRUE(input);
+    input->setProperty("text", QStringLiteral("150"));
+    scene.settle();
+    scene.save("table_3_buyin_dialog");
+    scene.click(Scene::child(dialog, "okButton"));
+    ASSERT_TRUE(server.waitForMessage(Move::c_ringGame_addChips));
+    EXPECT_EQ(PopupManager::instance()->count(), 0);
+
+    // Seated, sitting in.
+    send(numbered(Move::s_seatJoin, 11, RING, -1, TABLE).i32(0).str("alice").i32(0).f64(150).boolean(true));
+    send(numbered(Move::s_seatSitinSitout, 12, RING, -1, TABLE).i32(0).boolean(true).boolean(false));
+    ASSERT_TRUE(waitFor([&] { return logic->tableModel()->heroSeat == 0; }));
+    settleFor(20);
+    EXPECT_TRUE(logic->property("heroSeated").toBool());
+    scene.save("table_4_seated");
+
+    // A hand: blinds, the hero's cards, the hero to act.
+    PayloadBuilder cards = table(Move::s_dealPreflopYourCards, RING, -1, TABLE);
+    cards.i32(0).i32(2);
+    digests(cards, { 51, 38, -1, -1 }, 31);
+    send(numbered(Move::s_startNewHand, 13, RING, -1, TABLE));
+    send(numbered(Move::s_assignDB, 14, RING, -1, TABLE).i32(2));
+    send(table(Move::s_dealerChatMessage_postSB, RING, -1, TABLE).str("carol"));
+    send(betMove(15, 4, 100, 31950, 100, 100, Move::s_betMove_postSB));
+    send(betMove(16, 0, 200, 14800, 300, 200, Move::s_betMove_postBB));
+    send(cards);
+    send(numbered(Move::s_dealPreflop, 17, RING, -1, TABLE).i32(2).i32(3).i32(0).i32(2).i32(4));
+    send(betMove(18, 2, 600, 49400, 900, 600, Move::s_betMove_raise));
+    send(numbered(Move::s_seatTurn, 19, RING, -1, TABLE).i32(0));
+    send(options(true, false, 400, 1000, 14800));
+    ASSERT_TRUE(waitFor([&] { return logic->property("betPanelMode").toString() == QLatin1String("play"); }));
+    settleFor(20, 0.4);
+    const SeatModel* hero = logic->tableModel()->seatAt(0);
+    EXPECT_EQ(hero->card1, 51);
+    EXPECT_FALSE(logic->feltTable().playerCard(0, 0)->isFacedown());
+    EXPECT_TRUE(logic->feltTable().playerCard(2, 0)->isFacedown());
+    scene.save("table_5_hero_to_act");
+
+    QQuickItem* strip = Scene::child(sm->currentScreen(), "betStrip");
+    ASSERT_TRUE(strip);
+    scene.click(Scene::child(strip, "callButton"));
+    ASSERT_TRUE(server.waitForMessage(Move::c_doMove));
+    const QByteArray move = server.messages(Move::c_doMove)[0].payload;
+    EXPECT_EQ(intAt(move, 6), GameConstants::move_CALL);
+
+    // The script plays on: the call, carol folds, the flop, checks, turn, river, showdown.
+    send(betMove(20, 0, 600, 14400, 1300, 600, Move::s_betMove_call));
+    send(numbered(Move::s_muckHand, 21, RING, -1, TABLE).i32(4));
+    PayloadBuilder roundEnd = numbered(Move::s_bettingRoundEnd, 22, RING, -1, TABLE);
+    roundEnd.f64(1300).f64(0).i32(1).f64(1300);
+    send(roundEnd);
+    send(numbered(Move::s_dealFlop, 23, RING, -1, TABLE).i32(50).i32(37).i32(10));
+    settleFor(50, 0.5);
+    scene.save("table_6_flop");
+    send(betMove(24, 0, 0, 14400, 1300, 0, Move::s_betMove_check, { 1300 }));
+    send(betMove(25, 2, 0, 49400, 1300, 0, Move::s_betMove_check, { 1300 }));
+    send(numbered(Move::s_dealTurn, 26, RING, -1, TABLE).i32(3));
+    send(numbered(Move::s_dealRiver, 27, RING, -1, TABLE).i32(20));
+    send(numbered(Move::s_showdownStart, 28, RING, -1, TABLE));
+    send(numbered(Move::s_exposeHand, 29, RING, -1, TABLE).i32(2).i32(11).i32(24).i32(-2).i32(-2));
+    ASSERT_TRUE(waitFor([&] { return logic->tableModel()->flopCard5 == 20; }));
+    settleFor(50, 0.5);
+    EXPECT_FALSE(logic->feltTable().playerCard(2, 0)->isFacedown());
+    scene.save("table_7_showdown");
+
+    send(numbered(Move::s_awardPot, 30, RING, -1, TABLE).i32(0).i32(0).f64(1300).f64(15700));
+    ASSERT_TRUE(waitFor([&] { return hero->money == 157; }));
+    settleFor(20, 0.3);
+    Chips* heroBet = logic->feltTable().betAt(0);
+    EXPECT_TRUE(heroBet->isVisible());
+    EXPECT_DOUBLE_EQ(heroBet->amount(), 13);
+    scene.save("table_8_pot_awarded");
+    EXPECT_TRUE(logic->property("chatLines").toStringList().contains(LocArg("dealerChatMessage_postSB", { "carol" })));
+}
+
+TEST_F(TableScreenRoad, TwoTablesAtOnceEachKeepsItsHandWhileHidden)
+{
+    RingGameTableView* first = openRingTable(TABLE, QStringLiteral("Emerald 1/2"));
+    ASSERT_TRUE(server.waitForMessage(Move::c_viewTable));
+    server.sendPayload(0, snapshot(10, { { 0, "dora", 20000 }, { 3, "eli", 30000 } }));
+    ASSERT_TRUE(waitFor([&] { return first->tableModel()->isTableSyncedYet; }));
+
+    RingGameTableView* second = openRingTable(43, QStringLiteral("Ruby 2/4"));
+    ASSERT_TRUE(second);
+    ASSERT_NE(first, second);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.messages(Move::c_viewTable).size() == 2; }, 5000));
+    EXPECT_EQ(sm->tableCount(), 2);
+    server.sendPayload(0, snapshot(20, { { 1, "finn", 40000 }, { 4, "gia", 50000 } }, -1, RING, -1, 43));
+    ASSERT_TRUE(waitFor([&] { return second->tableModel()->isTableSyncedYet; }));
+
+    // A hand starts on each; the first table is hidden behind the second.
+    send(numbered(Move::s_startNewHand, 11, RING, -1, TABLE));
+    send(numbered(Move::s_dealPreflop, 12, RING, -1, TABLE).i32(2).i32(2).i32(0).i32(3));
+    send(numbered(Move::s_dealFlop, 13, RING, -1, TABLE).i32(1).i32(14).i32(27));
+    send(numbered(Move::s_startNewHand, 21, RING, -1, 43));
+    send(numbered(Move::s_dealPreflop, 22, RING, -1, 43).i32(2).i32(2).i32(1).i32(4));
+    PayloadBuilder raise = numbered(Move::s_betMove, 23, RING, -1, 43);
+    raise.i32(1).f64(800).f64(39200).f64(0).f64(800).f64(800).i32(Move::s_betMove_raise).i32(0);
+    send(raise);
+    ASSERT_TRUE(waitFor([&] { return first->tableModel()->flopCard3 == 27 && second->tableModel()->seats[1]->chips == 8; }));
+    settleFor(20, 0.6);
+    EXPECT_EQ(sm->currentScreen(), ScreenManager::instance()->currentScreen());
+    EXPECT_EQ(ScreenManager::logicOf(sm->currentScreen()), second);
+    scene.save("table_two_second_shown");
+    // The hidden table drew its flop all the same.
+    EXPECT_TRUE(first->feltTable().cc3()->isVisible());
+    EXPECT_EQ(first->feltTable().cc3()->cardIndex(), 27);
+
+    // Back to the first: the same screen, its hand as it stands, no new view request.
+    openRingTable(TABLE);
+    EXPECT_EQ(ScreenManager::logicOf(sm->currentScreen()), first);
+    EXPECT_EQ(server.messages(Move::c_viewTable).size(), 2);
+    scene.save("table_two_first_shown");
+    EXPECT_DOUBLE_EQ(second->feltTable().betAt(1)->amount(), 8);
+
+    // Leaving the shown table shows the other one.
+    first->closeButton();
+    settleFor(50);
+    ASSERT_TRUE(server.waitForMessage(Move::c_ringGame_leaveTable));
+    EXPECT_EQ(sm->tableCount(), 1);
+    EXPECT_EQ(ScreenManager::logicOf(sm->currentScreen()), second);
+}
+
+TEST_F(TableScreenRoad, FastFoldPoolMovesTheHeroBetweenTables)
+{
+    constexpr qint32 POOL = 12;
+    auto openPlay = [&](qint32 tableID, qint32 heroSeat) {
+        PayloadBuilder p(Move::s_fastPoker_openTablePlay);
+        p.i32(1).i32(-1).i32(FAST).i32(POOL).i32(tableID).i32(6).i32(heroSeat).i32(2).str("Turbo Pool");
+        p.str("alice").i32(0).f64(12000);
+        server.sendPayload(0, p.payload());
+    };
+    openPlay(100, 3);
+    ASSERT_TRUE(waitFor([&] { return sm->currentScreen() && ScreenManager::logicOf(sm->currentScreen()); }));
+    settleFor(50);
+    auto* pool = qobject_cast<FastPokerTableView*>(ScreenManager::logicOf(sm->currentScreen()));
+    ASSERT_TRUE(pool);
+    EXPECT_EQ(pool->tag(), QStringLiteral("FastPokerTableView: 4 12"));
+    EXPECT_EQ(pool->seatView(3), pool->heroSpot());
+
+    server.sendPayload(0, snapshot(5, { { 3, "alice", 12000 }, { 0, "hank", 9000 }, { 5, "ivy", 7000 } }, 3, FAST,
+                                   POOL, 100));
+    ASSERT_TRUE(waitFor([&] { return pool->tableModel()->isTableSyncedYet; }));
+    PayloadBuilder cards = table(Move::s_dealPreflopYourCards, FAST, POOL, 100);
+    cards.i32(3).i32(2);
+    digests(cards, { 8, 21, -1, -1 }, 31);
+    send(numbered(Move::s_startNewHand, 6, FAST, POOL, 100));
+    send(cards);
+    send(numbered(Move::s_dealPreflop, 7, FAST, POOL, 100).i32(2).i32(3).i32(0).i32(3).i32(5));
+    send(numbered(Move::s_seatTurn, 8, FAST, POOL, 100).i32(0));
+    send(table(Move::s_fastPoker_fastFoldEnableDisable, FAST, POOL, 100).boolean(true));
+    ASSERT_TRUE(waitFor([&] { return pool->property("betPanelMode").toString() == QLatin1String("fastFold"); }));
+    settleFor(20, 0.6);
+    EXPECT_FALSE(pool->feltTable().playerCard(pool->heroSpot(), 0)->isFacedown());
+    EXPECT_EQ(pool->feltTable().seatAt(pool->seatView(0))->nickname(), QStringLiteral("hank"));
+    scene.save("table_fast_1_fast_fold_offered");
+
+    QQuickItem* strip = Scene::child(sm->currentScreen(), "betStrip");
+    scene.click(Scene::child(strip, "fastFoldButton"));
+    ASSERT_TRUE(server.waitForMessage(Move::c_fastPoker_fastFold));
+
+    // Off this table and onto the next one, where the hero sits in seat 1.
+    server.sendPayload(0, PayloadBuilder(Move::s_fastPoker_initTransitionOut).i32(FAST).i32(POOL).payload());
+    openPlay(101, 1);
+    ASSERT_TRUE(waitFor([&] { return pool->tableModel()->tableID == 101; }));
+    settleFor(20);
+    EXPECT_EQ(ScreenManager::logicOf(sm->currentScreen()), pool) << "one screen serves the pool";
+    EXPECT_EQ(pool->seatView(1), pool->heroSpot());
+    server.sendPayload(0, snapshot(40, { { 1, "alice", 12000 }, { 2, "jon", 5000 }, { 4, "kim", 6500 } }, 1, FAST,
+                                   POOL, 101));
+    ASSERT_TRUE(waitFor([&] { return pool->tableModel()->isTableSyncedYet; }));
+    server.sendPayload(0, table(Move::s_fastPoker_initTransitionIn, FAST, POOL, 101).payload());
+    settleFor(50, 0.3);
+    EXPECT_EQ(pool->feltTable().seatAt(pool->seatView(2))->nickname(), QStringLiteral("jon"));
+    scene.save("table_fast_2_next_table");
+    EXPECT_EQ(sm->tableCount(), 1);
+}
+
+TEST_F(TableScreenRoad, ReturnFromTheBackgroundShowsTheOverlayAndAsksAgain)
+{
+    RingGameTableView* logic = openRingTable();
+    ASSERT_TRUE(server.waitForMessage(Move::c_viewTable));
+    server.sendPayload(0, snapshot(10, { { 2, "bob", 50000 } }));
+    ASSERT_TRUE(waitFor([&] { return logic->tableModel()->isTableSyncedYet; }));
+    settleFor(10, 0.6);
+    auto* overlay = qobject_cast<SceneSprite*>(logic->overlayObject());
+    ASSERT_FALSE(overlay->m_visible);
+
+    ScreenManagerTableHost::resyncTablesAfterWakeUp();
+    EXPECT_TRUE(overlay->m_visible);
+    EXPECT_DOUBLE_EQ(overlay->m_alpha, 1);
+    EXPECT_FALSE(logic->tableModel()->isTableSyncedYet);
+    ASSERT_TRUE(server.waitForMessage(Move::c_tableCheckIfClosed));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.messages(Move::c_viewTable).size() == 2; }, 5000));
+
+    server.sendPayload(0, snapshot(30, { { 2, "bob", 50000 } }));
+    ASSERT_TRUE(waitFor([&] { return logic->tableModel()->isTableSyncedYet; }));
+    settleFor(10, 0.6);
+    EXPECT_FALSE(overlay->m_visible);
+}
+
+} // namespace
