@@ -27,6 +27,8 @@
 #include "view/UpdateGameRequiredScreen.h"
 #include "view/account/LoginDialog.h"
 #include "view/gps/GPSPermissionCheckScreen.h"
+#include "view/dialog/LobbyDialog.h"
+#include "view/dialog/dailyBonus/DailyBonusDialog.h"
 #include "view/helpers/UIHelper.h"
 #include "view/helpers/screenManager/ScreenManager.h"
 #include "view/localization/LanguageScreen.h"
@@ -200,6 +202,11 @@ void VeskBrisel::initialize()
         UIHelper::alert(Loc(QStringLiteral("LOCATION_SERVICE_LOST")), Loc(QStringLiteral("GPS")), false, true);
     });
     bindSimple(LobbyEventDispatcher::MENU_HARD_BUTTON_PRESSED, [this] { drawerCall("toggle"); });
+    // Server dialogs: the server's own text or a dialog code's text, shown as plain text.
+    bindTyped<QString>(LobbyEventDispatcher::LOBBY_DIALOG, [](const QString& text) { LobbyDialog::pop(text); });
+    bindTyped<QString>(LobbyEventDispatcher::ADMIN_DIALOG, [](const QString& text) { LobbyDialog::pop(text); });
+    bindTyped<std::shared_ptr<DailyBonusResponse>>(LobbyEventDispatcher::DAILY_BONUS,
+        [](const std::shared_ptr<DailyBonusResponse>& r) { DailyBonusDialog::pop(r); });
     bindTyped<BackAction>(LobbyEventDispatcher::BACK_BUTTON_PRESSED, [this](const BackAction& action) {
         if (drawerVisible())
             drawerCall("hide");
