@@ -363,3 +363,20 @@ TEST_F(ShellRoad, PublicLobbyButtonOpensTheLobbyAndKeepsIt)
     ASSERT_EQ(tag(), "PublicLobbyScreen");
     EXPECT_EQ(ScreenManager::instance()->currentScreen(), lobby);
 }
+
+TEST_F(ShellRoad, ServerDialogsPopTheirTextAsPlainText)
+{
+    passStartToHome();
+    ASSERT_TRUE(game.waitForConnections(1));
+    const auto lobbyDialogs = [] { return PopupManager::instance()->popUpsOfType(QStringLiteral("LobbyDialogView")); };
+    const QString text = QStringLiteral("Tables close at <b>midnight</b>");
+    game.sendPayload(0, PayloadBuilder(10).str(text).payload());
+    ASSERT_TRUE(waitFor([&] { return lobbyDialogs().size() == 1; }));
+    QQuickItem* message = lobbyDialogs().first()->findChild<QQuickItem*>(QStringLiteral("message"));
+    ASSERT_TRUE(message);
+    EXPECT_EQ(message->property("text").toString(), text);
+    game.sendPayload(0, PayloadBuilder(9).str(QStringLiteral("Restart soon")).payload());
+    ASSERT_TRUE(waitFor([&] { return lobbyDialogs().size() == 2; }));
+    settle();
+    scene.save(QStringLiteral("side_server_dialogs"));
+}
