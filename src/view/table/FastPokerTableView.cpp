@@ -180,22 +180,7 @@ void FastPokerTableView::controls_fastFoldEnabled(bool enabled)
 void FastPokerTableView::play(Sound sound)
 {
     // A pool's sounds are heard whatever screen is on display.
-    if (!SoundManager::isPlaySound)
-        return;
-    SoundManager* sm = SoundManager::getInstance();
-    if (!sm)
-        return;
-    switch (sound) {
-    case Sound::Check: sm->play_Check(); break;
-    case Sound::Bet: sm->play_Bet(); break;
-    case Sound::Raise: sm->play_Raise(); break;
-    case Sound::DealCCs: sm->play_DealCCs(); break;
-    case Sound::DealCard: sm->play_DealCard(); break;
-    case Sound::Fold: sm->play_Fold(); break;
-    case Sound::Shuffle: sm->play_Shuffle(); break;
-    case Sound::YourTurn: sm->play_YourTurn(); break;
-    case Sound::WakeUp: sm->play_WakeUp(); break;
-    }
+    playSound(sound, true);
 }
 
 void FastPokerTableView::imBack()

@@ -228,13 +228,18 @@ bool TableScreenLogic::isFocused() const
 
 void TableScreenLogic::play(Sound sound)
 {
+    playSound(sound, isFocused());
+}
+
+void TableScreenLogic::playSound(Sound sound, bool tableOnDisplay)
+{
     if (!SoundManager::isPlaySound)
         return;
     SoundManager* sm = SoundManager::getInstance();
     if (!sm)
         return;
-    // The prompts to act are heard whatever screen is shown; the rest only here.
-    if (sound != Sound::YourTurn && sound != Sound::WakeUp && !isFocused())
+    // The prompts to act are heard whatever screen is shown; the rest only on display.
+    if (sound != Sound::YourTurn && sound != Sound::WakeUp && !tableOnDisplay)
         return;
     switch (sound) {
     case Sound::Check: sm->play_Check(); break;

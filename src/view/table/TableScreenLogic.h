@@ -107,6 +107,8 @@ protected:
     void connectingOverlay_fadeOut() override;
     void dealersChoiceLabel(bool visible, const QString& text) override;
     void play(Sound sound) override;
+    // Plays a table sound; only the prompts to act play while the table is not on display.
+    void playSound(Sound sound, bool tableOnDisplay);
     void betPanel_setup(const GamePlayPrompt& prompt) override;
     void betPanel_setupPremoveVesk(qint32 selected, bool fold, bool checkFold, bool checkCall) override;
     void betPanel_setupBlinds(qint32 seconds) override;
