@@ -20,7 +20,6 @@
 #include "view/table/PokerTableContainer.h"
 #include "view/table/RootTableRouting.h"
 #include "view/table/ScreenManagerTableHost.h"
-#include "view/table/scene/SceneSprite.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -193,15 +192,15 @@ TEST_F(TableScreenRoad, WatchJoinBuyInAndPlayAHandToShowdown)
     EXPECT_EQ(intAt(server.messages(Move::c_viewTable)[0].payload, 3), TABLE);
     EXPECT_TRUE(logic->isAttached());
     EXPECT_EQ(logic->viewRequests(), 1);
-    auto* overlay = qobject_cast<SceneSprite*>(logic->overlayObject());
-    EXPECT_TRUE(overlay->m_visible);
+    ConnectingOverlay* overlay = logic->connectingOverlay();
+    EXPECT_TRUE(overlay->isVisible());
     scene.save("table_1_observer_connecting");
 
     // The snapshot draws two players and fades the overlay out.
     server.sendPayload(0, snapshot(10, { { 2, "bob", 50000 }, { 4, "carol", 32050 } }));
     ASSERT_TRUE(waitFor([&] { return logic->tableModel()->isTableSyncedYet; }));
     settleFor(10, 0.6);
-    EXPECT_FALSE(overlay->m_visible);
+    EXPECT_FALSE(overlay->isVisible());
     Seat* bobSeat = logic->feltTable().seatAt(2);
     EXPECT_EQ(bobSeat->nickname(), QStringLiteral("bob"));
     EXPECT_TRUE(bobSeat->moneyText().startsWith(QLatin1String("500"))) << bobSeat->moneyText().toStdString();
@@ -410,12 +409,12 @@ TEST_F(TableScreenRoad, ReturnFromTheBackgroundShowsTheOverlayAndAsksAgain)
     server.sendPayload(0, snapshot(10, { { 2, "bob", 50000 } }));
     ASSERT_TRUE(waitFor([&] { return logic->tableModel()->isTableSyncedYet; }));
     settleFor(10, 0.6);
-    auto* overlay = qobject_cast<SceneSprite*>(logic->overlayObject());
-    ASSERT_FALSE(overlay->m_visible);
+    ConnectingOverlay* overlay = logic->connectingOverlay();
+    ASSERT_FALSE(overlay->isVisible());
 
     ScreenManagerTableHost::resyncTablesAfterWakeUp();
-    EXPECT_TRUE(overlay->m_visible);
-    EXPECT_DOUBLE_EQ(overlay->m_alpha, 1);
+    EXPECT_TRUE(overlay->isVisible());
+    EXPECT_DOUBLE_EQ(overlay->alpha(), 1);
     EXPECT_FALSE(logic->tableModel()->isTableSyncedYet);
     ASSERT_TRUE(server.waitForMessage(Move::c_tableCheckIfClosed));
     ASSERT_TRUE(QTest::qWaitFor([&] { return server.messages(Move::c_viewTable).size() == 2; }, 5000));
@@ -423,7 +422,7 @@ TEST_F(TableScreenRoad, ReturnFromTheBackgroundShowsTheOverlayAndAsksAgain)
     server.sendPayload(0, snapshot(30, { { 2, "bob", 50000 } }));
     ASSERT_TRUE(waitFor([&] { return logic->tableModel()->isTableSyncedYet; }));
     settleFor(10, 0.6);
-    EXPECT_FALSE(overlay->m_visible);
+    EXPECT_FALSE(overlay->isVisible());
 }
 
 } // namespace

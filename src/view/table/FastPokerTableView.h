@@ -16,6 +16,7 @@ class FastPokerTableView : public TableScreenLogic, public IFastPokerTableView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString containerState MEMBER m_containerState NOTIFY containerChanged)
+    Q_PROPERTY(bool isRenderSeatsVisible READ isRenderSeatsVisible NOTIFY containerChanged)
 public:
     explicit FastPokerTableView(QObject* parent = nullptr);
 
@@ -38,6 +39,12 @@ public:
     void init_transitionOut() override;
     void controls_fastFoldEnabled(bool enabled) override;
     void controls_settings(bool, bool, bool, bool) override {}
+    void game_showdownStart() override;
+    void game_endHand() override;
+    // Whether a seat redraw shows the seats other than the hero's spot.
+    bool isRenderSeatsVisible() const { return m_isRenderSeatsVisible; }
+    // The hero's pool settings; nothing while the hero has no seat.
+    void tableSettingsButton() override;
 
     void creationComplete() override;
     void imBack() override;
@@ -53,16 +60,20 @@ protected:
     void play(Sound sound) override;
     void sendViewRequest(ServerConnection*) override {}
     void canvasReady() override;
+    bool offerJoinButton() const override { return false; }
+    void seatDrawn(int seatView, const SeatModel& seat) override;
 
 private:
     std::shared_ptr<FastPokerTableController> poolController() const;
     void attemptOpenTableState();
     void fadeOtherSeats(double to);
+    void setRenderSeatsVisible(bool on);
 
     qint32 m_gameType = -1;
     qint32 m_pool = -1;
     int m_offset = 0;
     bool m_enteredOnce = false;
+    bool m_isRenderSeatsVisible = false;
     QString m_containerState = QStringLiteral("waitingForPlayers");
 };
 

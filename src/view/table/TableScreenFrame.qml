@@ -123,21 +123,13 @@ ScreenBase {
 
     Item { id: extraLayer; anchors.fill: parent }
 
-    Rectangle {
+    // Covers the felt until the table is synchronised; touches pass through it.
+    ConnectingOverlayView {
         id: overlay
-        readonly property var s: screen.logic ? screen.logic.connectingOverlay : null
+        objectName: "connectingOverlay"
         anchors.top: headerBar.bottom
         anchors.bottom: parent.bottom
         width: parent.width
-        visible: s ? s.visible : true
-        opacity: s ? s.alpha : 1
-        color: "#E60B1410"
-        MouseArea { anchors.fill: parent } // the table waits until it is synchronised
-        Column {
-            anchors.centerIn: parent
-            spacing: 14
-            LabelHelper { anchors.horizontalCenter: parent.horizontalCenter; text: Texts.get("ConnectingToTable", Texts.revision); size: 16 }
-            RectLoadingAnimationView { width: 180; height: 4; anchors.horizontalCenter: parent.horizontalCenter }
-        }
+        overlay: screen.logic ? screen.logic.connectingOverlay : null
     }
 }

@@ -13,9 +13,12 @@
 #include "network/ServerConnectionManager.h"
 #include "sound/SoundManager.h"
 #include "util/Utils.h"
+#include "view/helpers/PopupManager.h"
 #include "view/helpers/screenManager/ScreenManager.h"
+#include "view/table/ShowWinningHandRequestDialog.h"
 
 #include <QPointer>
+#include <QQuickItem>
 
 namespace felt {
 
@@ -24,8 +27,6 @@ TableScreenLogic::TableScreenLogic(QObject* parent)
 {
     setCanvas(&m_feltPort);
     m_feltPort.setTempsChanged([this] { emit flyingChipsChanged(); });
-    m_overlay.m_visible = false;
-    m_overlay.m_alpha = 1;
 }
 
 TableScreenLogic::~TableScreenLogic()
@@ -125,8 +126,16 @@ void TableScreenLogic::dispose()
 {
     if (auto c = controller(); c && c->getTableView() == this)
         c->setTableView(nullptr);
-    m_overlayAnimator.cancelAll();
     animator().cancelAll();
+    // A prompt left open never answers for a screen that is gone.
+    for (const QPointer<QQuickItem>& prompt : std::as_const(m_prompts))
+        if (prompt) {
+            if (auto* p = prompt->property("logic").value<ShowWinningHandRequestDialog*>())
+                p->dispose();
+            prompt->setParentItem(nullptr);
+            prompt->deleteLater();
+        }
+    m_prompts.clear();
     ScreenLogic::dispose();
 }
 
@@ -135,21 +144,43 @@ void TableScreenLogic::dispose()
 void TableScreenLogic::showConnectingOverlay()
 {
     // One call both cancels a running fade and shows the overlay.
-    m_overlayAnimator.cancelAll();
-    m_overlay.m_alpha = 1;
-    m_overlay.m_visible = true;
-    m_overlay.touch();
+    m_overlay.show();
 }
 
-void TableScreenLogic::connectingOverlay_fadeOut()
+void TableScreenLogic::connectingOverlay_fadeOut() { m_overlay.fadeOut(); }
+
+// ----- Show-hand prompt -----
+
+void TableScreenLogic::showWinningHandDialog(double seconds)
 {
-    if (!m_overlay.m_visible || m_overlayAnimator.isAnimating(&m_overlay))
+    const auto& m = tableModel();
+    const SeatModel* hero = m ? m->seatAt(m->heroSeat) : nullptr;
+    QQuickItem* screen = ScreenLogic::view();
+    if (!hero || !screen || isDisposed())
         return;
-    m_overlayAnimator.tween(&m_overlay, 0.5, { std::nullopt, 0.0, {}, [this] {
-                                                  m_overlay.m_visible = false;
-                                                  m_overlay.touch();
-                                              },
-                                              {} });
+    QQuickItem* item = PopupManager::instance()->createItem(QStringLiteral("ShowWinningHandRequestDialogView"));
+    auto* prompt = item ? item->property("logic").value<ShowWinningHandRequestDialog*>() : nullptr;
+    if (!prompt) {
+        delete item;
+        return;
+    }
+    prompt->setup(m->gameTypeID, m->gameTourneyID, m->tableID, m->heroSeat, hero->card1, hero->card2, hero->card3,
+                  hero->card4, seconds, m->numberOfCardsDealtIn);
+    // A child of the screen, not a modal pop-up: shown and hidden with it.
+    item->setParent(screen);
+    item->setParentItem(screen);
+    item->setZ(1000);
+    m_prompts.removeAll(nullptr);
+    m_prompts.append(item);
+}
+
+QList<QQuickItem*> TableScreenLogic::showWinningHandPrompts() const
+{
+    QList<QQuickItem*> open;
+    for (const QPointer<QQuickItem>& p : m_prompts)
+        if (p && p->parentItem())
+            open.append(p);
+    return open;
 }
 
 // ----- Labels and hero state -----

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "view/helpers/screenManager/ScreenLogic.h"
+#include "view/table/ConnectingOverlay.h"
 #include "view/table/PokerTableContainer.h"
 #include "view/table/scene/FeltCanvasPort.h"
-#include "view/table/scene/SceneSprite.h"
 #include "view/table/scene/TableScene.h"
 
+#include <QPointer>
 #include <QStringList>
 
 namespace felt {
@@ -28,7 +29,7 @@ class TableScreenLogic : public ScreenLogic, public TableScene {
     Q_PROPERTY(QString tableName READ getTableName NOTIFY tableChanged)
     Q_PROPERTY(felt::PokerTableContainer* feltTable READ feltTablePtr CONSTANT)
     Q_PROPERTY(QList<QObject*> flyingChips READ flyingChips NOTIFY flyingChipsChanged)
-    Q_PROPERTY(QObject* connectingOverlay READ overlayObject CONSTANT)
+    Q_PROPERTY(felt::ConnectingOverlay* connectingOverlay READ connectingOverlay CONSTANT)
     Q_PROPERTY(QString handNumberCurrentText MEMBER m_handCurrent NOTIFY labelsChanged)
     Q_PROPERTY(QString handNumberPreviousText MEMBER m_handPrevious NOTIFY labelsChanged)
     Q_PROPERTY(QString dealersChoiceText MEMBER m_dealersChoice NOTIFY labelsChanged)
@@ -47,7 +48,7 @@ public:
     PokerTableContainer* feltTablePtr() { return &m_table; }
     PokerTableContainer& feltTable() { return m_table; }
     QList<QObject*> flyingChips() const { return m_feltPort.tempChips(); }
-    QObject* overlayObject() { return &m_overlay; }
+    ConnectingOverlay* connectingOverlay() { return &m_overlay; }
     bool isAttached() const { return m_attached; }
     int viewRequests() const { return m_viewRequests; }
 
@@ -80,6 +81,9 @@ public:
     // A join button of an empty seat (canvas index).
     Q_INVOKABLE virtual void joinSeat(int seatView) { Q_UNUSED(seatView); }
     Q_INVOKABLE void menuButton();
+    Q_INVOKABLE virtual void tableSettingsButton() {}
+    // The show-hand prompts open on this screen (tests read them).
+    QList<QQuickItem*> showWinningHandPrompts() const;
 
 signals:
     void tableChanged();
@@ -115,6 +119,7 @@ protected:
     void betPanel_setupShowLosingHand(qint32 seconds) override;
     void betPanel_setupDealersChoice(double seconds) override;
     void betPanel_setupHide() override { setBetMode(QStringLiteral("hidden")); }
+    void showWinningHandDialog(double seconds) override;
 
     QString m_tableName;
     bool m_isCreationCompleted = false;
@@ -123,8 +128,8 @@ protected:
 private:
     PokerTableContainer m_table;
     FeltCanvasPort m_feltPort { &m_table };
-    SceneSprite m_overlay;
-    SceneAnimator m_overlayAnimator;
+    ConnectingOverlay m_overlay;
+    QList<QPointer<QQuickItem>> m_prompts;
     bool m_attached = false;
     int m_viewRequests = 0;
     QString m_handCurrent, m_handPrevious, m_dealersChoice;
