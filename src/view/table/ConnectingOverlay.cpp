@@ -50,13 +50,17 @@ void ConnectingOverlay::frame(double seconds)
     m_elapsed += seconds;
     const double t = m_seconds > 0 ? std::min(1.0, m_elapsed / m_seconds) : 1.0;
     const double eased = t * (2 - t); // quadratic ease-out
+    const double before = m_alpha;
+    const bool wasVisible = m_visible;
     m_alpha = m_from * (1 - eased);
     if (t >= 1) {
         stopFade();
         m_alpha = 0;
         m_visible = false;
     }
-    emit changed();
+    // Every full redraw of a synchronised table fades again; a hidden overlay stays quiet.
+    if (m_alpha != before || m_visible != wasVisible || t >= 1)
+        emit changed();
 }
 
 } // namespace felt
