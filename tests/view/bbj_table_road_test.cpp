@@ -6,6 +6,7 @@
 #include "view/ViewHarness.h"
 
 #include "Loc.h"
+#include "controllers/LobbyFactory.h"
 #include "events/ConnectionEventDispatcher.h"
 #include "events/LobbyEventDispatcher.h"
 #include "models/LobbyRingGameTableModel.h"
@@ -17,6 +18,7 @@
 #include "view/bbj/BBJWonDialog.h"
 #include "view/helpers/PopupManager.h"
 #include "view/helpers/screenManager/ScreenManager.h"
+#include "view/lobby/LobbyScreen.h"
 #include "view/table/FastPokerTableView.h"
 #include "view/table/RingGameTableView.h"
 #include "view/table/RootTableRouting.h"
@@ -47,6 +49,24 @@ PayloadBuilder& jackpotFields(PayloadBuilder& p, qint32 id, qint32 roomType, qin
     for (qint32 g : games)
         p.i32(g);
     return p.f64(hundredths).str("8s8h8d8c2s").str("Four Eights");
+}
+
+// A six-seat snapshot with two players, no hand running.
+QByteArray snapshot()
+{
+    PayloadBuilder p(Move::s_sync);
+    p.i32(10).i32(RING).i32(-1).i32(TABLE).f64(0).f64(0).i32(-1).i32(-1).i32(-1).i32(-1);
+    p.i32(-1).i32(-1).i32(-1).i32(-1).i32(-1).f64(0).f64(0).f64(0);
+    p.i32(2).i32(-1).i32(0);
+    p.boolean(false).f64(0).i32(-1);
+    const QList<std::pair<qint32, const char*>> seats = { { 1, "bob" }, { 4, "carol" } };
+    for (const auto& [seat, nick] : seats) {
+        p.i32(seat).str(nick).f64(50000).f64(0).i32(0).i32(-2).i32(-2).i32(-2).i32(-2);
+        p.i32(0).i32(0).i32(0);
+        for (int i = 0; i < 8; ++i)
+            p.boolean(i == 0);
+    }
+    return p.compressedPayload();
 }
 
 struct Award {
@@ -162,6 +182,10 @@ TEST_F(BBJTableRoad, SubscriptionLabelHitDialogAndInformationScreen)
     BBJTable* label = logic->bbjWidget();
     ASSERT_TRUE(label);
     EXPECT_FALSE(label->isVisible());
+    server.sendPayload(0, snapshot());
+    ASSERT_TRUE(waitFor([&] { return logic->tableModel()->isTableSyncedYet; }));
+    for (int i = 0; i < 60; ++i)
+        FrameClock::instance()->advance(1.0 / 60);
 
     // A jackpot of another game type stays away; the covering one shows.
     PayloadBuilder other(Move::s_bbjView_addUpdate2);
@@ -216,6 +240,33 @@ TEST_F(BBJTableRoad, SubscriptionLabelHitDialogAndInformationScreen)
     ConnectionEventDispatcher::dispatch_CONNECTED_TO_A_GAME_SERVER(connection);
     ASSERT_TRUE(waitFor([&] { return server.messages(Move::c_bbj_addSubscription).size() == 2; }));
     EXPECT_EQ(server.messages(Move::c_bbj_addSubscription)[1].payload, sub);
+}
+
+TEST_F(BBJTableRoad, LobbyBannerSubscribesToTheRoomAndShowsItsJackpots)
+{
+    LobbyFactory::clearAll();
+    LobbyFactory::createNewLobby(1, -1);
+    sm->open(LobbyScreen::screenConfig());
+    QQuickItem* screen = sm->currentScreen();
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(server.waitForMessage(Move::c_bbj_addSubscription));
+    const QByteArray sub = server.messages(Move::c_bbj_addSubscription)[0].payload;
+    const QList<qint32> expected = { Move::c_bbj_addSubscription, PLAYER, 1, -1, -1, -1, -1 };
+    ASSERT_EQ(sub.size(), 28);
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(intAt(sub, i), expected[i]) << i;
+
+    QQuickItem* banner = findIn(screen, "bbjWidget");
+    ASSERT_TRUE(banner);
+    EXPECT_FALSE(banner->isVisible());
+    PayloadBuilder a(Move::s_bbjView_addUpdate2);
+    server.sendPayload(0, jackpotFields(a, 5, 1, -1, 1250000, { RING }).compressedPayload());
+    PayloadBuilder b(Move::s_bbjView_addUpdate2);
+    server.sendPayload(0, jackpotFields(b, 6, 1, -1, 75000, { RING }).compressedPayload());
+    ASSERT_TRUE(waitFor([&] { return banner->isVisible() && findIn(banner, "moreButton")->isVisible(); }));
+    EXPECT_EQ(findIn(banner, "amountLabel")->property("text").toString(), QStringLiteral("12,500"));
+    scene.save("bbj_lobby_banner");
+    LobbyFactory::clearAll();
 }
 
 // Fast-fold tables carry the jackpot views too; tournament tables have none.
