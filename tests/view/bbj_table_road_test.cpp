@@ -6,6 +6,7 @@
 #include "view/ViewHarness.h"
 
 #include "Loc.h"
+#include "bbj/BadbeatJackPotWon.h"
 #include "controllers/LobbyFactory.h"
 #include "events/ConnectionEventDispatcher.h"
 #include "events/LobbyEventDispatcher.h"
@@ -270,7 +271,7 @@ TEST_F(BBJTableRoad, LobbyBannerSubscribesToTheRoomAndShowsItsJackpots)
 }
 
 // Fast-fold tables carry the jackpot views too; tournament tables have none.
-TEST(BBJTableScreens, RingAndFastFoldOnly)
+TEST_F(BBJTableRoad, RingAndFastFoldScreensOnly)
 {
     FastPokerTableView fast;
     SitnGoTourneyTableView sng;
@@ -278,6 +279,15 @@ TEST(BBJTableScreens, RingAndFastFoldOnly)
     EXPECT_TRUE(fast.bbjWidget());
     EXPECT_TRUE(ring.bbjWidget());
     EXPECT_FALSE(sng.bbjWidget());
+
+    auto won = std::make_shared<BadbeatJackPotWon>();
+    won->bbjModel = std::make_shared<BadbeatJackpot>();
+    sng.badbeatJackpotWon(won);
+    EXPECT_EQ(PopupManager::instance()->count(), 0);
+    fast.badbeatJackpotWon(won);
+    fast.badbeatJackpotWon(won);
+    // A new dialog for every hit.
+    EXPECT_EQ(PopupManager::instance()->popUpsOfType("BBJWonDialogView").size(), 2);
 }
 
 } // namespace
