@@ -1,5 +1,6 @@
 #pragma once
 
+#include "view/bbj/BBJTable.h"
 #include "view/helpers/screenManager/ScreenLogic.h"
 #include "view/table/ConnectingOverlay.h"
 #include "view/table/PokerTableContainer.h"
@@ -39,6 +40,7 @@ class TableScreenLogic : public ScreenLogic, public TableScene {
     Q_PROPERTY(QVariantMap betPanel MEMBER m_bet NOTIFY betPanelChanged)
     Q_PROPERTY(QStringList chatLines MEMBER m_chat NOTIFY chatChanged)
     Q_PROPERTY(bool herosTurn READ isHerosTurn NOTIFY betPanelChanged)
+    Q_PROPERTY(felt::BBJTable* bbjWidget READ bbjWidget CONSTANT)
 public:
     explicit TableScreenLogic(QObject* parent = nullptr);
     ~TableScreenLogic() override;
@@ -49,6 +51,8 @@ public:
     PokerTableContainer& feltTable() { return m_table; }
     QList<QObject*> flyingChips() const { return m_feltPort.tempChips(); }
     ConnectingOverlay* connectingOverlay() { return &m_overlay; }
+    // The jackpot label; none on screens without jackpot views.
+    BBJTable* bbjWidget() const { return m_bbjWidget; }
     bool isAttached() const { return m_attached; }
     int viewRequests() const { return m_viewRequests; }
 
@@ -121,6 +125,10 @@ protected:
     void betPanel_setupHide() override { setBetMode(QStringLiteral("hidden")); }
     void showWinningHandDialog(double seconds) override;
 
+    // The ring and fast-fold screens show the jackpot label and the hit dialog.
+    void enableJackpotViews();
+    void showBBJWon(const std::shared_ptr<BadbeatJackPotWon>& record) override;
+
     QString m_tableName;
     bool m_isCreationCompleted = false;
     bool m_isCanvasReady = false;
@@ -130,6 +138,7 @@ private:
     FeltCanvasPort m_feltPort { &m_table };
     ConnectingOverlay m_overlay;
     QList<QPointer<QQuickItem>> m_prompts;
+    BBJTable* m_bbjWidget = nullptr;
     bool m_attached = false;
     int m_viewRequests = 0;
     QString m_handCurrent, m_handPrevious, m_dealersChoice;
