@@ -10,6 +10,7 @@
 #include "constants/LevelState.h"
 #include "controllers/Lobby.h"
 #include "controllers/LobbyFactory.h"
+#include "events/EventBundles.h"
 #include "events/LobbyEventDispatcher.h"
 #include "events/responses/T_ViewTableAsObserverResponse.h"
 #include "events/responses/T_ViewTournamentViewResponse.h"
@@ -665,8 +666,17 @@ TEST_F(TourneyTable, TimedOutImBackGoesOnTheFirstConnectionAndSurvivesRedraws)
     logic->renderView();
     EXPECT_EQ(logic->property("betPanelMode").toString(), QStringLiteral("hidden"));
 
-    // Seated (in or out) leaving asks first; no keeps everything, yes sends the tournament leave.
-    logic->closeButton();
+    // Seated (in or out) leaving asks first, from the back key too; no keeps everything, yes sends the
+    // tournament leave.
+    struct Root : EventListener {
+        Root()
+        {
+            bindTyped<BackAction>(LED::BACK_BUTTON_PRESSED, [](const BackAction& a) { a(); });
+            LED::addListener(this);
+        }
+        ~Root() override { LED::removeListener(this); }
+    } root;
+    logic->backPressed();
     ASSERT_EQ(PopupManager::instance()->count(), 1);
     EXPECT_EQ(PopupManager::instance()->topPopUp()->property("message").toString(),
               Loc(QStringLiteral("CofirmCloseTourneyTable")));

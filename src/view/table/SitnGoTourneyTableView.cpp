@@ -5,6 +5,7 @@
 #include "controllers/Lobby.h"
 #include "controllers/LobbyFactory.h"
 #include "controllers/TournamentTableController.h"
+#include "events/EventBundles.h"
 #include "events/LobbyEventDispatcher.h"
 #include "events/responses/CloseTableFromPlayerResponse.h"
 #include "events/responses/T_ViewTournamentViewResponse.h"
@@ -312,7 +313,18 @@ void SitnGoTourneyTableView::handForHandMessageTapped()
     UIHelper::alert(Loc(QStringLiteral("HandforHandDescription")), Loc(QStringLiteral("HandforHandPlay")));
 }
 
-// ----- Leaving -----
+// ----- Keys and leaving -----
+
+void SitnGoTourneyTableView::backPressed()
+{
+    QPointer<SitnGoTourneyTableView> self(this);
+    LobbyEventDispatcher::dispatch_BACK_BUTTON_PRESSED(BackAction([self] {
+        if (self)
+            self->closeButton();
+    }));
+}
+
+void SitnGoTourneyTableView::menuPressed() { LobbyEventDispatcher::dispatch_MENU_HARD_BUTTON_PRESSED(); }
 
 void SitnGoTourneyTableView::closeButton()
 {

@@ -90,6 +90,9 @@ public:
     // The information pop-up it opened, for its opener's tests.
     Q_INVOKABLE QQuickItem* tourneyTableInfoDialogButton();
     Q_INVOKABLE void handForHandMessageTapped();
+    // The device's back key leaves as the close button does (the root decides while the drawer is open).
+    Q_INVOKABLE void backPressed();
+    Q_INVOKABLE void menuPressed();
     // After the confirmation (or at once): leave through the tournament controller.
     void leaveGame();
 

@@ -7,6 +7,9 @@ TableScreenFrame {
     id: tourney
     logic: SitnGoTourneyTableView {}
     onCloseRequested: logic.closeButton()
+    Keys.onBackPressed: logic.backPressed()
+    Keys.onEscapePressed: logic.backPressed()
+    Keys.onMenuPressed: logic.menuPressed()
     addChipsButton.visible: false
     property alias tourneyLobbyButton: tourneyLobbyButton
     property alias tourneyTableInfoDialogButton: tourneyTableInfoDialogButton
@@ -45,8 +48,10 @@ TableScreenFrame {
         anchors.topMargin: tourney.header.height
         anchors.bottomMargin: 112
 
+        // Above the middle, clear of the overlay's own text.
         Column {
-            anchors.centerIn: parent
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: parent.top; anchors.topMargin: 36
             spacing: 10
             TournamentPleaseWaitToStartMessageView {
                 id: pleaseWaitForStartMessage
