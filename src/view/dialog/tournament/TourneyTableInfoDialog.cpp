@@ -39,8 +39,8 @@ void TourneyTableInfoDialog::setup(const QString& IP_Port, qint32 gameType, qint
     // Every table of the tournament: the reply names table -1.
     if (!m_gameSpecificListener)
         m_gameSpecificListener = LobbyEventDispatcher::addGameSpecificListener(this, gameTypeID, gameTourneyID, -1);
-    // Only the table's own server knows; without its connection the dialog keeps loading.
-    if (ServerConnection* c = ServerConnectionManager::getConnection(IP_PORT))
+    // Only the table's own server knows; without a live connection to it the dialog keeps loading.
+    if (ServerConnection* c = ServerConnectionManager::getConnection(IP_PORT); c && c->isConnected)
         MessageDispatcher::t_tourneyTableInfoDialog(c->nio, c->playerID, gameTypeID, gameTourneyID);
 }
 
