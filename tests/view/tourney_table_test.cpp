@@ -187,10 +187,11 @@ protected:
         return row;
     }
 
-    SitnGoTourneyTableView* openTable(qint32 game = TOURNEY, const QString& name = QStringLiteral("T4"))
+    SitnGoTourneyTableView* openTable(qint32 game = TOURNEY, const QString& name = QStringLiteral("T4"),
+                                      const QString& address = {})
     {
         auto r = std::make_shared<T_ViewTableAsObserverResponse>(1, -1, game, TOURNEY_ID, TABLE, name, 6,
-                                                                 server.addressKey(), GameConstants::isSitnGoStructure(game));
+            address.isEmpty() ? server.addressKey() : address, GameConstants::isSitnGoStructure(game));
         LED::dispatch_T_VIEW_TABLE_AS_OBSERVER(r);
         settleFor(50);
         return qobject_cast<SitnGoTourneyTableView*>(ScreenManager::logicOf(sm->currentScreen()));
@@ -627,9 +628,22 @@ TEST_F(TourneyTable, ServerNoticesShowAndFullRedrawsHideOnlyTheirOwn)
 
 TEST_F(TourneyTable, TimedOutImBackGoesOnTheFirstConnectionAndSurvivesRedraws)
 {
-    SitnGoTourneyTableView* logic = openTable();
+    // The table lives on a second server; the I'm back goes on the first connected one.
+    ScriptedGameServer tableServer;
+    ASSERT_TRUE(tableServer.listen());
+    auto* tableConnection = new ServerConnection(tableServer.addressKey(), "test",
+                                                 ServerConnection::LOGIN_TYPE_MOBILE_DEV, "1.0");
+    ServerConnectionManager::add(tableConnection);
+    tableConnection->connect();
+    ASSERT_TRUE(tableServer.waitForConnections(1));
+    tableServer.sendPayload(0, PayloadBuilder(Move::s_connected).i32(8).str("s1").str("s2").str("1.0").payload());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tableConnection->isConnected; }, 5000));
+    const auto send = [&](const PayloadBuilder& p) { tableServer.sendPayload(0, p.payload()); };
+
+    SitnGoTourneyTableView* logic = openTable(TOURNEY, QStringLiteral("T4"), tableServer.addressKey());
     ASSERT_TRUE(logic);
-    server.sendPayload(0, snapshot(TOURNEY, 10, { { 0, "alice" }, { 3, "carol" } }, 0));
+    ASSERT_TRUE(tableServer.waitForMessage(Move::c_viewTable));
+    tableServer.sendPayload(0, snapshot(TOURNEY, 10, { { 0, "alice" }, { 3, "carol" } }, 0));
     ASSERT_TRUE(waitFor([&] { return logic->tableModel()->heroSeat == 0; }));
     settleFor(10, 0.6);
     // Empty seats never offer joining at a tournament table.
@@ -660,8 +674,9 @@ TEST_F(TourneyTable, TimedOutImBackGoesOnTheFirstConnectionAndSurvivesRedraws)
     logic->renderView();
     EXPECT_EQ(logic->property("betPanelMode").toString(), QStringLiteral("imBack"));
     logic->imBack();
-    ASSERT_TRUE(server.waitForMessage(Move::c_ringGame_sitinSitOut));
+    ASSERT_TRUE(tableServer.waitForMessage(Move::c_ringGame_sitinSitOut));
     EXPECT_EQ(server.messages(Move::c_t_timeoutSoFolding_ImBack).size(), 1);
+    EXPECT_TRUE(tableServer.messages(Move::c_t_timeoutSoFolding_ImBack).isEmpty());
     hero->isSittingIn = true;
     logic->renderView();
     EXPECT_EQ(logic->property("betPanelMode").toString(), QStringLiteral("hidden"));
@@ -684,8 +699,9 @@ TEST_F(TourneyTable, TimedOutImBackGoesOnTheFirstConnectionAndSurvivesRedraws)
     EXPECT_EQ(ScreenManager::logicOf(sm->currentScreen()), logic);
     logic->tableModel()->heroSeat = -1;
     logic->closeButton();
-    ASSERT_TRUE(server.waitForMessage(Move::c_t_leaveTable));
-    EXPECT_TRUE(server.messages(Move::c_ringGame_leaveTable).isEmpty());
+    ASSERT_TRUE(tableServer.waitForMessage(Move::c_t_leaveTable));
+    EXPECT_TRUE(tableServer.messages(Move::c_ringGame_leaveTable).isEmpty());
+    EXPECT_TRUE(server.messages(Move::c_t_leaveTable).isEmpty());
 }
 
 TEST_F(TourneyTable, HeroCardCheckReportsTheFirstMismatch)
