@@ -60,7 +60,7 @@ protected:
     void play(Sound sound) override;
     void sendViewRequest(ServerConnection*) override {}
     void canvasReady() override;
-    bool offerJoinButton() const override { return false; }
+    bool seatsOfferJoining() const override { return false; }
     void seatDrawn(int seatView, const SeatModel& seat) override;
 
 private:

@@ -212,13 +212,9 @@ void TableScene::render_seat(int seat)
     const int view = s ? seatView(seat) : -1;
     if (!s || !m_canvas || view < 0)
         return;
-    m_canvas->seatDraw(view, *s, offerJoinButton(), GAME_TIMING_OFFSET);
+    const bool join = seatsOfferJoining() && m_model->roomAtTable() && !isHeroSeated() && m_model->isTableSyncedYet;
+    m_canvas->seatDraw(view, *s, join, GAME_TIMING_OFFSET);
     seatDrawn(view, *s);
-}
-
-bool TableScene::offerJoinButton() const
-{
-    return m_model && m_model->roomAtTable() && !isHeroSeated() && m_model->isTableSyncedYet;
 }
 
 void TableScene::render_dealerButton()

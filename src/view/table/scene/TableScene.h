@@ -143,8 +143,8 @@ protected:
     virtual void betPanel_setupHide() {}
     virtual void showWinningHandDialog(double seconds) { Q_UNUSED(seconds); }
     virtual void showBBJWon(const std::shared_ptr<BadbeatJackPotWon>&) {}
-    // Whether a seat redraw offers the join button (the ring rule by default).
-    virtual bool offerJoinButton() const;
+    // Whether an empty seat may offer its join control at all.
+    virtual bool seatsOfferJoining() const { return true; }
     // After a seat view has been set up from its model seat.
     virtual void seatDrawn(int seatView, const SeatModel& seat) { Q_UNUSED(seatView); Q_UNUSED(seat); }
 
