@@ -345,9 +345,9 @@ TEST_F(TourneyTable, InfoDialogAsksTheTablesServerAndShowsTheReply)
     ASSERT_TRUE(waitFor([&] { return dialog->currentStateVesk() == QLatin1String("loaded"); }));
     EXPECT_EQ(dialog->levelString, LocArg(QStringLiteral("levelString"), { "5", "100", "200", "50" }));
     EXPECT_EQ(dialog->nextLevelString,
-              LocArg(QStringLiteral("LevelState.LEVEL_IN_X_TIME"), { Utils::getStringFromMS(65000), "150", "300", "75" }));
+              LocArg(QStringLiteral("LevelState.LEVEL_IN_X_TIME"), { Utils::durationInSentence(65000), "150", "300", "75" }));
     EXPECT_EQ(dialog->nextBreakString,
-              LocArg(QStringLiteral("BreakState.BREAKING_IN_X_TIME_1"), { Utils::getStringFromMS(2000) }));
+              LocArg(QStringLiteral("BreakState.BREAKING_IN_X_TIME_1"), { Utils::durationInSentence(2000) }));
     EXPECT_EQ(dialog->totalEntrantsString, LocArg(QStringLiteral("totalEntrantsString_entries"), { "120", "135" }));
     EXPECT_EQ(dialog->remainingEntrantsString,
               LocArg(QStringLiteral("remainingEntrantsString_entries"), { "80", "85", "9" }));
@@ -392,7 +392,7 @@ TEST(TourneyTableInfoDialogLogic, TextsAndCountdownsFollowTheReply)
         fill(*r);
         LED::dispatchGameSpecific_T_TOURNEY_TABLE_INFO_DIALOG(r);
     };
-    const auto dur = [](double ms) { return Utils::getStringFromMS(ms); };
+    const auto dur = [](double ms) { return Utils::durationInSentence(ms); };
 
     // Break in 2 s: 2 s, 1 s, then the break's length, which stays.
     reply([](auto& r) {
@@ -482,8 +482,8 @@ TEST(TournamentNotices, AdWidgetNamesTheSlotAndCountsDownFromTheFullTime)
         tick();
         texts << (ad.isVisible() ? ad.message : QStringLiteral("hidden"));
     }
-    EXPECT_EQ(texts, (QStringList{ "Next hand in " + Utils::getStringFromMS(3000), "Next hand in " + Utils::getStringFromMS(2000),
-                                   "Next hand in " + Utils::getStringFromMS(1000), "hidden" }));
+    EXPECT_EQ(texts, (QStringList{ "Next hand in " + Utils::durationInSentence(3000), "Next hand in " + Utils::durationInSentence(2000),
+                                   "Next hand in " + Utils::durationInSentence(1000), "hidden" }));
     EXPECT_FALSE(ad.isTimerRunning());
     EXPECT_TRUE(ad.message.isEmpty());
 
@@ -506,7 +506,7 @@ TEST(TournamentNotices, CountdownsTickOnceAtOnceAndNeverShowASecondOrLess)
         tick();
         texts << (start.isVisible() ? start.message : QStringLiteral("hidden"));
     }
-    const auto starts = [](double ms) { return LocArg(QStringLiteral("StartsX"), { Utils::getStringFromMS(ms) }); };
+    const auto starts = [](double ms) { return LocArg(QStringLiteral("StartsX"), { Utils::durationInSentence(ms) }); };
     EXPECT_EQ(texts, (QStringList{ starts(4000), starts(3000), starts(2000), starts(1000), "hidden" }));
     EXPECT_EQ(start.message, starts(1000)); // hide keeps the start countdown's text
     EXPECT_FALSE(start.isTimerRunning());
@@ -523,12 +523,12 @@ TEST(TournamentNotices, CountdownsTickOnceAtOnceAndNeverShowASecondOrLess)
     }
 
     breaking.setup(65000);
-    EXPECT_EQ(breaking.message, Utils::getStringFromMS(64000));
+    EXPECT_EQ(breaking.message, Utils::durationInSentence(64000));
     // Made invisible by the screen: runs on unseen, stops by itself at zero.
     breaking.setVisible(false);
     tick(62);
     EXPECT_TRUE(breaking.isTimerRunning());
-    EXPECT_EQ(breaking.message, Utils::getStringFromMS(2000));
+    EXPECT_EQ(breaking.message, Utils::durationInSentence(2000));
     tick(2);
     EXPECT_FALSE(breaking.isTimerRunning());
     EXPECT_TRUE(breaking.message.isEmpty());
@@ -537,7 +537,7 @@ TEST(TournamentNotices, CountdownsTickOnceAtOnceAndNeverShowASecondOrLess)
     tick(3);
     breaking.setup(4000);
     EXPECT_TRUE(breaking.isVisible());
-    EXPECT_EQ(breaking.message, Utils::getStringFromMS(3000));
+    EXPECT_EQ(breaking.message, Utils::durationInSentence(3000));
     breaking.hide();
     breaking.hide();
     EXPECT_FALSE(breaking.isVisible());
