@@ -3,6 +3,7 @@
 #include "controllers/TableController.h"
 #include "events/LobbyEventDispatcher.h"
 #include "events/responses/CloseTableFromPlayerResponse.h"
+#include "models/SeatModel.h"
 #include "models/TableModel.h"
 #include "network/MessageDispatcher.h"
 #include "network/ServerConnection.h"
@@ -53,15 +54,28 @@ void SitnGoTourneyTableView::blindsToIncreaseIn60Seconds()
             sm->play_Blinds60SecondWarning();
 }
 
+void SitnGoTourneyTableView::render_heroSeatedUI(bool isSeated)
+{
+    TableScreenLogic::render_heroSeatedUI(isSeated);
+    // A timed-out hero keeps the call-back I'm-back button through every redraw.
+    const auto& m = tableModel();
+    const SeatModel* hero = isSeated && m ? m->seatAt(m->heroSeat) : nullptr;
+    if (hero && hero->isTourneyTimedOutSoFolding)
+        controls_timeoutSoFolding_showImBack();
+}
+
 void SitnGoTourneyTableView::imBack()
 {
+    // The button goes at once, whether or not the request can be sent.
+    betPanel()->setupHide();
     const auto& m = tableModel();
-    if (!m || m->heroSeat == -1)
+    if (!m)
         return;
+    if (SeatModel* hero = m->seatAt(m->heroSeat))
+        hero->isTourneyTimedOutSoFolding = false;
     if (ServerConnection* c = NetworkHelper::connection())
         MessageDispatcher::t_timeoutSoFolding_ImBack(c->nio, m->gameTypeID, m->gameTourneyID, m->tableID,
                                                      c->playerID, m->heroSeat);
-    setBetMode(QStringLiteral("hidden"));
 }
 
 void SitnGoTourneyTableView::closeButton()

@@ -35,7 +35,8 @@ public:
     void hideBreakingMessage() override { clearNotice(QStringLiteral("breaking")); }
     void multiEntry_mergeSeatsTable(qint32) override {}
     void blindsToIncreaseIn60Seconds() override;
-    void controls_timeoutSoFolding_showImBack() override { setBetMode(QStringLiteral("imBack")); }
+    void controls_timeoutSoFolding_showImBack() override { offerImBackCallback(); }
+    void render_heroSeatedUI(bool isSeated) override;
 
     void imBack() override;
     Q_INVOKABLE void closeButton();

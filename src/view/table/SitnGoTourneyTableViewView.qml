@@ -6,4 +6,5 @@ TableScreenFrame {
     logic: SitnGoTourneyTableView {}
     onCloseRequested: logic.closeButton()
     addChipsButton.visible: false
+    tableSettingsButton.visible: false
 }
