@@ -74,6 +74,12 @@ ScreenBase {
             badgeSize: 30
             widget: screen.logic.multiTableWidget
         }
+        BBJTableView {
+            id: bbjWidget
+            anchors.left: multiTableWidget.right; anchors.leftMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            widget: screen.logic ? screen.logic.bbjWidget : null
+        }
         Row {
             anchors.right: parent.right; anchors.rightMargin: 6
             anchors.verticalCenter: parent.verticalCenter

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "view/bbj/BBJTable.h"
 #include "view/helpers/screenManager/ScreenLogic.h"
 #include "view/table/PokerTableContainer.h"
 #include "view/table/chat/ChatExtra.h"
@@ -41,6 +42,7 @@ class TableScreenLogic : public ScreenLogic, public TableScene {
     Q_PROPERTY(felt::ChatExtra* chatBox READ chatBox CONSTANT)
     Q_PROPERTY(felt::MultiTableWidget* multiTableWidget READ multiTableWidget CONSTANT)
     Q_PROPERTY(bool herosTurn READ isHerosTurn NOTIFY betPanelChanged)
+    Q_PROPERTY(felt::BBJTable* bbjWidget READ bbjWidget CONSTANT)
 public:
     explicit TableScreenLogic(QObject* parent = nullptr);
     ~TableScreenLogic() override;
@@ -51,6 +53,8 @@ public:
     PokerTableContainer& feltTable() { return m_table; }
     QList<QObject*> flyingChips() const { return m_feltPort.tempChips(); }
     QObject* overlayObject() { return &m_overlay; }
+    // The jackpot label; none on screens without jackpot views.
+    BBJTable* bbjWidget() const { return m_bbjWidget; }
     bool isAttached() const { return m_attached; }
     BetPanel* betPanel() const { return m_betPanel; }
     // The table's chat box; none on a screen without chat.
@@ -126,6 +130,10 @@ protected:
     void betPanel_premoveSelectedOptions(qint32 option) override { m_betPanel->premoveSelectedOptions(option); }
     void betPanel_setupHide() override { m_betPanel->setupHide(); }
 
+    // The ring and fast-fold screens show the jackpot label and the hit dialog.
+    void enableJackpotViews();
+    void showBBJWon(const std::shared_ptr<BadbeatJackPotWon>& record) override;
+
     QString m_tableName;
     bool m_isCreationCompleted = false;
     bool m_isCanvasReady = false;
@@ -134,6 +142,7 @@ private:
     PokerTableContainer m_table;
     FeltCanvasPort m_feltPort { &m_table };
     SceneSprite m_overlay;
+    BBJTable* m_bbjWidget = nullptr;
     SceneAnimator m_overlayAnimator;
     bool m_attached = false;
     int m_viewRequests = 0;
