@@ -1,7 +1,6 @@
 #include "view/table/TableScreenLogic.h"
 
 #include "Loc.h"
-#include "constants/GameConstants.h"
 #include "controllers/TableController.h"
 #include "controllers/TableControllerFactory.h"
 #include "events/ConnectionEventDispatcher.h"

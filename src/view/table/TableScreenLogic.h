@@ -18,7 +18,8 @@ class ServerConnection;
 // What the three table screens share: the attach rule (once, when both the
 // screen's creation and its canvas are ready), the connecting overlay, the
 // header labels, the hero's bet panel, the chat box, the open-tables switcher,
-// the sound policy and the detach on disposal. The felt itself is drawn by TableScene on the canvas.
+// the sound policy and the detach on disposal. The felt itself is drawn by
+// TableScene on the canvas.
 class TableScreenLogic : public ScreenLogic, public TableScene {
     Q_OBJECT
     QML_ELEMENT
