@@ -50,6 +50,11 @@ public:
     ChatExtra* chatBox() const override { return nullptr; }
     // The pool's redraws leave the bet panel and the buttons alone.
     void render_heroSeatedUI(bool) override {}
+    // A pool has no premoves and no blind or losing-hand prompts.
+    void controls_postBlindsRequest(qint32) override {}
+    void controls_showLosingHand(qint32) override {}
+    void controls_premoveSelectedOptions(qint32) override {}
+    void controls_premoveOptionsVesk(qint32, bool, bool, bool) override {}
 
     void creationComplete() override;
     void imBack() override;
