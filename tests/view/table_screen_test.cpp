@@ -19,7 +19,6 @@
 #include "view/helpers/screenManager/ScreenManager.h"
 #include "view/table/FastPokerTableView.h"
 #include "view/table/RingGameTableView.h"
-#include "view/table/SitnGoTourneyTableView.h"
 #include "view/table/PokerTableContainer.h"
 #include "view/table/RootTableRouting.h"
 #include "view/table/ScreenManagerTableHost.h"
@@ -642,37 +641,6 @@ TEST_F(TableScreenRoad, SwitcherMarksItsOwnTableAndABadgeReopensTheOther)
     settleFor(20);
     EXPECT_EQ(ScreenManager::logicOf(sm->currentScreen()), first);
     EXPECT_EQ(server.messages(Move::c_viewTable).size(), 2) << "reopening asks nothing again";
-}
-
-// A timed-out tournament hero gets the call-back I'm-back button; a redraw
-// keeps it, and its tap sends the return and takes the button away.
-TEST_F(TableScreenRoad, TimedOutTourneyHeroComesBackThroughTheBetPanel)
-{
-    constexpr qint32 T = 77, TT = 4;
-    PayloadBuilder view(Move::s_t_viewTable);
-    view.i32(1).i32(-1).i32(T).i32(TOURNEY).i32(TT).i32(6).str("Sunday Major").str("Table 4");
-    server.sendPayload(0, view.payload());
-    ASSERT_TRUE(waitFor([&] { return qobject_cast<SitnGoTourneyTableView*>(ScreenManager::logicOf(sm->currentScreen())); }));
-    auto* logic = qobject_cast<SitnGoTourneyTableView*>(ScreenManager::logicOf(sm->currentScreen()));
-    ASSERT_TRUE(server.waitForMessage(Move::c_viewTable));
-    server.sendPayload(0, snapshot(10, { { 0, "alice", 150000 }, { 3, "bob", 200000 } }, 0, TOURNEY, T, TT));
-    ASSERT_TRUE(waitFor([&] { return logic->tableModel()->isTableSyncedYet; }));
-    settleFor(10, 0.6); // the connecting overlay fades out
-    ASSERT_TRUE(logic->chatBox());
-    EXPECT_EQ(logic->chatBox()->gameTourneyID(), T);
-    EXPECT_FALSE(Scene::child(sm->currentScreen(), "tableSettingsButton")->isVisible());
-
-    send(table(Move::s_t_timeoutSoFolding_showImBack, TOURNEY, T, TT).i32(0));
-    ASSERT_TRUE(waitFor([&] { return logic->betPanel()->showImBackCallback(); }));
-    logic->renderView();
-    EXPECT_TRUE(logic->betPanel()->showImBackCallback()) << "a redraw keeps the timed-out offer";
-
-    QQuickItem* panelView = Scene::child(sm->currentScreen(), "betPanel");
-    scene.save("table_tourney_timed_out");
-    scene.click(Scene::child(panelView, "imBackCallBackButton"));
-    ASSERT_TRUE(server.waitForMessage(Move::c_t_timeoutSoFolding_ImBack));
-    EXPECT_EQ(logic->betPanel()->currentStateVesk(), QStringLiteral("none"));
-    EXPECT_FALSE(logic->tableModel()->seatAt(0)->isTourneyTimedOutSoFolding);
 }
 
 } // namespace

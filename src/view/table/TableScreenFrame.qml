@@ -18,6 +18,7 @@ ScreenBase {
     property alias chatBox: chatBoxLoader
     property alias handNumberPrevious: handNumberPrevious
     property alias tableSettingsButton: tableSettingsButton
+    readonly property real footerHeight: footer.height
     property alias overlay: overlay
     property alias closeButton: closeButton
     property alias addChipsButton: addChipsButton

@@ -143,6 +143,8 @@ protected:
     virtual void betPanel_setupHide() {}
     virtual void showWinningHandDialog(double seconds) { Q_UNUSED(seconds); }
     virtual void showBBJWon(const std::shared_ptr<BadbeatJackPotWon>&) {}
+    // Whether an empty seat may offer its join control at all.
+    virtual bool seatsOfferJoining() const { return true; }
 
     SeatModel* seatModel(int seat) const;
 
