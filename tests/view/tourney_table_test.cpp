@@ -652,34 +652,37 @@ TEST_F(TourneyTable, TimedOutImBackGoesOnTheFirstConnectionAndSurvivesRedraws)
         EXPECT_FALSE(felt.seatAt(s)->property("showJoinButton").toBool()) << s;
 
     send(table(Move::s_t_timeoutSoFolding_showImBack, TOURNEY, TOURNEY_ID, TABLE).i32(0));
-    ASSERT_TRUE(waitFor([&] { return logic->property("betPanelMode").toString() == QLatin1String("imBack"); }));
+    ASSERT_TRUE(waitFor([&] { return logic->betPanel()->showImBackCallback(); }));
     SeatModel* hero = logic->tableModel()->seatAt(0);
     EXPECT_TRUE(hero->isTourneyTimedOutSoFolding);
     hero->isSittingIn = false;
     logic->renderView(); // a resync keeps the callback button, even sitting out
-    EXPECT_EQ(logic->property("betPanelMode").toString(), QStringLiteral("imBack"));
+    EXPECT_TRUE(logic->betPanel()->showImBackCallback());
     scene.save("tourney_table_im_back");
 
     scene.click(find(QStringLiteral("tourneyLobbyButton"))); // no row: an alert, nothing else
     PopupManager::instance()->removeAllPopUps();
-    logic->imBack(); // the strip's button
+    QQuickItem* panelView = Scene::child(ScreenManager::instance()->currentScreen(), "betPanel");
+    scene.grab();
+    scene.click(Scene::child(panelView, "imBackCallBackButton"));
     ASSERT_TRUE(server.waitForMessage(Move::c_t_timeoutSoFolding_ImBack));
     const QByteArray p = server.messages(Move::c_t_timeoutSoFolding_ImBack)[0].payload;
     EXPECT_EQ(p.size(), 24);
     EXPECT_EQ(std::tuple(intAt(p, 1), intAt(p, 2), intAt(p, 3), intAt(p, 4), intAt(p, 5)),
               std::tuple(TOURNEY, TOURNEY_ID, TABLE, 7, 0));
     EXPECT_FALSE(hero->isTourneyTimedOutSoFolding);
-    EXPECT_EQ(logic->property("betPanelMode").toString(), QStringLiteral("hidden"));
+    EXPECT_EQ(logic->betPanel()->currentStateVesk(), QStringLiteral("none"));
     // Sitting out afterwards: the ordinary I'm back, which sits the hero in on the table's server.
     logic->renderView();
-    EXPECT_EQ(logic->property("betPanelMode").toString(), QStringLiteral("imBack"));
-    logic->imBack();
+    EXPECT_TRUE(logic->betPanel()->showImBack());
+    scene.grab();
+    scene.click(Scene::child(panelView, "imBackButton"));
     ASSERT_TRUE(tableServer.waitForMessage(Move::c_ringGame_sitinSitOut));
     EXPECT_EQ(server.messages(Move::c_t_timeoutSoFolding_ImBack).size(), 1);
     EXPECT_TRUE(tableServer.messages(Move::c_t_timeoutSoFolding_ImBack).isEmpty());
     hero->isSittingIn = true;
     logic->renderView();
-    EXPECT_EQ(logic->property("betPanelMode").toString(), QStringLiteral("hidden"));
+    EXPECT_EQ(logic->betPanel()->currentStateVesk(), QStringLiteral("none"));
 
     // Seated (in or out) leaving asks first, from the back key too; no keeps everything, yes sends the
     // tournament leave.

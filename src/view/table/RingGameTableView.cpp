@@ -52,16 +52,6 @@ void RingGameTableView::joinSeat(int seatView)
                                              qMax(0, seatView));
 }
 
-void RingGameTableView::imBack()
-{
-    const auto& m = tableModel();
-    if (!m || m->heroSeat == -1)
-        return;
-    if (ServerConnection* c = tableConnection())
-        MessageDispatcher::ringGame_sitinSitOut(c->nio, c->playerID, m->gameTypeID, m->gameTourneyID, m->tableID,
-                                                m->heroSeat, true);
-}
-
 void RingGameTableView::addChipsButton()
 {
     const auto& m = tableModel();

@@ -20,7 +20,6 @@ public:
     QString groupName() const override { return getGroupName(); }
 
     void joinSeat(int seatView) override;
-    void imBack() override;
     Q_INVOKABLE void closeButton();
     Q_INVOKABLE void addChipsButton();
     // After the confirmation (or at once): leave through the controller.
