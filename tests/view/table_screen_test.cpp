@@ -2,8 +2,7 @@
 // which attaches and asks for the table; the snapshot draws it; the hero joins
 // through the buy-in dialog, is seated and plays a scripted hand to showdown
 // through the bet panel. Screenshots of each step go to screenshots/.
-#include "decode/TableWireFixture.h"
-#include "view/ViewHarness.h"
+#include "view/TableRoadFixture.h"
 
 #include "Loc.h"
 #include "view/HomeScreen.h"
@@ -85,72 +84,8 @@ PayloadBuilder options(bool canCall, bool canCheck, double call, double raiseMin
     return p;
 }
 
-class TableScreenRoad : public ::testing::Test {
+class TableScreenRoad : public TableRoadTest {
 protected:
-    void SetUp() override
-    {
-        TableControllerFactory::clear();
-        LocalPlayer::username = QStringLiteral("alice");
-        LocalPlayer::password = QStringLiteral("s3cret");
-        ASSERT_TRUE(server.listen());
-        connection = new ServerConnection(server.addressKey(), "test", ServerConnection::LOGIN_TYPE_MOBILE_DEV, "1.0");
-        ServerConnectionManager::add(connection);
-        connection->connect();
-        ASSERT_TRUE(server.waitForConnections(1));
-        server.sendPayload(0, PayloadBuilder(Move::s_connected).i32(7).str("s1").str("s2").str("1.0").payload());
-        ASSERT_TRUE(QTest::qWaitFor([this] { return connection->isConnected; }, 5000));
-        LocalPlayer::isLoggedIn = true;
-        // No sound effects: the effect pool outlives the multimedia backend at exit.
-        LocalPlayer::sound = false;
-        SoundManager::isPlaySound = false;
-        ScreenManager::destroyInstance();
-        sm = ScreenManager::create(scene.stage, HomeScreen::screenConfig());
-        routing.registerOnBuses();
-    }
-    void TearDown() override
-    {
-        PopupManager::instance()->removeAllPopUps();
-        if (sm)
-            sm->clearEverything();
-        ScreenManager::destroyInstance();
-        TableControllerFactory::clear();
-        ServerConnectionManager::reset();
-        LocalPlayer::reset();
-        SoundManager::isPlaySound = true;
-    }
-
-    // Lets the socket deliver, then runs the frame clock for the animations.
-    void settleFor(int ms, double animationSeconds = 0)
-    {
-        QTest::qWait(ms);
-        scene.settle();
-        for (int i = 0; i < int(animationSeconds * 60); ++i)
-            FrameClock::instance()->advance(1.0 / 60);
-        scene.settle();
-    }
-    template <class F>
-    bool waitFor(F&& f)
-    {
-        return QTest::qWaitFor(
-            [&] {
-                scene.settle();
-                return f();
-            },
-            5000);
-    }
-    // Searches the visual tree: delegates of a Repeater are not QObject children.
-    static QQuickItem* findIn(QQuickItem* item, const QString& name)
-    {
-        if (!item)
-            return nullptr;
-        if (item->objectName() == name)
-            return item;
-        for (QQuickItem* child : item->childItems())
-            if (QQuickItem* found = findIn(child, name))
-                return found;
-        return nullptr;
-    }
-    QQuickItem* find(const QString& name) const { return findIn(scene.window->contentItem(), name); }
     // The join button of a seat panel's look.
     static QQuickItem* joinIn(QQuickItem* item, QObject* seat)
     {
@@ -167,29 +102,6 @@ protected:
         return nullptr;
     }
     QQuickItem* joinButtonOf(QObject* seat) const { return joinIn(scene.window->contentItem(), seat); }
-    void send(const PayloadBuilder& p) { server.sendPayload(0, p.payload()); }
-
-    RingGameTableView* openRingTable(qint32 tableID = TABLE, const QString& name = QStringLiteral("Emerald 1/2"))
-    {
-        auto row = std::make_shared<LobbyRingGameTableModel>();
-        row->IP_Port = server.addressKey();
-        row->roomTypeID = 1;
-        row->roomID = -1;
-        row->gameTypeID = RING;
-        row->tableID = tableID;
-        row->maxTablePlayers = 6;
-        row->tableName = name;
-        LED::dispatch_LOBBY_VIEW_RING_GAME_TABLE_AS_OBSERVER(row);
-        settleFor(50);
-        return qobject_cast<RingGameTableView*>(ScreenManager::logicOf(sm->currentScreen()));
-    }
-
-    Scene scene { 960, 600 };
-    ScriptedGameServer server;
-    ServerConnection* connection = nullptr;
-    ScreenManager* sm = nullptr;
-    ScreenManagerTableHost host;
-    RootTableRouting routing { &host };
 };
 
 TEST_F(TableScreenRoad, WatchJoinBuyInAndPlayAHandToShowdown)

@@ -2,8 +2,7 @@
 // row, the lobby and information buttons, the notices the server shows and
 // hides, the timed-out I'm back, leaving and the hero-card check; and the
 // notices' and the information dialog's countdowns on the manual frame clock.
-#include "decode/TableWireFixture.h"
-#include "view/ViewHarness.h"
+#include "view/TableRoadFixture.h"
 
 #include "Loc.h"
 #include "constants/BreakState.h"
@@ -102,72 +101,8 @@ QByteArray infoReply(qint32 game, const InfoReply& r)
     return i.compressedPayload();
 }
 
-class TourneyTable : public ::testing::Test {
+class TourneyTable : public TableRoadTest {
 protected:
-    void SetUp() override
-    {
-        TableControllerFactory::clear();
-        LobbyFactory::clearAll();
-        LocalPlayer::username = QStringLiteral("alice");
-        ASSERT_TRUE(server.listen());
-        connection = new ServerConnection(server.addressKey(), "test", ServerConnection::LOGIN_TYPE_MOBILE_DEV, "1.0");
-        ServerConnectionManager::add(connection);
-        connection->connect();
-        ASSERT_TRUE(server.waitForConnections(1));
-        server.sendPayload(0, PayloadBuilder(Move::s_connected).i32(7).str("s1").str("s2").str("1.0").payload());
-        ASSERT_TRUE(QTest::qWaitFor([this] { return connection->isConnected; }, 5000));
-        LocalPlayer::isLoggedIn = true;
-        LocalPlayer::sound = false;
-        SoundManager::isPlaySound = false;
-        ScreenManager::destroyInstance();
-        sm = ScreenManager::create(scene.stage, HomeScreen::screenConfig());
-        routing.registerOnBuses();
-    }
-    void TearDown() override
-    {
-        PopupManager::instance()->removeAllPopUps();
-        if (sm)
-            sm->clearEverything();
-        ScreenManager::destroyInstance();
-        TableControllerFactory::clear();
-        LobbyFactory::clearAll();
-        ServerConnectionManager::reset();
-        LocalPlayer::reset();
-        SoundManager::isPlaySound = true;
-    }
-
-    void settleFor(int ms, double animationSeconds = 0)
-    {
-        QTest::qWait(ms);
-        scene.settle();
-        for (int i = 0; i < int(animationSeconds * 60); ++i)
-            FrameClock::instance()->advance(1.0 / 60);
-        scene.settle();
-    }
-    template <class F>
-    bool waitFor(F&& f)
-    {
-        return QTest::qWaitFor(
-            [&] {
-                scene.settle();
-                return f();
-            },
-            5000);
-    }
-    static QQuickItem* findIn(QQuickItem* item, const QString& name)
-    {
-        if (!item)
-            return nullptr;
-        if (item->objectName() == name)
-            return item;
-        for (QQuickItem* child : item->childItems())
-            if (QQuickItem* found = findIn(child, name))
-                return found;
-        return nullptr;
-    }
-    QQuickItem* find(const QString& name) const { return findIn(scene.window->contentItem(), name); }
-    void send(const PayloadBuilder& p) { server.sendPayload(0, p.payload()); }
-
     std::shared_ptr<LobbyTourneyGridRowModel> addRow(qint32 game, const QString& name, qint32 state = 3)
     {
         auto row = std::make_shared<LobbyTourneyGridRowModel>();
@@ -196,13 +131,6 @@ protected:
         settleFor(50);
         return qobject_cast<SitnGoTourneyTableView*>(ScreenManager::logicOf(sm->currentScreen()));
     }
-
-    Scene scene { 960, 600 };
-    ScriptedGameServer server;
-    ServerConnection* connection = nullptr;
-    ScreenManager* sm = nullptr;
-    ScreenManagerTableHost host;
-    RootTableRouting routing { &host };
 };
 
 // Records the tournament lobby events a tap raises.
