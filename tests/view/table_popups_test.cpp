@@ -379,7 +379,10 @@ TEST_F(TablePopups, RingSettingsSendSevenMessagesInOrderEveryTime)
                              Move::c_ringGame_autoTopOff,     Move::c_ringGame_muckLosingHand,
                              Move::c_ringGame_showWinningHand };
 
-    logic->tableSettingsButton();
+    QQuickItem* button = Scene::child(sm->currentScreen(), "tableSettingsButton");
+    ASSERT_TRUE(button && button->isVisible());
+    scene.grab(); // lays the header's row out again now that the seat buttons show
+    scene.click(button);
     QQuickItem* d = PopupManager::instance()->topPopUp();
     ASSERT_TRUE(d);
     scene.settle();
@@ -396,7 +399,7 @@ TEST_F(TablePopups, RingSettingsSendSevenMessagesInOrderEveryTime)
     EXPECT_FALSE(lastFlag(server.messages(Move::c_waitForBB).back().payload));
     EXPECT_TRUE(hero->isAutoTopOff);
     EXPECT_TRUE(hero->isSittingOutAfterHand);
-    EXPECT_TRUE(logic->isDealerChat()) << "kept on the screen";
+    EXPECT_TRUE(logic->chatBox()->isDealerChat()) << "a local choice of the chat box";
 
     // Nothing changed: all seven again. Cancel: nothing at all.
     logic->tableSettingsButton();
@@ -409,7 +412,7 @@ TEST_F(TablePopups, RingSettingsSendSevenMessagesInOrderEveryTime)
     scene.click(Scene::child(PopupManager::instance()->topPopUp(), "cancelButton"));
     QTest::qWait(50);
     EXPECT_EQ(settingsMessagesInOrder(ids).size(), 14);
-    EXPECT_TRUE(logic->isDealerChat());
+    EXPECT_TRUE(logic->chatBox()->isDealerChat());
 
     // Without a seat the button does nothing.
     logic->tableModel()->heroSeat = -1;

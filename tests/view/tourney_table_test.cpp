@@ -2,8 +2,7 @@
 // row, the lobby and information buttons, the notices the server shows and
 // hides, the timed-out I'm back, leaving and the hero-card check; and the
 // notices' and the information dialog's countdowns on the manual frame clock.
-#include "decode/TableWireFixture.h"
-#include "view/ViewHarness.h"
+#include "view/TableRoadFixture.h"
 
 #include "Loc.h"
 #include "constants/BreakState.h"
@@ -102,72 +101,8 @@ QByteArray infoReply(qint32 game, const InfoReply& r)
     return i.compressedPayload();
 }
 
-class TourneyTable : public ::testing::Test {
+class TourneyTable : public TableRoadTest {
 protected:
-    void SetUp() override
-    {
-        TableControllerFactory::clear();
-        LobbyFactory::clearAll();
-        LocalPlayer::username = QStringLiteral("alice");
-        ASSERT_TRUE(server.listen());
-        connection = new ServerConnection(server.addressKey(), "test", ServerConnection::LOGIN_TYPE_MOBILE_DEV, "1.0");
-        ServerConnectionManager::add(connection);
-        connection->connect();
-        ASSERT_TRUE(server.waitForConnections(1));
-        server.sendPayload(0, PayloadBuilder(Move::s_connected).i32(7).str("s1").str("s2").str("1.0").payload());
-        ASSERT_TRUE(QTest::qWaitFor([this] { return connection->isConnected; }, 5000));
-        LocalPlayer::isLoggedIn = true;
-        LocalPlayer::sound = false;
-        SoundManager::isPlaySound = false;
-        ScreenManager::destroyInstance();
-        sm = ScreenManager::create(scene.stage, HomeScreen::screenConfig());
-        routing.registerOnBuses();
-    }
-    void TearDown() override
-    {
-        PopupManager::instance()->removeAllPopUps();
-        if (sm)
-            sm->clearEverything();
-        ScreenManager::destroyInstance();
-        TableControllerFactory::clear();
-        LobbyFactory::clearAll();
-        ServerConnectionManager::reset();
-        LocalPlayer::reset();
-        SoundManager::isPlaySound = true;
-    }
-
-    void settleFor(int ms, double animationSeconds = 0)
-    {
-        QTest::qWait(ms);
-        scene.settle();
-        for (int i = 0; i < int(animationSeconds * 60); ++i)
-            FrameClock::instance()->advance(1.0 / 60);
-        scene.settle();
-    }
-    template <class F>
-    bool waitFor(F&& f)
-    {
-        return QTest::qWaitFor(
-            [&] {
-                scene.settle();
-                return f();
-            },
-            5000);
-    }
-    static QQuickItem* findIn(QQuickItem* item, const QString& name)
-    {
-        if (!item)
-            return nullptr;
-        if (item->objectName() == name)
-            return item;
-        for (QQuickItem* child : item->childItems())
-            if (QQuickItem* found = findIn(child, name))
-                return found;
-        return nullptr;
-    }
-    QQuickItem* find(const QString& name) const { return findIn(scene.window->contentItem(), name); }
-    void send(const PayloadBuilder& p) { server.sendPayload(0, p.payload()); }
-
     std::shared_ptr<LobbyTourneyGridRowModel> addRow(qint32 game, const QString& name, qint32 state = 3)
     {
         auto row = std::make_shared<LobbyTourneyGridRowModel>();
@@ -196,13 +131,6 @@ protected:
         settleFor(50);
         return qobject_cast<SitnGoTourneyTableView*>(ScreenManager::logicOf(sm->currentScreen()));
     }
-
-    Scene scene { 960, 600 };
-    ScriptedGameServer server;
-    ServerConnection* connection = nullptr;
-    ScreenManager* sm = nullptr;
-    ScreenManagerTableHost host;
-    RootTableRouting routing { &host };
 };
 
 // Records the tournament lobby events a tap raises.
@@ -345,9 +273,9 @@ TEST_F(TourneyTable, InfoDialogAsksTheTablesServerAndShowsTheReply)
     ASSERT_TRUE(waitFor([&] { return dialog->currentStateVesk() == QLatin1String("loaded"); }));
     EXPECT_EQ(dialog->levelString, LocArg(QStringLiteral("levelString"), { "5", "100", "200", "50" }));
     EXPECT_EQ(dialog->nextLevelString,
-              LocArg(QStringLiteral("LevelState.LEVEL_IN_X_TIME"), { Utils::getStringFromMS(65000), "150", "300", "75" }));
+              LocArg(QStringLiteral("LevelState.LEVEL_IN_X_TIME"), { Utils::durationInSentence(65000), "150", "300", "75" }));
     EXPECT_EQ(dialog->nextBreakString,
-              LocArg(QStringLiteral("BreakState.BREAKING_IN_X_TIME_1"), { Utils::getStringFromMS(2000) }));
+              LocArg(QStringLiteral("BreakState.BREAKING_IN_X_TIME_1"), { Utils::durationInSentence(2000) }));
     EXPECT_EQ(dialog->totalEntrantsString, LocArg(QStringLiteral("totalEntrantsString_entries"), { "120", "135" }));
     EXPECT_EQ(dialog->remainingEntrantsString,
               LocArg(QStringLiteral("remainingEntrantsString_entries"), { "80", "85", "9" }));
@@ -392,7 +320,7 @@ TEST(TourneyTableInfoDialogLogic, TextsAndCountdownsFollowTheReply)
         fill(*r);
         LED::dispatchGameSpecific_T_TOURNEY_TABLE_INFO_DIALOG(r);
     };
-    const auto dur = [](double ms) { return Utils::getStringFromMS(ms); };
+    const auto dur = [](double ms) { return Utils::durationInSentence(ms); };
 
     // Break in 2 s: 2 s, 1 s, then the break's length, which stays.
     reply([](auto& r) {
@@ -482,8 +410,8 @@ TEST(TournamentNotices, AdWidgetNamesTheSlotAndCountsDownFromTheFullTime)
         tick();
         texts << (ad.isVisible() ? ad.message : QStringLiteral("hidden"));
     }
-    EXPECT_EQ(texts, (QStringList{ "Next hand in " + Utils::getStringFromMS(3000), "Next hand in " + Utils::getStringFromMS(2000),
-                                   "Next hand in " + Utils::getStringFromMS(1000), "hidden" }));
+    EXPECT_EQ(texts, (QStringList{ "Next hand in " + Utils::durationInSentence(3000), "Next hand in " + Utils::durationInSentence(2000),
+                                   "Next hand in " + Utils::durationInSentence(1000), "hidden" }));
     EXPECT_FALSE(ad.isTimerRunning());
     EXPECT_TRUE(ad.message.isEmpty());
 
@@ -506,7 +434,7 @@ TEST(TournamentNotices, CountdownsTickOnceAtOnceAndNeverShowASecondOrLess)
         tick();
         texts << (start.isVisible() ? start.message : QStringLiteral("hidden"));
     }
-    const auto starts = [](double ms) { return LocArg(QStringLiteral("StartsX"), { Utils::getStringFromMS(ms) }); };
+    const auto starts = [](double ms) { return LocArg(QStringLiteral("StartsX"), { Utils::durationInSentence(ms) }); };
     EXPECT_EQ(texts, (QStringList{ starts(4000), starts(3000), starts(2000), starts(1000), "hidden" }));
     EXPECT_EQ(start.message, starts(1000)); // hide keeps the start countdown's text
     EXPECT_FALSE(start.isTimerRunning());
@@ -523,12 +451,12 @@ TEST(TournamentNotices, CountdownsTickOnceAtOnceAndNeverShowASecondOrLess)
     }
 
     breaking.setup(65000);
-    EXPECT_EQ(breaking.message, Utils::getStringFromMS(64000));
+    EXPECT_EQ(breaking.message, Utils::durationInSentence(64000));
     // Made invisible by the screen: runs on unseen, stops by itself at zero.
     breaking.setVisible(false);
     tick(62);
     EXPECT_TRUE(breaking.isTimerRunning());
-    EXPECT_EQ(breaking.message, Utils::getStringFromMS(2000));
+    EXPECT_EQ(breaking.message, Utils::durationInSentence(2000));
     tick(2);
     EXPECT_FALSE(breaking.isTimerRunning());
     EXPECT_TRUE(breaking.message.isEmpty());
@@ -537,7 +465,7 @@ TEST(TournamentNotices, CountdownsTickOnceAtOnceAndNeverShowASecondOrLess)
     tick(3);
     breaking.setup(4000);
     EXPECT_TRUE(breaking.isVisible());
-    EXPECT_EQ(breaking.message, Utils::getStringFromMS(3000));
+    EXPECT_EQ(breaking.message, Utils::durationInSentence(3000));
     breaking.hide();
     breaking.hide();
     EXPECT_FALSE(breaking.isVisible());
@@ -652,34 +580,37 @@ TEST_F(TourneyTable, TimedOutImBackGoesOnTheFirstConnectionAndSurvivesRedraws)
         EXPECT_FALSE(felt.seatAt(s)->property("showJoinButton").toBool()) << s;
 
     send(table(Move::s_t_timeoutSoFolding_showImBack, TOURNEY, TOURNEY_ID, TABLE).i32(0));
-    ASSERT_TRUE(waitFor([&] { return logic->property("betPanelMode").toString() == QLatin1String("imBack"); }));
+    ASSERT_TRUE(waitFor([&] { return logic->betPanel()->showImBackCallback(); }));
     SeatModel* hero = logic->tableModel()->seatAt(0);
     EXPECT_TRUE(hero->isTourneyTimedOutSoFolding);
     hero->isSittingIn = false;
     logic->renderView(); // a resync keeps the callback button, even sitting out
-    EXPECT_EQ(logic->property("betPanelMode").toString(), QStringLiteral("imBack"));
+    EXPECT_TRUE(logic->betPanel()->showImBackCallback());
     scene.save("tourney_table_im_back");
 
     scene.click(find(QStringLiteral("tourneyLobbyButton"))); // no row: an alert, nothing else
     PopupManager::instance()->removeAllPopUps();
-    logic->imBack(); // the strip's button
+    QQuickItem* panelView = Scene::child(ScreenManager::instance()->currentScreen(), "betPanel");
+    scene.grab();
+    scene.click(Scene::child(panelView, "imBackCallBackButton"));
     ASSERT_TRUE(server.waitForMessage(Move::c_t_timeoutSoFolding_ImBack));
     const QByteArray p = server.messages(Move::c_t_timeoutSoFolding_ImBack)[0].payload;
     EXPECT_EQ(p.size(), 24);
     EXPECT_EQ(std::tuple(intAt(p, 1), intAt(p, 2), intAt(p, 3), intAt(p, 4), intAt(p, 5)),
               std::tuple(TOURNEY, TOURNEY_ID, TABLE, 7, 0));
     EXPECT_FALSE(hero->isTourneyTimedOutSoFolding);
-    EXPECT_EQ(logic->property("betPanelMode").toString(), QStringLiteral("hidden"));
+    EXPECT_EQ(logic->betPanel()->currentStateVesk(), QStringLiteral("none"));
     // Sitting out afterwards: the ordinary I'm back, which sits the hero in on the table's server.
     logic->renderView();
-    EXPECT_EQ(logic->property("betPanelMode").toString(), QStringLiteral("imBack"));
-    logic->imBack();
+    EXPECT_TRUE(logic->betPanel()->showImBack());
+    scene.grab();
+    scene.click(Scene::child(panelView, "imBackButton"));
     ASSERT_TRUE(tableServer.waitForMessage(Move::c_ringGame_sitinSitOut));
     EXPECT_EQ(server.messages(Move::c_t_timeoutSoFolding_ImBack).size(), 1);
     EXPECT_TRUE(tableServer.messages(Move::c_t_timeoutSoFolding_ImBack).isEmpty());
     hero->isSittingIn = true;
     logic->renderView();
-    EXPECT_EQ(logic->property("betPanelMode").toString(), QStringLiteral("hidden"));
+    EXPECT_EQ(logic->betPanel()->currentStateVesk(), QStringLiteral("none"));
 
     // Seated (in or out) leaving asks first, from the back key too; no keeps everything, yes sends the
     // tournament leave.

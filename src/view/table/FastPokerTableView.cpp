@@ -119,12 +119,14 @@ void FastPokerTableView::attemptOpenTableState()
     switch (state) {
     case FastPokerTableController::OPEN_TABLE_PLAY:
         m_containerState = QStringLiteral("play");
+        betPanel()->setupHide();
         // The new table's other seats wait for the transition-in.
         m_isRenderSeatsVisible = false;
         renderView();
         break;
     case FastPokerTableController::OPEN_TABLE_RECONNECT:
         m_containerState = QStringLiteral("play");
+        betPanel()->setupHide();
         showConnectingOverlay();
         m_isRenderSeatsVisible = true;
         renderView();
@@ -134,7 +136,7 @@ void FastPokerTableView::attemptOpenTableState()
     case FastPokerTableController::OPEN_TABLE_SITTING_OUT:
         m_containerState = QStringLiteral("sittingOut");
         connectingOverlay_fadeOut();
-        setBetMode(QStringLiteral("imBack"));
+        offerImBackCallback();
         break;
     default:
         m_containerState = QStringLiteral("waitingForPlayers");
@@ -257,11 +259,10 @@ void FastPokerTableView::tableSettingsButton()
 void FastPokerTableView::controls_fastFoldEnabled(bool enabled)
 {
     const auto& m = tableModel();
-    const bool offered = enabled && m && m->seatsTurn != m->heroSeat;
-    if (offered)
-        setBetMode(QStringLiteral("fastFold"));
-    else if (property("betPanelMode").toString() == QLatin1String("fastFold"))
-        setBetMode(QStringLiteral("hidden"));
+    if (!m)
+        return;
+    betPanel()->setupFastFoldButton(m->gameTypeID, m->gameTourneyID, m->tableID,
+                                    enabled && m->seatsTurn != m->heroSeat, m->heroSeat);
 }
 
 void FastPokerTableView::play(Sound sound)
@@ -288,16 +289,6 @@ void FastPokerTableView::addChipsButton()
     if (ServerConnection* c = NetworkHelper::loggedInConnection())
         MessageDispatcher::fastPoker_addChipsPopulateDialog(c->nio, c->playerID, m_gameType, m_pool,
                                                             hero && hero->isAutoTopOff);
-}
-
-void FastPokerTableView::fastFold()
-{
-    const auto& m = tableModel();
-    ServerConnection* c = tableConnection();
-    if (!m || !c || m->heroSeat == -1)
-        return;
-    setBetMode(QStringLiteral("hidden"));
-    MessageDispatcher::fastPoker_fastFold(c->nio, c->playerID, m_gameType, m_pool, m->tableID, m->heroSeat);
 }
 
 void FastPokerTableView::closeButton()

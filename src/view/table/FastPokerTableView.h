@@ -17,6 +17,8 @@ class FastPokerTableView : public TableScreenLogic, public IFastPokerTableView {
     QML_ELEMENT
     Q_PROPERTY(QString containerState MEMBER m_containerState NOTIFY containerChanged)
     Q_PROPERTY(bool isRenderSeatsVisible READ isRenderSeatsVisible NOTIFY containerChanged)
+    Q_PROPERTY(bool isShowAddChipsButtonOrTableSettingsButton READ isShowAddChipsButtonOrTableSettingsButton
+                   NOTIFY containerChanged)
 public:
     explicit FastPokerTableView(QObject* parent = nullptr);
 
@@ -32,6 +34,11 @@ public:
     qint32 getGameTypeID() const override { return m_gameType; }
     int seatView(int modelSeat) const override;
     int heroOrientationOffset() const { return m_offset; }
+    // The add-chips and settings icons show while the pool plays or sits out.
+    bool isShowAddChipsButtonOrTableSettingsButton() const
+    {
+        return m_containerState == QLatin1String("play") || m_containerState == QLatin1String("sittingOut");
+    }
     // The seat view where the hero is always drawn.
     int heroSpot() const;
 
@@ -46,12 +53,20 @@ public:
     // The hero's pool settings; nothing while the hero has no seat.
     void tableSettingsButton() override;
 
+    // A pool has no chat box.
+    ChatExtra* chatBox() const override { return nullptr; }
+    // The pool's redraws leave the bet panel and the buttons alone.
+    void render_heroSeatedUI(bool) override {}
+    // A pool has no premoves and no blind or losing-hand prompts.
+    void controls_postBlindsRequest(qint32) override {}
+    void controls_showLosingHand(qint32) override {}
+    void controls_premoveSelectedOptions(qint32) override {}
+    void controls_premoveOptionsVesk(qint32, bool, bool, bool) override {}
+
     void creationComplete() override;
     void imBack() override;
     Q_INVOKABLE void closeButton();
     Q_INVOKABLE void addChipsButton();
-    // The bet strip's fast-fold button.
-    Q_INVOKABLE void fastFold();
 
 signals:
     void containerChanged();

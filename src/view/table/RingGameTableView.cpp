@@ -53,16 +53,6 @@ void RingGameTableView::joinSeat(int seatView)
                                              qMax(0, seatView));
 }
 
-void RingGameTableView::imBack()
-{
-    const auto& m = tableModel();
-    if (!m || m->heroSeat == -1)
-        return;
-    if (ServerConnection* c = tableConnection())
-        MessageDispatcher::ringGame_sitinSitOut(c->nio, c->playerID, m->gameTypeID, m->gameTourneyID, m->tableID,
-                                                m->heroSeat, true);
-}
-
 void RingGameTableView::addChipsButton()
 {
     const auto& m = tableModel();
@@ -82,7 +72,7 @@ void RingGameTableView::tableSettingsButton()
     QPointer<RingGameTableView> self(this);
     TableSettingsDialog::pop(hero->isLeaveAfterHand, hero->isSittingOutAfterHand || !hero->isSittingIn,
                              hero->isWaitForBB, hero->isAutoPostBlinds, hero->isAutoTopOff, hero->isMuckLosingHand,
-                             hero->isShowWinningHand, m_isDealerChat, [self](const TableSettingsValues& v) {
+                             hero->isShowWinningHand, chatBox() && chatBox()->isDealerChat(), [self](const TableSettingsValues& v) {
                                  if (self && !self->isDisposed())
                                      self->applyTableSettings(v);
                              });
@@ -90,7 +80,9 @@ void RingGameTableView::tableSettingsButton()
 
 void RingGameTableView::applyTableSettings(const TableSettingsValues& v)
 {
-    m_isDealerChat = v.isDealerChat;
+    // The dealer's lines in the chat box: a local choice, never sent.
+    if (ChatExtra* box = chatBox())
+        box->setIsDealerChat(v.isDealerChat);
     const auto& m = tableModel();
     ServerConnection* c = tableConnection();
     if (!m || !c)

@@ -22,21 +22,15 @@ public:
     QString groupName() const override { return getGroupName(); }
 
     void joinSeat(int seatView) override;
-    void imBack() override;
     Q_INVOKABLE void closeButton();
     Q_INVOKABLE void addChipsButton();
     // The hero's settings at this table; nothing while the hero has no seat.
     void tableSettingsButton() override;
-    // Whether the table chat shows the dealer's lines: a local choice, never sent.
-    bool isDealerChat() const { return m_isDealerChat; }
-    void setDealerChat(bool on) { m_isDealerChat = on; }
     // After the confirmation (or at once): leave through the controller.
     void leaveGame();
 
 private:
     void applyTableSettings(const TableSettingsValues& v);
-
-    bool m_isDealerChat = false;
 };
 
 } // namespace felt

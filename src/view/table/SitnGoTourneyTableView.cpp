@@ -194,7 +194,6 @@ QString SitnGoTourneyTableView::checkHeroCards()
 
 void SitnGoTourneyTableView::render_heroSeatedUI(bool isSeated)
 {
-    m_imBackCallback = false;
     TableScreenLogic::render_heroSeatedUI(isSeated);
     const auto& m = tableModel();
     const SeatModel* hero = isSeated && m ? m->seatAt(m->heroSeat) : nullptr;
@@ -203,32 +202,10 @@ void SitnGoTourneyTableView::render_heroSeatedUI(bool isSeated)
         controls_timeoutSoFolding_showImBack();
 }
 
-void SitnGoTourneyTableView::betPanel_setupHide()
-{
-    m_imBackCallback = false;
-    TableScreenLogic::betPanel_setupHide();
-}
-
 void SitnGoTourneyTableView::controls_timeoutSoFolding_showImBack()
 {
-    // The bet strip's I'm-back button, answered by imBackButtonCallback.
-    setBetMode(QStringLiteral("imBack"));
-    m_imBackCallback = true;
-}
-
-void SitnGoTourneyTableView::imBack()
-{
-    if (m_imBackCallback) {
-        imBackButtonCallback();
-        return;
-    }
-    // The ordinary I'm back of a seat that sits out: sit in again.
-    const auto& m = tableModel();
-    if (!m || m->heroSeat == -1)
-        return;
-    if (ServerConnection* c = tableConnection())
-        MessageDispatcher::ringGame_sitinSitOut(c->nio, c->playerID, m->gameTypeID, m->gameTourneyID, m->tableID,
-                                                m->heroSeat, true);
+    // The bet panel's I'm-back-callback button, answered by imBackButtonCallback.
+    offerImBackCallback();
 }
 
 void SitnGoTourneyTableView::imBackButtonCallback()

@@ -84,7 +84,7 @@ public:
     // The bet panel's I'm-back-callback button: the hero is back after a timed-out fold.
     void imBackButtonCallback();
 
-    void imBack() override;
+    void imBack() override { imBackButtonCallback(); }
     Q_INVOKABLE void closeButton();
     Q_INVOKABLE void tourneyLobbyButton();
     // The information pop-up it opened, for its opener's tests.
@@ -101,7 +101,6 @@ signals:
 
 protected:
     bool seatsOfferJoining() const override { return false; }
-    void betPanel_setupHide() override;
 
 private:
     QString composeTableName(const QString& passed) const;
@@ -113,8 +112,6 @@ private:
     bool m_rebalanceVisible = false;
     bool m_waitingForHandForHandVisible = false;
     bool m_handForHandVisible = false;
-    // The bet panel shows the I'm-back-callback button.
-    bool m_imBackCallback = false;
     int m_heroCardCheckFailures = 0;
 };
 

@@ -11,6 +11,7 @@ TableScreenFrame {
     Keys.onEscapePressed: logic.backPressed()
     Keys.onMenuPressed: logic.menuPressed()
     addChipsButton.visible: false
+    tableSettingsButton.visible: false
     property alias tourneyLobbyButton: tourneyLobbyButton
     property alias tourneyTableInfoDialogButton: tourneyTableInfoDialogButton
     property alias pleaseWaitForStartMessage: pleaseWaitForStartMessage
@@ -46,7 +47,7 @@ TableScreenFrame {
         z: 10
         anchors.fill: parent
         anchors.topMargin: tourney.header.height
-        anchors.bottomMargin: 112
+        anchors.bottomMargin: tourney.footerHeight
 
         // Above the middle, clear of the overlay's own text.
         Column {

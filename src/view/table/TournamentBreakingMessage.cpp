@@ -4,6 +4,6 @@
 
 namespace felt {
 
-QString TournamentBreakingMessage::textFor(double ms) const { return Utils::getStringFromMS(ms); }
+QString TournamentBreakingMessage::textFor(double ms) const { return Utils::durationInSentence(ms); }
 
 } // namespace felt

@@ -13,7 +13,7 @@ TournamentPleaseWaitToStartMessage::TournamentPleaseWaitToStartMessage(QObject* 
 
 QString TournamentPleaseWaitToStartMessage::textFor(double ms) const
 {
-    return LocArg(QStringLiteral("StartsX"), { Utils::getStringFromMS(ms) });
+    return LocArg(QStringLiteral("StartsX"), { Utils::durationInSentence(ms) });
 }
 
 } // namespace felt

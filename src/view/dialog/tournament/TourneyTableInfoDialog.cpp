@@ -13,7 +13,7 @@ namespace felt {
 
 namespace {
 QString num(double v) { return Utils::numberText(v); }
-QString duration(double ms) { return Utils::getStringFromMS(ms); }
+QString duration(double ms) { return Utils::durationInSentence(ms); }
 } // namespace
 
 TourneyTableInfoDialog::TourneyTableInfoDialog(QObject* parent)

@@ -35,7 +35,7 @@ void AdWidget::setup(const QString& lead, double ms)
     m = lead;
     timeRemainingMS = ms;
     m_timer.start();
-    message = m + QLatin1Char(' ') + Utils::getStringFromMS(timeRemainingMS);
+    message = m + QLatin1Char(' ') + Utils::durationInSentence(timeRemainingMS);
     m_visible = true;
     emit changed();
 }
@@ -55,7 +55,7 @@ void AdWidget::tick()
         hide();
         return;
     }
-    message = m + QLatin1Char(' ') + Utils::getStringFromMS(timeRemainingMS);
+    message = m + QLatin1Char(' ') + Utils::durationInSentence(timeRemainingMS);
     emit changed();
 }
 
