@@ -32,6 +32,7 @@
 #include "view/helpers/UIHelper.h"
 #include "view/helpers/screenManager/ScreenManager.h"
 #include "view/localization/LanguageScreen.h"
+#include "view/tournament/TournamentLobbyOpeners.h"
 
 #include <QVariantMap>
 
@@ -207,6 +208,8 @@ void VeskBrisel::initialize()
     bindTyped<QString>(LobbyEventDispatcher::ADMIN_DIALOG, [](const QString& text) { LobbyDialog::pop(text); });
     bindTyped<std::shared_ptr<DailyBonusResponse>>(LobbyEventDispatcher::DAILY_BONUS,
         [](const std::shared_ptr<DailyBonusResponse>& r) { DailyBonusDialog::pop(r); });
+    // Tournament lobby screens, opened by the tournament's state.
+    bindTournamentLobbyOpeners(*this);
     bindTyped<BackAction>(LobbyEventDispatcher::BACK_BUTTON_PRESSED, [this](const BackAction& action) {
         if (drawerVisible())
             drawerCall("hide");

@@ -1,0 +1,7 @@
+import QtQuick
+import Felt
+
+// One registered entry.
+TourneyTextRow {
+    playerKey: "nickname"
+}

@@ -1,0 +1,43 @@
+#include "view/tournament/TournamentLobbyOpeners.h"
+
+#include "events/EventListener.h"
+#include "events/LobbyEventDispatcher.h"
+#include "events/responses/T_ViewTournamentViewResponse.h"
+#include "view/helpers/screenManager/ScreenManager.h"
+#include "view/tournament/TournamentViewANNOUNCED.h"
+#include "view/tournament/TournamentViewCOMPLETED.h"
+#include "view/tournament/TournamentViewREGISTERING.h"
+
+#include <QLoggingCategory>
+
+namespace felt {
+
+namespace {
+Q_LOGGING_CATEGORY(lcTourneyLobby, "felt.view.tournament", QtWarningMsg)
+
+using Record = std::shared_ptr<T_ViewTournamentViewResponse>;
+
+template <class Screen>
+void openScreen(const Record& r)
+{
+    ScreenManager* sm = ScreenManager::instance();
+    // The screens exist only for the three kinds of room.
+    if (!r || !sm || r->roomTypeID < 1 || r->roomTypeID > 3)
+        return;
+    sm->open(Screen::screenConfig(r->roomTypeID, r->roomID, r->tournamentID, r->gameTypeID, r->tournamentTypeID,
+        r->tournamentState, r->IP_Port, r->tournamentName, r->isFocusWindow));
+}
+} // namespace
+
+void bindTournamentLobbyOpeners(EventListener& root)
+{
+    root.bindTyped<Record>(LobbyEventDispatcher::VIEW_TOURNAMENT_ANNOUNCED_VIEW, openScreen<TournamentViewANNOUNCED>);
+    root.bindTyped<Record>(LobbyEventDispatcher::VIEW_TOURNAMENT_REGISTERING_VIEW, openScreen<TournamentViewREGISTERING>);
+    root.bindTyped<Record>(LobbyEventDispatcher::VIEW_TOURNAMENT_COMPLETED_VIEW, openScreen<TournamentViewCOMPLETED>);
+    // The running lobby is not part of this build: the event opens nothing.
+    root.bindTyped<Record>(LobbyEventDispatcher::VIEW_TOURNAMENT_RUNNING_VIEW, [](const Record& r) {
+        qCDebug(lcTourneyLobby) << "no running lobby screen; tournament" << (r ? r->tournamentID : -1);
+    });
+}
+
+} // namespace felt

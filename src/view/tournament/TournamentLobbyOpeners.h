@@ -1,0 +1,10 @@
+#pragma once
+
+namespace felt {
+
+class EventListener;
+
+// The root's reactions to the events that open a tournament's lobby screen by its state.
+void bindTournamentLobbyOpeners(EventListener& root);
+
+} // namespace felt

@@ -1,0 +1,40 @@
+import QtQuick
+import Felt
+
+// The footer tabs: each shows its translation, the frame decides by its index.
+Rectangle {
+    id: bar
+    property QtObject frame: null
+    width: parent ? parent.width : 360
+    height: 54
+    color: "#0D1014"
+    Rectangle { width: parent.width; height: 1; color: "#2A2F3A" }
+    Row {
+        anchors.fill: parent
+        Repeater {
+            model: bar.frame ? bar.frame.tabData : []
+            delegate: Item {
+                id: tab
+                required property int index
+                required property var modelData
+                readonly property bool selected: bar.frame && bar.frame.selectedTabIndex === index
+                objectName: "tab_" + modelData.label
+                width: bar.width / Math.max(1, bar.frame.tabData.length)
+                height: bar.height
+                Rectangle {
+                    anchors.top: parent.top; anchors.horizontalCenter: parent.horizontalCenter
+                    width: parent.width * 0.6; height: 3; radius: 1.5
+                    color: Theme.yellow; visible: tab.selected
+                }
+                LabelHelper {
+                    anchors.fill: parent; anchors.margins: 2
+                    text: tab.modelData.tag
+                    size: 13; bold: tab.selected
+                    color: tab.selected ? Theme.yellow : "#9AA0AC"
+                    elide: Text.ElideRight
+                }
+                MouseArea { anchors.fill: parent; onClicked: bar.frame.chooseTab(tab.index) }
+            }
+        }
+    }
+}

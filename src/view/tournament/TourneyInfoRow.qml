@@ -1,0 +1,25 @@
+import QtQuick
+import Felt
+
+// One caption and its value; hidden while the value is empty.
+Item {
+    id: row
+    property string caption: ""
+    property string value: ""
+    property color valueColor: "#F2F3F5"
+    width: parent ? parent.width : 300
+    height: visible ? Math.max(20, valueLabel.implicitHeight) : 0
+    visible: value !== ""
+    LabelHelper {
+        id: captionLabel
+        width: parent.width * 0.42; height: 20
+        text: row.caption; size: 13; color: "#9AA0AC"; horizontalAlign: "left"; elide: Text.ElideRight
+    }
+    LabelHelper {
+        id: valueLabel
+        anchors.right: parent.right
+        width: parent.width * 0.58
+        text: row.value; size: 13; bold: true; color: row.valueColor
+        horizontalAlign: "right"; wrapMode: Text.Wrap
+    }
+}
