@@ -25,6 +25,7 @@
 #include "view/tournament/TournamentViewCOMPLETED.h"
 #include "view/tournament/TournamentViewREGISTERING.h"
 
+#include <QDateTime>
 #include <QtEndian>
 
 using namespace felt;
@@ -42,10 +43,11 @@ PayloadBuilder& player(PayloadBuilder& b, qint32 entry, const QString& nick, qin
 }
 
 // The announced view of tournament 7 (game type 50, public lobby).
-QByteArray announcedView(const QString& name, double startingChips, qint32 entrances, double goldWire)
+QByteArray announcedView(const QString& name, double startingChips, qint32 entrances, double goldWire,
+    double opensAt = 0, double startsAt = 0)
 {
     PayloadBuilder b(Move::s_t_lobby_viewANNOUNCED);
-    b.i32(2).i32(TID).i32(1).i32(-1).i32(GAME).str(name).str("The big weekly").f64(0).f64(0).f64(600000);
+    b.i32(2).i32(TID).i32(1).i32(-1).i32(GAME).str(name).str("The big weekly").f64(opensAt).f64(startsAt).f64(600000);
     b.i32(2).i32(90).i32(9).f64(startingChips);
     b.i32(1).f64(1.7e12); // starts at a date
     b.i32(0).i32(1); // standard end
@@ -431,7 +433,8 @@ TEST_F(TournamentLobbyTest, Screenshots)
 {
     raise(LobbyEventDispatcher::VIEW_TOURNAMENT_ANNOUNCED_VIEW, GameConstants::ANNOUNCED);
     shoot("tournament_lobby_loading");
-    server.sendPayload(0, announcedView("Sunday Major", 1500, 2, 250));
+    const double now = double(QDateTime::currentMSecsSinceEpoch());
+    server.sendPayload(0, announcedView("Sunday Major", 1500, 2, 250, now + 90 * 60e3, now + 26 * 3600e3));
     ASSERT_TRUE(waitFor([&] { return current<TournamentViewANNOUNCED>()->currentStateVesk() == "summaryGroup"; }));
     shoot("tournament_lobby_announced");
 
@@ -462,6 +465,12 @@ TEST_F(TournamentLobbyTest, Screenshots)
     c->chooseTab(2);
     shoot("tournament_lobby_completed_results");
 
+    auto row = std::make_shared<LobbyTourneyGridRowModel>();
+    row->tournamentID = TID;
+    row->gameTypeID = GAME;
+    row->tournamentTypeID = 2;
+    row->tournamentState = GameConstants::REGISTERING;
+    LobbyFactory::createNewLobby(1, -1)->mtt.add(row);
     raise(LobbyEventDispatcher::VIEW_TOURNAMENT_REGISTERING_VIEW, GameConstants::REGISTERING);
     auto* g = current<TournamentViewREGISTERING>();
     ASSERT_TRUE(g);

@@ -25,7 +25,7 @@ TournamentLobbyBase {
             }
             LabelHelper {
                 x: 16; y: 38; width: parent.width - 32
-                text: screen.t.gameTypeString + (screen.t.tournamentTypeString !== "" ? "  ·  " + screen.t.tournamentTypeString : "")
+                text: [screen.t.gameTypeString, screen.t.tournamentTypeString].filter(x => x !== "").join("  ·  ")
                 size: 12; color: "#BFE5D0"; horizontalAlign: "left"; elide: Text.ElideRight
             }
             Row {
