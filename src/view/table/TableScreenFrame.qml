@@ -117,6 +117,9 @@ ScreenBase {
             id: betStrip
             anchors.right: parent.right; anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
+            // Narrower than the strip on a phone: shrink it so every button stays on screen.
+            scale: Math.min(1, (footer.width - 16) / width)
+            transformOrigin: Item.Right
             logic: screen.logic
         }
     }
