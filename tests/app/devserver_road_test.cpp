@@ -27,6 +27,7 @@
 #include "view/helpers/PopupManager.h"
 #include "view/helpers/screenManager/ScreenManager.h"
 #include "view/localization/LanguageScreen.h"
+#include "view/table/FastPokerTableView.h"
 #include "view/table/RingGameTableView.h"
 #include "view/table/scene/SceneSprite.h"
 
@@ -300,6 +301,68 @@ TEST_F(DevServerRoad, LobbyTableJoinBuyInAndOneHandToTheEnd)
         return dev->seatedCount() == seated - 1
             && ScreenManager::logicOf(ScreenManager::instance()->currentScreen()) != table;
     }));
+}
+
+TEST_F(DevServerRoad, FastFoldPoolMovesTheHeroToAFreshTableEachHand)
+{
+    startAndLogIn();
+    scene.click(find("publicLobbyButton"));
+    settle();
+    ASSERT_TRUE(waitFor([&] { return tag() == "PublicLobbyScreen"; }));
+    const auto lobby = LobbyFactory::getLobby(1, -1);
+    ASSERT_TRUE(waitFor([&] { return lobby && lobby->fast.rows().size() == 1; }));
+    QObject* lobbyLogic = ScreenManager::logicOf(ScreenManager::instance()->currentScreen());
+    ASSERT_TRUE(QMetaObject::invokeMethod(lobbyLogic, "fastPokerGameTapped", Q_ARG(int, 0)));
+    ASSERT_TRUE(waitFor([] { return PopupManager::instance()->count() > 0; }));
+    scene.click(Scene::child(PopupManager::instance()->topPopUp(), "okButton"));
+
+    FastPokerTableView* pool = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        pool = qobject_cast<FastPokerTableView*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+        return pool && pool->tableModel() && pool->tableModel()->isTableSyncedYet && pool->tableModel()->heroSeat >= 0;
+    }));
+    const qint32 firstTable = pool->tableModel()->tableID;
+    ASSERT_TRUE(waitFor([&] {
+        const SeatModel* hero = pool->tableModel()->seatAt(pool->tableModel()->heroSeat);
+        return hero && hero->card1 >= 0;
+    }));
+    ASSERT_TRUE(waitFor([&] {
+        const QString mode = pool->property("betPanelMode").toString();
+        return mode == QLatin1String("fastFold") || mode == QLatin1String("play");
+    }));
+    auto* overlay = qobject_cast<SceneSprite*>(pool->overlayObject());
+    ASSERT_TRUE(waitFor([&] { return !overlay->m_visible; }));
+    // The scripted players are drawn at their turned-around seats.
+    int named = 0;
+    for (int seat = 0; seat < pool->tableModel()->maxTablePlayers; ++seat) {
+        const SeatModel* s = pool->tableModel()->seatAt(seat);
+        if (s->isPlayerSeatedHere && seat != pool->tableModel()->heroSeat) {
+            EXPECT_EQ(pool->feltTable().seatAt(pool->seatView(seat))->nickname(), s->nickname) << seat;
+            EXPECT_TRUE(pool->feltTable().seatAt(pool->seatView(seat))->showPlayer()) << seat;
+            ++named;
+        }
+    }
+    EXPECT_GE(named, 2);
+    scene.window->grabWindow();
+    scene.save(QStringLiteral("devserver_6_pool"));
+    QQuickItem* strip = Scene::child(ScreenManager::instance()->currentScreen(), "betStrip");
+    QQuickItem* fold = Scene::child(strip, "fastFoldButton");
+    if (!fold || !fold->isVisible())
+        fold = Scene::child(strip, "foldButton");
+    ASSERT_TRUE(fold && fold->isVisible());
+    scene.click(fold);
+
+    // Folded: the same screen, a fresh table, a new hand with the stack carried.
+    ASSERT_TRUE(waitFor([&] {
+        const auto& m = pool->tableModel();
+        return m && m->tableID != firstTable && m->tableID > 0 && m->isTableSyncedYet && m->heroSeat >= 0;
+    }));
+    EXPECT_EQ(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()), pool);
+    EXPECT_GT(pool->tableModel()->seatAt(pool->tableModel()->heroSeat)->money, 0);
+    QElapsedTimer t;
+    t.start();
+    waitFor([&] { return t.elapsed() > 1000; });
+    scene.save(QStringLiteral("devserver_7_pool_next_table"));
 }
 
 } // namespace

@@ -380,6 +380,7 @@ void DevGameServer::seatAtFreshTable(int c, Pool& pool)
     DevTableSetup setup = pool.table;
     setup.tableID = m_nextPoolTable++;
     setup.seed = QRandomGenerator::global()->generate();
+    setup.firstHandNumber = ++pool.hands;
     QRandomGenerator rng(setup.seed);
     QList<int> free;
     for (int seat = 0; seat < setup.seats; ++seat)

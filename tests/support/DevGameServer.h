@@ -44,6 +44,7 @@ private:
         DevTableSetup table; // the blinds, buy-ins and seat count of its tables
         QHash<int, qint64> stacks; // by connection, between tables
         QHash<int, QPointer<DevTable>> at; // by connection, the table of this hand
+        double hands = 0; // dealt so far, across its tables
     };
 
     void handle(int c, const ScriptedGameServer::Frame& f);

@@ -154,6 +154,7 @@ DevTable::DevTable(const DevTableSetup& setup, const DevAccount& account, const 
     , m_send(std::move(send))
     , m_seats(setup.seats)
     , m_rng(setup.seed)
+    , m_handNumber(setup.firstHandNumber - 1)
 {
     static_assert(sizeof(HAND) / sizeof(HAND[0]) == AWARD_STEP + 2);
     for (const DevTableSetup::Bot& b : setup.bots) {

@@ -47,6 +47,7 @@ struct DevTableSetup {
     qint64 maxBuyIn = 20000;
     QList<Bot> bots;
     quint32 seed = 1; // the deck's shuffle
+    double firstHandNumber = 1; // a pool numbers its hands across its tables
 };
 
 // One table of the dev server: seats, watchers and a scripted hand loop. The
@@ -180,7 +181,6 @@ private:
     std::function<void()> m_pending;
 
     int m_step = -1; // index into HAND; -1 between hands
-    bool m_handScheduled = false;
     qint32 m_event = 0;
     double m_handNumber = 0;
     int m_button = -1;
