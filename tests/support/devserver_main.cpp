@@ -60,8 +60,9 @@ int main(int argc, char** argv)
     const QCommandLineOption gamePortOpt(QStringLiteral("game-port"),
         QStringLiteral("Port of the first game server, the next one gets port+1 (default: any free ones)."),
         QStringLiteral("port"), QStringLiteral("0"));
+    const QCommandLineOption traceOpt(QStringLiteral("trace"), QStringLiteral("Log the id of every message received."));
     const QCommandLineOption quickOpt(QStringLiteral("quick"), QStringLiteral("Play the scripted hands at test speed."));
-    cli.addOptions({ userOpt, passwordOpt, nicknameOpt, versionOpt, serversOpt, listPortOpt, gamePortOpt, quickOpt });
+    cli.addOptions({ userOpt, passwordOpt, nicknameOpt, versionOpt, serversOpt, listPortOpt, gamePortOpt, quickOpt, traceOpt });
     cli.process(app);
     DevPacing pacing;
     if (cli.isSet(quickOpt))
@@ -88,6 +89,7 @@ int main(int argc, char** argv)
     for (int i = 0; i < count; ++i) {
         const int serverId = i + 1;
         auto game = std::make_unique<DevGameServer>(serverId, account, cli.value(versionOpt), 100000 * serverId, pacing);
+        game->setTrace(cli.isSet(traceOpt));
         if (!game->listen(gamePort == 0 ? 0 : quint16(gamePort + i))) {
             note(QStringLiteral("game server %1 cannot listen").arg(serverId));
             return 1;
