@@ -182,6 +182,7 @@ void LobbyScreen::initialize()
     for (int p = RingPicker; p <= MttStatePicker; ++p)
         setPickerIndex(p, m_pickers[p]);
     refreshLists();
+    m_bbjWidget.setup(roomTypeID, roomID);
 }
 
 void LobbyScreen::bindListEvents()

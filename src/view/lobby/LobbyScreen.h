@@ -1,6 +1,7 @@
 #pragma once
 
 #include "events/LobbyEventDispatcher.h"
+#include "view/bbj/BBJLobby.h"
 #include "view/helpers/screenManager/ScreenConfig.h"
 #include "view/helpers/screenManager/ScreenLogic.h"
 #include "view/lobby/LobbyGameFilter.h"
@@ -32,6 +33,7 @@ class LobbyScreen : public ScreenLogic {
     Q_PROPERTY(double emeralds READ emeralds NOTIFY miniStatsChanged)
     Q_PROPERTY(double rubies READ rubies NOTIFY miniStatsChanged)
     Q_PROPERTY(LobbyServerClock* serverTimeWidget READ serverTimeWidget CONSTANT)
+    Q_PROPERTY(felt::BBJLobby* bbjWidget READ bbjWidget CONSTANT)
     Q_PROPERTY(LobbyGameFilter* ringGames READ ringGames CONSTANT)
     Q_PROPERTY(LobbyGameFilter* fastPokerGames READ fastPokerGames CONSTANT)
     Q_PROPERTY(LobbyGameFilter* sngs READ sngs CONSTANT)
@@ -116,6 +118,7 @@ public:
     double emeralds() const { return m_emeralds; }
     double rubies() const { return m_rubies; }
     LobbyServerClock* serverTimeWidget() { return &m_serverTime; }
+    BBJLobby* bbjWidget() { return &m_bbjWidget; }
     LobbyGameFilter* ringGames() { return &m_ring; }
     LobbyGameFilter* fastPokerGames() { return &m_fast; }
     LobbyGameFilter* sngs() { return &m_sng; }
@@ -171,6 +174,7 @@ private:
     int m_selectedTab = 0;
     QString m_savedLabel;
     LobbyServerClock m_serverTime;
+    BBJLobby m_bbjWidget;
     LobbyGameFilter m_ring, m_fast, m_sng, m_mtt, m_slot;
     int m_pickers[6] = { 0, 0, 0, LobbyListRules::DEFAULT_STATE_INDEX, 0, LobbyListRules::DEFAULT_STATE_INDEX };
     QString m_captions[5];

@@ -37,16 +37,17 @@ ScreenBase {
         color: "#12151A"
         TimeIcon { x: 8; width: 16; height: parent.height; color: "#8E929C" }
         LabelHelper { objectName: "serverTime"; x: 28; anchors.verticalCenter: parent.verticalCenter; text: lobby.serverTimeWidget.text; size: 11; color: "#AEB2BB" }
-        Rectangle {
-            anchors.right: parent.right; anchors.rightMargin: 8; anchors.verticalCenter: parent.verticalCenter
-            width: jackpot.width + 16; height: 18; radius: 9; color: "#5C1030"
-            LabelHelper { id: jackpot; anchors.centerIn: parent; text: "BBJ"; size: 10; bold: true; color: "#FFD6E6" }
-        }
+    }
+    BBJLobbyView {
+        id: bbjWidget
+        anchors.top: clockBar.bottom
+        width: parent.width
+        banner: lobby.bbjWidget
     }
 
     Item {
         id: content
-        anchors.top: clockBar.bottom; anchors.bottom: tabBar.top
+        anchors.top: bbjWidget.bottom; anchors.bottom: tabBar.top
         width: parent.width
 
         // ---- Main ----

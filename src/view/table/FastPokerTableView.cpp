@@ -22,6 +22,7 @@ namespace felt {
 FastPokerTableView::FastPokerTableView(QObject* parent)
     : TableScreenLogic(parent)
 {
+    enableJackpotViews();
 }
 
 QString FastPokerTableView::getTag(qint32 gameTypeID, qint32 gameTourneyID)

@@ -21,6 +21,7 @@ namespace felt {
 RingGameTableView::RingGameTableView(QObject* parent)
     : TableScreenLogic(parent)
 {
+    enableJackpotViews();
 }
 
 QString RingGameTableView::getTag(qint32 gameTypeID, qint32 gameTourneyID, qint32 tableID)

@@ -64,6 +64,12 @@ ScreenBase {
             widget.gameTourneyID: screen.gameTourneyID
             widget.tableID: screen.tableID
         }
+        BBJTableView {
+            id: bbjWidget
+            anchors.left: multiTableWidget.right; anchors.leftMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            widget: screen.logic ? screen.logic.bbjWidget : null
+        }
         Row {
             anchors.right: parent.right; anchors.rightMargin: 6
             anchors.verticalCenter: parent.verticalCenter

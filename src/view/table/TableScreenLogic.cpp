@@ -13,6 +13,7 @@
 #include "network/ServerConnectionManager.h"
 #include "sound/SoundManager.h"
 #include "util/Utils.h"
+#include "view/bbj/BBJWonDialog.h"
 #include "view/helpers/screenManager/ScreenManager.h"
 
 #include <QPointer>
@@ -97,8 +98,23 @@ void TableScreenLogic::creationComplete()
         render_heroLoggedInUI(false);
     });
     connect(&m_table, &PokerTableContainer::joinSeatButtonClick, this, [this](int seatView) { joinSeat(seatView); });
+    if (const auto& m = tableModel(); m && m_bbjWidget)
+        m_bbjWidget->setup(m->roomTypeID, m->roomID, m->gameTypeID, m->gameTourneyID, m->tableID);
     m_isCreationCompleted = true;
     attemptConnect();
+}
+
+void TableScreenLogic::enableJackpotViews()
+{
+    if (!m_bbjWidget)
+        m_bbjWidget = new BBJTable(this);
+}
+
+void TableScreenLogic::showBBJWon(const std::shared_ptr<BadbeatJackPotWon>& record)
+{
+    // Over the whole application, whichever screen is on display.
+    if (m_bbjWidget)
+        BBJWonDialog::open(record);
 }
 
 void TableScreenLogic::attemptConnect()

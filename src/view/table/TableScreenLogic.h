@@ -1,5 +1,6 @@
 #pragma once
 
+#include "view/bbj/BBJTable.h"
 #include "view/helpers/screenManager/ScreenLogic.h"
 #include "view/table/PokerTableContainer.h"
 #include "view/table/scene/FeltCanvasPort.h"
@@ -38,6 +39,7 @@ class TableScreenLogic : public ScreenLogic, public TableScene {
     Q_PROPERTY(QVariantMap betPanel MEMBER m_bet NOTIFY betPanelChanged)
     Q_PROPERTY(QStringList chatLines MEMBER m_chat NOTIFY chatChanged)
     Q_PROPERTY(bool herosTurn READ isHerosTurn NOTIFY betPanelChanged)
+    Q_PROPERTY(felt::BBJTable* bbjWidget READ bbjWidget CONSTANT)
 public:
     explicit TableScreenLogic(QObject* parent = nullptr);
     ~TableScreenLogic() override;
@@ -48,6 +50,8 @@ public:
     PokerTableContainer& feltTable() { return m_table; }
     QList<QObject*> flyingChips() const { return m_feltPort.tempChips(); }
     QObject* overlayObject() { return &m_overlay; }
+    // The jackpot label; none on screens without jackpot views.
+    BBJTable* bbjWidget() const { return m_bbjWidget; }
     bool isAttached() const { return m_attached; }
     int viewRequests() const { return m_viewRequests; }
 
@@ -116,6 +120,10 @@ protected:
     void betPanel_setupDealersChoice(double seconds) override;
     void betPanel_setupHide() override { setBetMode(QStringLiteral("hidden")); }
 
+    // The ring and fast-fold screens show the jackpot label and the hit dialog.
+    void enableJackpotViews();
+    void showBBJWon(const std::shared_ptr<BadbeatJackPotWon>& record) override;
+
     QString m_tableName;
     bool m_isCreationCompleted = false;
     bool m_isCanvasReady = false;
@@ -124,6 +132,7 @@ private:
     PokerTableContainer m_table;
     FeltCanvasPort m_feltPort { &m_table };
     SceneSprite m_overlay;
+    BBJTable* m_bbjWidget = nullptr;
     SceneAnimator m_overlayAnimator;
     bool m_attached = false;
     int m_viewRequests = 0;
