@@ -32,9 +32,9 @@ const Plan PLANS[] = {
     { T, P, P, A },
 };
 
-// The rank of the best five of the cards, higher is better: the category in the
-// top bits, then up to five ranks that break ties.
-quint32 handRank(const QList<int>& cards)
+} // namespace
+
+quint32 DevTable::handRank(const QList<int>& cards)
 {
     int count[13] = {};
     quint16 suitMask[4] = {};
@@ -127,8 +127,6 @@ quint32 handRank(const QList<int>& cards)
     const QList<int> t = topRanks(mask, 5);
     return pack(0, { t[0], t[1], t[2], t[3], t[4] });
 }
-
-} // namespace
 
 const DevTable::ScriptStep DevTable::HAND[] = {
     { &DevTable::startHand, "start" },

@@ -61,6 +61,10 @@ public:
     DevTable(const DevTableSetup& setup, const DevAccount& account, const DevPacing& pacing, Send send,
              QObject* parent = nullptr);
 
+    // The rank of the best five of the cards (0..51), higher is better: the
+    // category in the top bits, then up to five ranks that break ties.
+    static quint32 handRank(const QList<int>& cards);
+
     const DevTableSetup& setup() const { return m_setup; }
     int seatedCount() const;
     bool isWatchedBy(int connection) const { return m_watchers.contains(connection); }
