@@ -12,6 +12,8 @@
 #include "controllers/Lobby.h"
 #include "controllers/LobbyFactory.h"
 #include "controllers/TableControllerFactory.h"
+#include "events/LobbyEventDispatcher.h"
+#include "models/LobbyRingGameTableModel.h"
 #include "customBootstrap/BackgroundCleanupManager.h"
 #include "customBootstrap/CoreWiring.h"
 #include "customBootstrap/CustomBootstrap.h"
@@ -292,14 +294,34 @@ TEST_F(DevServerRoad, LobbyTableJoinBuyInAndOneHandToTheEnd)
         << "client " << clientChips().size() << " seats differ from the server's";
     scene.save(QStringLiteral("devserver_5_next_hand"));
 
-    // Leaving stands the hero up and closes the screen.
+    // A second table at once, from the lobby's rows: the first keeps its hero.
     const int seated = dev->seatedCount();
+    std::shared_ptr<LobbyRingGameTableModel> other;
+    for (const auto& row : lobby->ring.rows())
+        if (row->tableID != model->tableID)
+            other = row;
+    ASSERT_TRUE(other);
+    LobbyEventDispatcher::dispatch_LOBBY_VIEW_RING_GAME_TABLE_AS_OBSERVER(other);
+    RingGameTableView* second = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        second = qobject_cast<RingGameTableView*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+        return second && second != table && second->tableModel() && second->tableModel()->isTableSyncedYet;
+    }));
+    EXPECT_EQ(second->tableModel()->tableID, other->tableID);
+    EXPECT_EQ(ScreenManager::instance()->tableCount(), 2);
+    EXPECT_EQ(dev->seatedCount(), seated);
+    for (const auto& row : lobby->ring.rows())
+        if (row->tableID == model->tableID)
+            LobbyEventDispatcher::dispatch_LOBBY_VIEW_RING_GAME_TABLE_AS_OBSERVER(row);
+    ASSERT_TRUE(waitFor([&] { return ScreenManager::logicOf(ScreenManager::instance()->currentScreen()) == table; }));
+
+    // Leaving stands the hero up and shows the other table.
     table->closeButton();
     ASSERT_TRUE(waitFor([] { return PopupManager::instance()->count() > 0; }));
     scene.click(button(PopupManager::instance()->topPopUp(), Loc(QStringLiteral("Yes"))));
     ASSERT_TRUE(waitFor([&] {
         return dev->seatedCount() == seated - 1
-            && ScreenManager::logicOf(ScreenManager::instance()->currentScreen()) != table;
+            && ScreenManager::logicOf(ScreenManager::instance()->currentScreen()) == second;
     }));
 }
 
