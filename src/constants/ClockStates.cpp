@@ -13,13 +13,13 @@ QString BreakState::lineText(int state, bool hasBreaks, double timeUntilBreakMS,
     switch (state) {
     case WAITING_TOURNEY_START: return Loc(QStringLiteral("BreakState.WAITING_TOURNEY_START"));
     case BREAKING_AFTER_HANDS_FINISH:
-        return LocArg(QStringLiteral("BreakState.BREAKING_AFTER_HANDS_FINISH"), {Utils::getStringFromMS(breakLengthMS)});
+        return LocArg(QStringLiteral("BreakState.BREAKING_AFTER_HANDS_FINISH"), {Utils::durationInSentence(breakLengthMS)});
     case BREAKING_NOW:
-        return LocArg(QStringLiteral("BreakState.BREAKING_NOW"), {Utils::getStringFromMS(breakLengthMS)});
+        return LocArg(QStringLiteral("BreakState.BREAKING_NOW"), {Utils::durationInSentence(breakLengthMS)});
     case BREAKING_IN_X_TIME:
         if (timeUntilBreakMS > 0)
-            return LocArg(QStringLiteral("BreakState.BREAKING_IN_X_TIME_1"), {Utils::getStringFromMS(timeUntilBreakMS)});
-        return LocArg(QStringLiteral("BreakState.BREAKING_IN_X_TIME_2"), {Utils::getStringFromMS(breakLengthMS)});
+            return LocArg(QStringLiteral("BreakState.BREAKING_IN_X_TIME_1"), {Utils::durationInSentence(timeUntilBreakMS)});
+        return LocArg(QStringLiteral("BreakState.BREAKING_IN_X_TIME_2"), {Utils::durationInSentence(breakLengthMS)});
     default: return {};
     }
 }
@@ -43,7 +43,7 @@ QString LevelState::lineText(int state, bool hasNextLevel, double timeUntilLevel
     case WAITING_TOURNEY_START: return Loc(QStringLiteral("LevelState.WAITING_TOURNEY_START"));
     case LEVEL_IN_X_TIME:
         return LocArg(QStringLiteral("LevelState.LEVEL_IN_X_TIME"),
-                      {Utils::getStringFromMS(timeUntilLevelMS), Utils::numberText(nextSmallBlind),
+                      {Utils::durationInSentence(timeUntilLevelMS), Utils::numberText(nextSmallBlind),
                        Utils::numberText(nextBigBlind), Utils::numberText(nextAnte)});
     case BREAKING_NOW: return Loc(QStringLiteral("LevelState.BREAKING_NOW"));
     default: return {};

@@ -21,7 +21,7 @@ QString num(qint32 value)
 
 QString durationArg(double ms)
 {
-    return Utils::getStringFromMS(ms).trimmed();
+    return Utils::durationInSentence(ms);
 }
 
 QString goldSuffix(double gold)

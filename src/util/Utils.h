@@ -47,6 +47,8 @@ public:
     static QString getPlacementString(int place);
     // "1 day 2 hrs 3 mins 4 secs"; a text without days begins with a space; "" below 1 s.
     static QString getStringFromMS(double ms);
+    // The same without the leading space, for placing inside a sentence.
+    static QString durationInSentence(double ms) { return getStringFromMS(ms).trimmed(); }
     // The instant (ms since 1970) in local time by "MMM d HH:mm" in the system locale.
     static QString getSmallerDateString(double ms);
     // The instant's date and time in the system locale, local time; "" for 0.

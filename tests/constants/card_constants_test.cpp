@@ -54,10 +54,10 @@ protected:
                                           {"sec", "sec"},
                                           {"secs", "secs"},
                                           {"BreakState.WAITING_TOURNEY_START", "waiting"},
-                                          {"BreakState.BREAKING_AFTER_HANDS_FINISH", "after hands:*x1*"},
-                                          {"BreakState.BREAKING_NOW", "now:*x1*"},
-                                          {"BreakState.BREAKING_IN_X_TIME_1", "in:*x1*"},
-                                          {"BreakState.BREAKING_IN_X_TIME_2", "soon:*x1*"},
+                                          {"BreakState.BREAKING_AFTER_HANDS_FINISH", "after hands: *x1*"},
+                                          {"BreakState.BREAKING_NOW", "now: *x1*"},
+                                          {"BreakState.BREAKING_IN_X_TIME_1", "in: *x1*"},
+                                          {"BreakState.BREAKING_IN_X_TIME_2", "soon: *x1*"},
                                           {"LevelState.WAITING_TOURNEY_START", "level waiting"},
                                           {"LevelState.LEVEL_IN_X_TIME", "*x1*|*x2*|*x3*|*x4*"},
                                           {"LevelState.BREAKING_NOW", "level break"}}};
@@ -101,7 +101,7 @@ TEST_F(ClockLines, BreakTicks)
 TEST_F(ClockLines, LevelLine)
 {
     EXPECT_EQ(LevelState::lineText(1, true, 0, 0, 0, 0), "level waiting");
-    EXPECT_EQ(LevelState::lineText(2, true, 65000, 50, 100, 12.5), " 1 min 5 secs|50|100|12.5");
+    EXPECT_EQ(LevelState::lineText(2, true, 65000, 50, 100, 12.5), "1 min 5 secs|50|100|12.5");
     EXPECT_EQ(LevelState::lineText(3, true, 0, 0, 0, 0), "level break");
     EXPECT_EQ(LevelState::lineText(2, false, 65000, 50, 100, 0), "None");
     double until = 3000;

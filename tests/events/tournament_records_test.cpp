@@ -169,11 +169,11 @@ TEST(TournamentRecords, ClockStateTextsFromRunningFields)
         return BreakState::lineText(breaking.breakState, breaking.isBreaksInTourney, breaking.nextBreakTimeUntil,
                                     breaking.breakingForAmountOfTimeMS);
     };
-    EXPECT_EQ(breakLine(), keyText("BreakState.BREAKING_IN_X_TIME_1", {" 1 min 5 secs"}));
+    EXPECT_EQ(breakLine(), keyText("BreakState.BREAKING_IN_X_TIME_1", {"1 min 5 secs"}));
     breaking.nextBreakTimeUntil = 0;
-    EXPECT_EQ(breakLine(), keyText("BreakState.BREAKING_IN_X_TIME_2", {" 5 mins"}));
+    EXPECT_EQ(breakLine(), keyText("BreakState.BREAKING_IN_X_TIME_2", {"5 mins"}));
     breaking.breakState = BreakState::BREAKING_NOW;
-    EXPECT_EQ(breakLine(), keyText("BreakState.BREAKING_NOW", {" 5 mins"}));
+    EXPECT_EQ(breakLine(), keyText("BreakState.BREAKING_NOW", {"5 mins"}));
     breaking.isBreaksInTourney = false;
     EXPECT_EQ(breakLine(), "None");
 
@@ -186,7 +186,7 @@ TEST(TournamentRecords, ClockStateTextsFromRunningFields)
     level.nextAnte = 10;
     EXPECT_EQ(LevelState::lineText(level.levelState, level.isNextLevel, level.nextLevelTimeUntil,
                                    level.nextSmallBlind, level.nextBigBlind, level.nextAnte),
-              keyText("LevelState.LEVEL_IN_X_TIME", {" 2 mins", "50", "100", "10"}));
+              keyText("LevelState.LEVEL_IN_X_TIME", {"2 mins", "50", "100", "10"}));
 }
 
 } // namespace

@@ -2,8 +2,7 @@
 // reaches the server, the server's jackpot push fills the label, a hit at the
 // table pops the won dialog with its shares, and the label opens the
 // information screen, whose close returns to the table.
-#include "decode/TableWireFixture.h"
-#include "view/ViewHarness.h"
+#include "view/TableRoadFixture.h"
 
 #include "Loc.h"
 #include "bbj/BadbeatJackPotWon.h"
@@ -90,81 +89,9 @@ PayloadBuilder hitAtTable(qint32 tableID, const QList<Award>& awards)
     return jackpotFields(p, 5, 1, -1, 1250000, { RING });
 }
 
-class BBJTableRoad : public ::testing::Test {
+class BBJTableRoad : public TableRoadTest {
 protected:
-    void SetUp() override
-    {
-        TableControllerFactory::clear();
-        LocalPlayer::username = QStringLiteral("alice");
-        LocalPlayer::password = QStringLiteral("s3cret");
-        ASSERT_TRUE(server.listen());
-        connection = new ServerConnection(server.addressKey(), "test", ServerConnection::LOGIN_TYPE_MOBILE_DEV, "1.0");
-        ServerConnectionManager::add(connection);
-        connection->connect();
-        ASSERT_TRUE(server.waitForConnections(1));
-        server.sendPayload(0, PayloadBuilder(Move::s_connected).i32(PLAYER).str("s1").str("s2").str("1.0").payload());
-        ASSERT_TRUE(QTest::qWaitFor([this] { return connection->isConnected; }, 5000));
-        LocalPlayer::isLoggedIn = true;
-        LocalPlayer::sound = false;
-        SoundManager::isPlaySound = false;
-        ScreenManager::destroyInstance();
-        sm = ScreenManager::create(scene.stage, HomeScreen::screenConfig());
-        routing.registerOnBuses();
-    }
-    void TearDown() override
-    {
-        PopupManager::instance()->removeAllPopUps();
-        if (sm)
-            sm->clearEverything();
-        ScreenManager::destroyInstance();
-        TableControllerFactory::clear();
-        ServerConnectionManager::reset();
-        LocalPlayer::reset();
-        SoundManager::isPlaySound = true;
-    }
-    template <class F>
-    bool waitFor(F&& f)
-    {
-        return QTest::qWaitFor(
-            [&] {
-                scene.settle();
-                return f();
-            },
-            5000);
-    }
-    static QQuickItem* findIn(QQuickItem* item, const QString& name)
-    {
-        if (!item)
-            return nullptr;
-        if (item->objectName() == name)
-            return item;
-        for (QQuickItem* child : item->childItems())
-            if (QQuickItem* found = findIn(child, name))
-                return found;
-        return nullptr;
-    }
-    RingGameTableView* openRingTable()
-    {
-        auto row = std::make_shared<LobbyRingGameTableModel>();
-        row->IP_Port = server.addressKey();
-        row->roomTypeID = 1;
-        row->roomID = -1;
-        row->gameTypeID = RING;
-        row->tableID = TABLE;
-        row->maxTablePlayers = 6;
-        row->tableName = QStringLiteral("Emerald 1/2");
-        LED::dispatch_LOBBY_VIEW_RING_GAME_TABLE_AS_OBSERVER(row);
-        QTest::qWait(50);
-        scene.settle();
-        return qobject_cast<RingGameTableView*>(ScreenManager::logicOf(sm->currentScreen()));
-    }
-
-    Scene scene { 960, 600 };
-    ScriptedGameServer server;
-    ServerConnection* connection = nullptr;
-    ScreenManager* sm = nullptr;
-    ScreenManagerTableHost host;
-    RootTableRouting routing { &host };
+    qint32 greetedPlayerID() const override { return PLAYER; }
 };
 
 TEST_F(BBJTableRoad, SubscriptionLabelHitDialogAndInformationScreen)

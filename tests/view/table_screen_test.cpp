@@ -1,12 +1,13 @@
 // The table screens end to end over loopback: a lobby row opens the ring screen,
 // which attaches and asks for the table; the snapshot draws it; the hero joins
 // through the buy-in dialog, is seated and plays a scripted hand to showdown
-// through the bet strip. Screenshots of each step go to screenshots/.
-#include "decode/TableWireFixture.h"
-#include "view/ViewHarness.h"
+// through the bet panel. Screenshots of each step go to screenshots/.
+#include "view/TableRoadFixture.h"
 
 #include "Loc.h"
 #include "view/HomeScreen.h"
+#include "events/ConnectionEventDispatcher.h"
+#include "events/EventListener.h"
 #include "events/LobbyEventDispatcher.h"
 #include "models/LobbyRingGameTableModel.h"
 #include "models/SeatModel.h"
@@ -20,10 +21,14 @@
 #include "view/table/PokerTableContainer.h"
 #include "view/table/RootTableRouting.h"
 #include "view/table/ScreenManagerTableHost.h"
-#include "view/table/scene/SceneSprite.h"
+#include "view/dialog/handHistory/HandHistory.h"
+#include "view/table/chat/ChatExtraExpandedDialog.h"
+#include "view/table/switcher/MultiTableWidget.h"
 
 #include <QQuickItem>
 #include <QTest>
+
+#include <functional>
 #include <QtEndian>
 
 using namespace felt;
@@ -78,72 +83,8 @@ PayloadBuilder options(bool canCall, bool canCheck, double call, double raiseMin
     return p;
 }
 
-class TableScreenRoad : public ::testing::Test {
+class TableScreenRoad : public TableRoadTest {
 protected:
-    void SetUp() override
-    {
-        TableControllerFactory::clear();
-        LocalPlayer::username = QStringLiteral("alice");
-        LocalPlayer::password = QStringLiteral("s3cret");
-        ASSERT_TRUE(server.listen());
-        connection = new ServerConnection(server.addressKey(), "test", ServerConnection::LOGIN_TYPE_MOBILE_DEV, "1.0");
-        ServerConnectionManager::add(connection);
-        connection->connect();
-        ASSERT_TRUE(server.waitForConnections(1));
-        server.sendPayload(0, PayloadBuilder(Move::s_connected).i32(7).str("s1").str("s2").str("1.0").payload());
-        ASSERT_TRUE(QTest::qWaitFor([this] { return connection->isConnected; }, 5000));
-        LocalPlayer::isLoggedIn = true;
-        // No sound effects: the effect pool outlives the multimedia backend at exit.
-        LocalPlayer::sound = false;
-        SoundManager::isPlaySound = false;
-        ScreenManager::destroyInstance();
-        sm = ScreenManager::create(scene.stage, HomeScreen::screenConfig());
-        routing.registerOnBuses();
-    }
-    void TearDown() override
-    {
-        PopupManager::instance()->removeAllPopUps();
-        if (sm)
-            sm->clearEverything();
-        ScreenManager::destroyInstance();
-        TableControllerFactory::clear();
-        ServerConnectionManager::reset();
-        LocalPlayer::reset();
-        SoundManager::isPlaySound = true;
-    }
-
-    // Lets the socket deliver, then runs the frame clock for the animations.
-    void settleFor(int ms, double animationSeconds = 0)
-    {
-        QTest::qWait(ms);
-        scene.settle();
-        for (int i = 0; i < int(animationSeconds * 60); ++i)
-            FrameClock::instance()->advance(1.0 / 60);
-        scene.settle();
-    }
-    template <class F>
-    bool waitFor(F&& f)
-    {
-        return QTest::qWaitFor(
-            [&] {
-                scene.settle();
-                return f();
-            },
-            5000);
-    }
-    // Searches the visual tree: delegates of a Repeater are not QObject children.
-    static QQuickItem* findIn(QQuickItem* item, const QString& name)
-    {
-        if (!item)
-            return nullptr;
-        if (item->objectName() == name)
-            return item;
-        for (QQuickItem* child : item->childItems())
-            if (QQuickItem* found = findIn(child, name))
-                return found;
-        return nullptr;
-    }
-    QQuickItem* find(const QString& name) const { return findIn(scene.window->contentItem(), name); }
     // The join button of a seat panel's look.
     static QQuickItem* joinIn(QQuickItem* item, QObject* seat)
     {
@@ -160,29 +101,6 @@ protected:
         return nullptr;
     }
     QQuickItem* joinButtonOf(QObject* seat) const { return joinIn(scene.window->contentItem(), seat); }
-    void send(const PayloadBuilder& p) { server.sendPayload(0, p.payload()); }
-
-    RingGameTableView* openRingTable(qint32 tableID = TABLE, const QString& name = QStringLiteral("Emerald 1/2"))
-    {
-        auto row = std::make_shared<LobbyRingGameTableModel>();
-        row->IP_Port = server.addressKey();
-        row->roomTypeID = 1;
-        row->roomID = -1;
-        row->gameTypeID = RING;
-        row->tableID = tableID;
-        row->maxTablePlayers = 6;
-        row->tableName = name;
-        LED::dispatch_LOBBY_VIEW_RING_GAME_TABLE_AS_OBSERVER(row);
-        settleFor(50);
-        return qobject_cast<RingGameTableView*>(ScreenManager::logicOf(sm->currentScreen()));
-    }
-
-    Scene scene { 960, 600 };
-    ScriptedGameServer server;
-    ServerConnection* connection = nullptr;
-    ScreenManager* sm = nullptr;
-    ScreenManagerTableHost host;
-    RootTableRouting routing { &host };
 };
 
 TEST_F(TableScreenRoad, WatchJoinBuyInAndPlayAHandToShowdown)
@@ -193,15 +111,15 @@ TEST_F(TableScreenRoad, WatchJoinBuyInAndPlayAHandToShowdown)
     EXPECT_EQ(intAt(server.messages(Move::c_viewTable)[0].payload, 3), TABLE);
     EXPECT_TRUE(logic->isAttached());
     EXPECT_EQ(logic->viewRequests(), 1);
-    auto* overlay = qobject_cast<SceneSprite*>(logic->overlayObject());
-    EXPECT_TRUE(overlay->m_visible);
+    ConnectingOverlay* overlay = logic->connectingOverlay();
+    EXPECT_TRUE(overlay->isVisible());
     scene.save("table_1_observer_connecting");
 
     // The snapshot draws two players and fades the overlay out.
     server.sendPayload(0, snapshot(10, { { 2, "bob", 50000 }, { 4, "carol", 32050 } }));
     ASSERT_TRUE(waitFor([&] { return logic->tableModel()->isTableSyncedYet; }));
     settleFor(10, 0.6);
-    EXPECT_FALSE(overlay->m_visible);
+    EXPECT_FALSE(overlay->isVisible());
     Seat* bobSeat = logic->feltTable().seatAt(2);
     EXPECT_EQ(bobSeat->nickname(), QStringLiteral("bob"));
     EXPECT_TRUE(bobSeat->moneyText().startsWith(QLatin1String("500"))) << bobSeat->moneyText().toStdString();
@@ -255,7 +173,8 @@ TEST_F(TableScreenRoad, WatchJoinBuyInAndPlayAHandToShowdown)
     send(betMove(18, 2, 600, 49400, 900, 600, Move::s_betMove_raise));
     send(numbered(Move::s_seatTurn, 19, RING, -1, TABLE).i32(0));
     send(options(true, false, 400, 1000, 14800));
-    ASSERT_TRUE(waitFor([&] { return logic->property("betPanelMode").toString() == QLatin1String("play"); }));
+    ASSERT_TRUE(waitFor([&] { return logic->betPanel()->showBetControls(); }));
+    EXPECT_EQ(logic->betPanel()->currentStateVesk(), QStringLiteral("nlRaiseCallFold"));
     settleFor(20, 0.4);
     const SeatModel* hero = logic->tableModel()->seatAt(0);
     EXPECT_EQ(hero->card1, 51);
@@ -263,9 +182,11 @@ TEST_F(TableScreenRoad, WatchJoinBuyInAndPlayAHandToShowdown)
     EXPECT_TRUE(logic->feltTable().playerCard(2, 0)->isFacedown());
     scene.save("table_5_hero_to_act");
 
-    QQuickItem* strip = Scene::child(sm->currentScreen(), "betStrip");
-    ASSERT_TRUE(strip);
-    scene.click(Scene::child(strip, "callButton"));
+    QQuickItem* panel = Scene::child(sm->currentScreen(), "betPanel");
+    ASSERT_TRUE(panel);
+    QQuickItem* call = Scene::child(panel, "callButton");
+    ASSERT_TRUE(call->isVisible());
+    scene.click(call);
     ASSERT_TRUE(server.waitForMessage(Move::c_doMove));
     const QByteArray move = server.messages(Move::c_doMove)[0].payload;
     EXPECT_EQ(intAt(move, 6), GameConstants::move_CALL);
@@ -297,7 +218,10 @@ TEST_F(TableScreenRoad, WatchJoinBuyInAndPlayAHandToShowdown)
     EXPECT_TRUE(heroBet->isVisible());
     EXPECT_DOUBLE_EQ(heroBet->amount(), 13);
     scene.save("table_8_pot_awarded");
-    EXPECT_TRUE(logic->property("chatLines").toStringList().contains(LocArg("dealerChatMessage_postSB", { "carol" })));
+    bool postSBLine = false;
+    for (const auto& line : logic->chatBox()->longListCollection_all())
+        postSBLine |= line->message == LocArg("dealerChatMessage_postSB", { "carol" });
+    EXPECT_TRUE(postSBLine);
 }
 
 TEST_F(TableScreenRoad, TwoTablesAtOnceEachKeepsItsHandWhileHidden)
@@ -376,14 +300,14 @@ TEST_F(TableScreenRoad, FastFoldPoolMovesTheHeroBetweenTables)
     send(numbered(Move::s_dealPreflop, 7, FAST, POOL, 100).i32(2).i32(3).i32(0).i32(3).i32(5));
     send(numbered(Move::s_seatTurn, 8, FAST, POOL, 100).i32(0));
     send(table(Move::s_fastPoker_fastFoldEnableDisable, FAST, POOL, 100).boolean(true));
-    ASSERT_TRUE(waitFor([&] { return pool->property("betPanelMode").toString() == QLatin1String("fastFold"); }));
+    ASSERT_TRUE(waitFor([&] { return pool->betPanel()->showFastFold(); }));
     settleFor(20, 0.6);
     EXPECT_FALSE(pool->feltTable().playerCard(pool->heroSpot(), 0)->isFacedown());
     EXPECT_EQ(pool->feltTable().seatAt(pool->seatView(0))->nickname(), QStringLiteral("hank"));
     scene.save("table_fast_1_fast_fold_offered");
 
-    QQuickItem* strip = Scene::child(sm->currentScreen(), "betStrip");
-    scene.click(Scene::child(strip, "fastFoldButton"));
+    EXPECT_FALSE(Scene::child(sm->currentScreen(), "chatBox")->property("active").toBool()) << "a pool has no chat";
+    scene.click(Scene::child(Scene::child(sm->currentScreen(), "betPanel"), "fastFoldButton"));
     ASSERT_TRUE(server.waitForMessage(Move::c_fastPoker_fastFold));
 
     // Off this table and onto the next one, where the hero sits in seat 1.
@@ -410,12 +334,12 @@ TEST_F(TableScreenRoad, ReturnFromTheBackgroundShowsTheOverlayAndAsksAgain)
     server.sendPayload(0, snapshot(10, { { 2, "bob", 50000 } }));
     ASSERT_TRUE(waitFor([&] { return logic->tableModel()->isTableSyncedYet; }));
     settleFor(10, 0.6);
-    auto* overlay = qobject_cast<SceneSprite*>(logic->overlayObject());
-    ASSERT_FALSE(overlay->m_visible);
+    ConnectingOverlay* overlay = logic->connectingOverlay();
+    ASSERT_FALSE(overlay->isVisible());
 
     ScreenManagerTableHost::resyncTablesAfterWakeUp();
-    EXPECT_TRUE(overlay->m_visible);
-    EXPECT_DOUBLE_EQ(overlay->m_alpha, 1);
+    EXPECT_TRUE(overlay->isVisible());
+    EXPECT_DOUBLE_EQ(overlay->alpha(), 1);
     EXPECT_FALSE(logic->tableModel()->isTableSyncedYet);
     ASSERT_TRUE(server.waitForMessage(Move::c_tableCheckIfClosed));
     ASSERT_TRUE(QTest::qWaitFor([&] { return server.messages(Move::c_viewTable).size() == 2; }, 5000));
@@ -423,7 +347,211 @@ TEST_F(TableScreenRoad, ReturnFromTheBackgroundShowsTheOverlayAndAsksAgain)
     server.sendPayload(0, snapshot(30, { { 2, "bob", 50000 } }));
     ASSERT_TRUE(waitFor([&] { return logic->tableModel()->isTableSyncedYet; }));
     settleFor(10, 0.6);
-    EXPECT_FALSE(overlay->m_visible);
+    EXPECT_FALSE(overlay->isVisible());
+}
+
+struct LoginRequiredCounter : EventListener {
+    LoginRequiredCounter()
+    {
+        bindSimple(ConnectionEventDispatcher::LOGIN_REQUIRED, [this] { ++count; });
+        ConnectionEventDispatcher::addListener(this);
+    }
+    ~LoginRequiredCounter() override { ConnectionEventDispatcher::removeListener(this); }
+    int count = 0;
+};
+
+// Each prompt of the controller puts the screen's bet panel in its state, and
+// the state's button sends the hero's answer on the table's connection.
+TEST_F(TableScreenRoad, HeroPromptsDriveTheBetPanelAndItsButtonsAnswer)
+{
+    RingGameTableView* logic = openRingTable();
+    ASSERT_TRUE(server.waitForMessage(Move::c_viewTable));
+    server.sendPayload(0, snapshot(10, { { 0, "alice", 15000 }, { 2, "bob", 50000 } }, 0));
+    ASSERT_TRUE(waitFor([&] { return logic->tableModel()->isTableSyncedYet; }));
+    settleFor(10, 0.6);
+    TableModel& m = *logic->tableModel();
+    ASSERT_EQ(m.heroSeat, 0);
+    ASSERT_TRUE(m.seatAt(0)->isSittingIn);
+    BetPanel* panel = logic->betPanel();
+    EXPECT_EQ(panel->currentStateVesk(), QStringLiteral("none")) << "a seated, sitting-in hero waits for a prompt";
+    QQuickItem* panelView = Scene::child(sm->currentScreen(), "betPanel");
+
+    struct Case {
+        const char* name;
+        std::function<void()> prompt;
+        const char* state;
+        const char* button; // clicked in the panel's look; null: none
+        qint32 sent;        // message the click sends; -1: none
+        qint32 move;        // its move code, for c_doMove
+    };
+    const QList<Case> cases {
+        { "nl raise, call or fold", [&] {
+             m.moveOptions = {};
+             m.moveOptions.isShowNLControls = m.moveOptions.canCall = m.moveOptions.canRaise = true;
+             m.moveOptions.callAmount = 4;
+             m.moveOptions.raiseMin = 10;
+             m.moveOptions.raiseMax = 148;
+             m.pot = 9;
+             m.seatsTurn = 0;
+             logic->controls_gamePlay(0, 15);
+         }, "nlRaiseCallFold", "raiseToButton", Move::c_doMove, GameConstants::move_RAISE },
+        { "limit check, bet or fold", [&] {
+             m.moveOptions = {};
+             m.moveOptions.canCheck = m.moveOptions.canBet = true;
+             m.moveOptions.betMin = m.moveOptions.betMax = 2;
+             logic->controls_gamePlay(0, 15);
+         }, "limitBetCheckFold", "checkButton", Move::c_doMove, GameConstants::move_CHECK },
+        { "post the big blind", [&] {
+             m.blindOptions = {};
+             m.blindOptions.amount = 2;
+             m.blindOptions.postBB = true;
+             logic->controls_postBlindsRequest(10);
+         }, "postBB", "postYesButton", Move::c_doMove, GameConstants::move_POST_BB },
+        { "show the losing hand", [&] { logic->controls_showLosingHand(5); }, "showLosingHand",
+          "showLosingHandButton", Move::c_doMove, GameConstants::move_SHOW_LOSING_HAND },
+        { "premoves", [&] { logic->controls_premoveOptionsVesk(0, true, true, false); }, "preaction", nullptr, -1, 0 },
+        { "dealer's choice", [&] { logic->controls_dealersChoice_prompt(10); }, "dealersChoice", nullptr, -1, 0 },
+        { "hero sits out", [&] {
+             m.seatAt(0)->isSittingIn = false;
+             logic->seat_sitInSitOut(0);
+         }, "imBack", "imBackButton", Move::c_ringGame_sitinSitOut, 0 },
+        { "hero leaves the seat", [&] {
+             m.heroSeat = -1;
+             logic->seat_heroExit(0);
+         }, "none", nullptr, -1, 0 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.prompt();
+        scene.grab(); // lays the panel's rows out
+        EXPECT_EQ(panel->currentStateVesk(), QString::fromLatin1(c.state));
+        if (!c.button)
+            continue;
+        QQuickItem* button = Scene::child(panelView, c.button);
+        ASSERT_TRUE(button);
+        EXPECT_TRUE(button->isVisible());
+        const qsizetype before = server.messages(c.sent).size();
+        scene.click(button);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return server.messages(c.sent).size() == before + 1; }, 5000));
+        if (c.sent == Move::c_doMove) {
+            EXPECT_EQ(intAt(server.messages(c.sent).last().payload, 6), c.move);
+        }
+    }
+    // The premoves and the prompt put the sizing controls away again.
+    EXPECT_FALSE(panel->betPanelNLControls()->controlsVisible());
+    EXPECT_FALSE(Scene::child(sm->currentScreen(), "addChipsButton")->isVisible());
+    EXPECT_FALSE(Scene::child(sm->currentScreen(), "tableSettingsButton")->isVisible());
+}
+
+// Player, observer and dealer lines land in the chat box with their own
+// colours; a tap on the box opens the expanded chat over the screen.
+TEST_F(TableScreenRoad, ChatLinesReachTheBoxAndItsTapExpandsIt)
+{
+    RingGameTableView* logic = openRingTable();
+    ASSERT_TRUE(server.waitForMessage(Move::c_viewTable));
+    server.sendPayload(0, snapshot(10, { { 0, "alice", 15000 }, { 2, "bob", 50000 }, { 4, "carol", 32050 } }, 0));
+    ASSERT_TRUE(waitFor([&] { return logic->tableModel()->isTableSyncedYet; }));
+    ChatExtra* chat = logic->chatBox();
+    ASSERT_TRUE(chat);
+    EXPECT_EQ(chat->tableID(), TABLE);
+    EXPECT_TRUE(chat->isLoggedIn());
+
+    // A hand with the hero to act, and some table talk meanwhile.
+    PayloadBuilder cards = table(Move::s_dealPreflopYourCards, RING, -1, TABLE);
+    cards.i32(0).i32(2);
+    digests(cards, { 12, 25, -1, -1 }, 31);
+    send(numbered(Move::s_startNewHand, 11, RING, -1, TABLE));
+    send(numbered(Move::s_assignDB, 12, RING, -1, TABLE).i32(4));
+    send(table(Move::s_dealerChatMessage_postSB, RING, -1, TABLE).str("bob"));
+    send(betMove(13, 2, 100, 49900, 100, 100, Move::s_betMove_postSB));
+    send(betMove(14, 4, 200, 31850, 300, 200, Move::s_betMove_postBB));
+    send(cards);
+    send(numbered(Move::s_dealPreflop, 15, RING, -1, TABLE).i32(2).i32(3).i32(0).i32(2).i32(4));
+    send(numbered(Move::s_playerChatMessage, 16, RING, -1, TABLE).str("carol").str("good luck all"));
+    send(numbered(Move::s_observerChatMessage, 17, RING, -1, TABLE).str("zed").str("nice table"));
+    send(numbered(Move::s_playerChatMessage, 18, RING, -1, TABLE).str("bob").str("ty, you too"));
+    send(numbered(Move::s_seatTurn, 19, RING, -1, TABLE).i32(0));
+    send(options(true, false, 200, 400, 15000));
+    ASSERT_TRUE(waitFor([&] { return logic->betPanel()->showBetControls() && chat->longListCollection_all().size() >= 4; }));
+    settleFor(300, 0.6);
+
+    const auto& players = chat->shortListCollection_playerOnly();
+    ASSERT_EQ(players.size(), 3);
+    EXPECT_EQ(players[0]->colorNickname, ChatExtra::seatColor(4)) << "a player line takes its seat's colour";
+    EXPECT_EQ(players[1]->colorNickname, ChatExtra::OBSERVER_COLOR);
+    EXPECT_EQ(players[2]->colorNickname, ChatExtra::seatColor(2));
+    const auto& all = chat->longListCollection_all();
+    ASSERT_EQ(all.size(), 4);
+    EXPECT_EQ(all[0]->message, LocArg("dealerChatMessage_postSB", { "bob" }));
+    EXPECT_EQ(all[0]->colorMessage, ChatExtra::DEALER_COLOR);
+    // The box shows the player lines until the dealer's are switched on.
+    QQuickItem* box = Scene::child(sm->currentScreen(), "chatBox");
+    EXPECT_EQ(box->property("item").value<QQuickItem*>()->property("chat").value<ChatExtra*>(), chat);
+    EXPECT_EQ(chat->shownLines().size(), 3);
+    scene.save("table_chat_hero_to_act");
+
+    scene.click(box);
+    const auto dialogs = PopupManager::instance()->popUpsOfType(QStringLiteral("ChatExtraExpandedDialogView"));
+    ASSERT_EQ(dialogs.size(), 1);
+    QQuickItem* dialog = dialogs[0];
+    EXPECT_DOUBLE_EQ(dialog->width(), scene.window->width() / 1.5);
+    EXPECT_DOUBLE_EQ(dialog->height(), scene.window->height() / 1.25);
+    auto* expanded = dialog->property("logic").value<ChatExtraExpandedDialog*>();
+    ASSERT_TRUE(expanded);
+    EXPECT_EQ(expanded->tableID(), TABLE);
+    EXPECT_EQ(expanded->lines().size(), 3);
+    settleFor(300);
+    scene.save("table_chat_expanded");
+    QMetaObject::invokeMethod(dialog, "closeRequested");
+    scene.settle();
+    EXPECT_EQ(PopupManager::instance()->count(), 0);
+}
+
+TEST_F(TableScreenRoad, PreviousHandLabelOpensThatHandsHistoryWhenLoggedIn)
+{
+    RingGameTableView* logic = openRingTable();
+    ASSERT_TRUE(server.waitForMessage(Move::c_viewTable));
+    server.sendPayload(0, snapshot(10, { { 2, "bob", 50000 } }));
+    ASSERT_TRUE(waitFor([&] { return logic->tableModel()->isTableSyncedYet; }));
+    settleFor(10, 0.6);
+    logic->tableModel()->handNumberCurrent = 5002;
+    logic->tableModel()->handNumberPrevious = 5001;
+    logic->controls_handNumbers(0, 0);
+    scene.settle();
+    QQuickItem* label = Scene::child(sm->currentScreen(), "handNumberPrevious");
+    ASSERT_TRUE(label->isVisible());
+
+    LoginRequiredCounter logins;
+    LocalPlayer::isLoggedIn = false;
+    scene.click(label);
+    EXPECT_EQ(logins.count, 1);
+    EXPECT_EQ(ScreenManager::logicOf(sm->currentScreen()), logic) << "the table stays";
+
+    LocalPlayer::isLoggedIn = true;
+    scene.click(label);
+    settleFor(20);
+    auto* history = qobject_cast<HandHistory*>(ScreenManager::logicOf(sm->currentScreen()));
+    ASSERT_TRUE(history);
+    EXPECT_EQ(history->tag(), HandHistory::getTag(5001));
+    EXPECT_EQ(logins.count, 1);
+}
+
+TEST_F(TableScreenRoad, SwitcherMarksItsOwnTableAndABadgeReopensTheOther)
+{
+    RingGameTableView* first = openRingTable(TABLE, QStringLiteral("Emerald 1/2"));
+    RingGameTableView* second = openRingTable(43, QStringLiteral("Ruby 2/4"));
+    ASSERT_TRUE(first && second && first != second);
+    MultiTableWidget* switcher = second->multiTableWidget();
+    EXPECT_EQ(switcher->property("tableID").toInt(), 43);
+    ASSERT_EQ(switcher->entries().size(), 2);
+    EXPECT_FALSE(switcher->entries()[0]->isHost());
+    EXPECT_TRUE(switcher->entries()[1]->isHost()) << "the badges made before view know their host";
+    EXPECT_TRUE(first->multiTableWidget()->entries()[0]->isHost());
+
+    switcher->tap(0);
+    settleFor(20);
+    EXPECT_EQ(ScreenManager::logicOf(sm->currentScreen()), first);
+    EXPECT_EQ(server.messages(Move::c_viewTable).size(), 2) << "reopening asks nothing again";
 }
 
 } // namespace

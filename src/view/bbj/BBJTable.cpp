@@ -3,10 +3,8 @@
 #include "bbj/BadbeatJackpot.h"
 #include "events/ConnectionEventDispatcher.h"
 #include "events/LobbyEventDispatcher.h"
-#include "events/responses/BBJ_VIEW_AddUpdate_Response.h"
-#include "events/responses/BBJ_VIEW_AmountUpdate_Response.h"
-#include "events/responses/BBJ_VIEW_RemoveReplace_Response.h"
 #include "util/Utils.h"
+#include "view/bbj/BBJViewEvents.h"
 #include "view/bbj/BBJInfo.h"
 #include "view/helpers/screenManager/ScreenConfigGroupNames.h"
 
@@ -15,21 +13,7 @@ namespace felt {
 BBJTable::BBJTable(QObject* parent)
     : QObject(parent)
 {
-    bindTyped<std::shared_ptr<BBJ_VIEW_AddUpdate_Response>>(LobbyEventDispatcher::BBJ_VIEW_AddUpdate,
-        [this](const std::shared_ptr<BBJ_VIEW_AddUpdate_Response>& r) {
-            if (r)
-                addUpdate(r->bbjModel);
-        });
-    bindTyped<std::shared_ptr<BBJ_VIEW_AmountUpdate_Response>>(LobbyEventDispatcher::BBJ_VIEW_AmountUpdate,
-        [this](const std::shared_ptr<BBJ_VIEW_AmountUpdate_Response>& r) {
-            if (r)
-                amountUpdate(r->bbjID, r->amount);
-        });
-    bindTyped<std::shared_ptr<BBJ_VIEW_RemoveReplace_Response>>(LobbyEventDispatcher::BBJ_VIEW_RemoveReplace,
-        [this](const std::shared_ptr<BBJ_VIEW_RemoveReplace_Response>& r) {
-            if (r)
-                removeReplace(r->removeBBJ, r->newBBJ);
-        });
+    bindJackpotViewEvents(this);
     bindTyped<ServerConnection*>(ConnectionEventDispatcher::CONNECTED_TO_A_GAME_SERVER, [this](ServerConnection*) {
         if (m_isSetup)
             m_sub.sendToAll();

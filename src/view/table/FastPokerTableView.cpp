@@ -14,6 +14,8 @@
 #include "view/helpers/network/NetworkHelper.h"
 #include "view/table/RootTableRouting.h"
 #include "view/table/ScreenManagerTableHost.h"
+#include "view/table/TableSettingsDialog.h"
+#include "platform/FrameClock.h"
 
 #include <QPointer>
 
@@ -117,11 +119,16 @@ void FastPokerTableView::attemptOpenTableState()
     switch (state) {
     case FastPokerTableController::OPEN_TABLE_PLAY:
         m_containerState = QStringLiteral("play");
+        betPanel()->setupHide();
+        // The new table's other seats wait for the transition-in.
+        m_isRenderSeatsVisible = false;
         renderView();
         break;
     case FastPokerTableController::OPEN_TABLE_RECONNECT:
         m_containerState = QStringLiteral("play");
+        betPanel()->setupHide();
         showConnectingOverlay();
+        m_isRenderSeatsVisible = true;
         renderView();
         if (ServerConnection* conn = tableConnection())
             MessageDispatcher::viewTable(conn->nio, conn->playerID, m->gameTypeID, m->gameTourneyID, m->tableID);
@@ -129,7 +136,7 @@ void FastPokerTableView::attemptOpenTableState()
     case FastPokerTableController::OPEN_TABLE_SITTING_OUT:
         m_containerState = QStringLiteral("sittingOut");
         connectingOverlay_fadeOut();
-        setBetMode(QStringLiteral("imBack"));
+        offerImBackCallback();
         break;
     default:
         m_containerState = QStringLiteral("waitingForPlayers");
@@ -163,19 +170,99 @@ void FastPokerTableView::init_transitionIn()
         if (SoundManager* sm = SoundManager::getInstance())
             sm->play_Swipe();
     for (int v = 0; v < int(feltTable().seats().size()); ++v)
-        if (QObject* s = feltTable().seatAt(v))
-            s->setProperty("alpha", v == heroSpot() ? 1.0 : 0.0);
+        if (Seat* s = feltTable().seatAt(v)) {
+            s->setAlpha(v == heroSpot() ? 1.0 : 0.0);
+            s->setVisible(true);
+        }
     fadeOtherSeats(1);
+    // Never cancelled: it also lands after a play entry within the fade time.
+    QPointer<FastPokerTableView> self(this);
+    FrameClock::instance()->delayedCall(
+        gameTimingOffset(0.6),
+        [self] {
+            if (self)
+                self->setRenderSeatsVisible(true);
+        },
+        this);
+}
+
+void FastPokerTableView::setRenderSeatsVisible(bool on)
+{
+    if (on == m_isRenderSeatsVisible)
+        return;
+    m_isRenderSeatsVisible = on;
+    emit containerChanged();
+}
+
+void FastPokerTableView::seatDrawn(int view, const SeatModel& seat)
+{
+    Seat* s = feltTable().seatAt(view);
+    if (!s)
+        return;
+    s->setVisible(view == heroSpot() || m_isRenderSeatsVisible);
+    s->setAlpha(seat.isFolded ? 0.3 : 1.0);
+}
+
+void FastPokerTableView::game_showdownStart()
+{
+    setRenderSeatsVisible(true);
+    renderView();
+}
+
+void FastPokerTableView::game_endHand()
+{
+    setRenderSeatsVisible(true);
+    cards_resetHighlights();
+    renderView();
+}
+
+void FastPokerTableView::tableSettingsButton()
+{
+    const auto& m = tableModel();
+    const SeatModel* hero = m ? m->seatAt(m->heroSeat) : nullptr;
+    if (!hero)
+        return;
+    QPointer<FastPokerTableView> self(this);
+    TableSettingsDialog::popFastPoker(hero->isLeaveAfterHand, hero->isSittingOutAfterHand || !hero->isSittingIn,
+                                      hero->isAutoTopOff, hero->isMuckLosingHand, hero->isShowWinningHand,
+                                      [self](const TableSettingsValues& v) {
+                                          if (!self || self->isDisposed())
+                                              return;
+                                          // The guard shows the network-error dialog itself.
+                                          ServerConnection* c = NetworkHelper::connection();
+                                          if (!c)
+                                              return;
+                                          const auto& model = self->tableModel();
+                                          if (SeatModel* h = model ? model->seatAt(model->heroSeat) : nullptr) {
+                                              h->isLeaveAfterHand = v.isLeaveAfterHand;
+                                              h->isSittingOutAfterHand = v.isSitOutAfterHand;
+                                              h->isWaitForBB = v.isWaitForBB;
+                                              h->isAutoPostBlinds = v.isAutoPostBlinds;
+                                              h->isAutoTopOff = v.isAutoTopOff;
+                                              h->isMuckLosingHand = v.isMuckLosingHand;
+                                              h->isShowWinningHand = v.isShowWinningHand;
+                                          }
+                                          const qint32 g = self->m_gameType, t = self->m_pool;
+                                          MessageDispatcher::fastPoker_leaveAfterGame(c->nio, c->playerID, g, t,
+                                                                                      v.isLeaveAfterHand);
+                                          MessageDispatcher::fastPoker_sitinSitOut(c->nio, c->playerID, g, t,
+                                                                                   !v.isSitOutAfterHand);
+                                          MessageDispatcher::fastPoker_autoTopOff(c->nio, c->playerID, g, t,
+                                                                                  v.isAutoTopOff);
+                                          MessageDispatcher::fastPoker_muckLosingHand(c->nio, c->playerID, g, t,
+                                                                                      v.isMuckLosingHand);
+                                          MessageDispatcher::fastPoker_showWinningHand(c->nio, c->playerID, g, t,
+                                                                                       v.isShowWinningHand);
+                                      });
 }
 
 void FastPokerTableView::controls_fastFoldEnabled(bool enabled)
 {
     const auto& m = tableModel();
-    const bool offered = enabled && m && m->seatsTurn != m->heroSeat;
-    if (offered)
-        setBetMode(QStringLiteral("fastFold"));
-    else if (property("betPanelMode").toString() == QLatin1String("fastFold"))
-        setBetMode(QStringLiteral("hidden"));
+    if (!m)
+        return;
+    betPanel()->setupFastFoldButton(m->gameTypeID, m->gameTourneyID, m->tableID,
+                                    enabled && m->seatsTurn != m->heroSeat, m->heroSeat);
 }
 
 void FastPokerTableView::play(Sound sound)
@@ -202,16 +289,6 @@ void FastPokerTableView::addChipsButton()
     if (ServerConnection* c = NetworkHelper::loggedInConnection())
         MessageDispatcher::fastPoker_addChipsPopulateDialog(c->nio, c->playerID, m_gameType, m_pool,
                                                             hero && hero->isAutoTopOff);
-}
-
-void FastPokerTableView::fastFold()
-{
-    const auto& m = tableModel();
-    ServerConnection* c = tableConnection();
-    if (!m || !c || m->heroSeat == -1)
-        return;
-    setBetMode(QStringLiteral("hidden"));
-    MessageDispatcher::fastPoker_fastFold(c->nio, c->playerID, m_gameType, m_pool, m->tableID, m->heroSeat);
 }
 
 void FastPokerTableView::closeButton()

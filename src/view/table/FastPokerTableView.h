@@ -16,6 +16,9 @@ class FastPokerTableView : public TableScreenLogic, public IFastPokerTableView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString containerState MEMBER m_containerState NOTIFY containerChanged)
+    Q_PROPERTY(bool isRenderSeatsVisible READ isRenderSeatsVisible NOTIFY containerChanged)
+    Q_PROPERTY(bool isShowAddChipsButtonOrTableSettingsButton READ isShowAddChipsButtonOrTableSettingsButton
+                   NOTIFY containerChanged)
 public:
     explicit FastPokerTableView(QObject* parent = nullptr);
 
@@ -31,6 +34,11 @@ public:
     qint32 getGameTypeID() const override { return m_gameType; }
     int seatView(int modelSeat) const override;
     int heroOrientationOffset() const { return m_offset; }
+    // The add-chips and settings icons show while the pool plays or sits out.
+    bool isShowAddChipsButtonOrTableSettingsButton() const
+    {
+        return m_containerState == QLatin1String("play") || m_containerState == QLatin1String("sittingOut");
+    }
     // The seat view where the hero is always drawn.
     int heroSpot() const;
 
@@ -38,13 +46,27 @@ public:
     void init_transitionOut() override;
     void controls_fastFoldEnabled(bool enabled) override;
     void controls_settings(bool, bool, bool, bool) override {}
+    void game_showdownStart() override;
+    void game_endHand() override;
+    // Whether a seat redraw shows the seats other than the hero's spot.
+    bool isRenderSeatsVisible() const { return m_isRenderSeatsVisible; }
+    // The hero's pool settings; nothing while the hero has no seat.
+    void tableSettingsButton() override;
+
+    // A pool has no chat box.
+    ChatExtra* chatBox() const override { return nullptr; }
+    // The pool's redraws leave the bet panel and the buttons alone.
+    void render_heroSeatedUI(bool) override {}
+    // A pool has no premoves and no blind or losing-hand prompts.
+    void controls_postBlindsRequest(qint32) override {}
+    void controls_showLosingHand(qint32) override {}
+    void controls_premoveSelectedOptions(qint32) override {}
+    void controls_premoveOptionsVesk(qint32, bool, bool, bool) override {}
 
     void creationComplete() override;
     void imBack() override;
     Q_INVOKABLE void closeButton();
     Q_INVOKABLE void addChipsButton();
-    // The bet strip's fast-fold button.
-    Q_INVOKABLE void fastFold();
 
 signals:
     void containerChanged();
@@ -53,16 +75,20 @@ protected:
     void play(Sound sound) override;
     void sendViewRequest(ServerConnection*) override {}
     void canvasReady() override;
+    bool seatsOfferJoining() const override { return false; }
+    void seatDrawn(int seatView, const SeatModel& seat) override;
 
 private:
     std::shared_ptr<FastPokerTableController> poolController() const;
     void attemptOpenTableState();
     void fadeOtherSeats(double to);
+    void setRenderSeatsVisible(bool on);
 
     qint32 m_gameType = -1;
     qint32 m_pool = -1;
     int m_offset = 0;
     bool m_enteredOnce = false;
+    bool m_isRenderSeatsVisible = false;
     QString m_containerState = QStringLiteral("waitingForPlayers");
 };
 

@@ -13,6 +13,7 @@
 #include "view/helpers/UIHelper.h"
 #include "view/table/RootTableRouting.h"
 #include "view/table/ScreenManagerTableHost.h"
+#include "view/table/TableSettingsDialog.h"
 
 #include <QPointer>
 
@@ -52,16 +53,6 @@ void RingGameTableView::joinSeat(int seatView)
                                              qMax(0, seatView));
 }
 
-void RingGameTableView::imBack()
-{
-    const auto& m = tableModel();
-    if (!m || m->heroSeat == -1)
-        return;
-    if (ServerConnection* c = tableConnection())
-        MessageDispatcher::ringGame_sitinSitOut(c->nio, c->playerID, m->gameTypeID, m->gameTourneyID, m->tableID,
-                                                m->heroSeat, true);
-}
-
 void RingGameTableView::addChipsButton()
 {
     const auto& m = tableModel();
@@ -70,6 +61,51 @@ void RingGameTableView::addChipsButton()
     if (ServerConnection* c = tableConnection())
         MessageDispatcher::ringGame_addChipsPopulateDialog(c->nio, m->gameTypeID, m->gameTourneyID, m->tableID,
                                                            c->playerID, m->heroSeat);
+}
+
+void RingGameTableView::tableSettingsButton()
+{
+    const auto& m = tableModel();
+    const SeatModel* hero = m ? m->seatAt(m->heroSeat) : nullptr;
+    if (!hero)
+        return;
+    QPointer<RingGameTableView> self(this);
+    TableSettingsDialog::pop(hero->isLeaveAfterHand, hero->isSittingOutAfterHand || !hero->isSittingIn,
+                             hero->isWaitForBB, hero->isAutoPostBlinds, hero->isAutoTopOff, hero->isMuckLosingHand,
+                             hero->isShowWinningHand, chatBox() && chatBox()->isDealerChat(), [self](const TableSettingsValues& v) {
+                                 if (self && !self->isDisposed())
+                                     self->applyTableSettings(v);
+                             });
+}
+
+void RingGameTableView::applyTableSettings(const TableSettingsValues& v)
+{
+    // The dealer's lines in the chat box: a local choice, never sent.
+    if (ChatExtra* box = chatBox())
+        box->setIsDealerChat(v.isDealerChat);
+    const auto& m = tableModel();
+    ServerConnection* c = tableConnection();
+    if (!m || !c)
+        return;
+    // A hero who left while the dialog was open sends with seat -1 and keeps no flags.
+    if (SeatModel* hero = m->seatAt(m->heroSeat)) {
+        hero->isLeaveAfterHand = v.isLeaveAfterHand;
+        hero->isSittingOutAfterHand = v.isSitOutAfterHand;
+        hero->isWaitForBB = v.isWaitForBB;
+        hero->isAutoPostBlinds = v.isAutoPostBlinds;
+        hero->isAutoTopOff = v.isAutoTopOff;
+        hero->isMuckLosingHand = v.isMuckLosingHand;
+        hero->isShowWinningHand = v.isShowWinningHand;
+    }
+    const qint32 g = m->gameTypeID, t = m->gameTourneyID, b = m->tableID, seat = m->heroSeat;
+    // All seven every time, changed or not.
+    MessageDispatcher::ringGame_leaveAfterHand(c->nio, c->playerID, g, t, b, seat, v.isLeaveAfterHand);
+    MessageDispatcher::ringGame_sitinSitOutAfterHand(c->nio, c->playerID, g, t, b, seat, v.isSitOutAfterHand);
+    MessageDispatcher::waitForBB(c->nio, c->playerID, g, t, b, seat, v.isWaitForBB);
+    MessageDispatcher::autoPostBlinds(c->nio, c->playerID, g, t, b, seat, v.isAutoPostBlinds);
+    MessageDispatcher::ringGame_autoTopOff(c->nio, c->playerID, g, t, b, seat, v.isAutoTopOff);
+    MessageDispatcher::ringGame_muckLosingHand(c->nio, c->playerID, g, t, b, seat, v.isMuckLosingHand);
+    MessageDispatcher::ringGame_showWinningHand(c->nio, c->playerID, g, t, b, seat, v.isShowWinningHand);
 }
 
 void RingGameTableView::closeButton()

@@ -5,6 +5,8 @@
 
 namespace felt {
 
+struct TableSettingsValues;
+
 // The screen of one cash-game table: watch, take a seat, add chips, leave.
 class RingGameTableView : public TableScreenLogic {
     Q_OBJECT
@@ -20,11 +22,15 @@ public:
     QString groupName() const override { return getGroupName(); }
 
     void joinSeat(int seatView) override;
-    void imBack() override;
     Q_INVOKABLE void closeButton();
     Q_INVOKABLE void addChipsButton();
+    // The hero's settings at this table; nothing while the hero has no seat.
+    void tableSettingsButton() override;
     // After the confirmation (or at once): leave through the controller.
     void leaveGame();
+
+private:
+    void applyTableSettings(const TableSettingsValues& v);
 };
 
 } // namespace felt

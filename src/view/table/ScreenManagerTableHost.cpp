@@ -12,10 +12,21 @@
 #include "view/helpers/UIHelper.h"
 #include "view/helpers/screenManager/ScreenLogic.h"
 #include "view/helpers/screenManager/ScreenManager.h"
+#include "view/table/FastPokerTableView.h"
+#include "view/table/RingGameTableView.h"
+#include "view/table/SitnGoTourneyTableView.h"
+#include "view/table/switcher/MultiTableWidget.h"
 
 #include <QMetaObject>
 
 namespace felt {
+
+ScreenManagerTableHost::ScreenManagerTableHost()
+{
+    MultiTableWidget::setScreenConfigFactory(MultiTableWidget::Ring, &RingGameTableView::screenConfig);
+    MultiTableWidget::setScreenConfigFactory(MultiTableWidget::Tournament, &SitnGoTourneyTableView::screenConfig);
+    MultiTableWidget::setScreenConfigFactory(MultiTableWidget::FastFold, &FastPokerTableView::screenConfig);
+}
 
 ScreenConfigPtr ScreenManagerTableHost::configOf(const TableScreenSpec& spec)
 {

@@ -12,6 +12,9 @@ namespace felt {
 // its logic gets view() with the six values right after creation.
 class ScreenManagerTableHost : public TableScreenHost {
 public:
+    // Also tells the open-tables switcher how to reopen each kind of table screen.
+    ScreenManagerTableHost();
+
     // The lobby layer sets these; unset, the screen manager's default screen
     // stands in.
     static inline std::function<ScreenConfigPtr()> lobbyScreenConfig;

@@ -1,9 +1,97 @@
 import QtQuick
 import Felt
 
-// The tournament and sit-and-go table screen.
+// The tournament and sit-and-go table screen: the frame with the tournament's
+// header buttons and its notices over the felt.
 TableScreenFrame {
+    id: tourney
     logic: SitnGoTourneyTableView {}
     onCloseRequested: logic.closeButton()
+    Keys.onBackPressed: logic.backPressed()
+    Keys.onEscapePressed: logic.backPressed()
+    Keys.onMenuPressed: logic.menuPressed()
     addChipsButton.visible: false
+    tableSettingsButton.visible: false
+    property alias tourneyLobbyButton: tourneyLobbyButton
+    property alias tourneyTableInfoDialogButton: tourneyTableInfoDialogButton
+    property alias pleaseWaitForStartMessage: pleaseWaitForStartMessage
+    property alias waitingForRebalanceMessage: waitingForRebalanceMessage
+    property alias waitingForHandForHandMessage: waitingForHandForHandMessage
+    property alias breakingMessage: breakingMessage
+    property alias adWidget: adWidget
+    property alias handForHandMessage: handForHandMessage
+
+    // The tournament's buttons, left of the header's close X.
+    Row {
+        anchors.right: parent.right; anchors.rightMargin: 48
+        y: (tourney.header.height - height) / 2
+        spacing: 8
+        TourneyLobbyIcon {
+            id: tourneyLobbyButton
+            objectName: "tourneyLobbyButton"
+            width: 34; height: 34
+            onTriggered: tourney.logic.tourneyLobbyButton()
+        }
+        TourneyTableInfoDialogIcon {
+            id: tourneyTableInfoDialogButton
+            objectName: "tourneyTableInfoDialogButton"
+            width: 34; height: 34
+            onTriggered: tourney.logic.tourneyTableInfoDialogButton()
+        }
+    }
+
+    // The notices stay above the connecting overlay, so they show while the table syncs.
+    Item {
+        id: noticeLayer
+        parent: tourney
+        z: 10
+        anchors.fill: parent
+        anchors.topMargin: tourney.header.height
+        anchors.bottomMargin: tourney.footerHeight
+
+        // Above the middle, clear of the overlay's own text.
+        Column {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: parent.top; anchors.topMargin: 36
+            spacing: 10
+            TournamentPleaseWaitToStartMessageView {
+                id: pleaseWaitForStartMessage
+                objectName: "pleaseWaitForStartMessage"
+                anchors.horizontalCenter: parent.horizontalCenter
+                widget: tourney.logic.pleaseWaitForStartMessage
+            }
+            TournamentRebalanceNeededMessage {
+                id: waitingForRebalanceMessage
+                objectName: "waitingForRebalanceMessage"
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: tourney.logic.waitingForRebalanceVisible
+            }
+            TournamentWaitingForHandForHandMessage {
+                id: waitingForHandForHandMessage
+                objectName: "waitingForHandForHandMessage"
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: tourney.logic.waitingForHandForHandVisible
+            }
+            TournamentBreakingMessageView {
+                id: breakingMessage
+                objectName: "breakingMessage"
+                anchors.horizontalCenter: parent.horizontalCenter
+                widget: tourney.logic.breakingMessage
+            }
+        }
+        AdWidgetView {
+            id: adWidget
+            objectName: "adWidget"
+            anchors.left: parent.left; anchors.bottom: parent.bottom; anchors.margins: 8
+            widget: tourney.logic.adWidget
+        }
+        Hand4HandPlayIcon {
+            id: handForHandMessage
+            objectName: "handForHandMessage"
+            anchors.right: parent.right; anchors.top: parent.top; anchors.margins: 8
+            width: 40; height: 40
+            visible: tourney.logic.handForHandVisible
+            onTriggered: tourney.logic.handForHandMessageTapped()
+        }
+    }
 }

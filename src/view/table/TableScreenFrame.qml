@@ -3,8 +3,8 @@ import QtQuick.Controls.Basic
 import Felt
 
 // What the table screens share on screen: the header with its buttons and
-// labels, the felt, the hero's bet strip, the chat lines and the connecting
-// overlay. `logic` is the screen's TableScreenLogic.
+// labels, the felt, the footer with the chat box and the hero's bet panel,
+// and the connecting overlay. `logic` is the screen's TableScreenLogic.
 ScreenBase {
     id: screen
     color: "#0B1410"
@@ -14,12 +14,18 @@ ScreenBase {
     readonly property int tableID: logic ? logic.tableID : -1
     property alias felt: feltView
     property alias header: headerBar
-    property alias betStrip: betStrip
+    property alias betPanel: betPanelView
+    property alias chatBox: chatBoxLoader
+    property alias handNumberPrevious: handNumberPrevious
+    property alias tableSettingsButton: tableSettingsButton
+    readonly property real footerHeight: footer.height
     property alias overlay: overlay
     property alias closeButton: closeButton
     property alias addChipsButton: addChipsButton
     property alias multiTableWidget: multiTableWidget
     default property alias extra: extraLayer.data
+    // Whether the seated hero's add-chips and settings icons show.
+    property bool showSeatButtons: logic ? logic.heroSeated : false
     signal closeRequested()
     signal addChipsRequested()
 
@@ -43,9 +49,17 @@ ScreenBase {
                         size: 11; color: "#9EA3AE"
                     }
                     LabelHelper {
+                        id: handNumberPrevious
                         visible: text.length > 0
                         text: screen.logic ? screen.logic.handNumberPreviousText : ""
                         size: 11; color: "#9EA3AE"
+                        font.underline: true
+                        Accessible.role: Accessible.Link
+                        MouseArea {
+                            anchors.fill: parent
+                            anchors.margins: -6
+                            onClicked: screen.logic.previousHandClicked()
+                        }
                     }
                     LabelHelper {
                         visible: text.length > 0
@@ -59,10 +73,7 @@ ScreenBase {
             id: multiTableWidget
             anchors.centerIn: parent
             badgeSize: 30
-            widget.orientation: 1
-            widget.gameTypeID: screen.gameTypeID
-            widget.gameTourneyID: screen.gameTourneyID
-            widget.tableID: screen.tableID
+            widget: screen.logic.multiTableWidget
         }
         BBJTableView {
             id: bbjWidget
@@ -77,8 +88,14 @@ ScreenBase {
             AddChipsIcon {
                 id: addChipsButton
                 width: 34; height: 34
-                visible: screen.logic && screen.logic.heroSeated
+                visible: screen.showSeatButtons
                 onTriggered: screen.addChipsRequested()
+            }
+            VerticalMoreIcon {
+                id: tableSettingsButton
+                width: 34; height: 34
+                visible: screen.showSeatButtons
+                onTriggered: screen.logic.tableSettingsButton()
             }
             CloseXIcon { id: closeButton; width: 34; height: 34; onTriggered: screen.closeRequested() }
         }
@@ -100,53 +117,44 @@ ScreenBase {
     Item {
         id: footer
         anchors.bottom: parent.bottom
-        width: parent.width; height: 112
-        Rectangle { anchors.fill: parent; color: "#121418" }
-        ListView {
-            id: chatList
-            anchors.left: parent.left; anchors.top: parent.top; anchors.bottom: parent.bottom
-            anchors.margins: 8
-            width: parent.width * 0.42
-            clip: true
-            model: screen.logic ? screen.logic.chatLines : []
-            onCountChanged: positionViewAtEnd()
-            delegate: LabelHelper {
-                required property string modelData
-                width: chatList.width
-                text: modelData
-                textFormat: Text.PlainText
-                size: 11; color: "#C9CCD3"; horizontalAlign: "left"
-                wrapMode: Text.WordWrap
+        width: parent.width; height: 158
+        Rectangle {
+            anchors.fill: parent
+            gradient: Gradient {
+                GradientStop { position: 0; color: "#15181D" }
+                GradientStop { position: 1; color: "#0C0E11" }
             }
         }
-        TableBetStrip {
-            id: betStrip
-            anchors.right: parent.right; anchors.rightMargin: 8
-            anchors.verticalCenter: parent.verticalCenter
-            // Narrower than the strip on a phone: shrink it so every button stays on screen.
-            scale: Math.min(1, (footer.width - 16) / width)
-            transformOrigin: Item.Right
-            logic: screen.logic
+        Rectangle { width: parent.width; height: 1; color: "#262A32" }
+        Loader {
+            id: chatBoxLoader
+            anchors.left: parent.left; anchors.leftMargin: 10
+            anchors.top: parent.top; anchors.topMargin: 10
+            anchors.bottom: parent.bottom; anchors.bottomMargin: 10
+            anchors.right: betPanelView.left; anchors.rightMargin: 14
+            active: !!(screen.logic && screen.logic.chatBox)
+            sourceComponent: ChatExtraView {
+                chat: screen.logic.chatBox
+                onExpandRequested: screen.logic.openExpandedChat()
+            }
+        }
+        BetPanelView {
+            id: betPanelView
+            anchors.right: parent.right; anchors.rightMargin: 10
+            anchors.bottom: parent.bottom; anchors.bottomMargin: 8
+            panel: screen.logic.betPanel
         }
     }
 
     Item { id: extraLayer; anchors.fill: parent }
 
-    Rectangle {
+    // Covers the felt until the table is synchronised; touches pass through it.
+    ConnectingOverlayView {
         id: overlay
-        readonly property var s: screen.logic ? screen.logic.connectingOverlay : null
+        objectName: "connectingOverlay"
         anchors.top: headerBar.bottom
         anchors.bottom: parent.bottom
         width: parent.width
-        visible: s ? s.visible : true
-        opacity: s ? s.alpha : 1
-        color: "#E60B1410"
-        MouseArea { anchors.fill: parent } // the table waits until it is synchronised
-        Column {
-            anchors.centerIn: parent
-            spacing: 14
-            LabelHelper { anchors.horizontalCenter: parent.horizontalCenter; text: Texts.get("ConnectingToTable", Texts.revision); size: 16 }
-            RectLoadingAnimationView { width: 180; height: 4; anchors.horizontalCenter: parent.horizontalCenter }
-        }
+        overlay: screen.logic ? screen.logic.connectingOverlay : null
     }
 }

@@ -1,7 +1,6 @@
 #include "view/table/TableScreenLogic.h"
 
 #include "Loc.h"
-#include "constants/GameConstants.h"
 #include "controllers/TableController.h"
 #include "controllers/TableControllerFactory.h"
 #include "events/ConnectionEventDispatcher.h"
@@ -14,19 +13,32 @@
 #include "sound/SoundManager.h"
 #include "util/Utils.h"
 #include "view/bbj/BBJWonDialog.h"
+#include "view/dialog/handHistory/HandHistory.h"
+#include "view/helpers/PopupManager.h"
+#include "view/table/chat/ChatExtraExpandedDialog.h"
 #include "view/helpers/screenManager/ScreenManager.h"
+#include "view/table/switcher/MultiTableWidget.h"
+#include "view/table/ShowWinningHandRequestDialog.h"
 
 #include <QPointer>
+#include <QQuickItem>
 
 namespace felt {
 
 TableScreenLogic::TableScreenLogic(QObject* parent)
     : ScreenLogic(parent)
+    , m_betPanel(new BetPanel(this))
+    , m_chatBox(new ChatExtra(this))
+    , m_switcher(new MultiTableWidget(this))
 {
     setCanvas(&m_feltPort);
+    // The menu's marker reads isHerosTurn again on every change of the panel.
+    m_switcher->setOrientation(MultiTableWidget::HORIZONTAL);
+    connect(m_betPanel, &BetPanel::stateChanged, this, &TableScreenLogic::betPanelChanged);
+    // The switcher marks this screen's own table; the ids are known once view ran.
+    connect(this, &TableScreenLogic::tableChanged, this,
+            [this] { m_switcher->setHost(getGameTypeID(), getGameTourneyID(), getTableID()); });
     m_feltPort.setTempsChanged([this] { emit flyingChipsChanged(); });
-    m_overlay.m_visible = false;
-    m_overlay.m_alpha = 1;
 }
 
 TableScreenLogic::~TableScreenLogic()
@@ -100,6 +112,10 @@ void TableScreenLogic::creationComplete()
     connect(&m_table, &PokerTableContainer::joinSeatButtonClick, this, [this](int seatView) { joinSeat(seatView); });
     if (const auto& m = tableModel(); m && m_bbjWidget)
         m_bbjWidget->setup(m->roomTypeID, m->roomID, m->gameTypeID, m->gameTourneyID, m->tableID);
+    if (ChatExtra* chat = chatBox()) {
+        setupChatBox(LocalPlayer::isLoggedIn);
+        chat->reset();
+    }
     m_isCreationCompleted = true;
     attemptConnect();
 }
@@ -141,8 +157,16 @@ void TableScreenLogic::dispose()
 {
     if (auto c = controller(); c && c->getTableView() == this)
         c->setTableView(nullptr);
-    m_overlayAnimator.cancelAll();
     animator().cancelAll();
+    // A prompt left open never answers for a screen that is gone.
+    for (const QPointer<QQuickItem>& prompt : std::as_const(m_prompts))
+        if (prompt) {
+            if (auto* p = prompt->property("logic").value<ShowWinningHandRequestDialog*>())
+                p->dispose();
+            prompt->setParentItem(nullptr);
+            prompt->deleteLater();
+        }
+    m_prompts.clear();
     ScreenLogic::dispose();
 }
 
@@ -151,21 +175,43 @@ void TableScreenLogic::dispose()
 void TableScreenLogic::showConnectingOverlay()
 {
     // One call both cancels a running fade and shows the overlay.
-    m_overlayAnimator.cancelAll();
-    m_overlay.m_alpha = 1;
-    m_overlay.m_visible = true;
-    m_overlay.touch();
+    m_overlay.show();
 }
 
-void TableScreenLogic::connectingOverlay_fadeOut()
+void TableScreenLogic::connectingOverlay_fadeOut() { m_overlay.fadeOut(); }
+
+// ----- Show-hand prompt -----
+
+void TableScreenLogic::showWinningHandDialog(double seconds)
 {
-    if (!m_overlay.m_visible || m_overlayAnimator.isAnimating(&m_overlay))
+    const auto& m = tableModel();
+    const SeatModel* hero = m ? m->seatAt(m->heroSeat) : nullptr;
+    QQuickItem* screen = ScreenLogic::view();
+    if (!hero || !screen || isDisposed())
         return;
-    m_overlayAnimator.tween(&m_overlay, 0.5, { std::nullopt, 0.0, {}, [this] {
-                                                  m_overlay.m_visible = false;
-                                                  m_overlay.touch();
-                                              },
-                                              {} });
+    QQuickItem* item = PopupManager::instance()->createItem(QStringLiteral("ShowWinningHandRequestDialogView"));
+    auto* prompt = item ? item->property("logic").value<ShowWinningHandRequestDialog*>() : nullptr;
+    if (!prompt) {
+        delete item;
+        return;
+    }
+    prompt->setup(m->gameTypeID, m->gameTourneyID, m->tableID, m->heroSeat, hero->card1, hero->card2, hero->card3,
+                  hero->card4, seconds, m->numberOfCardsDealtIn);
+    // A child of the screen, not a modal pop-up: shown and hidden with it.
+    item->setParent(screen);
+    item->setParentItem(screen);
+    item->setZ(1000);
+    m_prompts.removeAll(nullptr);
+    m_prompts.append(item);
+}
+
+QList<QQuickItem*> TableScreenLogic::showWinningHandPrompts() const
+{
+    QList<QQuickItem*> open;
+    for (const QPointer<QQuickItem>& p : m_prompts)
+        if (p && p->parentItem())
+            open.append(p);
+    return open;
 }
 
 // ----- Labels and hero state -----
@@ -190,48 +236,122 @@ void TableScreenLogic::dealersChoiceLabel(bool visible, const QString& text)
     emit labelsChanged();
 }
 
+void TableScreenLogic::previousHandClicked()
+{
+    const auto& m = tableModel();
+    ScreenManager* sm = ScreenManager::instance();
+    if (!m || !sm || m->handNumberPrevious == 0)
+        return;
+    // The history needs a login; the screen manager asks for one when logged out.
+    sm->open(HandHistory::screenConfig(m->roomTypeID, m->roomID, m->gameTypeID, m->gameTourneyID, m->tableID,
+                                       m->handNumberPrevious, ScreenConfigGroupNames::TABLE));
+}
+
 void TableScreenLogic::render_heroLoggedInUI(bool isLoggedIn)
 {
     m_loggedIn = isLoggedIn;
     emit heroChanged();
+    setupChatBox(isLoggedIn);
 }
 
 void TableScreenLogic::render_heroSeatedUI(bool isSeated)
 {
-    setBetMode(QStringLiteral("hidden"));
+    m_betPanel->setupHide();
     m_heroSeated = isSeated;
     emit heroChanged();
     const auto& m = tableModel();
     if (!isSeated || !m)
         return;
     if (const SeatModel* hero = m->seatAt(m->heroSeat); hero && !hero->isSittingIn)
-        setBetMode(QStringLiteral("imBack"));
+        m_betPanel->setupImBack(m->gameTypeID, m->gameTourneyID, m->tableID, m->heroSeat);
+}
+
+void TableScreenLogic::offerImBackCallback()
+{
+    QPointer<TableScreenLogic> self(this);
+    m_betPanel->setupImBackCallback([self] {
+        if (self)
+            self->imBack();
+    });
 }
 
 // ----- Chat -----
 
-void TableScreenLogic::addChat(const QString& line)
+void TableScreenLogic::setupChatBox(bool isLoggedIn)
 {
-    m_chat << line;
-    while (m_chat.size() > 60)
-        m_chat.removeFirst();
-    emit chatChanged();
+    ChatExtra* chat = chatBox();
+    if (!chat)
+        return;
+    const auto& m = tableModel();
+    if (m)
+        chat->setup(m->gameTypeID, m->gameTourneyID, m->tableID, m->IP_Port, isLoggedIn);
+    else
+        chat->setup(getGameTypeID(), getGameTourneyID(), getTableID(), QString(), isLoggedIn);
+}
+
+QQuickItem* TableScreenLogic::openExpandedChat()
+{
+    ChatExtra* chat = chatBox();
+    PopupManager* pm = PopupManager::instance();
+    QQuickItem* layer = pm->layer();
+    if (!chat || !layer)
+        return nullptr;
+    // Two thirds of the screen's width, four fifths of its height.
+    QQuickItem* item = pm->pop(QStringLiteral("ChatExtraExpandedDialogView"),
+                               { { QStringLiteral("width"), layer->width() / 1.5 },
+                                 { QStringLiteral("height"), layer->height() / 1.25 } });
+    if (auto* dialog = item ? item->property("logic").value<ChatExtraExpandedDialog*>() : nullptr)
+        dialog->setupFromBox(chat);
+    return item;
+}
+
+void TableScreenLogic::chat_admin(const QString& text)
+{
+    if (ChatExtra* chat = chatBox())
+        chat->admin(text);
+}
+
+void TableScreenLogic::chat_dealer(const QString& text, const std::optional<QList<qint32>>& cards)
+{
+    if (ChatExtra* chat = chatBox())
+        chat->dealer(text, cards);
 }
 
 void TableScreenLogic::chat_dealerWithNickname(const QString& name, const std::optional<QString>& message,
-                                               const std::optional<QList<qint32>>&)
+                                               const std::optional<QList<qint32>>& cards)
 {
-    addChat(message ? name + QStringLiteral(": ") + *message : name);
+    if (ChatExtra* chat = chatBox())
+        chat->dealerWithNickname(name, message, cards);
+}
+
+void TableScreenLogic::chat_dealerStrong(const QString& text)
+{
+    if (ChatExtra* chat = chatBox())
+        chat->dealerStrong(text);
 }
 
 void TableScreenLogic::chat_observer(const QString& nickname, const QString& text)
 {
-    addChat(nickname + QStringLiteral(": ") + text);
+    if (ChatExtra* chat = chatBox())
+        chat->observer(nickname, text);
 }
 
 void TableScreenLogic::chat_player(const QString& nickname, const QString& text)
 {
-    addChat(nickname + QStringLiteral(": ") + text);
+    ChatExtra* chat = chatBox();
+    if (!chat)
+        return;
+    // The line takes the colour of the first seat whose player has that name.
+    int seat = 0;
+    if (const auto& m = tableModel()) {
+        for (int i = 0; i < int(m->seats.size()); ++i) {
+            if (m->seats[i] && m->seats[i]->nickname == nickname) {
+                seat = i;
+                break;
+            }
+        }
+    }
+    chat->player(nickname, text, seat);
 }
 
 // ----- Sounds -----
@@ -272,95 +392,40 @@ void TableScreenLogic::playSound(Sound sound, bool tableOnDisplay)
 
 // ----- Bet panel -----
 
-void TableScreenLogic::setBetMode(const QString& mode, const QVariantMap& values)
-{
-    m_betMode = mode;
-    m_bet = values;
-    emit betPanelChanged();
-}
-
 void TableScreenLogic::betPanel_setup(const GamePlayPrompt& p)
 {
-    setBetMode(QStringLiteral("play"),
-               { { QStringLiteral("canCheck"), p.canCheck }, { QStringLiteral("canCall"), p.canCall },
-                 { QStringLiteral("canBet"), p.canBet }, { QStringLiteral("canRaise"), p.canRaise },
-                 { QStringLiteral("callAmount"), p.callAmount }, { QStringLiteral("betMin"), p.betMin },
-                 { QStringLiteral("betMax"), p.betMax }, { QStringLiteral("raiseMin"), p.raiseMin },
-                 { QStringLiteral("raiseMax"), p.raiseMax }, { QStringLiteral("pot"), p.pot },
-                 { QStringLiteral("seconds"), p.seconds } });
+    m_betPanel->setup(p.gameTypeID, p.gameTourneyID, p.tableID, p.isShowNLControls, p.isShowDoublePot, p.betMin,
+                      p.betMax, p.raiseMin, p.raiseMax, p.callAmount, p.pot, p.canCheck, p.canCall, p.canBet,
+                      p.canRaise, p.seconds, p.bb, p.heroSeat, p.currentBet, p.heroChips, p.timeBankTimeSecs);
 }
 
 void TableScreenLogic::betPanel_setupPremoveVesk(qint32 selected, bool fold, bool checkFold, bool checkCall)
 {
-    Q_UNUSED(selected);
-    Q_UNUSED(fold);
-    Q_UNUSED(checkFold);
-    Q_UNUSED(checkCall);
+    const auto& m = tableModel();
+    if (!m)
+        return;
+    const MoveOptions& o = m->moveOptions;
+    m_betPanel->setupPremoveVesk(m->gameTypeID, m->gameTourneyID, m->tableID, o.betMin, o.betMax, o.raiseMin,
+                                 o.raiseMax, o.callAmount, m->pot, m->heroSeat, selected, fold, checkFold, checkCall);
 }
 
 void TableScreenLogic::betPanel_setupBlinds(qint32 seconds)
 {
-    const auto& m = tableModel();
-    setBetMode(QStringLiteral("blinds"), { { QStringLiteral("amount"), m ? m->blindOptions.amount : 0 },
-                                           { QStringLiteral("seconds"), seconds } });
+    if (const auto& m = tableModel())
+        m_betPanel->setupBlinds(m->gameTypeID, m->gameTourneyID, m->tableID, m->heroSeat, m->blindOptions, seconds);
 }
 
 void TableScreenLogic::betPanel_setupShowLosingHand(qint32 seconds)
 {
-    setBetMode(QStringLiteral("showLosingHand"), { { QStringLiteral("seconds"), seconds } });
+    if (const auto& m = tableModel())
+        m_betPanel->setupShowLosingHand(m->gameTypeID, m->gameTourneyID, m->tableID, m->heroSeat, seconds);
 }
 
 void TableScreenLogic::betPanel_setupDealersChoice(double seconds)
 {
-    setBetMode(QStringLiteral("dealersChoice"), { { QStringLiteral("seconds"), seconds } });
+    if (const auto& m = tableModel())
+        m_betPanel->setupDealersChoice(m->gameTypeID, m->gameTourneyID, m->tableID, m->heroSeat, seconds);
 }
-
-void TableScreenLogic::sendMove(int move, double amount)
-{
-    const auto& m = tableModel();
-    ServerConnection* c = tableConnection();
-    if (!m || !c || m->heroSeat == -1)
-        return;
-    setBetMode(QStringLiteral("hidden"));
-    MessageDispatcher::doMove(c->nio, m->gameTypeID, m->gameTourneyID, m->tableID, m->heroSeat, move, amount,
-                              c->playerID);
-}
-
-void TableScreenLogic::fold() { sendMove(GameConstants::move_FOLD, 0); }
-
-void TableScreenLogic::checkOrCall()
-{
-    if (m_bet.value(QStringLiteral("canCheck")).toBool())
-        sendMove(GameConstants::move_CHECK, 0);
-    else if (m_bet.value(QStringLiteral("canCall")).toBool())
-        sendMove(GameConstants::move_CALL, m_bet.value(QStringLiteral("callAmount")).toDouble());
-}
-
-void TableScreenLogic::betOrRaise(double amount)
-{
-    if (m_bet.value(QStringLiteral("canBet")).toBool())
-        sendMove(GameConstants::move_BET, amount);
-    else if (m_bet.value(QStringLiteral("canRaise")).toBool())
-        sendMove(GameConstants::move_RAISE, amount);
-}
-
-void TableScreenLogic::postBlinds(bool post)
-{
-    const auto& m = tableModel();
-    if (!m)
-        return;
-    const BlindOptions& b = m->blindOptions;
-    int move = GameConstants::move_DONT_POST;
-    if (post)
-        move = b.postSB ? GameConstants::move_POST_SB
-            : b.postNewBB ? GameConstants::move_POST_NEW_PLAYER_BB
-            : b.postMissedSBandBB ? GameConstants::move_POST_MISSED_SB_AND_BB
-            : b.postMissedBB ? GameConstants::move_POST_MISSED_BB
-                             : GameConstants::move_POST_BB;
-    sendMove(move, b.amount);
-}
-
-void TableScreenLogic::imBack() {}
 
 void TableScreenLogic::menuButton()
 {

@@ -2,12 +2,15 @@
 
 #include "view/bbj/BBJTable.h"
 #include "view/helpers/screenManager/ScreenLogic.h"
+#include "view/table/ConnectingOverlay.h"
 #include "view/table/PokerTableContainer.h"
+#include "view/table/chat/ChatExtra.h"
+#include "view/table/misc/BetPanel.h"
+#include "view/table/switcher/MultiTableWidget.h"
 #include "view/table/scene/FeltCanvasPort.h"
-#include "view/table/scene/SceneSprite.h"
 #include "view/table/scene/TableScene.h"
 
-#include <QStringList>
+#include <QPointer>
 
 namespace felt {
 
@@ -16,28 +19,31 @@ class ServerConnection;
 
 // What the three table screens share: the attach rule (once, when both the
 // screen's creation and its canvas are ready), the connecting overlay, the
-// header labels, the hero's controls, the chat lines, the sound policy and the
-// detach on disposal. The felt itself is drawn by TableScene on the canvas.
+// header labels, the hero's bet panel, the chat box, the open-tables switcher,
+// the sound policy and the detach on disposal. The felt itself is drawn by
+// TableScene on the canvas.
 class TableScreenLogic : public ScreenLogic, public TableScene {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("base of the table screens")
     Q_PROPERTY(bool isTableView READ isTableView CONSTANT)
+    Q_PROPERTY(int roomTypeID READ getRoomTypeID NOTIFY tableChanged)
+    Q_PROPERTY(int roomID READ getRoomID NOTIFY tableChanged)
     Q_PROPERTY(int gameTypeID READ getGameTypeID NOTIFY tableChanged)
     Q_PROPERTY(int gameTourneyID READ getGameTourneyID NOTIFY tableChanged)
     Q_PROPERTY(int tableID READ getTableID NOTIFY tableChanged)
     Q_PROPERTY(QString tableName READ getTableName NOTIFY tableChanged)
     Q_PROPERTY(felt::PokerTableContainer* feltTable READ feltTablePtr CONSTANT)
     Q_PROPERTY(QList<QObject*> flyingChips READ flyingChips NOTIFY flyingChipsChanged)
-    Q_PROPERTY(QObject* connectingOverlay READ overlayObject CONSTANT)
+    Q_PROPERTY(felt::ConnectingOverlay* connectingOverlay READ connectingOverlay CONSTANT)
     Q_PROPERTY(QString handNumberCurrentText MEMBER m_handCurrent NOTIFY labelsChanged)
     Q_PROPERTY(QString handNumberPreviousText MEMBER m_handPrevious NOTIFY labelsChanged)
     Q_PROPERTY(QString dealersChoiceText MEMBER m_dealersChoice NOTIFY labelsChanged)
     Q_PROPERTY(bool heroSeated MEMBER m_heroSeated NOTIFY heroChanged)
     Q_PROPERTY(bool loggedIn MEMBER m_loggedIn NOTIFY heroChanged)
-    Q_PROPERTY(QString betPanelMode MEMBER m_betMode NOTIFY betPanelChanged)
-    Q_PROPERTY(QVariantMap betPanel MEMBER m_bet NOTIFY betPanelChanged)
-    Q_PROPERTY(QStringList chatLines MEMBER m_chat NOTIFY chatChanged)
+    Q_PROPERTY(felt::BetPanel* betPanel READ betPanel CONSTANT)
+    Q_PROPERTY(felt::ChatExtra* chatBox READ chatBox CONSTANT)
+    Q_PROPERTY(felt::MultiTableWidget* multiTableWidget READ multiTableWidget CONSTANT)
     Q_PROPERTY(bool herosTurn READ isHerosTurn NOTIFY betPanelChanged)
     Q_PROPERTY(felt::BBJTable* bbjWidget READ bbjWidget CONSTANT)
 public:
@@ -49,10 +55,14 @@ public:
     PokerTableContainer* feltTablePtr() { return &m_table; }
     PokerTableContainer& feltTable() { return m_table; }
     QList<QObject*> flyingChips() const { return m_feltPort.tempChips(); }
-    QObject* overlayObject() { return &m_overlay; }
+    ConnectingOverlay* connectingOverlay() { return &m_overlay; }
     // The jackpot label; none on screens without jackpot views.
     BBJTable* bbjWidget() const { return m_bbjWidget; }
     bool isAttached() const { return m_attached; }
+    BetPanel* betPanel() const { return m_betPanel; }
+    // The table's chat box; none on a screen without chat.
+    virtual ChatExtra* chatBox() const { return m_chatBox; }
+    MultiTableWidget* multiTableWidget() const { return m_switcher; }
     int viewRequests() const { return m_viewRequests; }
 
     // ----- ITableView parts of the screen -----
@@ -61,11 +71,11 @@ public:
     void showConnectingOverlay() override;
     QString getTableName() const override { return m_tableName; }
     bool isCreationCompleted() const override { return m_isCreationCompleted; }
-    void chat_admin(const QString& text) override { addChat(text); }
-    void chat_dealer(const QString& text, const std::optional<QList<qint32>>&) override { addChat(text); }
+    void chat_admin(const QString& text) override;
+    void chat_dealer(const QString& text, const std::optional<QList<qint32>>& cards) override;
     void chat_dealerWithNickname(const QString& name, const std::optional<QString>& message,
-                                 const std::optional<QList<qint32>>&) override;
-    void chat_dealerStrong(const QString& text) override { addChat(text); }
+                                 const std::optional<QList<qint32>>& cards) override;
+    void chat_dealerStrong(const QString& text) override;
     void chat_observer(const QString& nickname, const QString& text) override;
     void chat_player(const QString& nickname, const QString& text) override;
     void render_handNumbers() override;
@@ -75,22 +85,25 @@ public:
     void creationComplete() override;
     void dispose() override;
 
-    // The bet panel's buttons.
-    Q_INVOKABLE void fold();
-    Q_INVOKABLE void checkOrCall();
-    Q_INVOKABLE void betOrRaise(double amount);
-    Q_INVOKABLE void postBlinds(bool post);
-    Q_INVOKABLE virtual void imBack();
+    // What the bet panel's I'm-back-callback button calls back.
+    virtual void imBack() {}
+    // The header's settings icon; the screens that have settings override it.
+    Q_INVOKABLE virtual void tableSettingsButton() {}
+    // A touch on the chat box: the expanded chat as a modal pop-up.
+    Q_INVOKABLE QQuickItem* openExpandedChat();
+    // A touch on the previous-hand label: that hand's history.
+    Q_INVOKABLE void previousHandClicked();
     // A join button of an empty seat (canvas index).
     Q_INVOKABLE virtual void joinSeat(int seatView) { Q_UNUSED(seatView); }
     Q_INVOKABLE void menuButton();
+    // The show-hand prompts open on this screen (tests read them).
+    QList<QQuickItem*> showWinningHandPrompts() const;
 
 signals:
     void tableChanged();
     void labelsChanged();
     void heroChanged();
     void betPanelChanged();
-    void chatChanged();
     void flyingChipsChanged();
 
 protected:
@@ -103,9 +116,10 @@ protected:
     virtual void sendViewRequest(ServerConnection* connection);
     void attemptConnect();
     virtual void canvasReady();
-    void addChat(const QString& line);
-    void setBetMode(const QString& mode, const QVariantMap& values = {});
-    void sendMove(int move, double amount);
+    // Sets the chat box up for this table and the given login state.
+    void setupChatBox(bool isLoggedIn);
+    // Offers the bet panel's I'm-back button that calls imBack().
+    void offerImBackCallback();
     bool isFocused() const;
 
     void connectingOverlay_fadeOut() override;
@@ -118,7 +132,9 @@ protected:
     void betPanel_setupBlinds(qint32 seconds) override;
     void betPanel_setupShowLosingHand(qint32 seconds) override;
     void betPanel_setupDealersChoice(double seconds) override;
-    void betPanel_setupHide() override { setBetMode(QStringLiteral("hidden")); }
+    void betPanel_premoveSelectedOptions(qint32 option) override { m_betPanel->premoveSelectedOptions(option); }
+    void betPanel_setupHide() override { m_betPanel->setupHide(); }
+    void showWinningHandDialog(double seconds) override;
 
     // The ring and fast-fold screens show the jackpot label and the hit dialog.
     void enableJackpotViews();
@@ -131,17 +147,17 @@ protected:
 private:
     PokerTableContainer m_table;
     FeltCanvasPort m_feltPort { &m_table };
-    SceneSprite m_overlay;
+    ConnectingOverlay m_overlay;
+    QList<QPointer<QQuickItem>> m_prompts;
     BBJTable* m_bbjWidget = nullptr;
-    SceneAnimator m_overlayAnimator;
     bool m_attached = false;
     int m_viewRequests = 0;
     QString m_handCurrent, m_handPrevious, m_dealersChoice;
     bool m_heroSeated = false;
     bool m_loggedIn = false;
-    QString m_betMode = QStringLiteral("hidden");
-    QVariantMap m_bet;
-    QStringList m_chat;
+    BetPanel* m_betPanel;
+    ChatExtra* m_chatBox;
+    MultiTableWidget* m_switcher;
 };
 
 } // namespace felt

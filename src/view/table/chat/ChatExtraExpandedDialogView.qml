@@ -7,6 +7,8 @@ Rectangle {
     id: dialog
     property ChatExtraExpandedDialog logic: ChatExtraExpandedDialog {}
     signal closeRequested()
+    // Shown as a pop-up, the close icon removes and disposes it.
+    onCloseRequested: if (PopupManager.isPopUp(dialog)) PopupManager.removePopUp(dialog)
     width: 640; height: 480
     radius: 10
     color: "#1A1D24"

@@ -8,6 +8,12 @@ Rectangle {
     id: nlView
     property BetPanelNLControls controls
     property BetPanel panel: null
+    property alias halfPotButton: halfPotButton
+    property alias potButton: potButton
+    property alias twoXPotButton: twoXPotButton
+    property alias minusButton: minusButton
+    property alias plusButton: plusButton
+    property alias betSlider: betSlider
     visible: controls && controls.controlsVisible
     width: 420; height: 86
     radius: 10

@@ -6,6 +6,20 @@ import Felt
 Item {
     id: panelView
     property BetPanel panel: BetPanel {}
+    property alias nlControls: nlControls
+    property alias foldButton: foldButton
+    property alias checkButton: checkButton
+    property alias callButton: callButton
+    property alias betButton: betButton
+    property alias raiseToButton: raiseToButton
+    property alias postYesButton: postYesButton
+    property alias postNoButton: postNoButton
+    property alias showLosingHandButton: showLosingHandButton
+    property alias muckLosingHandButton: muckLosingHandButton
+    property alias imBackButton: imBackButton
+    property alias imBackCallBackButton: imBackCallBackButton
+    property alias dealersChoiceChooseButton: dealersChoiceChooseButton
+    property alias fastFoldButton: fastFoldButton
     width: 420; height: 150
 
     BetPanelNLControlsView {
@@ -77,9 +91,9 @@ Item {
         visible: panelView.panel.showLosingHand
         LabelHelper { id: showLosingHandLabel; anchors.verticalCenter: parent.verticalCenter
             text: Texts.get("ShowLosingHandQuestion", Texts.revision); size: 15; color: "white" }
-        BetActionButton { text: Texts.get("Show", Texts.revision); topColor: "#1F6FD1"; bottomColor: "#0E3A78"
+        BetActionButton { id: showLosingHandButton; text: Texts.get("Show", Texts.revision); topColor: "#1F6FD1"; bottomColor: "#0E3A78"
             onClicked: panelView.panel.showLosingHandClicked() }
-        BetActionButton { text: Texts.get("Muck", Texts.revision); onClicked: panelView.panel.muckLosingHandClicked() }
+        BetActionButton { id: muckLosingHandButton; text: Texts.get("Muck", Texts.revision); onClicked: panelView.panel.muckLosingHandClicked() }
     }
     BetActionButton {
         id: imBackButton

@@ -212,8 +212,9 @@ void TableScene::render_seat(int seat)
     const int view = s ? seatView(seat) : -1;
     if (!s || !m_canvas || view < 0)
         return;
-    const bool join = m_model->roomAtTable() && !isHeroSeated() && m_model->isTableSyncedYet;
+    const bool join = seatsOfferJoining() && m_model->roomAtTable() && !isHeroSeated() && m_model->isTableSyncedYet;
     m_canvas->seatDraw(view, *s, join, GAME_TIMING_OFFSET);
+    seatDrawn(view, *s);
 }
 
 void TableScene::render_dealerButton()

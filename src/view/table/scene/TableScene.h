@@ -143,6 +143,10 @@ protected:
     virtual void betPanel_setupHide() {}
     virtual void showWinningHandDialog(double seconds) { Q_UNUSED(seconds); }
     virtual void showBBJWon(const std::shared_ptr<BadbeatJackPotWon>&) {}
+    // Whether an empty seat may offer its join control at all.
+    virtual bool seatsOfferJoining() const { return true; }
+    // After a seat view has been set up from its model seat.
+    virtual void seatDrawn(int seatView, const SeatModel& seat) { Q_UNUSED(seatView); Q_UNUSED(seat); }
 
     SeatModel* seatModel(int seat) const;
 

@@ -165,10 +165,23 @@ void MultiTableWidget::setGap(int g)
 
 void MultiTableWidget::setHost(int g, int t, int b)
 {
+    if (g == m_gameTypeID && t == m_gameTourneyID && b == m_tableID)
+        return;
     m_gameTypeID = g;
     m_gameTourneyID = t;
     m_tableID = b;
     emit layoutChanged();
+    // Entries know their host from birth: badges made before the ids came are made again.
+    if (m_entries.isEmpty())
+        return;
+    qDeleteAll(m_entries);
+    m_entries.clear();
+    QList<QObject*> tables;
+    for (const auto& o : std::as_const(m_tables))
+        if (o)
+            tables.append(o.data());
+    setTables(tables);
+    emit entriesChanged();
 }
 
 ItemRenderer_MultiTableWidget* MultiTableWidget::itemRendererFactoryFunction_tablesList()

@@ -1,0 +1,165 @@
+#include "view/dialog/tournament/TourneyTableInfoDialog.h"
+
+#include "Loc.h"
+#include "constants/BreakState.h"
+#include "constants/LevelState.h"
+#include "events/LobbyEventDispatcher.h"
+#include "network/MessageDispatcher.h"
+#include "network/ServerConnection.h"
+#include "network/ServerConnectionManager.h"
+#include "util/Utils.h"
+
+namespace felt {
+
+namespace {
+QString num(double v) { return Utils::numberText(v); }
+QString duration(double ms) { return Utils::durationInSentence(ms); }
+} // namespace
+
+TourneyTableInfoDialog::TourneyTableInfoDialog(QObject* parent)
+    : PopupLogic(parent)
+    , m_progressTimer(this, [this] { progressTimerTick(); })
+{
+}
+
+TourneyTableInfoDialog::~TourneyTableInfoDialog() { dispose(); }
+
+void TourneyTableInfoDialog::setup(const QString& IP_Port, qint32 gameType, qint32 gameTourney, qint32 table)
+{
+    setCurrentStateVesk(QStringLiteral("loading"));
+    IP_PORT = IP_Port;
+    gameTypeID = gameType;
+    gameTourneyID = gameTourney;
+    tableID = table;
+    bindTyped<std::shared_ptr<T_TourneyTableInfoDialogResponse>>(LobbyEventDispatcher::T_TOURNEY_TABLE_INFO_DIALOG,
+        [this](const std::shared_ptr<T_TourneyTableInfoDialogResponse>& r) {
+            if (r)
+                lobbyEvent_T_TOURNEY_TABLE_INFO_DIALOG(*r);
+        });
+    // Every table of the tournament: the reply names table -1.
+    if (!m_gameSpecificListener)
+        m_gameSpecificListener = LobbyEventDispatcher::addGameSpecificListener(this, gameTypeID, gameTourneyID, -1);
+    // Only the table's own server knows; without a live connection to it the dialog keeps loading.
+    if (ServerConnection* c = ServerConnectionManager::getConnection(IP_PORT); c && c->isConnected)
+        MessageDispatcher::t_tourneyTableInfoDialog(c->nio, c->playerID, gameTypeID, gameTourneyID);
+}
+
+void TourneyTableInfoDialog::lobbyEvent_T_TOURNEY_TABLE_INFO_DIALOG(const T_TourneyTableInfoDialogResponse& r)
+{
+    setCurrentStateVesk(QStringLiteral("loaded"));
+    reply = r;
+    tournamentName = r.tournamentName;
+    hisEntriesLength = int(r.hisEntries.size());
+
+    computeNextBreak();
+    computeNextLevel();
+    levelString = LocArg(QStringLiteral("levelString"),
+                         { QString::number(r.level), num(r.smallBlind), num(r.bigBlind), num(r.ante) });
+    if (r.entries == r.entrants) {
+        totalEntrantsString = LocArg(QStringLiteral("totalEntrantsString"), { QString::number(r.entrants) });
+        remainingEntrantsString = LocArg(QStringLiteral("remainingEntrantsString"),
+                                         { QString::number(r.remainingEntrants), QString::number(r.remainingTables) });
+    } else {
+        totalEntrantsString = LocArg(QStringLiteral("totalEntrantsString_entries"),
+                                     { QString::number(r.entrants), QString::number(r.entries) });
+        remainingEntrantsString = LocArg(QStringLiteral("remainingEntrantsString_entries"),
+                                         { QString::number(r.remainingEntrants), QString::number(r.remainingEntries),
+                                           QString::number(r.remainingTables) });
+    }
+    largestStackString = num(r.largestStack);
+    smallestStackString = num(r.smallestStack);
+    averageStackString = num(r.averageStack);
+    stacksString = LocArg(QStringLiteral("stacksString"), { largestStackString, smallestStackString, averageStackString });
+
+    // A running timer keeps its phase.
+    if (!m_progressTimer.isRunning())
+        m_progressTimer.start();
+
+    list.clear();
+    for (const auto& e : r.hisEntries) {
+        if (!e)
+            continue;
+        list << QVariantMap{ { QStringLiteral("entryLabel"), QString::number(e->entryID) },
+                             { QStringLiteral("chipsLabel"), e->chipsString },
+                             { QStringLiteral("rankingLabel"), e->rankingString } };
+    }
+    emit textsChanged();
+}
+
+void TourneyTableInfoDialog::computeNextBreak()
+{
+    nextBreakString.clear();
+    if (!reply.isBreaksInTourney) {
+        nextBreakString = Loc(QStringLiteral("None"));
+        return;
+    }
+    switch (reply.breakState) {
+    case BreakState::WAITING_TOURNEY_START: nextBreakString = Loc(QStringLiteral("BreakState.WAITING_TOURNEY_START")); break;
+    case BreakState::BREAKING_AFTER_HANDS_FINISH:
+        nextBreakString = LocArg(QStringLiteral("BreakState.BREAKING_AFTER_HANDS_FINISH"),
+                                 { duration(reply.breakingForAmountOfTimeMS) });
+        break;
+    case BreakState::BREAKING_NOW:
+        nextBreakString = LocArg(QStringLiteral("BreakState.BREAKING_NOW"), { duration(reply.breakingForAmountOfTimeMS) });
+        break;
+    case BreakState::BREAKING_IN_X_TIME:
+        nextBreakString = reply.nextBreakTimeUntil > 0
+            ? LocArg(QStringLiteral("BreakState.BREAKING_IN_X_TIME_1"), { duration(reply.nextBreakTimeUntil) })
+            : LocArg(QStringLiteral("BreakState.BREAKING_IN_X_TIME_2"), { duration(reply.breakingForAmountOfTimeMS) });
+        break;
+    default: break;
+    }
+}
+
+void TourneyTableInfoDialog::computeNextLevel()
+{
+    if (!reply.isNextLevel) {
+        nextLevelString = Loc(QStringLiteral("None"));
+        return;
+    }
+    switch (reply.levelState) {
+    case LevelState::WAITING_TOURNEY_START: nextLevelString = Loc(QStringLiteral("LevelState.WAITING_TOURNEY_START")); break;
+    case LevelState::LEVEL_IN_X_TIME:
+        nextLevelString = LocArg(QStringLiteral("LevelState.LEVEL_IN_X_TIME"),
+                                 { duration(reply.nextLevelTimeUntil), num(reply.nextSmallBlind),
+                                   num(reply.nextBigBlind), num(reply.nextAnte) });
+        break;
+    case LevelState::BREAKING_NOW: nextLevelString = Loc(QStringLiteral("LevelState.BREAKING_NOW")); break;
+    default: break; // an unknown state leaves the text as it was
+    }
+}
+
+void TourneyTableInfoDialog::progressTimerTick()
+{
+    // No floor and no local change of state: only the server's next reply moves on.
+    if (reply.isBreaksInTourney) {
+        if (reply.breakState == BreakState::BREAKING_NOW)
+            reply.breakingForAmountOfTimeMS -= 1000;
+        else if (reply.breakState == BreakState::BREAKING_IN_X_TIME)
+            reply.nextBreakTimeUntil -= 1000;
+        computeNextBreak();
+    }
+    if (reply.isNextLevel) {
+        if (reply.levelState == LevelState::LEVEL_IN_X_TIME)
+            reply.nextLevelTimeUntil -= 1000;
+        computeNextLevel();
+    }
+    emit textsChanged();
+}
+
+void TourneyTableInfoDialog::close()
+{
+    dispose();
+    PopupLogic::close();
+}
+
+void TourneyTableInfoDialog::dispose()
+{
+    m_progressTimer.stop();
+    if (m_gameSpecificListener) {
+        LobbyEventDispatcher::removeGameSpecificListener(m_gameSpecificListener);
+        m_gameSpecificListener.reset();
+    }
+}
+
+} // namespace felt

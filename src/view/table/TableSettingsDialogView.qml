@@ -1,0 +1,50 @@
+import QtQuick
+import Felt
+
+// The per-table settings: the boxes start as the opener's flags say; OK hands
+// every box back through the opener's callback, Cancel hands back nothing. A
+// fast-fold pool offers five of the eight boxes.
+DialogOKCancel {
+    id: dialog
+    width: 400
+    height: 250
+    title: Texts.get("TableSettings", Texts.revision)
+    okLabel: Texts.get("OK", Texts.revision)
+    cancelLabel: Texts.get("Cancel", Texts.revision)
+    property alias logic: logic
+    property alias leaveAfterHandCheckbox: leaveAfterHandCheckbox
+    property alias sitOutAfterHandCheckbox: sitOutAfterHandCheckbox
+    property alias waitForBBCheckbox: waitForBBCheckbox
+    property alias autoPostBlindsCheckbox: autoPostBlindsCheckbox
+    property alias autoTopOffCheckbox: autoTopOffCheckbox
+    property alias muckLosingHandCheckbox: muckLosingHandCheckbox
+    property alias showWinningHandCheckbox: showWinningHandCheckbox
+    property alias isDealerChatCheckbox: isDealerChatCheckbox
+
+    TableSettingsDialog { id: logic }
+
+    function ok() {
+        logic.ok(leaveAfterHandCheckbox.checked, sitOutAfterHandCheckbox.checked,
+                 waitForBBCheckbox.visible && waitForBBCheckbox.checked,
+                 autoPostBlindsCheckbox.visible && autoPostBlindsCheckbox.checked,
+                 autoTopOffCheckbox.checked, muckLosingHandCheckbox.checked, showWinningHandCheckbox.checked,
+                 isDealerChatCheckbox.visible && isDealerChatCheckbox.checked)
+        close()
+    }
+    function cancel() { logic.cancel(); close() }
+
+    Grid {
+        columns: 2
+        columnSpacing: 8
+        rowSpacing: 0
+        readonly property real cell: (dialog.width - 24 - columnSpacing) / 2
+        FormattedCheck { id: leaveAfterHandCheckbox; width: parent.cell; height: 28; checked: logic.isLeaveAfterHand; text: Texts.get("LeaveAfterHand", Texts.revision) }
+        FormattedCheck { id: sitOutAfterHandCheckbox; width: parent.cell; height: 28; checked: logic.isSitOutAfterHand; text: Texts.get("SitOutAfterHand", Texts.revision) }
+        FormattedCheck { id: waitForBBCheckbox; width: parent.cell; height: 28; visible: !logic.isFastPokerPopped; checked: logic.isWaitForBB; text: Texts.get("WaitForBB", Texts.revision) }
+        FormattedCheck { id: autoPostBlindsCheckbox; width: parent.cell; height: 28; visible: !logic.isFastPokerPopped; checked: logic.isAutoPostBlinds; text: Texts.get("AutoPostBlinds", Texts.revision) }
+        FormattedCheck { id: autoTopOffCheckbox; width: parent.cell; height: 28; checked: logic.isAutoTopOff; text: Texts.get("AutoTopOff", Texts.revision) }
+        FormattedCheck { id: muckLosingHandCheckbox; width: parent.cell; height: 28; checked: logic.isMuckLosingHand; text: Texts.get("MuckLosingHand", Texts.revision) }
+        FormattedCheck { id: showWinningHandCheckbox; width: parent.cell; height: 28; checked: logic.isShowWinningHand; text: Texts.get("ShowWinningHand", Texts.revision) }
+        FormattedCheck { id: isDealerChatCheckbox; width: parent.cell; height: 28; visible: !logic.isFastPokerPopped; checked: logic.isDealerChat; text: Texts.get("DealerChat", Texts.revision) }
+    }
+}

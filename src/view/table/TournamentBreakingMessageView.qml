@@ -1,0 +1,10 @@
+import QtQuick
+import Felt
+
+// The break countdown.
+TournamentNoticeBox {
+    property TournamentBreakingMessage widget
+    visible: widget ? widget.visible : false
+    caption: Texts.get("TournamentOnBreak", Texts.revision)
+    text: widget ? widget.message : ""
+}

@@ -1,0 +1,10 @@
+import QtQuick
+import Felt
+
+// The countdown to the tournament's start.
+TournamentNoticeBox {
+    property TournamentPleaseWaitToStartMessage widget
+    visible: widget ? widget.visible : false
+    caption: Texts.get("PleaseWaitForStart", Texts.revision)
+    text: widget ? widget.message : ""
+}

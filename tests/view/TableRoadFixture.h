@@ -1,0 +1,127 @@
+#pragma once
+
+// A client connected over loopback to one scripted game server, logged in,
+// with a screen manager on the scene and the root's table routing listening:
+// the ground the table-screen tests stand on.
+#include "decode/TableWireFixture.h"
+#include "view/ViewHarness.h"
+
+#include "controllers/LobbyFactory.h"
+#include "events/LobbyEventDispatcher.h"
+#include "models/LobbyRingGameTableModel.h"
+#include "controllers/TableControllerFactory.h"
+#include "models/LocalPlayer.h"
+#include "network/ServerConnection.h"
+#include "network/ServerConnectionManager.h"
+#include "sound/SoundManager.h"
+#include "view/HomeScreen.h"
+#include "view/helpers/PopupManager.h"
+#include "view/helpers/screenManager/ScreenManager.h"
+#include "view/table/RingGameTableView.h"
+#include "view/table/RootTableRouting.h"
+#include "view/table/ScreenManagerTableHost.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+namespace felt::test {
+
+class TableRoadTest : public ::testing::Test {
+protected:
+    // The player id the server greets with.
+    virtual qint32 greetedPlayerID() const { return 7; }
+
+    void SetUp() override
+    {
+        TableControllerFactory::clear();
+        LobbyFactory::clearAll();
+        LocalPlayer::username = QStringLiteral("alice");
+        LocalPlayer::password = QStringLiteral("s3cret");
+        ASSERT_TRUE(server.listen());
+        connection = new ServerConnection(server.addressKey(), "test", ServerConnection::LOGIN_TYPE_MOBILE_DEV, "1.0");
+        ServerConnectionManager::add(connection);
+        connection->connect();
+        ASSERT_TRUE(server.waitForConnections(1));
+        server.sendPayload(
+            0, PayloadBuilder(Move::s_connected).i32(greetedPlayerID()).str("s1").str("s2").str("1.0").payload());
+        ASSERT_TRUE(QTest::qWaitFor([this] { return connection->isConnected; }, 5000));
+        LocalPlayer::isLoggedIn = true;
+        // No sound effects: the effect pool outlives the multimedia backend at exit.
+        LocalPlayer::sound = false;
+        SoundManager::isPlaySound = false;
+        ScreenManager::destroyInstance();
+        sm = ScreenManager::create(scene.stage, HomeScreen::screenConfig());
+        routing.registerOnBuses();
+    }
+    void TearDown() override
+    {
+        PopupManager::instance()->removeAllPopUps();
+        if (sm)
+            sm->clearEverything();
+        ScreenManager::destroyInstance();
+        TableControllerFactory::clear();
+        LobbyFactory::clearAll();
+        ServerConnectionManager::reset();
+        LocalPlayer::reset();
+        SoundManager::isPlaySound = true;
+    }
+
+    // Lets the socket deliver, then runs the frame clock for the animations.
+    void settleFor(int ms, double animationSeconds = 0)
+    {
+        QTest::qWait(ms);
+        scene.settle();
+        for (int i = 0; i < int(animationSeconds * 60); ++i)
+            FrameClock::instance()->advance(1.0 / 60);
+        scene.settle();
+    }
+    template <class F>
+    bool waitFor(F&& f)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                scene.settle();
+                return f();
+            },
+            5000);
+    }
+    // Searches the visual tree: delegates of a Repeater are not QObject children.
+    static QQuickItem* findIn(QQuickItem* item, const QString& name)
+    {
+        if (!item)
+            return nullptr;
+        if (item->objectName() == name)
+            return item;
+        for (QQuickItem* child : item->childItems())
+            if (QQuickItem* found = findIn(child, name))
+                return found;
+        return nullptr;
+    }
+    QQuickItem* find(const QString& name) const { return findIn(scene.window->contentItem(), name); }
+    void send(const PayloadBuilder& p) { server.sendPayload(0, p.payload()); }
+
+    // A lobby row of a six-seat ring table on this server, viewed as an observer.
+    RingGameTableView* openRingTable(qint32 tableID = 42, const QString& name = QStringLiteral("Emerald 1/2"))
+    {
+        auto row = std::make_shared<LobbyRingGameTableModel>();
+        row->IP_Port = server.addressKey();
+        row->roomTypeID = 1;
+        row->roomID = -1;
+        row->gameTypeID = RING;
+        row->tableID = tableID;
+        row->maxTablePlayers = 6;
+        row->tableName = name;
+        LobbyEventDispatcher::dispatch_LOBBY_VIEW_RING_GAME_TABLE_AS_OBSERVER(row);
+        settleFor(50);
+        return qobject_cast<RingGameTableView*>(ScreenManager::logicOf(sm->currentScreen()));
+    }
+
+    Scene scene { 960, 600 };
+    ScriptedGameServer server;
+    ServerConnection* connection = nullptr;
+    ScreenManager* sm = nullptr;
+    ScreenManagerTableHost host;
+    RootTableRouting routing { &host };
+};
+
+} // namespace felt::test
