@@ -3,8 +3,7 @@
 // it, the connecting overlay's fade and touch rules and the message dialog's
 // automatic close. Over loopback against the scripted game server, with the
 // real QML looks.
-#include "decode/TableWireFixture.h"
-#include "view/ViewHarness.h"
+#include "view/TableRoadFixture.h"
 
 #include "Loc.h"
 #include "events/LobbyEventDispatcher.h"
@@ -75,38 +74,12 @@ QByteArray snapshot(qint32 eventNumber, const QList<std::pair<qint32, const char
     return p.compressedPayload();
 }
 
-class TablePopups : public ::testing::Test {
+class TablePopups : public TableRoadTest {
 protected:
     void SetUp() override
     {
-        TableControllerFactory::clear();
-        LocalPlayer::username = QStringLiteral("alice");
-        LocalPlayer::password = QStringLiteral("s3cret");
-        ASSERT_TRUE(server.listen());
-        connection = new ServerConnection(server.addressKey(), "test", ServerConnection::LOGIN_TYPE_MOBILE_DEV, "1.0");
-        ServerConnectionManager::add(connection);
-        connection->connect();
-        ASSERT_TRUE(server.waitForConnections(1));
-        server.sendPayload(0, PayloadBuilder(Move::s_connected).i32(7).str("s1").str("s2").str("1.0").payload());
-        ASSERT_TRUE(QTest::qWaitFor([this] { return connection->isConnected; }, 5000));
+        TableRoadTest::SetUp();
         connection->isLoggedIn = true;
-        LocalPlayer::isLoggedIn = true;
-        LocalPlayer::sound = false;
-        SoundManager::isPlaySound = false;
-        ScreenManager::destroyInstance();
-        sm = ScreenManager::create(scene.stage, HomeScreen::screenConfig());
-        routing.registerOnBuses();
-    }
-    void TearDown() override
-    {
-        PopupManager::instance()->removeAllPopUps();
-        if (sm)
-            sm->clearEverything();
-        ScreenManager::destroyInstance();
-        TableControllerFactory::clear();
-        ServerConnectionManager::reset();
-        LocalPlayer::reset();
-        SoundManager::isPlaySound = true;
     }
 
     void advance(double seconds)
@@ -115,33 +88,10 @@ protected:
             FrameClock::instance()->advance(1.0 / 60);
         scene.settle();
     }
-    template <class F>
-    bool waitFor(F&& f)
-    {
-        return QTest::qWaitFor(
-            [&] {
-                scene.settle();
-                return f();
-            },
-            5000);
-    }
-    void send(const PayloadBuilder& p) { server.sendPayload(0, p.payload()); }
-
     // The ring table, synchronised, with the hero in seat 0 holding the ace and king of spades.
     RingGameTableView* openSeatedRingTable()
     {
-        auto row = std::make_shared<LobbyRingGameTableModel>();
-        row->IP_Port = server.addressKey();
-        row->roomTypeID = 1;
-        row->roomID = -1;
-        row->gameTypeID = RING;
-        row->tableID = TABLE;
-        row->maxTablePlayers = 6;
-        row->tableName = QStringLiteral("Emerald 1/2");
-        LED::dispatch_LOBBY_VIEW_RING_GAME_TABLE_AS_OBSERVER(row);
-        QTest::qWait(50);
-        scene.settle();
-        auto* logic = qobject_cast<RingGameTableView*>(ScreenManager::logicOf(sm->currentScreen()));
+        RingGameTableView* logic = openRingTable(TABLE);
         if (!logic || !server.waitForMessage(Move::c_viewTable))
             return nullptr;
         server.sendPayload(0, snapshot(10, { { 0, "alice" }, { 2, "bob" }, { 4, "carol" } }, 0));
@@ -163,13 +113,6 @@ protected:
                 order << f.messageId();
         return order;
     }
-
-    Scene scene { 960, 600 };
-    ScriptedGameServer server;
-    ServerConnection* connection = nullptr;
-    ScreenManager* sm = nullptr;
-    ScreenManagerTableHost host;
-    RootTableRouting routing { &host };
 };
 
 // ----- Show-hand prompt -----

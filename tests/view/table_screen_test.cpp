@@ -288,6 +288,9 @@ TEST_F(TableScreenRoad, FastFoldPoolMovesTheHeroBetweenTables)
     ASSERT_TRUE(pool);
     EXPECT_EQ(pool->tag(), QStringLiteral("FastPokerTableView: 4 12"));
     EXPECT_EQ(pool->seatView(3), pool->heroSpot());
+    // The pool's screen stands for any of its tables.
+    EXPECT_EQ(pool->getTableID(), -1);
+    EXPECT_TRUE(host.isTableExists(FAST, POOL, 100));
 
     server.sendPayload(0, snapshot(5, { { 3, "alice", 12000 }, { 0, "hank", 9000 }, { 5, "ivy", 7000 } }, 3, FAST,
                                    POOL, 100));

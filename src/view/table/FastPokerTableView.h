@@ -31,6 +31,8 @@ public:
     void view(qint32 roomTypeID, qint32 roomID, qint32 gameTypeID, qint32 gameTourneyID, qint32 tableID,
               const QString& tableName) override;
     qint32 getGameTourneyID() const override { return m_pool; }
+    // One screen serves the whole pool, so it stands for any of its tables.
+    qint32 getTableID() const override { return -1; }
     qint32 getGameTypeID() const override { return m_gameType; }
     int seatView(int modelSeat) const override;
     int heroOrientationOffset() const { return m_offset; }
