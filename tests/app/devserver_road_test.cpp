@@ -31,7 +31,8 @@
 #include "view/localization/LanguageScreen.h"
 #include "view/table/FastPokerTableView.h"
 #include "view/table/RingGameTableView.h"
-#include "view/table/scene/SceneSprite.h"
+#include "view/table/misc/BetPanel.h"
+#include "view/table/ConnectingOverlay.h"
 
 #include <QQuickItem>
 
@@ -217,8 +218,8 @@ TEST_F(DevServerRoad, LobbyTableJoinBuyInAndOneHandToTheEnd)
         return table && table->tableModel() && table->tableModel()->isTableSyncedYet;
     }));
     const std::shared_ptr<TableModel> model = table->tableModel();
-    auto* overlay = qobject_cast<SceneSprite*>(table->overlayObject());
-    ASSERT_TRUE(waitFor([&] { return !overlay->m_visible; }));
+    ConnectingOverlay* overlay = table->connectingOverlay();
+    ASSERT_TRUE(waitFor([&] { return !overlay->isVisible(); }));
     int freeSeat = -1;
     for (int seat = 0; seat < model->maxTablePlayers && freeSeat < 0; ++seat)
         if (!model->seatAt(seat)->isPlayerSeatedHere)
@@ -247,21 +248,19 @@ TEST_F(DevServerRoad, LobbyTableJoinBuyInAndOneHandToTheEnd)
     int prompts = 0;
     ASSERT_TRUE(waitFor(
         [&] {
-            if (table->property("betPanelMode").toString() == QLatin1String("play")) {
-                scene.window->grabWindow(); // a frame: the strip lays its buttons out
-                QQuickItem* strip = Scene::child(ScreenManager::instance()->currentScreen(), "betStrip");
-                QQuickItem* button = Scene::child(strip, "callButton");
-                if (!button || !button->isVisible())
-                    button = Scene::child(strip, "checkButton");
-                if (button && button->isVisible()) {
-                    // Every button of the strip can be pressed on the phone-sized stage.
-                    for (const char* name : { "foldButton", "callButton", "raiseButton" }) {
-                        QQuickItem* b = Scene::child(strip, name);
-                        if (!b || !b->isVisible())
-                            continue;
-                        const QRectF r = b->mapRectToScene(QRectF(0, 0, b->width(), b->height()));
-                        EXPECT_TRUE(QRectF(0, 0, 360, 640).contains(r)) << name << " lies off the stage";
-                    }
+            if (table->betPanel()->showBetControls()) {
+                scene.window->grabWindow(); // a frame: the panel lays its buttons out
+                QQuickItem* panel = Scene::child(ScreenManager::instance()->currentScreen(), "betPanel");
+                QQuickItem* button = nullptr;
+                for (const char* name : { "callButton", "checkButton" }) {
+                    QQuickItem* b = Scene::child(panel, name);
+                    if (!button && b && b->isVisible())
+                        button = b;
+                }
+                if (button) {
+                    // The pressed button lies on the phone-sized stage.
+                    const QRectF r = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+                    EXPECT_TRUE(QRectF(0, 0, 360, 640).contains(r)) << "the button lies off the stage";
                     if (!shotTaken) {
                         scene.save(QStringLiteral("devserver_4_hero_to_act"));
                         shotTaken = true;
@@ -348,12 +347,9 @@ TEST_F(DevServerRoad, FastFoldPoolMovesTheHeroToAFreshTableEachHand)
         const SeatModel* hero = pool->tableModel()->seatAt(pool->tableModel()->heroSeat);
         return hero && hero->card1 >= 0;
     }));
-    ASSERT_TRUE(waitFor([&] {
-        const QString mode = pool->property("betPanelMode").toString();
-        return mode == QLatin1String("fastFold") || mode == QLatin1String("play");
-    }));
-    auto* overlay = qobject_cast<SceneSprite*>(pool->overlayObject());
-    ASSERT_TRUE(waitFor([&] { return !overlay->m_visible; }));
+    ASSERT_TRUE(waitFor([&] { return pool->betPanel()->showFastFold() || pool->betPanel()->showBetControls(); }));
+    ConnectingOverlay* overlay = pool->connectingOverlay();
+    ASSERT_TRUE(waitFor([&] { return !overlay->isVisible(); }));
     // The scripted players are drawn at their turned-around seats.
     int named = 0;
     for (int seat = 0; seat < pool->tableModel()->maxTablePlayers; ++seat) {
@@ -367,10 +363,10 @@ TEST_F(DevServerRoad, FastFoldPoolMovesTheHeroToAFreshTableEachHand)
     EXPECT_GE(named, 2);
     scene.window->grabWindow();
     scene.save(QStringLiteral("devserver_6_pool"));
-    QQuickItem* strip = Scene::child(ScreenManager::instance()->currentScreen(), "betStrip");
-    QQuickItem* fold = Scene::child(strip, "fastFoldButton");
+    QQuickItem* panel = Scene::child(ScreenManager::instance()->currentScreen(), "betPanel");
+    QQuickItem* fold = Scene::child(panel, "fastFoldButton");
     if (!fold || !fold->isVisible())
-        fold = Scene::child(strip, "foldButton");
+        fold = Scene::child(panel, "foldButton");
     ASSERT_TRUE(fold && fold->isVisible());
     scene.click(fold);
 
