@@ -426,6 +426,15 @@ TEST_F(TournamentLobbyTest, RegisteringControlsFollowTheLobbyRow)
     TournamentViewREGISTERING none;
     none.setup(1, -1, TID, GAME, 2, 0, server.addressKey(), "x", true);
     EXPECT_FALSE(none.registerVisible() || none.unregisterVisible() || none.registerUnregisterVisible());
+
+    // The buttons send their queries on the logged-in connection.
+    connection->isLoggedIn = true;
+    none.registerButton_clickHandler();
+    none.unregisterButton_clickHandler();
+    ASSERT_TRUE(waitCount(Move::c_t_register_query, 1));
+    ASSERT_TRUE(waitCount(Move::c_t_unregister_query, 1));
+    EXPECT_EQ(fields(server.messages(Move::c_t_register_query).last()), (QList<qint32>{ 7, TID }));
+    EXPECT_EQ(fields(server.messages(Move::c_t_unregister_query).last()), (QList<qint32>{ 7, TID }));
 }
 
 // A look at each screen, filled.

@@ -19,6 +19,7 @@
 #include "network/MessageDispatcher.h"
 #include "network/ServerConnection.h"
 #include "util/Utils.h"
+#include "view/helpers/PopupManager.h"
 #include "view/helpers/network/NetworkHelper.h"
 
 #include <QVariantMap>
@@ -217,6 +218,16 @@ void TournamentViewREGISTERING::unregisterButton_clickHandler()
 {
     if (ServerConnection* c = NetworkHelper::loggedInConnection())
         MessageDispatcher::t_unregister_query(c->nio, c->playerID, tournamentID());
+}
+
+void TournamentViewREGISTERING::registerUnregisterButton_clickHandler()
+{
+    // The chooser belongs to the registration dialogs; it is created by its type name, without a guard.
+    if (QQuickItem* d = PopupManager::instance()->createItem(QStringLiteral("SelectRegisterUnregisterDialog"))) {
+        QMetaObject::invokeMethod(d, "setup", Q_ARG(QVariant, gameTypeID()), Q_ARG(QVariant, tournamentID()),
+            Q_ARG(QVariant, ipPort()));
+        PopupManager::instance()->addPopUp(d, true, true);
+    }
 }
 
 QVariantList TournamentViewREGISTERING::playerRows() const

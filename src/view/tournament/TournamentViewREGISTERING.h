@@ -66,6 +66,8 @@ public:
 
     Q_INVOKABLE void registerButton_clickHandler();
     Q_INVOKABLE void unregisterButton_clickHandler();
+    // Opens the register-or-unregister chooser of the registration dialogs.
+    Q_INVOKABLE void registerUnregisterButton_clickHandler();
     Q_INVOKABLE void chooseSchedule(int index);
 
     int entrants() const { return m_entrants; }

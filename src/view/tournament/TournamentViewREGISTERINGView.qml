@@ -43,6 +43,15 @@ TournamentLobbyBase {
                     text: screen.tr("Unregister"); size: 16; bold: true; color: "white"
                     onTriggered: screen.t.unregisterButton_clickHandler()
                 }
+                GradientButton {
+                    objectName: "registerUnregisterButton"
+                    visible: screen.t.registerUnregisterButtonVisibility
+                    anchors.fill: parent
+                    topColor: "#FFD54A"; bottomColor: "#E0A800"; borderColor: "#8A6A00"; borderSize: 1
+                    downEndColor: "#000000"; disabledEndColor: "#555555"; disabledFontEndColor: "#888888"
+                    text: screen.tr("Register") + " / " + screen.tr("Unregister"); size: 16; bold: true; color: "#1A1400"
+                    onTriggered: screen.t.registerUnregisterButton_clickHandler()
+                }
             }
         }
         TourneyCard {
