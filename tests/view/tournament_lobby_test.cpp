@@ -7,6 +7,7 @@
 #include "constants/GameConstants.h"
 #include "controllers/Lobby.h"
 #include "events/responses/T_Lobby_ViewCOMPLETEDResponse.h"
+#include "events/responses/PushT_EnrolledUnenrolledResponse.h"
 #include "events/responses/T_ViewTournamentViewResponse.h"
 #include "models/BountyResultModel.h"
 #include "models/BuddyPlayerPlacementModel.h"
@@ -435,6 +436,43 @@ TEST_F(TournamentLobbyTest, RegisteringControlsFollowTheLobbyRow)
     ASSERT_TRUE(waitCount(Move::c_t_unregister_query, 1));
     EXPECT_EQ(fields(server.messages(Move::c_t_register_query).last()), (QList<qint32>{ 7, TID }));
     EXPECT_EQ(fields(server.messages(Move::c_t_unregister_query).last()), (QList<qint32>{ 7, TID }));
+}
+
+// Enrolment pushes update the counts and add or remove exactly the named entry.
+TEST_F(TournamentLobbyTest, EnrolmentPushesKeepThePlayersList)
+{
+    raise(LobbyEventDispatcher::VIEW_TOURNAMENT_REGISTERING_VIEW, GameConstants::REGISTERING);
+    auto* t = current<TournamentViewREGISTERING>();
+    ASSERT_TRUE(t);
+    auto push = [](bool enrolled, qint32 player, qint32 entry, qint32 players, qint32 entries) {
+        auto p = std::make_shared<PushT_EnrolledUnenrolledResponse>(1, -1, GAME, TID);
+        p->isEnrolled = enrolled;
+        p->playerID = player;
+        p->entryID = entry;
+        p->nickname = QStringLiteral("n%1.%2").arg(player).arg(entry);
+        p->players = players;
+        p->entries = entries;
+        LobbyEventDispatcher::dispatchGameSpecificEvent_PUSHT_ENROLLED_UNENROLLED(p);
+    };
+    // Before the list arrives: counts only.
+    push(true, 5, 1, 1, 1);
+    EXPECT_EQ(t->playerCount(), 0);
+    EXPECT_EQ(t->entrantsString(), LocArg("EntrantsString", { "1" }));
+
+    auto reg = std::make_shared<T_Lobby_ViewREGISTERINGResponse>(GAME, TID);
+    reg->players = { std::make_shared<BuddyPlayerPlacementModel>(0, 1, 5, "n5.1", std::nullopt, 0, 0, true) };
+    t->lobbyEvent_T_LOBBY_VIEW_REGISTERING(*reg);
+    push(true, 5, 2, 1, 2);
+    push(true, 6, 1, 2, 3);
+    ASSERT_EQ(t->playerCount(), 3);
+    push(false, 5, 1, 2, 2);
+    QStringList left;
+    for (const QVariant& v : t->playerRows())
+        left << v.toMap().value("nickname").toString();
+    EXPECT_EQ(left, (QStringList{ "n5.2", "n6.1" }));
+    EXPECT_EQ(t->entrantsString(), LocArg("EntrantsString", { "2" }));
+    push(true, 7, 1, 3, 4);
+    EXPECT_EQ(t->entrantsString(), LocArg("EntrantsWithEntriesString", { "3", "4" }));
 }
 
 // A look at each screen, filled.
