@@ -33,6 +33,10 @@
 #include "view/helpers/screenManager/ScreenManager.h"
 #include "view/localization/LanguageScreen.h"
 
+#include "models/SatelliteTicketPlayerWithParentTicketModel.h"
+#include "view/tournament/satellite/SatelliteTicketForPlayerView.h"
+#include "view/tournament/satellite/SatelliteTicketView.h"
+
 #include <QVariantMap>
 
 namespace felt {
@@ -213,6 +217,15 @@ void VeskBrisel::initialize()
         else if (action)
             action();
     });
+    // Satellite tickets: the ticket-kind screen and the player's ticket screen.
+    bindTyped<SatelliteTicketViewRequest>(LobbyEventDispatcher::VIEW_SATELLITE_TICKET_VIEW,
+        [](const SatelliteTicketViewRequest& r) { SatelliteTicketView::open(r); });
+    bindTyped<std::shared_ptr<SatelliteTicketPlayerWithParentTicketModel>>(
+        LobbyEventDispatcher::VIEW_SATELLITE_TICKET_FOR_PLAYER_VIEW,
+        [](const std::shared_ptr<SatelliteTicketPlayerWithParentTicketModel>& t) {
+            if (t)
+                SatelliteTicketForPlayerView::open(*t);
+        });
 
     LocListenerAdd(this);
     initLang();
