@@ -14,7 +14,7 @@ Rectangle {
     height: 40
     radius: 8
     color: selected && allowed ? "#2E2A1C" : "#23252C"
-    border.color: selected && allowed ? Theme.yellow : "#33363F"
+    border.color: selected ? (allowed ? Theme.yellow : "#5E5640") : "#33363F"
     border.width: 1
     FormattedCheck {
         id: checkInput
