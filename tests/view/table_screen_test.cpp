@@ -558,3 +558,46 @@ TEST_F(TableScreenRoad, SwitcherMarksItsOwnTableAndABadgeReopensTheOther)
 }
 
 } // namespace
+
+// A phone held upright: the bet panel shrinks to the window and the chat box
+// moves above it, so no control runs off the screen's edge.
+TEST_F(TableScreenRoad, UprightPhoneKeepsEveryBetControlOnScreen)
+{
+    RingGameTableView* logic = openRingTable();
+    ASSERT_TRUE(server.waitForMessage(Move::c_viewTable));
+    server.sendPayload(0, snapshot(10, { { 0, "alice", 15000 }, { 2, "bob", 50000 } }, 0));
+    ASSERT_TRUE(waitFor([&] { return logic->tableModel()->isTableSyncedYet; }));
+    TableModel& m = *logic->tableModel();
+    m.moveOptions = {};
+    m.moveOptions.isShowNLControls = m.moveOptions.canCall = m.moveOptions.canRaise = true;
+    m.moveOptions.callAmount = 4;
+    m.moveOptions.raiseMin = 10;
+    m.moveOptions.raiseMax = 148;
+    m.seatsTurn = 0;
+    logic->controls_gamePlay(0, 15);
+    scene.window->resize(360, 640);
+    settleFor(10, 0.6);
+    scene.grab();
+
+    QQuickItem* screen = sm->currentScreen();
+    QQuickItem* panel = Scene::child(screen, "betPanel");
+    QQuickItem* chat = Scene::child(screen, "chatBox");
+    ASSERT_TRUE(panel && chat);
+    const QRectF window(0, 0, 360, 640);
+    for (const char* name : { "foldButton", "callButton", "raiseToButton" }) {
+        QQuickItem* b = Scene::child(panel, name);
+        ASSERT_TRUE(b && b->isVisible()) << name;
+        const QRectF r = b->mapRectToScene(QRectF(0, 0, b->width(), b->height()));
+        EXPECT_TRUE(window.contains(r)) << name << " at " << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+    }
+    const QRectF chatRect = chat->mapRectToScene(QRectF(0, 0, chat->width(), chat->height()));
+    const QRectF panelRect = panel->mapRectToScene(QRectF(0, 0, panel->width(), panel->height()));
+    EXPECT_GT(chatRect.width(), 300);
+    EXPECT_LE(chatRect.bottom(), panelRect.top() + 1) << "the chat box sits above the panel";
+    scene.save(QStringLiteral("table_upright_phone"));
+
+    // Clicking fold on the shrunk panel sends a fold, not another move.
+    scene.click(Scene::child(panel, "foldButton"));
+    ASSERT_TRUE(server.waitForMessage(Move::c_doMove));
+    EXPECT_EQ(intAt(server.messages(Move::c_doMove).last().payload, 6), GameConstants::move_FOLD);
+}

@@ -116,8 +116,12 @@ ScreenBase {
 
     Item {
         id: footer
+        // A phone held upright has no room beside the panel: the chat box goes above it.
+        readonly property bool narrow: width < betPanelView.width + 220
+        readonly property bool hasChat: chatBoxLoader.active
         anchors.bottom: parent.bottom
-        width: parent.width; height: 158
+        width: parent.width
+        height: narrow ? betPanelView.height * betPanelView.scale + 16 + (hasChat ? 74 : 0) : 158
         Rectangle {
             anchors.fill: parent
             gradient: Gradient {
@@ -130,8 +134,9 @@ ScreenBase {
             id: chatBoxLoader
             anchors.left: parent.left; anchors.leftMargin: 10
             anchors.top: parent.top; anchors.topMargin: 10
-            anchors.bottom: parent.bottom; anchors.bottomMargin: 10
-            anchors.right: betPanelView.left; anchors.rightMargin: 14
+            anchors.right: footer.narrow ? parent.right : betPanelView.left
+            anchors.rightMargin: footer.narrow ? 10 : 14
+            height: footer.narrow ? 62 : footer.height - 20
             active: !!(screen.logic && screen.logic.chatBox)
             sourceComponent: ChatExtraView {
                 chat: screen.logic.chatBox
@@ -142,6 +147,9 @@ ScreenBase {
             id: betPanelView
             anchors.right: parent.right; anchors.rightMargin: 10
             anchors.bottom: parent.bottom; anchors.bottomMargin: 8
+            // Shrinks to the width of a narrow window rather than running off its edge.
+            transformOrigin: Item.BottomRight
+            scale: Math.min(1, (footer.width - 20) / width)
             panel: screen.logic.betPanel
         }
     }

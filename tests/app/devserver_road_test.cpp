@@ -1,0 +1,386 @@
+// The dev server's road with the whole client, offscreen: log in, the lobby lists
+// its ring tables and pool, a table opens, the hero joins, buys in and plays a
+// scripted hand to the end through the real table screen. Keeps the script that
+// scripts/run starts from rotting.
+#include "../view/ViewHarness.h"
+
+#include "support/DevGameServer.h"
+#include "support/ServerListServer.h"
+
+#include "Loc.h"
+#include "PHPConstants.h"
+#include "controllers/Lobby.h"
+#include "controllers/LobbyFactory.h"
+#include "controllers/TableControllerFactory.h"
+#include "events/LobbyEventDispatcher.h"
+#include "models/LobbyRingGameTableModel.h"
+#include "customBootstrap/BackgroundCleanupManager.h"
+#include "customBootstrap/CoreWiring.h"
+#include "customBootstrap/CustomBootstrap.h"
+#include "dravik/gps/GPSManager.h"
+#include "models/LocalPlayer.h"
+#include "models/SeatModel.h"
+#include "models/TableModel.h"
+#include "network/GameServerNetwork.h"
+#include "network/ServerConnectionManager.h"
+#include "platform/AppLifecycle.h"
+#include "platform/location/ScriptedLocationBackend.h"
+#include "sound/SoundManager.h"
+#include "view/helpers/PopupManager.h"
+#include "view/helpers/screenManager/ScreenManager.h"
+#include "view/localization/LanguageScreen.h"
+#include "view/table/FastPokerTableView.h"
+#include "view/table/RingGameTableView.h"
+#include "view/table/misc/BetPanel.h"
+#include "view/table/ConnectingOverlay.h"
+
+#include <QQuickItem>
+
+using namespace felt;
+using felt::test::DevAccount;
+using felt::test::DevGameServer;
+using felt::test::DevPacing;
+using felt::test::Scene;
+using felt::test::ServerListServer;
+
+namespace {
+
+class DevServerRoad : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        LocalPlayer::reset();
+        ServerConnectionManager::reset();
+        GameServerNetwork::reset();
+        TableControllerFactory::clear();
+        LobbyFactory::clearAll();
+        GPSManager::resetForTesting();
+        LanguageScreen::IS_SET = false;
+        SoundManager::isPlaySound = false;
+        FrameClock::instance()->setManual(true);
+        FrameClock::instance()->reset();
+        GPSManager::setBackend(&location);
+        GPSManager::setNow([] { return 1.7e12 + FrameClock::instance()->time() * 1000; });
+        CustomBootstrap::connectLifecycle();
+        wireCore(); // the lobby and table hooks, as the bootstrap sets them
+        game.setQuiet(!qEnvironmentVariableIsSet("FELT_DEV_TRACE"));
+        game.setTrace(qEnvironmentVariableIsSet("FELT_DEV_TRACE"));
+        ASSERT_TRUE(game.listen());
+        ASSERT_TRUE(list.listen());
+        qputenv("FELT_SERVER_LIST_URL", list.listUrl().toUtf8());
+        list.setJson(ServerListServer::networkJson(true, { { 1, "Dev 1", "127.0.0.1", int(game.port()), "RUNNING" } }));
+        root = scene.make(QStringLiteral("VeskBriselView { width: 360; height: 640 }"));
+        ASSERT_TRUE(root);
+        settle();
+    }
+    void TearDown() override
+    {
+        PopupManager::instance()->removeAllPopUps();
+        if (ScreenManager::instance())
+            ScreenManager::destroyInstance();
+        delete root;
+        ServerConnectionManager::reset();
+        TableControllerFactory::clear();
+        LobbyFactory::clearAll();
+        GPSManager::resetForTesting();
+        BackgroundCleanupManager::instance().resetForTesting();
+        AppLifecycle::instance()->setDesktop(true);
+        FrameClock::instance()->reset();
+        LocalPlayer::reset();
+        SoundManager::isPlaySound = true;
+    }
+    void settle(int turns = 3)
+    {
+        for (int i = 0; i < turns; ++i)
+            scene.settle();
+    }
+    void advance(double seconds)
+    {
+        for (double t = 0; t < seconds; t += 0.1) {
+            FrameClock::instance()->advance(0.1);
+            QCoreApplication::processEvents();
+        }
+        settle();
+    }
+    // Real time for the network; frames of 1/60 s so the table's animations run
+    // meanwhile, and a fresh location now and then so the fix never ages out.
+    bool waitFor(const std::function<bool()>& cond, int ms = 20000)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!cond() && t.elapsed() < ms) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            FrameClock::instance()->advance(m_frames ? 1.0 / 60 : 0);
+            if (m_frames && FrameClock::instance()->time() - m_lastFix > 10) {
+                m_lastFix = FrameClock::instance()->time();
+                location.sendFix(48.85, 2.35);
+            }
+            scene.settle();
+        }
+        return cond();
+    }
+    bool m_frames = false;
+    double m_lastFix = 0;
+    QString tag() const { return ScreenManager::instance()->currentTag(); }
+    QQuickItem* find(const char* name) const
+    {
+        QQuickItem* s = ScreenManager::instance()->currentScreen();
+        return s ? s->findChild<QQuickItem*>(QString::fromLatin1(name)) : nullptr;
+    }
+    static QQuickItem* button(QQuickItem* root, const QString& text)
+    {
+        if (!root)
+            return nullptr;
+        for (QQuickItem* c : root->childItems()) {
+            if (c->isVisible() && c->property("text").toString() == text && c->metaObject()->indexOfSignal("clicked()") >= 0)
+                return c;
+            if (QQuickItem* f = button(c, text))
+                return f;
+        }
+        return nullptr;
+    }
+    static QQuickItem* joinIn(QQuickItem* item, QObject* seat)
+    {
+        if (!item)
+            return nullptr;
+        if (item->property("seat").value<QObject*>() == seat) {
+            for (QQuickItem* child : item->childItems())
+                if (child->isVisible() && child->property("text").toString() == Loc(QStringLiteral("JOIN")))
+                    return child;
+        }
+        for (QQuickItem* child : item->childItems())
+            if (QQuickItem* found = joinIn(child, seat))
+                return found;
+        return nullptr;
+    }
+    void startAndLogIn()
+    {
+        ASSERT_EQ(tag(), "LanguageScreen");
+        scene.click(find("okButton"));
+        settle();
+        advance(1.5);
+        location.sendFix(48.85, 2.35);
+        settle();
+        ASSERT_TRUE(waitFor([&] { return tag() == "HomeScreen"; }));
+        scene.click(find("loginGroup"));
+        QQuickItem* dialog = PopupManager::instance()->topPopUp();
+        ASSERT_TRUE(dialog);
+        dialog->findChild<QQuickItem*>("usernameInput")->setProperty("text", account.user);
+        dialog->findChild<QQuickItem*>("passwordInput")->setProperty("text", account.password);
+        settle();
+        scene.click(dialog->findChild<QQuickItem*>("loginButton"));
+        ASSERT_TRUE(waitFor([] { return LocalPlayer::isLoggedIn; }));
+        advance(0.2);
+        PopupManager::instance()->removeAllPopUps();
+        m_frames = true;
+        m_lastFix = FrameClock::instance()->time();
+    }
+
+    static DevAccount makeAccount()
+    {
+        DevAccount a;
+        a.user = QStringLiteral("anna");
+        a.password = QStringLiteral("secret");
+        a.nickname = QStringLiteral("Anna");
+        return a;
+    }
+
+    felt::test::Scene scene { 360, 640 };
+    ScriptedLocationBackend location;
+    DevAccount account = makeAccount();
+    DevGameServer game { 1, account, PHPConstants::VERSION, 500, DevPacing { 5, 5, 400, 30 } };
+    ServerListServer list;
+    QQuickItem* root = nullptr;
+};
+
+TEST_F(DevServerRoad, LobbyTableJoinBuyInAndOneHandToTheEnd)
+{
+    startAndLogIn();
+    scene.click(find("publicLobbyButton"));
+    settle();
+    ASSERT_TRUE(waitFor([&] { return tag() == "PublicLobbyScreen"; }));
+    const auto lobby = LobbyFactory::getLobby(1, -1);
+    ASSERT_TRUE(lobby);
+    ASSERT_TRUE(waitFor([&] { return lobby->ring.rows().size() == 3 && lobby->fast.rows().size() == 1; }));
+    for (const auto& row : lobby->ring.rows()) {
+        EXPECT_EQ(row->IP_Port, game.addressKey());
+        EXPECT_GE(row->numSeatedPlayers, 2);
+    }
+    EXPECT_EQ(lobby->fast.rows()[0]->gameTypeID, 4);
+    scene.save(QStringLiteral("devserver_1_lobby"));
+
+    // The first row opens its table as an observer; the snapshot seats the scripted players.
+    QObject* lobbyLogic = ScreenManager::logicOf(ScreenManager::instance()->currentScreen());
+    ASSERT_TRUE(QMetaObject::invokeMethod(lobbyLogic, "ringGameTapped", Q_ARG(int, 0)));
+    RingGameTableView* table = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        table = qobject_cast<RingGameTableView*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+        return table && table->tableModel() && table->tableModel()->isTableSyncedYet;
+    }));
+    const std::shared_ptr<TableModel> model = table->tableModel();
+    ConnectingOverlay* overlay = table->connectingOverlay();
+    ASSERT_TRUE(waitFor([&] { return !overlay->isVisible(); }));
+    int freeSeat = -1;
+    for (int seat = 0; seat < model->maxTablePlayers && freeSeat < 0; ++seat)
+        if (!model->seatAt(seat)->isPlayerSeatedHere)
+            freeSeat = seat;
+    ASSERT_GE(freeSeat, 0);
+
+    // Join the free seat, buy in from the dialog.
+    QQuickItem* join = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (join = joinIn(scene.window->contentItem(), table->feltTable().seatAt(freeSeat))); }));
+    scene.save(QStringLiteral("devserver_2_table"));
+    scene.click(join);
+    ASSERT_TRUE(waitFor([] { return PopupManager::instance()->count() > 0; }));
+    QQuickItem* dialog = PopupManager::instance()->topPopUp();
+    ASSERT_TRUE(Scene::child(dialog, "addInput"));
+    scene.save(QStringLiteral("devserver_3_buyin"));
+    scene.click(Scene::child(dialog, "okButton"));
+    ASSERT_TRUE(waitFor([&] { return model->heroSeat == freeSeat; }));
+    const SeatModel* hero = model->seatAt(freeSeat);
+    EXPECT_GT(hero->money, 0);
+
+    // The next hand deals the hero in; it calls or checks each time it is asked.
+    ASSERT_TRUE(waitFor([&] { return hero->card1 >= 0 && hero->card2 >= 0; }, 30000));
+    const int first = hero->card1;
+    const double handOfHero = model->handNumberCurrent;
+    bool shotTaken = false;
+    int prompts = 0;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            if (table->betPanel()->showBetControls()) {
+                scene.window->grabWindow(); // a frame: the panel lays its buttons out
+                QQuickItem* panel = Scene::child(ScreenManager::instance()->currentScreen(), "betPanel");
+                QQuickItem* button = nullptr;
+                for (const char* name : { "callButton", "checkButton" }) {
+                    QQuickItem* b = Scene::child(panel, name);
+                    if (!button && b && b->isVisible())
+                        button = b;
+                }
+                if (button) {
+                    // The pressed button lies on the phone-sized stage.
+                    const QRectF r = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+                    EXPECT_TRUE(QRectF(0, 0, 360, 640).contains(r)) << "the button lies off the stage";
+                    if (!shotTaken) {
+                        scene.save(QStringLiteral("devserver_4_hero_to_act"));
+                        shotTaken = true;
+                    }
+                    ++prompts;
+                    scene.click(button);
+                }
+            }
+            return model->handNumberCurrent > handOfHero;
+        },
+        30000));
+    EXPECT_GE(prompts, 1);
+    EXPECT_GE(first, 0);
+
+    // The client's stacks are the server's: pots were awarded and carried into the next hand.
+    felt::test::DevTable* dev = nullptr;
+    for (felt::test::DevTable* t : game.tables())
+        if (t->setup().tableID == model->tableID)
+            dev = t;
+    ASSERT_TRUE(dev);
+    const auto clientChips = [&] {
+        QList<qint64> out;
+        for (int seat = 0; seat < model->maxTablePlayers; ++seat) {
+            const SeatModel* s = model->seatAt(seat);
+            out.append(s->isPlayerSeatedHere ? qRound64((s->money + s->chips) * 100) : -1);
+        }
+        return out;
+    };
+    EXPECT_TRUE(waitFor([&] { return clientChips() == dev->chipsBySeat(); }, 5000))
+        << "client " << clientChips().size() << " seats differ from the server's";
+    scene.save(QStringLiteral("devserver_5_next_hand"));
+
+    // A second table at once, from the lobby's rows: the first keeps its hero.
+    const int seated = dev->seatedCount();
+    std::shared_ptr<LobbyRingGameTableModel> other;
+    for (const auto& row : lobby->ring.rows())
+        if (row->tableID != model->tableID)
+            other = row;
+    ASSERT_TRUE(other);
+    LobbyEventDispatcher::dispatch_LOBBY_VIEW_RING_GAME_TABLE_AS_OBSERVER(other);
+    RingGameTableView* second = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        second = qobject_cast<RingGameTableView*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+        return second && second != table && second->tableModel() && second->tableModel()->isTableSyncedYet;
+    }));
+    EXPECT_EQ(second->tableModel()->tableID, other->tableID);
+    EXPECT_EQ(ScreenManager::instance()->tableCount(), 2);
+    EXPECT_EQ(dev->seatedCount(), seated);
+    for (const auto& row : lobby->ring.rows())
+        if (row->tableID == model->tableID)
+            LobbyEventDispatcher::dispatch_LOBBY_VIEW_RING_GAME_TABLE_AS_OBSERVER(row);
+    ASSERT_TRUE(waitFor([&] { return ScreenManager::logicOf(ScreenManager::instance()->currentScreen()) == table; }));
+
+    // Leaving stands the hero up and shows the other table.
+    table->closeButton();
+    ASSERT_TRUE(waitFor([] { return PopupManager::instance()->count() > 0; }));
+    scene.click(button(PopupManager::instance()->topPopUp(), Loc(QStringLiteral("Yes"))));
+    ASSERT_TRUE(waitFor([&] {
+        return dev->seatedCount() == seated - 1
+            && ScreenManager::logicOf(ScreenManager::instance()->currentScreen()) == second;
+    }));
+}
+
+TEST_F(DevServerRoad, FastFoldPoolMovesTheHeroToAFreshTableEachHand)
+{
+    startAndLogIn();
+    scene.click(find("publicLobbyButton"));
+    settle();
+    ASSERT_TRUE(waitFor([&] { return tag() == "PublicLobbyScreen"; }));
+    const auto lobby = LobbyFactory::getLobby(1, -1);
+    ASSERT_TRUE(waitFor([&] { return lobby && lobby->fast.rows().size() == 1; }));
+    QObject* lobbyLogic = ScreenManager::logicOf(ScreenManager::instance()->currentScreen());
+    ASSERT_TRUE(QMetaObject::invokeMethod(lobbyLogic, "fastPokerGameTapped", Q_ARG(int, 0)));
+    ASSERT_TRUE(waitFor([] { return PopupManager::instance()->count() > 0; }));
+    scene.click(Scene::child(PopupManager::instance()->topPopUp(), "okButton"));
+
+    FastPokerTableView* pool = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        pool = qobject_cast<FastPokerTableView*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+        return pool && pool->tableModel() && pool->tableModel()->isTableSyncedYet && pool->tableModel()->heroSeat >= 0;
+    }));
+    const qint32 firstTable = pool->tableModel()->tableID;
+    ASSERT_TRUE(waitFor([&] {
+        const SeatModel* hero = pool->tableModel()->seatAt(pool->tableModel()->heroSeat);
+        return hero && hero->card1 >= 0;
+    }));
+    ASSERT_TRUE(waitFor([&] { return pool->betPanel()->showFastFold() || pool->betPanel()->showBetControls(); }));
+    ConnectingOverlay* overlay = pool->connectingOverlay();
+    ASSERT_TRUE(waitFor([&] { return !overlay->isVisible(); }));
+    // The scripted players are drawn at their turned-around seats.
+    int named = 0;
+    for (int seat = 0; seat < pool->tableModel()->maxTablePlayers; ++seat) {
+        const SeatModel* s = pool->tableModel()->seatAt(seat);
+        if (s->isPlayerSeatedHere && seat != pool->tableModel()->heroSeat) {
+            EXPECT_EQ(pool->feltTable().seatAt(pool->seatView(seat))->nickname(), s->nickname) << seat;
+            EXPECT_TRUE(pool->feltTable().seatAt(pool->seatView(seat))->showPlayer()) << seat;
+            ++named;
+        }
+    }
+    EXPECT_GE(named, 2);
+    scene.window->grabWindow();
+    scene.save(QStringLiteral("devserver_6_pool"));
+    QQuickItem* panel = Scene::child(ScreenManager::instance()->currentScreen(), "betPanel");
+    QQuickItem* fold = Scene::child(panel, "fastFoldButton");
+    if (!fold || !fold->isVisible())
+        fold = Scene::child(panel, "foldButton");
+    ASSERT_TRUE(fold && fold->isVisible());
+    scene.click(fold);
+
+    // Folded: the same screen, a fresh table, a new hand with the stack carried.
+    ASSERT_TRUE(waitFor([&] {
+        const auto& m = pool->tableModel();
+        return m && m->tableID != firstTable && m->tableID > 0 && m->isTableSyncedYet && m->heroSeat >= 0;
+    }));
+    EXPECT_EQ(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()), pool);
+    EXPECT_GT(pool->tableModel()->seatAt(pool->tableModel()->heroSeat)->money, 0);
+    QElapsedTimer t;
+    t.start();
+    waitFor([&] { return t.elapsed() > 1000; });
+    scene.save(QStringLiteral("devserver_7_pool_next_table"));
+}
+
+} // namespace

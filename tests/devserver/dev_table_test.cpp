@@ -1,0 +1,111 @@
+// The dev server's scripted table on its own: hand ranking, and many scripted
+// hands whose stream a client could follow (event numbers in sequence, chips kept).
+#include "support/DevTable.h"
+
+#include "constants/Move.h"
+#include "network/WireReader.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <gtest/gtest.h>
+
+using felt::test::DevTable;
+using felt::test::DevTableSetup;
+
+namespace {
+
+// Cards as text: rank then suit, e.g. "Ah Kd".
+QList<int> cards(const char* text)
+{
+    static const QString ranks = QStringLiteral("23456789TJQKA");
+    static const QString suits = QStringLiteral("cdhs");
+    QList<int> out;
+    for (const QString& c : QString::fromLatin1(text).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        out.append(int(suits.indexOf(c[1])) * 13 + int(ranks.indexOf(c[0])));
+    return out;
+}
+
+TEST(DevTableRank, EachHandBeatsTheOneBelowIt)
+{
+    // Seven cards each, strongest first.
+    const char* ladder[] = {
+        "9h Th Jh Qh Kh 2c 3d", // straight flush
+        "Ah Ad Ac As 2c 3d 4h", // four of a kind
+        "Kh Kd Kc 2s 2c 7d 8h", // full house
+        "Kh Kd Kc Qs Qc 2d 2h", // full house, kings over queens (two pairs on top of trips)
+        "Ah 9h 7h 4h 2h Kc Kd", // flush beats the pair of kings with it
+        "6c 7d 8h 9s Tc Ac Ad", // straight
+        "Ac 2d 3h 4s 5c Kd Kh", // the wheel, lowest straight
+        "Qh Qd Qc 9s 7c 3d 2h", // three of a kind
+        "Jh Jd 4c 4s Ac 8d 2h", // two pair, ace kicker
+        "Jh Jd 4c 4s Kc 8d 2h", // two pair, king kicker
+        "Th Td Ac Ks 8c 6d 2h", // a pair
+        "Ah Kd Jc 9s 7c 5d 3h", // high card
+    };
+    for (size_t i = 0; i + 1 < std::size(ladder); ++i) {
+        if (i == 2)
+            continue; // the two full houses are compared on their own below
+        EXPECT_GT(DevTable::handRank(cards(ladder[i])), DevTable::handRank(cards(ladder[i + 1])))
+            << ladder[i] << " vs " << ladder[i + 1];
+    }
+    EXPECT_LT(DevTable::handRank(cards(ladder[2])), DevTable::handRank(cards(ladder[3])));
+    // Equal hands tie, whatever the cards that do not play.
+    EXPECT_EQ(DevTable::handRank(cards("Ah Kd Qc Js 9c 3d 2h")), DevTable::handRank(cards("As Kc Qd Jh 9s 4c 2d")));
+}
+
+TEST(DevTableScript, ScriptedHandsKeepTheEventNumbersInSequenceAndTheChipsOnTheTable)
+{
+    DevTableSetup setup;
+    setup.tableID = 7;
+    setup.seats = 6;
+    setup.bots = { { 0, "a", 4000 }, { 2, "b", 9000 }, { 3, "c", 600 }, { 5, "d", 20000 } };
+    setup.seed = 42;
+
+    int hands = 0;
+    int last = -1;
+    int lastId = -1;
+    int breaks = 0;
+    int awards = 0;
+    qint64 atStart = -1;
+    int mismatches = 0;
+    DevTable* table = nullptr;
+    DevTable t(setup, { QStringLiteral("u"), QStringLiteral("p"), QStringLiteral("U") }, { 0, 0, 0, 20 },
+               [&](int, const QByteArray& payload) {
+                   felt::WireReader in(payload);
+                   const qint32 id = in.readInt();
+                   lastId = id;
+                   if (id == felt::Move::s_sync || id == felt::Move::s_handNumbers)
+                       return;
+                   const qint32 n = in.readInt();
+                   if (last >= 0 && n != last + 1)
+                       ++breaks;
+                   last = n;
+                   if (id == felt::Move::s_awardPot)
+                       ++awards;
+                   qint64 sum = 0;
+                   for (qint64 c : table->chipsBySeat())
+                       sum += std::max<qint64>(0, c);
+                   if (id == felt::Move::s_startNewHand)
+                       atStart = sum;
+                   if (id == felt::Move::s_endHand) {
+                       ++hands;
+                       if (sum != atStart)
+                           ++mismatches;
+                   }
+               });
+    table = &t;
+    t.watch(1);
+    QElapsedTimer clock;
+    clock.start();
+    while (hands < 60 && clock.elapsed() < 20000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    ASSERT_GE(hands, 60) << "stuck after message " << lastId << ", event " << last;
+    t.close();
+    EXPECT_EQ(breaks, 0);
+    EXPECT_GE(awards, hands);
+    // Broke players buy in again between hands, so each hand ends with the chips it started with.
+    EXPECT_EQ(mismatches, 0);
+}
+
+} // namespace

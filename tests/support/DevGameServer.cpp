@@ -1,0 +1,455 @@
+#include "DevGameServer.h"
+
+#include "constants/GameConstants.h"
+#include "constants/Move.h"
+#include "network/WireReader.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QRandomGenerator>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace felt::test {
+
+namespace {
+
+using G = GameConstants;
+
+QString sha1Hex(const QString& text)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha1).toHex());
+}
+
+QString randomSalt()
+{
+    QByteArray bytes(8, Qt::Uninitialized);
+    for (char& b : bytes)
+        b = char(QRandomGenerator::system()->bounded(256));
+    return QString::fromLatin1(bytes.toHex());
+}
+
+// The lobby's tables: no-limit hold'em at three stakes; amounts in hundredths.
+QList<DevTableSetup> ringTables(int serverId)
+{
+    const auto table = [serverId](int n, const char* name, int seats, qint64 sb, qint64 bb,
+                                  QList<DevTableSetup::Bot> bots) {
+        DevTableSetup t;
+        t.gameTypeID = G::HOLDEM_NO_LIMIT;
+        t.tableID = serverId * 100 + n;
+        t.name = QString::fromLatin1(name);
+        t.seats = seats;
+        t.smallBlind = sb;
+        t.bigBlind = bb;
+        t.minBuyIn = 20 * bb;
+        t.maxBuyIn = 100 * bb;
+        t.bots = std::move(bots);
+        t.seed = quint32(t.tableID);
+        return t;
+    };
+    return {
+        table(1, "Oak 0.50/1", 6, 50, 100, { { 1, "Marta", 9000 }, { 3, "Jonas", 6500 }, { 4, "Priya", 12000 } }),
+        table(2, "Birch 1/2", 9, 100, 200,
+              { { 0, "Olek", 20000 }, { 2, "Sunny", 14000 }, { 5, "Tomas", 26000 }, { 7, "Ines", 9000 } }),
+        table(3, "Cedar 5/10", 6, 500, 1000, { { 2, "Hugo", 100000 }, { 4, "Lena", 75000 } }),
+    };
+}
+
+const char* const POOL_NAMES[] = { "Ada", "Bram", "Cleo", "Dario", "Edda", "Femi", "Gus", "Hana", "Ivo", "Juno" };
+
+// A lobby row, ring or fast-fold: the fourth field is the table id or the pool's game id.
+void writeRow(PayloadBuilder& p, qint32 roomTypeID, qint32 roomID, const DevTableSetup& t, qint32 fourth, int seated,
+              int timeoutSeconds, const QString& ipPort)
+{
+    p.i32(roomTypeID).i32(roomID).i32(t.gameTypeID).i32(fourth).i32(G::CHIPS).str(t.name).i32(t.seats);
+    p.f64(double(t.smallBlind)).f64(double(t.bigBlind)).f64(0).f64(0);
+    p.f64(double(t.minBuyIn)).f64(double(t.maxBuyIn)).i32(timeoutSeconds).i32(timeoutSeconds).boolean(false);
+    p.str(ipPort).i32(70).i32(40).f64(double(t.bigBlind * 9)).i32(seated).f64(0).f64(0).f64(0);
+}
+
+} // namespace
+
+DevGameServer::DevGameServer(int serverId, const DevAccount& account, const QString& version, qint32 firstGuestId,
+                             const DevPacing& pacing, QObject* parent)
+    : QObject(parent)
+    , m_serverId(serverId)
+    , m_account(account)
+    , m_version(version)
+    , m_pacing(pacing)
+    , m_nextGuestId(firstGuestId)
+{
+    m_server.setRecording(false);
+    m_server.setAutoReply([this](int c, const ScriptedGameServer::Frame& f) { handle(c, f); });
+    connect(&m_server, &ScriptedGameServer::clientDisconnected, this, [this](int c) { disconnected(c); });
+    for (const DevTableSetup& t : ringTables(serverId))
+        addTable(t);
+
+    Pool pool;
+    pool.gameID = serverId * 100 + 77;
+    pool.name = QStringLiteral("Rush 0.25/0.50");
+    pool.table.gameTypeID = G::FAST_HOLDEM_NO_LIMIT;
+    pool.table.gameTourneyID = pool.gameID;
+    pool.table.name = pool.name;
+    pool.table.seats = 6;
+    pool.table.smallBlind = 25;
+    pool.table.bigBlind = 50;
+    pool.table.minBuyIn = 1000;
+    pool.table.maxBuyIn = 5000;
+    m_pools.append(pool);
+}
+
+bool DevGameServer::listen(quint16 port)
+{
+    return m_server.listen(port);
+}
+
+DevTable* DevGameServer::addTable(const DevTableSetup& setup)
+{
+    auto* t = new DevTable(setup, m_account, m_pacing,
+                           [this](int c, const QByteArray& payload) { m_server.sendPayload(c, payload); }, this);
+    t->onSeatsChanged = [this, t] {
+        for (auto it = m_subscribers.cbegin(); it != m_subscribers.cend(); ++it) {
+            PayloadBuilder p(Move::s_pushRingGameTablePlayersPlaying);
+            p.i32(it.value().first).i32(it.value().second).i32(t->setup().tableID).i32(t->seatedCount());
+            m_server.sendPayload(it.key(), p.payload());
+        }
+    };
+    m_tables.append(t);
+    return t;
+}
+
+void DevGameServer::note(const QString& line) const
+{
+    if (!m_quiet)
+        std::fprintf(stderr, "felt-devserver: server %d: %s\n", m_serverId, qPrintable(line));
+}
+
+void DevGameServer::handle(int c, const ScriptedGameServer::Frame& f)
+{
+    Session& s = m_sessions[c];
+    if (f.welcome) {
+        s.playerId = m_nextGuestId++;
+        s.salt1 = randomSalt();
+        s.salt2 = randomSalt();
+        s.loggedIn = false;
+        m_server.sendPayload(
+            c, PayloadBuilder(Move::s_connected).i32(s.playerId).str(s.salt1).str(s.salt2).str(m_version).payload());
+        note(QStringLiteral("connection %1 greeted").arg(c));
+        return;
+    }
+    try {
+        WireReader in(f.payload);
+        const qint32 id = in.readInt();
+        if (m_trace && id != Move::c_ping && id != Move::c_gps_update)
+            note(QStringLiteral("connection %1: message %2").arg(c).arg(id));
+        switch (id) {
+        case Move::c_ping:
+            m_server.sendPayload(c, PayloadBuilder(Move::s_ping).payload());
+            break;
+        case Move::c_time:
+            m_server.sendPayload(
+                c, PayloadBuilder(Move::s_time).f64(double(QDateTime::currentMSecsSinceEpoch())).payload());
+            break;
+        case Move::c_login:
+            login(c, s, in);
+            break;
+        case Move::c_logout:
+            for (DevTable* t : std::as_const(m_tables))
+                t->leave(c);
+            for (Pool& pool : m_pools)
+                leavePool(c, pool, true);
+            s.loggedIn = false;
+            m_server.sendPayload(c, PayloadBuilder(Move::s_loggedOut).i32(s.playerId).i32(0).payload());
+            break;
+        case Move::c_updateViewSubscription_RingGames: {
+            in.readInt(); // player id
+            const qint32 roomTypeID = in.readInt();
+            const qint32 roomID = in.readInt();
+            m_subscribers.insert(c, { roomTypeID, roomID });
+            sendRingList(c, roomTypeID, roomID);
+            break;
+        }
+        case Move::c_updateViewSubscription_FastPokerRingGames: {
+            in.readInt();
+            const qint32 roomTypeID = in.readInt();
+            const qint32 roomID = in.readInt();
+            sendFastList(c, roomTypeID, roomID);
+            break;
+        }
+        case Move::c_viewTable:
+        case Move::c_sync:
+        case Move::c_ringGame_leaveTable:
+        case Move::c_ringGame_joinSeat:
+        case Move::c_ringGame_sitinSitOut:
+        case Move::c_ringGame_addChipsPopulateDialog:
+        case Move::c_ringGame_addChips:
+        case Move::c_doMove:
+            tableRequest(c, id, in);
+            break;
+        case Move::c_fastPoker_joinGamePopulateDialogRequest:
+        case Move::c_fastPoker_joinGame:
+        case Move::c_fastPoker_fastFold:
+        case Move::c_fastPoker_leaveGame:
+            fastRequest(c, id, in);
+            break;
+        case Move::c_settings: case Move::c_reconnectGamesQuery: case Move::c_updateViewSubscription_SitnGoes:
+        case Move::c_updateViewSubscription_Tournaments: case Move::c_t_lobby_tournamentIconKeys:
+        case Move::c_dailyBonusQuery: case Move::c_miniStats: case Move::c_scheduledShutdown_status:
+        case Move::c_connectedStats2: case Move::c_gps_update: case Move::c_pushNotifications_tag_hasCreatedPRLeague:
+        case Move::c_updateViewSubscription_SlotLottoGames: case Move::c_tableCheckIfClosed:
+            // Accepted; what they ask for is empty here.
+            break;
+        default:
+            if (!m_unhandled.contains(id)) {
+                m_unhandled.insert(id);
+                note(QStringLiteral("message %1 is not answered here").arg(id));
+            }
+        }
+    } catch (const DecodeError& e) {
+        note(QStringLiteral("malformed message dropped (%1)").arg(QString::fromUtf8(e.what())));
+    }
+}
+
+void DevGameServer::login(int c, Session& s, WireReader& in)
+{
+    in.readInt(); // player id
+    const QString digest = in.readString();
+    in.readInt(); // login type
+    in.readDouble();
+    in.readDouble();
+    const bool ok = !m_account.user.isEmpty()
+        && digest == sha1Hex(s.salt1 + m_account.user + s.salt2 + sha1Hex(m_account.password));
+    if (!ok) {
+        m_server.sendPayload(c, PayloadBuilder(Move::s_loginFailed).payload());
+        note(QStringLiteral("connection %1 login refused").arg(c));
+        return;
+    }
+    s.playerId = m_account.playerID;
+    s.loggedIn = true;
+    m_server.sendPayload(c, PayloadBuilder(Move::s_loggedIn).i32(s.playerId).str(m_account.nickname).payload());
+    note(QStringLiteral("connection %1 logged in as %2").arg(c).arg(m_account.user));
+}
+
+void DevGameServer::sendRingList(int c, qint32 roomTypeID, qint32 roomID)
+{
+    PayloadBuilder p(Move::s_pushRingGameTableList);
+    p.i32(roomTypeID).i32(roomID).i32(qint32(m_tables.size()));
+    for (const DevTable* t : std::as_const(m_tables)) {
+        writeRow(p, roomTypeID, roomID, t->setup(), t->setup().tableID, t->seatedCount(), m_pacing.heroSeconds,
+                 addressKey());
+        p.boolean(false); // not ranked
+    }
+    m_server.sendPayload(c, p.compressedPayload());
+}
+
+void DevGameServer::sendFastList(int c, qint32 roomTypeID, qint32 roomID)
+{
+    PayloadBuilder p(Move::s_pushFastPokerRingGameList);
+    p.i32(roomTypeID).i32(roomID).i32(qint32(m_pools.size()));
+    for (const Pool& pool : std::as_const(m_pools))
+        writeRow(p, roomTypeID, roomID, pool.table, pool.gameID, 24 + int(pool.at.size()), m_pacing.heroSeconds,
+                 addressKey());
+    m_server.sendPayload(c, p.compressedPayload());
+}
+
+DevTable* DevGameServer::table(qint32 gameTypeID, qint32 gameTourneyID, qint32 tableID) const
+{
+    for (DevTable* t : m_tables) {
+        const DevTableSetup& s = t->setup();
+        if (s.gameTypeID == gameTypeID && s.gameTourneyID == gameTourneyID && s.tableID == tableID)
+            return t;
+    }
+    for (const Pool& pool : m_pools) {
+        for (const QPointer<DevTable>& t : pool.at) {
+            if (t && t->setup().gameTypeID == gameTypeID && t->setup().gameTourneyID == gameTourneyID
+                && t->setup().tableID == tableID)
+                return t;
+        }
+    }
+    return nullptr;
+}
+
+void DevGameServer::tableRequest(int c, qint32 id, WireReader& in)
+{
+    const qint32 g = in.readInt();
+    const qint32 t = in.readInt();
+    const qint32 tableID = in.readInt();
+    in.readInt(); // player id
+    DevTable* table = this->table(g, t, tableID);
+    if (!table) {
+        if (id == Move::c_viewTable)
+            m_server.sendPayload(c, PayloadBuilder(Move::s_tableClosed).i32(g).i32(t).i32(tableID).boolean(true).payload());
+        return;
+    }
+    const bool loggedIn = m_sessions.value(c).loggedIn;
+    switch (id) {
+    case Move::c_viewTable:
+        table->watch(c);
+        break;
+    case Move::c_sync:
+        table->resync(c);
+        break;
+    case Move::c_ringGame_leaveTable:
+        table->leave(c);
+        break;
+    case Move::c_ringGame_joinSeat:
+        if (loggedIn)
+            table->requestSeat(c, in.readInt());
+        break;
+    case Move::c_ringGame_sitinSitOut: {
+        const qint32 seat = in.readInt();
+        table->sitIn(c, seat, in.readBool());
+        break;
+    }
+    case Move::c_ringGame_addChipsPopulateDialog:
+        table->requestAddChips(c, in.readInt());
+        break;
+    case Move::c_ringGame_addChips: {
+        const qint32 seat = in.readInt();
+        const double amount = in.readDouble();
+        if (loggedIn)
+            table->addChips(c, seat, qint64(amount));
+        break;
+    }
+    case Move::c_doMove: {
+        const qint32 seat = in.readInt();
+        const qint32 move = in.readInt();
+        const double amount = in.readDouble();
+        table->heroMove(c, seat, move, qint64(amount));
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void DevGameServer::fastRequest(int c, qint32 id, WireReader& in)
+{
+    const qint32 g = in.readInt();
+    const qint32 gameID = in.readInt();
+    Pool* pool = nullptr;
+    for (Pool& p : m_pools)
+        if (p.gameID == gameID && p.table.gameTypeID == g)
+            pool = &p;
+    if (!pool || !m_sessions.value(c).loggedIn)
+        return;
+    switch (id) {
+    case Move::c_fastPoker_joinGamePopulateDialogRequest: {
+        PayloadBuilder p(Move::s_fastPoker_joinGamePopulateDialogReply);
+        p.i32(g).i32(gameID).f64(double(pool->table.minBuyIn)).f64(double(pool->table.maxBuyIn));
+        p.f64(double(pool->table.maxBuyIn)).str(pool->name).f64(0).f64(0).f64(0).boolean(false);
+        m_server.sendPayload(c, p.payload());
+        break;
+    }
+    case Move::c_fastPoker_joinGame: {
+        in.readInt(); // player id
+        const double buyIn = in.readDouble();
+        if (pool->stacks.contains(c)) {
+            m_server.sendPayload(c, PayloadBuilder(Move::s_fastPoker_alreadyJoined).i32(g).i32(gameID).payload());
+            break;
+        }
+        pool->stacks.insert(c, std::clamp(qint64(buyIn), pool->table.minBuyIn, pool->table.maxBuyIn));
+        seatAtFreshTable(c, *pool);
+        break;
+    }
+    case Move::c_fastPoker_fastFold: {
+        const qint32 tableID = in.readInt();
+        in.readInt(); // player id
+        const qint32 seat = in.readInt();
+        DevTable* t = pool->at.value(c);
+        if (t && t->setup().tableID == tableID)
+            t->fastFold(c, seat);
+        break;
+    }
+    case Move::c_fastPoker_leaveGame:
+        leavePool(c, *pool, true);
+        break;
+    default:
+        break;
+    }
+}
+
+void DevGameServer::seatAtFreshTable(int c, Pool& pool)
+{
+    const qint64 stack = pool.stacks.value(c);
+    if (stack < pool.table.bigBlind) {
+        leavePool(c, pool, true);
+        return;
+    }
+    DevTableSetup setup = pool.table;
+    setup.tableID = m_nextPoolTable++;
+    setup.seed = QRandomGenerator::global()->generate();
+    setup.firstHandNumber = ++pool.hands;
+    QRandomGenerator rng(setup.seed);
+    QList<int> free;
+    for (int seat = 0; seat < setup.seats; ++seat)
+        free.append(seat);
+    const auto takeSeat = [&] { return free.takeAt(int(rng.bounded(qint32(free.size())))); };
+    const int heroSeat = takeSeat();
+    const int bots = 2 + int(rng.bounded(3));
+    constexpr int names = int(sizeof(POOL_NAMES) / sizeof(POOL_NAMES[0]));
+    const int firstName = int(rng.bounded(names));
+    for (int i = 0; i < bots; ++i)
+        setup.bots.append({ takeSeat(), QString::fromLatin1(POOL_NAMES[(firstName + i) % names]),
+                            pool.table.minBuyIn + qint64(rng.bounded(qint32(pool.table.maxBuyIn - pool.table.minBuyIn))) });
+
+    auto* t = new DevTable(setup, m_account, m_pacing,
+                           [this](int conn, const QByteArray& payload) { m_server.sendPayload(conn, payload); }, this);
+    const qint32 gameID = pool.gameID;
+    t->onHeroDone = [this, gameID](int conn, qint64 left) {
+        for (Pool& p : m_pools) {
+            if (p.gameID != gameID || !p.stacks.contains(conn))
+                continue;
+            p.stacks[conn] = left;
+            if (DevTable* old = p.at.take(conn)) {
+                old->close();
+                old->deleteLater();
+            }
+            m_server.sendPayload(conn, PayloadBuilder(Move::s_fastPoker_initTransitionOut)
+                                           .i32(p.table.gameTypeID).i32(gameID).payload());
+            QTimer::singleShot(m_pacing.dealMs, this, [this, conn, gameID] {
+                for (Pool& q : m_pools)
+                    if (q.gameID == gameID && q.stacks.contains(conn) && !q.at.contains(conn))
+                        seatAtFreshTable(conn, q);
+            });
+        }
+    };
+    t->seatHero(c, heroSeat, stack);
+    pool.at.insert(c, t);
+
+    PayloadBuilder open(Move::s_fastPoker_openTablePlay);
+    open.i32(1).i32(-1).i32(setup.gameTypeID).i32(gameID).i32(setup.tableID).i32(setup.seats).i32(heroSeat).i32(2);
+    open.str(setup.name).str(m_account.nickname).i32(0).f64(double(stack));
+    m_server.sendPayload(c, open.payload());
+    t->watch(c);
+    m_server.sendPayload(c, PayloadBuilder(Move::s_fastPoker_initTransitionIn)
+                                .i32(setup.gameTypeID).i32(gameID).i32(setup.tableID).payload());
+    note(QStringLiteral("connection %1 at pool table %2, seat %3").arg(c).arg(setup.tableID).arg(heroSeat));
+}
+
+void DevGameServer::leavePool(int c, Pool& pool, bool tellClient)
+{
+    if (!pool.stacks.contains(c))
+        return;
+    pool.stacks.remove(c);
+    if (DevTable* t = pool.at.take(c)) {
+        t->close();
+        t->deleteLater();
+    }
+    if (tellClient)
+        m_server.sendPayload(c, PayloadBuilder(Move::s_fastPoker_closeGame).i32(pool.table.gameTypeID).i32(pool.gameID).payload());
+}
+
+void DevGameServer::disconnected(int c)
+{
+    for (DevTable* t : std::as_const(m_tables))
+        t->leave(c);
+    for (Pool& pool : m_pools)
+        leavePool(c, pool, false);
+    m_sessions.remove(c);
+    m_subscribers.remove(c);
+    note(QStringLiteral("connection %1 closed").arg(c));
+}
+
+} // namespace felt::test

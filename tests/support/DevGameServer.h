@@ -1,0 +1,79 @@
+#pragma once
+
+#include "DevTable.h"
+#include "ScriptedGameServer.h"
+
+#include "network/WireReader.h"
+
+#include <QHash>
+#include <QList>
+#include <QPointer>
+#include <QSet>
+
+namespace felt::test {
+
+// One game server of the dev server: the welcome handshake, pings, the clock,
+// login and logout for one account, the lobby's ring tables and fast-fold pool,
+// and the scripted tables themselves.
+class DevGameServer : public QObject {
+public:
+    DevGameServer(int serverId, const DevAccount& account, const QString& version, qint32 firstGuestId,
+                  const DevPacing& pacing = {}, QObject* parent = nullptr);
+
+    bool listen(quint16 port = 0);
+    quint16 port() const { return m_server.port(); }
+    QString addressKey() const { return m_server.addressKey(); }
+    // Log lines go to stderr unless quiet (tests).
+    void setQuiet(bool quiet) { m_quiet = quiet; }
+    // Logs the id of every message received.
+    void setTrace(bool trace) { m_trace = trace; }
+
+    const QList<DevTable*>& tables() const { return m_tables; }
+
+private:
+    struct Session {
+        qint32 playerId = 0;
+        QString salt1;
+        QString salt2;
+        bool loggedIn = false;
+    };
+    // A fast-fold pool: each hand at a fresh table.
+    struct Pool {
+        qint32 gameID = 0;
+        QString name;
+        DevTableSetup table; // the blinds, buy-ins and seat count of its tables
+        QHash<int, qint64> stacks; // by connection, between tables
+        QHash<int, QPointer<DevTable>> at; // by connection, the table of this hand
+        double hands = 0; // dealt so far, across its tables
+    };
+
+    void handle(int c, const ScriptedGameServer::Frame& f);
+    void login(int c, Session& s, WireReader& in);
+    void tableRequest(int c, qint32 id, WireReader& in);
+    void fastRequest(int c, qint32 id, WireReader& in);
+    void sendRingList(int c, qint32 roomTypeID, qint32 roomID);
+    void sendFastList(int c, qint32 roomTypeID, qint32 roomID);
+    void seatAtFreshTable(int c, Pool& pool);
+    void leavePool(int c, Pool& pool, bool tellClient);
+    void disconnected(int c);
+    DevTable* table(qint32 gameTypeID, qint32 gameTourneyID, qint32 tableID) const;
+    DevTable* addTable(const DevTableSetup& setup);
+    void note(const QString& line) const;
+
+    ScriptedGameServer m_server;
+    int m_serverId;
+    DevAccount m_account;
+    QString m_version;
+    DevPacing m_pacing;
+    qint32 m_nextGuestId;
+    qint32 m_nextPoolTable = 9000;
+    bool m_quiet = false;
+    bool m_trace = false;
+    QHash<int, Session> m_sessions;
+    QSet<qint32> m_unhandled;
+    QList<DevTable*> m_tables; // the ring tables, listed in the lobby
+    QList<Pool> m_pools;
+    QHash<int, QPair<qint32, qint32>> m_subscribers; // lobby watchers: room type and id by connection
+};
+
+} // namespace felt::test

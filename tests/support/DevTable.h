@@ -1,0 +1,202 @@
+#pragma once
+
+#include "ScriptedGameServer.h"
+
+#include <QList>
+#include <QObject>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QString>
+#include <QTimer>
+
+#include <array>
+#include <functional>
+
+namespace felt::test {
+
+// The one account the dev server accepts; hole cards are digested for it.
+struct DevAccount {
+    QString user;
+    QString password;
+    QString nickname;
+    qint32 playerID = 1001;
+};
+
+// How fast a dev table plays, in ms; tests make it quick.
+struct DevPacing {
+    int actMs = 900; // a scripted player thinks
+    int dealMs = 700; // between the steps of a hand
+    int nextHandMs = 4000; // after a hand
+    int heroSeconds = 20; // the hero's time to act
+};
+
+struct DevTableSetup {
+    struct Bot {
+        int seat;
+        QString nickname;
+        qint64 stack; // hundredths
+    };
+    qint32 gameTypeID = 1;
+    qint32 gameTourneyID = -1; // the pool id at a fast-fold table
+    qint32 tableID = 0;
+    QString name;
+    int seats = 6;
+    qint64 smallBlind = 100; // hundredths, as every amount here
+    qint64 bigBlind = 200;
+    qint64 minBuyIn = 4000;
+    qint64 maxBuyIn = 20000;
+    QList<Bot> bots;
+    quint32 seed = 1; // the deck's shuffle
+    double firstHandNumber = 1; // a pool numbers its hands across its tables
+};
+
+// One table of the dev server: seats, watchers and a scripted hand loop. The
+// scripted players act from a small plan table; a client's hero is prompted and
+// its moves are taken. It deals, bets and shows down like a table would, but it
+// is a script: one pot on the wire, no antes, no straddles, no rabbit hunts.
+class DevTable : public QObject {
+public:
+    using Send = std::function<void(int connection, const QByteArray& payload)>;
+
+    DevTable(const DevTableSetup& setup, const DevAccount& account, const DevPacing& pacing, Send send,
+             QObject* parent = nullptr);
+
+    // The rank of the best five of the cards (0..51), higher is better: the
+    // category in the top bits, then up to five ranks that break ties.
+    static quint32 handRank(const QList<int>& cards);
+
+    const DevTableSetup& setup() const { return m_setup; }
+    int seatedCount() const;
+    bool isWatchedBy(int connection) const { return m_watchers.contains(connection); }
+    qint64 stackOf(int connection) const; // -1 when the connection has no seat here
+    // Each seat's chips, behind and bet on this street, in hundredths; -1 for an empty seat.
+    QList<qint64> chipsBySeat() const;
+
+    // Client requests; each is checked against the table and ignored when it makes no sense.
+    void watch(int connection); // the snapshot, then the table's stream
+    void resync(int connection);
+    void leave(int connection); // stands the connection's hero up and stops its stream
+    void requestSeat(int connection, int seat); // answered with the buy-in dialog
+    void requestAddChips(int connection, int seat);
+    void addChips(int connection, int seat, qint64 amount);
+    void heroMove(int connection, int seat, int move, qint64 amount);
+    void sitIn(int connection, int seat, bool sitIn);
+    // A fast-fold table's fold, also out of turn.
+    void fastFold(int connection, int seat);
+    // A fast-fold table: the pool seats its hero directly, before the snapshot.
+    void seatHero(int connection, int seat, qint64 stack);
+    // Stops the table at once: no more steps, nothing more sent.
+    void close();
+
+    // A fast-fold pool hears when its hero is done here (folded or hand over).
+    std::function<void(int connection, qint64 stack)> onHeroDone;
+    // The lobby hears when the number of seated players changes.
+    std::function<void()> onSeatsChanged;
+
+private:
+    enum class Street { Preflop, Flop, Turn, River };
+    // What a scripted player does on a street: check or call; bet or raise once,
+    // then call; check, else fold (a preflop blind's worth still calls).
+    enum class Intent { Passive, Aggressive, Timid };
+    enum class StepResult { Next, Wait, Award };
+
+    struct Seat {
+        bool taken = false;
+        QString nickname;
+        qint64 stack = 0;
+        int connection = -1; // a client's hero; -1 for a scripted player
+        bool sittingIn = false;
+        qint64 pendingChips = 0; // added chips that wait for the hand's end
+        // This hand.
+        bool inHand = false;
+        bool folded = false;
+        bool acted = false;
+        bool raised = false; // a scripted player raises once a street
+        qint64 bet = 0; // on this street
+        qint64 committed = 0; // in the whole hand
+        std::array<int, 2> cards { -1, -1 };
+        bool isScripted() const { return connection < 0; }
+    };
+
+    using Step = StepResult (DevTable::*)();
+    struct ScriptStep {
+        Step run;
+        const char* name;
+    };
+    static const ScriptStep HAND[];
+
+    // The hand, step by step.
+    StepResult startHand();
+    StepResult postBlinds();
+    StepResult dealHoleCards();
+    StepResult betPreflop() { return openBetting(Street::Preflop); }
+    StepResult dealFlop();
+    StepResult betFlop() { return openBetting(Street::Flop); }
+    StepResult dealTurn();
+    StepResult betTurn() { return openBetting(Street::Turn); }
+    StepResult dealRiver();
+    StepResult betRiver() { return openBetting(Street::River); }
+    StepResult showdown();
+    StepResult award();
+    StepResult endHand();
+
+    void runStep();
+    void pend(int ms, std::function<void()> f);
+    bool isPool() const { return bool(onHeroDone); }
+    void scheduleStep(int ms);
+    void scheduleHand(int ms);
+    StepResult openBetting(Street street);
+    void nextTurn(); // gives the turn or closes the round
+    void prompt(int seat);
+    void scriptedMove(int seat);
+    void timeOut(int seat);
+    // The move itself: fold, check, call, or bet/raise to the total given.
+    void apply(int seat, int move, qint64 total);
+    void closeRound();
+    void handDoneFor(int seat);
+
+    // The stream: numbered messages go to every watcher with the next event number.
+    qint32 nextEvent();
+    void stream(qint32 id, const std::function<void(PayloadBuilder&, int connection)>& fields);
+    void toOne(int connection, const PayloadBuilder& p);
+    PayloadBuilder tableMessage(qint32 id) const;
+    QByteArray snapshotFor(int connection) const;
+    void sendOptions(int seat);
+    void betMove(int seat, qint32 code);
+
+    int seatOf(int connection) const;
+    int nextSeat(int from, const std::function<bool(const Seat&)>& pred) const;
+    int activeCount() const; // in the hand and not folded
+    int canActCount() const; // of those, with chips behind
+    bool needsAction(const Seat& s) const;
+    qint64 pot() const;
+    Intent intentOf(int seat) const;
+    void standUp(int seat);
+    void seatsChanged();
+
+    DevTableSetup m_setup;
+    DevAccount m_account;
+    DevPacing m_pacing;
+    Send m_send;
+    QList<Seat> m_seats;
+    QSet<int> m_watchers;
+    QRandomGenerator m_rng;
+    QTimer m_timer; // the one pending step, move or timeout
+    std::function<void()> m_pending;
+
+    int m_step = -1; // index into HAND; -1 between hands
+    qint32 m_event = 0;
+    double m_handNumber = 0;
+    int m_button = -1;
+    int m_sbSeat = -1;
+    int m_bbSeat = -1;
+    int m_turn = -1;
+    Street m_street = Street::Preflop;
+    qint64 m_currentBet = 0;
+    qint64 m_lastRaise = 0;
+    qint64 m_dead = 0; // put in by players who left during the hand
+    QList<int> m_deck;
+    QList<int> m_board;
+};
+
+} // namespace felt::test
