@@ -20,6 +20,7 @@
 #include "view/dialog/tournament/SelectRegisterUnregisterDialog.h"
 #include "view/dialog/tournament/TourneyEntryRoutes.h"
 #include "view/helpers/PopupManager.h"
+#include "view/lobby/sng/SNGLongPressDialog.h"
 #include "view/helpers/network/NetworkHelper.h"
 
 #include <QQuickItem>
@@ -365,7 +366,11 @@ TEST_F(TourneyEntry, UnregisterRoadSendsTheTappedOptionAndItsCount)
 
 TEST_F(TourneyEntry, SingleEntryReplyAndTheChooser)
 {
-    // The chooser of the detail dialogs and the registering lobby sends the queries.
+    // The detail dialogs' combined button opens the chooser, whose buttons send the queries.
+    SNGLongPressDialog detail;
+    detail.registerUnregisterClicked();
+    ASSERT_NE(topLogic<SelectRegisterUnregisterDialog>(), nullptr);
+    PopupManager::instance()->removeAllPopUps();
     SelectRegisterUnregisterDialog::pop(GAME, TOURNEY, server.addressKey());
     scene.settle();
     scene.save("tourney_register_chooser");
