@@ -29,6 +29,7 @@
 #include "view/gps/GPSPermissionCheckScreen.h"
 #include "view/dialog/LobbyDialog.h"
 #include "view/dialog/dailyBonus/DailyBonusDialog.h"
+#include "view/dialog/tournament/TourneyEntryRoutes.h"
 #include "view/helpers/UIHelper.h"
 #include "view/helpers/screenManager/ScreenManager.h"
 #include "view/localization/LanguageScreen.h"
@@ -211,6 +212,8 @@ void VeskBrisel::initialize()
     bindTyped<QString>(LobbyEventDispatcher::ADMIN_DIALOG, [](const QString& text) { LobbyDialog::pop(text); });
     bindTyped<std::shared_ptr<DailyBonusResponse>>(LobbyEventDispatcher::DAILY_BONUS,
         [](const std::shared_ptr<DailyBonusResponse>& r) { DailyBonusDialog::pop(r); });
+    // Tournament entry: the query replies and the bust-out report open the registration and re-entry dialogs.
+    TourneyEntryRoutes::bindOn(*this);
     bindTyped<BackAction>(LobbyEventDispatcher::BACK_BUTTON_PRESSED, [this](const BackAction& action) {
         if (drawerVisible())
             drawerCall("hide");
