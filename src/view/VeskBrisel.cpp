@@ -29,10 +29,15 @@
 #include "view/gps/GPSPermissionCheckScreen.h"
 #include "view/dialog/LobbyDialog.h"
 #include "view/dialog/dailyBonus/DailyBonusDialog.h"
+#include "view/dialog/tournament/TourneyEntryRoutes.h"
 #include "view/helpers/UIHelper.h"
 #include "view/helpers/screenManager/ScreenManager.h"
 #include "view/localization/LanguageScreen.h"
 #include "view/tournament/TournamentLobbyOpeners.h"
+
+#include "models/SatelliteTicketPlayerWithParentTicketModel.h"
+#include "view/tournament/satellite/SatelliteTicketForPlayerView.h"
+#include "view/tournament/satellite/SatelliteTicketView.h"
 
 #include <QVariantMap>
 
@@ -210,12 +215,23 @@ void VeskBrisel::initialize()
         [](const std::shared_ptr<DailyBonusResponse>& r) { DailyBonusDialog::pop(r); });
     // Tournament lobby screens, opened by the tournament's state.
     bindTournamentLobbyOpeners(*this);
+    // Tournament entry: the query replies and the bust-out report open the registration and re-entry dialogs.
+    TourneyEntryRoutes::bindOn(*this);
     bindTyped<BackAction>(LobbyEventDispatcher::BACK_BUTTON_PRESSED, [this](const BackAction& action) {
         if (drawerVisible())
             drawerCall("hide");
         else if (action)
             action();
     });
+    // Satellite tickets: the ticket-kind screen and the player's ticket screen.
+    bindTyped<SatelliteTicketViewRequest>(LobbyEventDispatcher::VIEW_SATELLITE_TICKET_VIEW,
+        [](const SatelliteTicketViewRequest& r) { SatelliteTicketView::open(r); });
+    bindTyped<std::shared_ptr<SatelliteTicketPlayerWithParentTicketModel>>(
+        LobbyEventDispatcher::VIEW_SATELLITE_TICKET_FOR_PLAYER_VIEW,
+        [](const std::shared_ptr<SatelliteTicketPlayerWithParentTicketModel>& t) {
+            if (t)
+                SatelliteTicketForPlayerView::open(*t);
+        });
 
     LocListenerAdd(this);
     initLang();

@@ -5,6 +5,7 @@
 #include "constants/GameConstants.h"
 #include "controllers/Lobby.h"
 #include "controllers/LobbyFactory.h"
+#include "controllers/LobbyTournamentFactory.h"
 #include "events/ConnectionEventDispatcher.h"
 #include "events/EventBundles.h"
 #include "events/responses/LoggedInResponse.h"
@@ -16,6 +17,7 @@
 #include "network/ServerConnection.h"
 #include "network/ServerConnectionManager.h"
 #include "view/dialog/LobbyPopups.h"
+#include "view/dialog/tournament/TournamentIconTypeDialog.h"
 #include "view/helpers/PopupManager.h"
 #include "view/helpers/UIHelper.h"
 #include "view/helpers/network/NetworkHelper.h"
@@ -485,7 +487,7 @@ void LobbyScreen::openLeaderboard(bool currentMonth)
 
 void LobbyScreen::openTourneyTypes()
 {
-    PopupManager::instance()->pop(QStringLiteral("TournamentIconTypeDialog"), {}, true, true);
+    TournamentIconTypeDialog::pop(LobbyTournamentFactory::tournamentIconKeys());
 }
 
 void LobbyScreen::openSatelliteTickets() { LobbyEventDispatcher::dispatch_VIEW_MY_SATELLITE_TICKETS_VIEW(); }

@@ -10,6 +10,7 @@
 #include "network/MessageDispatcher.h"
 #include "network/ServerConnection.h"
 #include "view/helpers/PopupManager.h"
+#include "view/dialog/tournament/SelectRegisterUnregisterDialog.h"
 #include "view/helpers/UIHelper.h"
 #include "view/helpers/network/NetworkHelper.h"
 #include "view/lobby/LobbyScreen.h"
@@ -106,12 +107,7 @@ void TourneyDialogBase::reentryClicked()
 
 void TourneyDialogBase::registerUnregisterClicked()
 {
-    // The chooser belongs to the registration dialogs; it is created by its type name.
-    if (QQuickItem* d = PopupManager::instance()->createItem(QStringLiteral("SelectRegisterUnregisterDialog"))) {
-        QMetaObject::invokeMethod(d, "setup", Q_ARG(QVariant, m_gameTypeID), Q_ARG(QVariant, m_tournamentID),
-            Q_ARG(QVariant, m_IP_Port));
-        PopupManager::instance()->addPopUp(d, true, true);
-    }
+    SelectRegisterUnregisterDialog::pop(m_gameTypeID, m_tournamentID, m_IP_Port);
 }
 
 void TourneyDialogBase::sitnGoTournamentLobbyButton_clickHandler()
