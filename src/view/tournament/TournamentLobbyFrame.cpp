@@ -17,6 +17,7 @@
 #include "network/ServerConnection.h"
 #include "network/ServerConnectionManager.h"
 #include "util/Utils.h"
+#include "view/dialog/tournament/SatelliteTicketsForPrizeScheduleDialog.h"
 #include "view/helpers/network/NetworkHelper.h"
 
 #include <QPointer>
@@ -234,6 +235,21 @@ void TournamentLobbyFrame::entranceTapped(int row)
     if (const auto* sat = dynamic_cast<const EntranceTypeModel__SatelliteTicket*>(m_entrances[row].get());
         sat && sat->entranceTypeID == EntranceTypeModel::Type_SATELLITE)
         LobbyEventDispatcher::dispatch_VIEW_SATELLITE_TICKET_VIEW(m_roomTypeID, m_roomID, sat->satelliteTicketID);
+}
+
+void TournamentLobbyFrame::satelliteTicketsTapped()
+{
+    // Screens with a schedule picker show the picked schedule; the others the one in force.
+    std::shared_ptr<PrizeScheduleModel> schedule = m_traits.hearsPrizePushes ? m_current : nullptr;
+    if (!m_traits.hearsPrizePushes)
+        for (const auto& s : m_prizesSchedules)
+            if (s && s->id == m_currentPrizeScheduleID) {
+                schedule = s;
+                break;
+            }
+    if (schedule)
+        SatelliteTicketsForPrizeScheduleDialog::pop(
+            PrizeTypeModel::getNumberOfSatelliteTickets(schedule->prizesForPlacementList), m_roomTypeID, m_roomID);
 }
 
 void TournamentLobbyFrame::closeIfThisTournamentState(const T_CloseIfThisTournamentStateResponse& r)

@@ -109,6 +109,8 @@ public:
     Q_INVOKABLE void tournamentInfoButton_clickHandler();
     // A tapped entrance row: a satellite option leads to its ticket.
     Q_INVOKABLE void entranceTapped(int row);
+    // The satellite-ticket field: the tickets pop-up of the schedule shown.
+    Q_INVOKABLE void satelliteTicketsTapped();
 
     // Shown state from the code: leaving "loading" installs the footer on its first tab.
     void showState(const QString& state);

@@ -62,7 +62,7 @@ TournamentLobbyBase {
             caption: screen.tr("PrizePool")
             TourneyInfoRow { objectName: "prizePoolRow"; caption: screen.tr("PrizePool"); value: screen.t.prizeScheduleCurrent_prizePoolString; valueColor: "#7CE38B" }
             TourneyInfoRow { caption: screen.tr("Bounty"); value: screen.t.prizeScheduleCurrent_bountyKnockoutString }
-            TourneyInfoRow { objectName: "satelliteTicketsDataField"; caption: screen.tr("SatelliteTickets"); value: screen.t.prizeScheduleCurrent_satelliteTicketsString }
+            TourneyInfoRow { objectName: "satelliteTicketsDataField"; caption: screen.tr("SatelliteTickets"); value: screen.t.prizeScheduleCurrent_satelliteTicketsString; tappable: true; onTapped: screen.t.satelliteTicketsTapped() }
             TourneyInfoRow { caption: screen.tr("PrizeSchedule"); value: screen.t.isPrizeScheduleSet ? screen.t.prizeScheduleCurrent_label : screen.tr("PrizeScheduleNotSet") }
         }
         TourneyCard {

@@ -61,7 +61,7 @@ TournamentLobbyBase {
             TourneyInfoRow { objectName: "buyInRow"; caption: screen.tr("BuyIn"); value: screen.t.buyInString }
             TourneyInfoRow { objectName: "prizePoolRow"; caption: screen.tr("PrizePool"); value: screen.t.prizeScheduleCurrent_prizePoolString; valueColor: "#7CE38B" }
             TourneyInfoRow { caption: screen.tr("Bounty"); value: screen.t.prizeScheduleCurrent_bountyKnockoutString }
-            TourneyInfoRow { objectName: "satelliteTicketsDataField"; caption: screen.tr("SatelliteTickets"); value: screen.t.prizeScheduleCurrent_satelliteTicketsString }
+            TourneyInfoRow { objectName: "satelliteTicketsDataField"; caption: screen.tr("SatelliteTickets"); value: screen.t.prizeScheduleCurrent_satelliteTicketsString; tappable: true; onTapped: screen.t.satelliteTicketsTapped() }
             TourneyInfoRow { caption: screen.tr("StartsWhen"); value: screen.t.startsWhen }
         }
         TourneyCard {

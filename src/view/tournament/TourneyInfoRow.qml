@@ -7,6 +7,9 @@ Item {
     property string caption: ""
     property string value: ""
     property color valueColor: "#F2F3F5"
+    // A tappable row shows a chevron and raises tapped().
+    property bool tappable: false
+    signal tapped()
     width: parent ? parent.width : 300
     height: visible ? Math.max(20, valueLabel.implicitHeight) : 0
     visible: value !== ""
@@ -18,8 +21,11 @@ Item {
     LabelHelper {
         id: valueLabel
         anchors.right: parent.right
-        width: parent.width * 0.58
+        anchors.rightMargin: row.tappable ? 18 : 0
+        width: parent.width * 0.58 - anchors.rightMargin
         text: row.value; size: 13; bold: true; color: row.valueColor
         horizontalAlign: "right"; wrapMode: Text.Wrap
     }
+    LabelHelper { visible: row.tappable; anchors.right: parent.right; width: 14; height: 20; text: "›"; size: 18; bold: true; color: Theme.yellow }
+    MouseArea { anchors.fill: parent; enabled: row.tappable; onClicked: row.tapped() }
 }
