@@ -275,6 +275,15 @@ TEST(LanguageFiles, CompleteAndClean)
         int bad = -1;
         const LangDictionary dic = LocalizationHelper::parse(*text, &bad);
         EXPECT_EQ(bad, 0);
+        // A key written twice silently keeps only its last text (files merge by union).
+        QSet<QString> seen;
+        for (const QString& line : text->split(QLatin1Char('\n'))) {
+            if (line.isEmpty() || line.startsWith(QLatin1Char('#')) || !line.contains(QLatin1Char(':')))
+                continue;
+            const QString key = line.section(QLatin1Char(':'), 0, 0).trimmed();
+            EXPECT_FALSE(seen.contains(key)) << "key written twice: " << key.toStdString();
+            seen.insert(key);
+        }
         if (row.language != "English") {
             const QString firstKey = row.language == "BahasaIndonesia" ? QStringLiteral("Bahasa") : row.language;
             const QString firstLine = text->section(QLatin1Char('\n'), 0, 0).trimmed();
