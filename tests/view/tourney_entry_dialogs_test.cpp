@@ -182,7 +182,7 @@ protected:
     void send(const QByteArray& payload) { server.sendPayload(0, payload); }
     void click(const QString& name)
     {
-        scene.settle(); // a pop-up just added is centred on the next frame
+        scene.grab(); // a pop-up just added is centred and laid out on the next frame
         QQuickItem* item = inTop(name);
         ASSERT_NE(item, nullptr) << name.toStdString();
         ASSERT_TRUE(item->isVisible()) << name.toStdString();
