@@ -229,4 +229,20 @@ private:
     QList<std::shared_ptr<EntranceTypeModel>> m_entrances;
 };
 
+// The static identity each tournament lobby screen offers, from its class names.
+template <class Screen>
+struct TournamentLobbyScreenStatics {
+    static QString getTag(int roomTypeID, int roomID, int tournamentID)
+    {
+        return TournamentLobbyFrame::makeTag(Screen::CLASS_NAME, roomTypeID, roomID, tournamentID);
+    }
+    static ScreenConfigPtr screenConfig(int roomTypeID, int roomID, int tournamentID, int gameTypeID,
+        int tournamentTypeID, int tournamentState, const QString& IP_Port, const QString& tournamentName,
+        bool isFocusWindow)
+    {
+        return TournamentLobbyFrame::makeConfig<Screen>(roomTypeID, roomID, tournamentID, gameTypeID,
+            tournamentTypeID, tournamentState, IP_Port, tournamentName, isFocusWindow);
+    }
+};
+
 } // namespace felt

@@ -9,7 +9,8 @@ struct T_Lobby_ViewANNOUNCEDResponse;
 
 // The lobby of a published tournament whose registration has not opened yet:
 // its settings, two countdowns and the texts of the prize schedule in force.
-class TournamentViewANNOUNCED : public TournamentLobbyFrame {
+class TournamentViewANNOUNCED : public TournamentLobbyFrame,
+                        public TournamentLobbyScreenStatics<TournamentViewANNOUNCED> {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString tournamentDescription MEMBER m_description NOTIFY fieldsChanged)
@@ -36,18 +37,6 @@ public:
 
     explicit TournamentViewANNOUNCED(QObject* parent = nullptr);
     ~TournamentViewANNOUNCED() override;
-
-    static QString getTag(int roomTypeID, int roomID, int tournamentID)
-    {
-        return makeTag(CLASS_NAME, roomTypeID, roomID, tournamentID);
-    }
-    static ScreenConfigPtr screenConfig(int roomTypeID, int roomID, int tournamentID, int gameTypeID,
-        int tournamentTypeID, int tournamentState, const QString& IP_Port, const QString& tournamentName,
-        bool isFocusWindow)
-    {
-        return makeConfig<TournamentViewANNOUNCED>(roomTypeID, roomID, tournamentID, gameTypeID, tournamentTypeID,
-            tournamentState, IP_Port, tournamentName, isFocusWindow);
-    }
 
     void lobbyEvent_T_LOBBY_VIEW_ANNOUNCED(const T_Lobby_ViewANNOUNCEDResponse& r);
 

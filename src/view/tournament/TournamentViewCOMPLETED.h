@@ -9,7 +9,8 @@ struct T_Lobby_ViewCOMPLETEDResponse;
 
 // The lobby of a finished tournament: asked once, never subscribed, and
 // deaf to pushes, since a completed tournament does not change.
-class TournamentViewCOMPLETED : public TournamentLobbyFrame {
+class TournamentViewCOMPLETED : public TournamentLobbyFrame,
+                        public TournamentLobbyScreenStatics<TournamentViewCOMPLETED> {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString tournamentDescription MEMBER m_description NOTIFY fieldsChanged)
@@ -35,18 +36,6 @@ public:
 
     explicit TournamentViewCOMPLETED(QObject* parent = nullptr);
     ~TournamentViewCOMPLETED() override;
-
-    static QString getTag(int roomTypeID, int roomID, int tournamentID)
-    {
-        return makeTag(CLASS_NAME, roomTypeID, roomID, tournamentID);
-    }
-    static ScreenConfigPtr screenConfig(int roomTypeID, int roomID, int tournamentID, int gameTypeID,
-        int tournamentTypeID, int tournamentState, const QString& IP_Port, const QString& tournamentName,
-        bool isFocusWindow)
-    {
-        return makeConfig<TournamentViewCOMPLETED>(roomTypeID, roomID, tournamentID, gameTypeID, tournamentTypeID,
-            tournamentState, IP_Port, tournamentName, isFocusWindow);
-    }
 
     // Paid places by placement, ascending; equal places in no particular order.
     static QList<std::shared_ptr<PlacementPaidModel>> sortedByPlacement(QList<std::shared_ptr<PlacementPaidModel>> list);

@@ -12,7 +12,8 @@ struct T_Lobby_ViewREGISTERINGResponse;
 // The lobby of a tournament open for registration: summary, entry rules, the
 // entries so far and the prize schedules, kept current by the pushes, with the
 // register, unregister or register-or-unregister control that fits the player.
-class TournamentViewREGISTERING : public TournamentLobbyFrame {
+class TournamentViewREGISTERING : public TournamentLobbyFrame,
+                        public TournamentLobbyScreenStatics<TournamentViewREGISTERING> {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString tournamentDescription MEMBER m_description NOTIFY fieldsChanged)
@@ -47,17 +48,6 @@ public:
     explicit TournamentViewREGISTERING(QObject* parent = nullptr);
     ~TournamentViewREGISTERING() override;
 
-    static QString getTag(int roomTypeID, int roomID, int tournamentID)
-    {
-        return makeTag(CLASS_NAME, roomTypeID, roomID, tournamentID);
-    }
-    static ScreenConfigPtr screenConfig(int roomTypeID, int roomID, int tournamentID, int gameTypeID,
-        int tournamentTypeID, int tournamentState, const QString& IP_Port, const QString& tournamentName,
-        bool isFocusWindow)
-    {
-        return makeConfig<TournamentViewREGISTERING>(roomTypeID, roomID, tournamentID, gameTypeID, tournamentTypeID,
-            tournamentState, IP_Port, tournamentName, isFocusWindow);
-    }
     static QString entrantsText(int entrants, int entries);
 
     void lobbyEvent_T_LOBBY_VIEW_REGISTERING(const T_Lobby_ViewREGISTERINGResponse& r);
