@@ -13,6 +13,7 @@
 #include "events/responses/T_Lobby_ViewREGISTERINGResponse.h"
 #include "events/responses/T_ReconnectTourneyResponse.h"
 #include "events/responses/T_RegisterUnregisterResponse.h"
+#include "view/lobby/RegistrationControlEvents.h"
 #include "models/BuddyPlayerPlacementModel.h"
 #include "models/JoinedTournaments.h"
 #include "models/PrizeScheduleModel.h"
@@ -65,21 +66,7 @@ void TournamentViewREGISTERING::bindScreenEvents()
             if (r)
                 lobbyEvent_T_LOBBY_VIEW_REGISTERING(*r);
         });
-    bindTyped<std::shared_ptr<T_RegisterUnregisterResponse>>(LobbyEventDispatcher::T_REGISTER_UNREGISTER,
-        [this](const std::shared_ptr<T_RegisterUnregisterResponse>& r) {
-            if (r)
-                setRegisterUnregisterSitnGoState(r->gameTypeID, r->gameTourneyID);
-        });
-    bindTyped<std::shared_ptr<T_ReconnectTourneyResponse>>(LobbyEventDispatcher::T_RECONNECT_TOURNEY,
-        [this](const std::shared_ptr<T_ReconnectTourneyResponse>& r) {
-            if (r)
-                setRegisterUnregisterSitnGoState(r->gameTypeID, r->gameTourneyID);
-        });
-    bindTyped<std::shared_ptr<PushT_TournamentStateChangeResponse>>(LobbyEventDispatcher::PUSHT_TOURNAMENT_STATE_CHANGE,
-        [this](const std::shared_ptr<PushT_TournamentStateChangeResponse>& r) {
-            if (r)
-                setRegisterUnregisterSitnGoState(r->gameTypeID, r->gameTourneyID);
-        });
+    bindRegistrationControlEvents(*this, [this](int g, int t) { setRegisterUnregisterSitnGoState(g, t); });
     bindTyped<std::shared_ptr<LoggedOutResponse>>(ConnectionEventDispatcher::LOGGED_OUT,
         [this](const std::shared_ptr<LoggedOutResponse>&) { setRegisterUnregisterSitnGoState(gameTypeID(), tournamentID()); });
     bindTyped<std::shared_ptr<PushT_Lobby_PlayersResponse>>(LobbyEventDispatcher::PUSHT_PLAYERS,

@@ -6,6 +6,7 @@
 #include "events/responses/PushT_TournamentStateChangeResponse.h"
 #include "events/responses/T_ReconnectTourneyResponse.h"
 #include "events/responses/T_RegisterUnregisterResponse.h"
+#include "view/lobby/RegistrationControlEvents.h"
 #include "models/LobbyTourneyGridRowModel.h"
 #include "network/MessageDispatcher.h"
 #include "network/ServerConnection.h"
@@ -54,21 +55,7 @@ void TourneyDialogBase::setup(int tournamentTypeID, int tournamentID, int roomTy
 
 void TourneyDialogBase::listen(const QString& removalEvent)
 {
-    bindTyped<std::shared_ptr<PushT_TournamentStateChangeResponse>>(LobbyEventDispatcher::PUSHT_TOURNAMENT_STATE_CHANGE,
-        [this](const std::shared_ptr<PushT_TournamentStateChangeResponse>& r) {
-            if (r)
-                setRegisterUnregisterSitnGoState(r->gameTypeID, r->gameTourneyID);
-        });
-    bindTyped<std::shared_ptr<T_RegisterUnregisterResponse>>(LobbyEventDispatcher::T_REGISTER_UNREGISTER,
-        [this](const std::shared_ptr<T_RegisterUnregisterResponse>& r) {
-            if (r)
-                setRegisterUnregisterSitnGoState(r->gameTypeID, r->gameTourneyID);
-        });
-    bindTyped<std::shared_ptr<T_ReconnectTourneyResponse>>(LobbyEventDispatcher::T_RECONNECT_TOURNEY,
-        [this](const std::shared_ptr<T_ReconnectTourneyResponse>& r) {
-            if (r)
-                setRegisterUnregisterSitnGoState(r->gameTypeID, r->gameTourneyID);
-        });
+    bindRegistrationControlEvents(*this, [this](int g, int t) { setRegisterUnregisterSitnGoState(g, t); });
     bindSimple(ConnectionEventDispatcher::LOGGED_OUT,
         [this] { setRegisterUnregisterSitnGoState(m_gameTypeID, m_tournamentID); });
     Q_UNUSED(removalEvent);
