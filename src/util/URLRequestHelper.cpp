@@ -2,6 +2,8 @@
 
 #include <QHostAddress>
 #include <QNetworkAccessManager>
+#include <QCoreApplication>
+#include <QPointer>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTimer>
@@ -19,7 +21,11 @@ int& timeoutMs()
 
 QNetworkAccessManager& manager()
 {
-    static QNetworkAccessManager* nam = new QNetworkAccessManager();
+    // Owned by the application, so its network threads stop before the process
+    // tears down; made again if a new application comes after.
+    static QPointer<QNetworkAccessManager> nam;
+    if (!nam)
+        nam = new QNetworkAccessManager(QCoreApplication::instance());
     return *nam;
 }
 
