@@ -15,9 +15,17 @@
 #include "view/_TEST/DebugScreen.h"
 #include "view/_TEST/DevScreenLogic.h"
 #include "view/_TEST/TEST_DataService.h"
+#include "view/_TEST/TableBenches.h"
+#include "view/table/chips/Chips.h"
+#include "view/table/misc/BetPanel.h"
+#include "view/table/misc/BetPanelNLControls.h"
+#include "view/table/seat/Seat.h"
 #endif
 
 #include <QQmlEngine>
+
+#include <cmath>
+#include <limits>
 #include <QSignalSpy>
 
 using namespace felt;
@@ -520,6 +528,132 @@ TEST_F(DevScreensTest, HomeAndLobbyOfferTheDeveloperScreen)
         settleFor(30);
         EXPECT_EQ(sm->currentTag(), QStringLiteral("DebugScreen")) << c->tag.toStdString();
     }
+}
+
+TEST(BenchNumberTest, TypedNumbersAreReadStrictlyAndCutToWholeNumbers)
+{
+    struct Case {
+        const char* text;
+        double number; // NaN: not a number
+        int whole;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const Case cases[] = {
+        { "", 0, 0 }, { "  ", 0, 0 }, { " 12 ", 12, 12 }, { "3.9", 3.9, 3 }, { "-3.9", -3.9, -3 }, { ".5", 0.5, 0 },
+        { "abc", nan, 0 }, { "1.2.3", nan, 0 }, { "50abc", nan, 0 }, { "inf", nan, 0 }, { "nan", nan, 0 },
+        { "0x10", nan, 0 }, { "99999999999", 99999999999.0, 2147483647 }, { "-99999999999", -99999999999.0, -2147483647 - 1 },
+    };
+    for (const Case& c : cases) {
+        const double got = benchNumber(QString::fromLatin1(c.text));
+        if (std::isnan(c.number))
+            EXPECT_TRUE(std::isnan(got)) << c.text;
+        else
+            EXPECT_DOUBLE_EQ(got, c.number) << c.text;
+        EXPECT_EQ(benchWholeNumber(QString::fromLatin1(c.text)), c.whole) << c.text;
+    }
+}
+
+TEST_F(DevScreensTest, SeatBenchCyclesTheActionsAndHonoursTheTimerRules)
+{
+    QQuickItem* view = DevTools::placeOnRoot(QStringLiteral("TEST_SeatTestView"));
+    settleFor(30);
+    ASSERT_TRUE(view);
+    auto* bench = qobject_cast<TEST_SeatTest*>(ScreenManager::logicOf(view));
+    auto* seat = qobject_cast<Seat*>(bench->seatObject());
+    ASSERT_TRUE(seat);
+    // Set up empty and right-oriented when it completes.
+    EXPECT_EQ(seat->getCurrentState(), QStringLiteral("emptySeat"));
+    EXPECT_FALSE(seat->leftOrientation());
+    bench->sittingIn();
+    EXPECT_EQ(seat->getCurrentState(), QStringLiteral("sittingIn"));
+    EXPECT_TRUE(seat->leftOrientation());
+    const int expected[] = { 1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 1 };
+    for (int i = 0; i < 11; ++i) {
+        bench->setAction();
+        EXPECT_EQ(bench->actionCounter(), expected[i]) << i;
+    }
+    // Empty, 0 or negative seconds: no bar, still sitting in.
+    for (const char* seconds : { "", "0", "-5" }) {
+        bench->sittingInWithTimer(QString::fromLatin1(seconds), true);
+        EXPECT_EQ(seat->getCurrentState(), QStringLiteral("sittingIn")) << seconds;
+    }
+    bench->rightOrientation();
+    bench->sittingInWithTimer(QStringLiteral("20"), true);
+    EXPECT_EQ(seat->getCurrentState(), QStringLiteral("sittingInWithTimer"));
+    EXPECT_TRUE(seat->barGreenVisible());
+    EXPECT_FALSE(seat->leftOrientation()); // keeps the orientation chosen before
+    bench->sittingInWithTimer(QStringLiteral("20"), false);
+    EXPECT_TRUE(seat->barRedVisible());
+    shot(QStringLiteral("dev_seat_bench"));
+    bench->close();
+    settleFor(30);
+    EXPECT_FALSE(onRoot(QStringLiteral("TEST_SeatTest")));
+}
+
+TEST_F(DevScreensTest, BetPanelBenchReachesTheStatesOfItsCannedSetups)
+{
+    QQuickItem* view = DevTools::placeOnRoot(QStringLiteral("TEST_BetPanelView"));
+    settleFor(30);
+    ASSERT_TRUE(view);
+    auto* bench = qobject_cast<TEST_BetPanel*>(ScreenManager::logicOf(view));
+    auto* panel = qobject_cast<BetPanel*>(bench->betPanelObject());
+    ASSERT_TRUE(panel);
+    struct Case {
+        const char* name;
+        const char* state;
+    };
+    const Case cases[] = {
+        { "nlBetCheckFold", "nlBetCheckFoldextra" }, { "nlBetCheckFoldextra", "nlBetCheckFoldextra" },
+        { "nlCallFold", "nlCallFold" }, { "nlRaiseCallFold", "nlRaiseCallFold" },
+        { "nlRaiseCheckFold", "nlRaiseCheckFold" }, { "limitCallFold", "limitCallFold" },
+        { "limitRaiseCheckFold", "limitRaiseCheckFold" }, { "limitRaiseCallFold", "limitRaiseCallFold" },
+        { "limitBetCheckFold", "limitBetCheckFold" },
+    };
+    for (const Case& c : cases) {
+        bench->setup(QString::fromLatin1(c.name));
+        EXPECT_EQ(panel->currentStateVesk(), QString::fromLatin1(c.state)) << c.name;
+        if (QLatin1String(c.name) == QLatin1String("nlRaiseCallFold")) {
+            EXPECT_FALSE(panel->betPanelNLControls()->isTwoXPotButtonVisible());
+        }
+        if (QLatin1String(c.name) == QLatin1String("nlBetCheckFoldextra")) {
+            EXPECT_FALSE(panel->betPanelNLControls()->hasTimebankButton());
+        }
+        if (QLatin1String(c.name) == QLatin1String("nlRaiseCheckFold"))
+            shot(QStringLiteral("dev_bet_panel_bench"));
+    }
+    bench->setup_PotSizeBug();
+    EXPECT_EQ(panel->currentStateVesk(), QStringLiteral("nlBetCheckFoldextra"));
+    bench->blindsButton();
+    EXPECT_EQ(panel->currentStateVesk(), QStringLiteral("postBB"));
+    bench->hideButton();
+    EXPECT_EQ(panel->currentStateVesk(), QStringLiteral("none"));
+    // Nothing answers to the bench's identity, so a move sends nothing.
+    const int before = int(server.frames().size());
+    bench->setup(QStringLiteral("nlCallFold"));
+    panel->callClicked();
+    QTest::qWait(50);
+    EXPECT_EQ(int(server.frames().size()), before);
+}
+
+TEST_F(DevScreensTest, ChipBenchKeepsAtMostOneDisplay)
+{
+    QQuickItem* view = DevTools::placeOnRoot(QStringLiteral("TEST_ChipTestView"));
+    settleFor(30);
+    ASSERT_TRUE(view);
+    auto* bench = qobject_cast<TEST_ChipTest*>(ScreenManager::logicOf(view));
+    bench->updatePotAmount(QStringLiteral("50")); // nothing before the first submit
+    EXPECT_EQ(bench->chipsObject(), nullptr);
+    bench->submitButton(QStringLiteral("1234.5"), Chips::BOTTOM, true, QStringLiteral("center"), QStringLiteral("middle"));
+    QObject* first = bench->chipsObject();
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->property("labelVisible").toBool());
+    shot(QStringLiteral("dev_chip_bench"));
+    bench->submitButton(QStringLiteral("0"), Chips::TOP, false, QStringLiteral("left"), QStringLiteral("top"));
+    EXPECT_NE(bench->chipsObject(), nullptr);
+    EXPECT_FALSE(bench->chipsObject()->property("labelVisible").toBool()); // 0 hides the label
+    // A hostile amount draws a bounded stack.
+    bench->updatePotAmount(QStringLiteral("99999999999999999999"));
+    EXPECT_LE(bench->chipsObject()->property("stack").toList().size(), 200);
 }
 
 #else

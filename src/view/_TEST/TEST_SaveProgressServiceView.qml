@@ -35,7 +35,7 @@ Rectangle {
         FormattedTextInput { id: tourneyNameInput; objectName: "tourneyNameInput"; width: parent.width; prompt: "Tournament name"; Accessible.name: prompt }
         FormattedTextInput { id: bbAmountInput; objectName: "bbAmountInput"; width: parent.width; prompt: "Big blind"; Accessible.name: prompt }
         MoneyTextInput { id: moneyTextInput; objectName: "moneyTextInput"; width: parent.width; prompt: "Amount"; Accessible.name: prompt }
-        CheckBox { id: checkInput; objectName: "checkInput"; text: "Check"; Accessible.name: text }
+        CheckBox { id: checkInput; objectName: "checkInput"; palette.windowText: "#EEEEEE"; text: "Check"; Accessible.name: text }
         SpinBox { id: numericStepperInput; objectName: "numericStepperInput"; from: 0; to: 100; Accessible.name: "Stepper" }
         FormattedButton { objectName: "destroyProgressButton"; text: "SaveProgressService.destroy"; onClicked: saveProgressService.destroyProgress() }
     }
