@@ -16,6 +16,7 @@
 #include "view/_TEST/DevScreenLogic.h"
 #include "view/_TEST/TEST_DataService.h"
 #include "view/_TEST/TableBenches.h"
+#include "models/LobbyTourneyGridRowModel.h"
 #include "view/table/chips/Chips.h"
 #include "view/table/misc/BetPanel.h"
 #include "view/table/misc/BetPanelNLControls.h"
@@ -528,6 +529,26 @@ TEST_F(DevScreensTest, HomeAndLobbyOfferTheDeveloperScreen)
         settleFor(30);
         EXPECT_EQ(sm->currentTag(), QStringLiteral("DebugScreen")) << c->tag.toStdString();
     }
+}
+
+TEST_F(DevScreensTest, TourneyDialogQueriesOnTheRowsConnectionEachTime)
+{
+    auto lobby = LobbyFactory::createNewLobby(1, -1);
+    auto row = std::make_shared<LobbyTourneyGridRowModel>();
+    row->IP_Port = server.addressKey();
+    row->tournamentID = 321;
+    row->gameTypeID = GameConstants::SIT_N_GO_HOLDEM_NO_LIMIT;
+    lobby->sng.replaceServerRows(server.addressKey(), { row });
+    QQuickItem* d = DebugScreen::debugTourneyDialog();
+    settleFor(30);
+    ASSERT_TRUE(d);
+    scene.click(findIn(d, QStringLiteral("registerButton")));
+    scene.click(findIn(d, QStringLiteral("registerButton")));
+    scene.click(findIn(d, QStringLiteral("unregisterButton")));
+    ASSERT_TRUE(waitFor([&] { return server.messages(Move::c_t_unregister_query).size() == 1; }));
+    EXPECT_EQ(server.messages(Move::c_t_register_query).size(), 2);
+    EXPECT_TRUE(PopupManager::instance()->isPopUp(d)); // it stays open
+    shot(QStringLiteral("dev_tourney_dialog"));
 }
 
 TEST(BenchNumberTest, TypedNumbersAreReadStrictlyAndCutToWholeNumbers)

@@ -18,6 +18,8 @@
 #include "view/bbj/BBJWonDialog.h"
 #include "view/dialog/handHistory/HandHistory.h"
 #include "view/dialog/handHistory/HandHistoryForPeriod.h"
+#include "models/LobbyTourneyGridRowModel.h"
+#include "view/helpers/PopupManager.h"
 #include "view/helpers/UIHelper.h"
 #include "view/helpers/screenManager/ScreenManager.h"
 #include "view/table/RingGameTableView.h"
@@ -91,6 +93,7 @@ const QHash<QString, std::function<void(DebugScreen*)>>& table()
                 openConfig(HandHistoryForPeriod::screenConfig(GameConstants::ROOM_TYPE____PUBLIC_LOBBY, -1, QStringLiteral("Public Room")));
             } },
         { QStringLiteral("viewTableButton_triggeredHandler"), [](DebugScreen* s) { s->viewTableButton_triggeredHandler(); } },
+        { QStringLiteral("debugTourneyDialog"), [](DebugScreen*) { DebugScreen::debugTourneyDialog(); } },
     };
     return ops;
 }
@@ -157,6 +160,7 @@ const QStringList& DebugScreen::operations()
         QStringLiteral("HandHistoryDialog_PanelScreen_triggeredHandler"),
         QStringLiteral("HandHistoryForPeriodDialog_PanelScreen_triggeredHandler"),
         QStringLiteral("viewTableButton_triggeredHandler"),
+        QStringLiteral("debugTourneyDialog"),
     };
     return names;
 }
@@ -223,6 +227,25 @@ void DebugScreen::viewTableButton_triggeredHandler()
             row->roomID, row->gameTypeID, -1, row->tableID, row->maxTablePlayers,
             GameConstants::getNumCardsToDeal(row->gameTypeID)));
     openConfig(RingGameTableView::screenConfig(row->roomTypeID, row->roomID, row->gameTypeID, -1, row->tableID, row->tableName));
+}
+
+QQuickItem* DebugScreen::debugTourneyDialog()
+{
+    const auto lobby = LobbyFactory::getLobby(GameConstants::ROOM_TYPE____PUBLIC_LOBBY, -1);
+    if (!lobby)
+        return nullptr;
+    std::shared_ptr<LobbyTourneyGridRowModel> row;
+    if (!lobby->sng.rows().isEmpty())
+        row = lobby->sng.rows().first();
+    else if (!lobby->mtt.rows().isEmpty())
+        row = lobby->mtt.rows().first();
+    if (!row)
+        return nullptr;
+    QQuickItem* dialog = PopupManager::instance()->pop(QStringLiteral("DEBUG_TourneyRegisterUnregisterDialog"));
+    if (dialog)
+        QMetaObject::invokeMethod(dialog, "setup", Q_ARG(QVariant, row->gameTypeID), Q_ARG(QVariant, row->tournamentID),
+            Q_ARG(QVariant, row->IP_Port));
+    return dialog;
 }
 
 std::shared_ptr<BadbeatJackpot> DebugScreen::sampleJackpot()

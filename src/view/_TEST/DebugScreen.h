@@ -44,6 +44,8 @@ public:
     Q_INVOKABLE void menuPressed();
 
     void viewTableButton_triggeredHandler();
+    // The developer tournament dialog for the public lobby's first tournament row.
+    static QQuickItem* debugTourneyDialog();
     static std::shared_ptr<BadbeatJackpot> sampleJackpot();
     static std::shared_ptr<BadbeatJackPotWon> sampleHit();
 };
