@@ -8,6 +8,11 @@ ScreenBase {
     objectName: "AccountScreen"
     logic: AccountScreen {}
     readonly property AccountScreen account: logic
+    // Each account reply hands its avatar to the widget.
+    Connections {
+        target: screen.account
+        function onAccountChanged() { avatarManagementWidget.logic.setAvatar(screen.account.avatar) }
+    }
     focus: true
     Keys.onBackPressed: account.backPressed()
     Keys.onEscapePressed: account.backPressed()
@@ -49,8 +54,6 @@ ScreenBase {
                 id: avatarManagementWidget
                 objectName: "avatarManagementWidget"
                 anchors.horizontalCenter: parent.horizontalCenter
-                accountReplies: account.replies
-                accountAvatar: account.avatar
             }
             StandardDataField {
                 objectName: "nicknameLabel"

@@ -5,10 +5,6 @@ import Felt
 Item {
     id: widget
     property alias logic: logic
-    // The account screen hands over the avatar of each of its replies.
-    property int accountReplies: 0
-    property string accountAvatar: ""
-    onAccountRepliesChanged: logic.setAvatar(accountAvatar)
     width: 150; height: 130
     AvatarManagementWidget { id: logic }
 
