@@ -10,7 +10,9 @@
 #include "view/account/LoginDialog.h"
 #include "view/account/RegisterScreen.h"
 #include "view/drawer/Drawer.h"
+#include "platform/photo/PhotoSource.h"
 #include "view/helpers/imageSelector/CameraImageSelector.h"
+#include "view/helpers/imageSelector/ImageSelectRoundPortion.h"
 #include "view/lobby/LobbyScreen.h"
 #include "view/lobby/playerAccount/AccountScreen.h"
 #include "view/lobby/playerAccount/AvatarManagementWidget.h"
@@ -523,4 +525,56 @@ TEST_F(Account, ControlsAndRootEventsOpenTheAccountScreens)
             EXPECT_EQ(popupsOf(r.popup), 1);
         }
     }
+}
+
+TEST_F(Account, PickingAPhotoPreScalesCropsToTheFinalWidthAndNamesTheFile)
+{
+    AccountScreen* a = openAccount();
+    ASSERT_TRUE(a);
+    server.sendPayload(0, accountReply("Lucky7", "player1", ""));
+    ASSERT_TRUE(waitFor([&] { return a->currentStateVesk() == "state1"; }));
+    AvatarManagementWidget* w = widget();
+    ASSERT_TRUE(w);
+
+    QImage photo(4000, 3000, QImage::Format_RGB32);
+    photo.fill(QColor(200, 60, 60));
+    QByteArray png;
+    QBuffer buf(&png);
+    buf.open(QIODevice::WriteOnly);
+    photo.save(&buf, "PNG");
+    ScriptedPhotoSource library;
+    library.chosenItem = QStringLiteral("/home/me/Pictures/holiday.png");
+    library.bytes = png;
+    CameraImageSelector::setDefaultSource(&library);
+
+    // Cancelling the crop changes nothing.
+    scene.click(findVisible(sm->currentScreen(), QStringLiteral("seatPanel_avatar_Chrome")));
+    ASSERT_TRUE(waitFor([&] { return popupsOf("ImageSelectRoundPortionView") == 1; }));
+    auto* crop = qobject_cast<ImageSelectRoundPortion*>(PopupManager::instance()->popUpsOfType("ImageSelectRoundPortionView")[0]);
+    ASSERT_TRUE(crop);
+    EXPECT_EQ(crop->source().size(), QSize(1000, 750)) << "the longer side is brought down to 1000";
+    scene.save(QStringLiteral("account_avatar_crop"));
+    crop->cancel();
+    scene.settle();
+    EXPECT_TRUE(w->isDefaultAvatar());
+    EXPECT_FALSE(w->isSaveButton());
+
+    scene.click(findVisible(sm->currentScreen(), QStringLiteral("addIcon")));
+    ASSERT_TRUE(waitFor([&] { return popupsOf("ImageSelectRoundPortionView") == 1; }));
+    crop = qobject_cast<ImageSelectRoundPortion*>(PopupManager::instance()->popUpsOfType("ImageSelectRoundPortionView")[0]);
+    ASSERT_TRUE(crop);
+    crop->ok();
+    ASSERT_TRUE(waitFor([&] { return w->isSaveButton(); }));
+    EXPECT_EQ(w->finalResizedBitmapData().width(), 296);
+    EXPECT_EQ(w->fileName(), "holiday.png");
+    EXPECT_TRUE(w->hasPreview());
+
+    // A library error is an alert and nothing else.
+    library.bytes = "not a picture";
+    scene.click(findVisible(sm->currentScreen(), QStringLiteral("seatPanel_avatar_Chrome")));
+    ASSERT_TRUE(waitFor([&] { return !alerts().isEmpty(); }));
+    EXPECT_EQ(alerts(), QStringList({ Loc(QStringLiteral("Error")) + ": " + Loc(QStringLiteral("CameraImageSelector.ERROR_LOADING_IMAGE")) }));
+    EXPECT_FALSE(PopupManager::instance()->isModal(topAlert()));
+    EXPECT_TRUE(w->isSaveButton());
+    CameraImageSelector::setDefaultSource(nullptr);
 }
