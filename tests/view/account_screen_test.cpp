@@ -578,3 +578,29 @@ TEST_F(Account, PickingAPhotoPreScalesCropsToTheFinalWidthAndNamesTheFile)
     EXPECT_TRUE(w->isSaveButton());
     CameraImageSelector::setDefaultSource(nullptr);
 }
+
+TEST_F(Account, GuardsOfTheAccountDialogsShowTheirDialogAndSendNothing)
+{
+    // Connected but logged out: the login dialog.
+    QQuickItem* d = PopupManager::instance()->pop(QStringLiteral("ChangePasswordDialogView"));
+    scene.settle();
+    for (const char* f : { "oldPasswordInput", "newPasswordInput", "repeatNewPasswordInput" })
+        type(findVisible(d, f), QStringLiteral("same"));
+    scene.click(d->property("okButton").value<QQuickItem*>());
+    EXPECT_EQ(popupsOf("LoginDialogView"), 1);
+    EXPECT_FALSE(d->property("isLoading").toBool()) << "the dialog keeps its content";
+
+    // No connection at all: the network-error dialog.
+    PopupManager::instance()->removeAllPopUps();
+    logIn();
+    connection->isConnected = false;
+    d = PopupManager::instance()->pop(QStringLiteral("ChangePasswordDialogView"));
+    scene.settle();
+    for (const char* f : { "oldPasswordInput", "newPasswordInput", "repeatNewPasswordInput" })
+        type(findVisible(d, f), QStringLiteral("same"));
+    scene.click(d->property("okButton").value<QQuickItem*>());
+    EXPECT_EQ(popupsOf("NetworkErrorDialog"), 1);
+    settleFor(30);
+    EXPECT_EQ(sent(Move::c_account_passwordChange), 0);
+    connection->isConnected = true;
+}
