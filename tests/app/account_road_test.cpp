@@ -24,6 +24,7 @@
 #include "sound/SoundManager.h"
 #include "view/helpers/PopupManager.h"
 #include "view/helpers/screenManager/ScreenManager.h"
+#include "view/lobby/playerAccount/AvatarManagementWidget.h"
 #include "view/localization/LanguageScreen.h"
 
 #include <QElapsedTimer>
@@ -55,6 +56,7 @@ protected:
         game.setAccounts(&accounts);
         ASSERT_TRUE(game.listen());
         ASSERT_TRUE(list.listen());
+        accounts.setAvatarBase(list.baseUrl());
         list.setFormHandler([this](const ServerListServer::Request& r, ServerListServer::Reply& reply) {
             return accounts.handleForm(r, reply);
         });
@@ -192,6 +194,29 @@ TEST_F(AccountRoad, SignUpThenLogInWithTheNewAccountAndChangeItsPassword)
     EXPECT_EQ(find("nicknameLabel")->property("value").toString(), "Newbie");
     EXPECT_EQ(find("usernameLabel")->property("value").toString(), "newbie1");
     scene.save(QStringLiteral("road_3_account"));
+
+    // A new avatar is stored and then shown from the dev server's address.
+    auto* avatar = find("avatarManagementWidget")->property("logic").value<AvatarManagementWidget*>();
+    ASSERT_TRUE(avatar);
+    QImage cut(400, 400, QImage::Format_RGB32);
+    cut.fill(QColor(30, 160, 90));
+    avatar->cropped(cut);
+    settle();
+    scene.click(below(find("avatarManagementWidget"), QStringLiteral("saveButton")));
+    ASSERT_TRUE(waitFor([&] { return !avatar->avatarImageLoaderSource().isEmpty(); }));
+    EXPECT_EQ(avatar->avatarImageLoaderSource(), list.baseUrl() + QStringLiteral("avatar/%1.jpg").arg(accounts.accounts()[0].login.playerID));
+    EXPECT_EQ(QImage::fromData(accounts.avatarPicture(accounts.accounts()[0].login.playerID)).width(), 296);
+    // The widget fetches the stored picture from that address.
+    const QString picturePath = QStringLiteral("/avatar/%1.jpg").arg(accounts.accounts()[0].login.playerID);
+    ASSERT_TRUE(waitFor([&] {
+        for (const auto& r : list.requests())
+            if (r.method == QLatin1String("GET") && r.path == picturePath)
+                return true;
+        return false;
+    }));
+    for (int i = 0; i < 20; ++i)
+        waitFor([] { return false; }, 10);
+    scene.save(QStringLiteral("road_4_avatar"));
 
     // A new password, accepted by the server, is the session's now.
     ASSERT_TRUE(find("updatePasswordButton"));
