@@ -102,7 +102,8 @@ ScreenBase {
             }
             Row {
                 spacing: 8
-                FormattedCheck { id: privacyCheck; objectName: "privacyCheck"; text: screen.tr("IAgreeTo") }
+                FormattedCheck { id: privacyCheck; objectName: "privacyCheck"; text: screen.tr("IAgreeTo")
+                    Accessible.name: screen.tr("IAgreeTo") + " " + screen.tr("PrivacyPolicy") }
                 LabelHelper {
                     objectName: "privacyPolicyLink"
                     anchors.verticalCenter: privacyCheck.verticalCenter
