@@ -91,6 +91,8 @@ protected:
     {
         return QTest::qWaitFor([&] { scene.settle(); return f(); }, ms);
     }
+    // Renders a frame, so pop-ups and screens just made are laid out before a click.
+    void render() { (void)scene.grab(); }
     void settleFor(int ms)
     {
         QTest::qWait(ms);

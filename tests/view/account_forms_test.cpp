@@ -41,6 +41,7 @@ protected:
     RegisterScreen* open()
     {
         LoginDialog::openRegisterScreen();
+        render();
         auto* s = current<RegisterScreen>();
         EXPECT_NE(s, nullptr);
         return s;
@@ -330,11 +331,11 @@ TEST_F(AccountFixture, RecoveryDialogsCheckLocallyAndShowTheServiceAnswer)
         PopupManager::instance()->removeAllPopUps();
         web.clearRequests();
         QQuickItem* login = LoginDialog::pop();
-        scene.settle();
-        scene.settle();
+        render();
         scene.click(findVisible(login, QString::fromLatin1(k.link)));
         ASSERT_EQ(popupsOf(k.type), 1) << PopupManager::instance()->count();
         QQuickItem* dialog = PopupManager::instance()->popUpsOfType(QString::fromLatin1(k.type))[0];
+        render();
         QQuickItem* email = findVisible(dialog, QStringLiteral("emailInput"));
         QQuickItem* ok = dialog->property("okButton").value<QQuickItem*>();
         ASSERT_TRUE(email && ok);
@@ -372,7 +373,7 @@ TEST_F(AccountFixture, RecoveryAnswersAfterTheDialogClosedAreSkippedAndFailuresS
     web.setFormReply(QStringLiteral("/poker/php/forgotPassword/"), { 200, R"({"isSuccess":true})" });
     web.setDelayMs(200);
     QQuickItem* dialog = PopupManager::instance()->pop(QStringLiteral("ForgotPasswordDialogView"));
-    scene.settle();
+    render();
     type(findVisible(dialog, QStringLiteral("emailInput")), QStringLiteral("me@example.org"));
     scene.click(dialog->property("okButton").value<QQuickItem*>());
     EXPECT_TRUE(dialog->property("isLoading").toBool());
@@ -384,7 +385,7 @@ TEST_F(AccountFixture, RecoveryAnswersAfterTheDialogClosedAreSkippedAndFailuresS
     web.setDelayMs(0);
     web.setFormReply(QStringLiteral("/poker/php/forgotPassword/"), { 200, "[]" });
     dialog = PopupManager::instance()->pop(QStringLiteral("ForgotPasswordDialogView"));
-    scene.settle();
+    render();
     type(findVisible(dialog, QStringLiteral("emailInput")), QStringLiteral("me@example.org"));
     scene.click(dialog->property("okButton").value<QQuickItem*>());
     ASSERT_TRUE(waitFor([&] { return popupsOf("NetworkErrorDialog") == 1; }));

@@ -141,8 +141,7 @@ TEST_F(Account, EachButtonOpensItsDialogOrScreen)
         SCOPED_TRACE(c.button);
         PopupManager::instance()->removeAllPopUps();
         sm->open(AccountScreen::screenConfig());
-        scene.settle();
-        scene.settle();
+        render();
         QQuickItem* b = item(c.button);
         ASSERT_TRUE(b);
         EXPECT_FALSE(b->property("text").toString().startsWith(QLatin1Char('['))) << "a translated caption";
@@ -317,7 +316,7 @@ TEST_F(Account, PasswordChangeChecksInOrderAndKeepsTheNewPassword)
     LocalPlayer::rememberMe_create();
     QQuickItem* d = PopupManager::instance()->pop(QStringLiteral("ChangePasswordDialogView"));
     ASSERT_TRUE(d);
-    scene.settle();
+    render();
     QQuickItem* ok = d->property("okButton").value<QQuickItem*>();
     const auto callout = [&](const char* field) {
         return findVisible(d, QString::fromLatin1(field))->property("textInput").value<QQuickItem*>()->property("errorString").toString();
@@ -337,7 +336,7 @@ TEST_F(Account, PasswordChangeChecksInOrderAndKeepsTheNewPassword)
     PopupManager::instance()->removeAllPopUps();
 
     d = PopupManager::instance()->pop(QStringLiteral("ChangePasswordDialogView"));
-    scene.settle();
+    render();
     ok = d->property("okButton").value<QQuickItem*>();
     type(findVisible(d, "oldPasswordInput"), QStringLiteral("wrong"));
     type(findVisible(d, "newPasswordInput"), QStringLiteral("New+Pass 1"));
@@ -375,7 +374,7 @@ TEST_F(Account, SoundSwitchAppliesAtOnceAndIsSavedOnOneLoggedInServer)
 {
     QQuickItem* d = PopupManager::instance()->pop(QStringLiteral("SettingsDialogView"));
     ASSERT_TRUE(d);
-    scene.settle();
+    render();
     QQuickItem* check = findVisible(d, QStringLiteral("soundCheck"));
     ASSERT_TRUE(check && check->property("checked").toBool());
     scene.click(check); // logged out: the device only
@@ -483,12 +482,12 @@ TEST_F(Account, ControlsAndRootEventsOpenTheAccountScreens)
         { "drawer: Settings", [&] { scene.click(findVisible(drawer, QStringLiteral("SettingsGroup"))); }, {}, "SettingsDialogView" },
         { "login dialog: join", [&] {
              QQuickItem* l = LoginDialog::pop();
-             scene.settle();
+             render();
              scene.click(findVisible(l, QStringLiteral("joinLabel")));
          }, RegisterScreen::getTag(), nullptr },
         { "login dialog: forgot password", [&] {
              QQuickItem* l = LoginDialog::pop();
-             scene.settle();
+             render();
              scene.click(findVisible(l, QStringLiteral("forgotPassword")));
          }, {}, "ForgotPasswordDialogView" },
         { "lobby: satellite tickets", [&] {
@@ -583,7 +582,7 @@ TEST_F(Account, GuardsOfTheAccountDialogsShowTheirDialogAndSendNothing)
 {
     // Connected but logged out: the login dialog.
     QQuickItem* d = PopupManager::instance()->pop(QStringLiteral("ChangePasswordDialogView"));
-    scene.settle();
+    render();
     for (const char* f : { "oldPasswordInput", "newPasswordInput", "repeatNewPasswordInput" })
         type(findVisible(d, f), QStringLiteral("same"));
     scene.click(d->property("okButton").value<QQuickItem*>());
@@ -595,7 +594,7 @@ TEST_F(Account, GuardsOfTheAccountDialogsShowTheirDialogAndSendNothing)
     logIn();
     connection->isConnected = false;
     d = PopupManager::instance()->pop(QStringLiteral("ChangePasswordDialogView"));
-    scene.settle();
+    render();
     for (const char* f : { "oldPasswordInput", "newPasswordInput", "repeatNewPasswordInput" })
         type(findVisible(d, f), QStringLiteral("same"));
     scene.click(d->property("okButton").value<QQuickItem*>());
