@@ -10,7 +10,9 @@
 #include "view/account/LoginDialog.h"
 #include "view/account/RegisterScreen.h"
 #include "view/drawer/Drawer.h"
+#include "dravik/oneSignal/PushNotificationManager.h"
 #include "platform/photo/PhotoSource.h"
+#include "platform/push/ScriptedPushBackend.h"
 #include "view/helpers/imageSelector/CameraImageSelector.h"
 #include "view/helpers/imageSelector/ImageSelectRoundPortion.h"
 #include "view/lobby/LobbyScreen.h"
@@ -602,4 +604,31 @@ TEST_F(Account, GuardsOfTheAccountDialogsShowTheirDialogAndSendNothing)
     settleFor(30);
     EXPECT_EQ(sent(Move::c_account_passwordChange), 0);
     connection->isConnected = true;
+}
+
+TEST_F(Account, NotificationsButtonFollowsTheLastReadAuthorisation)
+{
+    ScriptedPushBackend push;
+    PushNotificationManager::setBackend(&push);
+    push.status = PushAuthorisation::DENIED;
+    PushNotificationManager::loadAuthorisationStatus(false);
+    AccountScreen* a = openAccount();
+    ASSERT_TRUE(a);
+    server.sendPayload(0, accountReply("Lucky7", "player1", ""));
+    ASSERT_TRUE(waitFor([&] { return a->currentStateVesk() == "state1"; }));
+    render();
+    ASSERT_TRUE(item("notificationsButton"));
+    scene.save(QStringLiteral("account_screen_notifications_off"));
+    scene.click(item("notificationsButton"));
+    EXPECT_EQ(popupsOf("NotificationsAreOff_iOSDialogView"), 1);
+
+    // Allowed meanwhile in the device settings: the next return hides the button.
+    PopupManager::instance()->removeAllPopUps();
+    push.status = PushAuthorisation::AUTHORISED;
+    PushNotificationManager::loadAuthorisationStatus(false);
+    EXPECT_TRUE(item("notificationsButton")) << "read again only on the return";
+    LED::dispatch_NATIVE_APPLICATION_ACTIVATE();
+    scene.settle();
+    EXPECT_FALSE(item("notificationsButton"));
+    PushNotificationManager::setBackend(nullptr);
 }
