@@ -406,6 +406,11 @@ TEST_F(DevScreensTest, EveryListedOperationOpensSomethingAndEveryRootViewCloses)
         { "testPopupButton_triggeredHandler", "TEST_Popups", true },
         { "testStackScreenNavigatorButton_triggeredHandler", "TEST_StackScreenNavigator", true },
         { "testSaveProgressButton_triggeredHandler", "TEST_SaveProgressService", true },
+        { "betPanelTestButton_triggeredHandler", "TEST_BetPanel", true },
+        { "seatPanelTestButton_triggeredHandler", "TEST_SeatTest", true },
+        { "chipTestButton_triggeredHandler", "TEST_ChipTest", true },
+        { "avatarTestButton_triggeredHandler", "TEST_Avatar", true },
+        { "testTableChatButton_triggeredHandler", "TEST_TableChat", false },
         { "HandHistoryForPeriodDialog_PanelScreen_triggeredHandler", "", false },
         { "homeScreenButton_triggeredHandler", "HomeScreen", false },
     };

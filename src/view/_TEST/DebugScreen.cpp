@@ -73,6 +73,11 @@ const QHash<QString, std::function<void(DebugScreen*)>>& table()
             [](DebugScreen*) { DevTools::placeOnRoot(QStringLiteral("TEST_SeatTestView")); } },
         { QStringLiteral("chipTestButton_triggeredHandler"),
             [](DebugScreen*) { DevTools::placeOnRoot(QStringLiteral("TEST_ChipTestView")); } },
+        { QStringLiteral("avatarTestButton_triggeredHandler"),
+            [](DebugScreen*) {
+                DevTools::placeOnRoot(QStringLiteral("TEST_AvatarView"),
+                    { { QStringLiteral("avatar"), LocalPlayer::avatar.isNull() ? QString() : LocalPlayer::avatar } });
+            } },
         { QStringLiteral("testTableChatButton_triggeredHandler"),
             [](DebugScreen*) {
                 openConfig(DevScreenLogic::config(QStringLiteral("TEST_TableChat"), ScreenConfigGroupNames::TESTING, false));
@@ -155,6 +160,7 @@ const QStringList& DebugScreen::operations()
         QStringLiteral("betPanelTestButton_triggeredHandler"),
         QStringLiteral("seatPanelTestButton_triggeredHandler"),
         QStringLiteral("chipTestButton_triggeredHandler"),
+        QStringLiteral("avatarTestButton_triggeredHandler"),
         QStringLiteral("BBJInfoDialog_PanelScreen_triggeredHandler"),
         QStringLiteral("BBJWonDialog_PanelScreen_triggeredHandler"),
         QStringLiteral("HandHistoryDialog_PanelScreen_triggeredHandler"),

@@ -7,7 +7,11 @@
 #include "view/table/seat/Seat.h"
 #include "models/BlindOptions.h"
 
+#include "PHPConstants.h"
+
+#include <QHostAddress>
 #include <QRegularExpression>
+#include <QUrl>
 
 #include <cmath>
 #include <limits>
@@ -300,6 +304,24 @@ void TEST_ChipTest::updatePotAmount(const QString& amountText)
 {
     if (m_chips)
         m_chips->drawCenteredInBox(benchNumber(amountText), int(m_centreX), int(m_centreY));
+}
+
+// ---- avatar ----
+
+TEST_Avatar::TEST_Avatar(QObject* parent)
+    : DevScreenLogic(parent)
+{
+    setScreenTag(QStringLiteral("TEST_Avatar"));
+    setProperty("keyHandlers", false);
+}
+
+bool TEST_Avatar::changesAllowed()
+{
+    const QString host = QUrl(PHPConstants::PHP_URL()).host();
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
 }
 
 } // namespace felt

@@ -142,4 +142,15 @@ private:
     double m_centreY = 0;
 };
 
+// The account avatar widget on its own. Its saves and deletes reach the real
+// web service, so a developer build only allows them against a loopback one.
+class TEST_Avatar : public DevScreenLogic {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool changesAllowed READ changesAllowed CONSTANT)
+public:
+    explicit TEST_Avatar(QObject* parent = nullptr);
+    static bool changesAllowed();
+};
+
 } // namespace felt
