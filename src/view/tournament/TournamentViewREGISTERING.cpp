@@ -227,23 +227,4 @@ QVariantList TournamentViewREGISTERING::playerRows() const
     return rows;
 }
 
-QStringList TournamentViewREGISTERING::prizeScheduleLabels() const
-{
-    QStringList labels;
-    // The frame keeps the schedules; the picker shows their labels in reply order.
-    for (int i = 0; i < prizesSchedulesLength(); ++i)
-        labels.append(scheduleAt(i) ? scheduleAt(i)->label : QString());
-    return labels;
-}
-
-int TournamentViewREGISTERING::selectedPrizeScheduleIndex() const
-{
-    for (int i = 0; i < prizesSchedulesLength(); ++i)
-        if (scheduleAt(i) && scheduleAt(i) == prizeScheduleCurrent())
-            return i;
-    return -1;
-}
-
-void TournamentViewREGISTERING::chooseSchedule(int index) { applyPrizeSchedule(scheduleAt(index)); }
-
 } // namespace felt
