@@ -28,8 +28,8 @@ Item {
             y: 30; width: parent.width; height: 22
             LabelHelper { x: 14; width: 52; text: box.headFirst; size: 11; color: "#8E94A0"; horizontalAlign: "left" }
             LabelHelper { x: 70; width: parent.width * 0.42 - 40; text: box.headSecond; size: 11; color: "#8E94A0"; horizontalAlign: "left" }
-            LabelHelper { x: parent.width * 0.42 + 34; width: parent.width * 0.27 - 8; text: box.headThird; size: 11; color: "#8E94A0"; horizontalAlign: "right" }
-            LabelHelper { anchors.right: parent.right; anchors.rightMargin: 26; width: parent.width * 0.2; text: box.headFourth; size: 11; color: "#8E94A0"; horizontalAlign: "right" }
+            LabelHelper { anchors.right: fourthHead.left; anchors.rightMargin: 10; width: parent.width * 0.24; text: box.headThird; size: 11; color: "#8E94A0"; horizontalAlign: "right"; elide: Text.ElideRight }
+            LabelHelper { id: fourthHead; anchors.right: parent.right; anchors.rightMargin: 26; width: parent.width * 0.2; text: box.headFourth; size: 11; color: "#8E94A0"; horizontalAlign: "right"; elide: Text.ElideRight }
         }
         ListView {
             id: list

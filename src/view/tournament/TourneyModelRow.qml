@@ -29,10 +29,11 @@ Rectangle {
     }
     LabelHelper {
         objectName: "thirdLabel"
-        x: row.width * 0.42 + 34; height: 40; width: row.width * 0.27 - 8
+        anchors.right: fourthLabel.left; anchors.rightMargin: 10; height: 40; width: row.width * 0.24
         text: row.third; size: 13; bold: true; color: "#7CE38B"; horizontalAlign: "right"; elide: Text.ElideRight
     }
     LabelHelper {
+        id: fourthLabel
         objectName: "fourthLabel"
         anchors.right: parent.right; anchors.rightMargin: row.tappable ? 26 : 14
         height: 40; width: row.width * 0.2
