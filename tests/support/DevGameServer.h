@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DevTable.h"
+#include "DevTournaments.h"
 #include "ScriptedGameServer.h"
 
 #include "network/WireReader.h"
@@ -29,6 +30,7 @@ public:
     void setTrace(bool trace) { m_trace = trace; }
 
     const QList<DevTable*>& tables() const { return m_tables; }
+    const DevTournaments& tournaments() const { return *m_tournaments; }
 
 private:
     struct Session {
@@ -74,6 +76,7 @@ private:
     QList<DevTable*> m_tables; // the ring tables, listed in the lobby
     QList<Pool> m_pools;
     QHash<int, QPair<qint32, qint32>> m_subscribers; // lobby watchers: room type and id by connection
+    std::unique_ptr<DevTournaments> m_tournaments;
 };
 
 } // namespace felt::test

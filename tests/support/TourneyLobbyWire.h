@@ -299,4 +299,128 @@ inline QByteArray reentryVisible(qint32 tournamentID, bool visible)
         PayloadBuilder(Move::s_t_rentry_button_visible_query).i32(tournamentID).boolean(visible));
 }
 
+// ----- Registration and the lobby lists -----
+
+struct Registering {
+    Identity id;
+    qint32 entrants = 0, entries = 0, placementsPaid = 0;
+    qint32 minPlayers = 2, maxPlayers = 9, maxPlayersPerTable = 9;
+    double startingChips = 1500;
+    qint32 startWhenPlayers = 0; // 0: starts at a date
+    double startsAt = 0;
+    QList<Entry> players;
+    double guaranteed = 0, pool = 0;
+    qint32 currentScheduleID = 1;
+    QList<Schedule> schedules;
+};
+
+// A freeroll, the one way in of the dev server's tournaments.
+inline void freeroll(PayloadBuilder& b, qint32 row) { b.i32(4).i32(row).f64(0).i32(1).i32(-1); }
+
+inline QByteArray registeringView(const Registering& r)
+{
+    PayloadBuilder b(Move::s_t_lobby_viewREGISTERING);
+    identity(b, r.id);
+    b.i32(r.entrants).i32(r.entries).i32(r.placementsPaid).i32(r.minPlayers).i32(r.maxPlayers).i32(r.maxPlayersPerTable);
+    b.f64(r.startingChips);
+    if (r.startWhenPlayers > 0)
+        b.i32(0).i32(r.startWhenPlayers);
+    else
+        b.i32(1).f64(r.startsAt);
+    b.i32(0).i32(1); // standard end
+    b.boolean(false).i32(r.currentScheduleID).boolean(true);
+    schedules(b, r.schedules, r.guaranteed, r.pool, 0);
+    entries(b, r.players);
+    b.money(r.guaranteed).money(r.pool).boolean(true).i32(0).i32(0); // no bounty, chips
+    b.i32(1);
+    freeroll(b, 1);
+    b.boolean(true).f64(0).i32(0).i32(0).i32(1); // unregister until the start, one entry, no re-entry
+    b.i32(0).i32(0).f64(0).i32(0).f64(0).i32(0).i32(0).f64(0).i32(0);
+    b.money(0).boolean(false).boolean(false);
+    return body(Move::s_t_lobby_viewREGISTERING, b);
+}
+
+struct Completed {
+    Identity id;
+    double started = 0, ended = 0;
+    qint32 entrants = 0;
+    QList<Entry> players;
+    double guaranteed = 0, pool = 0;
+    QList<Paid> paid;
+    qint32 currentScheduleID = 1;
+    QList<Schedule> schedules;
+};
+
+inline QByteArray completedView(const Completed& c)
+{
+    PayloadBuilder b(Move::s_t_lobby_viewCOMPLETED);
+    identity(b, c.id);
+    b.f64(c.started).f64(c.ended).i32(c.entrants).i32(c.entrants).i32(c.currentScheduleID).boolean(true);
+    schedules(b, c.schedules, c.guaranteed, c.pool, 0);
+    entries(b, c.players);
+    b.i32(0); // no bounty results
+    b.money(c.guaranteed).money(c.pool).boolean(true);
+    paid(b, c.paid, 0);
+    b.i32(0).money(0).boolean(false).boolean(false);
+    return body(Move::s_t_lobby_viewCOMPLETED, b);
+}
+
+// One row of the sit-and-go or tournament list.
+struct Row {
+    Identity id;
+    qint32 state = 0;
+    qint32 enrolled = 0, entries = 0, maxEntrants = 9, playersPerTable = 9;
+    double startsAt = 0;
+};
+
+inline QByteArray list(qint32 roomTypeID, qint32 roomID, bool sitnGoes, const QList<Row>& rows)
+{
+    PayloadBuilder b(Move::s_pushT_List);
+    b.i32(roomTypeID).i32(roomID).boolean(sitnGoes).i32(qint32(rows.size()));
+    for (const Row& r : rows) {
+        b.i32(r.id.tournamentTypeID).i32(r.id.tournamentID).i32(roomTypeID).i32(roomID).i32(r.id.gameTypeID);
+        b.i32(r.state).str(r.id.name).i32(r.enrolled).i32(r.entries).i32(r.maxEntrants).i32(r.playersPerTable);
+        b.i32(1);
+        freeroll(b, 1);
+        b.f64(r.startsAt).i32(0).i32(0xFFFFFF).money(0).boolean(false);
+    }
+    return body(Move::s_pushT_List, b);
+}
+
+inline QByteArray stateChange(const Identity& i, qint32 state)
+{
+    PayloadBuilder b(Move::s_pushT_TournamentState);
+    b.i32(i.tournamentID).i32(i.roomTypeID).i32(i.roomID).i32(i.gameTypeID).i32(state);
+    return body(Move::s_pushT_TournamentState, b);
+}
+
+inline QByteArray enrolled(const Identity& i, qint32 players, qint32 entries, const Entry& e, bool isEnrolled)
+{
+    PayloadBuilder b(Move::s_pushT_EnrolledUnenrolled);
+    b.i32(i.tournamentID).i32(i.roomTypeID).i32(i.roomID).i32(i.gameTypeID).i32(players).i32(entries);
+    b.i32(e.entryID).i32(e.playerID).str(e.nickname).i32(0).boolean(isEnrolled);
+    return body(Move::s_pushT_EnrolledUnenrolled, b);
+}
+
+// The reply to a register (or unregister) query: the freeroll, open to the player.
+inline QByteArray registrationQuery(qint32 messageID, const Identity& i, qint32 hisEntries)
+{
+    PayloadBuilder b(messageID);
+    b.i32(i.tournamentID).i32(i.gameTypeID).i32(1);
+    freeroll(b, 1);
+    b.boolean(true).str(i.name).i32(1).i32(hisEntries);
+    for (qint32 n = 0; n < hisEntries; ++n)
+        b.i32(900 + n).i32(4).i32(1);
+    return body(messageID, b);
+}
+
+// A registration (or unregistration) that went through, with the freeroll.
+inline QByteArray registrationSuccess(qint32 messageID, const Identity& i, qint32 hisEntries)
+{
+    PayloadBuilder b(messageID);
+    b.i32(i.tournamentID).i32(i.gameTypeID).i32(1).i32(1).i32(hisEntries).boolean(false).i32(1).money(0);
+    freeroll(b, 1);
+    return body(messageID, b);
+}
+
 } // namespace felt::test::tourneywire
