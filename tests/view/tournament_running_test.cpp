@@ -22,6 +22,7 @@
 #include "models/PlacementPaidModel.h"
 #include "models/TableGridModel.h"
 #include "network/ServerConnection.h"
+#include "platform/FrameClock.h"
 #include "network/ServerConnectionManager.h"
 #include "sound/SoundManager.h"
 #include "support/ScriptedGameServer.h"
@@ -729,6 +730,85 @@ TEST_F(RunningRoad, FromRegisteringToWatchingATable)
     tap("viewTableButton");
     ASSERT_TRUE(waitFor([&] { return sm->currentTag() == RootTableRouting::tourneyTag(GAME, TID, 11); }));
     shoot("tournament_running_watching");
+}
+
+// A wake-up reloads one second later: loading, the view and re-entry queries
+// again, then the summary on its first tab, subscribed anew without a close.
+TEST_F(RunningRoad, WakeUpReloadsAfterASecondOnTheSummary)
+{
+    openRunning(GameConstants::RUNNING);
+    auto* t = current<TournamentViewRUNNING>();
+    ASSERT_TRUE(t);
+    send(W::runningView(running()));
+    ASSERT_TRUE(waitFor([&] { return t->currentStateVesk() == "summaryGroup"; }));
+    t->chooseTab(2);
+    ASSERT_EQ(t->currentStateVesk(), "rankingGroup");
+    ASSERT_TRUE(waitCount(Move::c_t_lobby_viewLobby_createSubscription, 1));
+
+    LED::dispatch_WAKE_UP_FROM_BACKGROUND();
+    FrameClock::instance()->advance(0.5);
+    scene.settle();
+    EXPECT_EQ(t->currentStateVesk(), "rankingGroup");
+    FrameClock::instance()->advance(0.6);
+    scene.settle();
+    EXPECT_EQ(t->currentStateVesk(), "loading");
+    ASSERT_TRUE(waitCount(Move::c_t_lobby_viewLobby, 2));
+    ASSERT_TRUE(waitCount(Move::c_t_rentry_button_visible_query, 2));
+    send(W::runningView(running()));
+    ASSERT_TRUE(waitFor([&] { return t->currentStateVesk() == "summaryGroup"; }));
+    EXPECT_EQ(t->selectedTabIndex(), 0);
+    ASSERT_TRUE(waitCount(Move::c_t_lobby_viewLobby_createSubscription, 2));
+    EXPECT_EQ(count(Move::c_t_lobby_viewLobby_closeSubscription), 0);
+    EXPECT_TRUE(t->isTimerRunning());
+}
+
+// The settings screen shows the schedule picked until a schedule push names
+// another; a pool push keeps the pick with the new amounts; closing sends nothing.
+TEST_F(RunningRoad, SettingsFollowThePicksAndThePrizePushes)
+{
+    LED::dispatch_VIEW_TOURNAMENT_INFO(std::make_shared<T_ViewTournamentInfoResponse>(1, -1, TID, GAME, 2,
+        GameConstants::REGISTERING, server.addressKey(), id.name));
+    settleFor(60);
+    auto* info = current<TournamentInfo>();
+    ASSERT_TRUE(info);
+    W::Info i;
+    i.id = id;
+    i.guaranteed = 0;
+    i.pool = 100;
+    i.schedules = { { 1, 2, 20, { 65, 35 } }, { 2, 21, 0, { 50, 30, 20 } } };
+    i.currentScheduleID = 2;
+    send(W::infoView(i));
+    ASSERT_TRUE(waitFor([&] { return info->currentStateVesk() == "summaryGroup"; }));
+    ASSERT_TRUE(waitCount(Move::c_t_lobby_viewLobby_createSubscription, 1));
+    const QString chips = " " + GameConstants::getCurrencyIDString(0);
+    EXPECT_EQ(info->selectedPrizeScheduleIndex(), 1);
+    EXPECT_EQ(info->prizePoolString(), "100" + chips);
+
+    const auto pool = [&](double guaranteed, double amount) {
+        send(W::body(Move::s_pushT_lobby_prizePool,
+            W::push(Move::s_pushT_lobby_prizePool, id).money(guaranteed).money(amount)));
+    };
+    const auto scheduleInForce = [&](qint32 scheduleID) {
+        send(W::body(Move::s_pushT_lobby_prizeSchedule,
+            PayloadBuilder(Move::s_pushT_lobby_prizeSchedule).i32(TID).i32(GAME).i32(scheduleID)));
+    };
+    info->chooseSchedule(0);
+    pool(0, 250);
+    ASSERT_TRUE(waitFor([&] { return info->prizePoolString() == "250" + chips; }));
+    EXPECT_EQ(info->selectedPrizeScheduleIndex(), 0);
+    scheduleInForce(2);
+    ASSERT_TRUE(waitFor([&] { return info->selectedPrizeScheduleIndex() == 1; }));
+    // An id no schedule has: the shown one stays, and pool pushes no longer remake its text.
+    scheduleInForce(9);
+    pool(0, 400);
+    settleFor(100);
+    EXPECT_EQ(info->selectedPrizeScheduleIndex(), 1);
+    EXPECT_EQ(info->prizePoolString(), "250" + chips);
+
+    info->close();
+    settleFor(80);
+    EXPECT_EQ(current<TournamentInfo>(), nullptr);
+    EXPECT_EQ(count(Move::c_t_lobby_viewLobby_closeSubscription), 0);
 }
 
 } // namespace
