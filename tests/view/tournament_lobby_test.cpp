@@ -474,6 +474,10 @@ TEST_F(TournamentLobbyTest, EnrolmentPushesKeepThePlayersList)
     EXPECT_EQ(t->entrantsString(), LocArg("EntrantsString", { "2" }));
     push(true, 7, 1, 3, 4);
     EXPECT_EQ(t->entrantsString(), LocArg("EntrantsWithEntriesString", { "3", "4" }));
+    // The same entry pushed again replaces its row.
+    push(true, 5, 2, 3, 4);
+    ASSERT_EQ(t->playerCount(), 3);
+    EXPECT_EQ(t->playerRows()[0].toMap().value("nickname").toString(), "n5.2");
 }
 
 // A look at each screen, filled.
