@@ -1,5 +1,5 @@
 // The dev server's tournaments on their own, at a fast pace: the multi-table
-// freeroll fills, starts on time, breaks tables up as the field shrinks, places
+// freeroll is announced, opens, fills, starts on time, breaks tables up as the field shrinks, places
 // every entry exactly once and pays three; a fresh one opens after it.
 #include "support/DevTournaments.h"
 
@@ -39,8 +39,14 @@ TEST(DevTournaments, TheMultiTableFreerollPlaysToItsPaidPlaces)
     const DevTournaments::Tourney mtt = dev.tourneys()[1];
     ASSERT_FALSE(mtt.sitnGo);
     const qint32 tid = mtt.id.tournamentID;
-    ASSERT_TRUE(ask(Move::c_t_register, { 1001, tid, 4, 1, 1 }));
+    // Announced first: registration is refused until it opens.
+    EXPECT_EQ(mtt.state, GameConstants::ANNOUNCED);
     ASSERT_TRUE(ask(Move::c_t_lobby_viewLobby_createSubscription, { 1001, tid }));
+    ASSERT_TRUE(ask(Move::c_t_register, { 1001, tid, 4, 1, 1 }));
+    EXPECT_TRUE(dev.tourneys()[1].players.isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dev.tourneys()[1].state == GameConstants::REGISTERING; }, 10000));
+    ASSERT_TRUE(ask(Move::c_t_register, { 1001, tid, 4, 1, 1 }));
+    EXPECT_EQ(dev.tourneys()[1].players.size(), 1);
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return dev.tourneys()[1].state == GameConstants::COMPLETED; }, 30000));
     const DevTournaments::Tourney done = dev.tourneys()[1]; // a copy: the list grows
@@ -59,7 +65,7 @@ TEST(DevTournaments, TheMultiTableFreerollPlaysToItsPaidPlaces)
     EXPECT_EQ(sent.count(Move::s_pushT_lobby_tables_remove), 2); // three tables down to one
     EXPECT_GE(sent.count(Move::s_pushT_lobby_bustoutSetPlacement), 17);
     EXPECT_GE(sent.count(Move::s_pushT_lobby_blindsLevel), 1);
-    EXPECT_EQ(sent.count(Move::s_t_tournamentLobbyCloseIfThisTournamentState), 2); // to running, then to completed
+    EXPECT_EQ(sent.count(Move::s_t_tournamentLobbyCloseIfThisTournamentState), 3); // to registering, running, completed
     // A fresh freeroll of the same kind opens for registration.
     ASSERT_TRUE(QTest::qWaitFor([&] {
         for (qsizetype i = 2; i < dev.tourneys().size(); ++i)

@@ -101,6 +101,17 @@ DevGameServer::DevGameServer(int serverId, const DevAccount& account, const QStr
     m_pools.append(pool);
 }
 
+DevGameServer::~DevGameServer()
+{
+    // The tables and tournaments send through the server: they go before it does.
+    m_tournaments.reset();
+    for (Pool& pool : m_pools)
+        for (const QPointer<DevTable>& t : std::as_const(pool.at))
+            delete t.data();
+    qDeleteAll(m_tables);
+    m_tables.clear();
+}
+
 bool DevGameServer::listen(quint16 port)
 {
     return m_server.listen(port);

@@ -20,6 +20,7 @@ class DevGameServer : public QObject {
 public:
     DevGameServer(int serverId, const DevAccount& account, const QString& version, qint32 firstGuestId,
                   const DevPacing& pacing = {}, QObject* parent = nullptr);
+    ~DevGameServer() override;
 
     bool listen(quint16 port = 0);
     quint16 port() const { return m_server.port(); }

@@ -24,6 +24,7 @@ constexpr qint32 MTT_LEVEL_STEPS = 30;
 constexpr qint32 LEVELS_BETWEEN_BREAKS = 3;
 constexpr qint32 BREAK_STEPS = 10;
 constexpr qint32 HAND_STEPS = 3;
+constexpr qint32 MTT_ANNOUNCED_STEPS = 20; // announced, then registration opens
 constexpr qint32 MTT_OPEN_STEPS = 90; // registration, then the start
 constexpr qint32 SNG_LAST_SEAT_STEPS = 45; // the dev account's time to take the last seat
 constexpr qint32 RESTART_STEPS = 30;
@@ -75,10 +76,12 @@ void DevTournaments::addTourney(bool sitnGo)
                        : QStringLiteral("Evening Freeroll #%1").arg(t.id.tournamentID);
     t.id.description = sitnGo ? QStringLiteral("Six players, fast blinds, two paid.")
                               : QStringLiteral("Eighteen players on three tables, three paid.");
-    t.state = G::REGISTERING;
+    // A sit-and-go opens for registration at once; a multi-table tournament is announced first.
+    t.state = sitnGo ? G::REGISTERING : G::ANNOUNCED;
     t.maxEntrants = sitnGo ? SNG_SEATS : MTT_ENTRANTS;
     t.seats = sitnGo ? SNG_SEATS : MTT_SEATS;
-    t.startsAtStep = sitnGo ? 0 : qint32(m_step) + MTT_OPEN_STEPS;
+    t.opensAtStep = sitnGo ? 0 : qint32(m_step) + MTT_ANNOUNCED_STEPS;
+    t.startsAtStep = sitnGo ? 0 : t.opensAtStep + MTT_OPEN_STEPS;
     m_tourneys.append(t);
 }
 
@@ -171,6 +174,31 @@ bool DevTournaments::handle(int c, qint32 id, WireReader& in, bool loggedIn)
             start(*t);
         return true;
     }
+    case Move::c_t_lobby_viewSitnGoGridBuddy:
+    case Move::c_t_lobby_viewMTTGridBuddy: {
+        // The long-press dialogs of the lobby rows.
+        in.readInt();
+        Tourney* t = find(in.readInt());
+        if (!t)
+            return true;
+        if (id == Move::c_t_lobby_viewSitnGoGridBuddy) {
+            PayloadBuilder b(Move::s_t_lobby_viewSitnGoGridBuddy);
+            b.i32(t->id.tournamentID).i32(t->id.roomTypeID).i32(t->id.roomID).i32(t->id.gameTypeID);
+            W::entries(b, entries(*t));
+            m_send(c, W::body(Move::s_t_lobby_viewSitnGoGridBuddy, b));
+        } else {
+            const auto at = [this](qint32 step) { return now() + double(std::max(0, step - qint32(m_step))) * m_stepMs; };
+            PayloadBuilder b(Move::s_t_lobby_viewMTTGridBuddy);
+            b.i32(t->id.tournamentTypeID).i32(t->id.tournamentID).i32(t->id.roomTypeID).i32(t->id.roomID).i32(t->id.gameTypeID);
+            b.i32(t->state).f64(G::isRUNNINGTournamentState(t->state) ? t->startedMs : at(t->startsAtStep));
+            b.f64(at(t->opensAtStep)).i32(qint32(t->players.size())).i32(qint32(t->players.size()));
+            b.str(t->id.name).str(t->id.description);
+            m_send(c, W::body(Move::s_t_lobby_viewMTTGridBuddy, b));
+        }
+        return true;
+    }
+    case Move::c_t_lobby_closeMTTGridBuddy:
+        return true; // nothing is pushed to the dialog here
     case Move::c_t_rentry_button_visible_query: {
         in.readInt();
         m_send(c, W::reentryVisible(in.readInt(), false));
@@ -331,7 +359,19 @@ W::Running DevTournaments::running(const Tourney& t) const
 
 void DevTournaments::sendView(int c, const Tourney& t)
 {
-    if (t.state == G::REGISTERING) {
+    const auto at = [this](qint32 step) { return now() + double(std::max(0, step - qint32(m_step))) * m_stepMs; };
+    if (t.state == G::ANNOUNCED) {
+        W::Announced a;
+        a.id = t.id;
+        a.opensAt = at(t.opensAtStep);
+        a.startsAt = at(t.startsAtStep);
+        a.maxPlayers = t.maxEntrants;
+        a.maxPlayersPerTable = t.seats;
+        a.startingChips = STARTING_CHIPS;
+        a.pool = 100.0 * t.maxEntrants;
+        a.schedules = { schedule(t) };
+        m_send(c, W::announcedView(a));
+    } else if (t.state == G::REGISTERING) {
         W::Registering r;
         r.id = t.id;
         r.entrants = r.entries = qint32(t.players.size());
@@ -395,7 +435,11 @@ void DevTournaments::step()
     // A loop by index: a finished tournament adds a fresh one while this runs.
     for (qsizetype i = 0; i < m_tourneys.size(); ++i) {
         Tourney& t = m_tourneys[i];
-        if (t.state == G::REGISTERING)
+        if (t.state == G::ANNOUNCED && m_step >= t.opensAtStep) {
+            t.state = G::REGISTERING;
+            toLists(W::stateChange(t.id, t.state));
+            toSubscribers(t, W::closeIf(t.id, G::ANNOUNCED, G::REGISTERING));
+        } else if (t.state == G::REGISTERING)
             stepRegistering(t);
         else if (G::isRUNNINGTournamentState(t.state))
             stepRunning(t);

@@ -48,6 +48,7 @@ public:
         qint32 state = 0;
         qint32 maxEntrants = 6;
         qint32 seats = 6;
+        qint32 opensAtStep = 0; // multi-table: the step registration opens at
         qint32 startsAtStep = 0; // multi-table: the step it starts at
         double startedMs = 0, endedMs = 0;
         QList<Player> players;

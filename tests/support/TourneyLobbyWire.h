@@ -423,4 +423,33 @@ inline QByteArray registrationSuccess(qint32 messageID, const Identity& i, qint3
     return body(messageID, b);
 }
 
+
+// An announced tournament: its dates and rules before registration opens.
+struct Announced {
+    Identity id;
+    double opensAt = 0, startsAt = 0;
+    qint32 minPlayers = 2, maxPlayers = 9, maxPlayersPerTable = 9;
+    double startingChips = 1500;
+    double pool = 0;
+    QList<Schedule> schedules;
+};
+
+inline QByteArray announcedView(const Announced& a)
+{
+    PayloadBuilder b(Move::s_t_lobby_viewANNOUNCED);
+    identity(b, a.id);
+    b.f64(a.opensAt).f64(a.startsAt).f64(0);
+    b.i32(a.minPlayers).i32(a.maxPlayers).i32(a.maxPlayersPerTable).f64(a.startingChips);
+    b.i32(1).f64(a.startsAt).i32(0).i32(1);
+    b.boolean(false).i32(1).boolean(true);
+    schedules(b, a.schedules, 0, a.pool, 0);
+    b.money(0).money(a.pool).boolean(true).i32(0).i32(0);
+    b.i32(1);
+    freeroll(b, 1);
+    b.boolean(true).f64(0).i32(0).i32(0).i32(1);
+    b.i32(0).i32(0).f64(0).i32(0).f64(0).i32(0).i32(0).f64(0).i32(0);
+    b.money(0).boolean(false);
+    return body(Move::s_t_lobby_viewANNOUNCED, b);
+}
+
 } // namespace felt::test::tourneywire
