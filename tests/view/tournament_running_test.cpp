@@ -549,6 +549,18 @@ TEST_F(RunningRoad, ReentryCloseIfAndDisposal)
     ASSERT_TRUE(waitFor([&] { return t->currentStateVesk() == "summaryGroup"; }));
     ASSERT_TRUE(waitCount(Move::c_t_lobby_viewLobby_createSubscription, 1));
     EXPECT_EQ(onScreen("reentryButton"), nullptr);
+
+    // Pushes about another tournament change nothing here.
+    W::Identity other = id;
+    other.tournamentID = TID + 1;
+    const QString level = t->levelString();
+    send(W::bustOut(other, { { 100, 9 } }));
+    send(W::blindsLevel(other, LevelState::LEVEL_IN_X_TIME, 9, 400, 800, 50, true, 600, 1200, 75, 60e3));
+    send(W::tableDetail(other, 11, { { 100, 500, "RiverRat", 0, 1 } }));
+    settleFor(100);
+    EXPECT_EQ(t->levelString(), level);
+    EXPECT_EQ(t->lists().ranking()->value(0, "rankLabel").toString(), "-");
+    EXPECT_EQ(t->lists().detail()->count(), 0);
     send(W::reentryVisible(TID + 1, true));
     settleFor(80);
     EXPECT_FALSE(t->reentryButtonVisible());
