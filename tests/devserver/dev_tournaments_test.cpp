@@ -31,7 +31,7 @@ TEST(DevTournaments, TheMultiTableFreerollPlaysToItsPaidPlaces)
         for (qint32 f : fields)
             b.i32(f);
         WireReader in(b.fields());
-        return dev.handle(1, id, in, true);
+        return dev.handle(1, id, in, 1001);
     };
     EXPECT_FALSE(ask(Move::c_ping, {}));
     ASSERT_TRUE(ask(Move::c_updateViewSubscription_Tournaments, { 1001, 1, -1 }));

@@ -87,7 +87,7 @@ void DevTournaments::addTourney(bool sitnGo)
 
 // ----- Messages -----
 
-bool DevTournaments::handle(int c, qint32 id, WireReader& in, bool loggedIn)
+bool DevTournaments::handle(int c, qint32 id, WireReader& in, qint32 player)
 {
     switch (id) {
     case Move::c_updateViewSubscription_SitnGoes:
@@ -150,24 +150,24 @@ bool DevTournaments::handle(int c, qint32 id, WireReader& in, bool loggedIn)
     case Move::c_t_unregister_query: {
         in.readInt();
         Tourney* t = find(in.readInt());
-        if (!t || !loggedIn || t->state != G::REGISTERING)
+        if (!t || player == 0 || t->state != G::REGISTERING)
             return true;
         m_send(c, W::registrationQuery(id == Move::c_t_register_query ? Move::s_t_register_query : Move::s_t_unregister_query,
-                      t->id, joined(*t) ? 1 : 0));
+                      t->id, joined(*t, player) ? 1 : 0));
         return true;
     }
     case Move::c_t_register:
     case Move::c_t_unregister: {
         in.readInt();
         Tourney* t = find(in.readInt());
-        if (!t || !loggedIn || t->state != G::REGISTERING)
+        if (!t || player == 0 || t->state != G::REGISTERING)
             return true;
         const bool reg = id == Move::c_t_register;
-        if (reg && !joined(*t) && t->players.size() < t->maxEntrants) {
-            enrol(*t, m_account.playerID, m_account.nickname);
+        if (reg && !joined(*t, player) && t->players.size() < t->maxEntrants) {
+            enrol(*t, player, nicknameOf(player));
             m_send(c, W::registrationSuccess(Move::s_t_registerMessage_success, t->id, 1));
-        } else if (!reg && joined(*t)) {
-            unenrol(*t, m_account.playerID);
+        } else if (!reg && joined(*t, player)) {
+            unenrol(*t, player);
             m_send(c, W::registrationSuccess(Move::s_t_unregisterMessage_success, t->id, 0));
         }
         if (t->sitnGo && t->players.size() == t->maxEntrants)
@@ -266,9 +266,14 @@ void DevTournaments::toSubscribers(const Tourney& t, const QByteArray& payload)
 
 // ----- Views -----
 
-bool DevTournaments::joined(const Tourney& t) const
+bool DevTournaments::joined(const Tourney& t, qint32 player) const
 {
-    return std::any_of(t.players.cbegin(), t.players.cend(), [this](const Player& p) { return p.playerID == m_account.playerID; });
+    return std::any_of(t.players.cbegin(), t.players.cend(), [player](const Player& p) { return p.playerID == player; });
+}
+
+QString DevTournaments::nicknameOf(qint32 player) const
+{
+    return player == m_account.playerID ? m_account.nickname : QStringLiteral("Player %1").arg(player);
 }
 
 qint32 DevTournaments::remaining(const Tourney& t) const
@@ -461,12 +466,13 @@ void DevTournaments::stepRegistering(Tourney& t)
     const qint32 botsWanted = t.maxEntrants - 1;
     qint32 bots = 0;
     for (const Player& p : std::as_const(t.players))
-        bots += p.playerID != m_account.playerID;
+        bots += isBot(p.playerID);
     if (m_step % every == 0 && bots < botsWanted && n < t.maxEntrants)
-        enrol(t, 2000 + m_nextEntryID, QString::fromLatin1(BOTS[(t.id.tournamentID + bots) % BOT_COUNT]));
+        enrol(t, BOT_IDS + m_nextEntryID, QString::fromLatin1(BOTS[(t.id.tournamentID + bots) % BOT_COUNT]));
     ++t.doneSteps; // steps open for registration
-    if (t.sitnGo && t.doneSteps >= SNG_LAST_SEAT_STEPS && t.players.size() == t.maxEntrants - 1 && !joined(t))
-        enrol(t, 2000 + m_nextEntryID, QString::fromLatin1(BOTS[(t.id.tournamentID + 7) % BOT_COUNT]));
+    // Nobody took the last seat of the sit-and-go in time: a scripted player does.
+    if (t.sitnGo && t.doneSteps >= SNG_LAST_SEAT_STEPS && t.players.size() == t.maxEntrants - 1 && bots == botsWanted)
+        enrol(t, BOT_IDS + m_nextEntryID, QString::fromLatin1(BOTS[(t.id.tournamentID + 7) % BOT_COUNT]));
     if ((t.sitnGo && t.players.size() == t.maxEntrants) || (!t.sitnGo && m_step >= t.startsAtStep))
         start(t);
 }

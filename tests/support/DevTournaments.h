@@ -30,7 +30,8 @@ public:
         QObject* parent = nullptr);
 
     // Answers one client message about the tournaments; false when it is not one.
-    bool handle(int connection, qint32 messageID, WireReader& in, bool loggedIn);
+    // The player is the connection's logged-in player, 0 when it is not logged in.
+    bool handle(int connection, qint32 messageID, WireReader& in, qint32 player);
     void disconnected(int connection);
 
     struct Player {
@@ -86,7 +87,10 @@ private:
     tourneywire::Schedule schedule(const Tourney& t) const;
     static double smallBlind(qint32 level);
     qint32 remaining(const Tourney& t) const;
-    bool joined(const Tourney& t) const;
+    bool joined(const Tourney& t, qint32 player) const;
+    static bool isBot(qint32 playerID) { return playerID >= BOT_IDS; }
+    QString nicknameOf(qint32 player) const;
+    static constexpr qint32 BOT_IDS = 900000;
 
     DevAccount m_account;
     int m_stepMs;
