@@ -1,6 +1,7 @@
 #include "util/URLRequestHelper.h"
 
 #include <QHostAddress>
+#include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QCoreApplication>
 #include <QPointer>
@@ -8,6 +9,8 @@
 #include <QNetworkRequest>
 #include <QTimer>
 #include <QUrl>
+
+Q_LOGGING_CATEGORY(lcRequest, "felt.network.request", QtWarningMsg)
 
 namespace felt {
 
@@ -96,9 +99,34 @@ URLRequestHelper::URLRequestHelper(const QString& url, std::function<void(const 
         QNetworkReply* reply = m_reply;
         if (!reply)
             return finish(false, {});
-        const bool ok = reply->error() == QNetworkReply::NoError;
+        const bool ok = reply->error() == QNetworkReply::NoError
+            && (m_maxBytes < 0 || reply->bytesAvailable() <= m_maxBytes);
         finish(ok, ok ? QString::fromUtf8(reply->readAll()) : QString());
     });
+}
+
+void URLRequestHelper::limitResponseBytes(qint64 maxBytes)
+{
+    if (m_done || !m_reply)
+        return;
+    m_maxBytes = maxBytes;
+    connect(m_reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
+        if (m_maxBytes >= 0 && (received > m_maxBytes || total > m_maxBytes) && m_reply && !m_done) {
+            qCWarning(lcRequest) << "response larger than" << m_maxBytes << "bytes; refused";
+            m_reply->abort(); // finished() follows with an error
+        }
+    });
+}
+
+void URLRequestHelper::giveUp()
+{
+    if (m_done)
+        return;
+    if (m_reply) {
+        m_reply->disconnect(this);
+        m_reply->abort();
+    }
+    finish(false, {});
 }
 
 URLRequestHelper::~URLRequestHelper()
