@@ -15,6 +15,7 @@
 #include "models/LocalPlayer.h"
 #include "network/GameServerNetwork.h"
 #include "network/ServerConnectionManager.h"
+#include "network/Timing.h"
 #include "platform/AppLifecycle.h"
 #include "platform/location/ScriptedLocationBackend.h"
 #include "dravik/oneSignal/PushNotificationManager.h"
@@ -27,6 +28,7 @@
 
 #include <QCryptographicHash>
 #include <QSignalSpy>
+#include <QTcpServer>
 
 using namespace felt;
 using felt::test::PayloadBuilder;
@@ -379,4 +381,62 @@ TEST_F(ShellRoad, ServerDialogsPopTheirTextAsPlainText)
     ASSERT_TRUE(waitFor([&] { return lobbyDialogs().size() == 2; }));
     settle();
     scene.save(QStringLiteral("side_server_dialogs"));
+}
+
+TEST_F(ShellRoad, BadDeadAndSilentEntriesBesideAGoodServerStillLeadToHomeAndALogin)
+{
+    ManualTiming timing;
+    Timing::setSource(&timing);
+    ScriptedGameServer silent; // takes the connection and never greets
+    ASSERT_TRUE(silent.listen());
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+    const quint16 dead = probe.serverPort();
+    probe.close();
+    list.setJson(QStringLiteral(R"({"GameServerNetwork":{"isAcceptingConnections":1},"GameServers":[
+        {"id":1,"name":"dead","IP":"127.0.0.1","port":%1,"state":"RUNNING"},
+        {"id":2,"name":"bad port","IP":"127.0.0.1","port":99999999,"state":"RUNNING"},
+        {"id":3,"name":"bad address","IP":"[::1","port":9003,"state":"RUNNING"},
+        {"id":4,"name":"array","IP":["127.0.0.1"],"port":9004,"state":"RUNNING"},
+        {"id":5,"name":"silent","IP":"127.0.0.1","port":%2,"state":"RUNNING"},
+        {"id":7,"name":"Felt 1","IP":"127.0.0.1","port":%3,"state":"RUNNING"}]})")
+                     .arg(dead)
+                     .arg(silent.port())
+                     .arg(game.port())
+                     .toUtf8());
+    passStartToHome();
+    EXPECT_EQ(GameServerNetwork::GameServers.size(), 3) << "the entries that can't be servers are skipped";
+    settle();
+    EXPECT_EQ(PopupManager::instance()->count(), 0) << "no connection-lost alert";
+
+    game.setAutoReply([this](int c, const ScriptedGameServer::Frame& f) {
+        if (f.messageId() == 1)
+            game.sendPayload(c, PayloadBuilder(3).i32(42).str("Anna").payload());
+    });
+    scene.click(find("loginGroup"));
+    QQuickItem* dialog = PopupManager::instance()->topPopUp();
+    ASSERT_TRUE(dialog);
+    dialog->findChild<QQuickItem*>("usernameInput")->setProperty("text", "anna");
+    dialog->findChild<QQuickItem*>("passwordInput")->setProperty("text", "secret");
+    settle();
+    scene.click(dialog->findChild<QQuickItem*>("loginButton"));
+    ASSERT_TRUE(waitFor([] { return LocalPlayer::isLoggedIn; }));
+
+    // The silent server is given up at its greeting deadline and the dead one keeps
+    // being retried; neither tears the good session down.
+    ASSERT_TRUE(silent.waitForConnections(1));
+    for (int i = 0; i < 12; ++i) {
+        timing.advance(1000);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_TRUE(silent.waitForDisconnected(0));
+    settle();
+    EXPECT_EQ(tag(), "HomeScreen");
+    EXPECT_TRUE(LocalPlayer::isLoggedIn);
+    EXPECT_EQ(ServerConnectionManager::getConnectedConnections(), 1);
+    EXPECT_EQ(ServerConnectionManager::getConnections().size(), 3);
+    EXPECT_TRUE(game.isOpen(0));
+    EXPECT_TRUE(silent.waitForConnections(2)) << "tried again after its pause";
+    ServerConnectionManager::reset();
+    Timing::setSource(nullptr);
 }
