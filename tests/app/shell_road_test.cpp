@@ -5,6 +5,7 @@
 #include "support/ScriptedGameServer.h"
 #include "support/ServerListServer.h"
 
+#include "Loc.h"
 #include "PHPConstants.h"
 #include "network/WireReader.h"
 #include "customBootstrap/BackgroundCleanupManager.h"
@@ -15,6 +16,7 @@
 #include "models/LocalPlayer.h"
 #include "network/GameServerNetwork.h"
 #include "network/ServerConnectionManager.h"
+#include "network/Backoff.h"
 #include "network/Timing.h"
 #include "platform/AppLifecycle.h"
 #include "platform/location/ScriptedLocationBackend.h"
@@ -439,4 +441,37 @@ TEST_F(ShellRoad, BadDeadAndSilentEntriesBesideAGoodServerStillLeadToHomeAndALog
     EXPECT_TRUE(silent.waitForConnections(2)) << "tried again after its pause";
     ServerConnectionManager::reset();
     Timing::setSource(nullptr);
+}
+
+TEST_F(ShellRoad, AFailingListIsLoadedAgainAfterGrowingPausesUntilAServerGreets)
+{
+    Backoff::setRandom([] { return 0.0; });
+    list.setStatus(500);
+    scene.click(find("okButton"));
+    advance(1);
+    location.sendFix(1, 2);
+    ASSERT_TRUE(waitFor([&] { return tag() == "ConnectingScreen"; }));
+    const auto message = [] {
+        return ScreenManager::logicOf(ScreenManager::instance()->currentScreen())->property("message").toString();
+    };
+    const QString error = Loc(QStringLiteral("ErrorLoadingGameServerList"));
+    int requests = 1;
+    for (double pause : { 3.0, 6.0, 12.0, 24.0, 48.0, 60.0, 60.0 }) {
+        SCOPED_TRACE(pause);
+        ASSERT_TRUE(list.waitForRequests(requests));
+        ASSERT_TRUE(waitFor([&] { return message() == error; }));
+        advance(pause - 0.3);
+        QTest::qWait(50);
+        EXPECT_EQ(list.requests().size(), requests) << "loaded again too early";
+        advance(0.4);
+        ++requests;
+    }
+    // The list comes back: its server greets, home opens and the pauses start over.
+    list.setStatus(200);
+    ASSERT_TRUE(list.waitForRequests(requests));
+    ASSERT_TRUE(waitFor([&] { return message() == error; }));
+    advance(60.1);
+    ASSERT_TRUE(waitFor([&] { return tag() == "HomeScreen"; }));
+    EXPECT_EQ(GameServerNetwork::reloadBackoff().failures(), 0);
+    Backoff::setRandom({});
 }
