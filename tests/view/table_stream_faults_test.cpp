@@ -1,9 +1,11 @@
-// A chat flood from a scripted game server reaches a real table screen: the
-// box and the open expanded chat end with the newest lines, and their lists
-// change once per flush, not once per line. Its cost is measured by
-// bench/ui/chat_flood_bench.
+// What a scripted game server throws at a real table screen: a chat flood
+// ends with the newest lines in the box and the open expanded chat, their
+// lists changed once per flush, not once per line (the cost is measured by
+// bench/ui/chat_flood_bench); a snapshot that comes while the table is in sync
+// is drawn.
 #include "view/TableRoadFixture.h"
 
+#include "view/table/PokerTableContainer.h"
 #include "view/table/chat/ChatExtraExpandedDialog.h"
 #include "view/table/chat/ChatLineListModel.h"
 
@@ -16,14 +18,20 @@ namespace {
 
 constexpr qint32 TABLE = 42;
 
-QByteArray twoSeatSnapshot(qint32 eventNumber)
+struct SeatLine {
+    qint32 seat;
+    const char* nickname;
+    double money; // hundredths, as on the wire
+};
+
+QByteArray snapshot(qint32 eventNumber, const QList<SeatLine>& seats)
 {
     PayloadBuilder p(Move::s_sync);
     p.i32(eventNumber).i32(RING).i32(-1).i32(TABLE).f64(0).f64(0).i32(-1).i32(-1).i32(-1).i32(-1);
     p.i32(-1).i32(-1).i32(-1).i32(-1).i32(-1).f64(0).f64(0).f64(0);
-    p.i32(2).i32(-1).i32(0).boolean(false).f64(0).i32(-1);
-    for (const auto& [seat, nick] : { std::pair { 1, "ann" }, std::pair { 3, "bob" } }) {
-        p.i32(seat).str(QString::fromLatin1(nick)).f64(10000).f64(0).i32(0).i32(-2).i32(-2).i32(-2).i32(-2);
+    p.i32(qint32(seats.size())).i32(-1).i32(0).boolean(false).f64(0).i32(-1);
+    for (const SeatLine& s : seats) {
+        p.i32(s.seat).str(QString::fromLatin1(s.nickname)).f64(s.money).f64(0).i32(0).i32(-2).i32(-2).i32(-2).i32(-2);
         p.i32(0).i32(0).i32(0);
         for (int i = 0; i < 8; ++i)
             p.boolean(i == 0);
@@ -81,14 +89,14 @@ TEST(ChatLineListModel, FollowsARollingListRowByRowAndAnythingElseByAReset)
     }
 }
 
-class ChatFlood : public TableRoadTest { };
+class TableStreamFaults : public TableRoadTest { };
 
-TEST_F(ChatFlood, TwoThousandLinesInOneBurstEndWithTheNewestShownAndChangeTheListsPerFlush)
+TEST_F(TableStreamFaults, TwoThousandLinesInOneBurstEndWithTheNewestShownAndChangeTheListsPerFlush)
 {
     RingGameTableView* logic = openRingTable();
     ASSERT_TRUE(logic);
     ASSERT_TRUE(server.waitForMessage(Move::c_viewTable));
-    server.sendPayload(0, twoSeatSnapshot(10));
+    server.sendPayload(0, snapshot(10, { { 1, "ann", 10000 }, { 3, "bob", 10000 } }));
     ASSERT_TRUE(waitFor([&] { return logic->tableModel()->isTableSyncedYet; }));
     ChatExtra* chat = logic->chatBox();
     ASSERT_TRUE(chat);
@@ -148,6 +156,29 @@ TEST_F(ChatFlood, TwoThousandLinesInOneBurstEndWithTheNewestShownAndChangeTheLis
     EXPECT_LE(dialogResets.size() + dialogInserts.size(), flushes.size());
     EXPECT_TRUE(connection->isConnected);
     scene.save(QStringLiteral("table_chat_after_flood"));
+}
+
+TEST_F(TableStreamFaults, ASnapshotThatComesWhileTheTableIsInSyncIsDrawn)
+{
+    RingGameTableView* logic = openRingTable();
+    ASSERT_TRUE(logic);
+    ASSERT_TRUE(server.waitForMessage(Move::c_viewTable));
+    server.sendPayload(0, snapshot(10, { { 1, "ann", 10000 } }));
+    ASSERT_TRUE(waitFor([&] { return logic->tableModel()->isTableSyncedYet; }));
+    settleFor(10, 0.6);
+    ASSERT_EQ(logic->feltTable().seatAt(1)->nickname(), QStringLiteral("ann"));
+    EXPECT_TRUE(logic->feltTable().seatAt(3)->nickname().isEmpty());
+
+    // Still in sync, the server sends the table again: a new player, new money, ann gone.
+    server.sendPayload(0, snapshot(11, { { 3, "bob", 25050 }, { 4, "carol", 7000 } }));
+    ASSERT_TRUE(waitFor([&] { return logic->tableModel()->eventNumber == 11; }));
+    settleFor(10, 0.6);
+    EXPECT_EQ(logic->feltTable().seatAt(3)->nickname(), QStringLiteral("bob"));
+    EXPECT_TRUE(logic->feltTable().seatAt(3)->moneyText().startsWith(QLatin1String("250.5")))
+        << logic->feltTable().seatAt(3)->moneyText().toStdString();
+    EXPECT_EQ(logic->feltTable().seatAt(4)->nickname(), QStringLiteral("carol"));
+    EXPECT_NE(logic->feltTable().seatAt(1)->nickname(), QStringLiteral("ann")) << "the seat she left is drawn empty";
+    scene.save(QStringLiteral("table_snapshot_in_sync"));
 }
 
 } // namespace
