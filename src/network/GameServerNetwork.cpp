@@ -123,7 +123,6 @@ void GameServerNetwork::loadGameServerNetwork(const QString& url, bool dispatchE
             if (isDispatchEvents)
                 ConnectionEventDispatcher::dispatch_ERROR_LOADING_GAME_SERVER_LIST();
         });
-    request->limitResponseBytes(MAX_LIST_BYTES);
     // A whole-request deadline: a list trickled in never ends the silence time-out.
     Timer* deadline = Timing::createTimer(request);
     deadline->setSingleShot(true);

@@ -31,10 +31,10 @@ class GameServerNetwork {
 public:
     GameServerNetwork() = delete;
 
-    // What one list may cost: a larger body is refused as it arrives, a load
-    // that hasn't finished by the deadline fails however its bytes trickle in,
-    // and only the first entries that can be servers are used.
-    static constexpr qint64 MAX_LIST_BYTES = 1024 * 1024;
+    // What one list may cost: a load that hasn't finished by the deadline fails
+    // however its bytes trickle in (a larger body than any web reply may have is
+    // refused by the request itself), and only the first entries that can be
+    // servers are used.
     static constexpr int LIST_DEADLINE_MS = 20000;
     static constexpr int MAX_SERVERS_USED = 32;
     // Pauses before loading a list again after a failed load, doubling to this.

@@ -1,7 +1,6 @@
 #include "util/URLRequestHelper.h"
 
 #include <QHostAddress>
-#include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QCoreApplication>
 #include <QPointer>
@@ -9,8 +8,6 @@
 #include <QNetworkRequest>
 #include <QTimer>
 #include <QUrl>
-
-Q_LOGGING_CATEGORY(lcRequest, "felt.network.request", QtWarningMsg)
 
 namespace felt {
 
@@ -20,6 +17,12 @@ int& timeoutMs()
 {
     static int ms = 15000;
     return ms;
+}
+
+qint64& maxBytes()
+{
+    static qint64 bytes = 1 << 20;
+    return bytes;
 }
 
 QNetworkAccessManager& manager()
@@ -74,6 +77,16 @@ int URLRequestHelper::transferTimeout()
     return timeoutMs();
 }
 
+void URLRequestHelper::setMaxReplyBytes(qint64 bytes)
+{
+    maxBytes() = bytes;
+}
+
+qint64 URLRequestHelper::maxReplyBytes()
+{
+    return maxBytes();
+}
+
 URLRequestHelper::URLRequestHelper(const QString& url, std::function<void(const QString&)> onSuccess,
                                    std::function<void()> onFailure, const Variables& variables, QObject* context)
     : m_onSuccess(std::move(onSuccess))
@@ -95,26 +108,23 @@ URLRequestHelper::URLRequestHelper(const QString& url, std::function<void(const 
         request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
         m_reply = manager().post(request, formBody(variables));
     }
-    connect(m_reply, &QNetworkReply::finished, this, [this]() {
+    // An oversized reply is cut off as soon as it shows, never read whole.
+    const qint64 cap = maxBytes();
+    connect(m_reply, &QNetworkReply::downloadProgress, this, [this, cap](qint64 received, qint64 total) {
+        if (received > cap || total > cap)
+            finish(false, {});
+    });
+    connect(m_reply, &QNetworkReply::finished, this, [this, cap]() {
         QNetworkReply* reply = m_reply;
         if (!reply)
             return finish(false, {});
-        const bool ok = reply->error() == QNetworkReply::NoError
-            && (m_maxBytes < 0 || reply->bytesAvailable() <= m_maxBytes);
-        finish(ok, ok ? QString::fromUtf8(reply->readAll()) : QString());
-    });
-}
-
-void URLRequestHelper::limitResponseBytes(qint64 maxBytes)
-{
-    if (m_done || !m_reply)
-        return;
-    m_maxBytes = maxBytes;
-    connect(m_reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
-        if (m_maxBytes >= 0 && (received > m_maxBytes || total > m_maxBytes) && m_reply && !m_done) {
-            qCWarning(lcRequest) << "response larger than" << m_maxBytes << "bytes; refused";
-            m_reply->abort(); // finished() follows with an error
-        }
+        const bool ok = reply->error() == QNetworkReply::NoError;
+        if (!ok)
+            return finish(false, {});
+        const QByteArray body = reply->read(cap + 1);
+        if (body.size() > cap)
+            return finish(false, {});
+        finish(true, QString::fromUtf8(body));
     });
 }
 

@@ -36,9 +36,6 @@ public:
     // Whether an address may be requested.
     static bool isAllowedUrl(const QString& url);
 
-    // A response body over maxBytes, announced or arriving, ends the request
-    // with onFailure before more of it is read.
-    void limitResponseBytes(qint64 maxBytes);
     // Ends an unfinished request with onFailure (a caller's deadline; the
     // time-out below only measures silence).
     void giveUp();
@@ -46,6 +43,9 @@ public:
     // Time-out of a transfer in milliseconds (15000 by default).
     static void setTransferTimeout(int ms);
     static int transferTimeout();
+    // A reply longer than this many bytes fails (1 MiB by default).
+    static void setMaxReplyBytes(qint64 bytes);
+    static qint64 maxReplyBytes();
 
 private:
     void finish(bool ok, const QString& text);
@@ -56,7 +56,6 @@ private:
     bool m_hasContext = false;
     QPointer<QNetworkReply> m_reply;
     bool m_done = false;
-    qint64 m_maxBytes = -1;
 };
 
 } // namespace felt

@@ -2,6 +2,7 @@
 #include "network/GameServerNetwork.h"
 #include "network/Timing.h"
 #include "support/ServerListServer.h"
+#include "util/URLRequestHelper.h"
 
 #include <gtest/gtest.h>
 
@@ -234,7 +235,7 @@ TEST_F(ServerListTest, AListLargerThanTheCapIsRefusedAnnouncedOrNot)
 {
     // Announced: a valid list whose notice makes it too large.
     ServerListServer::Notices n;
-    n.connectionMessage = QString(GameServerNetwork::MAX_LIST_BYTES, u'x');
+    n.connectionMessage = QString(URLRequestHelper::maxReplyBytes(), u'x');
     server.setJson(ServerListServer::networkJson(true, { { 1, "one", "10.0.0.5", 900, "RUNNING" } }, n));
     ASSERT_TRUE(load());
     EXPECT_EQ(events.last(), "error");
