@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QtEndian>
 
 #include <zlib.h>
@@ -45,13 +46,14 @@ void BM_InflateBomb(benchmark::State& state)
 {
     static const QByteArray bomb = bombPayload();
     ServerConnection connection(QStringLiteral("127.0.0.1:1"), QStringLiteral("bench"), 4, QStringLiteral("1.0"));
+    QElapsedTimer timer;
+    timer.start();
     for (auto _ : state)
         connection.worker().processEvent(bomb);
+    const double ms = double(timer.nsecsElapsed()) / 1e6 / double(state.iterations());
     state.counters["compressed_kb"] = double(bomb.size()) / 1024;
-    state.counters["ms_per_bomb"] = benchmark::Counter(double(state.iterations()) / 1000.0,
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["s_for_200"] = benchmark::Counter(double(state.iterations()) / 200.0,
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ms_per_bomb"] = ms;
+    state.counters["s_for_200"] = ms * 200 / 1000;
 }
 BENCHMARK(BM_InflateBomb)->Iterations(10)->Unit(benchmark::kMillisecond);
 
