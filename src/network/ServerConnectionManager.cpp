@@ -308,6 +308,9 @@ void ServerConnectionManager::connectionDisconnected(const QString& ipPort)
     if (!c->hasGreeted) {
         // Refused, timed out or silent: no session existed, so nothing was lost and
         // nothing is torn down; the server is tried again after a growing pause.
+        // (Rows it may have pushed before greeting still leave the lobbies.)
+        if (state().serverLost)
+            state().serverLost(ipPort);
         if (stillListed(ipPort)) {
             const int delay = retriesOf(ipPort).nextDelayMs(RETRY_FIRST_MS);
             qCDebug(lcConnections) << "no greeting from" << ipPort << "- trying again in" << delay << "ms";

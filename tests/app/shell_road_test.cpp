@@ -467,9 +467,9 @@ TEST_F(ShellRoad, AFailingListIsLoadedAgainAfterGrowingPausesUntilAServerGreets)
         ++requests;
     }
     // The list comes back: its server greets, home opens and the pauses start over.
-    list.setStatus(200);
     ASSERT_TRUE(list.waitForRequests(requests));
     ASSERT_TRUE(waitFor([&] { return message() == error; }));
+    list.setStatus(200);
     advance(60.1);
     ASSERT_TRUE(waitFor([&] { return tag() == "HomeScreen"; }));
     EXPECT_EQ(GameServerNetwork::reloadBackoff().failures(), 0);
