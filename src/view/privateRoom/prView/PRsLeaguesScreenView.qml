@@ -78,9 +78,9 @@ ScreenBase {
         Row {
             anchors.fill: parent
             Repeater {
-                model: [{ name: "createRoomButton", key: "Create", icon: "add" },
-                        { name: "invitesButton", key: "Invites", icon: "invites" },
-                        { name: "finishedRoomsButton", key: "Finished", icon: "finished" }]
+                model: [{ name: "createRoomIcon", key: "Create", icon: "add" },
+                        { name: "invitesIcon", key: "Invites", icon: "invites" },
+                        { name: "finishedRoomsIcon", key: "Finished", icon: "finished" }]
                 Item {
                     required property var modelData
                     objectName: modelData.name
