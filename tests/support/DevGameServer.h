@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DevRooms.h"
 #include "DevTable.h"
 #include "ScriptedGameServer.h"
 
@@ -58,6 +59,7 @@ private:
     void disconnected(int c);
     DevTable* table(qint32 gameTypeID, qint32 gameTourneyID, qint32 tableID) const;
     DevTable* addTable(const DevTableSetup& setup);
+    DevTable* newTable(const DevTableSetup& setup); // not listed in the public lobby
     void note(const QString& line) const;
 
     ScriptedGameServer m_server;
@@ -74,6 +76,7 @@ private:
     QList<DevTable*> m_tables; // the ring tables, listed in the lobby
     QList<Pool> m_pools;
     QHash<int, QPair<qint32, qint32>> m_subscribers; // lobby watchers: room type and id by connection
+    std::unique_ptr<DevRooms> m_rooms; // the private rooms and the league
 };
 
 } // namespace felt::test
