@@ -20,6 +20,7 @@ struct WireRoom {
     double goldCreate = 500, goldJoin = 10, goldHand = 0.5, goldTourney = 2; // in gold
     double hostTaxJoin = -1; // -1: no host-tax part
     double leaguePot = 0;
+    double dateEnded = 0; // 0 while the room runs
     QList<QPair<qint32, double>> payouts;
     bool isHostPayGoldForPlayers = false;
 };
@@ -28,7 +29,7 @@ inline PayloadBuilder& writeRoom(PayloadBuilder& p, const WireRoom& r)
 {
     p.i32(r.roomTypeID).i32(r.roomID).str(r.roomName).f64(r.dateCreated).f64(r.dateExpires);
     p.money(r.goldCreate).money(r.goldJoin).money(r.goldHand).money(r.goldTourney);
-    p.str(r.ipPort).i32(1).boolean(false).f64(0);
+    p.str(r.ipPort).i32(1).boolean(false).f64(r.dateEnded);
     if (r.hostTaxJoin >= 0)
         p.i32(1).money(r.hostTaxJoin).money(0).money(0);
     else

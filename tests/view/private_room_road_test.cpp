@@ -16,6 +16,7 @@
 #include "view/privateRoom/PrivateRoomOpeners.h"
 #include "view/privateRoom/connecting/ConnectingPrivateRoom.h"
 #include "view/privateRoom/dialogs/PRViewInvites.h"
+#include "view/privateRoom/dialogs/RoomSettingsDialogs.h"
 #include "view/privateRoom/dialogs/create/CreateRoomForm.h"
 #include "view/privateRoom/dialogs/invite/PRInvite.h"
 #include "view/privateRoom/lobby/PRLobbyScreen.h"
@@ -490,6 +491,73 @@ TEST_F(PrivateRoomRoadTest, RootOpensTheScreenOfEachEvent)
     EXPECT_EQ(sm->currentTag(), "PRsLeaguesScreen");
     // Sending the view request waits for the waiting screen: both went out once per start.
     EXPECT_EQ(count(Move::c_privateRooms_view2), 2);
+}
+
+// The settings popups: each asks for its room's value, ignores another room's reply,
+// and sends its one command (a flag as the box shows it, changed or not).
+TEST_F(PrivateRoomRoadTest, SettingPopupsAskSendOnceAndClose)
+{
+    PopupManager* pm = PopupManager::instance();
+    const auto logicOf = [](QQuickItem* popup) { return popup->property("logic").value<QObject*>(); };
+
+    QQuickItem* search = popRoomSetting(QStringLiteral("PRHostIsSearchDialogView"), 2, 57, QStringLiteral("Club"), server.addressKey());
+    ASSERT_TRUE(search);
+    settleFor(30);
+    EXPECT_EQ(last(Move::c_privateroom_isSearch_view), expected(Move::c_privateroom_isSearch_view, { ME, 2, 57 }));
+    auto* flag = qobject_cast<RoomFlagDialog*>(logicOf(search));
+    server.sendPayload(0, PayloadBuilder(Move::s_privateroom_isSearch_view).i32(2).i32(99).boolean(true).payload());
+    settleFor(60);
+    EXPECT_EQ(flag->currentStateVesk(), "loading");
+    server.sendPayload(0, PayloadBuilder(Move::s_privateroom_isSearch_view).i32(2).i32(57).boolean(true).payload());
+    ASSERT_TRUE(waitFor([&] { return flag->currentStateVesk() == "loaded"; }));
+    shoot(QStringLiteral("private_rooms_search_flag"));
+    tap(QStringLiteral("okButton"));
+    EXPECT_EQ(last(Move::c_privateroom_isSearch_update), expected(Move::c_privateroom_isSearch_update, { ME, 2, 57, 1 }));
+    EXPECT_FALSE(pm->isPopUp(search));
+
+    QQuickItem* pays = popRoomSetting(QStringLiteral("PayGoldForPlayersDialogView"), 2, 57, QStringLiteral("Club"), server.addressKey());
+    settleFor(30);
+    server.sendPayload(0, PayloadBuilder(Move::s_privateRoom_isHostPayGoldForPlayers_view).i32(2).i32(57).boolean(false).payload());
+    ASSERT_TRUE(waitFor([&] { return qobject_cast<PopupLogic*>(logicOf(pays))->currentStateVesk() == "loaded"; }));
+    tap(QStringLiteral("isHostPayGoldForPlayersInput"));
+    tap(QStringLiteral("okButton"));
+    EXPECT_EQ(last(Move::c_privateRoom_isHostPayGoldForPlayers_update),
+        expected(Move::c_privateRoom_isHostPayGoldForPlayers_update, { ME, 2, 57, 1 }));
+
+    QQuickItem* extend = popRoomSetting(QStringLiteral("ExtendPrivateRoomDialogView"), 2, 57, QStringLiteral("Club"), server.addressKey());
+    settleFor(30);
+    EXPECT_EQ(last(Move::c_privateRooms_extendRoom_query), expected(Move::c_privateRooms_extendRoom_query, { ME, 2, 57 }));
+    server.sendPayload(0, PayloadBuilder(Move::s_privateRooms_extendRoom_query).i32(57).f64(2 * 24 * 3600e3).money(1500).payload());
+    auto* ext = qobject_cast<ExtendPrivateRoomDialog*>(logicOf(extend));
+    ASSERT_TRUE(waitFor([&] { return ext->currentStateVesk() == "loaded"; }));
+    EXPECT_EQ(ext->goldString(), "1,500");
+    shoot(QStringLiteral("private_rooms_extend"));
+    tap(QStringLiteral("extendButton"));
+    EXPECT_EQ(last(Move::c_privateRoom_extend), expected(Move::c_privateRoom_extend, { ME, 2, 57 }));
+    EXPECT_FALSE(pm->isPopUp(extend)); // it does not wait for the answer
+
+    QQuickItem* seasons = popRoomSetting(QStringLiteral("LeaguePreviousSeasonsDialogView"), 3, 17, QStringLiteral("Office League"), QString());
+    settleFor(30);
+    EXPECT_EQ(last(Move::c_leagues_getLeaguesForSeason), expected(Move::c_leagues_getLeaguesForSeason, { ME, 17 }));
+    {
+        PayloadBuilder p(Move::s_leagues_getLeaguesForSeason);
+        p.i32(17).i32(2);
+        writeRoom(p, room(3, 17, QStringLiteral("Office League")));
+        WireRoom old = room(3, 9, QStringLiteral("Office League"));
+        old.dateEnded = 1.7e12;
+        writeRoom(p, old);
+        server.sendPayload(0, p.compressedPayload());
+    }
+    auto* s = qobject_cast<LeaguePreviousSeasonsDialog*>(logicOf(seasons));
+    ASSERT_TRUE(waitFor([&] { return s->previousSeasons().size() == 2; }));
+    EXPECT_EQ(s->previousSeasons()[0].toMap().value("ended").toString(), Loc("Running"));
+    EXPECT_NE(s->previousSeasons()[1].toMap().value("ended").toString(), Loc("Running"));
+    shoot(QStringLiteral("private_rooms_seasons"));
+    s->rowTapped(1);
+    settleFor(30);
+    EXPECT_FALSE(pm->isPopUp(seasons));
+    EXPECT_EQ(sm->currentTag(), "ConnectingPrivateRoom roomTypeID: 3 roomID: 9");
+    EXPECT_EQ(last(Move::c_privateRooms_view2), expected(Move::c_privateRooms_view2, { ME, 3, 9 }));
 }
 
 } // namespace

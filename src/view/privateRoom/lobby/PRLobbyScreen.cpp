@@ -21,6 +21,7 @@
 #include "view/helpers/network/NetworkHelper.h"
 #include "view/helpers/screenManager/ScreenManager.h"
 #include "view/lobby/LobbyScreen.h"
+#include "view/privateRoom/dialogs/RoomSettingsDialogs.h"
 #include "view/privateRoom/dialogs/invite/PRInvite.h"
 
 #include <QLoggingCategory>
@@ -73,8 +74,12 @@ const QList<Tool>& toolTable()
 {
     static const QList<Tool> tools = {
         { "handHistoriesButton", "HandHistory", MAIN, [](const RoomRights&) { return true; } },
+        { "leaguesPreviousSeasonsButton", "PreviousSeasons", MAIN, [](const RoomRights& r) { return r.roomTypeID == 3; } },
         { "invitePlayerButton", "InvitePlayer", HOST, [](const RoomRights& r) { return r.canInvite; } },
+        { "payGoldForPlayersButton", "HostPaysGold", HOST, [](const RoomRights& r) { return r.showHostTab; } },
+        { "extendRoomTimeButton", "ExtendRoom", HOST, [](const RoomRights& r) { return r.showExtendRoomTime; } },
         { "renewLeagueButton", "RenewLeague", HOST, [](const RoomRights& r) { return r.canRenewLeague; } },
+        { "appearsInSearchButton", "AppearsInSearch", HOST, [](const RoomRights& r) { return r.showHostTab; } },
         { "closeRoomButton", "CloseRoom", HOST, [](const RoomRights& r) { return r.canCloseRoom; } },
     };
     return tools;
@@ -579,6 +584,14 @@ void PRLobbyScreen::runTool(const QString& name)
             renewLeague();
         else if (name == QLatin1String("closeRoomButton"))
             closeRoom();
+        else if (name == QLatin1String("extendRoomTimeButton"))
+            popRoomSetting(QStringLiteral("ExtendPrivateRoomDialogView"), roomTypeID(), m_roomID, m_roomName, m_ipPort);
+        else if (name == QLatin1String("appearsInSearchButton"))
+            popRoomSetting(QStringLiteral("PRHostIsSearchDialogView"), roomTypeID(), m_roomID, m_roomName, m_ipPort);
+        else if (name == QLatin1String("payGoldForPlayersButton"))
+            popRoomSetting(QStringLiteral("PayGoldForPlayersDialogView"), roomTypeID(), m_roomID, m_roomName, m_ipPort);
+        else if (name == QLatin1String("leaguesPreviousSeasonsButton"))
+            popRoomSetting(QStringLiteral("LeaguePreviousSeasonsDialogView"), roomTypeID(), m_roomID, m_roomName, QString());
         return;
     }
     qCDebug(lcRoomLobby) << "no tool" << name;
