@@ -560,4 +560,65 @@ TEST_F(PrivateRoomRoadTest, SettingPopupsAskSendOnceAndClose)
     EXPECT_EQ(last(Move::c_privateRooms_view2), expected(Move::c_privateRooms_view2, { ME, 3, 9 }));
 }
 
+// The lobby's own timing and role changes: the join-request poll every 5 s for a
+// host only, the intro again 1 s after a wake-up, and a refresh that rebuilds the
+// tab bar from the new role.
+TEST_F(PrivateRoomRoadTest, LobbyPollWakeUpAndRefresh)
+{
+    const qint32 poll = Move::c_privateroom_searchInvite_host_getUnanswered;
+    server.sendPayload(0, viewLobbyPayload(room(2, 57, QStringLiteral("Club")), GameConstants::ROOM_ROLE_PLAYER, 3, 100));
+    ASSERT_TRUE(waitFor([&] { return current<PRLobbyScreen>() != nullptr; }));
+    auto* lobby = current<PRLobbyScreen>();
+    ASSERT_TRUE(waitFor([&] { return count(poll) == 1; })); // the intro's count query, for every role
+    EXPECT_FALSE(lobby->isPolling());
+    settleFor(30, 11);
+    EXPECT_EQ(count(poll), 1);
+    EXPECT_EQ(lobby->tabs().size(), 5);
+
+    // Promoted to sub-host: a refresh's reply brings the Host tab (a plain reply would not).
+    server.clearFrames();
+    lobby->refresh();
+    EXPECT_EQ(lobby->currentStateVesk(), "loading");
+    EXPECT_FALSE(lobby->isTabBarShown());
+    EXPECT_EQ(last(Move::c_privateRooms_view2), expected(Move::c_privateRooms_view2, { ME, 2, 57 }));
+    server.sendPayload(0, viewLobbyPayload(room(2, 57, QStringLiteral("Club")), GameConstants::ROOM_ROLE_SUB_HOST, 3, 100));
+    ASSERT_TRUE(waitFor([&] { return lobby->tabs().size() == 6; }));
+    EXPECT_EQ(lobby->currentStateVesk(), "lobbyGroup");
+    EXPECT_TRUE(lobby->rights().showHostTab);
+    EXPECT_FALSE(lobby->rights().showExtendRoomTime);
+
+    // A wake-up sends the intro again a second later, not at once.
+    server.clearFrames();
+    LobbyEventDispatcher::dispatch_WAKE_UP_FROM_BACKGROUND();
+    settleFor(30, 0.5);
+    EXPECT_EQ(count(Move::c_updateViewSubscription_RingGames), 0);
+    settleFor(30, 0.7);
+    EXPECT_TRUE(waitFor([&] { return count(Move::c_updateViewSubscription_SlotLottoGames) == 1; }));
+    EXPECT_EQ(count(Move::c_updateViewSubscription_RingGames), 1);
+
+    // A host's lobby polls every 5 s on the logged-in connection until it closes.
+    sm->clearEverything();
+    server.clearFrames();
+    server.sendPayload(0, viewLobbyPayload(room(2, 58, QStringLiteral("Mine")), GameConstants::ROOM_ROLE_HOST, 1, 0));
+    ASSERT_TRUE(waitFor([&] { return current<PRLobbyScreen>() != nullptr && current<PRLobbyScreen>()->roomID() == 58; }));
+    auto* mine = current<PRLobbyScreen>();
+    EXPECT_TRUE(mine->isPolling());
+    // Only the network runs here, not the frame clock.
+    const auto arrives = [&](int n) { return QTest::qWaitFor([&] { return count(poll) >= n; }, 3000) && count(poll) == n; };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return count(poll) >= 1; }, 3000)); // the intro's
+    server.clearFrames();
+    FrameClock::instance()->advance(4.9);
+    QTest::qWait(100);
+    EXPECT_EQ(count(poll), 0);
+    FrameClock::instance()->advance(0.2);
+    EXPECT_TRUE(arrives(1));
+    FrameClock::instance()->advance(5);
+    EXPECT_TRUE(arrives(2));
+    EXPECT_EQ(server.messages(poll).last().payload, expected(poll, { ME, 2, 58 }));
+    mine->close();
+    FrameClock::instance()->advance(11);
+    QTest::qWait(150);
+    EXPECT_EQ(count(poll), 2);
+}
+
 } // namespace
