@@ -356,8 +356,11 @@ void PRLobbyScreen::refresh()
     m_tabs.clear();
     emit tabsChanged();
     setCurrentStateVesk(QStringLiteral("loading"));
+    // The header stays usable in the loading look; without the room's server the player is told.
     if (ServerConnection* c = roomConnection())
         MessageDispatcher::privateRooms_view(c->nio, c->playerID, roomTypeID(), m_roomID);
+    else
+        NetworkHelper::showNetworkError();
 }
 
 void PRLobbyScreen::dispose()

@@ -53,6 +53,16 @@ ScreenBase {
                     font.pixelSize: 13
                     Accessible.name: screen.tr("Template")
                     onActivated: (i) => form.templateIndex = i
+                    // Template names come from the server: shown as plain text.
+                    contentItem: LabelHelper { leftPadding: 12; text: pickerList.displayText; size: 13; color: "#1B1B1B"; horizontalAlign: "left"; elide: Text.ElideRight }
+                    delegate: ItemDelegate {
+                        required property var modelData
+                        required property int index
+                        width: pickerList.width
+                        highlighted: pickerList.highlightedIndex === index
+                        Accessible.name: modelData
+                        contentItem: LabelHelper { text: modelData; size: 13; color: "#1B1B1B"; horizontalAlign: "left"; elide: Text.ElideRight }
+                    }
                 }
                 StandardDataField { objectName: "roomLengthField"; width: parent.width; size: 13; title: screen.tr("RoomLength"); value: form.roomLength }
                 StandardDataField { objectName: "createPriceField"; width: parent.width; size: 13; title: screen.tr("GoldToCreate"); value: form.gold_createRoomString; valueBold: true }
