@@ -19,6 +19,7 @@
 #include "view/privateRoom/dialogs/RoomSettingsDialogs.h"
 #include "view/privateRoom/dialogs/create/CreateRoomForm.h"
 #include "view/privateRoom/dialogs/invite/PRInvite.h"
+#include "view/privateRoom/finished/PRsLeaguesFinishedScreen.h"
 #include "view/privateRoom/lobby/PRLobbyScreen.h"
 #include "view/privateRoom/prView/PRsLeaguesScreen.h"
 #include "view/table/RingGameTableView.h"
@@ -619,6 +620,39 @@ TEST_F(PrivateRoomRoadTest, LobbyPollWakeUpAndRefresh)
     FrameClock::instance()->advance(11);
     QTest::qWait(150);
     EXPECT_EQ(count(poll), 2);
+}
+
+// The finished list: ended rooms in the server's order; a tap enters one.
+TEST_F(PrivateRoomRoadTest, FinishedListEntersAnEndedRoom)
+{
+    sm->open(PRsLeaguesScreen::screenConfig());
+    settleFor(50);
+    tap(QStringLiteral("finishedRoomsIcon"));
+    auto* finished = current<PRsLeaguesFinishedScreen>();
+    ASSERT_TRUE(finished);
+    EXPECT_EQ(last(Move::c_privateRooms_viewFinished_list_both), expected(Move::c_privateRooms_viewFinished_list_both, { ME }));
+    server.sendPayload(0, PayloadBuilder(Move::s_privateRooms_viewFinished_list_both).i32(0).compressedPayload());
+    ASSERT_TRUE(waitFor([&] { return finished->currentStateVesk() == "loaded"; }));
+    EXPECT_TRUE(finished->isNoRecords());
+    finished->load();
+    {
+        PayloadBuilder p(Move::s_privateRooms_viewFinished_list_both);
+        p.i32(2);
+        WireRoom a = room(2, 31, QStringLiteral("Summer Game"));
+        a.dateEnded = 1.69e12;
+        writeRoom(p, a).i32(GameConstants::ROOM_ROLE_HOST);
+        WireRoom b = room(3, 12, QStringLiteral("Spring League"));
+        b.dateEnded = 1.68e12;
+        writeRoom(p, b).i32(GameConstants::ROOM_ROLE_SUB_HOST);
+        server.sendPayload(0, p.compressedPayload());
+    }
+    ASSERT_TRUE(waitFor([&] { return finished->rows().size() == 2; }));
+    EXPECT_FALSE(finished->isNoRecords());
+    EXPECT_EQ(finished->rows()[1].toMap().value("hostOrPlayer").toString(), Loc("ROOM_ROLE_SUB_HOST"));
+    shoot(QStringLiteral("private_rooms_finished"));
+    tap(QStringLiteral("finishedRow0"));
+    EXPECT_EQ(last(Move::c_privateRooms_view2), expected(Move::c_privateRooms_view2, { ME, 2, 31 }));
+    ASSERT_TRUE(current<ConnectingPrivateRoom>());
 }
 
 } // namespace
