@@ -38,6 +38,9 @@
 #include "view/tournament/TournamentViewCOMPLETED.h"
 #include "view/tournament/TournamentViewREGISTERING.h"
 #include "view/tournament/TournamentViewRUNNING.h"
+#include "view/privateRoom/dialogs/PRViewInvites.h"
+#include "view/privateRoom/lobby/PRLobbyScreen.h"
+#include "view/privateRoom/prView/PRsLeaguesScreen.h"
 
 #include <QQuickItem>
 
@@ -445,6 +448,46 @@ TEST_F(DevServerRoad, SitAndGoFromRegistrationToTheCompletedLobby)
     ASSERT_EQ(done->placementRows().size(), 2);
     EXPECT_EQ(done->placementRows()[0].toMap().value("rankLabel").toString(), "1st");
     scene.save(QStringLiteral("devserver_6_sitngo_completed"));
+// The dev account's rooms: the hosted room shows its ring table and sit-and-go, the
+// table opens, and the league's invitation enters the league.
+TEST_F(DevServerRoad, PrivateRoomsHostedRoomAndLeagueInvitation)
+{
+    startAndLogIn();
+    scene.click(find("privateRoomsButton"));
+    ASSERT_TRUE(waitFor([&] { return tag() == "PRsLeaguesScreen"; }));
+    auto* rooms = qobject_cast<PRsLeaguesScreen*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+    ASSERT_TRUE(rooms);
+    ASSERT_TRUE(waitFor([&] { return rooms->roomsNum() == 2; }));
+    EXPECT_EQ(rooms->rows()[0].toMap().value("roomName").toString(), "Dev's Home Game");
+    EXPECT_EQ(rooms->invitesUnread(), 1);
+    scene.save(QStringLiteral("devserver_8_rooms"));
+
+    rooms->rowTapped(0);
+    ASSERT_TRUE(waitFor([&] { return tag() == "PRLobbyScreen: 2|1001"; }));
+    auto* lobby = qobject_cast<PRLobbyScreen*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+    ASSERT_TRUE(lobby);
+    EXPECT_TRUE(lobby->isHostRole());
+    ASSERT_TRUE(waitFor([&] { return lobby->tablesNum() == 1 && lobby->sngsNum() == 1 && lobby->joinRequests() == 1; }));
+    scene.save(QStringLiteral("devserver_9_room_lobby"));
+    lobby->ringGameTapped(0);
+    ASSERT_TRUE(waitFor([&] { return qobject_cast<RingGameTableView*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen())); }));
+    const QString tableTag = tag();
+
+    // The league's invitation, accepted from the rooms list.
+    ScreenManager::instance()->open(PRViewInvites::screenConfig());
+    auto* invites = qobject_cast<PRViewInvites*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+    ASSERT_TRUE(invites);
+    ASSERT_TRUE(waitFor([&] { return invites->count() == 1; }));
+    invites->rowTapped(0);
+    settle();
+    invites->joinRoomButton_triggeredHandler();
+    settle();
+    QQuickItem* yes = button(PopupManager::instance()->topPopUp(), Loc(QStringLiteral("Yes")));
+    ASSERT_TRUE(yes);
+    scene.click(yes);
+    ASSERT_TRUE(waitFor([&] { return tag() == "LeagueLobbyScreen: 3|1003"; }));
+    scene.save(QStringLiteral("devserver_10_league_lobby"));
+    EXPECT_NE(tableTag, tag());
 }
 
 } // namespace

@@ -100,6 +100,9 @@ DevGameServer::DevGameServer(int serverId, const DevAccount& account, const QStr
     pool.table.minBuyIn = 1000;
     pool.table.maxBuyIn = 5000;
     m_pools.append(pool);
+    m_rooms = std::make_unique<DevRooms>(serverId, account, [this] { return addressKey(); },
+        [this](int c, const QByteArray& payload) { m_server.sendPayload(c, payload); },
+        [this](const DevTableSetup& setup) { return newTable(setup); });
 }
 
 DevGameServer::~DevGameServer()
@@ -120,6 +123,13 @@ bool DevGameServer::listen(quint16 port)
 
 DevTable* DevGameServer::addTable(const DevTableSetup& setup)
 {
+    DevTable* t = newTable(setup);
+    m_tables.append(t);
+    return t;
+}
+
+DevTable* DevGameServer::newTable(const DevTableSetup& setup)
+{
     auto* t = new DevTable(setup, m_account, m_pacing,
                            [this](int c, const QByteArray& payload) { m_server.sendPayload(c, payload); }, this);
     t->onSeatsChanged = [this, t] {
@@ -129,7 +139,6 @@ DevTable* DevGameServer::addTable(const DevTableSetup& setup)
             m_server.sendPayload(it.key(), p.payload());
         }
     };
-    m_tables.append(t);
     return t;
 }
 
@@ -157,6 +166,8 @@ void DevGameServer::handle(int c, const ScriptedGameServer::Frame& f)
         const qint32 id = in.readInt();
         if (m_trace && id != Move::c_ping && id != Move::c_gps_update)
             note(QStringLiteral("connection %1: message %2").arg(c).arg(id));
+        if (s.loggedIn && m_rooms->handle(c, f))
+            return;
         if (m_accounts && m_accounts->handleMessage(c, id, in, s.loggedIn ? s.playerId : 0,
                               [this](int to, const QByteArray& p) { m_server.sendPayload(to, p); }))
             return;
@@ -281,6 +292,8 @@ void DevGameServer::sendFastList(int c, qint32 roomTypeID, qint32 roomID)
 
 DevTable* DevGameServer::table(qint32 gameTypeID, qint32 gameTourneyID, qint32 tableID) const
 {
+    if (DevTable* t = m_rooms->table(gameTypeID, gameTourneyID, tableID))
+        return t;
     for (DevTable* t : m_tables) {
         const DevTableSetup& s = t->setup();
         if (s.gameTypeID == gameTypeID && s.gameTourneyID == gameTourneyID && s.tableID == tableID)

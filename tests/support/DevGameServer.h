@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DevRooms.h"
 #include "DevTable.h"
 #include "DevTournaments.h"
 #include "ScriptedGameServer.h"
@@ -66,6 +67,7 @@ private:
     void disconnected(int c);
     DevTable* table(qint32 gameTypeID, qint32 gameTourneyID, qint32 tableID) const;
     DevTable* addTable(const DevTableSetup& setup);
+    DevTable* newTable(const DevTableSetup& setup); // not listed in the public lobby
     void note(const QString& line) const;
 
     ScriptedGameServer m_server;
@@ -84,6 +86,7 @@ private:
     QList<Pool> m_pools;
     QHash<int, QPair<qint32, qint32>> m_subscribers; // lobby watchers: room type and id by connection
     std::unique_ptr<DevTournaments> m_tournaments;
+    std::unique_ptr<DevRooms> m_rooms; // the private rooms and the league
 };
 
 } // namespace felt::test
