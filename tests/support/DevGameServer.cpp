@@ -109,6 +109,7 @@ DevGameServer::~DevGameServer()
 {
     // The tables and tournaments send through the server: they go before it does.
     m_tournaments.reset();
+    m_rooms.reset();
     for (Pool& pool : m_pools)
         for (const QPointer<DevTable>& t : std::as_const(pool.at))
             delete t.data();
