@@ -156,6 +156,12 @@ void FastPokerTableView::resetTable()
     PokerTableContainer::makeArrayInvisible(t.seats());
     if (Seat* spot = t.fastPokerHeroSeat())
         spot->setVisible(true);
+    resetSeatPlaces();
+}
+
+void FastPokerTableView::resetSeatPlaces()
+{
+    const PokerTableContainer& t = feltTable();
     const QList<QPointF>& places = t.positions().seats;
     for (int v = 0; v < int(t.seats().size()); ++v) {
         Seat* s = t.seats()[v];
@@ -244,6 +250,7 @@ void FastPokerTableView::init_transitionIn()
     if (SoundManager::isPlaySound)
         if (SoundManager* sm = SoundManager::getInstance())
             sm->play_Swipe();
+    resetSeatPlaces();
     for (int v = 0; v < int(feltTable().seats().size()); ++v)
         if (Seat* s = feltTable().seatAt(v)) {
             s->setAlpha(v == heroSpot() ? 1.0 : 0.0);

@@ -100,6 +100,8 @@ private:
     void refreshHeroSpot();
     void fadeOtherSeats(double to);
     void stopSeatFades();
+    // Every seat view back at its design place, fully opaque.
+    void resetSeatPlaces();
     void setRenderSeatsVisible(bool on);
 
     qint32 m_gameType = -1;
