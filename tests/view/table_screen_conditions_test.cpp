@@ -10,6 +10,7 @@
 #include "events/EventListener.h"
 #include "models/SeatModel.h"
 #include "models/TableModel.h"
+#include "view/dialog/BuyInDialogLogic.h"
 #include "view/table/FastPokerTableView.h"
 #include "view/table/TableConfig.h"
 #include "view/table/switcher/MultiTableWidget.h"
@@ -234,6 +235,59 @@ TEST_F(TableConditions, MoneyRequestsWithoutTheTablesConnectionShowTheNetworkErr
     // A table opened on a server that is gone: the view request can't go either.
     openRingTable(43, QStringLiteral("Ruby 1/2"));
     EXPECT_EQ(networkErrors(), 1);
+}
+
+// The three amount dialogs: OK sends one message however often it is tapped,
+// and none at all, with the network-error dialog, once the server is gone.
+TEST_F(TableConditions, AmountDialogsSendOnceAndNeverWithoutTheirServer)
+{
+    const QString ip = server.addressKey();
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<BuyInDialogLogic>()> make;
+        qint32 message;
+    };
+    const QList<Case> cases{
+        { "ring add chips",
+          [&] {
+              auto d = std::make_unique<RingGameAddChipsDialog>();
+              d->setup(ip, RING, -1, TABLE, 0, 20, 200, 0, 0, 0, false);
+              return std::unique_ptr<BuyInDialogLogic>(std::move(d));
+          },
+          Move::c_ringGame_addChips },
+        { "fast-fold join",
+          [&] {
+              auto d = std::make_unique<FastPokerJoinGameDialog>();
+              d->setup(ip, FAST, 12, QStringLiteral("Turbo Pool"), 200, 20, 0, 0, false);
+              return std::unique_ptr<BuyInDialogLogic>(std::move(d));
+          },
+          Move::c_fastPoker_joinGame },
+        { "fast-fold add chips",
+          [&] {
+              auto d = std::make_unique<FastPokerAddChipsDialog>();
+              d->setup(ip, FAST, 12, QStringLiteral("Turbo Pool"), 200, 20, false, 0, 0, 0, false);
+              return std::unique_ptr<BuyInDialogLogic>(std::move(d));
+          },
+          Move::c_fastPoker_addChips },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto dialog = c.make();
+        EXPECT_TRUE(dialog->ok(QStringLiteral("150"), false, true));
+        EXPECT_TRUE(dialog->ok(QStringLiteral("150"), false, true)) << "a double tap closes without a second send";
+        ASSERT_TRUE(server.waitForMessage(c.message));
+        settleFor(50);
+        EXPECT_EQ(server.messages(c.message).size(), 1);
+    }
+    dropTableServer();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto dialog = c.make();
+        EXPECT_FALSE(dialog->ok(QStringLiteral("150"), false, true));
+        EXPECT_EQ(networkErrors(), 1);
+        EXPECT_TRUE(dialog->errorString().isEmpty()) << "the amount itself is fine";
+        PopupManager::instance()->removeAllPopUps();
+    }
 }
 
 TEST_F(TableConditions, ReturnFromTheBackgroundAsksEachTablesOwnServer)
