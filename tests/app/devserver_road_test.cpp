@@ -368,15 +368,21 @@ TEST_F(DevServerRoad, FastFoldPoolMovesTheHeroToAFreshTableEachHand)
     if (!fold || !fold->isVisible())
         fold = Scene::child(panel, "foldButton");
     ASSERT_TRUE(fold && fold->isVisible());
+    QStringList states;
+    QObject seen;
+    QObject::connect(pool, &FastPokerTableView::containerChanged, &seen, [&] { states << pool->containerState(); });
     scene.click(fold);
 
-    // Folded: the same screen, a fresh table, a new hand with the stack carried.
+    // Folded: after a wait for players, the same screen, a fresh table, a new
+    // hand with the stack carried.
     ASSERT_TRUE(waitFor([&] {
         const auto& m = pool->tableModel();
         return m && m->tableID != firstTable && m->tableID > 0 && m->isTableSyncedYet && m->heroSeat >= 0;
     }));
     EXPECT_EQ(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()), pool);
     EXPECT_GT(pool->tableModel()->seatAt(pool->tableModel()->heroSeat)->money, 0);
+    EXPECT_TRUE(states.contains(FastPokerTableContainer::WAITING_FOR_PLAYERS)) << states.join(',').toStdString();
+    EXPECT_EQ(pool->containerState(), FastPokerTableContainer::PLAY);
     QElapsedTimer t;
     t.start();
     waitFor([&] { return t.elapsed() > 1000; });

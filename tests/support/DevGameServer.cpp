@@ -408,9 +408,10 @@ void DevGameServer::seatAtFreshTable(int c, Pool& pool)
             }
             m_server.sendPayload(conn, PayloadBuilder(Move::s_fastPoker_initTransitionOut)
                                            .i32(p.table.gameTypeID).i32(gameID).payload());
-            // Every third hand the pool has no table ready at once: the client
-            // waits for players until the next hand's pause is over.
-            const bool waits = int(p.hands) % 3 == 0;
+            // After the first hand and every third one from there the pool has
+            // no table ready at once: the client waits for players until the
+            // next hand's pause is over.
+            const bool waits = int(p.hands) % 3 == 1;
             if (waits) {
                 PayloadBuilder w(Move::s_fastPoker_openTableWaitingForPlayers);
                 w.i32(1).i32(-1).i32(p.table.gameTypeID).i32(gameID).i32(p.table.seats).str(m_account.nickname);
