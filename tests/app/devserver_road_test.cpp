@@ -262,6 +262,9 @@ TEST_F(DevServerRoad, LobbyTableJoinBuyInAndOneHandToTheEnd)
                     const QRectF r = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
                     EXPECT_TRUE(QRectF(0, 0, 360, 640).contains(r)) << "the button lies off the stage";
                     if (!shotTaken) {
+                        // The deal may still be in flight when the hero is first asked.
+                        for (int i = 0; i < 30; ++i)
+                            FrameClock::instance()->advance(1.0 / 60);
                         scene.save(QStringLiteral("devserver_4_hero_to_act"));
                         shotTaken = true;
                     }
