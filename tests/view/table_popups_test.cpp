@@ -255,6 +255,7 @@ TEST_F(TablePopups, SettingsDialogHandsBackTheBoxesOnlyOnOk)
     auto record = [&](const TableSettingsValues& v) {
         got = v;
         ++calls;
+        return true;
     };
     auto boxes = [](QQuickItem* d) {
         QList<bool> states;

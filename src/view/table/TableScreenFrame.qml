@@ -29,6 +29,23 @@ ScreenBase {
     signal closeRequested()
     signal addChipsRequested()
 
+    // The device's keys (Escape stands in for back on a desktop).
+    focus: true
+    Keys.onBackPressed: logic.backPressed()
+    Keys.onEscapePressed: logic.backPressed()
+    Keys.onMenuPressed: logic.menuPressed()
+    Keys.onPressed: (event) => { if (event.key === Qt.Key_Search) event.accepted = true }
+    // Each time the screen comes to the front it takes the keys, and its
+    // switcher applies its on-stage rule again.
+    function putOnStage() {
+        if (!visible || !parent)
+            return
+        forceActiveFocus()
+        multiTableWidget.widget.onStage()
+    }
+    onVisibleChanged: putOnStage()
+    onParentChanged: putOnStage()
+
     Rectangle {
         id: headerBar
         width: parent.width; height: 46

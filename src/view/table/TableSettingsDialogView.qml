@@ -24,12 +24,12 @@ DialogOKCancel {
     TableSettingsDialog { id: logic }
 
     function ok() {
-        logic.ok(leaveAfterHandCheckbox.checked, sitOutAfterHandCheckbox.checked,
+        if (logic.ok(leaveAfterHandCheckbox.checked, sitOutAfterHandCheckbox.checked,
                  waitForBBCheckbox.visible && waitForBBCheckbox.checked,
                  autoPostBlindsCheckbox.visible && autoPostBlindsCheckbox.checked,
                  autoTopOffCheckbox.checked, muckLosingHandCheckbox.checked, showWinningHandCheckbox.checked,
-                 isDealerChatCheckbox.visible && isDealerChatCheckbox.checked)
-        close()
+                 isDealerChatCheckbox.visible && isDealerChatCheckbox.checked))
+            close()
     }
     function cancel() { logic.cancel(); close() }
 
