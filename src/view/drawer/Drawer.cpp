@@ -17,7 +17,14 @@ namespace felt {
 
 Drawer::Drawer(QObject* parent)
     : QObject(parent)
+    , m_tablesModel(new DrawerTablesModel(this))
 {
+    connect(this, &Drawer::tablesChanged, this, [this] {
+        QList<QQuickItem*> screens;
+        for (const QVariant& v : tables())
+            screens << v.value<QQuickItem*>();
+        m_tablesModel->apply(screens);
+    });
     for (const QString& e : { ConnectionEventDispatcher::LOGGED_IN, ConnectionEventDispatcher::LOGGED_OUT,
              ConnectionEventDispatcher::DISCONNECTED_FROM_A_GAME_SERVER })
         bindSimple(e, [this] { setLoggedInUI(); });

@@ -122,17 +122,17 @@ Item {
                 visible: logic.tablesListShown
                 height: visible ? implicitHeight : 0
                 Repeater {
-                    model: logic.tables
+                    model: logic.tablesModel
                     DrawerTableRow {
-                        required property var modelData
+                        required property var tableScreen
                         objectName: "tableRow"
-                        table: modelData
+                        table: tableScreen
                         width: menuGroup.width
                         onTriggered: {
                             if (menuGroup.scrolling)
                                 return
                             drawer.hide()
-                            logic.openTable(modelData)
+                            logic.openTable(tableScreen)
                         }
                     }
                 }

@@ -6,7 +6,8 @@ import Felt
 // fast-fold pool offers five of the eight boxes.
 DialogOKCancel {
     id: dialog
-    width: 400
+    // As wide as the design asks, never wider than the stage it sits on.
+    width: Math.min(400, (parent ? parent.width : 360) - 16)
     height: 250
     title: Texts.get("TableSettings", Texts.revision)
     okLabel: Texts.get("OK", Texts.revision)

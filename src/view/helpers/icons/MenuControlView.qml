@@ -9,7 +9,7 @@ Item {
     width: 44
     implicitHeight: 38
     Accessible.role: Accessible.Button
-    Accessible.name: "Menu"
+    Accessible.name: Texts.get("Access_Menu", Texts.revision)
     MenuIcon {
         anchors.fill: parent
         onTriggered: ScreenManager.menuIconClicked()
