@@ -9,6 +9,7 @@
 #include "view/account/LoginDialog.h"
 #include "view/helpers/UIHelper.h"
 #include "view/helpers/screenManager/ScreenManager.h"
+#include "view/lobby/LobbyScreen.h"
 
 #include <QDesktopServices>
 #include <QUrl>
@@ -65,6 +66,18 @@ void Drawer::home()
 {
     if (ScreenManager* sm = ScreenManager::instance())
         sm->open(HomeScreen::screenConfig());
+}
+
+void Drawer::publicLobby()
+{
+    if (ScreenManager* sm = ScreenManager::instance())
+        sm->openGroup({ LobbyScreen::getGroupName() }, LobbyScreen::screenConfig());
+}
+
+void Drawer::findHomeGame()
+{
+    if (ScreenManager* sm = ScreenManager::instance())
+        sm->open(HomeScreen::findHomeGameConfig());
 }
 
 void Drawer::login() { LoginDialog::pop(); }

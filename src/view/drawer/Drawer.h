@@ -37,6 +37,8 @@ public:
     Q_INVOKABLE void setLoggedInUI();
     Q_INVOKABLE void toggleExpanded();
     Q_INVOKABLE void home();
+    Q_INVOKABLE void publicLobby();
+    Q_INVOKABLE void findHomeGame();
     Q_INVOKABLE void login();
     Q_INVOKABLE void createAccount();
     Q_INVOKABLE void account();

@@ -86,11 +86,11 @@ Item {
                     { key: "Account", act: "account", show: "loggedInExpanded" },
                     { key: "Logout", act: "logout", show: "loggedInExpanded" },
                     { key: "Home", act: "home", show: "" },
-                    { key: "PublicLobby", act: "", show: "" },
+                    { key: "PublicLobby", act: "publicLobby", show: "" },
                     { key: "PrivateRooms", act: "", show: "" },
                     { key: "Leagues", act: "", show: "" },
                     { key: "Settings", act: "", show: "" },
-                    { key: "FindHomeGame", act: "", show: "" },
+                    { key: "FindHomeGame", act: "findHomeGame", show: "" },
                     { key: "UserManual", act: "userManual", show: "" }
                 ]
                 Rectangle {

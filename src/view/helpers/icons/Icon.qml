@@ -19,6 +19,9 @@ Item {
     implicitHeight: 28
     Accessible.role: Accessible.Button
     Accessible.onPressAction: icon.triggered()
+    // A disabled icon is a picture inside another control: the touch and the
+    // name belong to that control.
+    Accessible.ignored: !icon.enabled
 
     readonly property real glyphSize: Math.round(Math.min(icon.maxGlyphHeight, icon.height > 0 ? icon.height : 28))
     readonly property string glyph: IconGlyphs.path(icon.texture)

@@ -42,7 +42,8 @@ Item {
                     readonly property bool live: !!renderer
                     width: view.badgeSize; height: view.badgeSize
                     Accessible.role: Accessible.Button
-                    Accessible.name: live ? renderer.text : ""
+                    Accessible.name: live ? Texts.arg("Access_SwitchToTableX",
+                        [renderer.tableName !== "" ? renderer.tableName : renderer.text], Texts.revision) : ""
 
                     Rectangle {
                         // The host's own table: a light ring round its badge.
