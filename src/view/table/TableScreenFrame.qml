@@ -48,13 +48,13 @@ ScreenBase {
                 Row {
                     id: handRow
                     spacing: 10
+                    // Where the badges leave too little room, the current hand's
+                    // number gives way to the link to the previous one.
+                    readonly property real others: (handNumberPrevious.visible ? handNumberPrevious.width + spacing : 0)
+                        + (dealersChoice.visible ? dealersChoice.width + spacing : 0)
                     LabelHelper {
                         id: handNumberCurrent
-                        visible: text.length > 0
-                        width: Math.max(0, Math.min(implicitWidth, infoColumn.width
-                            - (handNumberPrevious.visible ? handNumberPrevious.width + handRow.spacing : 0)
-                            - (dealersChoice.visible ? dealersChoice.width + handRow.spacing : 0)))
-                        elide: Text.ElideRight
+                        visible: text.length > 0 && implicitWidth + handRow.others <= infoColumn.width
                         text: screen.logic ? screen.logic.handNumberCurrentText : ""
                         size: 11; color: "#9EA3AE"
                     }
