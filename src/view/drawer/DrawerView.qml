@@ -101,6 +101,7 @@ Item {
                     objectName: modelData.key + "Group"
                     Accessible.role: Accessible.Button
                     Accessible.name: label.text
+                    Accessible.onPressAction: { if (menuGroup.scrolling) return; drawer.hide(); if (modelData.act !== "") logic[modelData.act]() }
                     LabelHelper { id: label; x: 20; height: parent.height; text: drawer.tr(modelData.key); size: 15; horizontalAlign: "left" }
                     Rectangle { anchors.bottom: parent.bottom; x: 14; width: parent.width - 28; height: 1; color: "#2A2D36" }
                     MouseArea {

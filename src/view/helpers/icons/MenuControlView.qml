@@ -10,6 +10,7 @@ Item {
     implicitHeight: 38
     Accessible.role: Accessible.Button
     Accessible.name: Texts.get("Access_Menu", Texts.revision)
+    Accessible.onPressAction: ScreenManager.menuIconClicked()
     MenuIcon {
         anchors.fill: parent
         onTriggered: ScreenManager.menuIconClicked()

@@ -27,6 +27,7 @@ Rectangle {
         signal clicked()
         Accessible.role: Accessible.Button
         Accessible.name: text
+        Accessible.onPressAction: if (sb.active) sb.clicked()
         width: 58; height: 28; radius: 6
         color: !active ? "#2A2C33" : ma.pressed ? "#B08600" : "#33363F"
         border.color: active ? "#FFC400" : "#444853"

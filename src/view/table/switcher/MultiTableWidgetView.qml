@@ -44,6 +44,7 @@ Item {
                     Accessible.role: Accessible.Button
                     Accessible.name: live ? Texts.arg("Access_SwitchToTableX",
                         [renderer.tableName !== "" ? renderer.tableName : renderer.text], Texts.revision) : ""
+                    Accessible.onPressAction: if (live) view.widget.tap(entry.index)
 
                     Rectangle {
                         // The host's own table: a light ring round its badge.
