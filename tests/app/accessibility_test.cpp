@@ -144,3 +144,18 @@ TEST_F(Accessibility, HomeAndTheDrawer)
     EXPECT_TRUE(names.contains(QStringLiteral("Fermer"))) << names.join(", ").toStdString();
     EXPECT_FALSE(names.contains(QStringLiteral("Close")));
 }
+
+TEST_F(Accessibility, LanguageRowsAreNamedByTheLanguageAsItIsWritten)
+{
+    ScreenManager::instance()->open(LanguageScreen::screenConfig(false));
+    for (int i = 0; i < 10; ++i)
+        scene.settle();
+    ASSERT_EQ(ScreenManager::instance()->currentTag(), "LanguageScreen");
+    expectAllNamedPlacedAndPressable("language");
+    QStringList names;
+    for (const Control& c : controls())
+        if (c.role == QAccessible::ListItem)
+            names << c.name;
+    EXPECT_TRUE(names.contains(QStringLiteral("Bahasa Indonesia")) || names.contains(QStringLiteral("Français")))
+        << names.join(", ").toStdString();
+}

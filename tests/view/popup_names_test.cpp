@@ -3,6 +3,8 @@
 #include "PrintQString.h"
 #include "ViewHarness.h"
 
+#include "view/helpers/network/NetworkHelper.h"
+
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
@@ -150,4 +152,17 @@ TEST_F(PopupNames, APopUpDeletedByItsOwnerTakesItsOverlayAlong)
     scene.settle();
     EXPECT_EQ(pm->count(), 0);
     EXPECT_EQ(overlaysOn(pm->layer()), 0);
+}
+
+TEST_F(PopupNames, TheLoggedInGuardShowsTheLoginDialog)
+{
+    // The guard's own road, no opener set: what a logged-out tap behind it reaches.
+    NetworkHelper::setLoginDialogOpener({});
+    NetworkHelper::showLogin();
+    scene.settle();
+    QQuickItem* dialog = PopupManager::instance()->topPopUp();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_NE(dialog->findChild<QQuickItem*>(QStringLiteral("usernameInput")), nullptr);
+    EXPECT_TRUE(PopupManager::instance()->isModal(dialog));
+    scene.save(QStringLiteral("popup_login_from_guard"));
 }
