@@ -452,11 +452,15 @@ TEST_F(ShellRoad, TheBackKeyOnHomeAndTheDrawersLobbyEntryOpenThePublicLobby)
 TEST_F(ShellRoad, FindAHomeGameWhileLoggedOutAsksForTheLogin)
 {
     passStartToHome();
-    ASSERT_EQ(PopupManager::instance()->count(), 0);
+    auto loginShown = [] {
+        for (QQuickItem* p : PopupManager::instance()->popUps())
+            if (p->findChild<QQuickItem*>(QStringLiteral("usernameInput")))
+                return true;
+        return false;
+    };
+    ASSERT_FALSE(loginShown());
     scene.click(find("findHomeGame"));
     settle();
-    QQuickItem* dialog = PopupManager::instance()->topPopUp();
-    ASSERT_TRUE(dialog);
-    EXPECT_TRUE(dialog->findChild<QQuickItem*>(QStringLiteral("usernameInput")));
+    EXPECT_TRUE(waitFor(loginShown, 2000));
     EXPECT_EQ(tag(), "HomeScreen");
 }

@@ -69,16 +69,15 @@ protected:
 TEST_F(PopupNames, EveryNameTheCodeOpensShowsAPopUp)
 {
     const QSet<QString> names = namesOpenedInTheSources();
-    // The scan itself: the names behind the logged-in guard and the registering
-    // lobby's chooser are among them.
-    ASSERT_TRUE(names.contains("LoginDialog"));
+    // The scan itself: the login dialog and the network-error dialog of the
+    // connection guards are among the names.
     ASSERT_TRUE(names.contains("LoginDialogView"));
+    ASSERT_TRUE(names.contains("NetworkErrorDialog"));
     ASSERT_GT(names.size(), 15);
 
-    // Pop-ups not built yet (the store's, the lottery's and the login
-    // dialog's two recovery dialogs); each leaves this list when it exists.
-    const QSet<QString> notBuiltYet{ "BuyPlayMoneyWithGoldDialog", "SlotLotto_LongPressDialog",
-        "ForgotUsernameDialogView", "ForgotPasswordDialogView" };
+    // Pop-ups not built yet (the store's and the lottery's); each leaves this
+    // list when it exists.
+    const QSet<QString> notBuiltYet{ "BuyPlayMoneyWithGoldDialog", "SlotLotto_LongPressDialog" };
     PopupManager* pm = PopupManager::instance();
     QSet<QString> missing;
     for (const QString& name : names) {
