@@ -16,7 +16,7 @@ namespace {
 
 // Names passed as literals to the manager's pop and createItem, and to the
 // pop-up manager from QML, anywhere in the sources.
-QSet<QString> namesOpenedInTheSources()
+QSet<QString> namesOpenedInTheSources(bool withDeveloperScreens)
 {
     static const QRegularExpression cpp(
         QStringLiteral(R"re((?:->|\.)(?:pop|createItem)\(\s*QStringLiteral\("([A-Za-z_0-9]+)"\))re"));
@@ -27,6 +27,9 @@ QSet<QString> namesOpenedInTheSources()
     while (it.hasNext()) {
         const QString path = it.next();
         if (path.endsWith(QLatin1String("/PopupManager.cpp")))
+            continue;
+        // The developer screens are built only into developer builds.
+        if (!withDeveloperScreens && path.contains(QLatin1String("/view/_TEST/")))
             continue;
         QFile f(path);
         if (!f.open(QIODevice::ReadOnly))
@@ -68,7 +71,7 @@ protected:
 
 TEST_F(PopupNames, EveryNameTheCodeOpensShowsAPopUp)
 {
-    const QSet<QString> names = namesOpenedInTheSources();
+    const QSet<QString> names = namesOpenedInTheSources(moduleHas(scene.engine, QStringLiteral("DebugScreenView")));
     // The scan itself: the login dialog and the network-error dialog of the
     // connection guards are among the names.
     ASSERT_TRUE(names.contains("LoginDialogView"));
