@@ -99,6 +99,8 @@ void PRsFinished::setup(int roomTypeID)
     emit listChanged();
 }
 
+bool PRsFinished::accepts(const PrivateRooms_ViewFinished_Response& r) const { return r.roomTypeID == m_roomTypeID; }
+
 QString PRsFinished::listEvent() const { return LobbyEventDispatcher::PRIVATE_ROOM_VIEW_FINISHED_LIST; }
 
 void PRsFinished::sendRequest(ServerConnection* c)

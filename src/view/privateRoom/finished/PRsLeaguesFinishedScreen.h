@@ -78,7 +78,7 @@ protected:
     QStringList closeGroups() const override { return { groupName() }; }
     QString listEvent() const override;
     void sendRequest(ServerConnection* c) override;
-    bool accepts(const PrivateRooms_ViewFinished_Response& r) const override { return r.roomTypeID == m_roomTypeID; }
+    bool accepts(const PrivateRooms_ViewFinished_Response& r) const override;
     QString loadedState() const override { return QStringLiteral("state1"); }
 
 private:

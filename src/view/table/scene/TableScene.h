@@ -9,7 +9,7 @@ namespace felt {
 
 class TableCanvasPort;
 class TableModel;
-class SeatModel;
+struct SeatModel;
 
 // The drawing of a table screen: every ITableView step turned into element
 // states and animations on a canvas, read from the controller's model. The
