@@ -99,10 +99,11 @@ struct Listeners {
     QList<std::shared_ptr<GameSpecificListener>> games;
 };
 
+// Never destroyed: the buses' own statics may be gone by the time the process exits.
 Listeners& listeners()
 {
-    static Listeners l;
-    return l;
+    static Listeners* l = new Listeners;
+    return *l;
 }
 
 template <class C> void openTable(qint32 gameTypeID, qint32 tourneyID, qint32 tableID, qint32 seats)
