@@ -85,6 +85,8 @@ DevGameServer::DevGameServer(int serverId, const DevAccount& account, const QStr
     connect(&m_server, &ScriptedGameServer::clientDisconnected, this, [this](int c) { disconnected(c); });
     for (const DevTableSetup& t : ringTables(serverId))
         addTable(t);
+    m_tournaments = std::make_unique<DevTournaments>(m_account, m_pacing, [this] { return addressKey(); },
+        [this](int c, const QByteArray& payload) { m_server.sendPayload(c, payload); });
 
     Pool pool;
     pool.gameID = serverId * 100 + 77;
@@ -98,6 +100,17 @@ DevGameServer::DevGameServer(int serverId, const DevAccount& account, const QStr
     pool.table.minBuyIn = 1000;
     pool.table.maxBuyIn = 5000;
     m_pools.append(pool);
+}
+
+DevGameServer::~DevGameServer()
+{
+    // The tables and tournaments send through the server: they go before it does.
+    m_tournaments.reset();
+    for (Pool& pool : m_pools)
+        for (const QPointer<DevTable>& t : std::as_const(pool.at))
+            delete t.data();
+    qDeleteAll(m_tables);
+    m_tables.clear();
 }
 
 bool DevGameServer::listen(quint16 port)
@@ -197,14 +210,15 @@ void DevGameServer::handle(int c, const ScriptedGameServer::Frame& f)
         case Move::c_fastPoker_leaveGame:
             fastRequest(c, id, in);
             break;
-        case Move::c_settings: case Move::c_reconnectGamesQuery: case Move::c_updateViewSubscription_SitnGoes:
-        case Move::c_updateViewSubscription_Tournaments: case Move::c_t_lobby_tournamentIconKeys:
+        case Move::c_settings: case Move::c_reconnectGamesQuery: case Move::c_t_lobby_tournamentIconKeys:
         case Move::c_dailyBonusQuery: case Move::c_miniStats: case Move::c_scheduledShutdown_status:
         case Move::c_connectedStats2: case Move::c_gps_update: case Move::c_pushNotifications_tag_hasCreatedPRLeague:
         case Move::c_updateViewSubscription_SlotLottoGames: case Move::c_tableCheckIfClosed:
             // Accepted; what they ask for is empty here.
             break;
         default:
+            if (m_tournaments->handle(c, id, in, s.loggedIn ? s.playerId : 0))
+                break;
             if (!m_unhandled.contains(id)) {
                 m_unhandled.insert(id);
                 note(QStringLiteral("message %1 is not answered here").arg(id));
@@ -459,6 +473,7 @@ void DevGameServer::disconnected(int c)
         t->leave(c);
     for (Pool& pool : m_pools)
         leavePool(c, pool, false);
+    m_tournaments->disconnected(c);
     m_sessions.remove(c);
     m_subscribers.remove(c);
     note(QStringLiteral("connection %1 closed").arg(c));

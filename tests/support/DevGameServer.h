@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DevTable.h"
+#include "DevTournaments.h"
 #include "ScriptedGameServer.h"
 
 #include "network/WireReader.h"
@@ -21,6 +22,7 @@ class DevGameServer : public QObject {
 public:
     DevGameServer(int serverId, const DevAccount& account, const QString& version, qint32 firstGuestId,
                   const DevPacing& pacing = {}, QObject* parent = nullptr);
+    ~DevGameServer() override;
 
     bool listen(quint16 port = 0);
     quint16 port() const { return m_server.port(); }
@@ -31,6 +33,7 @@ public:
     void setTrace(bool trace) { m_trace = trace; }
 
     const QList<DevTable*>& tables() const { return m_tables; }
+    const DevTournaments& tournaments() const { return *m_tournaments; }
     // Accounts signed up on the web side log in too, and the account messages
     // are answered (not owned).
     void setAccounts(DevAccountService* accounts) { m_accounts = accounts; }
@@ -80,6 +83,7 @@ private:
     QList<DevTable*> m_tables; // the ring tables, listed in the lobby
     QList<Pool> m_pools;
     QHash<int, QPair<qint32, qint32>> m_subscribers; // lobby watchers: room type and id by connection
+    std::unique_ptr<DevTournaments> m_tournaments;
 };
 
 } // namespace felt::test
