@@ -71,7 +71,9 @@ bool TableController::eventNumberStuff(qint32 gameTypeID, qint32 gameTourneyID, 
     if (!idsMatch(gameTypeID, gameTourneyID, tableID))
         return false;
     TableModel& m = *tableModel;
-    const int expected = m.eventNumber == TableModel::EVENT_NUMBER_MAX ? 0 : m.eventNumber + 1;
+    // Compared in 64 bits, so no stored number can overflow the step.
+    const qint64 next = qint64(m.eventNumber) + 1;
+    const qint64 expected = next > TableModel::EVENT_NUMBER_MAX ? 0 : next;
     if (eventNumber == expected) {
         m.eventNumber = eventNumber;
         return true;

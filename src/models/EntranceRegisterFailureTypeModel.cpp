@@ -37,7 +37,8 @@ std::shared_ptr<EntranceRegisterFailureTypeModel> EntranceRegisterFailureTypeMod
         m->failureMessage = tourneytext::entranceFailureMessage(r, false);
         break;
     default:
-        throw DecodeError("unknown registration refusal");
+        // The reason ends the message: an unknown one reads nothing more, no text.
+        break;
     }
     return m;
 }

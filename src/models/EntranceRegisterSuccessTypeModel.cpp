@@ -41,7 +41,8 @@ EntranceRegisterSuccessTypeModel::parseSuccessMessage(WireReader& r, qint32 firs
     case EntranceTypeModel::Type_FREEROLL_IF_PLAYED_X_HANDS_PREVIOUS_X_DAYS:
         break;
     default:
-        throw DecodeError("unknown entrance type in a registration");
+        // Nothing follows in the message: read nothing more, no text.
+        break;
     }
     return m;
 }

@@ -27,7 +27,8 @@ EntranceUnregisterFailureTypeModel::parseFailureMessage(WireReader& r)
         m->failureMessage = Loc(QStringLiteral("FailType_PLAYER_NOT_JOINED"));
         break;
     default:
-        throw DecodeError("unknown unregistration refusal");
+        // The reason ends the message: an unknown one reads nothing more, no text.
+        break;
     }
     return m;
 }

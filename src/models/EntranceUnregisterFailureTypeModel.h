@@ -19,7 +19,7 @@ struct EntranceUnregisterFailureTypeModel {
     qint32 entranceFailureTypeID = 0;
     QString failureMessage;
 
-    // Reads the reason code; no reason carries more. An unknown code is a decode error.
+    // Reads the reason code; no reason carries more. An unknown code leaves the text unset.
     static std::shared_ptr<EntranceUnregisterFailureTypeModel> parseFailureMessage(WireReader& r);
 };
 

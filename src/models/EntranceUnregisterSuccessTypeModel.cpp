@@ -50,7 +50,8 @@ EntranceUnregisterSuccessTypeModel::parse(WireReader& r, qint32 firstCount, qint
     case Type_FREEROLL_IF_PLAYED_X_HANDS_PREVIOUS_X_DAYS:
         break;
     default:
-        throw DecodeError("unknown entrance type in an unregistration");
+        // Nothing follows in the message: read nothing more, no text.
+        break;
     }
     return m;
 }

@@ -88,8 +88,6 @@ void LobbyRingGameTableModel::readCommon(WireReader& r, qint32& fourth)
     currencyID = r.readInt();
     tableName = r.readString();
     maxTablePlayers = r.readInt();
-    if (maxTablePlayers < MIN_TABLE_PLAYERS || maxTablePlayers > MAX_TABLE_PLAYERS)
-        throw DecodeError("lobby row: seat count out of range");
     blind1 = r.readMoney();
     blind2 = r.readMoney();
     rakePercentage = r.readDouble();
@@ -109,23 +107,46 @@ void LobbyRingGameTableModel::readCommon(WireReader& r, qint32& fourth)
     goldForBBJ = r.readMoney();
 }
 
-std::shared_ptr<LobbyRingGameTableModel> LobbyRingGameTableModel::parse(WireReader& r)
+bool LobbyRingGameTableModel::hasValidSeatCount() const
+{
+    return maxTablePlayers >= MIN_TABLE_PLAYERS && maxTablePlayers <= MAX_TABLE_PLAYERS;
+}
+
+std::shared_ptr<LobbyRingGameTableModel> LobbyRingGameTableModel::parseRow(WireReader& r)
 {
     auto m = std::make_shared<LobbyRingGameTableModel>();
     m->readCommon(r, m->tableID);
     m->isRanked = r.readBool();
+    if (!m->hasValidSeatCount())
+        return nullptr;
+    m->updateText();
+    return m;
+}
+
+std::shared_ptr<LobbyRingGameTableModel> LobbyRingGameTableModel::parse(WireReader& r)
+{
+    if (auto m = parseRow(r))
+        return m;
+    throw DecodeError("lobby row: seat count out of range");
+}
+
+std::shared_ptr<LobbyFastPokerRingGameModel> LobbyFastPokerRingGameModel::parseRow(WireReader& r)
+{
+    auto m = std::make_shared<LobbyFastPokerRingGameModel>();
+    m->readCommon(r, m->gameID);
+    m->tableID = -1;
+    m->isRanked = false;
+    if (!m->hasValidSeatCount())
+        return nullptr;
     m->updateText();
     return m;
 }
 
 std::shared_ptr<LobbyFastPokerRingGameModel> LobbyFastPokerRingGameModel::parse(WireReader& r)
 {
-    auto m = std::make_shared<LobbyFastPokerRingGameModel>();
-    m->readCommon(r, m->gameID);
-    m->tableID = -1;
-    m->isRanked = false;
-    m->updateText();
-    return m;
+    if (auto m = parseRow(r))
+        return m;
+    throw DecodeError("lobby row: seat count out of range");
 }
 
 } // namespace felt

@@ -74,6 +74,10 @@ struct LobbyRingGameTableModel {
     static constexpr qsizetype MIN_BYTES = 5 * 4 + 4 + 4 + 6 * 8 + 3 * 4 + 4 + 2 * 4 + 8 + 4 + 3 * 8 + 4;
     // One ring row; a seat count outside 2..10 is a decode error.
     static std::shared_ptr<LobbyRingGameTableModel> parse(WireReader& r);
+    // One ring row of a list: the whole row is read, and null comes back when its seat
+    // count is outside 2..10, so the list can skip it and go on with the next.
+    static std::shared_ptr<LobbyRingGameTableModel> parseRow(WireReader& r);
+    bool hasValidSeatCount() const;
 
 protected:
     // Fields 1 to 24 of the wire row, field 4 into `fourth`.
@@ -87,6 +91,7 @@ struct LobbyFastPokerRingGameModel : LobbyRingGameTableModel {
 
     static constexpr qsizetype MIN_BYTES = LobbyRingGameTableModel::MIN_BYTES - 4;
     static std::shared_ptr<LobbyFastPokerRingGameModel> parse(WireReader& r);
+    static std::shared_ptr<LobbyFastPokerRingGameModel> parseRow(WireReader& r);
 };
 
 } // namespace felt

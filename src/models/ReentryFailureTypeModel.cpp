@@ -39,7 +39,8 @@ std::shared_ptr<ReentryFailureTypeModel> ReentryFailureTypeModel::parseFailureMe
         m->failureMessage = Loc(QStringLiteral("FailType_PLAYER_NOT_JOINED"));
         break;
     default:
-        throw DecodeError("unknown re-entry refusal");
+        // The reason ends the message: an unknown one reads nothing more, no text.
+        break;
     }
     return m;
 }

@@ -23,7 +23,8 @@ struct ReentryFailureTypeModel {
     qint32 entranceFailureTypeID = 0;
     QString failureMessage;
 
-    // Reads from the reason code on. An unknown code is a decode error.
+    // Reads from the reason code on. The reason ends the message, so an unknown code
+    // reads nothing more and leaves the text unset.
     static std::shared_ptr<ReentryFailureTypeModel> parseFailureMessage(WireReader& r);
 };
 

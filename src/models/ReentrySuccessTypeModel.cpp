@@ -34,7 +34,8 @@ std::shared_ptr<ReentrySuccessTypeModel> ReentrySuccessTypeModel::parseSuccessMe
     case EntranceTypeModel::Type_FREEROLL_IF_PLAYED_X_HANDS_PREVIOUS_X_DAYS:
         break;
     default:
-        throw DecodeError("unknown entrance type in a re-entry");
+        // Nothing follows in the message: read nothing more, no text.
+        break;
     }
     return m;
 }

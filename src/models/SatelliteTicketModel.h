@@ -30,6 +30,8 @@ struct SatelliteTicketModel {
     qint32 roomTypeID = 0;
     qint32 roomID = 0;
 
+    // Three ids, two dates, four empty texts, the flag, the currency and the amount.
+    static constexpr qsizetype MIN_BYTES = 3 * 4 + 2 * 8 + 4 * 4 + 4 + 4 + 8;
     static std::shared_ptr<SatelliteTicketModel> parse(WireReader& r);
 
     // The currency name and the two date texts, from the fields.

@@ -25,6 +25,9 @@ struct SatelliteTicketPlayerModel {
 
     virtual ~SatelliteTicketPlayerModel() = default;
 
+    // Three ids, the flag, two dates, an empty note and the room.
+    static constexpr qsizetype MIN_BYTES = 4 * 4 + 2 * 8 + 4 + 2 * 4;
+
     static std::shared_ptr<SatelliteTicketPlayerModel> parse(WireReader& r);
 
     // The two date texts, from the dates.

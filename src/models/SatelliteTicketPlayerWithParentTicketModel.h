@@ -20,6 +20,7 @@ struct SatelliteTicketPlayerWithParentTicketModel : SatelliteTicketPlayerModel {
     SatelliteTicketPlayerWithParentTicketModel(const SatelliteTicketPlayerModel& ticket,
                                                std::shared_ptr<SatelliteTicketModel> kind);
 
+    static constexpr qsizetype MIN_BYTES = SatelliteTicketPlayerModel::MIN_BYTES + SatelliteTicketModel::MIN_BYTES;
     // A player's ticket, then its kind.
     static std::shared_ptr<SatelliteTicketPlayerWithParentTicketModel> parse(WireReader& r);
 

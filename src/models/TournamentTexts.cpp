@@ -62,11 +62,10 @@ QString entranceFailureMessage(WireReader& r, bool isReentry)
     case EntranceTypeModel::Type_SATELLITE:
         EntranceTypeModel__SatelliteTicket::parse(typeID, rowID, r);
         return Loc(QStringLiteral("FailType_ENTRANCE_TYPE_FAIL____Type_SATELLITE"));
-    case EntranceTypeModel::Type_FREEROLL_IF_PLAYED_X_HANDS_PREVIOUS_X_DAYS:
-    case EntranceTypeModel::Type_FREEROLL:
-        return {};
     default:
-        throw DecodeError("unknown entrance type in a refusal");
+        // Freerolls carry no text; the refusal ends the message, so an unknown kind
+        // reads nothing more either.
+        return {};
     }
 }
 

@@ -55,13 +55,15 @@ std::optional<QString> WireReader::readOptionalString()
     return QString::fromUtf8(readBytes(n));
 }
 
-qint32 WireReader::readCount(qsizetype minItemBytes)
+qint32 WireReader::checkCount(qint32 count, qsizetype minItemBytes)
 {
-    const qint32 count = readInt();
     if (count <= 0)
         return 0;
     if (qsizetype(count) > remaining() / qMax<qsizetype>(minItemBytes, 1))
         throw DecodeError("list count larger than the message");
+    if (count > m_itemsLeft)
+        throw DecodeError("more list items than one message may hold");
+    m_itemsLeft -= count;
     return count;
 }
 

@@ -44,10 +44,19 @@ public:
     // so NaN or infinity never reaches a balance or a comparison.
     double readMoney();
 
+    // The list items all the lists of one message may hold together: twice the
+    // largest lobby push the screens are measured with, and low enough that no
+    // message can stall the UI thread or take much memory however small its
+    // compressed frame (bench/hostile_frames_bench).
+    static constexpr qint32 MAX_ITEMS = 10000;
+
     // A list count checked against what remains: each item takes at least
-    // minItemBytes, so a count the payload can't hold is a decode error.
+    // minItemBytes, so a count the payload can't hold is a decode error, and so is
+    // one above the items this message has left (MAX_ITEMS in all).
     // A count of 0 or below gives 0.
-    qint32 readCount(qsizetype minItemBytes);
+    qint32 readCount(qsizetype minItemBytes) { return checkCount(readInt(), minItemBytes); }
+    // The same check for a count that was read as a field of its own.
+    qint32 checkCount(qint32 count, qsizetype minItemBytes);
 
     template <class F>
     auto readList(qsizetype minItemBytes, F&& readItem) -> QList<decltype(readItem(*this))>
@@ -73,6 +82,7 @@ private:
 
     QByteArray m_data;
     qsizetype m_pos = 0;
+    qint32 m_itemsLeft = MAX_ITEMS;
 };
 
 } // namespace felt

@@ -35,8 +35,9 @@ public:
         std::vector<Handler> m_byId;
     };
 
-    // Inflated bodies above this are dropped.
-    static constexpr qsizetype MAX_INFLATED = 64 * 1024 * 1024;
+    // Inflated bodies above this are dropped: real compressed replies are far
+    // smaller, and a few KB of compressed zeros must not cost more.
+    static constexpr qsizetype MAX_INFLATED = 4 * 1024 * 1024;
 
     explicit Worker(ServerConnection* parent);
 

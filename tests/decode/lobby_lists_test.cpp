@@ -37,12 +37,14 @@ qint32 mttGameType()
 }
 
 // One ring row of the public lobby, hosted by `server`.
-PayloadBuilder& ringRow(PayloadBuilder& b, qint32 tableID, const QString& server, double blind1 = 1)
+// A fast-fold pool row is the same without the last (ranked) flag.
+PayloadBuilder& ringRow(PayloadBuilder& b, qint32 tableID, const QString& server, double blind1 = 1, qint32 seats = 6,
+                        bool isPool = false)
 {
-    b.i32(1).i32(-1).i32(1).i32(tableID).i32(0).str("T" + QString::number(tableID)).i32(6);
+    b.i32(1).i32(-1).i32(1).i32(tableID).i32(0).str("T" + QString::number(tableID)).i32(seats);
     b.money(blind1).money(blind1 * 2).f64(5).money(3).money(40).money(200).i32(15).i32(30).boolean(true);
     b.str(server).i32(60).i32(35).money(12).i32(4).money(0).money(0).money(0);
-    return b.boolean(false);
+    return isPool ? b : b.boolean(false);
 }
 QByteArray ringList(const QList<qint32>& tables, const QString& server)
 {
@@ -140,6 +142,47 @@ TEST_F(LobbyListDecode, RingListReplacesOnlyTheSendersRowsAndStatisticsChangeRow
     EXPECT_EQ(row->averagePot, 25.5);
     EXPECT_EQ(row->plrsFlop, 44);
     EXPECT_EQ(row->handsPerHour, 70);
+}
+
+TEST_F(LobbyListDecode, ARowWithAnImpossibleSeatCountIsSkippedAndTheRestOfThePushKept)
+{
+    const auto lobby = LobbyFactory::createNewLobby(1, -1);
+    for (const bool isPool : { false, true }) {
+        SCOPED_TRACE(isPool ? "fast-fold" : "ring");
+        const qint32 id = isPool ? Move::s_pushFastPokerRingGameList : Move::s_pushRingGameTableList;
+        const QString event = isPool ? "UPDATE_LOBBY_FAST_POKER_RING_GAMES_LIST" : "UPDATE_LOBBY_RING_GAME_TABLES_LIST";
+        const auto listed = [&] {
+            QList<qint32> out;
+            if (isPool)
+                for (const auto& r : lobby->fast.getGames())
+                    out.append(r->gameID);
+            else
+                out = ids(lobby->ring.getTables());
+            return out;
+        };
+        PayloadBuilder stale(id);
+        stale.i32(1).i32(-1).i32(1);
+        worker.processEvent(ringRow(stale, 4, connection.IP_Port, 1, 6, isPool).compressedPayload());
+        ASSERT_EQ(listed(), QList<qint32> { 4 });
+
+        for (const qint32 bad : { 1, 11, -5 }) {
+            seen.clear();
+            PayloadBuilder b(id);
+            b.i32(1).i32(-1).i32(3);
+            ringRow(b, 5, connection.IP_Port, 1, 2, isPool);
+            ringRow(b, 7, connection.IP_Port, 1, bad, isPool);
+            ringRow(b, 8, connection.IP_Port, 1, 10, isPool);
+            worker.processEvent(b.compressedPayload());
+            EXPECT_EQ(listed(), (QList<qint32> { 5, 8 })) << bad;
+            EXPECT_EQ(eventNames(), QStringList { event }) << bad;
+        }
+    }
+    // A single added row with an impossible seat count is still dropped.
+    seen.clear();
+    PayloadBuilder add(Move::s_pushRingGameTableAddition);
+    worker.processEvent(ringRow(add, 9, connection.IP_Port, 1, 11).compressedPayload());
+    EXPECT_EQ(eventNames(), QStringList());
+    EXPECT_FALSE(lobby->ring.getTable(9));
 }
 
 TEST_F(LobbyListDecode, TournamentListsFollowFlagsOrGameTypes)

@@ -6,6 +6,8 @@
 
 #include <QRandomGenerator>
 
+#include <limits>
+
 using namespace felt;
 using namespace felt::test;
 
@@ -223,6 +225,43 @@ TEST_F(TableWireTest, ASnapshotWithMoreSeatRecordsThanSeatsIsDropped)
     feedCompressed(p);
     EXPECT_EQ(t->getTableModel()->eventNumber, 0);
     EXPECT_TRUE(view.calls.isEmpty());
+}
+
+TEST_F(TableWireTest, ASnapshotWhoseEventNumberIsOutsideTheSequenceIsDropped)
+{
+    auto t = open(RING, -1, 7, 2);
+    const auto snapshot = [](qint32 eventNumber) {
+        PayloadBuilder p(Move::s_sync);
+        p.i32(eventNumber).i32(RING).i32(-1).i32(7).f64(1).f64(0).i32(-1).i32(0).i32(1).i32(0);
+        p.i32(-1).i32(-1).i32(-1).i32(-1).i32(-1).f64(0).f64(0).f64(0);
+        p.i32(0).i32(-1).i32(0).boolean(false).f64(0).i32(-1);
+        return p;
+    };
+    feed(numbered(Move::s_assignDB, 1, RING, -1, 7).i32(1));
+    for (const qint32 bad : { -1, 10001, std::numeric_limits<qint32>::max(), std::numeric_limits<qint32>::min() }) {
+        feedCompressed(snapshot(bad));
+        EXPECT_EQ(t->getTableModel()->eventNumber, 1) << bad;
+    }
+    // The ends of the range are snapshots like any other; 0 follows 10000.
+    feedCompressed(snapshot(10000));
+    EXPECT_EQ(t->getTableModel()->eventNumber, 10000);
+    feed(numbered(Move::s_assignDB, 0, RING, -1, 7).i32(0));
+    EXPECT_EQ(t->getTableModel()->dealerButtonSeat, 0);
+    EXPECT_EQ(t->getTableModel()->eventNumber, 0);
+}
+
+// A stored number the gate never accepts from the wire still steps without overflow:
+// the next message asks for a snapshot instead.
+TEST_F(TableWireTest, TheGateStepsFromAnyStoredNumberWithoutOverflow)
+{
+    auto t = open(RING, -1, 7, 2);
+    t->getTableModel()->eventNumber = std::numeric_limits<qint32>::max();
+    feed(numbered(Move::s_assignDB, 0, RING, -1, 7).i32(1));
+    EXPECT_EQ(t->getTableModel()->dealerButtonSeat, 1);
+    t->getTableModel()->eventNumber = std::numeric_limits<qint32>::max();
+    feed(numbered(Move::s_assignDB, std::numeric_limits<qint32>::min(), RING, -1, 7).i32(0));
+    EXPECT_EQ(t->getTableModel()->dealerButtonSeat, 1);
+    EXPECT_FALSE(t->getTableModel()->isTableSyncedYet);
 }
 
 TEST_F(TableWireTest, HeroCardsArriveAsDigests)

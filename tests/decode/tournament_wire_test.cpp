@@ -512,6 +512,42 @@ TEST_F(TournamentDecode, SuccessesChangeTheJoinedSetAndAnnounceIt)
     EXPECT_FALSE(JoinedTournaments::isPlayerJoined(50, 8));
 }
 
+// The server took the entry (and its money) even when the client doesn't know the
+// option's kind: the set and the screens still learn of it; only the text is missing.
+TEST_F(TournamentDecode, UnknownOutcomeKindsStillRegisterAndRaiseTheirEvents)
+{
+    const auto header = [](qint32 id, qint32 totalEntries) {
+        PayloadBuilder b(id);
+        b.i32(7).i32(50).i32(1).i32(1).i32(totalEntries).boolean(false).i32(3).f64(150);
+        return b;
+    };
+    seen.clear();
+    worker.processEvent(header(Move::s_t_registerMessage_success, 1).i32(9).i32(11).payload());
+    ASSERT_EQ(eventNames(), (QStringList { "LOBBY_DIALOG", "T_REGISTER_UNREGISTER" }));
+    EXPECT_TRUE(std::any_cast<QString>(seen[0].payload).isEmpty());
+    EXPECT_TRUE(last<T_RegisterUnregisterResponse>("T_REGISTER_UNREGISTER")->isPlayerJoined);
+    EXPECT_TRUE(JoinedTournaments::isPlayerJoined(50, 7));
+
+    seen.clear();
+    worker.processEvent(header(Move::s_t_unregisterMessage_success, 0).i32(-3).i32(11).payload());
+    ASSERT_EQ(eventNames(), (QStringList { "LOBBY_DIALOG", "T_REGISTER_UNREGISTER" }));
+    EXPECT_FALSE(last<T_RegisterUnregisterResponse>("T_REGISTER_UNREGISTER")->isPlayerJoined);
+    EXPECT_FALSE(JoinedTournaments::isPlayerJoined(50, 7));
+
+    seen.clear();
+    worker.processEvent(PayloadBuilder(Move::s_t_reentryMessage_success).i32(7).i32(50).i32(2).i32(11).payload());
+    ASSERT_EQ(eventNames(), (QStringList { "LOBBY_DIALOG", "T_REGISTER_UNREGISTER" }));
+    EXPECT_TRUE(JoinedTournaments::isPlayerJoined(50, 7));
+
+    // Refusals with reasons the client doesn't list still reach the dialog, without text.
+    for (const qint32 id : { Move::s_t_registerMessage_fail, Move::s_t_unregisterMessage_fail, Move::s_t_reentryMessage_fail }) {
+        seen.clear();
+        worker.processEvent(PayloadBuilder(id).i32(8).i32(50).i32(42).payload());
+        ASSERT_EQ(eventNames(), QStringList { "LOBBY_DIALOG" }) << id;
+        EXPECT_TRUE(std::any_cast<QString>(seen[0].payload).isEmpty()) << id;
+    }
+}
+
 TEST_F(TournamentDecode, BustOutAndReentryButton)
 {
     worker.processEvent(PayloadBuilder(Move::s_t_reentryPlayerBustedOut).i32(50).i32(7).i32(3).i32(1).payload());

@@ -226,25 +226,48 @@ TEST_F(EntryOutcomeTexts, ReentryRefusals)
                    });
 }
 
-TEST_F(EntryOutcomeTexts, UnknownCodesAndTypesAndShortBodiesAreDecodeErrors)
+// The outcome ends its message, so an unknown code or option type reads nothing more
+// and leaves the text unset; the record still comes back for the decoder to raise.
+TEST_F(EntryOutcomeTexts, UnknownCodesAndTypesReadNothingMoreAndSetNoText)
 {
-    const QList<std::pair<FailureReader, QByteArray>> bad{
+    const QList<std::pair<FailureReader, QByteArray>> unknown{
         {[](WireReader& r) { return EntranceRegisterFailureTypeModel::parseFailureMessage(r)->failureMessage; },
          WireBytes().i(6)},
         {[](WireReader& r) { return EntranceRegisterFailureTypeModel::parseFailureMessage(r)->failureMessage; },
-         WireBytes().i(5).i(2).i(8)},
+         WireBytes().i(-1)},
         {[](WireReader& r) { return EntranceRegisterFailureTypeModel::parseFailureMessage(r)->failureMessage; },
-         WireBytes().i(3).i(1)},
+         WireBytes().i(5).i(2).i(8)},
         {[](WireReader& r) { return EntranceUnregisterFailureTypeModel::parseFailureMessage(r)->failureMessage; },
          WireBytes().i(5)},
         {[](WireReader& r) { return ReentryFailureTypeModel::parseFailureMessage(r)->failureMessage; },
          WireBytes().i(9)},
         {[](WireReader& r) { return ReentryFailureTypeModel::parseFailureMessage(r)->failureMessage; },
-         WireBytes().i(4).i(0).i(8).raw(buyin(10, 1, 0).chopped(1))},
+         WireBytes().i(4).i(7).i(8)},
         {[](WireReader& r) { return EntranceRegisterSuccessTypeModel::parseSuccessMessage(r, 1, 1, 1, false, 0)->successMessage; },
          WireBytes().i(2).i(8)},
+        {[](WireReader& r) { return EntranceUnregisterSuccessTypeModel::parse(r, 1, 1, 1, true, 0)->successMessage; },
+         WireBytes().i(5).i(8)},
+        {[](WireReader& r) { return ReentrySuccessTypeModel::parseSuccessMessage(r)->successMessage; },
+         WireBytes().i(99).i(8)},
+    };
+    for (qsizetype k = 0; k < unknown.size(); ++k) {
+        WireReader r(unknown[k].second);
+        QString text = QStringLiteral("not read");
+        EXPECT_NO_THROW(text = unknown[k].first(r)) << k;
+        EXPECT_TRUE(text.isNull()) << k;
+        EXPECT_TRUE(r.atEnd()) << k;
+    }
+}
+
+TEST_F(EntryOutcomeTexts, ShortBodiesAreDecodeErrors)
+{
+    const QList<std::pair<FailureReader, QByteArray>> bad{
+        {[](WireReader& r) { return EntranceRegisterFailureTypeModel::parseFailureMessage(r)->failureMessage; },
+         WireBytes().i(3).i(1)},
+        {[](WireReader& r) { return ReentryFailureTypeModel::parseFailureMessage(r)->failureMessage; },
+         WireBytes().i(4).i(0).i(8).raw(buyin(10, 1, 0).chopped(1))},
         {[](WireReader& r) { return EntranceUnregisterSuccessTypeModel::parse(r, 1, 1, 1, false, 0)->successMessage; },
-         WireBytes().i(5).i(8).raw(freeroll())},
+         WireBytes().i(4).i(8).raw(freeroll().chopped(2))},
         {[](WireReader& r) { return ReentrySuccessTypeModel::parseSuccessMessage(r)->successMessage; },
          WireBytes().i(1).i(8).raw(satellite(7).chopped(4))},
         {[](WireReader& r) { return ReentrySuccessTypeModel::parseSuccessMessage(r)->successMessage; }, QByteArray()},

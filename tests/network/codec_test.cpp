@@ -13,6 +13,7 @@
 
 #include <QtEndian>
 
+#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -280,6 +281,13 @@ TEST_F(DecoderTest, SessionNoticesOnTheApplicationBus)
 
     worker.processEvent(PayloadBuilder(Move::s_time).f64(1.7e12).payload());
     EXPECT_EQ(time, 1.7e12);
+    // A time that can't be a date is dropped; the last good one stays.
+    for (const double bad : { std::nan(""), HUGE_VAL, -HUGE_VAL, 9.3e18, -9.3e18, 1e300 }) {
+        worker.processEvent(PayloadBuilder(Move::s_time).f64(bad).payload());
+        EXPECT_EQ(time, 1.7e12) << bad;
+    }
+    worker.processEvent(PayloadBuilder(Move::s_time).f64(-1.0e12).payload());
+    EXPECT_EQ(time, -1.0e12);
     worker.processEvent(PayloadBuilder(Move::s_scheduledShutdown_status).boolean(true).payload());
     EXPECT_TRUE(scheduled);
     worker.processEvent(PayloadBuilder(Move::s_lobbyDialog).str("<b>plain</b>").payload());

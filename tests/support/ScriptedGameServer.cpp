@@ -1,6 +1,7 @@
 #include "ScriptedGameServer.h"
 
 #include "network/FrameWriter.h"
+#include "support/GoldenCorpus.h"
 
 #include <QHostAddress>
 #include <QTcpServer>
@@ -380,14 +381,18 @@ QByteArray PayloadBuilder::payload() const
 {
     QByteArray out;
     WireWriter(out).writeInt(m_id);
-    return out + m_fields;
+    out += m_fields;
+    recordGoldenPayload(out);
+    return out;
 }
 
 QByteArray PayloadBuilder::compressedPayload() const
 {
     QByteArray out;
     WireWriter(out).writeInt(m_id);
-    return out + zlibCompress(m_fields);
+    out += zlibCompress(m_fields);
+    recordGoldenPayload(out);
+    return out;
 }
 
 QByteArray PayloadBuilder::frame() const

@@ -16,6 +16,10 @@
 #include "network/ServerConnection.h"
 #include "network/Worker.h"
 
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcLobbyLists, "felt.decode.lobbylists", QtWarningMsg)
+
 namespace felt {
 
 namespace {
@@ -37,13 +41,31 @@ struct RowRef {
     std::shared_ptr<Lobby> lobby() const { return LobbyFactory::getLobby(roomTypeID, roomID); }
 };
 
+// The rows of a ring or fast-fold list. A row the client can't show (a seat count
+// outside 2..10) is skipped and logged: the rest of the push still replaces the
+// server's stale rows.
+template <class Row> QList<std::shared_ptr<Row>> readRows(WireReader& in)
+{
+    const qint32 count = in.readCount(Row::MIN_BYTES);
+    QList<std::shared_ptr<Row>> rows;
+    rows.reserve(count);
+    for (qint32 i = 0; i < count; ++i) {
+        auto row = Row::parseRow(in);
+        if (row)
+            rows.append(std::move(row));
+        else
+            qCDebug(lcLobbyLists) << "skipped lobby row" << i << "with an impossible seat count";
+    }
+    return rows;
+}
+
 // ----- Ring tables -----
 
 void ringList(Worker& w, WireReader& in)
 {
     const qint32 roomTypeID = in.readInt();
     const qint32 roomID = in.readInt();
-    const auto rows = in.readList(LobbyRingGameTableModel::MIN_BYTES, [](WireReader& in) { return LobbyRingGameTableModel::parse(in); });
+    const auto rows = readRows<LobbyRingGameTableModel>(in);
     // Only the rows of the server that sent the list are replaced.
     if (const auto lobby = LobbyFactory::getLobby(roomTypeID, roomID))
         lobby->ring.pushTables(w.parent().IP_Port, rows);
@@ -105,7 +127,7 @@ void fastList(Worker& w, WireReader& in)
 {
     const qint32 roomTypeID = in.readInt();
     const qint32 roomID = in.readInt();
-    const auto rows = in.readList(LobbyFastPokerRingGameModel::MIN_BYTES, [](WireReader& in) { return LobbyFastPokerRingGameModel::parse(in); });
+    const auto rows = readRows<LobbyFastPokerRingGameModel>(in);
     if (const auto lobby = LobbyFactory::getLobby(roomTypeID, roomID))
         lobby->fast.pushGames(w.parent().IP_Port, rows);
     LobbyEventDispatcher::dispatch_UPDATE_LOBBY_FAST_POKER_RING_GAMES_LIST(roomTypeID, roomID);

@@ -7,7 +7,7 @@
 namespace felt::decode {
 
 // The least number of bytes one T takes on the wire, so a list count is checked
-// against the payload before anything is allocated.
+// against the payload before anything is allocated. Every listed record declares it.
 template <class T> constexpr qsizetype minBytes()
 {
     if constexpr (requires { T::MIN_WIRE_BYTES; })
@@ -17,7 +17,7 @@ template <class T> constexpr qsizetype minBytes()
     else if constexpr (requires { T::WIRE_BYTES; })
         return T::WIRE_BYTES;
     else
-        return WireReader::INT;
+        static_assert(sizeof(T) == 0, "a listed record declares the least bytes it takes on the wire");
 }
 
 // An int32 count, then that many records, each read by T::parse, in wire order.

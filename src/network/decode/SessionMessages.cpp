@@ -37,9 +37,15 @@ void connected(Worker& w, WireReader& in)
     w.parent().serverConnected(playerID, salt1, salt2, version);
 }
 
+// Milliseconds since the epoch. A time that is not finite or leaves the 64-bit
+// millisecond range can't become a date: the message is dropped.
 void time(Worker&, WireReader& in)
 {
-    LobbyEventDispatcher::dispatch_SET_TIME(in.readDouble());
+    const double ms = in.readDouble();
+    constexpr double LIMIT = 9223372036854775808.0; // 2^63
+    if (!(ms >= -LIMIT && ms < LIMIT))
+        throw DecodeError("server time out of range");
+    LobbyEventDispatcher::dispatch_SET_TIME(ms);
 }
 
 void loggedIn(Worker& w, WireReader& in)

@@ -41,6 +41,11 @@ void sync(Worker& w, WireReader& in)
     t.msUntilNextHand = readFinite(in);
     t.dealersChoiceGameTypeID = in.readInt();
 
+    // Event numbers run 0..10000; a snapshot outside them would break the ordering of
+    // every later message.
+    if (t.eventNumber < 0 || t.eventNumber > TableModel::EVENT_NUMBER_MAX)
+        throw DecodeError("snapshot event number out of range");
+
     const auto c = controllerFor(w, {t.gameTypeID, t.gameTourneyID, t.tableID});
     if (!c)
         return; // the seat records are not read

@@ -46,13 +46,9 @@ inline std::optional<QString> readOptionalTextNonZero(WireReader& in)
 }
 
 // A count that was read as a field of its own, checked like a list count.
-inline qint32 checkedCount(const WireReader& in, qint32 count, qsizetype minItemBytes)
+inline qint32 checkedCount(WireReader& in, qint32 count, qsizetype minItemBytes)
 {
-    if (count <= 0)
-        return 0;
-    if (qsizetype(count) * minItemBytes > in.remaining())
-        throw DecodeError("count larger than the message");
-    return count;
+    return in.checkCount(count, minItemBytes);
 }
 
 // Player placement entries; rowNum counts from 0 in list order.
