@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DevLottery.h"
 #include "DevTable.h"
 #include "ScriptedGameServer.h"
 
@@ -74,6 +75,7 @@ private:
     QList<DevTable*> m_tables; // the ring tables, listed in the lobby
     QList<Pool> m_pools;
     QHash<int, QPair<qint32, qint32>> m_subscribers; // lobby watchers: room type and id by connection
+    DevLottery m_lottery;
 };
 
 } // namespace felt::test

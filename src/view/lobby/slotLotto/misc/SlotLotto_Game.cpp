@@ -5,11 +5,12 @@
 #include "constants/GameConstants.h"
 #include "models/SlotLotto_LineModel.h"
 #include "sound/SoundManager.h"
-#include "view/helpers/tween/TweenChainHelper.h"
+#include "platform/FrameClock.h"
+
+#include <utility>
 #include "util/Utils.h"
 #include "view/lobby/slotLotto/misc/SlotLotto_Constants.h"
 
-#include <QPointer>
 
 namespace felt {
 
@@ -218,14 +219,19 @@ void SlotLotto_Game::showWinnings(const QString& matchCards, const SlotLottoRule
     closeCallout();
     m_drawing = true;
     emit drawingChanged();
-    TweenChainHelper chain;
-    QPointer<SlotLotto_Game> self(this);
-    for (const Step& step : SlotLottoRules::drawSchedule(results))
-        chain.addFunction([self, step, matchCards, results] {
-            if (self)
-                self->runStep(step, matchCards, results);
-        }, step.wait);
-    chain.play();
+    // Every step is placed at its offset from the start, so frame rounding
+    // does not add up over the 30-odd steps of a draw.
+    double at = 0;
+    bool first = true;
+    for (const Step& step : SlotLottoRules::drawSchedule(results)) {
+        if (std::exchange(first, false))
+            runStep(step, matchCards, results);
+        else
+            FrameClock::instance()->delayedCall(at, [this, step, matchCards, results] {
+                runStep(step, matchCards, results);
+            }, this);
+        at += step.wait;
+    }
 }
 
 void SlotLotto_Game::showWin(SlotLotto_Line* line, bool wagered, bool match, double amount)
