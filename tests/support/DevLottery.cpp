@@ -45,6 +45,11 @@ double bonusMultiplier(const QList<int>& cards, QString& key)
     key = QStringLiteral("SlotLottoBonusNone");
     return 0;
 }
+// The bytes as the server sends them: the body compressed where the message is.
+QByteArray out(const PayloadBuilder& p, qint32 id)
+{
+    return Move::isCompressed(id) ? p.compressedPayload() : p.payload();
+}
 } // namespace
 
 DevLottery::DevLottery(Send send, quint32 seed)
@@ -80,7 +85,7 @@ QByteArray DevLottery::listPayload(qint32 roomTypeID, qint32 roomID, const QList
     p.i32(roomTypeID).i32(roomID).i32(qint32(games.size()));
     for (const Game& g : games)
         writeGame(p, g);
-    return p.payload();
+    return out(p, Move::s_pushGames_SlotLottoGames);
 }
 
 QByteArray DevLottery::viewTablePayload(double amount, const Game& g)
@@ -88,7 +93,7 @@ QByteArray DevLottery::viewTablePayload(double amount, const Game& g)
     PayloadBuilder p(Move::s_slot_lotto_viewTable);
     p.money(amount);
     writeGame(p, g);
-    return p.payload();
+    return out(p, Move::s_slot_lotto_viewTable);
 }
 
 QByteArray DevLottery::wagerPayload(const Game& g, qint32 responseTypeID, qint32 handID, double tableAmount,
@@ -102,7 +107,7 @@ QByteArray DevLottery::wagerPayload(const Game& g, qint32 responseTypeID, qint32
             .str(l.bonusKey).money(l.wonMatch).money(l.wonBonus).str(l.handWonMatch).str(QString()).i32(l.lineNumber);
     }
     p.str(matchCards);
-    return p.payload();
+    return out(p, Move::s_slot_lotto_wager_request);
 }
 
 QByteArray DevLottery::populatePayload(const Game& g, double available)
@@ -128,7 +133,7 @@ QByteArray DevLottery::longPressPayload(const Game& g, bool isHost, const QList<
         for (const auto& [key, payout] : *list)
             p.i32(id++).boolean(g.is5CardGame).str(QStringLiteral("TIER1")).str(key).f64(payout);
     }
-    return p.payload();
+    return out(p, Move::s_slot_lotto_longPress);
 }
 
 QString DevLottery::cardsOf(const QList<int>& cards) const

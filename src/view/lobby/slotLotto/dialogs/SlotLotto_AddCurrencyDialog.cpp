@@ -34,6 +34,8 @@ QQuickItem* SlotLotto_AddCurrencyDialog::open(qint32 roomTypeID, qint32 roomID, 
     }
     d->setup(roomTypeID, roomID, gameTypeID, gameTourneyID, tableID, currencyTypeID);
     pm->addPopUp(item, true, true);
+    // On display and set up: now it asks the server.
+    d->creationComplete();
     return item;
 }
 

@@ -31,7 +31,7 @@ public:
 
     void setup(qint32 roomTypeID, qint32 roomID, qint32 gameTypeID, qint32 gameTourneyID, qint32 tableID,
                qint32 currencyTypeID);
-    void creationComplete() override;
+    Q_INVOKABLE void creationComplete() override;
     // OK with the amount field's text; false when the amount was refused.
     Q_INVOKABLE bool ok(const QString& amountText);
     Q_INVOKABLE void cancel() { close(); }

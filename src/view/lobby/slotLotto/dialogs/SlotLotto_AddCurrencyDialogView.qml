@@ -15,7 +15,7 @@ DialogOKCancel {
     title: Texts.arg("AddCurrencyX", [logic.currencyString], Texts.revision)
     okLabel: Texts.get("OK", Texts.revision)
     cancelLabel: Texts.get("Cancel", Texts.revision)
-    Component.onCompleted: { showLoading(); logic.creationComplete() }
+    Component.onCompleted: showLoading()
     Connections {
         target: dialog.logic
         function onChanged() {

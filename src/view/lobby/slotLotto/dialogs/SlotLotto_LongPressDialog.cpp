@@ -35,6 +35,8 @@ QQuickItem* SlotLotto_LongPressDialog::open(qint32 roomTypeID, qint32 roomID, qi
     }
     d->setup(roomTypeID, roomID, slotLottoGameID, tableName, hostPlayerID);
     pm->addPopUp(item, true, true);
+    // On display and set up: now it asks the server.
+    d->creationComplete();
     return item;
 }
 

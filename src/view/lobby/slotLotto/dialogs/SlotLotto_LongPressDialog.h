@@ -29,7 +29,7 @@ public:
 
     void setup(qint32 roomTypeID, qint32 roomID, qint32 slotLottoGameID, const QString& tableName,
                qint32 hostPlayerID);
-    void creationComplete() override;
+    Q_INVOKABLE void creationComplete() override;
     void lobbyEvent_SLOT_LOTTO_LONG_PRESS(const SLOT_LOTTO_LONG_PRESS_Response& r);
     Q_INVOKABLE void showHandBonus();
     Q_INVOKABLE void showMatch();

@@ -17,12 +17,7 @@ DialogHeaderX {
     title: logic.tableName
     currentStatesVesk: [loaded, loading]
     currentStateVesk: logic.currentStateVesk
-    Component.onCompleted: logic.creationComplete()
     function close(dispose) { logic.close() }
-    // The lobbies open it by name with the game's record.
-    function setup(roomTypeID, roomID, slotLottoGameID, tableName, hostPlayerID) {
-        logic.setup(roomTypeID, roomID, slotLottoGameID, tableName, hostPlayerID)
-    }
     titleLabel.anchors.left: deleteIcon.visible ? deleteIcon.right : headerLayoutGroup.left
     DeleteIcon {
         id: deleteIcon
@@ -41,25 +36,30 @@ DialogHeaderX {
         Row {
             id: toggles
             width: parent.width; spacing: 8
-            ButtonGroup { id: toggleGroup }
             Button {
                 id: handBonusButton
                 objectName: "handBonusButton"
+                readonly property bool selected: dialog.logic.isHandBonus
                 width: (parent.width - 8) / 2; height: 36
-                checkable: true; checked: dialog.logic.isHandBonus
-                ButtonGroup.group: toggleGroup
                 text: Texts.get("SlotLottoHandBonus", Texts.revision)
                 Accessible.name: text
+                Accessible.checkable: true
+                Accessible.checked: selected
+                contentItem: LabelHelper { text: parent.text; size: 13; bold: parent.selected; color: parent.selected ? "#1B1B1B" : "#C9CCD3" }
+                background: Rectangle { radius: 6; color: parent.selected ? Theme.yellow : "#2C2F38"; border.color: "#4A4E5A" }
                 onClicked: dialog.logic.showHandBonus()
             }
             Button {
                 id: matchButton
                 objectName: "matchButton"
+                readonly property bool selected: !dialog.logic.isHandBonus
                 width: (parent.width - 8) / 2; height: 36
-                checkable: true; checked: !dialog.logic.isHandBonus
-                ButtonGroup.group: toggleGroup
                 text: Texts.get("SlotLottoMatchWin", Texts.revision)
                 Accessible.name: text
+                Accessible.checkable: true
+                Accessible.checked: selected
+                contentItem: LabelHelper { text: parent.text; size: 13; bold: parent.selected; color: parent.selected ? "#1B1B1B" : "#C9CCD3" }
+                background: Rectangle { radius: 6; color: parent.selected ? Theme.yellow : "#2C2F38"; border.color: "#4A4E5A" }
                 onClicked: dialog.logic.showMatch()
             }
         }

@@ -27,7 +27,8 @@ Rectangle {
         CardGroupView {
             id: matchRow
             objectName: "matchCardsCardGroup"
-            width: 596; height: parent.height
+            // The column captions take the bottom of the row.
+            width: 596; height: parent.height - 26
             captionWidth: 230
             group: board.game ? board.game.matchCardsCardGroup : null
         }
@@ -94,19 +95,23 @@ Rectangle {
                 size: 24; bold: true
                 wrapMode: Text.WordWrap
             }
-            BorderedBoxButton {
-                id: addButton
-                objectName: "calloutAddButton"
-                visible: callout.kind === "addCurrency"
+            // Made afresh for each callout: the button takes its frame colour when created.
+            Loader {
+                active: callout.kind === "addCurrency"
+                visible: active
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: 200; height: 56
-                text: Texts.get("SlotLottoAdd", Texts.revision)
-                size: 24; bold: true
-                color: board.game ? board.game.calloutColor : "white"
-                borderColor: board.game ? board.game.calloutColor : "white"
-                borderSize: 3
-                upBackgroundColor: "#1E2227"; downBackgroundColor: "#30353C"; disabledBackgroundColor: "#1E2227"
-                onTriggered: board.game.calloutAddPressed()
+                sourceComponent: BorderedBoxButton {
+                    id: addButton
+                    objectName: "calloutAddButton"
+                    width: 200; height: 56
+                    text: Texts.get("SlotLottoAdd", Texts.revision)
+                    size: 24; bold: true
+                    color: board.game.calloutColor
+                    borderColor: board.game.calloutColor
+                    borderSize: 3
+                    upBackgroundColor: "#1E2227"; downBackgroundColor: "#30353C"; disabledBackgroundColor: "#1E2227"
+                    onTriggered: board.game.calloutAddPressed()
+                }
             }
         }
         MouseArea {
