@@ -110,6 +110,40 @@ QByteArray DevLottery::wagerPayload(const Game& g, qint32 responseTypeID, qint32
     return out(p, Move::s_slot_lotto_wager_request);
 }
 
+namespace {
+void writeLine(PayloadBuilder& p, const DevLottery::Line& l, qint32 handID)
+{
+    p.i32(l.lineNumber).i32(handID).money(l.wagerAmount).str(l.cards).str(l.matchKey).str(l.bonusKey)
+        .money(l.wonMatch).money(l.wonBonus).str(l.handWonMatch).str(QString()).i32(l.lineNumber);
+}
+} // namespace
+
+QByteArray DevLottery::reportingPayload(qint32 roomTypeID, qint32 roomID, double goldTotal, const QList<Game>& games)
+{
+    PayloadBuilder p(Move::s_slot_lotto_reporting);
+    p.i32(roomTypeID).i32(roomID).money(goldTotal).i32(qint32(games.size()));
+    for (const Game& g : games)
+        writeGame(p, g);
+    return out(p, Move::s_slot_lotto_reporting);
+}
+
+QByteArray DevLottery::gameDetailPayload(qint32 roomTypeID, qint32 roomID, qint32 gameID, const QList<Player>& players)
+{
+    PayloadBuilder p(Move::s_slot_lotto_reporting_gameDetail);
+    p.i32(roomTypeID).i32(roomID).i32(gameID).i32(qint32(players.size()));
+    for (const Player& pl : players) {
+        p.i32(pl.playerID).str(pl.nickname).money(pl.amount).i32(pl.draws).i32(pl.lines).money(pl.wagered);
+        p.i32(qint32(pl.hands.size()));
+        for (const Hand& h : pl.hands) {
+            p.i32(h.handID).f64(h.startDate).i32(gameID).i32(pl.playerID).str(pl.nickname).str(h.matchCards);
+            p.i32(qint32(h.lines.size()));
+            for (const Line& l : h.lines)
+                writeLine(p, l, h.handID);
+        }
+    }
+    return out(p, Move::s_slot_lotto_reporting_gameDetail);
+}
+
 QByteArray DevLottery::populatePayload(const Game& g, double available)
 {
     return PayloadBuilder(Move::s_slot_lotto_addCurrencyPopulateDialog)

@@ -41,6 +41,20 @@ public:
         double wonMatch = 0, wonBonus = 0;
         QString handWonMatch;
     };
+    struct Hand {
+        qint32 handID = 0;
+        double startDate = 0;
+        QString matchCards;
+        QList<Line> lines;
+    };
+    struct Player {
+        qint32 playerID = 0;
+        QString nickname;
+        double amount = 0;
+        qint32 draws = 0, lines = 0;
+        double wagered = 0;
+        QList<Hand> hands;
+    };
     using Send = std::function<void(int connection, const QByteArray& payload)>;
 
     DevLottery(Send send, quint32 seed);
@@ -62,6 +76,9 @@ public:
     // Hand-bonus rows then match rows: (hand-value key, multiplier).
     static QByteArray longPressPayload(const Game& g, bool isHost, const QList<QPair<QString, double>>& handBonus,
                                        const QList<QPair<QString, double>>& match);
+
+    static QByteArray reportingPayload(qint32 roomTypeID, qint32 roomID, double goldTotal, const QList<Game>& games);
+    static QByteArray gameDetailPayload(qint32 roomTypeID, qint32 roomID, qint32 gameID, const QList<Player>& players);
 
     // One draw from the deck: the match cards and each line's outcome for the wagers.
     struct Draw {
