@@ -14,10 +14,10 @@ SlotLottoReportFrame {
         money: screen.logic.goldTotal
     }
     captions: [
-        ReportCaption { width: parent.width * 0.14; text: screen.tr("ID") },
-        ReportCaption { width: parent.width * 0.40; text: screen.tr("SlotLottoGame") },
-        ReportCaption { width: parent.width * 0.20; text: screen.tr("SlotLottoStakes") },
-        ReportCaption { width: parent.width * 0.20; text: screen.tr("SlotLottoCards") }
+        ReportCaption { width: (parent.width - 26) * 0.15; text: screen.tr("ID") },
+        ReportCaption { width: (parent.width - 26) * 0.42; text: screen.tr("SlotLottoGame") },
+        ReportCaption { width: (parent.width - 26) * 0.21; text: screen.tr("SlotLottoStakes") },
+        ReportCaption { width: (parent.width - 26) * 0.22; text: screen.tr("SlotLottoCards") }
     ]
     rowDelegate: Item_SlotLotto_Reporting_LYTA {
         width: screen.listCmp.width

@@ -8,10 +8,10 @@ SlotLottoReportFrame {
     title: tr("SlotLottoReportingGameDetail")
     hasRefresh: true
     captions: [
-        ReportCaption { width: parent.width * 0.18; text: screen.tr("ID") },
-        ReportCaption { width: parent.width * 0.36; text: screen.tr("Player") },
-        ReportCaption { width: parent.width * 0.22; text: screen.tr("Amount") },
-        ReportCaption { width: parent.width * 0.18; text: screen.tr("SlotLottoHandsPlayed") }
+        ReportCaption { width: (parent.width - 26) * 0.19; text: screen.tr("ID") },
+        ReportCaption { width: (parent.width - 26) * 0.38; text: screen.tr("Player") },
+        ReportCaption { width: (parent.width - 26) * 0.24; text: screen.tr("Amount") },
+        ReportCaption { width: (parent.width - 26) * 0.19; text: screen.tr("SlotLottoHandsPlayed") }
     ]
     rowDelegate: Item_SlotLotto_Reporting_GameDetail_LYTA {
         width: screen.listCmp.width

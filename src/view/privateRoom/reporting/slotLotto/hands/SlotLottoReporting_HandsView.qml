@@ -11,9 +11,9 @@ SlotLottoReportFrame {
     StandardDataField { width: parent.width; title: screen.tr("SlotLottoLines"); value: String(screen.logic.lines) }
     StandardMoneyDataField { width: parent.width; title: screen.tr("SlotLottoWagered"); money: screen.logic.wagered }
     captions: [
-        ReportCaption { width: parent.width * 0.2; text: screen.tr("SlotLottoHand") },
-        ReportCaption { width: parent.width * 0.5; text: screen.tr("SlotLottoStarted") },
-        ReportCaption { width: parent.width * 0.25; text: screen.tr("SlotLottoNet") }
+        ReportCaption { width: (parent.width - 26) * 0.21; text: screen.tr("SlotLottoHand") },
+        ReportCaption { width: (parent.width - 26) * 0.53; text: screen.tr("SlotLottoStarted") },
+        ReportCaption { width: (parent.width - 26) * 0.26; text: screen.tr("SlotLottoNet") }
     ]
     rowDelegate: Item_SlotLotto_Reporting_Hand_LYTA {
         width: screen.listCmp.width

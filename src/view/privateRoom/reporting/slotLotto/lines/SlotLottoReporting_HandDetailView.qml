@@ -18,10 +18,10 @@ SlotLottoReportFrame {
     }
     HRule { width: parent.width }
     captions: [
-        ReportCaption { width: parent.width * 0.26; text: screen.tr("SlotLottoCards") },
-        ReportCaption { width: parent.width * 0.14; text: screen.tr("SlotLottoWager") },
-        ReportCaption { width: parent.width * 0.30; text: screen.tr("SlotLottoMatchWin") },
-        ReportCaption { width: parent.width * 0.30; text: screen.tr("SlotLottoHandBonus") }
+        ReportCaption { width: (parent.width - 4) * 0.26; text: screen.tr("SlotLottoCards") },
+        ReportCaption { width: (parent.width - 4) * 0.14; text: screen.tr("SlotLottoWager") },
+        ReportCaption { width: (parent.width - 4) * 0.30; text: screen.tr("SlotLottoMatchWin") },
+        ReportCaption { width: (parent.width - 4) * 0.30; text: screen.tr("SlotLottoHandBonus") }
     ]
     rowDelegate: Item_SlotLotto_Reporting_Line_LYTA { width: screen.listCmp.width }
 }
