@@ -7,6 +7,8 @@
 #include "constants/Move.h"
 #include "models/SlotLotto_GameModel.h"
 #include "network/MessageDispatcher.h"
+#include "controllers/LobbyFactory.h"
+#include "view/lobby/LobbyScreen.h"
 #include "view/lobby/slotLotto/SlotLottoTableView.h"
 #include "view/lobby/slotLotto/dialogs/SlotLotto_AddCurrencyDialog.h"
 #include "view/lobby/slotLotto/dialogs/SlotLotto_LongPressDialog.h"
@@ -312,6 +314,65 @@ TEST_F(SlotLottoRoadTest, PayoutDialogLeavingAndTheConnectionGuard)
     ASSERT_TRUE(server.waitForMessage(Move::c_slot_lotto_cashout));
     settleFor(50);
     EXPECT_EQ(sm->tableCount(), 0);
+}
+
+TEST_F(SlotLottoRoadTest, LobbyRowsOpenThePayoutsOnALongPressAndTheGameOnATap)
+{
+    LobbyFactory::createNewLobby(1, -1);
+    sm->open(LobbyScreen::screenConfig());
+    settleFor(50);
+    Game gold = game501();
+    gold.currencyID = 1;
+    Game ruby { 502, 1, -1, QStringLiteral("Ruby three"), 0, 4, false, 1, 1 };
+    server.sendPayload(0, DevLottery::listPayload(1, -1, { gold, ruby }));
+    auto* lobby = qobject_cast<LobbyScreen*>(ScreenManager::logicOf(sm->currentScreen()));
+    ASSERT_TRUE(lobby);
+    ASSERT_TRUE(waitFor([&] { return lobby->slotLottoGamesNum() == 2; }));
+    scene.click(find(QStringLiteral("tab_Lottery")));
+    QQuickItem* group = find(QStringLiteral("slotLottoGamesGroup"));
+    ASSERT_TRUE(group);
+    QQuickItem* list = group->property("list").value<QQuickItem*>();
+    ASSERT_TRUE(list);
+    QList<QQuickItem*> rows;
+    waitFor([&] {
+        rows.clear();
+        for (QQuickItem* c : list->property("contentItem").value<QQuickItem*>()->childItems())
+            if (c->isVisible() && c->property("tableID").toInt() > 0)
+                rows.append(c);
+        return rows.size() == 2;
+    });
+    // By game id: the list keeps its own sort order.
+    std::sort(rows.begin(), rows.end(),
+              [](QQuickItem* a, QQuickItem* b) { return a->property("tableID").toInt() < b->property("tableID").toInt(); });
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0]->property("color").value<QColor>(), QColor(0xFFC400));
+    EXPECT_EQ(rows[1]->property("color").value<QColor>(), QColor(0xFF0000));
+    EXPECT_EQ(findIn(rows[1], QStringLiteral("gameTypeText"))->property("text").toString(), QStringLiteral("3-Card Game"));
+    EXPECT_EQ(findIn(rows[1], QStringLiteral("stakesText"))->property("text").toString(), QStringLiteral("1"));
+    EXPECT_EQ(findIn(rows[0], QStringLiteral("stakesText"))->property("text").toString(), QStringLiteral("1 - 5"));
+    scene.save(QStringLiteral("slot_lotto_lobby_rows"));
+
+    // A long press: the payouts of that game, and neither the game nor a selection.
+    const QPoint p = scene.center(rows[0]);
+    QTest::mousePress(scene.window, Qt::LeftButton, {}, p);
+    QTest::qWait(1100);
+    QTest::mouseRelease(scene.window, Qt::LeftButton, {}, p);
+    settleFor(30);
+    QQuickItem* dialog = PopupManager::instance()->topPopUp();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->objectName(), QStringLiteral("SlotLotto_LongPressDialog"));
+    ASSERT_TRUE(server.waitForMessage(Move::c_slot_lotto_longPress));
+    EXPECT_EQ(sm->tableCount(), 0);
+    EXPECT_FALSE(rows[0]->property("isSelected").toBool());
+    PopupManager::instance()->removeAllPopUps();
+
+    // A tap: the root opens the game's screen, which asks for the game.
+    scene.click(rows[1]);
+    settleFor(50);
+    EXPECT_EQ(sm->currentTag(), QStringLiteral("SlotLottoTableView: 37 -1 502"));
+    ASSERT_TRUE(server.waitForMessage(Move::c_slot_lotto_viewTable));
+    EXPECT_EQ(lastPayload(Move::c_slot_lotto_viewTable),
+              PayloadBuilder(Move::c_slot_lotto_viewTable).i32(7).i32(37).i32(-1).i32(502).payload());
 }
 
 } // namespace felt::test
