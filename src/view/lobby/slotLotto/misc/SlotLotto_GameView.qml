@@ -78,6 +78,10 @@ Rectangle {
         color: "#F2101418"
         border.color: board.game ? board.game.calloutColor : "white"
         border.width: 2
+        Accessible.role: kind === "enterWagers" ? Accessible.Button : Accessible.StaticText
+        Accessible.name: kind === "enterWagers" ? Texts.get("SlotLottoDismiss", Texts.revision) : calloutText
+        readonly property string calloutText: board.game ? board.game.calloutText : ""
+        Accessible.description: calloutText
         x: kind === "addCurrency" ? board.width - width - 12
                                   : (target ? target.betX + target.betWidth / 2 - width / 2 : 0)
         y: kind === "addCurrency" ? board.rowHeight + 4

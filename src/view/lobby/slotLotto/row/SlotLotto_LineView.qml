@@ -74,6 +74,10 @@ Item {
             size: 30; bold: true; color: "#FFD7D0"
             wrapMode: Text.WordWrap
         }
+        Accessible.role: Accessible.Button
+        Accessible.name: Texts.get("SlotLottoDismiss", Texts.revision)
+        Accessible.description: lineView.line ? lineView.line.errorString : ""
+        Accessible.onPressAction: lineView.line.overlayTapped()
         MouseArea {
             anchors.fill: parent
             onReleased: (mouse) => { if (contains(Qt.point(mouse.x, mouse.y))) lineView.line.overlayTapped() }
