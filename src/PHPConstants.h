@@ -37,6 +37,10 @@ public:
     static QString PRIVACY_POLICY_URL();
     static QString USER_MANUAL_URL();
 
+    // Joins last and first name in the sign-up form's check value; the
+    // registration endpoint uses the same one. Not a secret.
+    static inline const QString SIGNUP_HASH_SEPARATOR = QStringLiteral("|");
+
     static constexpr bool IS_DEBUG = false;
     static constexpr bool PUSH_NOTIFICATIONS_IS_SANDBOX = false;
     static constexpr bool SLOT_LOTTO_VISIBLE = true;

@@ -19,6 +19,12 @@ int& timeoutMs()
     return ms;
 }
 
+qint64& maxBytes()
+{
+    static qint64 bytes = 1 << 20;
+    return bytes;
+}
+
 QNetworkAccessManager& manager()
 {
     // Owned by the application, so its network threads stop before the process
@@ -71,6 +77,16 @@ int URLRequestHelper::transferTimeout()
     return timeoutMs();
 }
 
+void URLRequestHelper::setMaxReplyBytes(qint64 bytes)
+{
+    maxBytes() = bytes;
+}
+
+qint64 URLRequestHelper::maxReplyBytes()
+{
+    return maxBytes();
+}
+
 URLRequestHelper::URLRequestHelper(const QString& url, std::function<void(const QString&)> onSuccess,
                                    std::function<void()> onFailure, const Variables& variables, QObject* context)
     : m_onSuccess(std::move(onSuccess))
@@ -92,12 +108,23 @@ URLRequestHelper::URLRequestHelper(const QString& url, std::function<void(const 
         request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
         m_reply = manager().post(request, formBody(variables));
     }
-    connect(m_reply, &QNetworkReply::finished, this, [this]() {
+    // An oversized reply is cut off as soon as it shows, never read whole.
+    const qint64 cap = maxBytes();
+    connect(m_reply, &QNetworkReply::downloadProgress, this, [this, cap](qint64 received, qint64 total) {
+        if (received > cap || total > cap)
+            finish(false, {});
+    });
+    connect(m_reply, &QNetworkReply::finished, this, [this, cap]() {
         QNetworkReply* reply = m_reply;
         if (!reply)
             return finish(false, {});
         const bool ok = reply->error() == QNetworkReply::NoError;
-        finish(ok, ok ? QString::fromUtf8(reply->readAll()) : QString());
+        if (!ok)
+            return finish(false, {});
+        const QByteArray body = reply->read(cap + 1);
+        if (body.size() > cap)
+            return finish(false, {});
+        finish(true, QString::fromUtf8(body));
     });
 }
 

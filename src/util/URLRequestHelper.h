@@ -39,6 +39,9 @@ public:
     // Time-out of a transfer in milliseconds (15000 by default).
     static void setTransferTimeout(int ms);
     static int transferTimeout();
+    // A reply longer than this many bytes fails (1 MiB by default).
+    static void setMaxReplyBytes(qint64 bytes);
+    static qint64 maxReplyBytes();
 
 private:
     void finish(bool ok, const QString& text);

@@ -38,6 +38,8 @@
 #include "models/SatelliteTicketPlayerWithParentTicketModel.h"
 #include "view/tournament/satellite/SatelliteTicketForPlayerView.h"
 #include "view/tournament/satellite/SatelliteTicketView.h"
+#include "view/lobby/playerAccount/AccountScreen.h"
+#include "view/lobby/playerAccount/MySatelliteTicketsScreen.h"
 
 #include <QVariantMap>
 
@@ -232,6 +234,15 @@ void VeskBrisel::initialize()
             if (t)
                 SatelliteTicketForPlayerView::open(*t);
         });
+    // The player's account and owned tickets.
+    bindSimple(LobbyEventDispatcher::VIEW_MY_ACCOUNT_VIEW, [] {
+        if (ScreenManager* sm = ScreenManager::instance())
+            sm->open(AccountScreen::screenConfig());
+    });
+    bindSimple(LobbyEventDispatcher::VIEW_MY_SATELLITE_TICKETS_VIEW, [] {
+        if (ScreenManager* sm = ScreenManager::instance())
+            sm->open(MySatelliteTicketsScreen::screenConfig());
+    });
 
     LocListenerAdd(this);
     initLang();

@@ -1,4 +1,5 @@
 #include "DevGameServer.h"
+#include "DevAccountService.h"
 
 #include "constants/GameConstants.h"
 #include "constants/Move.h"
@@ -145,6 +146,9 @@ void DevGameServer::handle(int c, const ScriptedGameServer::Frame& f)
         const qint32 id = in.readInt();
         if (m_trace && id != Move::c_ping && id != Move::c_gps_update)
             note(QStringLiteral("connection %1: message %2").arg(c).arg(id));
+        if (m_accounts && m_accounts->handleMessage(c, id, in, s.loggedIn ? s.playerId : 0,
+                              [this](int to, const QByteArray& p) { m_server.sendPayload(to, p); }))
+            return;
         switch (id) {
         case Move::c_ping:
             m_server.sendPayload(c, PayloadBuilder(Move::s_ping).payload());
@@ -222,17 +226,25 @@ void DevGameServer::login(int c, Session& s, WireReader& in)
     in.readInt(); // login type
     in.readDouble();
     in.readDouble();
-    const bool ok = !m_account.user.isEmpty()
-        && digest == sha1Hex(s.salt1 + m_account.user + s.salt2 + sha1Hex(m_account.password));
+    const auto matches = [&](const DevAccount& a) {
+        return !a.user.isEmpty() && digest == sha1Hex(s.salt1 + a.user + s.salt2 + sha1Hex(a.password));
+    };
+    DevAccount who = m_account;
+    bool ok = matches(m_account);
+    if (m_accounts)
+        if (const auto found = m_accounts->find(matches)) {
+            who = *found;
+            ok = true;
+        }
     if (!ok) {
         m_server.sendPayload(c, PayloadBuilder(Move::s_loginFailed).payload());
         note(QStringLiteral("connection %1 login refused").arg(c));
         return;
     }
-    s.playerId = m_account.playerID;
+    s.playerId = who.playerID;
     s.loggedIn = true;
-    m_server.sendPayload(c, PayloadBuilder(Move::s_loggedIn).i32(s.playerId).str(m_account.nickname).payload());
-    note(QStringLiteral("connection %1 logged in as %2").arg(c).arg(m_account.user));
+    m_server.sendPayload(c, PayloadBuilder(Move::s_loggedIn).i32(s.playerId).str(who.nickname).payload());
+    note(QStringLiteral("connection %1 logged in as %2").arg(c).arg(who.user));
 }
 
 void DevGameServer::sendRingList(int c, qint32 roomTypeID, qint32 roomID)

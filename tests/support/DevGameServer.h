@@ -13,6 +13,8 @@
 
 namespace felt::test {
 
+class DevAccountService;
+
 // One game server of the dev server: the welcome handshake, pings, the clock,
 // login and logout for one account, the lobby's ring tables and fast-fold pool,
 // and the scripted tables themselves.
@@ -30,6 +32,9 @@ public:
     void setTrace(bool trace) { m_trace = trace; }
 
     const QList<DevTable*>& tables() const { return m_tables; }
+    // Accounts signed up on the web side log in too, and the account messages
+    // are answered (not owned).
+    void setAccounts(DevAccountService* accounts) { m_accounts = accounts; }
 
 private:
     struct Session {
@@ -62,6 +67,7 @@ private:
     void note(const QString& line) const;
 
     ScriptedGameServer m_server;
+    DevAccountService* m_accounts = nullptr;
     int m_serverId;
     DevAccount m_account;
     QString m_version;

@@ -8,6 +8,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
+#include <QSslCertificate>
+#include <QSslKey>
 #include <QTcpSocket>
 #include <QTest>
 #include <QTimer>
@@ -54,8 +56,33 @@ ServerListServer::ServerListServer(QObject* parent)
         r.hasNocache = query.hasQueryItem(QStringLiteral("nocache"));
         r.nocache = query.queryItemValue(QStringLiteral("nocache"), QUrl::FullyDecoded);
         r.atMs = m_clock.elapsed();
+        r.body = request.body();
+        for (const QByteArray& pair : r.body.split('&')) {
+            if (pair.isEmpty())
+                continue;
+            const qsizetype eq = pair.indexOf('=');
+            const auto decode = [](QByteArray part) {
+                part.replace('+', ' ');
+                return QString::fromUtf8(QByteArray::fromPercentEncoding(part));
+            };
+            r.form.append({ decode(pair.left(eq < 0 ? pair.size() : eq)), eq < 0 ? QString() : decode(pair.mid(eq + 1)) });
+        }
         m_requests.append(r);
         emit requestReceived(r);
+
+        {
+            Reply reply;
+            bool answered = m_formHandler && m_formHandler(r, reply);
+            if (!answered && request.method() == QHttpServerRequest::Method::Post && m_formReplies.contains(r.path)) {
+                reply = m_formReplies.value(r.path);
+                answered = true;
+            }
+            if (answered) {
+                responder.write(reply.body, reply.mime, QHttpServerResponder::StatusCode(reply.status));
+                ++m_answered;
+                return;
+            }
+        }
 
         // What to answer is fixed when the request arrives, so a test may change the
         // settings for the next request while this one is still waiting.
@@ -108,6 +135,38 @@ bool ServerListServer::listen()
     return listen(0);
 }
 
+bool ServerListServer::listenTls(const QSslCertificate& certificate, const QSslKey& key)
+{
+    m_server->sslSetup(certificate, key);
+    m_tls = true;
+    return listen(0);
+}
+
+QString ServerListServer::Request::formValue(const QString& name) const
+{
+    for (const auto& [k, v] : form)
+        if (k == name)
+            return v;
+    return {};
+}
+
+bool ServerListServer::Request::hasFormValue(const QString& name) const
+{
+    for (const auto& [k, v] : form)
+        if (k == name)
+            return true;
+    return false;
+}
+
+QList<ServerListServer::Request> ServerListServer::posts(const QString& path) const
+{
+    QList<Request> out;
+    for (const Request& r : m_requests)
+        if (r.method == QLatin1String("POST") && r.path == path)
+            out << r;
+    return out;
+}
+
 bool ServerListServer::listen(quint16 port)
 {
     m_port = m_server->listen(QHostAddress::LocalHost, port);
@@ -116,7 +175,7 @@ bool ServerListServer::listen(quint16 port)
 
 QString ServerListServer::baseUrl() const
 {
-    return QStringLiteral("http://127.0.0.1:%1/").arg(m_port);
+    return QStringLiteral("%1://127.0.0.1:%2/").arg(m_tls ? QStringLiteral("https") : QStringLiteral("http")).arg(m_port);
 }
 
 QString ServerListServer::listUrl() const

@@ -2,14 +2,19 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QJsonValue>
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 #include <vector>
+
+class QSslCertificate;
+class QSslKey;
 
 class QHttpServer;
 class QHttpServerResponder;
@@ -19,6 +24,8 @@ namespace felt::test {
 // The web service's game-server list on 127.0.0.1 (ephemeral port, plain HTTP).
 // GET /poker/php/getNetwork.php?nocache=... is answered with the JSON the test set,
 // after an optional delay and with an optional status; every request is recorded.
+// The web forms (POST to a path given a reply, or to a form handler) are served
+// too, and listenTls() serves everything over HTTPS instead.
 class ServerListServer : public QObject {
     Q_OBJECT
 public:
@@ -31,7 +38,20 @@ public:
         QString nocache; // the nocache value; empty when absent
         bool hasNocache = false;
         qint64 atMs = 0; // since the server was created
+        QByteArray body; // as sent
+        // The form variables of a URL-encoded body, decoded as a web server would
+        // ("+" is a blank there, so one sent unencoded arrives as a blank).
+        QList<std::pair<QString, QString>> form;
+        QString formValue(const QString& name) const;
+        bool hasFormValue(const QString& name) const;
     };
+    // What a form POST is answered with.
+    struct Reply {
+        int status = 200;
+        QByteArray body;
+        QByteArray mime = "application/json";
+    };
+    using FormHandler = std::function<bool(const Request&, Reply&)>;
 
     struct ServerEntry {
         qint32 id = 0;
@@ -54,8 +74,16 @@ public:
 
     bool listen(); // 127.0.0.1, ephemeral port
     bool listen(quint16 port);
+    // HTTPS with this certificate and key, ephemeral port.
+    bool listenTls(const QSslCertificate& certificate, const QSslKey& key);
     quint16 port() const { return m_port; }
-    QString baseUrl() const; // "http://127.0.0.1:PORT/"
+    QString baseUrl() const; // "http://127.0.0.1:PORT/" ("https://" after listenTls)
+    QString phpUrl() const { return baseUrl() + QStringLiteral("poker/php/"); }
+    // A POST to path (e.g. "/poker/php/register/") is answered with reply.
+    void setFormReply(const QString& path, const Reply& reply) { m_formReplies.insert(path, reply); }
+    // Asked first for every request; true when it answered.
+    void setFormHandler(FormHandler handler) { m_formHandler = std::move(handler); }
+    QList<Request> posts(const QString& path) const;
     QString listUrl() const; // baseUrl + "poker/php/getNetwork.php"
 
     void setJson(const QByteArray& body) { m_json = body; } // sent as is, even when not JSON
@@ -82,6 +110,9 @@ private:
     int m_delayMs = 0;
     int m_answered = 0;
     QList<Request> m_requests;
+    QHash<QString, Reply> m_formReplies;
+    FormHandler m_formHandler;
+    bool m_tls = false;
     std::vector<std::shared_ptr<QHttpServerResponder>> m_waiting;
     QElapsedTimer m_clock;
 };

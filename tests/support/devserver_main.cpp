@@ -4,6 +4,7 @@
 // a fast-fold pool, and scripted tables that deal hands to the one account it accepts.
 // The account comes from the command line or the environment; none is built in.
 
+#include "DevAccountService.h"
 #include "DevGameServer.h"
 #include "ServerListServer.h"
 
@@ -16,6 +17,7 @@
 #include <memory>
 
 using felt::test::DevAccount;
+using felt::test::DevAccountService;
 using felt::test::DevGameServer;
 using felt::test::DevPacing;
 using felt::test::ServerListServer;
@@ -73,7 +75,7 @@ int main(int argc, char** argv)
     account.password = cli.isSet(passwordOpt) ? cli.value(passwordOpt) : qEnvironmentVariable("FELT_DEV_PASSWORD");
     account.nickname = cli.isSet(nicknameOpt) ? cli.value(nicknameOpt) : account.user;
     if (account.user.isEmpty())
-        note(QStringLiteral("no user configured (--user or FELT_DEV_USER): every login is refused"));
+        note(QStringLiteral("no user configured (--user or FELT_DEV_USER): only accounts signed up here can log in"));
 
     bool ok = false;
     const int count = cli.value(serversOpt).toInt(&ok);
@@ -84,12 +86,15 @@ int main(int argc, char** argv)
     const quint16 listPort = quint16(cli.value(listPortOpt).toUShort());
     const quint16 gamePort = quint16(cli.value(gamePortOpt).toUShort());
 
+    // Sign-up, recovery and avatar on the web side; the game servers share its accounts.
+    DevAccountService accounts(account);
     std::vector<std::unique_ptr<DevGameServer>> games;
     QList<ServerListServer::ServerEntry> entries;
     for (int i = 0; i < count; ++i) {
         const int serverId = i + 1;
         auto game = std::make_unique<DevGameServer>(serverId, account, cli.value(versionOpt), 100000 * serverId, pacing);
         game->setTrace(cli.isSet(traceOpt));
+        game->setAccounts(&accounts);
         if (!game->listen(gamePort == 0 ? 0 : quint16(gamePort + i))) {
             note(QStringLiteral("game server %1 cannot listen").arg(serverId));
             return 1;
@@ -106,8 +111,14 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    accounts.setAvatarBase(list.baseUrl());
+    list.setFormHandler([&accounts](const ServerListServer::Request& r, ServerListServer::Reply& reply) {
+        return accounts.handleForm(r, reply);
+    });
+
     // scripts/run reads these lines.
     say(QStringLiteral("list-url %1").arg(list.listUrl()));
+    say(QStringLiteral("php-url %1").arg(list.phpUrl()));
     for (const auto& e : entries)
         say(QStringLiteral("game-server %1 127.0.0.1:%2").arg(e.id).arg(e.port.toInt()));
     say(QStringLiteral("ready"));

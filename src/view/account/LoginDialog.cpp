@@ -5,6 +5,7 @@
 #include "models/LocalPlayer.h"
 #include "network/ServerConnectionManager.h"
 #include "platform/FrameClock.h"
+#include "view/account/RegisterScreen.h"
 #include "view/helpers/PopupManager.h"
 #include "view/helpers/UIHelper.h"
 #include "view/helpers/screenManager/ScreenManager.h"
@@ -114,8 +115,7 @@ void LoginDialog::openForgotPassword()
 void LoginDialog::openRegisterScreen()
 {
     if (ScreenManager* sm = ScreenManager::instance())
-        sm->open(std::make_shared<ScreenConfig>(QStringLiteral("RegisterScreenView"), QStringLiteral("RegisterScreen"),
-            ScreenConfigGroupNames::HOME, false));
+        sm->open(RegisterScreen::screenConfig());
 }
 
 void LoginDialog::join()

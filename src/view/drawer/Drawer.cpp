@@ -7,6 +7,7 @@
 #include "network/ServerConnectionManager.h"
 #include "view/HomeScreen.h"
 #include "view/account/LoginDialog.h"
+#include "view/helpers/PopupManager.h"
 #include "view/helpers/UIHelper.h"
 #include "view/helpers/screenManager/ScreenManager.h"
 
@@ -65,6 +66,8 @@ void Drawer::login() { LoginDialog::pop(); }
 void Drawer::createAccount() { LoginDialog::openRegisterScreen(); }
 
 void Drawer::account() { LobbyEventDispatcher::dispatch_VIEW_MY_ACCOUNT_VIEW(); }
+
+void Drawer::settings() { PopupManager::instance()->pop(QStringLiteral("SettingsDialogView"), {}, true, true); }
 
 void Drawer::logout()
 {

@@ -37,6 +37,7 @@ public:
     Q_INVOKABLE void login();
     Q_INVOKABLE void createAccount();
     Q_INVOKABLE void account();
+    Q_INVOKABLE void settings();
     Q_INVOKABLE void logout();
     Q_INVOKABLE void userManual();
     // The show step of the list: bound to the collection from the first show on.

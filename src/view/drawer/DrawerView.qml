@@ -89,7 +89,7 @@ Item {
                     { key: "PublicLobby", act: "", show: "" },
                     { key: "PrivateRooms", act: "", show: "" },
                     { key: "Leagues", act: "", show: "" },
-                    { key: "Settings", act: "", show: "" },
+                    { key: "Settings", act: "settings", show: "" },
                     { key: "FindHomeGame", act: "", show: "" },
                     { key: "UserManual", act: "userManual", show: "" }
                 ]

@@ -64,7 +64,7 @@ void NetworkHelper::showLogin()
     if (hooks().login)
         hooks().login();
     else
-        PopupManager::instance()->pop(QStringLiteral("LoginDialog"));
+        PopupManager::instance()->pop(QStringLiteral("LoginDialogView"));
 }
 
 ServerConnection* NetworkHelper::connection()

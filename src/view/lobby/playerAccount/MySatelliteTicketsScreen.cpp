@@ -1,0 +1,126 @@
+#include "view/lobby/playerAccount/MySatelliteTicketsScreen.h"
+
+#include "events/LobbyEventDispatcher.h"
+#include "events/responses/GetMyAccountResponse.h"
+#include "models/SatelliteTicketPlayerWithParentTicketModel.h"
+#include "network/MessageDispatcher.h"
+#include "network/ServerConnection.h"
+#include "view/helpers/network/NetworkHelper.h"
+#include "view/helpers/screenManager/ScreenManager.h"
+
+#include <QPointer>
+
+namespace felt {
+
+QVariant MySatelliteTicketsList::data(const QModelIndex& index, int role) const
+{
+    const auto t = at(index.row());
+    if (!index.isValid() || !t)
+        return {};
+    switch (role) {
+    case TicketIDRole:
+        return QString::number(t->satelliteTicketID);
+    case NameRole:
+        return t->name().value_or(QString());
+    case ExchangeableRole:
+        return t->isExchangeable() ? QStringLiteral("true") : QStringLiteral("false");
+    case CreatedRole:
+        return t->dateCreatedString;
+    case ExpiresRole:
+        return t->dateExpiresString().value_or(QString());
+    case UsedRole:
+        return t->isUsed;
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> MySatelliteTicketsList::roleNames() const
+{
+    return { { TicketIDRole, "ticketID" }, { NameRole, "name" }, { ExchangeableRole, "exchangeable" },
+        { CreatedRole, "created" }, { ExpiresRole, "expires" }, { UsedRole, "isUsed" } };
+}
+
+void MySatelliteTicketsList::reset(const QList<std::shared_ptr<SatelliteTicketPlayerWithParentTicketModel>>& rows)
+{
+    beginResetModel();
+    m_rows.clear();
+    for (const auto& r : rows)
+        if (r)
+            m_rows.append(r);
+    endResetModel();
+    emit countChanged();
+}
+
+std::shared_ptr<SatelliteTicketPlayerWithParentTicketModel> MySatelliteTicketsList::at(int row) const
+{
+    return row >= 0 && row < m_rows.size() ? m_rows[row] : nullptr;
+}
+
+MySatelliteTicketsScreen::MySatelliteTicketsScreen(QObject* parent)
+    : ScreenLogic(parent)
+{
+    setCurrentStateVesk(QStringLiteral("loading"));
+}
+
+MySatelliteTicketsScreen::~MySatelliteTicketsScreen() { dispose(); }
+
+ScreenConfigPtr MySatelliteTicketsScreen::screenConfig()
+{
+    return std::make_shared<ScreenConfig>(QStringLiteral("MySatelliteTicketsScreenView"), getTag(), getGroupName(),
+        true, [](QQuickItem*) {});
+}
+
+void MySatelliteTicketsScreen::initialize()
+{
+    listenOnBuses();
+    bindTyped<std::shared_ptr<GetMyAccountResponse>>(LobbyEventDispatcher::GET_MY_ACCOUNT,
+        [this](const std::shared_ptr<GetMyAccountResponse>& r) {
+            if (!r)
+                return;
+            m_list.reset(r->satelliteTickets);
+            setCurrentStateVesk(QStringLiteral("ticketsGroup"));
+        });
+}
+
+void MySatelliteTicketsScreen::creationComplete()
+{
+    ScreenLogic::creationComplete();
+    load();
+}
+
+void MySatelliteTicketsScreen::load()
+{
+    if (isDisposed())
+        return;
+    setCurrentStateVesk(QStringLiteral("loading"));
+    ServerConnection* c = NetworkHelper::loggedInConnection();
+    if (!c)
+        return;
+    MessageDispatcher::getMyAccount(c->nio, c->playerID);
+}
+
+void MySatelliteTicketsScreen::triggered(int row)
+{
+    if (const auto t = m_list.at(row))
+        LobbyEventDispatcher::dispatch_VIEW_SATELLITE_TICKET_FOR_PLAYER_VIEW(t);
+}
+
+void MySatelliteTicketsScreen::close()
+{
+    if (ScreenManager* sm = ScreenManager::instance())
+        sm->close(getTag(), getGroupName(), true);
+}
+
+void MySatelliteTicketsScreen::backPressed()
+{
+    QPointer<MySatelliteTicketsScreen> self(this);
+    LobbyEventDispatcher::dispatch_BACK_BUTTON_PRESSED(BackAction([self] {
+        if (self)
+            self->close();
+    }));
+}
+
+void MySatelliteTicketsScreen::menuPressed() { LobbyEventDispatcher::dispatch_MENU_HARD_BUTTON_PRESSED(); }
+
+} // namespace felt

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "view/helpers/screenManager/ScreenConfig.h"
+#include "view/helpers/screenManager/ScreenLogic.h"
+
+#include <QAbstractListModel>
+
+#include <memory>
+
+namespace felt {
+
+struct SatelliteTicketPlayerWithParentTicketModel;
+
+// The player's tickets of one account reply, in reply order.
+class MySatelliteTicketsList : public QAbstractListModel {
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+public:
+    enum Role { TicketIDRole = Qt::UserRole + 1, NameRole, ExchangeableRole, CreatedRole, ExpiresRole, UsedRole };
+    using QAbstractListModel::QAbstractListModel;
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(m_rows.size()); }
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+    int count() const { return int(m_rows.size()); }
+    void reset(const QList<std::shared_ptr<SatelliteTicketPlayerWithParentTicketModel>>& rows);
+    std::shared_ptr<SatelliteTicketPlayerWithParentTicketModel> at(int row) const;
+
+signals:
+    void countChanged();
+
+private:
+    QList<std::shared_ptr<SatelliteTicketPlayerWithParentTicketModel>> m_rows;
+};
+
+class MySatelliteTicketsScreen : public ScreenLogic {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(MySatelliteTicketsList* ticketsList READ ticketsList CONSTANT)
+public:
+    explicit MySatelliteTicketsScreen(QObject* parent = nullptr);
+    ~MySatelliteTicketsScreen() override;
+
+    static QString getTag() { return QStringLiteral("MySatelliteTicketsScreen"); }
+    static QString getGroupName() { return ScreenConfigGroupNames::PUBLIC_LOBBY; }
+    static ScreenConfigPtr screenConfig();
+    QString tag() const override { return getTag(); }
+    QString groupName() const override { return getGroupName(); }
+
+    MySatelliteTicketsList* ticketsList() { return &m_list; }
+    void creationComplete() override;
+    Q_INVOKABLE void load();
+    // A tapped row opens that ticket's screen.
+    Q_INVOKABLE void triggered(int row);
+    Q_INVOKABLE void close();
+    Q_INVOKABLE void backPressed();
+    Q_INVOKABLE void menuPressed();
+
+protected:
+    void initialize() override;
+
+private:
+    MySatelliteTicketsList m_list;
+};
+
+} // namespace felt

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "DevTable.h"
+#include "ScriptedGameServer.h"
+#include "ServerListServer.h"
+
+#include "network/WireReader.h"
+
+#include <QHash>
+#include <QList>
+
+#include <functional>
+#include <optional>
+
+namespace felt::test {
+
+// The accounts of the dev server and what the client does with them: sign-up,
+// recovery and avatar forms on the web side, and on the game side the account
+// query, the live sign-up checks, the password change and the sound setting.
+// One instance is shared by the web service and every dev game server.
+class DevAccountService {
+public:
+    struct Account {
+        DevAccount login;
+        QString email;
+        QString avatar; // an address, or "" for none
+        bool sound = true;
+    };
+
+    explicit DevAccountService(const DevAccount& first);
+
+    // Serves the form endpoints; true when it answered.
+    bool handleForm(const ServerListServer::Request& request, ServerListServer::Reply& reply);
+    // The account whose login digest matches, or none.
+    std::optional<DevAccount> find(const std::function<bool(const DevAccount&)>& matches) const;
+    // Answers the account messages of a session; true when the message was one of them.
+    // loggedInId is the session's player id, or 0 while not logged in.
+    bool handleMessage(int c, qint32 id, WireReader& in, qint32 loggedInId,
+        const std::function<void(int, const QByteArray&)>& send);
+    // Where the avatar pictures uploaded here are served (set by the dev server).
+    void setAvatarBase(const QString& base) { m_avatarBase = base; }
+    QByteArray avatarPicture(qint32 playerID) const { return m_pictures.value(playerID); }
+    const QList<Account>& accounts() const { return m_accounts; }
+
+private:
+    bool servePicture(const ServerListServer::Request& request, ServerListServer::Reply& reply) const;
+    Account* byUser(const QString& user);
+    Account* byId(qint32 playerID);
+    QList<Account> m_accounts;
+    QHash<qint32, QByteArray> m_pictures;
+    QString m_avatarBase;
+    qint32 m_nextId = 2001;
+};
+
+} // namespace felt::test
