@@ -69,5 +69,14 @@ ScreenBase {
             touchable: true
             onTriggered: screen.logic.openUserManual()
         }
+        // Developer builds only.
+        Loader {
+            objectName: "devEntry"
+            active: BuildInfo.devTools
+            source: active ? BuildInfo.devEntryUrl : ""
+            anchors.left: parent.left; anchors.leftMargin: 8
+            anchors.bottom: parent.bottom; anchors.bottomMargin: 8
+            height: 30
+        }
     }
 }
