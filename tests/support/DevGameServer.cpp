@@ -79,6 +79,8 @@ DevGameServer::DevGameServer(int serverId, const DevAccount& account, const QStr
     , m_version(version)
     , m_pacing(pacing)
     , m_nextGuestId(firstGuestId)
+    , m_lottery([this](int c, const QByteArray& payload) { m_server.sendPayload(c, payload); },
+                quint32(qEnvironmentVariableIntValue("FELT_DEV_LOTTERY_SEED")) + 29)
 {
     m_server.setRecording(false);
     m_server.setAutoReply([this](int c, const ScriptedGameServer::Frame& f) { handle(c, f); });
@@ -225,11 +227,13 @@ void DevGameServer::handle(int c, const ScriptedGameServer::Frame& f)
         case Move::c_settings: case Move::c_reconnectGamesQuery: case Move::c_t_lobby_tournamentIconKeys:
         case Move::c_dailyBonusQuery: case Move::c_miniStats: case Move::c_scheduledShutdown_status:
         case Move::c_connectedStats2: case Move::c_gps_update: case Move::c_pushNotifications_tag_hasCreatedPRLeague:
-        case Move::c_updateViewSubscription_SlotLottoGames: case Move::c_tableCheckIfClosed:
+        case Move::c_tableCheckIfClosed:
             // Accepted; what they ask for is empty here.
             break;
         default:
             if (m_tournaments->handle(c, id, in, s.loggedIn ? s.playerId : 0))
+                break;
+            if (m_lottery.handle(c, s.playerId, id, in))
                 break;
             if (!m_unhandled.contains(id)) {
                 m_unhandled.insert(id);

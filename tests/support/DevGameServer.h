@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DevLottery.h"
 #include "DevRooms.h"
 #include "DevTable.h"
 #include "DevTournaments.h"
@@ -87,6 +88,7 @@ private:
     QHash<int, QPair<qint32, qint32>> m_subscribers; // lobby watchers: room type and id by connection
     std::unique_ptr<DevTournaments> m_tournaments;
     std::unique_ptr<DevRooms> m_rooms; // the private rooms and the league
+    DevLottery m_lottery;
 };
 
 } // namespace felt::test

@@ -19,6 +19,7 @@
 #include "events/responses/T_MultiEntryMergeSeatsPlayerSpecificResponse.h"
 #include "events/responses/T_ViewTableResponse.h"
 #include "models/LobbyRingGameTableModel.h"
+#include "models/SlotLotto_GameModel.h"
 #include "models/TableModel.h"
 #include "util/LocalizationHelper.h"
 #include "view/table/RootTableRouting.h"
@@ -344,3 +345,30 @@ TEST_F(RoutingTest, YourTurnWithoutTableAsksEachTimeAndSendsNothingWithoutConnec
 }
 
 } // namespace
+
+TEST_F(RoutingTest, LotteryEventsOpenTheLotteryScreenWithoutAController)
+{
+    using Dispatch = void (*)(const std::shared_ptr<SlotLotto_GameModel>&);
+    const struct {
+        Dispatch dispatch;
+        const char* expected;
+    } cases[] = {
+        { &LED::dispatch_LOBBY_VIEW_SLOT_LOTTO_GAME, "open SlotLottoTableView: 37 -1 12 reuse=1 name=Lucky" },
+        { &LED::dispatch_SLOT_LOTTO_GAME_RECONNECT_TABLE, "open SlotLottoTableView: 37 -1 12 reuse=1 name=Lucky" },
+    };
+    for (const auto& c : cases) {
+        host.log.clear();
+        auto game = std::make_shared<SlotLotto_GameModel>();
+        game->roomTypeID = 2;
+        game->roomID = 57;
+        game->tableID = 12;
+        game->tableName = QStringLiteral("Lucky");
+        c.dispatch(game);
+        EXPECT_EQ(host.log, QStringList({ c.expected }));
+    }
+    EXPECT_TRUE(TableControllerFactory::getList().empty());
+    const TableScreenSpec spec = RootTableRouting::slotLottoScreen(2, 57, 37, -1, 12, QStringLiteral("Lucky"));
+    EXPECT_TRUE(spec.isLoginRequired);
+    EXPECT_EQ(spec.groupName, QStringLiteral("TABLE"));
+    EXPECT_EQ(spec.className, QStringLiteral("SlotLottoTableView"));
+}

@@ -1,7 +1,9 @@
 import QtQuick
 import Felt
 
-// One lottery game of the lobby's lottery list.
+// One lottery game of the lobby's lottery list: its id, name, stakes and card
+// count in the colour of the game's currency. A tap opens the game, a long
+// press its payouts.
 LobbyRowBase {
     id: row
     required property int index
@@ -9,13 +11,21 @@ LobbyRowBase {
     required property string tableName
     required property string stakesText
     required property string cardsNumString
+    required property int currencyID
+    property color color: Theme.currencyGetColor(currencyID)
+    Accessible.role: Accessible.Button
+    Accessible.name: tableName
     Column {
         x: 12; width: parent.width * 0.6
         anchors.verticalCenter: parent.verticalCenter
         spacing: 3
-        LabelHelper { width: parent.width; text: row.tableName; size: 15; bold: true; color: "white"; horizontalAlign: "left"; elide: Text.ElideRight }
-        LabelHelper { width: parent.width; text: "#" + row.tableID + "   " + row.cardsNumString; size: 11; color: "#9A9DA6"; horizontalAlign: "left" }
+        LabelHelper { objectName: "tableName"; width: parent.width; text: row.tableName; size: 15; bold: true; color: row.color; horizontalAlign: "left"; elide: Text.ElideRight }
+        Row {
+            spacing: 8
+            LabelHelper { objectName: "gameID"; text: "#" + row.tableID; size: 11; color: "#9A9DA6"; horizontalAlign: "left" }
+            LabelHelper { objectName: "gameTypeText"; text: row.cardsNumString; size: 11; color: row.color; horizontalAlign: "left" }
+        }
     }
-    LabelHelper { anchors.right: chevron.left; anchors.verticalCenter: parent.verticalCenter; text: row.stakesText; size: 14; bold: true; color: Theme.yellow }
+    LabelHelper { objectName: "stakesText"; anchors.right: chevron.left; anchors.verticalCenter: parent.verticalCenter; text: row.stakesText; size: 14; bold: true; color: row.color }
     ChevronRightIcon { id: chevron; decorative: true; anchors.right: parent.right; width: 26; height: parent.height; color: "#777A84" }
 }

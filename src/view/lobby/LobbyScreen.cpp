@@ -1,4 +1,5 @@
 #include "view/lobby/LobbyScreen.h"
+#include "view/lobby/slotLotto/dialogs/SlotLotto_LongPressDialog.h"
 
 #include "Loc.h"
 #include "PHPConstants.h"
@@ -404,14 +405,8 @@ void LobbyScreen::slotLottoLongPressed(int row)
 {
     if (!m_lobby)
         return;
-    if (const auto r = rowAt(m_slot, m_lobby->slotLotto, row)) {
-        // The lottery's payout pop-up belongs to the lottery; it is created by its type name.
-        if (QQuickItem* d = PopupManager::instance()->createItem(QStringLiteral("SlotLotto_LongPressDialog"))) {
-            QMetaObject::invokeMethod(d, "setup", Q_ARG(QVariant, roomTypeID), Q_ARG(QVariant, roomID),
-                Q_ARG(QVariant, r->tableID), Q_ARG(QVariant, r->tableName), Q_ARG(QVariant, r->hostPlayerID));
-            PopupManager::instance()->addPopUp(d, true, true);
-        }
-    }
+    if (const auto r = rowAt(m_slot, m_lobby->slotLotto, row))
+        SlotLotto_LongPressDialog::open(roomTypeID, roomID, r->tableID, r->tableName, r->hostPlayerID);
 }
 
 // ---- Queries ----

@@ -22,6 +22,7 @@
 #include "events/responses/T_ViewTableAsObserverResponse.h"
 #include "events/responses/T_ViewTableResponse.h"
 #include "models/LobbyRingGameTableModel.h"
+#include "models/SlotLotto_GameModel.h"
 #include "network/MessageDispatcher.h"
 #include "network/ServerConnection.h"
 #include "network/ServerConnectionManager.h"
@@ -102,6 +103,19 @@ TableScreenSpec RootTableRouting::tourneyScreen(qint32 roomTypeID, qint32 roomID
                                                 qint32 gameTourneyID, qint32 tableID, const QString& tableName)
 {
     return spec(QStringLiteral("SitnGoTourneyTableView"), tourneyTag(gameTypeID, gameTourneyID, tableID), false,
+                roomTypeID, roomID, gameTypeID, gameTourneyID, tableID, tableName);
+}
+
+QString RootTableRouting::slotLottoTag(qint32 gameTypeID, qint32 gameTourneyID, qint32 tableID)
+{
+    return QStringLiteral("SlotLottoTableView: ") + ids(gameTypeID, gameTourneyID) + QLatin1Char(' ')
+        + QString::number(tableID);
+}
+
+TableScreenSpec RootTableRouting::slotLottoScreen(qint32 roomTypeID, qint32 roomID, qint32 gameTypeID,
+                                                  qint32 gameTourneyID, qint32 tableID, const QString& tableName)
+{
+    return spec(QStringLiteral("SlotLottoTableView"), slotLottoTag(gameTypeID, gameTourneyID, tableID), true,
                 roomTypeID, roomID, gameTypeID, gameTourneyID, tableID, tableName);
 }
 
@@ -225,6 +239,16 @@ void RootTableRouting::bindHandlers()
             fastPokerScreen(r->roomTypeID, r->roomID, r->gameTypeID, r->gameTourneyID, r->tableID, r->gameName),
             true);
     });
+
+    // A lottery game has no controller: its screen alone.
+    auto viewSlotLotto = [this](const std::shared_ptr<SlotLotto_GameModel>& r) {
+        if (r)
+            m_host->openTableScreen(slotLottoScreen(r->roomTypeID, r->roomID, r->gameTypeID, r->gameTourneyID,
+                                                    r->tableID, r->tableName),
+                                    true);
+    };
+    bindTyped<std::shared_ptr<SlotLotto_GameModel>>(LED::LOBBY_VIEW_SLOT_LOTTO_GAME, viewSlotLotto);
+    bindTyped<std::shared_ptr<SlotLotto_GameModel>>(LED::SLOT_LOTTO_GAME_RECONNECT_TABLE, viewSlotLotto);
 
     auto closeFromPlayer = [this](const std::shared_ptr<CloseTableFromPlayerResponse>& r) {
         if (r)

@@ -22,6 +22,9 @@ public:
     static QString ringTag(qint32 gameTypeID, qint32 gameTourneyID, qint32 tableID);
     static QString fastPokerTag(qint32 gameTypeID, qint32 gameTourneyID);
     static QString tourneyTag(qint32 gameTypeID, qint32 gameTourneyID, qint32 tableID);
+    static QString slotLottoTag(qint32 gameTypeID, qint32 gameTourneyID, qint32 tableID);
+    static TableScreenSpec slotLottoScreen(qint32 roomTypeID, qint32 roomID, qint32 gameTypeID, qint32 gameTourneyID,
+                                           qint32 tableID, const QString& tableName);
     static TableScreenSpec ringScreen(qint32 roomTypeID, qint32 roomID, qint32 gameTypeID, qint32 gameTourneyID,
                                       qint32 tableID, const QString& tableName);
     static TableScreenSpec fastPokerScreen(qint32 roomTypeID, qint32 roomID, qint32 gameTypeID,

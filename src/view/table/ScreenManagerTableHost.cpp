@@ -12,6 +12,7 @@
 #include "view/helpers/UIHelper.h"
 #include "view/helpers/screenManager/ScreenLogic.h"
 #include "view/helpers/screenManager/ScreenManager.h"
+#include "view/lobby/slotLotto/SlotLottoTableView.h"
 #include "view/table/FastPokerTableView.h"
 #include "view/table/RingGameTableView.h"
 #include "view/table/SitnGoTourneyTableView.h"
@@ -26,6 +27,7 @@ ScreenManagerTableHost::ScreenManagerTableHost()
     MultiTableWidget::setScreenConfigFactory(MultiTableWidget::Ring, &RingGameTableView::screenConfig);
     MultiTableWidget::setScreenConfigFactory(MultiTableWidget::Tournament, &SitnGoTourneyTableView::screenConfig);
     MultiTableWidget::setScreenConfigFactory(MultiTableWidget::FastFold, &FastPokerTableView::screenConfig);
+    MultiTableWidget::setScreenConfigFactory(MultiTableWidget::SlotLotto, &SlotLottoTableView::screenConfig);
 }
 
 ScreenConfigPtr ScreenManagerTableHost::configOf(const TableScreenSpec& spec)

@@ -1,0 +1,339 @@
+#include "DevLottery.h"
+
+#include "constants/CardConstants.h"
+#include "constants/Move.h"
+#include "network/WireReader.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace felt::test {
+
+namespace {
+// Match-card hits: how many of a line's cards are among the match cards.
+double matchMultiplier(int hits, bool five)
+{
+    if (five) {
+        static const double m[] = { 0, 0, 1, 4, 40, 1000 };
+        return m[std::clamp(hits, 0, 5)];
+    }
+    static const double m[] = { 0, 1, 5, 100 };
+    return m[std::clamp(hits, 0, 3)];
+}
+QString matchKey(int hits) { return QStringLiteral("SlotLottoMatch%1").arg(hits); }
+
+// A small hand bonus by rank groups: pair 1x, two pair or trips 3x, better 10x.
+double bonusMultiplier(const QList<int>& cards, QString& key)
+{
+    QHash<int, int> counts;
+    for (int c : cards)
+        ++counts[c % 13];
+    QList<int> groups = counts.values();
+    std::sort(groups.begin(), groups.end(), std::greater<>());
+    if (groups.value(0) >= 4 || (groups.value(0) == 3 && groups.value(1) == 2)) {
+        key = QStringLiteral("SlotLottoBonusBig");
+        return 10;
+    }
+    if (groups.value(0) == 3 || (groups.value(0) == 2 && groups.value(1) == 2)) {
+        key = QStringLiteral("SlotLottoBonusTwoPair");
+        return 3;
+    }
+    if (groups.value(0) == 2) {
+        key = QStringLiteral("SlotLottoBonusPair");
+        return 1;
+    }
+    key = QStringLiteral("SlotLottoBonusNone");
+    return 0;
+}
+// The bytes as the server sends them: the body compressed where the message is.
+QByteArray out(const PayloadBuilder& p, qint32 id)
+{
+    return Move::isCompressed(id) ? p.compressedPayload() : p.payload();
+}
+} // namespace
+
+DevLottery::DevLottery(Send send, quint32 seed)
+    : m_send(std::move(send))
+    , m_rng(seed)
+    , m_games(defaultGames())
+{
+}
+
+QList<DevLottery::Game> DevLottery::defaultGames()
+{
+    return { Game { 501, 1, -1, QStringLiteral("Lucky Five"), 0, 0, true, 1, 100 },
+             Game { 502, 1, -1, QStringLiteral("Triple Gold"), 0, 1, false, 5, 5 } };
+}
+
+const DevLottery::Game* DevLottery::game(qint32 tableID) const
+{
+    for (const Game& g : m_games)
+        if (g.tableID == tableID)
+            return &g;
+    return nullptr;
+}
+
+void DevLottery::writeGame(PayloadBuilder& p, const Game& g)
+{
+    p.i32(g.tableID).i32(g.roomTypeID).i32(g.roomID).str(g.tableName).f64(0).boolean(false).i32(g.hostPlayerID)
+        .i32(g.currencyID).boolean(g.is5CardGame).money(g.minBet).money(g.maxBet).str(QStringLiteral("TIER1"));
+}
+
+QByteArray DevLottery::listPayload(qint32 roomTypeID, qint32 roomID, const QList<Game>& games)
+{
+    PayloadBuilder p(Move::s_pushGames_SlotLottoGames);
+    p.i32(roomTypeID).i32(roomID).i32(qint32(games.size()));
+    for (const Game& g : games)
+        writeGame(p, g);
+    return out(p, Move::s_pushGames_SlotLottoGames);
+}
+
+QByteArray DevLottery::viewTablePayload(double amount, const Game& g)
+{
+    PayloadBuilder p(Move::s_slot_lotto_viewTable);
+    p.money(amount);
+    writeGame(p, g);
+    return out(p, Move::s_slot_lotto_viewTable);
+}
+
+QByteArray DevLottery::wagerPayload(const Game& g, qint32 responseTypeID, qint32 handID, double tableAmount,
+                                    double wonAmount, const QString& matchCards, const QList<Line>& lines)
+{
+    PayloadBuilder p(Move::s_slot_lotto_wager_request);
+    p.i32(g.roomTypeID).i32(g.roomID).i32(37).i32(-1).i32(g.tableID).money(tableAmount).money(wonAmount);
+    p.i32(responseTypeID).i32(handID).i32(0).i32(qint32(lines.size()));
+    for (const Line& l : lines) {
+        p.i32(l.responseTypeID).i32(l.lineNumber).i32(handID).money(l.wagerAmount).str(l.cards).str(l.matchKey)
+            .str(l.bonusKey).money(l.wonMatch).money(l.wonBonus).str(l.handWonMatch).str(QString()).i32(l.lineNumber);
+    }
+    p.str(matchCards);
+    return out(p, Move::s_slot_lotto_wager_request);
+}
+
+namespace {
+void writeLine(PayloadBuilder& p, const DevLottery::Line& l, qint32 handID)
+{
+    p.i32(l.lineNumber).i32(handID).money(l.wagerAmount).str(l.cards).str(l.matchKey).str(l.bonusKey)
+        .money(l.wonMatch).money(l.wonBonus).str(l.handWonMatch).str(QString()).i32(l.lineNumber);
+}
+} // namespace
+
+QByteArray DevLottery::reportingPayload(qint32 roomTypeID, qint32 roomID, double goldTotal, const QList<Game>& games)
+{
+    PayloadBuilder p(Move::s_slot_lotto_reporting);
+    p.i32(roomTypeID).i32(roomID).money(goldTotal).i32(qint32(games.size()));
+    for (const Game& g : games)
+        writeGame(p, g);
+    return out(p, Move::s_slot_lotto_reporting);
+}
+
+QByteArray DevLottery::gameDetailPayload(qint32 roomTypeID, qint32 roomID, qint32 gameID, const QList<Player>& players)
+{
+    PayloadBuilder p(Move::s_slot_lotto_reporting_gameDetail);
+    p.i32(roomTypeID).i32(roomID).i32(gameID).i32(qint32(players.size()));
+    for (const Player& pl : players) {
+        p.i32(pl.playerID).str(pl.nickname).money(pl.amount).i32(pl.draws).i32(pl.lines).money(pl.wagered);
+        p.i32(qint32(pl.hands.size()));
+        for (const Hand& h : pl.hands) {
+            p.i32(h.handID).f64(h.startDate).i32(gameID).i32(pl.playerID).str(pl.nickname).str(h.matchCards);
+            p.i32(qint32(h.lines.size()));
+            for (const Line& l : h.lines)
+                writeLine(p, l, h.handID);
+        }
+    }
+    return out(p, Move::s_slot_lotto_reporting_gameDetail);
+}
+
+QByteArray DevLottery::populatePayload(const Game& g, double available)
+{
+    return PayloadBuilder(Move::s_slot_lotto_addCurrencyPopulateDialog)
+        .i32(g.roomTypeID).i32(g.roomID).i32(37).i32(-1).i32(g.tableID).money(available).payload();
+}
+
+QByteArray DevLottery::addCurrencyPayload(const Game& g, double tableAmount)
+{
+    return PayloadBuilder(Move::s_slot_lotto_addCurrency)
+        .i32(g.roomTypeID).i32(g.roomID).i32(37).i32(-1).i32(g.tableID).money(tableAmount).boolean(true).payload();
+}
+
+QByteArray DevLottery::longPressPayload(const Game& g, bool isHost, const QList<QPair<QString, double>>& handBonus,
+                                        const QList<QPair<QString, double>>& match)
+{
+    PayloadBuilder p(Move::s_slot_lotto_longPress);
+    p.i32(g.roomTypeID).i32(g.roomID).boolean(isHost).i32(g.tableID);
+    for (const auto* list : { &handBonus, &match }) {
+        p.i32(qint32(list->size()));
+        int id = 1;
+        for (const auto& [key, payout] : *list)
+            p.i32(id++).boolean(g.is5CardGame).str(QStringLiteral("TIER1")).str(key).f64(payout);
+    }
+    return out(p, Move::s_slot_lotto_longPress);
+}
+
+QString DevLottery::cardsOf(const QList<int>& cards) const
+{
+    QString s;
+    for (int c : cards)
+        s += CardConstants::getString(c);
+    return s;
+}
+
+DevLottery::Draw DevLottery::deal(const Game& g, const QList<double>& wagers, double available)
+{
+    const int n = g.is5CardGame ? 5 : 3;
+    QList<int> deck;
+    for (int i = 0; i < 52; ++i)
+        deck.append(i);
+    std::shuffle(deck.begin(), deck.end(), m_rng);
+    Draw d;
+    const QList<int> match = deck.mid(0, n);
+    d.matchCards = cardsOf(match);
+    for (int line = 1; line <= 5; ++line) {
+        const double wager = wagers.value(line - 1);
+        Line l;
+        l.lineNumber = line;
+        l.wagerAmount = wager;
+        if (wager > available + 1e-9) {
+            l.responseTypeID = 2; // not enough on the game
+            d.lines.append(l);
+            continue;
+        }
+        // Each line is dealt from a fresh shuffle so lines may share the match cards.
+        std::shuffle(deck.begin(), deck.end(), m_rng);
+        const QList<int> cards = deck.mid(0, n);
+        l.cards = cardsOf(cards);
+        int hits = 0;
+        for (int c : cards)
+            if (match.contains(c)) {
+                ++hits;
+                l.handWonMatch += CardConstants::getString(c);
+            }
+        const double stake = wager > 0 ? wager : g.minBet;
+        l.matchKey = matchKey(hits);
+        l.wonMatch = stake * matchMultiplier(hits, g.is5CardGame);
+        l.wonBonus = stake * bonusMultiplier(cards, l.bonusKey);
+        l.responseTypeID = wager > 0 ? 0 : 3;
+        if (wager > 0) {
+            available -= wager;
+            d.won += l.wonMatch + l.wonBonus;
+        }
+        d.lines.append(l);
+    }
+    return d;
+}
+
+bool DevLottery::handle(int c, qint32 playerID, qint32 id, WireReader& in)
+{
+    Q_UNUSED(playerID);
+    switch (id) {
+    case Move::c_updateViewSubscription_SlotLottoGames: {
+        in.readInt();
+        const qint32 roomTypeID = in.readInt();
+        const qint32 roomID = in.readInt();
+        QList<Game> games;
+        for (const Game& g : m_games)
+            if (g.roomTypeID == roomTypeID && g.roomID == roomID)
+                games.append(g);
+        m_send(c, listPayload(roomTypeID, roomID, games));
+        return true;
+    }
+    case Move::c_slot_lotto_viewTable: {
+        in.readInt();
+        in.readInt();
+        in.readInt();
+        if (const Game* g = game(in.readInt()))
+            m_send(c, viewTablePayload(m_amounts.value({ c, g->tableID }), *g));
+        return true;
+    }
+    case Move::c_slot_lotto_addCurrencyPopulateDialog: {
+        in.readInt();
+        in.readInt();
+        in.readInt();
+        if (const Game* g = game(in.readInt()))
+            m_send(c, populatePayload(*g, m_balance));
+        return true;
+    }
+    case Move::c_slot_lotto_addCurrency: {
+        in.readInt();
+        in.readInt();
+        in.readInt();
+        const Game* g = game(in.readInt());
+        const double amount = in.readMoney();
+        if (!g)
+            return true;
+        double& onGame = m_amounts[{ c, g->tableID }];
+        if (amount > 0 && amount <= m_balance + 1e-9) {
+            m_balance -= amount;
+            onGame += amount;
+        }
+        m_send(c, addCurrencyPayload(*g, onGame));
+        return true;
+    }
+    case Move::c_slot_lotto_wager_request: {
+        in.readInt();
+        in.readInt();
+        in.readInt();
+        const Game* g = game(in.readInt());
+        const qint32 count = in.readInt();
+        QList<double> wagers(5, 0);
+        for (qint32 i = 0; i < count && i < 16; ++i) {
+            const qint32 line = in.readInt();
+            const double amount = in.readMoney();
+            if (line >= 1 && line <= 5)
+                wagers[line - 1] = amount;
+        }
+        if (!g)
+            return true;
+        double& onGame = m_amounts[{ c, g->tableID }];
+        bool valid = false;
+        for (double w : wagers) {
+            if (w != 0 && (w < g->minBet || w > g->maxBet)) {
+                m_send(c, wagerPayload(*g, 3, 0, onGame, 0, QString(), {}));
+                return true;
+            }
+            valid = valid || w > 0;
+        }
+        if (!valid) {
+            m_send(c, wagerPayload(*g, 3, 0, onGame, 0, QString(), {}));
+            return true;
+        }
+        const Draw d = deal(*g, wagers, onGame);
+        for (const Line& l : d.lines)
+            if (l.responseTypeID == 0)
+                onGame -= l.wagerAmount;
+        onGame += d.won;
+        m_send(c, wagerPayload(*g, 0, m_nextHand++, onGame, d.won, d.matchCards, d.lines));
+        return true;
+    }
+    case Move::c_slot_lotto_cashout: {
+        in.readInt();
+        in.readInt();
+        in.readInt();
+        const qint32 table = in.readInt();
+        m_balance += m_amounts.take({ c, table });
+        return true;
+    }
+    case Move::c_slot_lotto_longPress: {
+        in.readInt();
+        in.readInt();
+        in.readInt();
+        if (const Game* g = game(in.readInt())) {
+            const int n = g->is5CardGame ? 5 : 3;
+            QList<QPair<QString, double>> match;
+            for (int hits = n; hits >= 0; --hits)
+                if (matchMultiplier(hits, g->is5CardGame) > 0)
+                    match.append({ matchKey(hits), matchMultiplier(hits, g->is5CardGame) });
+            m_send(c, longPressPayload(*g, false,
+                                       { { QStringLiteral("SlotLottoBonusBig"), 10 },
+                                         { QStringLiteral("SlotLottoBonusTwoPair"), 3 },
+                                         { QStringLiteral("SlotLottoBonusPair"), 1 } },
+                                       match));
+        }
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+} // namespace felt::test

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "ScriptedGameServer.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <random>
+
+namespace felt {
+class WireReader;
+}
+
+namespace felt::test {
+
+// The lottery of the dev server: it lists its games in the public lobby,
+// keeps each player's amount on each game and an account balance to add
+// from, and plays draws from a seeded deck, so a given seed always deals the
+// same cards. The static writers build the replies' bytes for tests too.
+class DevLottery {
+public:
+    struct Game {
+        qint32 tableID = 0;
+        qint32 roomTypeID = 1;
+        qint32 roomID = -1;
+        QString tableName;
+        qint32 hostPlayerID = 0;
+        qint32 currencyID = 0;
+        bool is5CardGame = true;
+        double minBet = 1;
+        double maxBet = 100;
+    };
+    struct Line {
+        qint32 lineNumber = 0;
+        qint32 responseTypeID = 0;
+        double wagerAmount = 0;
+        QString cards;
+        QString matchKey, bonusKey;
+        double wonMatch = 0, wonBonus = 0;
+        QString handWonMatch;
+    };
+    struct Hand {
+        qint32 handID = 0;
+        double startDate = 0;
+        QString matchCards;
+        QList<Line> lines;
+    };
+    struct Player {
+        qint32 playerID = 0;
+        QString nickname;
+        double amount = 0;
+        qint32 draws = 0, lines = 0;
+        double wagered = 0;
+        QList<Hand> hands;
+    };
+    using Send = std::function<void(int connection, const QByteArray& payload)>;
+
+    DevLottery(Send send, quint32 seed);
+
+    // The games of the dev server's public lobby.
+    static QList<Game> defaultGames();
+    // Answers the lottery's requests; false for a message that is not one of them.
+    bool handle(int connection, qint32 playerID, qint32 messageId, WireReader& in);
+    void setBalance(double amount) { m_balance = amount; }
+    double tableAmount(int connection, qint32 tableID) const { return m_amounts.value({ connection, tableID }); }
+
+    static void writeGame(PayloadBuilder& p, const Game& g);
+    static QByteArray listPayload(qint32 roomTypeID, qint32 roomID, const QList<Game>& games);
+    static QByteArray viewTablePayload(double amount, const Game& g);
+    static QByteArray wagerPayload(const Game& g, qint32 responseTypeID, qint32 handID, double tableAmount,
+                                   double wonAmount, const QString& matchCards, const QList<Line>& lines);
+    static QByteArray populatePayload(const Game& g, double available);
+    static QByteArray addCurrencyPayload(const Game& g, double tableAmount);
+    // Hand-bonus rows then match rows: (hand-value key, multiplier).
+    static QByteArray longPressPayload(const Game& g, bool isHost, const QList<QPair<QString, double>>& handBonus,
+                                       const QList<QPair<QString, double>>& match);
+
+    static QByteArray reportingPayload(qint32 roomTypeID, qint32 roomID, double goldTotal, const QList<Game>& games);
+    static QByteArray gameDetailPayload(qint32 roomTypeID, qint32 roomID, qint32 gameID, const QList<Player>& players);
+
+    // One draw from the deck: the match cards and each line's outcome for the wagers.
+    struct Draw {
+        QString matchCards;
+        QList<Line> lines;
+        double won = 0;
+    };
+    Draw deal(const Game& g, const QList<double>& wagers, double available);
+
+private:
+    const Game* game(qint32 tableID) const;
+    QString cardsOf(const QList<int>& cards) const;
+
+    Send m_send;
+    std::mt19937 m_rng;
+    QList<Game> m_games;
+    QHash<QPair<int, qint32>, double> m_amounts;
+    double m_balance = 5000;
+    qint32 m_nextHand = 1;
+};
+
+} // namespace felt::test
