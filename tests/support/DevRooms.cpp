@@ -24,14 +24,13 @@ const QHash<QString, QString>& codes()
 } // namespace
 
 DevRooms::DevRooms(int serverId, const DevAccount& account, std::function<QString()> ipPort, Send send, AddTable addTable)
-    : m_serverId(serverId)
-    , m_account(account)
+    : m_account(account)
     , m_ipPort(std::move(ipPort))
     , m_send(std::move(send))
     , m_addTable(std::move(addTable))
     , m_nextRoomID(serverId * 1000 + 10)
 {
-    const auto make = [this](qint32 type, qint32 id, const char* name, qint32 role, int members, double chips) {
+    const auto make = [](qint32 type, qint32 id, const char* name, qint32 role, int members, double chips) {
         Room r;
         r.wire.roomTypeID = type;
         r.wire.roomID = id;

@@ -45,7 +45,6 @@ private:
     void sendSitnGos(int c, const Room& r);
     bool answer(int c, qint32 id, WireReader& in);
 
-    int m_serverId;
     DevAccount m_account;
     std::function<QString()> m_ipPort;
     WireRoom wire(const Room& r) const;
