@@ -549,7 +549,7 @@ TEST(TableSettingsOnAPhone, DialogFitsTheStage)
 {
     felt::test::Scene phone{ 360, 640 };
     QQuickItem* d = TableSettingsDialog::pop(true, false, true, false, true, false, true, true,
-        [](const TableSettingsValues&) {});
+        [](const TableSettingsValues&) { return true; });
     ASSERT_TRUE(d);
     phone.settle();
     const QRectF layer(0, 0, 360, 640);
