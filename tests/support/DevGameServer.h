@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DevStore.h"
 #include "DevTable.h"
 #include "ScriptedGameServer.h"
 
@@ -67,6 +68,7 @@ private:
 
     ScriptedGameServer m_server;
     DevAccountService* m_accounts = nullptr;
+    DevStore m_store;
     int m_serverId;
     DevAccount m_account;
     QString m_version;
