@@ -37,8 +37,8 @@ protected:
     GetMoreGoldAndroid* openStore()
     {
         logIn();
-        sm->open(LobbyScreen::screenConfig());
-        scene.settle();
+        sm->open(LobbyScreen::screenConfig(true));
+        EXPECT_TRUE(waitFor([&] { auto* l = current<LobbyScreen>(); return l && l->currentStateVesk() == "mainGroup"; }));
         render();
         scene.click(findVisible(sm->currentScreen(), QStringLiteral("getMoreGoldButton")));
         auto* screen = current<GetMoreGoldAndroid>();
@@ -128,14 +128,14 @@ TEST_F(GoldStore, PurchaseOutcomesAndWhatTheServerIsTold)
 {
     using O = ScriptedBilling::Outcome;
     const QList<FlowCase> cases = {
-        { "purchased", O { O::Purchased }, 0, 1, 0 },
-        { "deferred", O { O::Deferred }, 0, 0, 0 },
-        { "cancelled state", O { O::State, TxState::Cancelled }, 0, 0, 1 },
-        { "refunded state", O { O::State, TxState::Refunded }, 0, 0, 1 },
-        { "user cancelled", O { O::Failed, TxState::Failed, FailCode::UserCancelled }, 0, 0, 0 },
-        { "response cancelled", O { O::Failed, TxState::Failed, FailCode::ResponseCancelled }, 0, 0, 0 },
+        { "purchased", O { O::Purchased, TxState::Purchased, FailCode::Other, {} }, 0, 1, 0 },
+        { "deferred", O { O::Deferred, TxState::Deferred, FailCode::Other, {} }, 0, 0, 0 },
+        { "cancelled state", O { O::State, TxState::Cancelled, FailCode::Other, {} }, 0, 0, 1 },
+        { "refunded state", O { O::State, TxState::Refunded, FailCode::Other, {} }, 0, 0, 1 },
+        { "user cancelled", O { O::Failed, TxState::Failed, FailCode::UserCancelled, {} }, 0, 0, 0 },
+        { "response cancelled", O { O::Failed, TxState::Failed, FailCode::ResponseCancelled, {} }, 0, 0, 0 },
         { "other failure", O { O::Failed, TxState::Failed, FailCode::Other, "declined" }, 0, 0, 1 },
-        { "already owned", O { O::Failed, TxState::Failed, FailCode::ItemAlreadyOwned }, 2, 2, 0 },
+        { "already owned", O { O::Failed, TxState::Failed, FailCode::ItemAlreadyOwned, {} }, 2, 2, 0 },
     };
     auto* screen = openStore();
     ASSERT_TRUE(screen);
@@ -171,8 +171,9 @@ TEST_F(GoldStore, PurchaseOutcomesAndWhatTheServerIsTold)
             const auto fields = reportFields(server.messages(Move::c_monetization_android_transaction_cancel)[0]);
             EXPECT_EQ(fields[8], c.outcome.kind == O::State ? stateName(c.outcome.state) : QStringLiteral("failed"));
         }
-        if (c.fulfils)
+        if (c.fulfils) {
             EXPECT_EQ(alerts().last(), Loc("Monetize_Confirmation") + ": " + LocArg("Monetize_IAPConfirmationX", { "1,234.50" }));
+        }
         PopupManager::instance()->removeAllPopUps();
         scene.settle();
     }
@@ -225,8 +226,8 @@ TEST_F(GoldStore, ADesktopWithoutBillingSaysSoAndCloses)
 {
     BillingService::setInstance(nullptr); // the build's own: a desktop has no store
     logIn();
-    sm->open(LobbyScreen::screenConfig());
-    scene.settle();
+    sm->open(LobbyScreen::screenConfig(true));
+    ASSERT_TRUE(waitFor([&] { auto* l = current<LobbyScreen>(); return l && l->currentStateVesk() == "mainGroup"; }));
     render();
     scene.click(findVisible(sm->currentScreen(), QStringLiteral("getMoreGoldButton")));
     ASSERT_TRUE(current<GetMoreGoldAndroid>());

@@ -26,13 +26,15 @@ protected:
     void openLobby()
     {
         logIn();
-        sm->open(LobbyScreen::screenConfig());
-        scene.settle();
+        sm->open(LobbyScreen::screenConfig(true));
+        EXPECT_TRUE(waitFor([&] { auto* l = current<LobbyScreen>(); return l && l->currentStateVesk() == "mainGroup"; }));
         render();
     }
     void tap(QQuickItem* root, const char* name)
     {
         QQuickItem* item = findVisible(root, QString::fromLatin1(name));
+        if (!item) // a dialog's own controls by their alias (the header's close X)
+            item = root->property(name).value<QQuickItem*>();
         ASSERT_TRUE(item) << name;
         render();
         scene.click(item);
@@ -113,8 +115,9 @@ TEST_F(Store, ChipsForGoldAmountRulesAndThePriceOnTheWire)
             ASSERT_EQ(logic->view(), "confirm");
             EXPECT_TRUE(findVisible(d, QStringLiteral("confirmView")));
             // A double tap on OK spends once.
-            QQuickItem* ok = findVisible(d, QStringLiteral("okButton"));
-            ASSERT_TRUE(ok);
+            QQuickItem* ok = d->property("okButton").value<QQuickItem*>();
+            ASSERT_TRUE(ok && ok->isVisible());
+            render();
             scene.click(ok);
             scene.click(ok);
             ASSERT_TRUE(waitFor([&] { return sent(Move::c_buyPlayMoneyForGold_Buy) >= 1; }));
@@ -169,9 +172,9 @@ TEST_F(Store, ChipsPurchaseVerdicts)
 
 TEST_F(Store, ChipsDialogWithoutALoginSendsNothingAndCancelCloses)
 {
-    sm->open(LobbyScreen::screenConfig());
-    scene.settle();
-    render();
+    openLobby();
+    connection->isLoggedIn = false;
+    LocalPlayer::isLoggedIn = false;
     tap(sm->currentScreen(), "getMoreChipsButton");
     QQuickItem* d = PopupManager::instance()->popUpsOfType(QStringLiteral("BuyPlayMoneyWithGoldDialogView")).value(0);
     ASSERT_TRUE(d);

@@ -80,7 +80,9 @@ QString BuyPlayMoneyWithGoldDialog::confirm(const QString& text)
     m_playMoneyBuyAmount = amount;
     m_goldBuyAmount = (amount / m_playMoney) * m_gold;
     emit changed();
-    if (m_gold <= 0 || m_goldAvailable <= 0 || cents(m_goldBuyAmount) > cents(m_goldAvailable))
+    // The price is not rounded: 5.001 gold is more than 5. The balance is whole
+    // hundredths; the margin only absorbs the division's rounding.
+    if (m_gold <= 0 || m_goldAvailable <= 0 || m_goldBuyAmount * 100 > double(cents(m_goldAvailable)) + 1e-6)
         return LocArg(QStringLiteral("BuyChipsWithGoldError2"), { Utils::numberText(amount) });
     setView(QStringLiteral("confirm"));
     return QString();
