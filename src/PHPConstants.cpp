@@ -44,22 +44,8 @@ int PHPConstants::loginTypeFor(bool debugBuild, bool android, bool ios)
 
 int PHPConstants::getServerConnectionLoginType()
 {
-#ifdef QT_DEBUG
-    constexpr bool debugBuild = true;
-#else
-    constexpr bool debugBuild = false;
-#endif
-#ifdef Q_OS_ANDROID
-    constexpr bool android = true;
-#else
-    constexpr bool android = false;
-#endif
-#ifdef Q_OS_IOS
-    constexpr bool ios = true;
-#else
-    constexpr bool ios = false;
-#endif
-    return loginTypeFor(debugBuild, android, ios);
+    constexpr BuildKind k = buildKind();
+    return loginTypeFor(k.debugBuild, k.android, k.ios);
 }
 
 QString PHPConstants::PHP_URL()

@@ -24,6 +24,26 @@ public:
     static constexpr int LOGIN_TYPE_MOBILE_DEV = 4;
 
     // 4 in a debug build, else 3 on Android, 2 on iOS, -1 elsewhere.
+    // What this build is: a debug build, and for which mobile system.
+    struct BuildKind {
+        bool debugBuild = false;
+        bool android = false;
+        bool ios = false;
+    };
+    static constexpr BuildKind buildKind()
+    {
+        BuildKind k;
+#ifdef QT_DEBUG
+        k.debugBuild = true;
+#endif
+#ifdef Q_OS_ANDROID
+        k.android = true;
+#endif
+#ifdef Q_OS_IOS
+        k.ios = true;
+#endif
+        return k;
+    }
     static int getServerConnectionLoginType();
     static int loginTypeFor(bool debugBuild, bool android, bool ios);
     static inline const int LOGIN_TYPE = getServerConnectionLoginType();

@@ -34,12 +34,35 @@ std::shared_ptr<SeatWon> SeatWon::parse(WireReader& r)
     m->handString = r.readString();
     m->handStringWithoutA = r.readString();
     m->handValue = r.readInt();
-
-    m->typeString = typeLabel(m->type);
-    if (!m->playerCards.isEmpty())
-        m->handLabelString = m->handStringWithoutA + QStringLiteral(" (") + m->playerCards + QLatin1Char(')');
-    m->amountString = Utils::formatChipsFIXED(m->amount, true);
+    m->fillTexts();
     return m;
+}
+
+std::shared_ptr<SeatWon> SeatWon::create(const QString& nickname, qint32 type, double amount,
+                                         const QString& playerCards, const QString& best5Cards,
+                                         const QString& handString, const QString& handStringWithoutA,
+                                         qint32 handValue)
+{
+    auto m = std::make_shared<SeatWon>();
+    m->nickname = nickname;
+    m->type = type;
+    m->amount = amount;
+    m->playerCards = playerCards;
+    m->best5Cards = best5Cards;
+    m->handString = handString;
+    m->handStringWithoutA = handStringWithoutA;
+    m->handValue = handValue;
+    m->fillTexts();
+    return m;
+}
+
+void SeatWon::fillTexts()
+{
+    typeString = typeLabel(type);
+    handLabelString.clear();
+    if (!playerCards.isEmpty())
+        handLabelString = handStringWithoutA + QStringLiteral(" (") + playerCards + QLatin1Char(')');
+    amountString = Utils::formatChipsFIXED(amount, true);
 }
 
 } // namespace felt

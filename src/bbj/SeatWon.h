@@ -27,8 +27,15 @@ struct SeatWon {
     static constexpr qsizetype MIN_BYTES = 5 * 4 + 2 * 4 + 8;
 
     static std::shared_ptr<SeatWon> parse(WireReader& r);
+    // A seat built from its values, with the same display texts a read one gets.
+    static std::shared_ptr<SeatWon> create(const QString& nickname, qint32 type, double amount,
+                                           const QString& playerCards, const QString& best5Cards,
+                                           const QString& handString, const QString& handStringWithoutA,
+                                           qint32 handValue);
     // The label of a share type; empty for a type not listed.
     static QString typeLabel(qint32 type);
+    // The display texts from the values.
+    void fillTexts();
 };
 
 } // namespace felt

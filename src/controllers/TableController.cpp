@@ -77,8 +77,13 @@ bool TableController::eventNumberStuff(qint32 gameTypeID, qint32 gameTourneyID, 
         return true;
     }
     // The message is dropped; the snapshot that answers replaces the whole state.
-    // Nothing remembers the request: every further break asks again.
+    // A burst of messages behind one gap asks once: each request costs the server
+    // a whole snapshot. An unanswered request is repeated after a while.
     m.isTableSyncedYet = false;
+    const double now = TableClock::nowMs();
+    if (m_resyncRequestedAtMs >= 0 && now >= m_resyncRequestedAtMs && now - m_resyncRequestedAtMs < RESYNC_RETRY_MS)
+        return false;
+    m_resyncRequestedAtMs = now;
     TableRequests::instance().sync(m.IP_Port, m.gameTypeID, m.gameTourneyID, m.tableID);
     return false;
 }
@@ -187,12 +192,12 @@ void TableController::syncSeatStuff_ClearSeats(qint32 gameTypeID, qint32 gameTou
 
 void TableController::tableSyncedNow()
 {
-    const bool wasSynced = tableModel->isTableSyncedYet;
+    m_resyncRequestedAtMs = -1;
     tableModel->isTableSyncedYet = true;
-    if (!wasSynced) {
-        if (ITableView* v = view())
-            v->renderView();
-    }
+    // Every snapshot replaces the model, so the screen draws it even when the
+    // table was in sync: otherwise it would show a state the model no longer has.
+    if (ITableView* v = view())
+        v->renderView();
 }
 
 void TableController::applySync(const SyncTableRecord& t, const QList<SyncSeatRecord>& seats)

@@ -107,8 +107,13 @@ public:
     void closeTableFromAdmin(bool isShowDialogCloseMessage);
 
     // ----- Event numbers and snapshots -----
+    // A resynchronisation asked for and not answered yet holds back further
+    // requests of the table for this long; a snapshot ends the wait at once.
+    static constexpr double RESYNC_RETRY_MS = 5000;
+
     // True when a numbered message may be applied; on a break in the sequence the
-    // table is marked unsynchronised and a resynchronisation is asked for.
+    // table is marked unsynchronised and a resynchronisation is asked for, unless
+    // one is already on its way.
     bool eventNumberStuff(qint32 gameTypeID, qint32 gameTourneyID, qint32 tableID, qint32 eventNumber);
     void syncTableStuff(qint32 gameTypeID, qint32 gameTourneyID, qint32 tableID, qint32 eventNumber,
                         qint32 seatsTurn, qint32 dealerButtonSeat, qint32 bigBlindSeat, qint32 smallBlindSeat,
@@ -123,7 +128,10 @@ public:
                        bool isAutoPostBlinds, bool isMuckLosingHand, bool isAutoTopOff, bool isShowWinningHand);
     void syncSeatStuff_ClearSeats(qint32 gameTypeID, qint32 gameTourneyID, qint32 tableID,
                                   const QList<std::shared_ptr<SeatModel>>& seatsNotListed);
+    // Ends a snapshot; the bound screen draws the table from the model.
     void tableSyncedNow();
+    // Whether a resynchronisation request waits for its snapshot.
+    bool isResyncPending() const { return m_resyncRequestedAtMs >= 0; }
     // A whole snapshot in its fixed order: table part, listed seats, unlisted seats
     // emptied, end. Seat records outside the table are skipped before anything else.
     void applySync(const SyncTableRecord& table, const QList<SyncSeatRecord>& seats);
@@ -208,6 +216,7 @@ protected:
 
 private:
     std::shared_ptr<ITableView* const> m_tableView;
+    double m_resyncRequestedAtMs = -1; // table clock; -1 while none is outstanding
 };
 
 } // namespace felt

@@ -4,11 +4,13 @@
 #include "network/Timing.h"
 #include "util/URLRequestHelper.h"
 
+#include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
 
+#include <algorithm>
 #include <cmath>
 
 Q_LOGGING_CATEGORY(lcServerList, "felt.network.serverlist", QtWarningMsg)
@@ -55,7 +57,50 @@ bool looselyOne(const QJsonValue& v)
     return numberOf(v) == 1.0;
 }
 
+// A port as the list gives it: a whole number (or its digits) from 1 to 65535.
+QString portOf(const QJsonValue& v)
+{
+    if (v.isDouble()) {
+        const double d = v.toDouble();
+        return (d >= 1 && d <= 65535 && d == std::floor(d)) ? QString::number(int(d)) : QString();
+    }
+    if (v.isString()) {
+        const QString t = v.toString().trimmed();
+        bool ok = false;
+        const uint p = t.toUInt(&ok);
+        const bool digits = !t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); });
+        return (ok && digits && p >= 1 && p <= 65535) ? QString::number(p) : QString();
+    }
+    return {};
+}
+
 } // namespace
+
+bool GameServerNetwork::isUsableAddress(const QString& host, const QString& port)
+{
+    bool ok = false;
+    const uint p = port.toUInt(&ok);
+    if (!ok || p < 1 || p > 65535 || host.isEmpty() || host.size() > 253)
+        return false;
+    if (host.startsWith(u'[')) {
+        if (!host.endsWith(u']'))
+            return false;
+        const QHostAddress a(host.mid(1, host.size() - 2));
+        return a.protocol() == QAbstractSocket::IPv6Protocol;
+    }
+    // An IPv4 address or a host name; anything else (an unbracketed IPv6 address,
+    // spaces, a path) would make an address key that can't be split back.
+    return std::all_of(host.begin(), host.end(), [](QChar c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'.'
+            || c == u'-' || c == u'_';
+    });
+}
+
+Backoff& GameServerNetwork::reloadBackoff()
+{
+    static Backoff b(RELOAD_CAP_MS);
+    return b;
+}
 
 void GameServerNetwork::loadGameServerNetwork(const QString& url, bool dispatchEvents)
 {
@@ -63,7 +108,7 @@ void GameServerNetwork::loadGameServerNetwork(const QString& url, bool dispatchE
     GameServers.clear();
     const QString address = url + (url.contains(u'?') ? u'&' : u'?') + QStringLiteral("nocache=")
         + QString::number(Timing::nowMs());
-    new URLRequestHelper(
+    auto* request = new URLRequestHelper(
         address,
         [](const QString& text) {
             const bool ok = parseJSONStringFromServer(text);
@@ -78,6 +123,14 @@ void GameServerNetwork::loadGameServerNetwork(const QString& url, bool dispatchE
             if (isDispatchEvents)
                 ConnectionEventDispatcher::dispatch_ERROR_LOADING_GAME_SERVER_LIST();
         });
+    // A whole-request deadline: a list trickled in never ends the silence time-out.
+    Timer* deadline = Timing::createTimer(request);
+    deadline->setSingleShot(true);
+    QObject::connect(deadline, &Timer::timeout, request, [request] {
+        qCWarning(lcServerList) << "server list unfinished after" << LIST_DEADLINE_MS << "ms; given up";
+        request->giveUp();
+    });
+    deadline->start(LIST_DEADLINE_MS);
 }
 
 bool GameServerNetwork::parseJSONStringFromServer(const QString& json)
@@ -100,13 +153,28 @@ bool GameServerNetwork::parseJSONStringFromServer(const QString& json)
     maintenanceFinishedDateTimeMS = numberOf(n.value(QStringLiteral("maintenanceFinishedDateTimeMS")));
 
     QList<GameServer> list;
-    for (const QJsonValue& e : servers.toArray()) {
+    const QJsonArray entries = servers.toArray();
+    qsizetype index = -1;
+    for (const QJsonValue& e : entries) {
+        ++index;
         const QJsonObject o = e.toObject();
+        const QJsonValue ip = o.value(QStringLiteral("IP"));
+        const QString host = ip.isString() ? ip.toString().trimmed() : QString();
+        const QString port = portOf(o.value(QStringLiteral("port")));
+        if (!e.isObject() || !isUsableAddress(host, port)) {
+            qCWarning(lcServerList) << "server list entry" << index << "is not a server address; skipped";
+            continue;
+        }
+        if (list.size() == MAX_SERVERS_USED) {
+            qCWarning(lcServerList) << "server list has more than" << MAX_SERVERS_USED
+                                    << "servers; the rest are not used";
+            break;
+        }
         GameServer s;
         const double id = numberOf(o.value(QStringLiteral("id")));
         s.id = (std::isfinite(id) && std::fabs(id) <= 2147483647.0) ? qint32(id) : 0;
         s.name = textOf(o.value(QStringLiteral("name")));
-        s.IP_Port = create_IP_Port(textOf(o.value(QStringLiteral("IP"))), textOf(o.value(QStringLiteral("port"))));
+        s.IP_Port = create_IP_Port(host, port);
         s.state = textOf(o.value(QStringLiteral("state")));
         list.append(s);
     }
@@ -185,6 +253,7 @@ void GameServerNetwork::reset()
     maintenanceFinishedDateTimeMS = 0;
     GameServers.clear();
     isDispatchEvents = true;
+    reloadBackoff().reset();
 }
 
 } // namespace felt

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include "network/Backoff.h"
+
 #include <limits>
 #include <utility>
 
@@ -29,6 +31,15 @@ class GameServerNetwork {
 public:
     GameServerNetwork() = delete;
 
+    // What one list may cost: a load that hasn't finished by the deadline fails
+    // however its bytes trickle in (a larger body than any web reply may have is
+    // refused by the request itself), and only the first entries that can be
+    // servers are used.
+    static constexpr int LIST_DEADLINE_MS = 20000;
+    static constexpr int MAX_SERVERS_USED = 32;
+    // Pauses before loading a list again after a failed load, doubling to this.
+    static constexpr int RELOAD_CAP_MS = 60000;
+
     static inline bool isAcceptingConnections = false;
     static inline QString downForMaintenanceMessage; // null: none
     static inline QString connectionMessage;
@@ -42,8 +53,15 @@ public:
     // dispatchEvents is set; never retries.
     static void loadGameServerNetwork(const QString& url, bool dispatchEvents = true);
     // Reads a response into the fields; false (list left empty, service-wide
-    // values unchanged) for a text that is not a server list.
+    // values unchanged) for a text that is not a server list. An entry that can't
+    // be a server (no host or port, a port out of range, a malformed address) is
+    // skipped with a log line.
     static bool parseJSONStringFromServer(const QString& json);
+    // Whether host and port texts can name a game server.
+    static bool isUsableAddress(const QString& host, const QString& port);
+
+    // The pauses of the list reloads; reset by a load that gives servers to try.
+    static Backoff& reloadBackoff();
 
     // The first entry with this key, or nullptr.
     static GameServer* getGameServer(const QString& ipPort);

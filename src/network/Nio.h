@@ -42,6 +42,9 @@ public:
     // Writes whole frames and flushes. A write before the socket is up fails the
     // connection; after a close or failure it is dropped (the connection is gone).
     void writeData(const QByteArray& frame);
+    // Gives up on a connecting or open socket as if it had failed: closed, then
+    // one nioFailed(). Nothing when it is neither.
+    void fail() { socketHosed(); }
 
     State state() const { return m_state; }
     bool isOpen() const { return m_state == State::Open; }

@@ -21,13 +21,21 @@ ServerConnection::ServerConnection(const QString& ipPort, const QString& name, q
     , nio(new Nio(ipPort, this, this))
     , m_worker(std::make_unique<Worker>(this))
     , m_pingTimer(Timing::createTimer(this))
+    , m_greetingTimer(Timing::createTimer(this))
+    , m_retryTimer(Timing::createTimer(this))
 {
     QObject::connect(m_pingTimer, &Timer::timeout, this, &ServerConnection::ping);
+    m_greetingTimer->setSingleShot(true);
+    QObject::connect(m_greetingTimer, &Timer::timeout, this, &ServerConnection::greetingTimedOut);
+    m_retryTimer->setSingleShot(true);
+    QObject::connect(m_retryTimer, &Timer::timeout, this, [this] { ServerConnectionManager::retryConnection(this); });
 }
 
 ServerConnection::~ServerConnection()
 {
     m_pingTimer->stop();
+    m_greetingTimer->stop();
+    m_retryTimer->stop();
     nio->close();
 }
 
@@ -36,8 +44,30 @@ bool ServerConnection::isPingTimerActive() const
     return m_pingTimer->isActive();
 }
 
+bool ServerConnection::isAwaitingGreeting() const
+{
+    return m_greetingTimer->isActive();
+}
+
+bool ServerConnection::isAttemptInFlight() const
+{
+    return isConnectingAttempting || m_greetingTimer->isActive();
+}
+
+void ServerConnection::scheduleRetry(int delayMs)
+{
+    m_retryTimer->start(delayMs);
+}
+
+bool ServerConnection::isRetryPending() const
+{
+    return m_retryTimer->isActive();
+}
+
 void ServerConnection::connect()
 {
+    m_retryTimer->stop();
+    isQueued = false;
     isConnectingAttempting = true;
     nio->connect();
 }
@@ -45,14 +75,25 @@ void ServerConnection::connect()
 void ServerConnection::closeSocket()
 {
     isConnectingAttempting = false;
+    isQueued = false;
     m_pingTimer->stop();
+    m_greetingTimer->stop();
+    m_retryTimer->stop();
     nio->close();
 }
 
 void ServerConnection::setConnected()
 {
     isConnectingAttempting = false;
+    m_greetingTimer->start(GREETING_TIMEOUT_MS);
     ServerConnectionManager::socketConnected(this);
+}
+
+void ServerConnection::greetingTimedOut()
+{
+    // A server that took the connection and never greeted counts as failed.
+    if (!isConnected)
+        nio->fail();
 }
 
 void ServerConnection::setDisconnected()
@@ -62,6 +103,7 @@ void ServerConnection::setDisconnected()
     isLoginPending = false;
     isConnectingAttempting = false;
     m_pingTimer->stop();
+    m_greetingTimer->stop();
     ServerConnectionManager::connectionDisconnected(IP_Port);
 }
 
@@ -73,10 +115,13 @@ void ServerConnection::serverConnected(qint32 id, const QString& salt1, const QS
     gameServerVersion = serverVersion;
     isConnected = true;
     isConnectingAttempting = false;
+    m_greetingTimer->stop();
     if (serverVersion != clientVersion) {
         ServerConnectionManager::versionUpdateRequired(serverVersion);
         return;
     }
+    hasGreeted = true;
+    ServerConnectionManager::connectionGreeted(this);
     m_pingTimer->setSingleShot(false);
     m_pingTimer->start(PING_INTERVAL_MS);
     ping();

@@ -27,6 +27,9 @@ public:
 
     static constexpr int PING_INTERVAL_MS = 5000;
     static constexpr int MAX_PING_STRIKES = 5;
+    // A server that takes the connection must greet within this, counted from the
+    // socket coming up, however its bytes are spread.
+    static constexpr int GREETING_TIMEOUT_MS = 10000;
 
     ServerConnection(const QString& ipPort, const QString& gameServerName, qint32 loginType,
         const QString& clientVersion, QObject* parent = nullptr);
@@ -49,6 +52,11 @@ public:
     bool isLoggedIn = false;
     // A login was sent and neither its confirmation nor its refusal has come.
     bool isLoginPending = false;
+    // The server's greeting with the client's version has come on this connection;
+    // until then losing it loses nothing.
+    bool hasGreeted = false;
+    // Waiting for a free place among the attempts allowed at once.
+    bool isQueued = false;
 
     qint32 ringGameTablesRunning = 0;
     qint32 connectedPlayers = 0;
@@ -64,6 +72,12 @@ public:
     qint32 pingStrikes = 0;
     qint32 pingScore = 0;
     bool isPingTimerActive() const;
+    // Between the start of an attempt and its greeting (or its failure).
+    bool isAttemptInFlight() const;
+    bool isAwaitingGreeting() const;
+    // A later attempt, after a failure before the greeting.
+    void scheduleRetry(int delayMs);
+    bool isRetryPending() const;
 
     void connect();
     void closeSocket();
@@ -89,9 +103,12 @@ private:
     void nioFailed() override;
     void nioPayload(const QByteArray& payload) override;
     void replayRememberMe();
+    void greetingTimedOut();
 
     std::unique_ptr<Worker> m_worker;
     Timer* m_pingTimer;
+    Timer* m_greetingTimer;
+    Timer* m_retryTimer;
 };
 
 } // namespace felt

@@ -6,11 +6,16 @@
 #include "events/responses/LoggedInResponse.h"
 #include "events/responses/LoggedOutResponse.h"
 #include "models/LocalPlayer.h"
+#include "network/Backoff.h"
 #include "network/GameServerNetwork.h"
 #include "network/MessageDispatcher.h"
 #include "network/ServerConnection.h"
 
+#include <QHash>
+#include <QLoggingCategory>
 #include <QPointer>
+
+Q_LOGGING_CATEGORY(lcConnections, "felt.network.connections", QtWarningMsg)
 
 namespace felt {
 
@@ -21,6 +26,9 @@ struct State {
     std::function<void(const QString&)> serverLost;
     QString pendingUsername;
     QString pendingPassword;
+    // Per server, kept across teardowns so an outage of any length backs off.
+    QHash<QString, Backoff> retries;
+    bool startingQueued = false;
 };
 
 State& state()
@@ -37,19 +45,106 @@ void retire(ServerConnection* c)
     c->deleteLater();
 }
 
+Backoff& retriesOf(const QString& ipPort)
+{
+    auto it = state().retries.find(ipPort);
+    if (it == state().retries.end())
+        it = state().retries.insert(ipPort, Backoff(ServerConnectionManager::RETRY_CAP_MS));
+    return *it;
+}
+
+// Starts the attempt now, or queues it while the attempts allowed at once run.
+void start(ServerConnection* c)
+{
+    if (ServerConnectionManager::attemptsInFlight() >= ServerConnectionManager::MAX_ATTEMPTS_AT_ONCE) {
+        c->isQueued = true;
+        return;
+    }
+    c->connect();
+}
+
+// An attempt ended: queued connections take the free places, in creation order.
+void startQueued()
+{
+    State& s = state();
+    if (s.startingQueued)
+        return;
+    s.startingQueued = true;
+    for (;;) {
+        if (ServerConnectionManager::attemptsInFlight() >= ServerConnectionManager::MAX_ATTEMPTS_AT_ONCE)
+            break;
+        ServerConnection* next = nullptr;
+        for (ServerConnection* c : s.connections) {
+            if (c->isQueued) {
+                next = c;
+                break;
+            }
+        }
+        if (!next)
+            break;
+        next->connect();
+    }
+    s.startingQueued = false;
+}
+
+// Whether the last list still offers this server (an empty list is being reloaded).
+bool stillListed(const QString& ipPort)
+{
+    if (GameServerNetwork::GameServers.isEmpty())
+        return true;
+    const GameServer* server = GameServerNetwork::getGameServer(ipPort);
+    return server && !server->isDown();
+}
+
 } // namespace
 
 void ServerConnectionManager::createConnection(const QString& ipPort, const QString& name, qint32 loginType,
     const QString& version)
 {
     if (ServerConnection* existing = getConnection(ipPort)) {
-        if (!existing->isConnected && !existing->isConnectingAttempting)
-            existing->connect();
+        if (!existing->isConnected && !existing->isAttemptInFlight() && !existing->isQueued
+            && !existing->isRetryPending())
+            start(existing);
         return;
     }
     auto* c = new ServerConnection(ipPort, name, loginType, version);
     add(c);
-    c->connect();
+    start(c);
+}
+
+int ServerConnectionManager::attemptsInFlight()
+{
+    int n = 0;
+    for (ServerConnection* c : state().connections)
+        n += c->isAttemptInFlight() ? 1 : 0;
+    return n;
+}
+
+int ServerConnectionManager::queuedConnections()
+{
+    int n = 0;
+    for (ServerConnection* c : state().connections)
+        n += c->isQueued ? 1 : 0;
+    return n;
+}
+
+void ServerConnectionManager::connectionGreeted(ServerConnection* connection)
+{
+    retriesOf(connection->IP_Port).reset();
+    GameServerNetwork::reloadBackoff().reset();
+    startQueued();
+}
+
+void ServerConnectionManager::retryConnection(ServerConnection* connection)
+{
+    if (getConnection(connection->IP_Port) != connection || connection->isConnected
+        || connection->isAttemptInFlight())
+        return;
+    if (!stillListed(connection->IP_Port)) {
+        remove(connection->IP_Port);
+        return;
+    }
+    start(connection);
 }
 
 void ServerConnectionManager::add(ServerConnection* connection)
@@ -210,6 +305,22 @@ void ServerConnectionManager::connectionDisconnected(const QString& ipPort)
     ServerConnection* c = getConnection(ipPort);
     if (!c)
         return; // already out of the registry: nothing more to report
+    if (!c->hasGreeted) {
+        // Refused, timed out or silent: no session existed, so nothing was lost and
+        // nothing is torn down; the server is tried again after a growing pause.
+        // (Rows it may have pushed before greeting still leave the lobbies.)
+        if (state().serverLost)
+            state().serverLost(ipPort);
+        if (stillListed(ipPort)) {
+            const int delay = retriesOf(ipPort).nextDelayMs(RETRY_FIRST_MS);
+            qCDebug(lcConnections) << "no greeting from" << ipPort << "- trying again in" << delay << "ms";
+            c->scheduleRetry(delay);
+        } else {
+            remove(ipPort);
+        }
+        startQueued();
+        return;
+    }
     if (state().serverLost)
         state().serverLost(ipPort);
     LocalPlayer::isConnected = getConnectedConnections() > 0;
@@ -219,6 +330,7 @@ void ServerConnectionManager::connectionDisconnected(const QString& ipPort)
     else
         remove(ipPort);
     aggregateConnectedStats();
+    startQueued();
 }
 
 void ServerConnectionManager::setPingScore(ServerConnection*)
@@ -280,6 +392,7 @@ void ServerConnectionManager::reset()
     auto& list = state().connections;
     while (!list.isEmpty())
         retire(list.takeLast());
+    state().retries.clear();
     state().pendingUsername.clear();
     state().pendingPassword.clear();
 }

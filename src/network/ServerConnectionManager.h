@@ -16,6 +16,15 @@ class ServerConnectionManager {
 public:
     ServerConnectionManager() = delete;
 
+    // Attempts (from the start of the connect to the greeting) running at once;
+    // further connections wait their turn.
+    static constexpr int MAX_ATTEMPTS_AT_ONCE = 8;
+    // Pauses before trying again a server that failed before greeting.
+    static constexpr int RETRY_FIRST_MS = 2000;
+    static constexpr int RETRY_CAP_MS = 60000;
+
+    // Creates and connects a connection for the key, or connects an existing one
+    // that is neither connected, trying, waiting for its turn nor waiting to retry.
     static void createConnection(const QString& ipPort, const QString& name, qint32 loginType, const QString& version);
     static void add(ServerConnection* connection);
     static ServerConnection* getConnection(const QString& ipPort);
@@ -39,6 +48,11 @@ public:
     static void connectionLoggedIn(const QString& nickname, ServerConnection* connection);
     static void connectionLoggedOut(ServerConnection* connection, qint32 logoutCode);
     static void connectionDisconnected(const QString& ipPort);
+    static void connectionGreeted(ServerConnection* connection);
+    static void retryConnection(ServerConnection* connection);
+    // Attempts under way, and connections waiting for their turn.
+    static int attemptsInFlight();
+    static int queuedConnections();
     static void setPingScore(ServerConnection* connection);
     static void aggregateConnectedStats();
 

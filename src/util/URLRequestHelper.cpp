@@ -128,6 +128,17 @@ URLRequestHelper::URLRequestHelper(const QString& url, std::function<void(const 
     });
 }
 
+void URLRequestHelper::giveUp()
+{
+    if (m_done)
+        return;
+    if (m_reply) {
+        m_reply->disconnect(this);
+        m_reply->abort();
+    }
+    finish(false, {});
+}
+
 URLRequestHelper::~URLRequestHelper()
 {
     if (m_reply) {

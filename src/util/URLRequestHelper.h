@@ -36,6 +36,10 @@ public:
     // Whether an address may be requested.
     static bool isAllowedUrl(const QString& url);
 
+    // Ends an unfinished request with onFailure (a caller's deadline; the
+    // time-out below only measures silence).
+    void giveUp();
+
     // Time-out of a transfer in milliseconds (15000 by default).
     static void setTransferTimeout(int ms);
     static int transferTimeout();

@@ -41,7 +41,7 @@ void ConnectingScreen::initialize()
     bindSimple(ConnectionEventDispatcher::GAME_SERVER_LIST_LOADED, [this] { listLoaded(); });
     bindSimple(ConnectionEventDispatcher::ERROR_LOADING_GAME_SERVER_LIST, [this] {
         setMessage(Loc(QStringLiteral("ErrorLoadingGameServerList")));
-        later(3, [this] { loadGameServerNetwork(); });
+        reloadLater(ERROR_RELOAD_SECS);
     });
     bindTyped<ServerConnection*>(ConnectionEventDispatcher::CONNECTED_TO_A_GAME_SERVER,
         [this](ServerConnection* c) { connected(c); });
@@ -68,9 +68,21 @@ void ConnectingScreen::loadGameServerNetwork()
     GameServerNetwork::loadGameServerNetwork(PHPConstants::GAME_SERVER_LIST_IP());
 }
 
+void ConnectingScreen::reloadLater(double firstSecs)
+{
+    // Reloads of one outage back off; a greeted server resets the pauses.
+    const int ms = GameServerNetwork::reloadBackoff().nextDelayMs(int(firstSecs * 1000));
+    FrameClock::instance()->cancel(m_noAnswerId);
+    m_noAnswerId = later(ms / 1000.0, [this] {
+        if (ServerConnectionManager::getConnectedConnections() == 0)
+            loadGameServerNetwork();
+    });
+}
+
 void ConnectingScreen::listLoaded()
 {
     if (!GameServerNetwork::isAcceptingConnections) {
+        GameServerNetwork::reloadBackoff().reset();
         ScreenManager* sm = ScreenManager::instance();
         sm->open(DownForMaintenanceScreen::screenConfig());
         sm->close(getTag(), getGroupName(), false);
@@ -85,16 +97,12 @@ void ConnectingScreen::listLoaded()
         ServerConnectionManager::createConnection(s.IP_Port, s.name, PHPConstants::LOGIN_TYPE, PHPConstants::VERSION);
     }
     if (!usable && ServerConnectionManager::getConnectedConnections() == 0) {
-        later(1, [this] { loadGameServerNetwork(); });
+        reloadLater(NO_SERVER_RELOAD_SECS);
         return;
     }
-    // Servers that fail before their greeting raise nothing: try the list again
-    // when none of them has answered in time.
-    FrameClock::instance()->cancel(m_noAnswerId);
-    m_noAnswerId = later(NO_ANSWER_RELOAD_SECS, [this] {
-        if (ServerConnectionManager::getConnectedConnections() == 0)
-            loadGameServerNetwork();
-    });
+    // Servers that fail before their greeting raise nothing (each is tried again
+    // by itself): read the list again when none of them has answered in time.
+    reloadLater(NO_ANSWER_RELOAD_SECS);
 }
 
 void ConnectingScreen::connected(ServerConnection*)

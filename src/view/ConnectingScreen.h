@@ -14,7 +14,11 @@ class ConnectingScreen : public ScreenLogic {
     QML_ELEMENT
     Q_PROPERTY(QString message READ message NOTIFY messageChanged)
 public:
-    // Without any answer from the servers tried, the list is loaded again after this.
+    // First pauses before the list is loaded again: after a failed load, after a
+    // list without a server to try, and without any answer from the servers
+    // tried. Further reloads of the same outage double them, up to a minute.
+    static constexpr double ERROR_RELOAD_SECS = 3;
+    static constexpr double NO_SERVER_RELOAD_SECS = 1;
     static constexpr double NO_ANSWER_RELOAD_SECS = 15;
 
     explicit ConnectingScreen(QObject* parent = nullptr);
@@ -40,6 +44,7 @@ private:
     void setMessage(const QString& m);
     void loadGameServerNetwork();
     void listLoaded();
+    void reloadLater(double firstSecs);
     void connected(ServerConnection* c);
     void connectedOpenNextScreen();
     int m_noAnswerId = 0;

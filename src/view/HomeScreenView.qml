@@ -23,7 +23,7 @@ ScreenBase {
             spacing: 10
             FormattedButton { objectName: "playNowButton"; width: parent.width; height: 46; size: 16; text: screen.tr("PlayNow"); onClicked: screen.logic.playNow() }
             FormattedButton { objectName: "publicLobbyButton"; width: parent.width; height: 42; primary: false; text: screen.tr("PublicLobby"); onClicked: screen.logic.openPublicLobby() }
-            FormattedButton { objectName: "privateRoomsButton"; width: parent.width; height: 42; primary: false; text: screen.tr("PrivateRooms") }
+            FormattedButton { objectName: "privateRoomsButton"; width: parent.width; height: 42; primary: false; text: screen.tr("PrivateRooms"); onClicked: PrivateRoomHub.openRoomsAndLeagues() }
             FormattedButton { objectName: "findHomeGame"; width: parent.width; height: 42; primary: false; text: screen.tr("FindHomeGame") }
             FormattedButton { objectName: "playChipsGoldButton"; width: parent.width; height: 42; primary: false; text: screen.tr("PlayChipsGold"); onClicked: screen.logic.playChipsGold() }
         }
@@ -68,6 +68,15 @@ ScreenBase {
             text: screen.tr("UserManual"); size: 12; color: "#888888"
             touchable: true
             onTriggered: screen.logic.openUserManual()
+        }
+        // Developer builds only.
+        Loader {
+            objectName: "devEntry"
+            active: BuildInfo.devTools
+            source: active ? BuildInfo.devEntryUrl : ""
+            anchors.left: parent.left; anchors.leftMargin: 8
+            anchors.bottom: parent.bottom; anchors.bottomMargin: 8
+            height: 30
         }
     }
 }

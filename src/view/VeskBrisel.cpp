@@ -34,6 +34,7 @@
 #include "view/helpers/screenManager/ScreenManager.h"
 #include "view/localization/LanguageScreen.h"
 #include "view/tournament/TournamentLobbyOpeners.h"
+#include "view/privateRoom/PrivateRoomOpeners.h"
 
 #include "models/SatelliteTicketPlayerWithParentTicketModel.h"
 #include "view/tournament/satellite/SatelliteTicketForPlayerView.h"
@@ -220,6 +221,8 @@ void VeskBrisel::initialize()
     bindTournamentLobbyOpeners(*this);
     // Tournament entry: the query replies and the bust-out report open the registration and re-entry dialogs.
     TourneyEntryRoutes::bindOn(*this);
+    // Private rooms and leagues: entering a room, its lobby, the hub's screens.
+    bindPrivateRoomOpeners(*this);
     bindTyped<BackAction>(LobbyEventDispatcher::BACK_BUTTON_PRESSED, [this](const BackAction& action) {
         if (drawerVisible())
             drawerCall("hide");

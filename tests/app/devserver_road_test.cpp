@@ -33,6 +33,14 @@
 #include "view/table/RingGameTableView.h"
 #include "view/table/misc/BetPanel.h"
 #include "view/table/ConnectingOverlay.h"
+#include "models/LobbyTourneyGridRowModel.h"
+#include "view/lobby/LobbyScreen.h"
+#include "view/tournament/TournamentViewCOMPLETED.h"
+#include "view/tournament/TournamentViewREGISTERING.h"
+#include "view/tournament/TournamentViewRUNNING.h"
+#include "view/privateRoom/dialogs/PRViewInvites.h"
+#include "view/privateRoom/lobby/PRLobbyScreen.h"
+#include "view/privateRoom/prView/PRsLeaguesScreen.h"
 
 #include <QQuickItem>
 
@@ -383,4 +391,104 @@ TEST_F(DevServerRoad, FastFoldPoolMovesTheHeroToAFreshTableEachHand)
     scene.save(QStringLiteral("devserver_7_pool_next_table"));
 }
 
+// The dev server's sit-and-go from the lobby row to its end: register, the start
+// hands the lobby over to the running one, levels and bust-outs arrive, and the
+// finished tournament opens its completed lobby.
+TEST_F(DevServerRoad, SitAndGoFromRegistrationToTheCompletedLobby)
+{
+    startAndLogIn();
+    scene.click(find("publicLobbyButton"));
+    settle();
+    ASSERT_TRUE(waitFor([&] { return tag() == "PublicLobbyScreen"; }));
+    const auto lobby = LobbyFactory::getLobby(1, -1);
+    ASSERT_TRUE(waitFor([&] { return lobby->sng.rows().size() == 1 && lobby->mtt.rows().size() == 1; }));
+    const auto row = lobby->sng.rows()[0];
+    EXPECT_EQ(row->tournamentState, GameConstants::REGISTERING);
+    LobbyScreen::viewTournament(*row);
+    TournamentViewREGISTERING* reg = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        reg = qobject_cast<TournamentViewREGISTERING*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+        return reg && reg->currentStateVesk() == "summaryGroup";
+    }));
+    ASSERT_TRUE(reg->registerVisible());
+    scene.window->grabWindow();
+    scene.click(find("registerButton"));
+    ASSERT_TRUE(waitFor([] { return PopupManager::instance()->count() > 0; }));
+    scene.window->grabWindow();
+    QQuickItem* dialog = PopupManager::instance()->topPopUp();
+    QQuickItem* registerInDialog = dialog ? dialog->findChild<QQuickItem*>("registerButton") : nullptr;
+    ASSERT_TRUE(registerInDialog);
+    scene.click(registerInDialog);
+
+    // Full: the registering lobby hands over to the running one.
+    TournamentViewRUNNING* running = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        running = qobject_cast<TournamentViewRUNNING*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+        return running && running->currentStateVesk() == "summaryGroup";
+    }));
+    PopupManager::instance()->removeAllPopUps();
+    EXPECT_EQ(running->lists().ranking()->count(), 6);
+    EXPECT_EQ(running->lists().tables()->count(), 1);
+    scene.save(QStringLiteral("devserver_5_sitngo_running"));
+    const QString firstLevel = running->levelString();
+    ASSERT_TRUE(waitFor([&] {
+        for (int i = 0; i < running->lists().ranking()->count(); ++i)
+            if (running->lists().ranking()->value(i, "chipsLabel").toString() == Loc("FINISHED"))
+                return true;
+        return false;
+    }, 60000));
+    ASSERT_TRUE(waitFor([&] { return running->levelString() != firstLevel; }, 60000));
+
+    // The end: the completed lobby with its paid places.
+    TournamentViewCOMPLETED* done = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        done = qobject_cast<TournamentViewCOMPLETED*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+        return done && done->currentStateVesk() == "summaryGroup";
+    }, 90000));
+    ASSERT_EQ(done->placementRows().size(), 2);
+    EXPECT_EQ(done->placementRows()[0].toMap().value("rankLabel").toString(), "1st");
+    scene.save(QStringLiteral("devserver_6_sitngo_completed"));
+// The dev account's rooms: the hosted room shows its ring table and sit-and-go, the
+// table opens, and the league's invitation enters the league.
+TEST_F(DevServerRoad, PrivateRoomsHostedRoomAndLeagueInvitation)
+{
+    startAndLogIn();
+    scene.click(find("privateRoomsButton"));
+    ASSERT_TRUE(waitFor([&] { return tag() == "PRsLeaguesScreen"; }));
+    auto* rooms = qobject_cast<PRsLeaguesScreen*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+    ASSERT_TRUE(rooms);
+    ASSERT_TRUE(waitFor([&] { return rooms->roomsNum() == 2; }));
+    EXPECT_EQ(rooms->rows()[0].toMap().value("roomName").toString(), "Dev's Home Game");
+    EXPECT_EQ(rooms->invitesUnread(), 1);
+    scene.save(QStringLiteral("devserver_8_rooms"));
+
+    rooms->rowTapped(0);
+    ASSERT_TRUE(waitFor([&] { return tag() == "PRLobbyScreen: 2|1001"; }));
+    auto* lobby = qobject_cast<PRLobbyScreen*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+    ASSERT_TRUE(lobby);
+    EXPECT_TRUE(lobby->isHostRole());
+    ASSERT_TRUE(waitFor([&] { return lobby->tablesNum() == 1 && lobby->sngsNum() == 1 && lobby->joinRequests() == 1; }));
+    scene.save(QStringLiteral("devserver_9_room_lobby"));
+    lobby->ringGameTapped(0);
+    ASSERT_TRUE(waitFor([&] { return qobject_cast<RingGameTableView*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen())); }));
+    const QString tableTag = tag();
+
+    // The league's invitation, accepted from the rooms list.
+    ScreenManager::instance()->open(PRViewInvites::screenConfig());
+    auto* invites = qobject_cast<PRViewInvites*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+    ASSERT_TRUE(invites);
+    ASSERT_TRUE(waitFor([&] { return invites->count() == 1; }));
+    invites->rowTapped(0);
+    settle();
+    invites->joinRoomButton_triggeredHandler();
+    settle();
+    QQuickItem* yes = button(PopupManager::instance()->topPopUp(), Loc(QStringLiteral("Yes")));
+    ASSERT_TRUE(yes);
+    scene.click(yes);
+    ASSERT_TRUE(waitFor([&] { return tag() == "LeagueLobbyScreen: 3|1003"; }));
+    scene.save(QStringLiteral("devserver_10_league_lobby"));
+    EXPECT_NE(tableTag, tag());
+}
+
 } // namespace
+

@@ -5,6 +5,7 @@
 #include "support/ScriptedGameServer.h"
 #include "support/ServerListServer.h"
 
+#include "Loc.h"
 #include "PHPConstants.h"
 #include "network/WireReader.h"
 #include "customBootstrap/BackgroundCleanupManager.h"
@@ -15,6 +16,8 @@
 #include "models/LocalPlayer.h"
 #include "network/GameServerNetwork.h"
 #include "network/ServerConnectionManager.h"
+#include "network/Backoff.h"
+#include "network/Timing.h"
 #include "platform/AppLifecycle.h"
 #include "platform/location/ScriptedLocationBackend.h"
 #include "dravik/oneSignal/PushNotificationManager.h"
@@ -27,6 +30,7 @@
 
 #include <QCryptographicHash>
 #include <QSignalSpy>
+#include <QTcpServer>
 
 using namespace felt;
 using felt::test::PayloadBuilder;
@@ -379,4 +383,95 @@ TEST_F(ShellRoad, ServerDialogsPopTheirTextAsPlainText)
     ASSERT_TRUE(waitFor([&] { return lobbyDialogs().size() == 2; }));
     settle();
     scene.save(QStringLiteral("side_server_dialogs"));
+}
+
+TEST_F(ShellRoad, BadDeadAndSilentEntriesBesideAGoodServerStillLeadToHomeAndALogin)
+{
+    ManualTiming timing;
+    Timing::setSource(&timing);
+    ScriptedGameServer silent; // takes the connection and never greets
+    ASSERT_TRUE(silent.listen());
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+    const quint16 dead = probe.serverPort();
+    probe.close();
+    list.setJson(QStringLiteral(R"({"GameServerNetwork":{"isAcceptingConnections":1},"GameServers":[
+        {"id":1,"name":"dead","IP":"127.0.0.1","port":%1,"state":"RUNNING"},
+        {"id":2,"name":"bad port","IP":"127.0.0.1","port":99999999,"state":"RUNNING"},
+        {"id":3,"name":"bad address","IP":"[::1","port":9003,"state":"RUNNING"},
+        {"id":4,"name":"array","IP":["127.0.0.1"],"port":9004,"state":"RUNNING"},
+        {"id":5,"name":"silent","IP":"127.0.0.1","port":%2,"state":"RUNNING"},
+        {"id":7,"name":"Felt 1","IP":"127.0.0.1","port":%3,"state":"RUNNING"}]})")
+                     .arg(dead)
+                     .arg(silent.port())
+                     .arg(game.port())
+                     .toUtf8());
+    passStartToHome();
+    EXPECT_EQ(GameServerNetwork::GameServers.size(), 3) << "the entries that can't be servers are skipped";
+    settle();
+    EXPECT_EQ(PopupManager::instance()->count(), 0) << "no connection-lost alert";
+
+    game.setAutoReply([this](int c, const ScriptedGameServer::Frame& f) {
+        if (f.messageId() == 1)
+            game.sendPayload(c, PayloadBuilder(3).i32(42).str("Anna").payload());
+    });
+    scene.click(find("loginGroup"));
+    QQuickItem* dialog = PopupManager::instance()->topPopUp();
+    ASSERT_TRUE(dialog);
+    dialog->findChild<QQuickItem*>("usernameInput")->setProperty("text", "anna");
+    dialog->findChild<QQuickItem*>("passwordInput")->setProperty("text", "secret");
+    settle();
+    scene.click(dialog->findChild<QQuickItem*>("loginButton"));
+    ASSERT_TRUE(waitFor([] { return LocalPlayer::isLoggedIn; }));
+
+    // The silent server is given up at its greeting deadline and the dead one keeps
+    // being retried; neither tears the good session down.
+    ASSERT_TRUE(silent.waitForConnections(1));
+    for (int i = 0; i < 12; ++i) {
+        timing.advance(1000);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_TRUE(silent.waitForDisconnected(0));
+    settle();
+    EXPECT_EQ(tag(), "HomeScreen");
+    EXPECT_TRUE(LocalPlayer::isLoggedIn);
+    EXPECT_EQ(ServerConnectionManager::getConnectedConnections(), 1);
+    EXPECT_EQ(ServerConnectionManager::getConnections().size(), 3);
+    EXPECT_TRUE(game.isOpen(0));
+    EXPECT_TRUE(silent.waitForConnections(2)) << "tried again after its pause";
+    ServerConnectionManager::reset();
+    Timing::setSource(nullptr);
+}
+
+TEST_F(ShellRoad, AFailingListIsLoadedAgainAfterGrowingPausesUntilAServerGreets)
+{
+    Backoff::setRandom([] { return 0.0; });
+    list.setStatus(500);
+    scene.click(find("okButton"));
+    advance(1);
+    location.sendFix(1, 2);
+    ASSERT_TRUE(waitFor([&] { return tag() == "ConnectingScreen"; }));
+    const auto message = [] {
+        return ScreenManager::logicOf(ScreenManager::instance()->currentScreen())->property("message").toString();
+    };
+    const QString error = Loc(QStringLiteral("ErrorLoadingGameServerList"));
+    int requests = 1;
+    for (double pause : { 3.0, 6.0, 12.0, 24.0, 48.0, 60.0, 60.0 }) {
+        SCOPED_TRACE(pause);
+        ASSERT_TRUE(list.waitForRequests(requests));
+        ASSERT_TRUE(waitFor([&] { return message() == error; }));
+        advance(pause - 0.3);
+        QTest::qWait(50);
+        EXPECT_EQ(list.requests().size(), requests) << "loaded again too early";
+        advance(0.4);
+        ++requests;
+    }
+    // The list comes back: its server greets, home opens and the pauses start over.
+    ASSERT_TRUE(list.waitForRequests(requests));
+    ASSERT_TRUE(waitFor([&] { return message() == error; }));
+    list.setStatus(200);
+    advance(60.1);
+    ASSERT_TRUE(waitFor([&] { return tag() == "HomeScreen"; }));
+    EXPECT_EQ(GameServerNetwork::reloadBackoff().failures(), 0);
+    Backoff::setRandom({});
 }

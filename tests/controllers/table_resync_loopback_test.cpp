@@ -47,24 +47,61 @@ protected:
     ServerConnection* connection = nullptr;
 };
 
-TEST_F(ResyncLoopback, EachOutOfOrderMessageSendsCSyncOnTheTablesOwnConnection)
+// A seat-money message with the given event number.
+QByteArray seatMoney(qint32 eventNumber, qint32 tableID)
+{
+    return PayloadBuilder(Move::s_seatMoney).i32(eventNumber).i32(GameConstants::FAST_HOLDEM_LIMIT).i32(-1)
+        .i32(tableID).i32(0).money(5).payload();
+}
+
+// A compressed snapshot of an empty six-seat table.
+QByteArray emptySnapshot(qint32 eventNumber, qint32 tableID)
+{
+    PayloadBuilder p(Move::s_sync);
+    p.i32(eventNumber).i32(GameConstants::FAST_HOLDEM_LIMIT).i32(-1).i32(tableID).f64(1).f64(0);
+    p.i32(-1).i32(-1).i32(-1).i32(-1).i32(-1).i32(-1).i32(-1).i32(-1).i32(-1);
+    p.money(0).money(0).money(0).i32(0).i32(-1).i32(0).boolean(false).f64(0).i32(-1);
+    return p.compressedPayload();
+}
+
+TEST_F(ResyncLoopback, ABurstBehindAGapSendsOneCSyncUntilTheSnapshotComes)
 {
     auto table = std::make_shared<TableController>(server.addressKey(), 1, -1, GameConstants::FAST_HOLDEM_LIMIT, -1,
                                                    42, 6, 2);
+    auto probe = std::make_shared<TableController>(server.addressKey(), 1, -1, GameConstants::FAST_HOLDEM_LIMIT, -1,
+                                                   43, 6, 2);
     TableControllerFactory::addController(table);
-    EXPECT_TRUE(table->eventNumberStuff(GameConstants::FAST_HOLDEM_LIMIT, -1, 42, 1));
-    EXPECT_FALSE(table->eventNumberStuff(GameConstants::FAST_HOLDEM_LIMIT, -1, 42, 3));
-    EXPECT_FALSE(table->eventNumberStuff(GameConstants::FAST_HOLDEM_LIMIT, -1, 42, 4));
+    TableControllerFactory::addController(probe);
+    const TableModel& m = *table->getTableModel();
+    // 2,000 table messages after a gap, in one stream.
+    QByteArray burst;
+    for (qint32 n = 5; n < 2005; ++n)
+        burst += test::frameOfPayload(seatMoney(n, 42));
+    // A gap at another table behind the burst: its request comes after the burst is handled.
+    burst += test::frameOfPayload(seatMoney(9, 43));
+    server.sendRaw(0, burst);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return server.messages(Move::c_sync).size() >= 2; }, 5000));
+    const auto syncs = server.messages(Move::c_sync);
+    ASSERT_EQ(syncs.size(), 2);
+    EXPECT_EQ(intAt(syncs[1].payload, 3), 43);
+    const QByteArray sync = syncs[0].payload;
+    ASSERT_EQ(sync.size(), 20);
+    EXPECT_EQ(intAt(sync, 0), 15); // c_sync
+    EXPECT_EQ(intAt(sync, 1), GameConstants::FAST_HOLDEM_LIMIT);
+    EXPECT_EQ(intAt(sync, 2), -1);
+    EXPECT_EQ(intAt(sync, 3), 42);
+    EXPECT_EQ(intAt(sync, 4), 7); // the connection's player id
+    EXPECT_DOUBLE_EQ(m.seats[0]->money, 0) << "every message behind the gap is dropped";
 
-    ASSERT_TRUE(QTest::qWaitFor([this] { return server.messages(Move::c_sync).size() == 2; }, 5000));
-    for (const auto& frame : server.messages(Move::c_sync)) {
-        ASSERT_EQ(frame.payload.size(), 20);
-        EXPECT_EQ(intAt(frame.payload, 0), 15); // c_sync
-        EXPECT_EQ(intAt(frame.payload, 1), GameConstants::FAST_HOLDEM_LIMIT);
-        EXPECT_EQ(intAt(frame.payload, 2), -1);
-        EXPECT_EQ(intAt(frame.payload, 3), 42);
-        EXPECT_EQ(intAt(frame.payload, 4), 7); // the connection's player id
-    }
+    // The snapshot answers; the next message applies, and a new gap asks again.
+    server.sendPayload(0, emptySnapshot(3000, 42));
+    server.sendPayload(0, seatMoney(3001, 42));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m.seats[0]->money == 5; }, 5000));
+    EXPECT_TRUE(m.isTableSyncedYet);
+    server.sendPayload(0, seatMoney(3005, 42));
+    server.sendPayload(0, seatMoney(3006, 42));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return server.messages(Move::c_sync).size() == 3; }, 5000));
+    EXPECT_EQ(intAt(server.messages(Move::c_sync)[2].payload, 3), 42);
 }
 
 TEST_F(ResyncLoopback, NothingIsSentForATableOfAnUnknownServer)

@@ -79,14 +79,24 @@ TEST_F(TableSync, GateAcceptsOnlyTheSuccessor)
     }
 }
 
-TEST_F(TableSync, EveryMessageAfterAGapAsksAgainUntilTheSnapshot)
+TEST_F(TableSync, ABurstBehindOneGapAsksOnceUntilTheSnapshotOrTheRetryTime)
 {
     auto t = ringTable();
     t->getTableModel()->eventNumber = 6;
     EXPECT_TRUE(t->eventNumberStuff(RING, -1, 42, 7));
-    EXPECT_FALSE(t->eventNumberStuff(RING, -1, 42, 9));
-    EXPECT_FALSE(t->eventNumberStuff(RING, -1, 42, 10));
-    EXPECT_EQ(requests.sent.size(), 2); // nothing remembers a request as pending
+    // 2,000 messages behind one gap: one request, every message dropped.
+    for (int n = 9; n < 2009; ++n)
+        EXPECT_FALSE(t->eventNumberStuff(RING, -1, 42, n));
+    EXPECT_EQ(requests.sent.size(), 1);
+    EXPECT_TRUE(t->isResyncPending());
+    // No answer: asked again once the retry time has passed, and only then.
+    now += TableController::RESYNC_RETRY_MS - 1;
+    EXPECT_FALSE(t->eventNumberStuff(RING, -1, 42, 3000));
+    EXPECT_EQ(requests.sent.size(), 1);
+    now += 1;
+    EXPECT_FALSE(t->eventNumberStuff(RING, -1, 42, 3001));
+    EXPECT_FALSE(t->eventNumberStuff(RING, -1, 42, 3002));
+    EXPECT_EQ(requests.sent.size(), 2);
 
     SyncTableRecord snap;
     snap.gameTypeID = RING;
@@ -94,8 +104,15 @@ TEST_F(TableSync, EveryMessageAfterAGapAsksAgainUntilTheSnapshot)
     snap.eventNumber = 12;
     t->applySync(snap, {});
     EXPECT_TRUE(t->getTableModel()->isTableSyncedYet);
-    EXPECT_FALSE(t->eventNumberStuff(RING, -1, 42, 12));
+    EXPECT_FALSE(t->isResyncPending());
     EXPECT_TRUE(t->eventNumberStuff(RING, -1, 42, 13));
+    // The snapshot ended the wait: the next gap asks at once.
+    EXPECT_FALSE(t->eventNumberStuff(RING, -1, 42, 15));
+    EXPECT_EQ(requests.sent.size(), 3);
+    // A clock set back doesn't hold requests back for ever.
+    now -= 60'000;
+    EXPECT_FALSE(t->eventNumberStuff(RING, -1, 42, 16));
+    EXPECT_EQ(requests.sent.size(), 4);
 }
 
 TEST_F(TableSync, GateComparesIdsExactlyAndAsksNothingForAnotherTable)
@@ -214,29 +231,30 @@ TEST_F(TableSync, SnapshotCardFlagsFollowTheFirstTwoCards)
     }
 }
 
-TEST_F(TableSync, RenderViewOnlyOnTheFirstSnapshotAfterALoss)
+TEST_F(TableSync, EverySnapshotIsDrawnWhileAViewIsBound)
 {
     auto t = ringTable();
     RecordingTableView view;
     t->setTableView(&view);
     t->applySync(tablePart(1), {});
-    t->applySync(tablePart(2), {});
-    EXPECT_EQ(view.calls.count("renderView"), 1);
+    // In sync already: the new state is drawn too, so screen and model agree.
+    t->applySync(tablePart(2), {seatRecord(3, "late", 40)});
+    EXPECT_EQ(view.calls.count("renderView"), 2);
 
     EXPECT_FALSE(t->eventNumberStuff(RING, -1, 42, 9)); // gap
     t->applySync(tablePart(9), {});
-    t->applySync(tablePart(9), {});
-    EXPECT_EQ(view.calls.count("renderView"), 2);
+    EXPECT_EQ(view.calls.count("renderView"), 3);
 }
 
-TEST_F(TableSync, SnapshotWithoutAViewMarksSyncedAndDrawsNothingLater)
+TEST_F(TableSync, SnapshotWithoutAViewMarksSyncedAndDrawsWhenOneIsBound)
 {
     auto t = ringTable();
     t->applySync(tablePart(4), {});
+    EXPECT_TRUE(t->getTableModel()->isTableSyncedYet);
     RecordingTableView view;
     t->setTableView(&view);
     t->applySync(tablePart(5), {});
-    EXPECT_TRUE(view.calls.isEmpty());
+    EXPECT_EQ(view.calls.count("renderView"), 1);
 }
 
 TEST_F(TableSync, SnapshotOfAnotherTableIsSkippedButStillEndsTheResync)

@@ -130,7 +130,8 @@ TEST_F(TableWireTest, AGapDropsNumberedMessagesAndAsksForASnapshotButNotUnnumber
     EXPECT_FALSE(t->getTableModel()->isTableSyncedYet);
     feed(numbered(Move::s_assignDB, 4, RING, -1, 7).i32(5));
     EXPECT_EQ(t->getTableModel()->dealerButtonSeat, 3);
-    EXPECT_EQ(requests.sent, QStringList({"sync(127.0.0.1:1,1,-1,7)", "sync(127.0.0.1:1,1,-1,7)"}));
+    // One request per gap: the second message behind it waits for the same snapshot.
+    EXPECT_EQ(requests.sent, QStringList({"sync(127.0.0.1:1,1,-1,7)"}));
 
     feed(table(Move::s_exposeHandForGod, RING, -1, 7).i32(1).i32(12).i32(25).i32(-2).i32(-2));
     EXPECT_EQ(t->getTableModel()->seats[1]->card1, 12);

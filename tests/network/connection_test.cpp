@@ -365,38 +365,29 @@ TEST_F(ConnectionTest, LoginFailedAndLoginRequired)
     EXPECT_TRUE(QTest::qWaitFor([&] { return count(*a.server, Move::c_login) == 3; }));
 }
 
-TEST_F(ConnectionTest, EachFailureEndsInOneDisconnect)
+TEST_F(ConnectionTest, EachFailureOfAGreetedConnectionEndsInOneDisconnect)
 {
-    enum Kind { Refused, TimedOut, PeerClose, PeerDrop, Oversized };
-    for (Kind kind : { Refused, TimedOut, PeerClose, PeerDrop, Oversized }) {
+    // Failures before the greeting are only retried (reconnect_test).
+    enum Kind { PeerClose, PeerDrop, Oversized };
+    for (Kind kind : { PeerClose, PeerDrop, Oversized }) {
         SCOPED_TRACE(int(kind));
         events.clear();
         ScriptedGameServer server;
         ASSERT_TRUE(server.listen());
-        QString key = server.addressKey();
-        if (kind == Refused) {
-            QTcpServer probe;
-            ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
-            key = QStringLiteral("127.0.0.1:%1").arg(probe.serverPort());
-            probe.close();
-        }
+        const QString key = server.addressKey();
         GameServerNetwork::GameServers = { GameServer { 1, "one", key, GameServer::RUNNING } };
         ServerConnectionManager::createConnection(key, "one", 4, VERSION);
         ServerConnection* c = ServerConnectionManager::getConnection(key);
         ASSERT_TRUE(c);
-        if (kind == TimedOut) {
-            timing.advance(Nio::CONNECT_TIMEOUT_MS); // before the socket could report anything
-        } else if (kind != Refused) {
-            ASSERT_TRUE(server.waitForFrames(1));
-            server.sendPayload(0, connectedPayload(1, "a", "b"));
-            ASSERT_TRUE(QTest::qWaitFor([&] { return c->isConnected; }));
-            if (kind == PeerClose)
-                server.halfClose(0);
-            else if (kind == PeerDrop)
-                server.drop(0);
-            else
-                server.sendRaw(0, test::hex("9C 01 00 00 01 9C 00 00"));
-        }
+        ASSERT_TRUE(server.waitForFrames(1));
+        server.sendPayload(0, connectedPayload(1, "a", "b"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return c->isConnected; }));
+        if (kind == PeerClose)
+            server.halfClose(0);
+        else if (kind == PeerDrop)
+            server.drop(0);
+        else
+            server.sendRaw(0, test::hex("9C 01 00 00 01 9C 00 00"));
         ASSERT_TRUE(QTest::qWaitFor([&] { return countEvents(ConnectionEventDispatcher::DISCONNECTED_FROM_A_GAME_SERVER) > 0; }));
         settle(100);
         timing.advance(20000);
@@ -405,6 +396,7 @@ TEST_F(ConnectionTest, EachFailureEndsInOneDisconnect)
         EXPECT_EQ(c->nio->state(), Nio::State::Failed);
         EXPECT_FALSE(c->isConnected);
         EXPECT_FALSE(c->isConnectingAttempting);
+        EXPECT_FALSE(c->isRetryPending()) << "a lost session is the shell's business";
         // A write on the failed transport changes nothing more.
         ServerConnectionManager::loginAllConnections("x", "y");
         c->nio->writeData(QByteArray("\x9C\0\0\0\0\x9C", 6));

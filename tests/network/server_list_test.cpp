@@ -2,10 +2,14 @@
 #include "network/GameServerNetwork.h"
 #include "network/Timing.h"
 #include "support/ServerListServer.h"
+#include "util/URLRequestHelper.h"
 
 #include <gtest/gtest.h>
 
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 
 #include <cmath>
 
@@ -139,4 +143,127 @@ TEST_F(ServerListTest, OnlyLoopbackMayUsePlainHttp)
 {
     GameServerNetwork::loadGameServerNetwork(QStringLiteral("http://192.0.2.1:1/list"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return events.contains("error"); }, 5000));
+}
+
+namespace {
+
+// A raw HTTP server on 127.0.0.1 for list responses that a well-behaved server
+// never sends: a body trickled a byte at a time, or a flood with no length.
+class HostileListServer : public QObject {
+public:
+    enum Mode { Trickle, Flood };
+    explicit HostileListServer(Mode mode)
+        : m_mode(mode)
+    {
+        m_server.listen(QHostAddress::LocalHost);
+        QObject::connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            QTcpSocket* s = m_server.nextPendingConnection();
+            s->setParent(this);
+            s->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n\r\n");
+            if (m_mode == Flood) {
+                // A valid list, but for 4 MiB of white space inside it.
+                s->write(R"({"GameServerNetwork":{"isAcceptingConnections":1},"GameServers":[)");
+                const QByteArray chunk(64 * 1024, ' ');
+                for (int i = 0; i < 64; ++i)
+                    s->write(chunk);
+                s->write(R"({"id":1,"name":"one","IP":"10.0.0.5","port":900,"state":"RUNNING"}]})");
+                s->disconnectFromHost();
+                return;
+            }
+            auto* t = new QTimer(s);
+            QObject::connect(t, &QTimer::timeout, s, [this, s] {
+                if (m_sent < m_body.size())
+                    s->write(m_body.mid(m_sent++, 1));
+            });
+            t->start(10);
+        });
+    }
+    QString url() const { return QStringLiteral("http://127.0.0.1:%1/poker/php/getNetwork.php").arg(m_server.serverPort()); }
+    int sent() const { return m_sent; }
+
+private:
+    Mode m_mode;
+    QTcpServer m_server;
+    QByteArray m_body = ServerListServer::networkJson(true, { { 1, "one", "10.0.0.5", 900, "RUNNING" } });
+    int m_sent = 0;
+};
+
+} // namespace
+
+TEST_F(ServerListTest, EntriesThatCantBeServersAreSkippedAndTheRestKept)
+{
+    // Each entry after the first is kept or skipped as its comment says.
+    server.setJson(R"({"GameServerNetwork":{"isAcceptingConnections":1},"GameServers":[
+        {"id":1,"name":"good","IP":"127.0.0.1","port":9001,"state":"RUNNING"},
+        {"id":2,"name":"port too big","IP":"127.0.0.1","port":99999999,"state":"RUNNING"},
+        {"id":3,"name":"unclosed bracket","IP":"[::1","port":9003,"state":"RUNNING"},
+        {"id":4,"name":"address as an array","IP":["127.0.0.1"],"port":9004,"state":"RUNNING"},
+        {"id":5,"name":"port zero","IP":"127.0.0.1","port":0,"state":"RUNNING"},
+        {"id":6,"name":"port with letters","IP":"127.0.0.1","port":"90x","state":"RUNNING"},
+        {"id":7,"name":"unbracketed v6","IP":"::1","port":9007,"state":"RUNNING"},
+        {"id":8,"name":"no address","port":9008,"state":"RUNNING"},
+        {"id":9,"name":"bracketed v6","IP":"[::1]","port":"9009","state":"RUNNING"},
+        {"id":10,"name":"host name","IP":"games.example","port":9010,"state":"SHUTTING_DOWN"},
+        {"id":11,"name":"not an object"},
+        "a text entry",
+        {"id":12,"name":"fractional port","IP":"127.0.0.1","port":90.5,"state":"RUNNING"},
+        {"id":13,"name":"space in host","IP":"127.0.0.1 x","port":9013,"state":"RUNNING"}
+    ]})");
+    ASSERT_TRUE(load());
+    EXPECT_EQ(events.last(), "loaded");
+    QStringList keys;
+    for (const GameServer& s : GameServerNetwork::GameServers)
+        keys << QStringLiteral("%1 %2").arg(s.id).arg(s.IP_Port);
+    EXPECT_EQ(keys, (QStringList { "1 127.0.0.1:9001", "9 [::1]9009", "10 games.example:9010" }));
+}
+
+TEST_F(ServerListTest, OnlyTheFirstServersOfAHugeListAreUsed)
+{
+    QList<ServerListServer::ServerEntry> entries;
+    for (int i = 0; i < 10000; ++i)
+        entries.append({ i, QStringLiteral("s%1").arg(i), "127.0.0.1", 1 + i, "RUNNING" });
+    server.setJson(ServerListServer::networkJson(true, entries));
+    ASSERT_TRUE(load());
+    EXPECT_EQ(events.last(), "loaded");
+    ASSERT_EQ(GameServerNetwork::GameServers.size(), GameServerNetwork::MAX_SERVERS_USED);
+    EXPECT_EQ(GameServerNetwork::GameServers.first().IP_Port, "127.0.0.1:1");
+    EXPECT_EQ(GameServerNetwork::GameServers.last().IP_Port,
+        QStringLiteral("127.0.0.1:%1").arg(GameServerNetwork::MAX_SERVERS_USED));
+}
+
+TEST_F(ServerListTest, AListLargerThanTheCapIsRefusedAnnouncedOrNot)
+{
+    // Announced: a valid list whose notice makes it too large.
+    ServerListServer::Notices n;
+    n.connectionMessage = QString(URLRequestHelper::maxReplyBytes(), u'x');
+    server.setJson(ServerListServer::networkJson(true, { { 1, "one", "10.0.0.5", 900, "RUNNING" } }, n));
+    ASSERT_TRUE(load());
+    EXPECT_EQ(events.last(), "error");
+    EXPECT_TRUE(GameServerNetwork::GameServers.isEmpty());
+    EXPECT_TRUE(GameServerNetwork::connectionMessage.isEmpty());
+    // Not announced: bytes that keep coming are cut off at the cap.
+    HostileListServer flood(HostileListServer::Flood);
+    GameServerNetwork::loadGameServerNetwork(flood.url());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return events.size() == 2; }, 5000));
+    EXPECT_EQ(events.last(), "error");
+}
+
+TEST_F(ServerListTest, ATrickledListFailsAtItsWholeRequestDeadline)
+{
+    ManualTiming timing;
+    Timing::setSource(&timing);
+    HostileListServer trickle(HostileListServer::Trickle);
+    GameServerNetwork::loadGameServerNetwork(trickle.url());
+    // Bytes keep arriving, so the silence time-out never ends it.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return trickle.sent() > 10; }, 5000));
+    timing.advance(GameServerNetwork::LIST_DEADLINE_MS - 1);
+    QTest::qWait(20);
+    EXPECT_TRUE(events.isEmpty());
+    timing.advance(1);
+    ASSERT_EQ(events, QStringList { "error" });
+    EXPECT_TRUE(GameServerNetwork::GameServers.isEmpty());
+    // Given up once: nothing more comes of it.
+    QTest::qWait(50);
+    EXPECT_EQ(events.size(), 1);
+    Timing::setSource(nullptr);
 }

@@ -85,6 +85,8 @@ DevGameServer::DevGameServer(int serverId, const DevAccount& account, const QStr
     connect(&m_server, &ScriptedGameServer::clientDisconnected, this, [this](int c) { disconnected(c); });
     for (const DevTableSetup& t : ringTables(serverId))
         addTable(t);
+    m_tournaments = std::make_unique<DevTournaments>(m_account, m_pacing, [this] { return addressKey(); },
+        [this](int c, const QByteArray& payload) { m_server.sendPayload(c, payload); });
 
     Pool pool;
     pool.gameID = serverId * 100 + 77;
@@ -98,6 +100,21 @@ DevGameServer::DevGameServer(int serverId, const DevAccount& account, const QStr
     pool.table.minBuyIn = 1000;
     pool.table.maxBuyIn = 5000;
     m_pools.append(pool);
+    m_rooms = std::make_unique<DevRooms>(serverId, account, [this] { return addressKey(); },
+        [this](int c, const QByteArray& payload) { m_server.sendPayload(c, payload); },
+        [this](const DevTableSetup& setup) { return newTable(setup); });
+}
+
+DevGameServer::~DevGameServer()
+{
+    // The tables and tournaments send through the server: they go before it does.
+    m_tournaments.reset();
+    m_rooms.reset();
+    for (Pool& pool : m_pools)
+        for (const QPointer<DevTable>& t : std::as_const(pool.at))
+            delete t.data();
+    qDeleteAll(m_tables);
+    m_tables.clear();
 }
 
 bool DevGameServer::listen(quint16 port)
@@ -106,6 +123,13 @@ bool DevGameServer::listen(quint16 port)
 }
 
 DevTable* DevGameServer::addTable(const DevTableSetup& setup)
+{
+    DevTable* t = newTable(setup);
+    m_tables.append(t);
+    return t;
+}
+
+DevTable* DevGameServer::newTable(const DevTableSetup& setup)
 {
     auto* t = new DevTable(setup, m_account, m_pacing,
                            [this](int c, const QByteArray& payload) { m_server.sendPayload(c, payload); }, this);
@@ -116,7 +140,6 @@ DevTable* DevGameServer::addTable(const DevTableSetup& setup)
             m_server.sendPayload(it.key(), p.payload());
         }
     };
-    m_tables.append(t);
     return t;
 }
 
@@ -144,6 +167,8 @@ void DevGameServer::handle(int c, const ScriptedGameServer::Frame& f)
         const qint32 id = in.readInt();
         if (m_trace && id != Move::c_ping && id != Move::c_gps_update)
             note(QStringLiteral("connection %1: message %2").arg(c).arg(id));
+        if (s.loggedIn && m_rooms->handle(c, f))
+            return;
         if (m_accounts && m_accounts->handleMessage(c, id, in, s.loggedIn ? s.playerId : 0,
                               [this](int to, const QByteArray& p) { m_server.sendPayload(to, p); }))
             return;
@@ -199,14 +224,15 @@ void DevGameServer::handle(int c, const ScriptedGameServer::Frame& f)
         case Move::c_fastPoker_leaveGame:
             fastRequest(c, id, in);
             break;
-        case Move::c_settings: case Move::c_reconnectGamesQuery: case Move::c_updateViewSubscription_SitnGoes:
-        case Move::c_updateViewSubscription_Tournaments: case Move::c_t_lobby_tournamentIconKeys:
+        case Move::c_settings: case Move::c_reconnectGamesQuery: case Move::c_t_lobby_tournamentIconKeys:
         case Move::c_dailyBonusQuery: case Move::c_miniStats: case Move::c_scheduledShutdown_status:
         case Move::c_connectedStats2: case Move::c_gps_update: case Move::c_pushNotifications_tag_hasCreatedPRLeague:
         case Move::c_updateViewSubscription_SlotLottoGames: case Move::c_tableCheckIfClosed:
             // Accepted; what they ask for is empty here.
             break;
         default:
+            if (m_tournaments->handle(c, id, in, s.loggedIn ? s.playerId : 0))
+                break;
             if (!m_unhandled.contains(id)) {
                 m_unhandled.insert(id);
                 note(QStringLiteral("message %1 is not answered here").arg(id));
@@ -269,6 +295,8 @@ void DevGameServer::sendFastList(int c, qint32 roomTypeID, qint32 roomID)
 
 DevTable* DevGameServer::table(qint32 gameTypeID, qint32 gameTourneyID, qint32 tableID) const
 {
+    if (DevTable* t = m_rooms->table(gameTypeID, gameTourneyID, tableID))
+        return t;
     for (DevTable* t : m_tables) {
         const DevTableSetup& s = t->setup();
         if (s.gameTypeID == gameTypeID && s.gameTourneyID == gameTourneyID && s.tableID == tableID)
@@ -461,6 +489,7 @@ void DevGameServer::disconnected(int c)
         t->leave(c);
     for (Pool& pool : m_pools)
         leavePool(c, pool, false);
+    m_tournaments->disconnected(c);
     m_sessions.remove(c);
     m_subscribers.remove(c);
     note(QStringLiteral("connection %1 closed").arg(c));

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "DevRooms.h"
 #include "DevStore.h"
 #include "DevTable.h"
+#include "DevTournaments.h"
 #include "ScriptedGameServer.h"
 
 #include "network/WireReader.h"
@@ -22,6 +24,7 @@ class DevGameServer : public QObject {
 public:
     DevGameServer(int serverId, const DevAccount& account, const QString& version, qint32 firstGuestId,
                   const DevPacing& pacing = {}, QObject* parent = nullptr);
+    ~DevGameServer() override;
 
     bool listen(quint16 port = 0);
     quint16 port() const { return m_server.port(); }
@@ -32,6 +35,7 @@ public:
     void setTrace(bool trace) { m_trace = trace; }
 
     const QList<DevTable*>& tables() const { return m_tables; }
+    const DevTournaments& tournaments() const { return *m_tournaments; }
     // Accounts signed up on the web side log in too, and the account messages
     // are answered (not owned).
     void setAccounts(DevAccountService* accounts) { m_accounts = accounts; }
@@ -64,6 +68,7 @@ private:
     void disconnected(int c);
     DevTable* table(qint32 gameTypeID, qint32 gameTourneyID, qint32 tableID) const;
     DevTable* addTable(const DevTableSetup& setup);
+    DevTable* newTable(const DevTableSetup& setup); // not listed in the public lobby
     void note(const QString& line) const;
 
     ScriptedGameServer m_server;
@@ -82,6 +87,8 @@ private:
     QList<DevTable*> m_tables; // the ring tables, listed in the lobby
     QList<Pool> m_pools;
     QHash<int, QPair<qint32, qint32>> m_subscribers; // lobby watchers: room type and id by connection
+    std::unique_ptr<DevTournaments> m_tournaments;
+    std::unique_ptr<DevRooms> m_rooms; // the private rooms and the league
 };
 
 } // namespace felt::test

@@ -6,6 +6,7 @@
 
 #include "DevAccountService.h"
 #include "DevGameServer.h"
+#include "DevHostileEntries.h"
 #include "ServerListServer.h"
 
 #include "PHPConstants.h"
@@ -18,6 +19,7 @@
 
 using felt::test::DevAccount;
 using felt::test::DevAccountService;
+using felt::test::DevHostileEntries;
 using felt::test::DevGameServer;
 using felt::test::DevPacing;
 using felt::test::ServerListServer;
@@ -64,7 +66,10 @@ int main(int argc, char** argv)
         QStringLiteral("port"), QStringLiteral("0"));
     const QCommandLineOption traceOpt(QStringLiteral("trace"), QStringLiteral("Log the id of every message received."));
     const QCommandLineOption quickOpt(QStringLiteral("quick"), QStringLiteral("Play the scripted hands at test speed."));
-    cli.addOptions({ userOpt, passwordOpt, nicknameOpt, versionOpt, serversOpt, listPortOpt, gamePortOpt, quickOpt, traceOpt });
+    const QCommandLineOption hostileOpt(QStringLiteral("hostile"),
+        QStringLiteral("List bad entries and a silent server before the game servers."));
+    cli.addOptions({ userOpt, passwordOpt, nicknameOpt, versionOpt, serversOpt, listPortOpt, gamePortOpt, quickOpt, traceOpt,
+        hostileOpt });
     cli.process(app);
     DevPacing pacing;
     if (cli.isSet(quickOpt))
@@ -105,7 +110,8 @@ int main(int argc, char** argv)
     }
 
     ServerListServer list;
-    list.setJson(ServerListServer::networkJson(true, entries));
+    DevHostileEntries hostile;
+    list.setJson(cli.isSet(hostileOpt) ? hostile.networkJson(entries) : ServerListServer::networkJson(true, entries));
     if (!list.listen(listPort)) {
         note(QStringLiteral("the server list cannot listen"));
         return 1;

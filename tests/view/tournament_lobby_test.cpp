@@ -25,6 +25,7 @@
 #include "view/tournament/TournamentViewANNOUNCED.h"
 #include "view/tournament/TournamentViewCOMPLETED.h"
 #include "view/tournament/TournamentViewREGISTERING.h"
+#include "view/tournament/TournamentViewRUNNING.h"
 
 #include <QDateTime>
 #include <QtEndian>
@@ -222,7 +223,7 @@ TEST(TournamentLobbyCompleted, PaidPlacesSortAscending)
     }
 }
 
-// The root opens the state's screen; the running state opens nothing; a kept screen is reused.
+// The root opens the state's screen, the running one too; a kept screen is reused.
 TEST_F(TournamentLobbyTest, RootOpensTheScreenOfEachStateOnce)
 {
     raise(LobbyEventDispatcher::VIEW_TOURNAMENT_ANNOUNCED_VIEW, GameConstants::ANNOUNCED);
@@ -236,16 +237,16 @@ TEST_F(TournamentLobbyTest, RootOpensTheScreenOfEachStateOnce)
     EXPECT_TRUE(current<TournamentViewCOMPLETED>());
     ASSERT_TRUE(waitCount(Move::c_t_lobby_viewLobby, 3));
 
-    const QString before = sm->currentTag();
     raise(LobbyEventDispatcher::VIEW_TOURNAMENT_RUNNING_VIEW, GameConstants::RUNNING);
-    EXPECT_EQ(sm->currentTag(), before);
+    EXPECT_EQ(sm->currentTag(), TournamentViewRUNNING::getTag(1, -1, TID));
+    ASSERT_TRUE(waitCount(Move::c_t_lobby_viewLobby, 4));
 
     // Opening a kept tag shows it again without a new load.
     raise(LobbyEventDispatcher::VIEW_TOURNAMENT_ANNOUNCED_VIEW, GameConstants::ANNOUNCED);
     EXPECT_TRUE(current<TournamentViewANNOUNCED>());
     EXPECT_EQ(screensWithTag(TournamentViewANNOUNCED::getTag(1, -1, TID)), 1);
     settleFor(100);
-    EXPECT_EQ(count(Move::c_t_lobby_viewLobby), 3);
+    EXPECT_EQ(count(Move::c_t_lobby_viewLobby), 4);
 }
 
 // Each screen asks with its own state on the connection, then the reply fills it.
@@ -473,6 +474,10 @@ TEST_F(TournamentLobbyTest, EnrolmentPushesKeepThePlayersList)
     EXPECT_EQ(t->entrantsString(), LocArg("EntrantsString", { "2" }));
     push(true, 7, 1, 3, 4);
     EXPECT_EQ(t->entrantsString(), LocArg("EntrantsWithEntriesString", { "3", "4" }));
+    // The same entry pushed again replaces its row.
+    push(true, 5, 2, 3, 4);
+    ASSERT_EQ(t->playerCount(), 3);
+    EXPECT_EQ(t->playerRows()[0].toMap().value("nickname").toString(), "n5.2");
 }
 
 // A look at each screen, filled.

@@ -79,22 +79,8 @@ int RegisterForm::signupTypeFor(bool debugBuild, bool android, bool ios)
 
 int RegisterForm::signupTypeID()
 {
-#ifdef QT_DEBUG
-    constexpr bool debugBuild = true;
-#else
-    constexpr bool debugBuild = false;
-#endif
-#ifdef Q_OS_ANDROID
-    constexpr bool android = true;
-#else
-    constexpr bool android = false;
-#endif
-#ifdef Q_OS_IOS
-    constexpr bool ios = true;
-#else
-    constexpr bool ios = false;
-#endif
-    return signupTypeFor(debugBuild, android, ios);
+    constexpr PHPConstants::BuildKind k = PHPConstants::buildKind();
+    return signupTypeFor(k.debugBuild, k.android, k.ios);
 }
 
 RegisterForm::Placement RegisterForm::serverError(int code, const QString& message)

@@ -127,4 +127,8 @@ void Drawer::userManual()
         QDesktopServices::openUrl(url);
 }
 
+void Drawer::privateRooms() { LobbyEventDispatcher::dispatch_VIEW_PRIVATE_ROOMS_VIEW(); }
+
+void Drawer::leagues() { LobbyEventDispatcher::dispatch_VIEW_LEAGUES_VIEW(); }
+
 } // namespace felt

@@ -40,6 +40,8 @@ public:
     Q_INVOKABLE void settings();
     Q_INVOKABLE void logout();
     Q_INVOKABLE void userManual();
+    Q_INVOKABLE void privateRooms();
+    Q_INVOKABLE void leagues();
     // The show step of the list: bound to the collection from the first show on.
     Q_INVOKABLE void showing();
     // A tap on a row: brings that table's kept screen back.

@@ -87,8 +87,8 @@ Item {
                     { key: "Logout", act: "logout", show: "loggedInExpanded" },
                     { key: "Home", act: "home", show: "" },
                     { key: "PublicLobby", act: "", show: "" },
-                    { key: "PrivateRooms", act: "", show: "" },
-                    { key: "Leagues", act: "", show: "" },
+                    { key: "PrivateRooms", act: "privateRooms", show: "" },
+                    { key: "Leagues", act: "leagues", show: "" },
                     { key: "Settings", act: "settings", show: "" },
                     { key: "FindHomeGame", act: "", show: "" },
                     { key: "UserManual", act: "userManual", show: "" }

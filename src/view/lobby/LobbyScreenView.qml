@@ -193,6 +193,13 @@ ScreenBase {
                         }
                     }
                 }
+                // Developer builds only.
+                Loader {
+                    objectName: "devEntry"
+                    active: BuildInfo.devTools
+                    source: active ? BuildInfo.devEntryUrl : ""
+                    width: moreColumn.width; height: active ? 46 : 0
+                }
             }
         }
     }

@@ -71,7 +71,7 @@ void TournamentLobbyFrame::setup(int roomTypeID, int roomID, int tournamentID, i
     m_ipPort = IP_Port;
     m_tournamentName = tournamentName;
     // The header keeps the name it was opened with.
-    m_title = LocArg(QStringLiteral("TournamentLobbyX"), { tournamentName });
+    m_title = LocArg(m_traits.titleKey, { tournamentName });
     emit identityChanged();
     // A hand-over from another state shows no spinner of its own.
     if (!isFocusWindow)
@@ -85,6 +85,14 @@ void TournamentLobbyFrame::setTournamentName(const QString& name)
     if (name == m_tournamentName)
         return;
     m_tournamentName = name;
+    emit identityChanged();
+}
+
+void TournamentLobbyFrame::setIpPort(const QString& ipPort)
+{
+    if (ipPort.isEmpty() || ipPort == m_ipPort)
+        return;
+    m_ipPort = ipPort;
     emit identityChanged();
 }
 
@@ -159,7 +167,12 @@ void TournamentLobbyFrame::load()
             close();
         return;
     }
+    if (m_traits.asksInfo) {
+        MessageDispatcher::t_lobby_viewInfo(c->nio, c->playerID, m_tournamentID);
+        return;
+    }
     MessageDispatcher::t_lobby_viewLobby(c->nio, c->playerID, m_tournamentID, m_traits.viewState);
+    afterViewRequest(c);
 }
 
 void TournamentLobbyFrame::subscribe()
@@ -390,5 +403,23 @@ QVariantList TournamentLobbyFrame::entranceRows() const
             { QStringLiteral("isSatellite"), e->entranceTypeID == EntranceTypeModel::Type_SATELLITE } });
     return rows;
 }
+
+QStringList TournamentLobbyFrame::prizeScheduleLabels() const
+{
+    QStringList labels;
+    for (const auto& s : m_prizesSchedules)
+        labels.append(s ? s->label : QString());
+    return labels;
+}
+
+int TournamentLobbyFrame::selectedPrizeScheduleIndex() const
+{
+    for (int i = 0; i < m_prizesSchedules.size(); ++i)
+        if (m_prizesSchedules[i] && m_prizesSchedules[i] == m_current)
+            return i;
+    return -1;
+}
+
+void TournamentLobbyFrame::chooseSchedule(int index) { applyPrizeSchedule(scheduleAt(index)); }
 
 } // namespace felt

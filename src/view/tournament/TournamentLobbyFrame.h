@@ -53,6 +53,9 @@ class TournamentLobbyFrame : public ScreenLogic {
     Q_PROPERTY(QString prizeScheduleCurrent_satelliteTicketsString READ satelliteString NOTIFY prizeScheduleChanged)
     Q_PROPERTY(QVariantList prizeScheduleCurrent_prizesForPlacementList READ currentPrizes NOTIFY prizeScheduleChanged)
     Q_PROPERTY(QVariantList entranceTypesAllowedList READ entranceRows NOTIFY entrancesChanged)
+    // The schedule picker of the screens that have one.
+    Q_PROPERTY(QStringList prizeScheduleLabels READ prizeScheduleLabels NOTIFY prizeScheduleChanged)
+    Q_PROPERTY(int selectedPrizeScheduleIndex READ selectedPrizeScheduleIndex NOTIFY prizeScheduleChanged)
 
 public:
     // Everything that differs between the screens built on this frame.
@@ -68,6 +71,8 @@ public:
         bool hearsPrizePushes = false;
         bool closesWithoutConnection = false;
         QStringList tabs;      // footer tab keys, in order; empty: no tab bar
+        bool asksInfo = false; // the settings request instead of the view request
+        QString titleKey = QStringLiteral("TournamentLobbyX");
     };
 
     static const QString MORE_INFO; // the tab that opens the settings screen
@@ -109,6 +114,8 @@ public:
     Q_INVOKABLE void tournamentInfoButton_clickHandler();
     // A tapped entrance row: a satellite option leads to its ticket.
     Q_INVOKABLE void entranceTapped(int row);
+    // A schedule chosen in the picker is shown, and counts as the one in force.
+    Q_INVOKABLE void chooseSchedule(int index);
     // The satellite-ticket field: the tickets pop-up of the schedule shown.
     Q_INVOKABLE void satelliteTicketsTapped();
 
@@ -151,6 +158,8 @@ public:
     QString satelliteString() const { return m_satelliteString; }
     QVariantList currentPrizes() const { return m_currentPrizes; }
     QVariantList entranceRows() const;
+    QStringList prizeScheduleLabels() const;
+    int selectedPrizeScheduleIndex() const;
     std::shared_ptr<PrizeScheduleModel> prizeScheduleCurrent() const { return m_current; }
     std::shared_ptr<PrizeScheduleModel> scheduleAt(int index) const
     {
@@ -169,7 +178,11 @@ protected:
     virtual void bindScreenEvents() {}
     // Called by setup once the identity is stored.
     virtual void afterSetup() {}
+    // Called by load right after the view request, on the connection that carried it.
+    virtual void afterViewRequest(ServerConnection*) {}
     void setTournamentName(const QString& name);
+    // The running lobby follows the server that answered its view request.
+    void setIpPort(const QString& ipPort);
     // After a reply: subscribe on the tournament's own server when it is connected.
     void subscribe();
 

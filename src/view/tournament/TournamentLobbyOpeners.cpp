@@ -4,17 +4,16 @@
 #include "events/LobbyEventDispatcher.h"
 #include "events/responses/T_ViewTournamentViewResponse.h"
 #include "view/helpers/screenManager/ScreenManager.h"
+#include "events/responses/T_ViewTournamentInfoResponse.h"
+#include "view/tournament/TournamentInfo.h"
 #include "view/tournament/TournamentViewANNOUNCED.h"
 #include "view/tournament/TournamentViewCOMPLETED.h"
 #include "view/tournament/TournamentViewREGISTERING.h"
-
-#include <QLoggingCategory>
+#include "view/tournament/TournamentViewRUNNING.h"
 
 namespace felt {
 
 namespace {
-Q_LOGGING_CATEGORY(lcTourneyLobby, "felt.view.tournament", QtWarningMsg)
-
 using Record = std::shared_ptr<T_ViewTournamentViewResponse>;
 
 template <class Screen>
@@ -33,11 +32,16 @@ void bindTournamentLobbyOpeners(EventListener& root)
 {
     root.bindTyped<Record>(LobbyEventDispatcher::VIEW_TOURNAMENT_ANNOUNCED_VIEW, openScreen<TournamentViewANNOUNCED>);
     root.bindTyped<Record>(LobbyEventDispatcher::VIEW_TOURNAMENT_REGISTERING_VIEW, openScreen<TournamentViewREGISTERING>);
+    root.bindTyped<Record>(LobbyEventDispatcher::VIEW_TOURNAMENT_RUNNING_VIEW, openScreen<TournamentViewRUNNING>);
     root.bindTyped<Record>(LobbyEventDispatcher::VIEW_TOURNAMENT_COMPLETED_VIEW, openScreen<TournamentViewCOMPLETED>);
-    // The running lobby is not part of this build: the event opens nothing.
-    root.bindTyped<Record>(LobbyEventDispatcher::VIEW_TOURNAMENT_RUNNING_VIEW, [](const Record& r) {
-        qCDebug(lcTourneyLobby) << "no running lobby screen; tournament" << (r ? r->tournamentID : -1);
-    });
+    root.bindTyped<std::shared_ptr<T_ViewTournamentInfoResponse>>(LobbyEventDispatcher::VIEW_TOURNAMENT_INFO,
+        [](const std::shared_ptr<T_ViewTournamentInfoResponse>& r) {
+            ScreenManager* sm = ScreenManager::instance();
+            if (!r || !sm || r->roomTypeID < 1 || r->roomTypeID > 3)
+                return;
+            sm->open(TournamentInfo::screenConfig(r->roomTypeID, r->roomID, r->tournamentID, r->gameTypeID,
+                r->tournamentTypeID, r->tournamentState, r->IP_Port, r->tournamentName));
+        });
 }
 
 } // namespace felt

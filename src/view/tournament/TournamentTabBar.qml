@@ -33,6 +33,9 @@ Rectangle {
                     color: tab.selected ? Theme.yellow : "#9AA0AC"
                     elide: Text.ElideRight
                 }
+                Accessible.role: Accessible.PageTab
+                Accessible.name: tab.modelData.tag
+                Accessible.onPressAction: bar.frame.chooseTab(tab.index)
                 MouseArea { anchors.fill: parent; onClicked: bar.frame.chooseTab(tab.index) }
             }
         }

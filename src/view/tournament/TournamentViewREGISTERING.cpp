@@ -25,6 +25,8 @@
 
 #include <QVariantMap>
 
+#include <algorithm>
+
 namespace felt {
 
 namespace {
@@ -84,8 +86,18 @@ void TournamentViewREGISTERING::bindScreenEvents()
             m_entries = p->entries;
             if (m_players) {
                 if (p->isEnrolled) {
-                    m_players->append(std::make_shared<BuddyPlayerPlacementModel>(int(m_players->size()), p->entryID,
-                        p->playerID, p->nickname, p->avatar, 0, 0, true));
+                    // An entry already listed is replaced where it stands, not listed twice.
+                    auto row = std::make_shared<BuddyPlayerPlacementModel>(int(m_players->size()), p->entryID,
+                        p->playerID, p->nickname, p->avatar, 0, 0, true);
+                    const auto at = std::find_if(m_players->begin(), m_players->end(), [&](const auto& r) {
+                        return r && r->playerID == p->playerID && r->entryID == p->entryID;
+                    });
+                    if (at != m_players->end()) {
+                        row->rowNum = (*at)->rowNum;
+                        *at = row;
+                    } else {
+                        m_players->append(row);
+                    }
                 } else {
                     m_players->removeIf([&](const auto& row) {
                         return row && row->playerID == p->playerID && row->entryID == p->entryID;
@@ -105,7 +117,14 @@ void TournamentViewREGISTERING::bindScreenEvents()
                 if (!e)
                     continue;
                 if (e->isEnrolled) {
-                    if (m_players)
+                    if (!m_players)
+                        continue;
+                    const auto at = std::find_if(m_players->begin(), m_players->end(), [&](const auto& r) {
+                        return r && r->playerID == e->playerID && r->entryID == e->entryID;
+                    });
+                    if (at != m_players->end())
+                        *at = e;
+                    else
                         m_players->append(e);
                     continue;
                 }
@@ -226,24 +245,5 @@ QVariantList TournamentViewREGISTERING::playerRows() const
                 rows.append(QVariantMap{ { QStringLiteral("nickname"), p->nickname } });
     return rows;
 }
-
-QStringList TournamentViewREGISTERING::prizeScheduleLabels() const
-{
-    QStringList labels;
-    // The frame keeps the schedules; the picker shows their labels in reply order.
-    for (int i = 0; i < prizesSchedulesLength(); ++i)
-        labels.append(scheduleAt(i) ? scheduleAt(i)->label : QString());
-    return labels;
-}
-
-int TournamentViewREGISTERING::selectedPrizeScheduleIndex() const
-{
-    for (int i = 0; i < prizesSchedulesLength(); ++i)
-        if (scheduleAt(i) && scheduleAt(i) == prizeScheduleCurrent())
-            return i;
-    return -1;
-}
-
-void TournamentViewREGISTERING::chooseSchedule(int index) { applyPrizeSchedule(scheduleAt(index)); }
 
 } // namespace felt

@@ -36,8 +36,6 @@ class TournamentViewREGISTERING : public TournamentLobbyFrame,
     Q_PROPERTY(QString buyInString MEMBER m_buyInString NOTIFY fieldsChanged)
     Q_PROPERTY(bool isRanked MEMBER m_isRanked NOTIFY fieldsChanged)
     Q_PROPERTY(bool isGPS MEMBER m_isGPS NOTIFY fieldsChanged)
-    Q_PROPERTY(QStringList prizeScheduleLabels READ prizeScheduleLabels NOTIFY prizeScheduleChanged)
-    Q_PROPERTY(int selectedPrizeScheduleIndex READ selectedPrizeScheduleIndex NOTIFY prizeScheduleChanged)
     Q_PROPERTY(bool registerButtonVisibility READ registerVisible NOTIFY controlsChanged)
     Q_PROPERTY(bool unregisterButtonVisibility READ unregisterVisible NOTIFY controlsChanged)
     Q_PROPERTY(bool registerUnregisterButtonVisibility READ registerUnregisterVisible NOTIFY controlsChanged)
@@ -58,7 +56,6 @@ public:
     Q_INVOKABLE void unregisterButton_clickHandler();
     // Opens the register-or-unregister chooser of the registration dialogs.
     Q_INVOKABLE void registerUnregisterButton_clickHandler();
-    Q_INVOKABLE void chooseSchedule(int index);
 
     int entrants() const { return m_entrants; }
     int entries() const { return m_entries; }
@@ -68,8 +65,6 @@ public:
     bool registerVisible() const { return m_register; }
     bool unregisterVisible() const { return m_unregister; }
     bool registerUnregisterVisible() const { return m_registerUnregister; }
-    QStringList prizeScheduleLabels() const;
-    int selectedPrizeScheduleIndex() const;
 
 signals:
     void fieldsChanged();

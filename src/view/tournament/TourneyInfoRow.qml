@@ -27,5 +27,7 @@ Item {
         horizontalAlign: "right"; wrapMode: Text.Wrap
     }
     LabelHelper { visible: row.tappable; anchors.right: parent.right; width: 14; height: 20; text: "›"; size: 18; bold: true; color: Theme.yellow }
+    Accessible.role: row.tappable ? Accessible.Button : Accessible.StaticText
+    Accessible.name: row.caption + " " + row.value
     MouseArea { anchors.fill: parent; enabled: row.tappable; onClicked: row.tapped() }
 }

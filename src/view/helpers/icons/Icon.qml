@@ -1,6 +1,5 @@
 import QtQuick
 import Felt
-import QtQuick.Shapes
 
 // A tappable glyph. `texture` names the picture; `color` tints it (a white
 // glyph takes the tint's colour). A touch that began on the icon raises
@@ -23,18 +22,22 @@ Item {
     readonly property real glyphSize: Math.round(Math.min(icon.maxGlyphHeight, icon.height > 0 ? icon.height : 28))
     readonly property string glyph: IconGlyphs.path(icon.texture)
 
-    Shape {
+    // The glyph is drawn as an SVG picture rather than a Shape: the software
+    // renderer's Shape can reuse a stale node when its screen leaves the window
+    // and comes back, and crash.
+    readonly property string _svgFill: "rgb(" + Math.round(icon.color.r * 255) + "," + Math.round(icon.color.g * 255) + ","
+        + Math.round(icon.color.b * 255) + ")"
+    Image {
         id: shape
         visible: icon.glyph !== ""
-        width: 24; height: 24
+        width: icon.glyphSize; height: icon.glyphSize
         anchors.centerIn: parent
-        scale: icon.glyphSize / 24
-        ShapePath {
-            strokeWidth: -1
-            fillColor: icon.color
-            fillRule: ShapePath.OddEvenFill
-            PathSvg { path: icon.glyph }
-        }
+        sourceSize: Qt.size(Math.max(1, Math.ceil(icon.glyphSize * 2)), Math.max(1, Math.ceil(icon.glyphSize * 2)))
+        smooth: true
+        source: icon.glyph === "" ? ""
+            : "data:image/svg+xml;base64," + Qt.btoa("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 24 24'>"
+                + "<path fill-rule='evenodd' fill='" + icon._svgFill + "' fill-opacity='" + icon.color.a + "' d='"
+                + icon.glyph + "'/></svg>")
     }
     Image {
         id: image

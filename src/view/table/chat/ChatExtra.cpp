@@ -1,6 +1,7 @@
 #include "view/table/chat/ChatExtra.h"
 
 #include "view/helpers/Texts.h"
+#include "view/table/chat/ChatLineListModel.h"
 
 #include <QVariantMap>
 
@@ -15,7 +16,34 @@ quint32 ChatExtra::seatColor(int seat)
 
 ChatExtra::ChatExtra(QObject* parent)
     : QObject(parent)
+    , m_shownModel(new ChatLineListModel(this))
 {
+    m_flushTimer.setSingleShot(true);
+    connect(&m_flushTimer, &QTimer::timeout, this, &ChatExtra::flush);
+}
+
+ChatExtra::~ChatExtra() = default;
+
+QAbstractItemModel* ChatExtra::shownModel() const
+{
+    return m_shownModel;
+}
+
+void ChatExtra::scheduleFlush()
+{
+    if (m_flushTimer.isActive())
+        return;
+    // The first line after a quiet spell shows at once; a flood at most every FLUSH_MS.
+    const qint64 since = m_sinceFlush.isValid() ? m_sinceFlush.elapsed() : FLUSH_MS;
+    m_flushTimer.start(int(qBound<qint64>(0, qint64(FLUSH_MS) - since, qint64(FLUSH_MS))));
+}
+
+void ChatExtra::flush()
+{
+    m_flushTimer.stop();
+    m_sinceFlush.start();
+    m_shownModel->follow(m_isDealerChat ? m_shortAll : m_shortPlayer);
+    emit flushed();
 }
 
 void ChatExtra::setup(int gameTypeID, int gameTourneyID, int tableID, const QString& IP_Port, bool isLoggedIn)
@@ -33,12 +61,15 @@ void ChatExtra::reset()
     m_longAll.clear();
     m_shortPlayer.clear();
     m_longPlayer.clear();
+    flush();
     emit shownListChanged();
 }
 
 void ChatExtra::setIsDealerChat(bool v)
 {
     m_isDealerChat = v;
+    // The box shows the other list at once.
+    flush();
     emit shownListChanged();
 }
 
@@ -60,8 +91,7 @@ void ChatExtra::add(const ChatItemModel& item, bool playersOnly)
         push(m_longPlayer, line, LONG_LIST__PLAYER_ONLY_MAX);
         push(m_shortPlayer, line, SHORT_LIST__PLAYER_ONLY_MAX);
     }
-    if (playersOnly || m_isDealerChat)
-        emit shownListChanged();
+    scheduleFlush();
     emit lineAdded();
     emit ChatBroadcast::instance()->chatLine();
 }
@@ -104,26 +134,30 @@ void ChatExtra::player(const QString& nickname, const QString& text, int seatInd
     add({nickname, text, std::nullopt, true, false, c, c}, true);
 }
 
+QVariantMap ChatExtra::row(const ChatItemModel& l)
+{
+    QVariantList cards;
+    if (l.cards)
+        for (int c : l.cards->mid(0, 5))
+            cards.append(c);
+    return QVariantMap{
+        {QStringLiteral("nickname"), l.nickname ? *l.nickname + QLatin1Char(':') : QString()},
+        {QStringLiteral("hasNickname"), bool(l.nickname)},
+        {QStringLiteral("message"), l.message.value_or(QString())},
+        {QStringLiteral("hasMessage"), bool(l.message)},
+        {QStringLiteral("cards"), cards},
+        {QStringLiteral("boldNickname"), l.boldNickname},
+        {QStringLiteral("boldMessage"), l.boldMessage},
+        {QStringLiteral("colorNickname"), QStringLiteral("#%1").arg(l.colorNickname, 6, 16, QLatin1Char('0'))},
+        {QStringLiteral("colorMessage"), QStringLiteral("#%1").arg(l.colorMessage, 6, 16, QLatin1Char('0'))},
+    };
+}
+
 QVariantList ChatExtra::rows(const QList<Line>& lines)
 {
     QVariantList out;
-    for (const Line& l : lines) {
-        QVariantList cards;
-        if (l->cards)
-            for (int c : l->cards->mid(0, 5))
-                cards.append(c);
-        out.append(QVariantMap{
-            {QStringLiteral("nickname"), l->nickname ? *l->nickname + QLatin1Char(':') : QString()},
-            {QStringLiteral("hasNickname"), bool(l->nickname)},
-            {QStringLiteral("message"), l->message.value_or(QString())},
-            {QStringLiteral("hasMessage"), bool(l->message)},
-            {QStringLiteral("cards"), cards},
-            {QStringLiteral("boldNickname"), l->boldNickname},
-            {QStringLiteral("boldMessage"), l->boldMessage},
-            {QStringLiteral("colorNickname"), QStringLiteral("#%1").arg(l->colorNickname, 6, 16, QLatin1Char('0'))},
-            {QStringLiteral("colorMessage"), QStringLiteral("#%1").arg(l->colorMessage, 6, 16, QLatin1Char('0'))},
-        });
-    }
+    for (const Line& l : lines)
+        out.append(row(*l));
     return out;
 }
 

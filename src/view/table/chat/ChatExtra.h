@@ -1,15 +1,21 @@
 #pragma once
 
+#include <QAbstractItemModel>
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <QVariantList>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
 #include <optional>
 
 namespace felt {
+
+class ChatLineListModel;
 
 // One chat line, shared by every list that holds it.
 struct ChatItemModel {
@@ -34,12 +40,17 @@ signals:
 // The chat box of one table: four rolling lists of lines (all lines and
 // observer/player lines only, short for the box and long for the expanded
 // dialog) filled by the line operations the screens call.
+//
+// The lists change with every line; what is shown follows them at most every
+// FLUSH_MS, so a flood of lines costs the shown rows, not a redraw per line.
 class ChatExtra : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool isDealerChat READ isDealerChat WRITE setIsDealerChat NOTIFY shownListChanged)
-    Q_PROPERTY(QVariantList shownLines READ shownLines NOTIFY shownListChanged)
+    Q_PROPERTY(QAbstractItemModel* shownModel READ shownModel CONSTANT)
 public:
+    static constexpr int FLUSH_MS = 50;
+
     static constexpr int SHORT_LIST__ALL_ONLY_MAX = 10;
     static constexpr int SHORT_LIST__PLAYER_ONLY_MAX = 10;
     static constexpr int LONG_LIST__ALL_MAX = 50;
@@ -54,6 +65,7 @@ public:
     using Line = std::shared_ptr<const ChatItemModel>;
 
     explicit ChatExtra(QObject* parent = nullptr);
+    ~ChatExtra() override;
 
     void setup(int gameTypeID, int gameTourneyID, int tableID, const QString& IP_Port, bool isLoggedIn);
     Q_INVOKABLE void reset();
@@ -73,9 +85,14 @@ public:
     const QList<Line>& longListCollection_all() const { return m_longAll; }
     const QList<Line>& shortListCollection_playerOnly() const { return m_shortPlayer; }
     const QList<Line>& longListCollection_playerOnly() const { return m_longPlayer; }
-    // The lines the box shows, as rows for its look.
+    // The short list the box shows (what its model follows), as rows.
     QVariantList shownLines() const;
     static QVariantList rows(const QList<Line>& lines);
+    // One line as its look reads it.
+    static QVariantMap row(const ChatItemModel& line);
+    QAbstractItemModel* shownModel() const;
+    // Brings what is shown up to date now (otherwise done at the next flush).
+    Q_INVOKABLE void flush();
 
     int gameTypeID() const { return m_gameTypeID; }
     int gameTourneyID() const { return m_gameTourneyID; }
@@ -87,9 +104,12 @@ signals:
     void shownListChanged();
     // Every new line; an open expanded dialog scrolls to its end.
     void lineAdded();
+    // What is shown has caught up with the lists (new lines, a reset).
+    void flushed();
 
 private:
     void add(const ChatItemModel& line, bool playersOnly);
+    void scheduleFlush();
 
     int m_gameTypeID = -1;
     int m_gameTourneyID = -1;
@@ -98,6 +118,9 @@ private:
     bool m_isLoggedIn = false;
     bool m_isDealerChat = false;
     QList<Line> m_shortAll, m_longAll, m_shortPlayer, m_longPlayer;
+    ChatLineListModel* m_shownModel;
+    QTimer m_flushTimer;
+    QElapsedTimer m_sinceFlush;
 };
 
 } // namespace felt

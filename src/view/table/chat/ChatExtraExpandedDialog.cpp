@@ -6,11 +6,13 @@
 #include "network/ServerConnection.h"
 #include "view/helpers/Texts.h"
 #include "view/helpers/network/NetworkHelper.h"
+#include "view/table/chat/ChatLineListModel.h"
 
 namespace felt {
 
 ChatExtraExpandedDialog::ChatExtraExpandedDialog(QObject* parent)
     : QObject(parent)
+    , m_lineModel(new ChatLineListModel(this))
 {
     connect(ChatBroadcast::instance(), &ChatBroadcast::chatLine, this,
         &ChatExtraExpandedDialog::scrollToEndRequested);
@@ -29,8 +31,21 @@ void ChatExtraExpandedDialog::setup(int g, int t, int b, const QString& IP_Port,
     m_box = box;
     m_playersOnly = playersOnly;
     if (box)
-        connect(box, &ChatExtra::lineAdded, this, &ChatExtraExpandedDialog::linesChanged);
+        connect(box, &ChatExtra::flushed, this, &ChatExtraExpandedDialog::follow);
+    follow();
+}
+
+void ChatExtraExpandedDialog::follow()
+{
+    m_lineModel->follow(!m_box ? QList<ChatExtra::Line>()
+            : m_playersOnly    ? m_box->longListCollection_playerOnly()
+                               : m_box->longListCollection_all());
     emit linesChanged();
+}
+
+QAbstractItemModel* ChatExtraExpandedDialog::lineModel() const
+{
+    return m_lineModel;
 }
 
 void ChatExtraExpandedDialog::setupFromBox(ChatExtra* box)

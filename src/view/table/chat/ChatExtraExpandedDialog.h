@@ -11,10 +11,12 @@ namespace felt {
 
 // The expanded chat of one table: shows the box's long list (chosen once, when
 // it opens) and sends the player's own lines on the table's connection.
+class ChatLineListModel;
+
 class ChatExtraExpandedDialog : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QVariantList lines READ lines NOTIFY linesChanged)
+    Q_PROPERTY(QAbstractItemModel* lineModel READ lineModel CONSTANT)
     Q_PROPERTY(QString errorText READ errorText NOTIFY errorTextChanged)
 public:
     // What a send did.
@@ -28,7 +30,10 @@ public:
     // Opens on a box: its identity and the long list its dealer-chat flag picks.
     Q_INVOKABLE void setupFromBox(felt::ChatExtra* box);
 
+    // The long list shown, as rows; the view shows it through lineModel, which
+    // follows it as the box's lines are flushed.
     QVariantList lines() const;
+    QAbstractItemModel* lineModel() const;
     QString errorText() const { return m_error; }
 
     // Empty text or the input's prompt is refused with an error and nothing is
@@ -49,6 +54,7 @@ signals:
 
 private:
     void setError(const QString& e);
+    void follow();
 
     int m_gameTypeID = -1;
     int m_gameTourneyID = -1;
@@ -58,6 +64,7 @@ private:
     QPointer<ChatExtra> m_box;
     bool m_playersOnly = true;
     QString m_error;
+    ChatLineListModel* m_lineModel;
 };
 
 } // namespace felt

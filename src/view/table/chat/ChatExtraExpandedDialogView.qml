@@ -56,16 +56,17 @@ Rectangle {
 
         ListView {
             id: chatList
+            objectName: "chatList"
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.margins: 14
             clip: true
             spacing: 4
-            model: dialog.logic.lines
+            model: dialog.logic.lineModel
             delegate: ItemRenderer_Chat_LYTA {
-                required property var modelData
+                required property var lineData
                 width: chatList.width
-                line: modelData
+                line: lineData
                 nicknameSize: 15
                 messageSize: 15
             }
@@ -112,6 +113,6 @@ Rectangle {
     Timer { id: scrollTimer; interval: 250; onTriggered: dialog.scrollToEnd() }
     Connections {
         target: dialog.logic
-        function onScrollToEndRequested() { scrollTimer.restart() }
+        function onScrollToEndRequested() { if (!scrollTimer.running) scrollTimer.start() }
     }
 }

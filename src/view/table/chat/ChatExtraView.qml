@@ -17,18 +17,24 @@ Item {
     }
     ListView {
         id: chatList
+        objectName: "chatList"
         anchors.fill: parent
         anchors.margins: 6
         clip: true
         interactive: false
         spacing: 1
-        model: box.chat.shownLines
+        model: box.chat.shownModel
         delegate: ItemRenderer_Chat_LYTA {
-            required property var modelData
+            required property var lineData
             width: chatList.width
-            line: modelData
+            line: lineData
         }
-        onCountChanged: scrollTimer.restart()
+    }
+    // New lines scroll the box to its end a quarter second later; during a
+    // flood that is once per quarter second, not once per line.
+    Connections {
+        target: box.chat
+        function onFlushed() { if (!scrollTimer.running) scrollTimer.start() }
     }
     Timer {
         id: scrollTimer

@@ -25,11 +25,13 @@ Item {
             bold: !!row.line && row.line.boldNickname
             size: row.nicknameSize
         }
+        // Only the glyphs a line carries are made (at most five): a flood of
+        // lines without cards makes none.
         Repeater {
-            model: 5
+            model: Math.min(5, row.cards.length)
             delegate: CardLabelHelper {
                 required property int index
-                cardIndex: index < row.cards.length ? row.cards[index] : -1
+                cardIndex: row.cards[index]
                 size: row.nicknameSize
             }
         }

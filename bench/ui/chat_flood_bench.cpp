@@ -1,0 +1,163 @@
+// A chat flood at one table, frame by frame: each frame takes the lines that
+// arrive in 1/60 s at the given rate (as the socket delivers them), what is
+// shown catches up every 50 ms as the box does, and the frame is drawn
+// (offscreen) with the real chat box, alone or with the expanded chat open over
+// it. The time a frame costs, the share of one core that makes, and the
+// resident memory the flood leaves behind.
+#include "util/LocalizationHelper.h"
+#include "view/helpers/Theme.h"
+#include "view/table/chat/ChatExtra.h"
+#include "view/table/chat/ChatExtraExpandedDialog.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <algorithm>
+
+Q_IMPORT_QML_PLUGIN(FeltPlugin)
+
+using namespace felt;
+
+namespace {
+
+long residentKb()
+{
+    QFile f(QStringLiteral("/proc/self/statm"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> parts = f.readAll().split(' ');
+    return parts.size() > 1 ? parts[1].toLong() * 4 : 0;
+}
+
+struct Fixture {
+    Fixture()
+    {
+        Theme::installFontSwitch();
+        LocalizationHelper::init();
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        engine.loadData("import QtQuick\nimport QtQuick.Window\nimport Felt\n"
+                        "Window { width: 960; height: 600; visible: true; color: '#0B1410'\n"
+                        "  property alias box: box\n"
+                        "  ChatExtraView { id: box; x: 10; y: 450; width: 500; height: 140 } }\n");
+        window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
+        if (!window)
+            return;
+        chat = window->property("box").value<QObject*>()->property("chat").value<ChatExtra*>();
+    }
+    // The expanded chat over the box, as a tap opens it; or none.
+    void openDialog(bool open)
+    {
+        delete dialog;
+        dialog = nullptr;
+        if (!open)
+            return;
+        QQmlComponent c(&engine);
+        c.setData("import QtQuick\nimport Felt\nChatExtraExpandedDialogView { x: 160; y: 60 }", QUrl());
+        dialog = qobject_cast<QQuickItem*>(c.create());
+        if (!dialog)
+            return;
+        dialog->setParentItem(window->contentItem());
+        if (auto* logic = dialog->property("logic").value<ChatExtraExpandedDialog*>())
+            logic->setupFromBox(chat);
+    }
+    // One frame: its lines, the event loop's turn, the catch-up of what is shown
+    // every third frame (50 ms), the drawing, and the rows let go deleted as the
+    // running event loop would.
+    void frame(int lines)
+    {
+        for (int i = 0; i < lines; ++i, ++n) {
+            const QString text = QStringLiteral("line %1 of the flood").arg(n);
+            switch (n % 4) {
+            case 0:
+                chat->player(QStringLiteral("ann"), text, 1);
+                break;
+            case 1:
+                chat->dealer(text, QList<int> { 0, 13, 26, 39, 51 });
+                break;
+            case 2:
+                chat->observer(QStringLiteral("rail"), text);
+                break;
+            default:
+                chat->player(QStringLiteral("bob"), text, 3);
+            }
+        }
+        QCoreApplication::processEvents();
+        if (++frames % 3 == 0)
+            chat->flush();
+        window->grabWindow();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QQmlApplicationEngine engine;
+    QQuickWindow* window = nullptr;
+    ChatExtra* chat = nullptr;
+    QQuickItem* dialog = nullptr;
+    qint64 frames = 0;
+    qint64 n = 0;
+};
+
+Fixture& fixture()
+{
+    static Fixture f;
+    return f;
+}
+
+void BM_ChatFlood(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    if (!f.chat) {
+        state.SkipWithError("the chat box did not load");
+        return;
+    }
+    const int perSecond = int(state.range(0));
+    f.openDialog(state.range(1) != 0);
+    // Spread the rate over the frames of a second exactly.
+    const auto linesOfFrame = [perSecond](qint64 i) { return int((i + 1) * perSecond / 60 - i * perSecond / 60); };
+    // A first second fills the lists and the caches a steady flood keeps.
+    for (qint64 i = 0; i < 60; ++i)
+        f.frame(linesOfFrame(i));
+    const long before = residentKb();
+    qint64 lines = 0, i = 0;
+    QElapsedTimer timer;
+    timer.start();
+    for (auto _ : state) {
+        const int k = linesOfFrame(i++);
+        f.frame(k);
+        lines += k;
+    }
+    const double usPerFrame = double(timer.nsecsElapsed()) / 1000.0 / double(std::max<qint64>(1, i));
+    state.counters["us_per_frame"] = usPerFrame;
+    state.counters["core_share"] = usPerFrame / (1e6 / 60);
+    state.counters["rss_kb_growth"] = double(residentKb() - before);
+    state.counters["lines"] = double(lines);
+    f.openDialog(false);
+}
+// Lines a second and whether the expanded chat is open; 20 s of frames each.
+BENCHMARK(BM_ChatFlood)
+    ->Args({ 100, 0 })
+    ->Args({ 5000, 0 })
+    ->Args({ 5000, 1 })
+    ->Iterations(1200)
+    ->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND"))
+        qputenv("QSG_RHI_BACKEND", "software");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

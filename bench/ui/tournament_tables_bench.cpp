@@ -1,0 +1,109 @@
+// A running tournament's tables list of 5,000 rows on show while a burst of
+// table updates arrives: the cost of applying the burst to the list, and of the
+// frame drawn after it. The rows change in place; the list is never rebuilt.
+#include "models/TableGridModel.h"
+#include "util/LocalizationHelper.h"
+#include "view/helpers/Theme.h"
+#include "view/tournament/running/RunningLobbyLists.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(FeltPlugin)
+
+using namespace felt;
+
+namespace {
+
+constexpr int ROWS = 5000;
+constexpr int BURST = 500;
+
+struct Fixture {
+    Fixture()
+    {
+        Theme::installFontSwitch();
+        LocalizationHelper::init();
+        QList<std::shared_ptr<TableGridModel>> tables;
+        for (int i = 0; i < ROWS; ++i)
+            tables.append(std::make_shared<TableGridModel>(1, -1, 19, 7, i + 1, 1000 + i, 100, 9));
+        lists.takeReply(tables, {}, {});
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        engine.setInitialProperties({ { QStringLiteral("rowsModel"), QVariant::fromValue<QObject*>(lists.tables()) } });
+        engine.loadData("import QtQuick\nimport QtQuick.Window\nimport Felt\n"
+                        "Window { width: 400; height: 720; visible: true\n"
+                        "  property var rowsModel\n"
+                        "  TourneyModelList { anchors.fill: parent; model: rowsModel; caption: 'Tables'\n"
+                        "    delegate: TourneyModelRow {\n"
+                        "      required property string tableLabel; required property string plrsLabel\n"
+                        "      required property string largestStackLabel; required property string smallestStackLabel\n"
+                        "      first: tableLabel; second: plrsLabel; third: largestStackLabel; fourth: smallestStackLabel\n"
+                        "      tappable: true } } }\n");
+        window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
+        frame();
+    }
+    void frame()
+    {
+        QCoreApplication::processEvents();
+        if (window)
+            window->grabWindow();
+    }
+    // Updates spread over the whole list, a few of them on the rows on show.
+    void burst(int round)
+    {
+        for (int i = 0; i < BURST; ++i) {
+            const qint32 id = 1 + (i * 97 + round * 13) % ROWS;
+            lists.updateTable(id, 1 + (i + round) % 9, 2000 + i + round, 50 + i);
+        }
+    }
+    RunningLobbyLists lists;
+    QQmlApplicationEngine engine;
+    QQuickWindow* window = nullptr;
+};
+
+Fixture& fixture()
+{
+    static Fixture f;
+    return f;
+}
+
+void BM_TablesBurstUpdate(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    int round = 1;
+    for (auto _ : state) {
+        f.burst(round++);
+        QCoreApplication::processEvents();
+    }
+    state.counters["rows"] = f.lists.tables()->count();
+    state.counters["updates"] = BURST;
+}
+BENCHMARK(BM_TablesBurstUpdate)->Unit(benchmark::kMillisecond);
+
+void BM_TablesBurstFrame(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    int round = 1;
+    for (auto _ : state) {
+        f.burst(round++);
+        f.frame();
+    }
+}
+BENCHMARK(BM_TablesBurstFrame)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "privateRoom/PrizeTypePerPoolModel.h"
+
+#include <QList>
+#include <QString>
+
+namespace felt {
+
+struct PrivateRoomModel;
+
+// The rules of the room hub's forms and lists that need no screen: reading typed
+// numbers, the host tax, a league's payout list, join prices and invitee paging.
+namespace RoomRules {
+
+// A decimal number read from the whole text (blanks at both ends trimmed):
+// "nan", "inf", hex, "1.2.3", "50abc" and a lone "." do not read.
+bool readNumber(const QString& text, double& value);
+
+// Two significant digits: 12.34 -> 12, 123.4 -> 120, 7.77 -> 7.8, 0.996 -> 1.
+double roundTwoSignificant(double value);
+
+struct HostTax {
+    bool ok = false;
+    double value = 0; // rounded; 0 when refused
+};
+// Empty reads as 0. Refused: not a number, or not 0 and below 1 (after rounding).
+HostTax readHostTax(const QString& text);
+
+// One template price with the host tax on top: the plain price without a tax,
+// else "price+share (share tax) ".
+QString priceWithTax(double price, double tax, const QString& taxWord);
+
+struct PayoutList {
+    QString errorKey; // empty when the list is good
+    QString errorArg; // the piece that did not read, or the rounded sum
+    QList<PrizeTypePerPoolModel> entries; // in place order
+};
+// "50, 30, 20": place n is the n-th comma-separated piece; empty pieces skip a place.
+PayoutList parsePayoutList(const QString& text);
+// What the payout creator hands back, as the payout text.
+QString joinPercentages(const QList<double>& percentages);
+
+// The gold a player pays to join: the room's join gold plus its host tax's.
+double joinPrice(const PrivateRoomModel& room);
+
+// One page of earlier invitees.
+struct InvitePage {
+    static constexpr int PAGE_AMOUNT = 25;
+    int pageStart = 0;
+    int pageEnd = PAGE_AMOUNT;
+    int totalPageable = 0;
+
+    void previous();
+    void next();
+    bool isPageLessButtonVisible() const { return pageStart > 0; }
+    bool isPageMoreButtonVisible() const { return pageEnd < totalPageable; }
+    // The three numbers of "ViewingXToXOfX", or none when there is nothing to view.
+    QList<int> viewing() const;
+};
+
+} // namespace RoomRules
+} // namespace felt

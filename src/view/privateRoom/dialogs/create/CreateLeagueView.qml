@@ -1,0 +1,8 @@
+import QtQuick
+import Felt
+
+// The form that creates a league.
+CreateRoomFormLayout {
+    objectName: "CreateLeague"
+    logic: CreateLeague {}
+}

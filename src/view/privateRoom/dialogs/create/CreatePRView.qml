@@ -1,0 +1,8 @@
+import QtQuick
+import Felt
+
+// The form that creates a private room.
+CreateRoomFormLayout {
+    objectName: "CreatePR"
+    logic: CreatePR {}
+}

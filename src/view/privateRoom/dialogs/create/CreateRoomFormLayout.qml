@@ -1,0 +1,136 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Felt
+
+// The create form of a room or a league: template, name, host tax, the host-pays
+// box and, for a league, the payout list; the prices follow the chosen template.
+ScreenBase {
+    id: screen
+    readonly property CreateRoomForm form: logic
+    color: "#1A1C22"
+    focus: true
+    Keys.onBackPressed: form.backPressed()
+    Keys.onEscapePressed: form.backPressed()
+    Keys.onMenuPressed: form.menuPressed()
+
+    Connections {
+        target: form
+        function onFocusField(field) {
+            var target = field === "roomName" ? roomNameInput : field === "hostTax" ? hostTaxInput : payoutListInput
+            ValidateHelper.scrollToTextInput(target, loaded, target)
+            target.forceActiveFocus()
+        }
+    }
+
+    RoomScreenHeader {
+        id: header
+        title: screen.rev >= 0 ? form.title : ""
+        onCloseClicked: form.close()
+    }
+    Item {
+        anchors.top: header.bottom; anchors.bottom: parent.bottom
+        width: parent.width
+        LoadingUI { objectName: "loading"; anchors.centerIn: parent; visible: form.currentStateVesk === "loading" }
+        Flickable {
+            id: loaded
+            objectName: "loaded"
+            anchors.fill: parent
+            visible: form.currentStateVesk === "loaded"; enabled: visible
+            contentHeight: column.height + 40
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            Column {
+                id: column
+                x: 18; y: 16; width: parent.width - 36; spacing: 8
+                StandardDataField { objectName: "goldAvailableField"; width: parent.width; size: 13; title: screen.tr("GoldAvailable"); value: form.goldAvailableString; valueBold: true }
+                LabelHelper { text: screen.tr("Template"); size: 13; color: "#AEB2BB" }
+                ComboBox {
+                    id: pickerList
+                    objectName: "pickerList"
+                    width: parent.width; height: 38
+                    model: form.templateNames
+                    currentIndex: form.templateIndex
+                    font.pixelSize: 13
+                    Accessible.name: screen.tr("Template")
+                    onActivated: (i) => form.templateIndex = i
+                    // Template names come from the server: shown as plain text.
+                    contentItem: LabelHelper { leftPadding: 12; text: pickerList.displayText; size: 13; color: "#1B1B1B"; horizontalAlign: "left"; elide: Text.ElideRight }
+                    delegate: ItemDelegate {
+                        required property var modelData
+                        required property int index
+                        width: pickerList.width
+                        highlighted: pickerList.highlightedIndex === index
+                        Accessible.name: modelData
+                        contentItem: LabelHelper { text: modelData; size: 13; color: "#1B1B1B"; horizontalAlign: "left"; elide: Text.ElideRight }
+                    }
+                }
+                StandardDataField { objectName: "roomLengthField"; width: parent.width; size: 13; title: screen.tr("RoomLength"); value: form.roomLength }
+                StandardDataField { objectName: "createPriceField"; width: parent.width; size: 13; title: screen.tr("GoldToCreate"); value: form.gold_createRoomString; valueBold: true }
+                StandardDataField { objectName: "joinPriceField"; width: parent.width; size: 13; title: screen.tr("GoldToJoin"); value: form.gold_joinRoom }
+                StandardDataField { objectName: "handPriceField"; width: parent.width; size: 13; title: screen.tr("GoldPerRingGameHand"); value: form.gold_ringGameHand }
+                StandardDataField { objectName: "tourneyPriceField"; width: parent.width; size: 13; title: screen.tr("GoldPerTournament"); value: form.gold_joinTourney }
+                LabelHelper { objectName: "rakeMessage"; width: parent.width; text: form.rakeMessage; size: 12; color: "#AEB2BB"; horizontalAlign: "left" }
+                Item { width: 1; height: 4 }
+                FormattedTextInputWithError {
+                    id: roomNameGroup
+                    width: parent.width
+                    prompt: form.isLeague ? screen.tr("LeagueName") : screen.tr("RoomName")
+                    errorString: form.nameError
+                    maxChars: 40
+                    textInput.objectName: "roomNameInput"
+                    textInput.Accessible.name: prompt
+                    onChanged: form.roomName = text
+                }
+                Row {
+                    spacing: 6
+                    LabelHelper { text: screen.tr("HostTax"); size: 13; color: "#AEB2BB"; height: 30 }
+                    HelpIcon {
+                        objectName: "hostTaxHelp"
+                        width: 28; height: 30
+                        Accessible.name: screen.tr("HostTaxDescriptionTitle")
+                        onTriggered: form.hostTaxHelp()
+                    }
+                }
+                FormattedTextInputWithError {
+                    id: hostTaxGroup
+                    width: parent.width
+                    prompt: screen.tr("HostTaxPercent")
+                    errorString: form.hostTaxError
+                    maxChars: 8
+                    textInput.objectName: "hostTaxInput"
+                    textInput.Accessible.name: prompt
+                    textInput.inputMethodHints: Qt.ImhFormattedNumbersOnly
+                    onChanged: form.hostTax = text
+                }
+                FormattedCheck {
+                    objectName: "isHostPayGoldForPlayersInput"
+                    width: parent.width
+                    text: screen.tr("HostPaysGoldForPlayers")
+                    Accessible.name: text
+                    onCheckedChanged: form.isHostPayGoldForPlayers = checked
+                }
+                FormattedTextInputWithError {
+                    id: payoutGroup
+                    visible: form.isLeague
+                    width: parent.width
+                    prompt: screen.tr("PayoutListPrompt")
+                    errorString: form.payoutError
+                    maxChars: 400
+                    textInput.objectName: "payoutListInput"
+                    textInput.Accessible.name: prompt
+                    onChanged: form.payoutList = text
+                }
+                Item { width: 1; height: 6 }
+                FormattedButton {
+                    objectName: "createRoomButton"
+                    width: parent.width; height: 46
+                    text: form.isLeague ? screen.tr("CreateLeague") : screen.tr("CreatePrivateRoom")
+                    onClicked: form.create(roomNameGroup.prompt)
+                }
+            }
+        }
+    }
+    property alias roomNameInput: roomNameGroup.textInput
+    property alias hostTaxInput: hostTaxGroup.textInput
+    property alias payoutListInput: payoutGroup.textInput
+}

@@ -1,0 +1,8 @@
+import QtQuick
+import Felt
+
+// The lobby of a league.
+RoomLobbyLayout {
+    objectName: "LeagueLobbyScreen"
+    logic: LeagueLobbyScreen {}
+}

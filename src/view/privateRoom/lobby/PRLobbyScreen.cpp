@@ -1,0 +1,656 @@
+#include "view/privateRoom/lobby/PRLobbyScreen.h"
+
+#include "Loc.h"
+#include "PHPConstants.h"
+#include "constants/GameConstants.h"
+#include "controllers/Lobby.h"
+#include "controllers/LobbyFactory.h"
+#include "events/ConnectionEventDispatcher.h"
+#include "events/LobbyEventDispatcher.h"
+#include "events/responses/GenericRoomResponse.h"
+#include "events/responses/PrivateRoomMemberResponses.h"
+#include "events/responses/PrivateRoomResponses.h"
+#include "network/MessageDispatcher.h"
+#include "network/ServerConnection.h"
+#include "network/ServerConnectionManager.h"
+#include "platform/FrameClock.h"
+#include "util/Utils.h"
+#include "view/dialog/LobbyPopups.h"
+#include "view/helpers/PopupManager.h"
+#include "view/helpers/UIHelper.h"
+#include "view/helpers/network/NetworkHelper.h"
+#include "view/helpers/screenManager/ScreenManager.h"
+#include "view/lobby/LobbyScreen.h"
+#include "view/privateRoom/dialogs/RoomSettingsDialogs.h"
+#include "view/privateRoom/dialogs/invite/PRInvite.h"
+
+#include <QLoggingCategory>
+#include <QVariantMap>
+
+#include <functional>
+
+namespace felt {
+
+using namespace LobbyListRules;
+
+namespace {
+Q_LOGGING_CATEGORY(lcRoomLobby, "felt.view.privateRoom", QtWarningMsg)
+
+const QString MAIN = QStringLiteral("Main");
+const QString HOST = QStringLiteral("Host");
+constexpr double POLL_SECONDS = 5;
+
+const QStringList& listEvents()
+{
+    static const QStringList events = {
+        LobbyEventDispatcher::UPDATE_LOBBY_RING_GAME_TABLES_LIST,
+        LobbyEventDispatcher::UPDATE_LOBBY_RING_GAME_TABLE_REMOVAL,
+        LobbyEventDispatcher::UPDATE_LOBBY_RING_GAME_TABLE_UPDATE,
+        LobbyEventDispatcher::UPDATE_LOBBY_RING_GAME_TABLE_ADDITION,
+        LobbyEventDispatcher::UPDATE_LOBBY_SIT_N_GO_LIST,
+        LobbyEventDispatcher::UPDATE_LOBBY_SIT_N_GO_REMOVAL,
+        LobbyEventDispatcher::UPDATE_LOBBY_SIT_N_GO_LIST_UPDATE,
+        LobbyEventDispatcher::UPDATE_LOBBY_SIT_N_GO_LIST_ADDITION,
+        LobbyEventDispatcher::UPDATE_LOBBY_TOURNAMENT_LIST,
+        LobbyEventDispatcher::UPDATE_LOBBY_TOURNAMENT_REMOVAL,
+        LobbyEventDispatcher::UPDATE_LOBBY_TOURNAMENT_LIST_UPDATE,
+        LobbyEventDispatcher::UPDATE_LOBBY_TOURNAMENT_LIST_ADDITION,
+        LobbyEventDispatcher::UPDATE_LOBBY_SLOT_LOTTO_LIST,
+        LobbyEventDispatcher::UPDATE_LOBBY_SLOT_LOTTO_REMOVAL,
+        LobbyEventDispatcher::UPDATE_LOBBY_SLOT_LOTTO_ADDITION,
+    };
+    return events;
+}
+
+// The tools this build has, each with the tab that holds it and who sees it.
+// Screens of other parts of the room hub join this table as they are built.
+struct Tool {
+    const char* name;
+    const char* key;
+    const QString& tab;
+    std::function<bool(const RoomRights&)> visible;
+};
+const QList<Tool>& toolTable()
+{
+    static const QList<Tool> tools = {
+        { "handHistoriesButton", "HandHistory", MAIN, [](const RoomRights&) { return true; } },
+        { "leaguesPreviousSeasonsButton", "PreviousSeasons", MAIN, [](const RoomRights& r) { return r.roomTypeID == 3; } },
+        { "invitePlayerButton", "InvitePlayer", HOST, [](const RoomRights& r) { return r.canInvite; } },
+        { "payGoldForPlayersButton", "HostPaysGold", HOST, [](const RoomRights& r) { return r.showHostTab; } },
+        { "extendRoomTimeButton", "ExtendRoom", HOST, [](const RoomRights& r) { return r.showExtendRoomTime; } },
+        { "renewLeagueButton", "RenewLeague", HOST, [](const RoomRights& r) { return r.canRenewLeague; } },
+        { "appearsInSearchButton", "AppearsInSearch", HOST, [](const RoomRights& r) { return r.showHostTab; } },
+        { "closeRoomButton", "CloseRoom", HOST, [](const RoomRights& r) { return r.canCloseRoom; } },
+    };
+    return tools;
+}
+} // namespace
+
+PRLobbyScreen::PRLobbyScreen(QObject* parent)
+    : RoomScreen(parent)
+{
+    for (LobbyGameFilter* f : { &m_ring, &m_sng, &m_mtt, &m_slot })
+        connect(f, &LobbyGameFilter::countChanged, this, &PRLobbyScreen::listsChanged);
+}
+
+PRLobbyScreen::~PRLobbyScreen() { dispose(); }
+
+QString PRLobbyScreen::getTag(int roomTypeID, int roomID)
+{
+    if (roomTypeID == GameConstants::ROOM_TYPE____LEAGUE)
+        return LeagueLobbyScreen::getTag(roomID);
+    return QStringLiteral("PRLobbyScreen: %1|%2").arg(roomTypeID).arg(roomID);
+}
+
+QString PRLobbyScreen::getGroupName(int roomTypeID) { return ScreenConfigGroupNames::getRoomTypeID(roomTypeID); }
+
+ScreenConfigPtr PRLobbyScreen::screenConfig(const std::shared_ptr<PRIVATE_ROOM_VIEW_LOBBY_Response>& reply)
+{
+    if (!reply || !reply->room)
+        return nullptr;
+    const int type = reply->room->roomTypeID;
+    return std::make_shared<ScreenConfig>(QStringLiteral("PRLobbyScreenView"), getTag(type, reply->room->roomID),
+        getGroupName(type), true, [reply](QQuickItem* screen) {
+            if (auto* logic = qobject_cast<PRLobbyScreen*>(ScreenManager::logicOf(screen)))
+                logic->setup(*reply);
+        });
+}
+
+QString LeagueLobbyScreen::getTag(int roomID) { return QStringLiteral("LeagueLobbyScreen: 3|%1").arg(roomID); }
+
+ScreenConfigPtr LeagueLobbyScreen::screenConfig(const std::shared_ptr<PRIVATE_ROOM_VIEW_LOBBY_Response>& reply)
+{
+    ScreenConfigPtr config = PRLobbyScreen::screenConfig(reply);
+    if (config)
+        config->className = QStringLiteral("LeagueLobbyScreenView");
+    return config;
+}
+
+const QStringList& PRLobbyScreen::currentStatesVesk()
+{
+    static const QStringList groups = { QStringLiteral("loading"), QStringLiteral("lobbyGroup"),
+        QStringLiteral("ringGamesGroup"), QStringLiteral("sngsGroup"), QStringLiteral("mttsGroup"),
+        QStringLiteral("slotLottoGamesGroup"), QStringLiteral("hostOptionsGroup") };
+    return groups;
+}
+
+QStringList PRLobbyScreen::tabTags(bool withHost)
+{
+    QStringList tags = { MAIN, QStringLiteral("Tables"), QStringLiteral("SNGs"), QStringLiteral("MTTs") };
+    if (PHPConstants::SLOT_LOTTO_VISIBLE)
+        tags << QStringLiteral("Lottery");
+    if (withHost)
+        tags << HOST;
+    return tags;
+}
+
+QString PRLobbyScreen::groupOfTab(const QString& tag)
+{
+    static const QHash<QString, QString> groups = {
+        { MAIN, QStringLiteral("lobbyGroup") },
+        { QStringLiteral("Tables"), QStringLiteral("ringGamesGroup") },
+        { QStringLiteral("SNGs"), QStringLiteral("sngsGroup") },
+        { QStringLiteral("MTTs"), QStringLiteral("mttsGroup") },
+        { QStringLiteral("Lottery"), QStringLiteral("slotLottoGamesGroup") },
+        { HOST, QStringLiteral("hostOptionsGroup") },
+    };
+    return groups.value(tag);
+}
+
+QStringList PRLobbyScreen::closeGroups() const
+{
+    return { getGroupName(roomTypeID()), ScreenConfigGroupNames::PRIVATE_ROOMS_AND_LEAGUES };
+}
+
+QString PRLobbyScreen::title() const { return LocArg(QStringLiteral("PrivateRoomX"), { m_roomName }); }
+QString LeagueLobbyScreen::title() const { return LocArg(QStringLiteral("LeagueX"), { roomName() }); }
+
+QString PRLobbyScreen::roleText() const { return GameConstants::getRoomRoleIDString(m_roleID); }
+
+QString PRLobbyScreen::chipsAvailableString() const { return Utils::formatChipsFIXED(m_chipsAvailable, true); }
+
+QString PRLobbyScreen::leaguePotString() const { return Utils::formatChipsFIXED(m_leaguePot, true); }
+
+QString PRLobbyScreen::goldPricesText() const
+{
+    return LocArg(QStringLiteral("RoomGoldPricesX"), { Utils::formatChipsFIXED(m_goldJoinRoom, true),
+        Utils::formatChipsFIXED(m_goldRingGameHand, true), Utils::formatChipsFIXED(m_goldJoinTourney, true) });
+}
+
+QVariantMap PRLobbyScreen::rightsMap() const
+{
+    const RoomRights& r = m_rights;
+    return { { QStringLiteral("isHostOrSubHost"), r.isHostOrSubHost }, { QStringLiteral("isHostRole"), r.isHostRole },
+        { QStringLiteral("showHostTab"), r.showHostTab }, { QStringLiteral("showExtendRoomTime"), r.showExtendRoomTime },
+        { QStringLiteral("showJoinRequestBadge"), r.showJoinRequestBadge }, { QStringLiteral("canAddGames"), r.canAddGames },
+        { QStringLiteral("canInvite"), r.canInvite }, { QStringLiteral("canCloseRoom"), r.canCloseRoom },
+        { QStringLiteral("canRenewLeague"), r.canRenewLeague } };
+}
+
+// ---- set-up ----
+
+void PRLobbyScreen::setup(const PRIVATE_ROOM_VIEW_LOBBY_Response& reply)
+{
+    if (!reply.room)
+        return;
+    const PrivateRoomModel& room = *reply.room;
+    m_numPlayers = reply.numPlayers;
+    m_roleID = reply.roleID;
+    m_rights = RoomRights::of(m_roleID, roomTypeID());
+    m_chipsAvailable = reply.chipsAvailable;
+    m_chipsTable = reply.chipsTable;
+    m_goldAvailable = reply.goldAvailable;
+    m_goldTable = reply.goldTable;
+    m_ipPort = room.IP_PORT;
+    m_roomID = room.roomID;
+    m_roomName = room.roomName;
+    m_dateCreated = room.dateCreated;
+    m_dateExpires = room.dateExpires;
+    m_dateCreatedString = room.dateCreatedString;
+    m_dateExpiresString = room.dateExpiresString;
+    m_goldCreateRoom = room.gold_createRoom;
+    m_goldJoinRoom = room.gold_joinRoom;
+    m_goldRingGameHand = room.gold_ringGameHand;
+    m_goldJoinTourney = room.gold_joinTourney;
+    m_isHostPayGoldForPlayers = room.isHostPayGoldForPlayers;
+    m_leaguePot = room.leaguePot;
+    m_isRenewSeason = room.isRenewSeason;
+    emit summaryChanged();
+}
+
+void PRLobbyScreen::initialize()
+{
+    listenOnBuses();
+    m_roomListener = LobbyEventDispatcher::addRoomSpecificListener(this, roomTypeID(), m_roomID);
+    bindTyped<ServerConnection*>(ConnectionEventDispatcher::CONNECTED_TO_A_GAME_SERVER, [this](ServerConnection* c) {
+        if (c && c->IP_Port == m_ipPort)
+            sendIntroPackets();
+    });
+    bindSimple(LobbyEventDispatcher::WAKE_UP_FROM_BACKGROUND, [this] { later(1, [this] { sendIntroPackets(); }); });
+    bindTyped<std::shared_ptr<PRIVATE_ROOM_VIEW_LOBBY_Response>>(LobbyEventDispatcher::PRIVATE_ROOM_VIEW_LOBBY,
+        [this](const std::shared_ptr<PRIVATE_ROOM_VIEW_LOBBY_Response>& r) {
+            if (!r || !r->room || r->room->roomID != m_roomID)
+                return;
+            setup(*r);
+            const bool endsRefresh = m_refreshing;
+            m_refreshing = false;
+            if (!m_created)
+                return;
+            if (endsRefresh || m_tabs.isEmpty())
+                rebuildTabs();
+            showState(m_savedLabel.isEmpty() ? MAIN : m_savedLabel);
+        });
+    for (const QString& e : listEvents())
+        bind(e, [this](const EventPayload&) { refreshLists(); });
+    bindTyped<std::shared_ptr<PrivateRooms_MiniStats_Response>>(LobbyEventDispatcher::PRIVATE_ROOMS_MINI_STATS,
+        [this](const std::shared_ptr<PrivateRooms_MiniStats_Response>& r) {
+            if (!r || r->privateRoomID != m_roomID)
+                return;
+            m_chipsAvailable = r->chipsAvailable;
+            m_chipsTable = r->chipsTable;
+            emit summaryChanged();
+            restartCountdown();
+        });
+    bindTyped<std::shared_ptr<PRIVATE_ROOM_EXTENDED_Response>>(LobbyEventDispatcher::PRIVATE_ROOM_EXTENDED,
+        [this](const std::shared_ptr<PRIVATE_ROOM_EXTENDED_Response>& r) {
+            if (!r)
+                return;
+            m_dateExpires = r->newDateExpires;
+            restartCountdown();
+            UIHelper::alert(LocArg(extendedKey(), { Utils::getStringFromMS(r->extendedTimeMS) }),
+                Loc(QStringLiteral("Extended")));
+        });
+    bindTyped<std::shared_ptr<PrivateRooms_playerJoinedRoom>>(LobbyEventDispatcher::PRIVATE_ROOM_PLAYER_JOINED_ROOM,
+        [this](const std::shared_ptr<PrivateRooms_playerJoinedRoom>& r) {
+            if (!r)
+                return;
+            m_numPlayers = r->numPlayers;
+            emit summaryChanged();
+        });
+    bindTyped<qint32>(LobbyEventDispatcher::PRIVATE_ROOM_ROOM_CLOSED, [this](qint32 id) {
+        if (id == m_roomID)
+            UIHelper::alert(Loc(closedKey()), Loc(QStringLiteral("Closed")));
+    });
+    bindTyped<std::shared_ptr<PRIVATE_ROOM__INVITE_FROM_SEARCH____NUM_UNANSWERED_Response>>(
+        LobbyEventDispatcher::PRIVATE_ROOM__INVITE_FROM_SEARCH____NUM_UNANSWERED,
+        [this](const std::shared_ptr<PRIVATE_ROOM__INVITE_FROM_SEARCH____NUM_UNANSWERED_Response>& r) {
+            if (!r || r->roomID != m_roomID)
+                return;
+            m_joinRequests = r->numUnanswered;
+            emit joinRequestsChanged();
+        });
+
+    m_lobby = LobbyFactory::createNewLobby(roomTypeID(), m_roomID);
+    m_ring.setList(&m_lobby->ring);
+    m_sng.setList(&m_lobby->sng);
+    m_mtt.setList(&m_lobby->mtt);
+    m_slot.setList(&m_lobby->slotLotto);
+    for (int p : { RingPicker, SngGameTypePicker, SngStatePicker, MttGameTypePicker, MttStatePicker })
+        setPickerIndex(p, m_pickers[p]);
+    refreshLists();
+    m_bbj.setup(roomTypeID(), m_roomID);
+    restartCountdown();
+}
+
+void LeagueLobbyScreen::initialize()
+{
+    PRLobbyScreen::initialize();
+    bindTyped<double>(LobbyEventDispatcher::LEAGUE_POT_UPDATE, [this](double pot) {
+        m_leaguePot = pot;
+        emit summaryChanged();
+    });
+    bindTyped<qint32>(LobbyEventDispatcher::LEAGUES_RENEW_PAY_FOR_SUCCESS, [this](qint32 id) {
+        if (id != roomID())
+            return;
+        m_isRenewSeason = true;
+        emit summaryChanged();
+    });
+}
+
+void PRLobbyScreen::creationComplete()
+{
+    RoomScreen::creationComplete();
+    m_created = true;
+    rebuildTabs();
+    showState(MAIN);
+    sendIntroPackets();
+    if (m_rights.pollJoinRequests)
+        m_pollID = FrameClock::instance()->repeatingCall(POLL_SECONDS, [this] { pollJoinRequests(); }, this);
+}
+
+void PRLobbyScreen::restartCountdown() { m_roomTime.setup(m_dateExpires); }
+
+// ---- connections ----
+
+ServerConnection* PRLobbyScreen::roomConnection() const
+{
+    ServerConnection* c = ServerConnectionManager::getConnection(m_ipPort);
+    return c && c->isConnected ? c : nullptr;
+}
+
+void PRLobbyScreen::sendIntroPackets()
+{
+    ServerConnection* c = roomConnection();
+    if (!c)
+        return;
+    const int type = roomTypeID();
+    MessageDispatcher::updateViewSubscription_RingGames(c->nio, c->playerID, type, m_roomID);
+    MessageDispatcher::updateViewSubscription_FastPokerRingGames(c->nio, c->playerID, type, m_roomID);
+    MessageDispatcher::updateViewSubscription_SitnGoes(c->nio, c->playerID, type, m_roomID);
+    MessageDispatcher::updateViewSubscription_Tournaments(c->nio, c->playerID, type, m_roomID);
+    MessageDispatcher::privateroom_searchInvite_host_getUnanswered(c->nio, c->playerID, type, m_roomID);
+    MessageDispatcher::updateViewSubscription_SlotLottoGames(c->nio, c->playerID, type, m_roomID);
+}
+
+void PRLobbyScreen::pollJoinRequests()
+{
+    if (isDisposed())
+        return;
+    if (ServerConnection* c = ServerConnectionManager::getAnyLoggedInConnection())
+        MessageDispatcher::privateroom_searchInvite_host_getUnanswered(c->nio, c->playerID, roomTypeID(), m_roomID);
+}
+
+void PRLobbyScreen::refresh()
+{
+    m_refreshing = true;
+    m_tabs.clear();
+    emit tabsChanged();
+    setCurrentStateVesk(QStringLiteral("loading"));
+    // The header stays usable in the loading look; without the room's server the player is told.
+    if (ServerConnection* c = roomConnection())
+        MessageDispatcher::privateRooms_view(c->nio, c->playerID, roomTypeID(), m_roomID);
+    else
+        NetworkHelper::showNetworkError();
+}
+
+void PRLobbyScreen::dispose()
+{
+    if (isDisposed())
+        return;
+    if (m_pollID >= 0)
+        FrameClock::instance()->cancel(m_pollID);
+    m_pollID = -1;
+    LobbyEventDispatcher::removeRoomSpecificListener(m_roomListener);
+    m_roomListener.reset();
+    for (const QString& e : listEvents())
+        unbind(e);
+    for (const QString& e : { ConnectionEventDispatcher::CONNECTED_TO_A_GAME_SERVER,
+             LobbyEventDispatcher::WAKE_UP_FROM_BACKGROUND, LobbyEventDispatcher::PRIVATE_ROOM_VIEW_LOBBY,
+             LobbyEventDispatcher::PRIVATE_ROOMS_MINI_STATS, LobbyEventDispatcher::PRIVATE_ROOM_EXTENDED,
+             LobbyEventDispatcher::PRIVATE_ROOM_PLAYER_JOINED_ROOM, LobbyEventDispatcher::PRIVATE_ROOM_ROOM_CLOSED,
+             LobbyEventDispatcher::PRIVATE_ROOM__INVITE_FROM_SEARCH____NUM_UNANSWERED,
+             LobbyEventDispatcher::LEAGUE_POT_UPDATE, LobbyEventDispatcher::LEAGUES_RENEW_PAY_FOR_SUCCESS })
+        unbind(e);
+    RoomScreen::dispose();
+    // Every connected server forgets this room's subscriptions, whether it holds the room or not.
+    for (ServerConnection* c : ServerConnectionManager::getConnections())
+        if (c && c->isConnected)
+            MessageDispatcher::removeViewSubscriptions(c->nio, c->playerID, roomTypeID(), m_roomID);
+}
+
+// ---- tabs and lists ----
+
+void PRLobbyScreen::rebuildTabs()
+{
+    m_tabs.clear();
+    const QStringList tags = tabTags(m_rights.showHostTab);
+    m_selectedTab = 0;
+    for (int i = 0; i < tags.size(); ++i) {
+        m_tabs.append(QVariantMap{ { QStringLiteral("label"), tags[i] }, { QStringLiteral("tag"), Loc(tags[i]) } });
+        if (!m_savedLabel.isEmpty() && tags[i] == m_savedLabel)
+            m_selectedTab = i;
+    }
+    emit tabsChanged();
+}
+
+void PRLobbyScreen::showState(const QString& tag)
+{
+    QString group = groupOfTab(tag);
+    int index = -1;
+    for (int i = 0; i < m_tabs.size(); ++i)
+        if (m_tabs[i].toMap().value(QStringLiteral("label")).toString() == tag)
+            index = i;
+    // A saved Host tab that a refresh took away falls back to Main.
+    if (group.isEmpty() || index < 0) {
+        group = groupOfTab(MAIN);
+        index = 0;
+    }
+    m_selectedTab = index;
+    setCurrentStateVesk(group);
+    emit tabsChanged();
+}
+
+void PRLobbyScreen::tabBar_changeHandler(int index)
+{
+    if (!m_created || index < 0 || index >= m_tabs.size())
+        return;
+    const QString tag = m_tabs[index].toMap().value(QStringLiteral("label")).toString();
+    m_savedLabel = tag;
+    showState(tag);
+}
+
+QStringList PRLobbyScreen::ringGamePickerList() const
+{
+    QStringList out;
+    for (const GameTypeEntry& e : gameTypePicker(ListKind::Ring))
+        out << e.label;
+    return out;
+}
+
+QStringList PRLobbyScreen::sngsGameTypePickerList() const
+{
+    QStringList out;
+    for (const GameTypeEntry& e : gameTypePicker(ListKind::SitnGo))
+        out << e.label;
+    return out;
+}
+
+QStringList PRLobbyScreen::mttsGameTypePickerList() const
+{
+    QStringList out;
+    for (const GameTypeEntry& e : gameTypePicker(ListKind::Tournament))
+        out << e.label;
+    return out;
+}
+
+QStringList PRLobbyScreen::tournamentStatePickerList() const
+{
+    QStringList out;
+    for (const StateEntry& e : tournamentStatePicker())
+        out << Loc(e.labelKey);
+    return out;
+}
+
+QVariantList PRLobbyScreen::pickerIndexes() const
+{
+    QVariantList out;
+    for (int i : m_pickers)
+        out << i;
+    return out;
+}
+
+void PRLobbyScreen::setPickerIndex(int picker, int index)
+{
+    const auto gameType = [index](ListKind k) {
+        const auto& list = gameTypePicker(k);
+        return index >= 0 && index < list.size() ? list[index].gameTypeID : -1;
+    };
+    const auto states = [index]() {
+        const auto& list = tournamentStatePicker();
+        return index >= 0 && index < list.size() ? list[index].states : QList<int>{ -1 };
+    };
+    switch (picker) {
+    case RingPicker: m_ring.setGameTypeID(gameType(ListKind::Ring)); break;
+    case SngGameTypePicker: m_sng.setGameTypeID(gameType(ListKind::SitnGo)); break;
+    case SngStatePicker: m_sng.setStates(states()); break;
+    case MttGameTypePicker: m_mtt.setGameTypeID(gameType(ListKind::Tournament)); break;
+    case MttStatePicker: m_mtt.setStates(states()); break;
+    default: return;
+    }
+    m_pickers[picker] = index;
+    refreshLists();
+}
+
+void PRLobbyScreen::refreshLists()
+{
+    m_captions[0] = caption(ListKind::Ring, m_ring.gameTypeID());
+    m_captions[1] = caption(ListKind::SitnGo, m_sng.gameTypeID());
+    m_captions[2] = caption(ListKind::Tournament, m_mtt.gameTypeID());
+    m_captions[3] = caption(ListKind::SlotLotto, -1);
+    emit listsChanged();
+}
+
+namespace {
+template <class List>
+auto rowAt(const LobbyGameFilter& view, const List& list, int row) -> typename List::RowPtr
+{
+    const int source = view.sourceRowOf(row);
+    return source >= 0 && source < list.rows().size() ? list.rows()[source] : nullptr;
+}
+} // namespace
+
+void PRLobbyScreen::ringGameTapped(int row)
+{
+    if (m_lobby)
+        if (const auto r = rowAt(m_ring, m_lobby->ring, row))
+            LobbyEventDispatcher::dispatch_LOBBY_VIEW_RING_GAME_TABLE_AS_OBSERVER(r);
+}
+
+void PRLobbyScreen::ringGameLongPressed(int row)
+{
+    if (m_lobby)
+        if (const auto r = rowAt(m_ring, m_lobby->ring, row))
+            LobbyPopups::openRingGameLongPressDialog(
+                roomTypeID(), m_roomID, r->gameTypeID, r->tableID, r->tableName, m_rights.isHostOrSubHost);
+}
+
+void PRLobbyScreen::sngTapped(int row)
+{
+    if (m_lobby)
+        if (const auto r = rowAt(m_sng, m_lobby->sng, row))
+            LobbyScreen::viewTournament(*r);
+}
+
+void PRLobbyScreen::sngLongPressed(int row)
+{
+    if (m_lobby)
+        if (const auto r = rowAt(m_sng, m_lobby->sng, row))
+            LobbyPopups::openSNGLongPressDialog(*r, m_rights.isHostOrSubHost);
+}
+
+void PRLobbyScreen::mttTapped(int row)
+{
+    if (m_lobby)
+        if (const auto r = rowAt(m_mtt, m_lobby->mtt, row))
+            LobbyScreen::viewTournament(*r);
+}
+
+void PRLobbyScreen::mttLongPressed(int row)
+{
+    if (m_lobby)
+        if (const auto r = rowAt(m_mtt, m_lobby->mtt, row))
+            LobbyPopups::openMTTLongPressDialog(*r, m_rights.isHostOrSubHost);
+}
+
+void PRLobbyScreen::slotLottoTapped(int row)
+{
+    if (m_lobby)
+        if (const auto r = rowAt(m_slot, m_lobby->slotLotto, row))
+            LobbyEventDispatcher::dispatch_LOBBY_VIEW_SLOT_LOTTO_GAME(r);
+}
+
+// ---- tools ----
+
+QVariantList PRLobbyScreen::tools() const
+{
+    QVariantList out;
+    for (const Tool& t : toolTable())
+        if (t.visible(m_rights))
+            out.append(QVariantMap{ { QStringLiteral("name"), QString::fromLatin1(t.name) },
+                { QStringLiteral("key"), QString::fromLatin1(t.key) }, { QStringLiteral("tab"), t.tab } });
+    return out;
+}
+
+void PRLobbyScreen::runTool(const QString& name)
+{
+    for (const Tool& t : toolTable()) {
+        if (name != QLatin1String(t.name))
+            continue;
+        // A control the role does not have is not run, whoever calls.
+        if (!t.visible(m_rights))
+            return;
+        if (name == QLatin1String("handHistoriesButton"))
+            openHandHistory();
+        else if (name == QLatin1String("invitePlayerButton"))
+            openInvite();
+        else if (name == QLatin1String("renewLeagueButton"))
+            renewLeague();
+        else if (name == QLatin1String("closeRoomButton"))
+            closeRoom();
+        else if (name == QLatin1String("extendRoomTimeButton"))
+            popRoomSetting(QStringLiteral("ExtendPrivateRoomDialogView"), roomTypeID(), m_roomID, m_roomName, m_ipPort);
+        else if (name == QLatin1String("appearsInSearchButton"))
+            popRoomSetting(QStringLiteral("PRHostIsSearchDialogView"), roomTypeID(), m_roomID, m_roomName, m_ipPort);
+        else if (name == QLatin1String("payGoldForPlayersButton"))
+            popRoomSetting(QStringLiteral("PayGoldForPlayersDialogView"), roomTypeID(), m_roomID, m_roomName, m_ipPort);
+        else if (name == QLatin1String("leaguesPreviousSeasonsButton"))
+            popRoomSetting(QStringLiteral("LeaguePreviousSeasonsDialogView"), roomTypeID(), m_roomID, m_roomName, QString());
+        return;
+    }
+    qCDebug(lcRoomLobby) << "no tool" << name;
+}
+
+void PRLobbyScreen::invitesFromSearchNotificationWidget_touchHandler()
+{
+    // The join-request screen belongs to the member tools; its badge only counts here.
+    qCDebug(lcRoomLobby) << "join requests of room" << m_roomID << ":" << m_joinRequests;
+}
+
+void PRLobbyScreen::openHandHistory()
+{
+    if (ScreenManager* sm = ScreenManager::instance())
+        sm->open(LobbyPopups::handHistoryForPeriodConfig(
+            roomTypeID(), m_roomID, GameConstants::getRoomTypeIDString(roomTypeID())));
+}
+
+void PRLobbyScreen::openInvite()
+{
+    if (ScreenManager* sm = ScreenManager::instance())
+        sm->open(PRInvite::screenConfig(roomTypeID(), m_roomID, m_roomName, m_ipPort));
+}
+
+void PRLobbyScreen::closeRoom()
+{
+    QPointer<PRLobbyScreen> self(this);
+    UIHelper::alert_YesNo(Loc(closeQuestionKey()), Loc(QStringLiteral("Close")), [self](bool yes) {
+        if (!yes || !self)
+            return;
+        // Only on a live connection to the room's server; otherwise the player is told.
+        ServerConnection* c = self->roomConnection();
+        if (!c) {
+            NetworkHelper::showNetworkError();
+            return;
+        }
+        MessageDispatcher::privateRooms_closeRoom(c->nio, c->playerID, self->roomTypeID(), self->m_roomID);
+    });
+}
+
+void PRLobbyScreen::renewLeague()
+{
+    const QString text = m_goldCreateRoom > 0
+        ? LocArg(QStringLiteral("ConfirmRenewLeagueWithGold"), { Utils::formatChipsFIXED(m_goldCreateRoom, true) })
+        : Loc(QStringLiteral("ConfirmRenewLeague"));
+    QPointer<PRLobbyScreen> self(this);
+    UIHelper::alert_YesNo(text, Loc(QStringLiteral("RenewLeague")), [self](bool yes) {
+        if (!yes || !self)
+            return;
+        ServerConnection* c = self->roomConnection();
+        if (!c) {
+            NetworkHelper::showNetworkError();
+            return;
+        }
+        MessageDispatcher::leagues_renewPayFor(c->nio, c->playerID, self->m_roomID);
+    });
+}
+
+} // namespace felt

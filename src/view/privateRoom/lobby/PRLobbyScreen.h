@@ -1,0 +1,247 @@
+#pragma once
+
+#include "events/LobbyEventDispatcher.h"
+#include "privateRoom/RoomRights.h"
+#include "view/bbj/BBJLobby.h"
+#include "view/helpers/labels/DateTimeCounterWidget.h"
+#include "view/helpers/screenManager/ScreenConfig.h"
+#include "view/lobby/LobbyGameFilter.h"
+#include "view/lobby/LobbyListRules.h"
+#include "view/privateRoom/RoomScreen.h"
+
+#include <QStringList>
+#include <QVariantList>
+#include <QVariantMap>
+
+#include <memory>
+
+namespace felt {
+
+class Lobby;
+class ServerConnection;
+struct PRIVATE_ROOM_VIEW_LOBBY_Response;
+
+// The lobby of one private room: its summary, its live game lists with their
+// filters, the tools its viewer's role may use, the join-request badge and the
+// room's list subscriptions on the room's own server. The league lobby is the
+// same screen for room type 3 with its league items.
+class PRLobbyScreen : public RoomScreen {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(int roomTypeID READ roomTypeID CONSTANT)
+    Q_PROPERTY(int roomID READ roomID NOTIFY summaryChanged)
+    Q_PROPERTY(QString roomName READ roomName NOTIFY summaryChanged)
+    Q_PROPERTY(QString title READ title NOTIFY summaryChanged)
+    Q_PROPERTY(QString IP_PORT READ ipPort NOTIFY summaryChanged)
+    Q_PROPERTY(int numPlayers READ numPlayers NOTIFY summaryChanged)
+    Q_PROPERTY(int roleID READ roleID NOTIFY summaryChanged)
+    Q_PROPERTY(QString roleText READ roleText NOTIFY summaryChanged)
+    Q_PROPERTY(QVariantMap rights READ rightsMap NOTIFY summaryChanged)
+    Q_PROPERTY(bool isHostOrSubHost READ isHostOrSubHost NOTIFY summaryChanged)
+    Q_PROPERTY(bool isHostRole READ isHostRole NOTIFY summaryChanged)
+    Q_PROPERTY(bool isShow_extendRoomTimeButton READ isShowExtend NOTIFY summaryChanged)
+    Q_PROPERTY(double chipsAvailable READ chipsAvailable NOTIFY summaryChanged)
+    Q_PROPERTY(QString chipsAvailableString READ chipsAvailableString NOTIFY summaryChanged)
+    Q_PROPERTY(double chipsTable READ chipsTable NOTIFY summaryChanged)
+    Q_PROPERTY(double goldAvailable READ goldAvailable NOTIFY summaryChanged)
+    Q_PROPERTY(double goldTable READ goldTable NOTIFY summaryChanged)
+    Q_PROPERTY(QString dateCreatedString READ dateCreatedString NOTIFY summaryChanged)
+    Q_PROPERTY(QString dateExpiresString READ dateExpiresString NOTIFY summaryChanged)
+    Q_PROPERTY(QString goldPricesText READ goldPricesText NOTIFY summaryChanged)
+    Q_PROPERTY(bool isHostPayGoldForPlayers READ isHostPayGoldForPlayers NOTIFY summaryChanged)
+    Q_PROPERTY(QString leaguePotString READ leaguePotString NOTIFY summaryChanged)
+    Q_PROPERTY(bool isRenewSeason READ isRenewSeason NOTIFY summaryChanged)
+    Q_PROPERTY(felt::DateTimeCounterWidget* roomTimeWidget READ roomTimeWidget CONSTANT)
+    Q_PROPERTY(felt::BBJLobby* bbjWidget READ bbjWidget CONSTANT)
+    Q_PROPERTY(QVariantList tabs READ tabs NOTIFY tabsChanged)
+    Q_PROPERTY(int selectedTabIndex READ selectedTabIndex NOTIFY tabsChanged)
+    Q_PROPERTY(QString tabBar_savedLabel READ savedLabel NOTIFY tabsChanged)
+    Q_PROPERTY(bool isTabBarShown READ isTabBarShown NOTIFY tabsChanged)
+    Q_PROPERTY(QVariantList tools READ tools NOTIFY summaryChanged)
+    Q_PROPERTY(int joinRequests READ joinRequests NOTIFY joinRequestsChanged)
+    Q_PROPERTY(bool isJoinRequestBadgeVisible READ isJoinRequestBadgeVisible NOTIFY joinRequestsChanged)
+    Q_PROPERTY(LobbyGameFilter* ringGames READ ringGames CONSTANT)
+    Q_PROPERTY(LobbyGameFilter* sngs READ sngs CONSTANT)
+    Q_PROPERTY(LobbyGameFilter* mtts READ mtts CONSTANT)
+    Q_PROPERTY(LobbyGameFilter* slotLottoGames READ slotLottoGames CONSTANT)
+    Q_PROPERTY(QString tablesName READ tablesName NOTIFY listsChanged)
+    Q_PROPERTY(int tablesNum READ tablesNum NOTIFY listsChanged)
+    Q_PROPERTY(QString sngsName READ sngsName NOTIFY listsChanged)
+    Q_PROPERTY(int sngsNum READ sngsNum NOTIFY listsChanged)
+    Q_PROPERTY(QString mttsName READ mttsName NOTIFY listsChanged)
+    Q_PROPERTY(int mttsNum READ mttsNum NOTIFY listsChanged)
+    Q_PROPERTY(QString slotLottoGamesName READ slotLottoGamesName NOTIFY listsChanged)
+    Q_PROPERTY(int slotLottoGamesNum READ slotLottoGamesNum NOTIFY listsChanged)
+    Q_PROPERTY(QStringList ringGamePickerList READ ringGamePickerList CONSTANT)
+    Q_PROPERTY(QStringList sngsGameType_PickerList READ sngsGameTypePickerList CONSTANT)
+    Q_PROPERTY(QStringList mttsGameType_PickerList READ mttsGameTypePickerList CONSTANT)
+    Q_PROPERTY(QStringList tournamentStatePickerList READ tournamentStatePickerList NOTIFY textsChanged)
+    Q_PROPERTY(QVariantList pickerIndexes READ pickerIndexes NOTIFY listsChanged)
+public:
+    // The pickers, numbered as the public lobby numbers them.
+    enum Picker { RingPicker = 0, SngGameTypePicker = 2, SngStatePicker = 3, MttGameTypePicker = 4, MttStatePicker = 5 };
+    Q_ENUM(Picker)
+
+    explicit PRLobbyScreen(QObject* parent = nullptr);
+    ~PRLobbyScreen() override;
+
+    static QString getTag(int roomTypeID, int roomID);
+    static QString getGroupName(int roomTypeID);
+    static ScreenConfigPtr screenConfig(const std::shared_ptr<PRIVATE_ROOM_VIEW_LOBBY_Response>& reply);
+    QString tag() const override { return getTag(roomTypeID(), m_roomID); }
+    QString groupName() const override { return getGroupName(roomTypeID()); }
+    static const QStringList& currentStatesVesk();
+    // The tab tags of a set: with the Host tab or not, with the lottery by the build flag.
+    static QStringList tabTags(bool withHost);
+    static QString groupOfTab(const QString& tag);
+
+    virtual int roomTypeID() const { return 2; }
+    void setup(const PRIVATE_ROOM_VIEW_LOBBY_Response& reply);
+    void creationComplete() override;
+    void dispose() override;
+    void sendIntroPackets();
+
+    Q_INVOKABLE void tabBar_changeHandler(int index);
+    Q_INVOKABLE void setPickerIndex(int picker, int index);
+    Q_INVOKABLE void refresh();
+    Q_INVOKABLE void ringGameTapped(int row);
+    Q_INVOKABLE void ringGameLongPressed(int row);
+    Q_INVOKABLE void sngTapped(int row);
+    Q_INVOKABLE void sngLongPressed(int row);
+    Q_INVOKABLE void mttTapped(int row);
+    Q_INVOKABLE void mttLongPressed(int row);
+    Q_INVOKABLE void slotLottoTapped(int row);
+    // A tool of the Main or Host tab, by its control name.
+    Q_INVOKABLE void runTool(const QString& name);
+    Q_INVOKABLE void invitesFromSearchNotificationWidget_touchHandler();
+
+    int roomID() const { return m_roomID; }
+    QString roomName() const { return m_roomName; }
+    virtual QString title() const;
+    QString ipPort() const { return m_ipPort; }
+    int numPlayers() const { return m_numPlayers; }
+    int roleID() const { return m_roleID; }
+    QString roleText() const;
+    const RoomRights& rights() const { return m_rights; }
+    QVariantMap rightsMap() const;
+    bool isHostOrSubHost() const { return m_rights.isHostOrSubHost; }
+    bool isHostRole() const { return m_rights.isHostRole; }
+    bool isShowExtend() const { return m_rights.showExtendRoomTime; }
+    double chipsAvailable() const { return m_chipsAvailable; }
+    // Always from the number, so a chips notice can't leave the text behind.
+    QString chipsAvailableString() const;
+    double chipsTable() const { return m_chipsTable; }
+    double goldAvailable() const { return m_goldAvailable; }
+    double goldTable() const { return m_goldTable; }
+    QString dateCreatedString() const { return m_dateCreatedString; }
+    QString dateExpiresString() const { return m_dateExpiresString; }
+    QString goldPricesText() const;
+    bool isHostPayGoldForPlayers() const { return m_isHostPayGoldForPlayers; }
+    QString leaguePotString() const;
+    bool isRenewSeason() const { return m_isRenewSeason; }
+    double dateExpires() const { return m_dateExpires; }
+    DateTimeCounterWidget* roomTimeWidget() { return &m_roomTime; }
+    BBJLobby* bbjWidget() { return &m_bbj; }
+    QVariantList tabs() const { return m_tabs; }
+    int selectedTabIndex() const { return m_selectedTab; }
+    QString savedLabel() const { return m_savedLabel; }
+    bool isTabBarShown() const { return !m_tabs.isEmpty(); }
+    QVariantList tools() const;
+    int joinRequests() const { return m_joinRequests; }
+    bool isJoinRequestBadgeVisible() const { return m_rights.showJoinRequestBadge && m_joinRequests > 0; }
+    bool isPolling() const { return m_pollID >= 0; }
+    LobbyGameFilter* ringGames() { return &m_ring; }
+    LobbyGameFilter* sngs() { return &m_sng; }
+    LobbyGameFilter* mtts() { return &m_mtt; }
+    LobbyGameFilter* slotLottoGames() { return &m_slot; }
+    QString tablesName() const { return m_captions[0]; }
+    int tablesNum() const { return m_ring.count(); }
+    QString sngsName() const { return m_captions[1]; }
+    int sngsNum() const { return m_sng.count(); }
+    QString mttsName() const { return m_captions[2]; }
+    int mttsNum() const { return m_mtt.count(); }
+    QString slotLottoGamesName() const { return m_captions[3]; }
+    int slotLottoGamesNum() const { return m_slot.count(); }
+    QStringList ringGamePickerList() const;
+    QStringList sngsGameTypePickerList() const;
+    QStringList mttsGameTypePickerList() const;
+    QStringList tournamentStatePickerList() const;
+    QVariantList pickerIndexes() const;
+    std::shared_ptr<Lobby> lobby() const { return m_lobby; }
+
+signals:
+    void summaryChanged();
+    void tabsChanged();
+    void listsChanged();
+    void joinRequestsChanged();
+
+protected:
+    void initialize() override;
+    // The room's server, only when it is connected: room commands go nowhere else.
+    ServerConnection* roomConnection() const;
+    virtual QString closedKey() const { return QStringLiteral("PrivateRoomHasBeenClosed"); }
+    virtual QString extendedKey() const { return QStringLiteral("PrivateRoomHasBeenExtended"); }
+    virtual QString closeQuestionKey() const { return QStringLiteral("ConfirmClosePrivateRoom"); }
+    QStringList closeGroups() const override;
+
+    double m_leaguePot = 0;
+    bool m_isRenewSeason = false;
+    double m_goldCreateRoom = 0;
+
+private:
+    void rebuildTabs();
+    void showState(const QString& tag);
+    void refreshLists();
+    void restartCountdown();
+    void pollJoinRequests();
+    void closeRoom();
+    void renewLeague();
+    void openInvite();
+    void openHandHistory();
+
+    std::shared_ptr<Lobby> m_lobby;
+    std::shared_ptr<RoomSpecificListener> m_roomListener;
+    bool m_created = false;
+    bool m_refreshing = false;
+    int m_roomID = -1;
+    QString m_roomName;
+    QString m_ipPort;
+    int m_numPlayers = 0;
+    int m_roleID = -1;
+    RoomRights m_rights;
+    double m_chipsAvailable = 0, m_chipsTable = 0, m_goldAvailable = 0, m_goldTable = 0;
+    double m_dateCreated = 0, m_dateExpires = 0;
+    QString m_dateCreatedString, m_dateExpiresString;
+    double m_goldJoinRoom = 0, m_goldRingGameHand = 0, m_goldJoinTourney = 0;
+    bool m_isHostPayGoldForPlayers = false;
+    QVariantList m_tabs;
+    int m_selectedTab = 0;
+    QString m_savedLabel;
+    int m_joinRequests = 0;
+    int m_pollID = -1;
+    DateTimeCounterWidget m_roomTime;
+    BBJLobby m_bbj;
+    LobbyGameFilter m_ring, m_sng, m_mtt, m_slot;
+    int m_pickers[6] = { 0, 0, 0, LobbyListRules::DEFAULT_STATE_INDEX, 0, LobbyListRules::DEFAULT_STATE_INDEX };
+    QString m_captions[4];
+};
+
+// The lobby of one league: the room lobby for room type 3 with its pot and renewal.
+class LeagueLobbyScreen : public PRLobbyScreen {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    using PRLobbyScreen::PRLobbyScreen;
+    static QString getTag(int roomID);
+    static ScreenConfigPtr screenConfig(const std::shared_ptr<PRIVATE_ROOM_VIEW_LOBBY_Response>& reply);
+    int roomTypeID() const override { return 3; }
+    QString title() const override;
+
+protected:
+    void initialize() override;
+    QString closedKey() const override { return QStringLiteral("LeagueHasBeenClosed"); }
+    QString extendedKey() const override { return QStringLiteral("LeagueHasBeenExtended"); }
+    QString closeQuestionKey() const override { return QStringLiteral("ConfirmCloseLeague"); }
+};
+
+} // namespace felt

@@ -1,0 +1,8 @@
+import QtQuick
+import Felt
+
+// The lobby of a private room.
+RoomLobbyLayout {
+    objectName: "PRLobbyScreen"
+    logic: PRLobbyScreen {}
+}

@@ -1,0 +1,213 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Felt
+
+// The look of a room's or a league's lobby: header, countdown and jackpot line,
+// the Main, list and Host groups, and the tab bar of the viewer's role.
+ScreenBase {
+    id: screen
+    readonly property PRLobbyScreen lobby: logic
+    color: "#1A1C22"
+    focus: true
+    Keys.onBackPressed: lobby.backPressed()
+    Keys.onEscapePressed: lobby.backPressed()
+    Keys.onMenuPressed: lobby.menuPressed()
+
+    function groupShown(name) { return lobby.currentStateVesk === name }
+    function toolsOf(tab) {
+        var out = []
+        for (var i = 0; i < lobby.tools.length; ++i)
+            if (lobby.tools[i].tab === tab) out.push(lobby.tools[i])
+        return out
+    }
+
+    RoomScreenHeader {
+        id: header
+        title: screen.rev >= 0 ? lobby.title : ""
+        hasRefresh: true
+        onRefreshClicked: lobby.refresh()
+        onCloseClicked: lobby.close()
+    }
+    Rectangle {
+        id: timeBar
+        anchors.top: header.bottom
+        width: parent.width; height: 26
+        color: "#12151A"
+        TimeIcon { x: 8; width: 16; height: parent.height; color: "#8E929C" }
+        LabelHelper {
+            objectName: "roomTime"
+            x: 28; anchors.verticalCenter: parent.verticalCenter
+            text: Texts.arg("EndsInX", [lobby.roomTimeWidget.text], screen.rev)
+            size: 11; color: "#AEB2BB"
+        }
+        LabelHelper {
+            objectName: "bbjLabel"
+            visible: lobby.bbjWidget.visible
+            anchors.right: parent.right; anchors.rightMargin: 10; anchors.verticalCenter: parent.verticalCenter
+            text: lobby.bbjWidget.bbjName + " " + lobby.bbjWidget.amountLabel
+            size: 11; color: Theme.yellow
+        }
+    }
+
+    Item {
+        id: content
+        anchors.top: timeBar.bottom
+        anchors.bottom: tabBar.visible ? tabBar.top : parent.bottom
+        width: parent.width
+
+        LoadingUI { objectName: "loading"; anchors.centerIn: parent; visible: screen.groupShown("loading") }
+
+        // ---- Main ----
+        Flickable {
+            id: lobbyGroup; objectName: "lobbyGroup"
+            anchors.fill: parent
+            visible: screen.groupShown(objectName); enabled: visible
+            contentHeight: mainColumn.height + 28
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            Column {
+                id: mainColumn
+                x: 14; y: 14; width: parent.width - 28; spacing: 8
+                Rectangle {
+                    width: parent.width; height: summaryColumn.implicitHeight + 24
+                    radius: 12; color: "#1F232B"; border.color: "#2E333D"
+                    Column {
+                        id: summaryColumn
+                        x: 14; y: 12; width: parent.width - 28; spacing: 5
+                        LabelHelper { objectName: "roomNameLabel"; width: parent.width; text: lobby.roomName; size: 17; bold: true; color: "white"; horizontalAlign: "left"; elide: Text.ElideRight }
+                        StandardDataField { objectName: "roleField"; width: parent.width; size: 13; title: screen.tr("Role"); value: lobby.roleText }
+                        StandardDataField { objectName: "playersField"; width: parent.width; size: 13; title: screen.tr("Members"); value: String(lobby.numPlayers) }
+                        StandardDataField { objectName: "chipsField"; width: parent.width; size: 13; title: screen.tr("ChipsAvailable"); value: lobby.chipsAvailableString; valueBold: true }
+                        StandardDataField { objectName: "chipsTableField"; width: parent.width; size: 13; title: screen.tr("ChipsOnTables"); value: Formats.chips(lobby.chipsTable) }
+                        StandardDataField { objectName: "leaguePotField"; visible: lobby.roomTypeID === 3; width: parent.width; size: 13; title: screen.tr("LeaguePot"); value: lobby.leaguePotString; valueBold: true }
+                        StandardDataField { objectName: "renewField"; visible: lobby.roomTypeID === 3 && lobby.isRenewSeason; width: parent.width; size: 13; title: screen.tr("NextSeason"); value: screen.tr("Renewed") }
+                        StandardDataField { objectName: "expiresField"; width: parent.width; size: 13; title: screen.tr("Expires"); value: lobby.dateExpiresString }
+                        LabelHelper { objectName: "goldPrices"; width: parent.width; text: lobby.goldPricesText; size: 12; color: "#AEB2BB"; wrapMode: Text.WordWrap; horizontalAlign: "left" }
+                    }
+                }
+                // The join-request badge: for those who answer requests, while some wait.
+                NotificationMessageLabel {
+                    objectName: "invitesFromSearchNotificationWidget"
+                    visible: lobby.isJoinRequestBadgeVisible
+                    height: visible ? implicitHeight : 0
+                    width: parent.width
+                    invites: lobby.joinRequests
+                    label: Texts.arg("JoinRequestsX", [String(lobby.joinRequests)], screen.rev)
+                    // Counts only: the join-request screen comes with the member tools.
+                    enabled: false
+                }
+                Repeater {
+                    model: screen.toolsOf("Main")
+                    FormattedButton {
+                        required property var modelData
+                        objectName: modelData.name
+                        width: mainColumn.width; height: 44; primary: false
+                        text: screen.tr(modelData.key)
+                        onClicked: lobby.runTool(modelData.name)
+                    }
+                }
+            }
+        }
+
+        LobbyListGroup {
+            id: ringGamesGroup; objectName: "ringGamesGroup"
+            anchors.fill: parent; visible: screen.groupShown(objectName); enabled: visible
+            logic: lobby
+            model: lobby.ringGames
+            caption: lobby.tablesName; count: lobby.tablesNum
+            pickers: [{ model: lobby.ringGamePickerList, index: lobby.pickerIndexes[0], picker: 0 }]
+            delegate: Item_LobbyRingGameTableModel_LYTA {
+                onTapped: lobby.ringGameTapped(index)
+                onLongPressed: lobby.ringGameLongPressed(index)
+            }
+        }
+        LobbyListGroup {
+            id: sngsGroup; objectName: "sngsGroup"
+            anchors.fill: parent; visible: screen.groupShown(objectName); enabled: visible
+            logic: lobby
+            model: lobby.sngs
+            caption: lobby.sngsName; count: lobby.sngsNum
+            pickers: [{ model: lobby.sngsGameType_PickerList, index: lobby.pickerIndexes[2], picker: 2 },
+                      { model: lobby.tournamentStatePickerList, index: lobby.pickerIndexes[3], picker: 3 }]
+            delegate: Item_LobbyTourneyGridRowModel_SNG_LYTA {
+                onTapped: lobby.sngTapped(index)
+                onLongPressed: lobby.sngLongPressed(index)
+            }
+        }
+        LobbyListGroup {
+            id: mttsGroup; objectName: "mttsGroup"
+            anchors.fill: parent; visible: screen.groupShown(objectName); enabled: visible
+            logic: lobby
+            model: lobby.mtts
+            caption: lobby.mttsName; count: lobby.mttsNum
+            pickers: [{ model: lobby.mttsGameType_PickerList, index: lobby.pickerIndexes[4], picker: 4 },
+                      { model: lobby.tournamentStatePickerList, index: lobby.pickerIndexes[5], picker: 5 }]
+            delegate: Item_LobbyTourneyGridRowModel_MTT_LYTA {
+                onTapped: lobby.mttTapped(index)
+                onLongPressed: lobby.mttLongPressed(index)
+            }
+        }
+        LobbyListGroup {
+            id: slotLottoGamesGroup; objectName: "slotLottoGamesGroup"
+            anchors.fill: parent; visible: screen.groupShown(objectName); enabled: visible
+            logic: lobby
+            model: lobby.slotLottoGames
+            caption: lobby.slotLottoGamesName; count: lobby.slotLottoGamesNum
+            delegate: Item_LobbySlotLottoRow_LYTA { onTapped: lobby.slotLottoTapped(index) }
+        }
+
+        // ---- Host ----
+        Flickable {
+            id: hostOptionsGroup; objectName: "hostOptionsGroup"
+            anchors.fill: parent
+            visible: screen.groupShown(objectName); enabled: visible
+            contentHeight: hostColumn.height + 28
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            Column {
+                id: hostColumn
+                x: 14; y: 14; width: parent.width - 28; spacing: 8
+                Repeater {
+                    model: screen.toolsOf("Host")
+                    FormattedButton {
+                        required property var modelData
+                        objectName: modelData.name
+                        width: hostColumn.width; height: 44; primary: modelData.name !== "closeRoomButton"
+                        text: screen.tr(modelData.key)
+                        onClicked: lobby.runTool(modelData.name)
+                    }
+                }
+            }
+        }
+    }
+
+    // The tab bar of the viewer's role; a refresh takes it away until the reply.
+    Rectangle {
+        id: tabBar
+        objectName: "tabBar"
+        visible: lobby.isTabBarShown && !screen.groupShown("loading")
+        anchors.bottom: parent.bottom
+        width: parent.width; height: 44
+        color: "#0A1F17"
+        Rectangle { width: parent.width; height: 1; color: "#2F6B55" }
+        Row {
+            anchors.fill: parent
+            Repeater {
+                model: lobby.tabs
+                Item {
+                    required property var modelData
+                    required property int index
+                    readonly property bool selected: index === lobby.selectedTabIndex
+                    objectName: "tab_" + modelData.label
+                    width: tabBar.width / Math.max(1, lobby.tabs.length); height: tabBar.height
+                    Accessible.name: modelData.tag
+                    Accessible.role: Accessible.PageTab
+                    Accessible.onPressAction: lobby.tabBar_changeHandler(index)
+                    Rectangle { anchors.top: parent.top; anchors.horizontalCenter: parent.horizontalCenter; width: parent.width - 12; height: 3; radius: 1; color: parent.selected ? Theme.yellow : "transparent" }
+                    LabelHelper { anchors.centerIn: parent; text: modelData.tag; size: 14; bold: parent.selected; color: parent.selected ? Theme.yellow : "#B8BBC4" }
+                    TapHandler { onTapped: lobby.tabBar_changeHandler(index) }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,65 @@
+#include "view/table/chat/ChatLineListModel.h"
+
+namespace felt {
+
+ChatLineListModel::ChatLineListModel(QObject* parent)
+    : QAbstractListModel(parent)
+{
+}
+
+int ChatLineListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_lines.size());
+}
+
+QVariant ChatLineListModel::data(const QModelIndex& index, int role) const
+{
+    if (role != LineDataRole || !index.isValid() || index.row() >= m_lines.size())
+        return {};
+    return ChatExtra::row(*m_lines[index.row()]);
+}
+
+QHash<int, QByteArray> ChatLineListModel::roleNames() const
+{
+    return { { LineDataRole, QByteArrayLiteral("lineData") } };
+}
+
+void ChatLineListModel::follow(const QList<ChatExtra::Line>& lines)
+{
+    // Where the new list's first line sits among the rows, if it does.
+    qsizetype dropped = -1;
+    if (!lines.isEmpty()) {
+        const qsizetype at = m_lines.indexOf(lines.first());
+        if (at >= 0) {
+            const qsizetype kept = m_lines.size() - at;
+            bool continues = kept <= lines.size();
+            for (qsizetype i = 0; continues && i < kept; ++i)
+                continues = m_lines[at + i] == lines[i];
+            if (continues)
+                dropped = at;
+        } else if (m_lines.isEmpty()) {
+            dropped = 0;
+        }
+    }
+    if (dropped < 0) {
+        if (m_lines.isEmpty() && lines.isEmpty())
+            return;
+        beginResetModel();
+        m_lines = lines;
+        endResetModel();
+        return;
+    }
+    if (dropped > 0) {
+        beginRemoveRows({}, 0, int(dropped) - 1);
+        m_lines.remove(0, dropped);
+        endRemoveRows();
+    }
+    const qsizetype have = m_lines.size();
+    if (have < lines.size()) {
+        beginInsertRows({}, int(have), int(lines.size()) - 1);
+        m_lines.append(lines.mid(have));
+        endInsertRows();
+    }
+}
+
+} // namespace felt

@@ -1,0 +1,52 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Felt
+
+// A long list of a running lobby, drawn by a list view over a C++ model so that
+// only the rows on show exist and a pushed row is redrawn where it stands.
+Item {
+    id: box
+    property string caption: ""
+    property string listName: ""
+    property var model: null
+    property Component delegate: null
+    property string emptyText: ""
+    property string headFirst: ""
+    property string headSecond: ""
+    property string headThird: ""
+    property string headFourth: ""
+    Rectangle {
+        anchors.fill: parent; anchors.margins: 12
+        radius: 12; color: "#1C2029"; border.color: "#262B36"
+        LabelHelper {
+            id: captionLabel
+            x: 14; y: 10
+            text: box.caption.toUpperCase(); size: 11; bold: true; color: "#8E94A0"
+        }
+        Item {
+            id: head
+            y: 30; width: parent.width; height: 22
+            LabelHelper { x: 14; width: 52; text: box.headFirst; size: 11; color: "#8E94A0"; horizontalAlign: "left" }
+            LabelHelper { x: 70; width: parent.width * 0.42 - 40; text: box.headSecond; size: 11; color: "#8E94A0"; horizontalAlign: "left" }
+            LabelHelper { anchors.right: fourthHead.left; anchors.rightMargin: 10; width: parent.width * 0.24; text: box.headThird; size: 11; color: "#8E94A0"; horizontalAlign: "right"; elide: Text.ElideRight }
+            LabelHelper { id: fourthHead; anchors.right: parent.right; anchors.rightMargin: 26; width: parent.width * 0.2; text: box.headFourth; size: 11; color: "#8E94A0"; horizontalAlign: "right"; elide: Text.ElideRight }
+        }
+        ListView {
+            id: list
+            objectName: box.listName
+            anchors.top: head.bottom; anchors.bottom: parent.bottom; anchors.bottomMargin: 8
+            width: parent.width
+            clip: true
+            model: box.model
+            delegate: box.delegate
+            reuseItems: true
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {}
+        }
+        LabelHelper {
+            anchors.centerIn: list
+            visible: list.count === 0 && box.emptyText !== ""
+            text: box.emptyText; size: 13; color: "#8E94A0"
+        }
+    }
+}

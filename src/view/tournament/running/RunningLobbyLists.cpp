@@ -1,0 +1,237 @@
+#include "view/tournament/running/RunningLobbyLists.h"
+
+#include "models/BuddyPlayerPlacementModel.h"
+#include "models/PlacementPaidModel.h"
+#include "models/TableDetailGridModel.h"
+#include "models/TableGridModel.h"
+#include "util/Utils.h"
+
+#include <QColor>
+
+#include <algorithm>
+
+namespace felt {
+
+namespace {
+QString grouped(double v) { return Utils::formatChipsFIXED(v, true); }
+
+template <class T>
+QList<std::shared_ptr<T>> withoutNulls(QList<std::shared_ptr<T>> list)
+{
+    list.removeAll(nullptr);
+    return list;
+}
+} // namespace
+
+RunningLobbyLists::RunningLobbyLists()
+    : m_tables({ QStringLiteral("tableID"), QStringLiteral("tableLabel"), QStringLiteral("plrsLabel"),
+        QStringLiteral("largestStackLabel"), QStringLiteral("smallestStackLabel") })
+    , m_detail({ QStringLiteral("playerLabel"), QStringLiteral("chipsLabel") })
+    , m_ranking({ QStringLiteral("rankLabel"), QStringLiteral("playerLabel"), QStringLiteral("chipsLabel"),
+        QStringLiteral("nicknameColor"), QStringLiteral("bold") })
+    , m_paid({ QStringLiteral("rankLabel"), QStringLiteral("playerLabel"), QStringLiteral("prizeLabel") })
+{
+}
+
+// Stable sorts, so rows the rules leave unordered keep the server's order.
+void RunningLobbyLists::sortRanking(QList<std::shared_ptr<BuddyPlayerPlacementModel>>& players)
+{
+    std::stable_sort(players.begin(), players.end(), [](const auto& a, const auto& b) {
+        if (a->chips != b->chips)
+            return a->chips > b->chips;
+        return a->placement < b->placement;
+    });
+}
+
+void RunningLobbyLists::sortTables(QList<std::shared_ptr<TableGridModel>>& tables)
+{
+    std::stable_sort(tables.begin(), tables.end(),
+        [](const auto& a, const auto& b) { return a->largestStack > b->largestStack; });
+}
+
+void RunningLobbyLists::sortDetail(QList<std::shared_ptr<TableDetailGridModel>>& players)
+{
+    std::stable_sort(players.begin(), players.end(), [](const auto& a, const auto& b) { return a->chips > b->chips; });
+}
+
+void RunningLobbyLists::sortPaid(QList<std::shared_ptr<PlacementPaidModel>>& places)
+{
+    std::stable_sort(places.begin(), places.end(), [](const auto& a, const auto& b) { return a->placement < b->placement; });
+}
+
+TourneyRowsModel::Row RunningLobbyLists::tableRow(const TableGridModel& t)
+{
+    return { t.tableID, QString::number(t.tableID), QString::number(t.numPlayers), grouped(t.largestStack),
+        grouped(t.smallestStack) };
+}
+
+TourneyRowsModel::Row RunningLobbyLists::rankingRow(const BuddyPlayerPlacementModel& p)
+{
+    return { p.placementString, p.nickname, p.chipsLabel, QColor(QRgb(p.nicknameColor)), p.fontWeight == QLatin1String("bold") };
+}
+
+void RunningLobbyLists::takeReply(QList<std::shared_ptr<TableGridModel>> tables,
+    QList<std::shared_ptr<BuddyPlayerPlacementModel>> players, QList<std::shared_ptr<PlacementPaidModel>> paid)
+{
+    m_hasReply = true;
+    players = withoutNulls(std::move(players));
+    sortRanking(players);
+    listPlayers(players);
+
+    tables = withoutNulls(std::move(tables));
+    sortTables(tables);
+    m_tableRows = tables;
+    m_tableRowOf.clear();
+    QList<TourneyRowsModel::Row> rows;
+    rows.reserve(tables.size());
+    for (int i = 0; i < tables.size(); ++i) {
+        m_tablesDictionary.insert(tables[i]->tableID, tables[i]);
+        m_tableRowOf.insert(tables[i]->tableID, i);
+        rows.append(tableRow(*tables[i]));
+    }
+    m_tables.reset(std::move(rows));
+    setPaid(std::move(paid));
+}
+
+void RunningLobbyLists::listPlayers(const QList<std::shared_ptr<BuddyPlayerPlacementModel>>& players)
+{
+    m_playerRows.clear();
+    m_playerRowOf.clear();
+    QList<TourneyRowsModel::Row> rows;
+    rows.reserve(players.size());
+    for (const auto& p : players) {
+        if (!p)
+            continue;
+        m_playerListDictionary.insert(p->entryID, p);
+        m_playerRowOf.insert(p->entryID, int(m_playerRows.size()));
+        m_playerRows.append(p);
+        rows.append(rankingRow(*p));
+    }
+    m_ranking.reset(std::move(rows));
+}
+
+void RunningLobbyLists::addTables(const QList<std::shared_ptr<TableGridModel>>& tables)
+{
+    if (!m_hasReply)
+        return;
+    for (const auto& t : tables) {
+        if (!t)
+            continue;
+        m_tablesDictionary.insert(t->tableID, t);
+        // A table already listed is replaced where it stands, not listed twice.
+        if (const auto at = m_tableRowOf.constFind(t->tableID); at != m_tableRowOf.cend()) {
+            m_tableRows[*at] = t;
+            m_tables.replace(*at, tableRow(*t));
+            continue;
+        }
+        m_tableRowOf.insert(t->tableID, int(m_tableRows.size()));
+        m_tableRows.append(t);
+        m_tables.append(tableRow(*t));
+    }
+}
+
+void RunningLobbyLists::removeTables(const QList<qint32>& tableIDs)
+{
+    if (!m_hasReply)
+        return;
+    for (qint32 id : tableIDs) {
+        m_tablesDictionary.remove(id);
+        const auto at = m_tableRowOf.constFind(id);
+        if (at == m_tableRowOf.cend())
+            continue;
+        const int row = *at;
+        m_tableRows.removeAt(row);
+        m_tables.remove(row);
+        m_tableRowOf.remove(id);
+        for (int i = row; i < m_tableRows.size(); ++i)
+            m_tableRowOf[m_tableRows[i]->tableID] = i;
+    }
+}
+
+void RunningLobbyLists::updateTable(qint32 tableID, qint32 numPlayers, double largestStack, double smallestStack)
+{
+    if (!m_hasReply)
+        return;
+    const auto t = m_tablesDictionary.value(tableID);
+    if (!t)
+        return;
+    t->numPlayers = numPlayers;
+    t->largestStack = largestStack;
+    t->smallestStack = smallestStack;
+    if (const auto at = m_tableRowOf.constFind(tableID); at != m_tableRowOf.cend() && m_tableRows[*at] == t)
+        m_tables.replace(*at, tableRow(*t));
+}
+
+void RunningLobbyLists::setDetail(QList<std::shared_ptr<TableDetailGridModel>> players)
+{
+    players = withoutNulls(std::move(players));
+    sortDetail(players);
+    QList<TourneyRowsModel::Row> rows;
+    rows.reserve(players.size());
+    for (const auto& p : players)
+        rows.append({ p->nickname, grouped(p->chips) });
+    m_detail.reset(std::move(rows));
+}
+
+void RunningLobbyLists::clearDetail() { m_detail.reset({}); }
+
+void RunningLobbyLists::setPlayers(const QList<std::shared_ptr<BuddyPlayerPlacementModel>>& players)
+{
+    listPlayers(players);
+}
+
+void RunningLobbyLists::redrawEntry(const BuddyPlayerPlacementModel& p)
+{
+    if (const auto at = m_playerRowOf.constFind(p.entryID);
+        at != m_playerRowOf.cend() && m_playerRows[*at].get() == &p)
+        m_ranking.replace(*at, rankingRow(p));
+}
+
+void RunningLobbyLists::setChips(const QList<qint32>& entryIDs, const QList<double>& chips)
+{
+    if (!m_hasReply)
+        return;
+    const qsizetype n = std::min(entryIDs.size(), chips.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const auto p = m_playerListDictionary.value(entryIDs[i]);
+        if (!p)
+            continue;
+        p->chips = chips[i];
+        p->doText();
+        redrawEntry(*p);
+    }
+}
+
+void RunningLobbyLists::bustOut(const QList<qint32>& entryIDs, const QList<qint32>& placements)
+{
+    if (!m_hasReply)
+        return;
+    const qsizetype n = std::min(entryIDs.size(), placements.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const auto p = m_playerListDictionary.value(entryIDs[i]);
+        if (!p)
+            continue;
+        p->placement = placements[i];
+        p->isInTournamentStill = false;
+        p->doText();
+        redrawEntry(*p);
+    }
+}
+
+void RunningLobbyLists::setPaid(QList<std::shared_ptr<PlacementPaidModel>> paid)
+{
+    paid = withoutNulls(std::move(paid));
+    sortPaid(paid);
+    QList<TourneyRowsModel::Row> rows;
+    rows.reserve(paid.size());
+    for (const auto& p : paid)
+        rows.append({ p->placementLabel, p->nickname, p->prizesString });
+    m_paid.reset(std::move(rows));
+}
+
+qint32 RunningLobbyLists::tableIDAt(int row) const
+{
+    return row >= 0 && row < m_tableRows.size() ? m_tableRows[row]->tableID : -1;
+}
+
+} // namespace felt

@@ -1,0 +1,296 @@
+#include "DevRooms.h"
+
+#include "constants/GameConstants.h"
+#include "constants/Move.h"
+
+#include <QDateTime>
+
+namespace felt::test {
+
+namespace {
+using G = GameConstants;
+const QString INVITE_CODE = QStringLiteral("DEV7K2");
+const double DAY = 24 * 3600e3;
+
+double now() { return double(QDateTime::currentMSecsSinceEpoch()); }
+
+// Invite codes of the scripted players a host can invite.
+const QHash<QString, QString>& codes()
+{
+    static const QHash<QString, QString> c = { { QStringLiteral("MARTA1"), QStringLiteral("Marta") },
+        { QStringLiteral("JONAS2"), QStringLiteral("Jonas") }, { QStringLiteral("PRIYA3"), QStringLiteral("Priya") } };
+    return c;
+}
+} // namespace
+
+DevRooms::DevRooms(int serverId, const DevAccount& account, std::function<QString()> ipPort, Send send, AddTable addTable)
+    : m_serverId(serverId)
+    , m_account(account)
+    , m_ipPort(std::move(ipPort))
+    , m_send(std::move(send))
+    , m_addTable(std::move(addTable))
+    , m_nextRoomID(serverId * 1000 + 10)
+{
+    const auto make = [this](qint32 type, qint32 id, const char* name, qint32 role, int members, double chips) {
+        Room r;
+        r.wire.roomTypeID = type;
+        r.wire.roomID = id;
+        r.wire.roomName = QString::fromUtf8(name);
+        r.wire.dateCreated = now() - 2 * DAY;
+        r.wire.dateExpires = now() + 5 * DAY;
+        r.roleID = role;
+        r.members = members;
+        r.chips = chips;
+        return r;
+    };
+    Room home = make(2, serverId * 1000 + 1, "Dev's Home Game", G::ROOM_ROLE_HOST, 6, 5000);
+    DevTableSetup t;
+    t.gameTypeID = G::HOLDEM_NO_LIMIT;
+    t.tableID = serverId * 1000 + 101;
+    t.name = QStringLiteral("Home Table 1/2");
+    t.seats = 6;
+    t.smallBlind = 100;
+    t.bigBlind = 200;
+    t.minBuyIn = 4000;
+    t.maxBuyIn = 20000;
+    t.bots = { { 1, QStringLiteral("Marta"), 15000 }, { 4, QStringLiteral("Jonas"), 9000 } };
+    t.seed = quint32(t.tableID);
+    if (DevTable* table = m_addTable(t))
+        home.tables.append(table);
+    home.hasSitnGo = true;
+    m_rooms.append(home);
+    m_rooms.append(make(2, serverId * 1000 + 2, "Friday Friends", G::ROOM_ROLE_PLAYER, 9, 1200));
+    Room league = make(3, serverId * 1000 + 3, "Office League", G::ROOM_ROLE_PLAYER, 14, 0);
+    league.wire.leaguePot = 2500;
+    league.wire.payouts = { { 1, 50 }, { 2, 30 }, { 3, 20 } };
+    m_invites.append({ serverId * 1000 + 501, league });
+}
+
+WireRoom DevRooms::wire(const Room& r) const
+{
+    WireRoom w = r.wire;
+    w.ipPort = m_ipPort();
+    return w;
+}
+
+DevRooms::Room* DevRooms::room(qint32 roomID)
+{
+    for (Room& r : m_rooms)
+        if (r.wire.roomID == roomID && !r.closed)
+            return &r;
+    return nullptr;
+}
+
+DevTable* DevRooms::table(qint32 gameTypeID, qint32 gameTourneyID, qint32 tableID) const
+{
+    for (const Room& r : m_rooms)
+        for (DevTable* t : r.tables) {
+            const DevTableSetup& s = t->setup();
+            if (s.gameTypeID == gameTypeID && s.gameTourneyID == gameTourneyID && s.tableID == tableID)
+                return t;
+        }
+    return nullptr;
+}
+
+void DevRooms::sendList(int c)
+{
+    PayloadBuilder p(Move::s_privateRooms_getList_both);
+    QList<const Room*> open;
+    for (const Room& r : m_rooms)
+        if (!r.closed)
+            open.append(&r);
+    p.i32(qint32(open.size()));
+    for (const Room* r : open)
+        writeRoom(p, wire(*r)).i32(r->roleID);
+    p.str(INVITE_CODE).i32(qint32(m_invites.size()));
+    m_send(c, p.compressedPayload());
+}
+
+void DevRooms::sendLobby(int c, const Room& r) { m_send(c, viewLobbyPayload(wire(r), r.roleID, r.members, r.chips)); }
+
+void DevRooms::sendRingList(int c, const Room& r)
+{
+    PayloadBuilder p(Move::s_pushRingGameTableList);
+    p.i32(r.wire.roomTypeID).i32(r.wire.roomID).i32(qint32(r.tables.size()));
+    for (DevTable* t : r.tables) {
+        const DevTableSetup& s = t->setup();
+        writeRingRow(p, r.wire.roomTypeID, r.wire.roomID, s.gameTypeID, s.tableID, s.name, s.seats, double(s.smallBlind),
+            double(s.bigBlind), t->seatedCount(), m_ipPort());
+        p.boolean(false);
+    }
+    m_send(c, p.compressedPayload());
+}
+
+void DevRooms::sendSitnGos(int c, const Room& r)
+{
+    PayloadBuilder p(Move::s_pushT_List);
+    p.i32(r.wire.roomTypeID).i32(r.wire.roomID).boolean(true).i32(r.hasSitnGo ? 1 : 0);
+    if (r.hasSitnGo)
+        writeTourneyRow(p, r.wire.roomTypeID, r.wire.roomID, 1, r.wire.roomID * 10 + 1, G::SIT_N_GO_HOLDEM_NO_LIMIT,
+            G::REGISTERING, QStringLiteral("Home Turbo Sit & Go"), 3, 6, 0);
+    m_send(c, p.compressedPayload());
+}
+
+bool DevRooms::handle(int c, const ScriptedGameServer::Frame& f)
+{
+    if (f.welcome)
+        return false;
+    try {
+        WireReader in(f.payload);
+        const qint32 id = in.readInt();
+        return answer(c, id, in);
+    } catch (const DecodeError&) {
+        return false; // the server logs what it can't read
+    }
+}
+
+bool DevRooms::answer(int c, qint32 id, WireReader& in)
+{
+    switch (id) {
+    case Move::c_privateRooms_getList_both:
+        sendList(c);
+        return true;
+    case Move::c_privateRooms_viewFinished_list_both:
+        m_send(c, PayloadBuilder(Move::s_privateRooms_viewFinished_list_both).i32(0).compressedPayload());
+        return true;
+    case Move::c_privateRooms_createNewRoom_query: {
+        in.readInt();
+        const qint32 type = in.readInt();
+        PayloadBuilder p(Move::s_privateRooms_createNewRoom_query);
+        p.i32(type).money(2500).i32(2);
+        p.i32(1).i32(type).str(QStringLiteral("One week")).money(500).money(10).money(0.5).money(2).f64(7 * DAY).boolean(true);
+        p.i32(2).i32(type).str(QStringLiteral("One month")).money(1500).money(20).money(1).money(4).f64(30 * DAY).boolean(false);
+        m_send(c, p.compressedPayload());
+        return true;
+    }
+    case Move::c_privateRooms_createNewRoom: {
+        in.readInt();
+        Room r;
+        r.wire.roomTypeID = in.readInt();
+        r.wire.roomName = in.readString();
+        in.readDouble(); // host tax
+        in.readInt(); // template
+        const qint32 payouts = in.readInt();
+        for (qint32 i = 0; i < payouts && i < 100; ++i)
+            r.wire.payouts.append({ in.readInt(), in.readDouble() });
+        r.wire.isHostPayGoldForPlayers = in.readBool();
+        r.wire.roomID = m_nextRoomID++;
+        r.wire.dateCreated = now();
+        r.wire.dateExpires = now() + 7 * DAY;
+        r.roleID = G::ROOM_ROLE_HOST;
+        m_rooms.append(r);
+        m_send(c, PayloadBuilder(Move::s_privateRooms_createNewRoom_response).boolean(true).i32(r.wire.roomID).payload());
+        return true;
+    }
+    case Move::c_privateRooms_view2: {
+        in.readInt();
+        in.readInt();
+        if (const Room* r = room(in.readInt()))
+            sendLobby(c, *r);
+        return true;
+    }
+    case Move::c_updateViewSubscription_RingGames:
+    case Move::c_updateViewSubscription_SitnGoes: {
+        // The rooms answer their own subscriptions; the public lobby's stay with the server.
+        in.readInt();
+        const qint32 type = in.readInt();
+        const qint32 roomID = in.readInt();
+        if (type != G::ROOM_TYPE____PRIVATE_ROOM && type != G::ROOM_TYPE____LEAGUE)
+            return false;
+        if (const Room* r = room(roomID))
+            id == Move::c_updateViewSubscription_RingGames ? sendRingList(c, *r) : sendSitnGos(c, *r);
+        return true;
+    }
+    case Move::c_privateroom_searchInvite_host_getUnanswered: {
+        in.readInt();
+        const qint32 type = in.readInt();
+        const qint32 roomID = in.readInt();
+        const Room* r = room(roomID);
+        const qint32 waiting = r && r->roleID == G::ROOM_ROLE_HOST && !r->tables.isEmpty() ? 1 : 0;
+        m_send(c, PayloadBuilder(Move::s_privateroom_searchInvite_host_getUnanswered).i32(type).i32(roomID).i32(waiting).payload());
+        return true;
+    }
+    case Move::c_privateRooms_getPreviouslyInvitedPlayers: {
+        in.readInt();
+        in.readInt();
+        const qint32 roomID = in.readInt();
+        const Room* r = room(roomID);
+        PayloadBuilder p(Move::s_privateRooms_getPreviouslyInvitedPlayers);
+        p.i32(roomID).i32(r ? 1 : 0).i32(0).i32(25).i32(r ? 1 : 0);
+        if (r)
+            p.i32(2001).str(QStringLiteral("Marta")).str(QString()).f64(now() - DAY).str(QStringLiteral("MARTA1"))
+                .i32(roomID).str(r->wire.roomName);
+        m_send(c, p.compressedPayload());
+        return true;
+    }
+    case Move::c_privateRooms_inviteCodeQuery:
+    case Move::c_privateRooms_invite: {
+        in.readInt();
+        in.readInt();
+        const qint32 roomID = in.readInt();
+        const QString code = in.readString().trimmed().toUpper();
+        const QString nickname = codes().value(code);
+        if (nickname.isEmpty()) {
+            // invite___playerWithThatCodeNotFound
+            m_send(c, PayloadBuilder(Move::s_lobbyDialogMessageID).i32(33).payload());
+            return true;
+        }
+        PayloadBuilder p(id == Move::c_privateRooms_inviteCodeQuery ? Move::s_privateRooms_inviteCodeQuery
+                                                                    : Move::s_privateRooms_inviteSentReply);
+        p.i32(roomID);
+        if (id == Move::c_privateRooms_inviteCodeQuery)
+            p.str(code);
+        writePlayerInfo(p, 2000 + int(code.back().unicode()), nickname);
+        m_send(c, p.compressedPayload());
+        return true;
+    }
+    case Move::c_privateRooms_getInvites_both: {
+        PayloadBuilder p(Move::s_privateRooms_getInvites_both);
+        p.i32(qint32(m_invites.size()));
+        for (const auto& inv : std::as_const(m_invites)) {
+            writeInvite(p, inv.first, inv.second.wire.roomID, 2003, m_account.playerID, QStringLiteral("Priya"),
+                m_account.nickname, now() - 3600e3);
+            writeRoom(p, wire(inv.second));
+        }
+        p.str(INVITE_CODE);
+        m_send(c, p.compressedPayload());
+        return true;
+    }
+    case Move::c_privateRooms_invite_accept:
+    case Move::c_privateRooms_invite_delete: {
+        in.readInt();
+        const qint32 inviteID = in.readInt();
+        for (int i = 0; i < m_invites.size(); ++i) {
+            if (m_invites[i].first != inviteID)
+                continue;
+            const Room r = m_invites.takeAt(i).second;
+            PayloadBuilder p(id == Move::c_privateRooms_invite_accept ? Move::s_privateRooms_invite_accept
+                                                                      : Move::s_privateRooms_invite_delete);
+            writeInvite(p, inviteID, r.wire.roomID, 2003, m_account.playerID, QStringLiteral("Priya"),
+                m_account.nickname, now() - 3600e3);
+            writeRoom(p, wire(r));
+            if (id == Move::c_privateRooms_invite_accept)
+                m_rooms.append(r);
+            m_send(c, p.compressedPayload());
+            break;
+        }
+        return true;
+    }
+    case Move::c_privateRooms_closeRoom: {
+        in.readInt();
+        in.readInt();
+        const qint32 roomID = in.readInt();
+        if (Room* r = room(roomID); r && r->roleID == G::ROOM_ROLE_HOST) {
+            r->closed = true;
+            m_send(c, PayloadBuilder(Move::s_privateRooms_roomClosed).i32(roomID).payload());
+        }
+        return true;
+    }
+    case Move::c_removeViewSubscriptions:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace felt::test

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "DevTable.h"
+#include "RoomWire.h"
+#include "ScriptedGameServer.h"
+
+#include "network/WireReader.h"
+
+#include <QHash>
+#include <QList>
+#include <functional>
+
+namespace felt::test {
+
+// The dev server's private rooms and a league: the dev account hosts one room with
+// a ring table and a sit-and-go and plays in another; a league invites him; invite
+// codes, creating, entering and closing rooms work.
+class DevRooms {
+public:
+    using Send = std::function<void(int connection, const QByteArray& payload)>;
+    using AddTable = std::function<DevTable*(const DevTableSetup& setup)>;
+
+    // ipPort: the server's address key, known once it listens.
+    DevRooms(int serverId, const DevAccount& account, std::function<QString()> ipPort, Send send, AddTable addTable);
+
+    // True when the message was the rooms' to answer.
+    bool handle(int connection, const ScriptedGameServer::Frame& frame);
+    // The rooms' own tables, found by their ids like the lobby's.
+    DevTable* table(qint32 gameTypeID, qint32 gameTourneyID, qint32 tableID) const;
+
+private:
+    struct Room {
+        WireRoom wire;
+        qint32 roleID = 1;
+        int members = 1;
+        double chips = 0;
+        QList<DevTable*> tables;
+        bool hasSitnGo = false;
+        bool closed = false;
+    };
+    Room* room(qint32 roomID);
+    void sendList(int c);
+    void sendLobby(int c, const Room& r);
+    void sendRingList(int c, const Room& r);
+    void sendSitnGos(int c, const Room& r);
+    bool answer(int c, qint32 id, WireReader& in);
+
+    int m_serverId;
+    DevAccount m_account;
+    std::function<QString()> m_ipPort;
+    WireRoom wire(const Room& r) const;
+    Send m_send;
+    AddTable m_addTable;
+    QList<Room> m_rooms;
+    QList<QPair<qint32, Room>> m_invites; // invitation id and the room it is for
+    qint32 m_nextRoomID;
+};
+
+} // namespace felt::test

@@ -1,0 +1,184 @@
+// What a scripted game server throws at a real table screen: a chat flood
+// ends with the newest lines in the box and the open expanded chat, their
+// lists changed once per flush, not once per line (the cost is measured by
+// bench/ui/chat_flood_bench); a snapshot that comes while the table is in sync
+// is drawn.
+#include "view/TableRoadFixture.h"
+
+#include "view/table/PokerTableContainer.h"
+#include "view/table/chat/ChatExtraExpandedDialog.h"
+#include "view/table/chat/ChatLineListModel.h"
+
+#include <QSignalSpy>
+
+using namespace felt;
+using namespace felt::test;
+
+namespace {
+
+constexpr qint32 TABLE = 42;
+
+struct SeatLine {
+    qint32 seat;
+    const char* nickname;
+    double money; // hundredths, as on the wire
+};
+
+QByteArray snapshot(qint32 eventNumber, const QList<SeatLine>& seats)
+{
+    PayloadBuilder p(Move::s_sync);
+    p.i32(eventNumber).i32(RING).i32(-1).i32(TABLE).f64(0).f64(0).i32(-1).i32(-1).i32(-1).i32(-1);
+    p.i32(-1).i32(-1).i32(-1).i32(-1).i32(-1).f64(0).f64(0).f64(0);
+    p.i32(qint32(seats.size())).i32(-1).i32(0).boolean(false).f64(0).i32(-1);
+    for (const SeatLine& s : seats) {
+        p.i32(s.seat).str(QString::fromLatin1(s.nickname)).f64(s.money).f64(0).i32(0).i32(-2).i32(-2).i32(-2).i32(-2);
+        p.i32(0).i32(0).i32(0);
+        for (int i = 0; i < 8; ++i)
+            p.boolean(i == 0);
+    }
+    return p.compressedPayload();
+}
+
+ChatExtra::Line line(const char* text)
+{
+    ChatItemModel m;
+    m.message = QString::fromLatin1(text);
+    return std::make_shared<const ChatItemModel>(m);
+}
+
+TEST(ChatLineListModel, FollowsARollingListRowByRowAndAnythingElseByAReset)
+{
+    const auto a = line("a"), b = line("b"), c = line("c"), d = line("d"), e = line("e");
+    using L = QList<ChatExtra::Line>;
+    struct Case {
+        const char* name;
+        L before, after;
+        int removed, inserted, resets;
+    };
+    const Case cases[] = {
+        { "first lines", {}, { a, b }, 0, 2, 0 },
+        { "appended", { a, b }, { a, b, c }, 0, 1, 0 },
+        { "rolled by two", { a, b, c }, { c, d, e }, 2, 2, 0 },
+        { "rolled past everything", { a, b }, { d, e }, 0, 0, 1 },
+        { "another list", { a, b, c }, { a, c }, 0, 0, 1 },
+        { "emptied", { a, b }, {}, 0, 0, 1 },
+        { "unchanged", { a, b }, { a, b }, 0, 0, 0 },
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        ChatLineListModel m;
+        m.follow(k.before);
+        QSignalSpy removed(&m, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy inserted(&m, &QAbstractItemModel::rowsInserted);
+        QSignalSpy resets(&m, &QAbstractItemModel::modelReset);
+        m.follow(k.after);
+        EXPECT_EQ(m.lines(), k.after);
+        int rowsRemoved = 0, rowsInserted = 0;
+        for (const auto& s : removed)
+            rowsRemoved += s[2].toInt() - s[1].toInt() + 1;
+        for (const auto& s : inserted)
+            rowsInserted += s[2].toInt() - s[1].toInt() + 1;
+        EXPECT_EQ(rowsRemoved, k.removed);
+        EXPECT_EQ(rowsInserted, k.inserted);
+        EXPECT_EQ(resets.size(), k.resets);
+        ASSERT_EQ(m.rowCount(), k.after.size());
+        if (!k.after.isEmpty()) {
+            EXPECT_EQ(m.data(m.index(m.rowCount() - 1), ChatLineListModel::LineDataRole).toMap().value("message"),
+                *k.after.last()->message);
+        }
+    }
+}
+
+class TableStreamFaults : public TableRoadTest { };
+
+TEST_F(TableStreamFaults, TwoThousandLinesInOneBurstEndWithTheNewestShownAndChangeTheListsPerFlush)
+{
+    RingGameTableView* logic = openRingTable();
+    ASSERT_TRUE(logic);
+    ASSERT_TRUE(server.waitForMessage(Move::c_viewTable));
+    server.sendPayload(0, snapshot(10, { { 1, "ann", 10000 }, { 3, "bob", 10000 } }));
+    ASSERT_TRUE(waitFor([&] { return logic->tableModel()->isTableSyncedYet; }));
+    ChatExtra* chat = logic->chatBox();
+    ASSERT_TRUE(chat);
+    server.sendPayload(0, numbered(Move::s_playerChatMessage, 11, RING, -1, TABLE).str("ann").str("hi").payload());
+    ASSERT_TRUE(waitFor([&] { return chat->shownModel()->rowCount() == 1; }));
+    QQuickItem* box = Scene::child(sm->currentScreen(), "chatBox");
+    ASSERT_TRUE(box);
+    scene.click(box);
+    const auto dialogs = PopupManager::instance()->popUpsOfType(QStringLiteral("ChatExtraExpandedDialogView"));
+    ASSERT_EQ(dialogs.size(), 1);
+    auto* expanded = dialogs[0]->property("logic").value<ChatExtraExpandedDialog*>();
+    ASSERT_TRUE(expanded);
+
+    QSignalSpy flushes(chat, &ChatExtra::flushed);
+    QSignalSpy boxResets(chat->shownModel(), &QAbstractItemModel::modelReset);
+    QSignalSpy boxInserts(chat->shownModel(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy dialogResets(expanded->lineModel(), &QAbstractItemModel::modelReset);
+    QSignalSpy dialogInserts(expanded->lineModel(), &QAbstractItemModel::rowsInserted);
+    // Player and observer lines (numbered) with dealer lines between them, in one stream.
+    QByteArray burst;
+    qint32 n = 12;
+    for (int i = 0; i < 2000; ++i) {
+        const QString text = QStringLiteral("line %1").arg(i);
+        if (i % 4 == 1)
+            burst += table(Move::s_dealerChatMessage_check, RING, -1, TABLE).str("ann").frame();
+        else if (i % 4 == 2)
+            burst += numbered(Move::s_observerChatMessage, n++, RING, -1, TABLE).str("rail").str(text).frame();
+        else
+            burst += numbered(Move::s_playerChatMessage, n++, RING, -1, TABLE).str(i % 2 ? "bob" : "ann").str(text)
+                         .frame();
+    }
+    server.sendRaw(0, burst);
+    ASSERT_TRUE(waitFor([&] {
+        return !chat->longListCollection_all().isEmpty()
+            && chat->longListCollection_all().last()->message == QStringLiteral("line 1999");
+    }));
+    EXPECT_FALSE(chat->longListCollection_all()[47]->nickname) << "dealer lines arrived between them";
+    settleFor(400); // the flush and the quarter-second scroll
+
+    // The box shows the ten newest player and observer lines, the dialog the fifty newest.
+    QQuickItem* boxList = findIn(box, QStringLiteral("chatList"));
+    QQuickItem* dialogList = findIn(dialogs[0], QStringLiteral("chatList"));
+    ASSERT_TRUE(boxList && dialogList);
+    EXPECT_EQ(boxList->property("count").toInt(), ChatExtra::SHORT_LIST__PLAYER_ONLY_MAX);
+    EXPECT_EQ(dialogList->property("count").toInt(), ChatExtra::LONG_LIST__PLAYER_ONLY_MAX);
+    const auto shown = [](QAbstractItemModel* m, int row) {
+        return m->data(m->index(row, 0), ChatLineListModel::LineDataRole).toMap().value("message").toString();
+    };
+    EXPECT_EQ(shown(chat->shownModel(), 9), "line 1999");
+    EXPECT_EQ(shown(chat->shownModel(), 8), "line 1998");
+    EXPECT_EQ(shown(chat->shownModel(), 0), "line 1987");
+    EXPECT_EQ(shown(expanded->lineModel(), 49), "line 1999");
+    EXPECT_TRUE(boxList->property("atYEnd").toBool()) << "scrolled to the newest line";
+    // Lines were taken in together: each flush changed each list once at most.
+    EXPECT_LT(flushes.size(), 2000 / ChatExtra::SHORT_LIST__ALL_ONLY_MAX);
+    EXPECT_LE(boxResets.size() + boxInserts.size(), flushes.size());
+    EXPECT_LE(dialogResets.size() + dialogInserts.size(), flushes.size());
+    EXPECT_TRUE(connection->isConnected);
+    scene.save(QStringLiteral("table_chat_after_flood"));
+}
+
+TEST_F(TableStreamFaults, ASnapshotThatComesWhileTheTableIsInSyncIsDrawn)
+{
+    RingGameTableView* logic = openRingTable();
+    ASSERT_TRUE(logic);
+    ASSERT_TRUE(server.waitForMessage(Move::c_viewTable));
+    server.sendPayload(0, snapshot(10, { { 1, "ann", 10000 } }));
+    ASSERT_TRUE(waitFor([&] { return logic->tableModel()->isTableSyncedYet; }));
+    settleFor(10, 0.6);
+    ASSERT_EQ(logic->feltTable().seatAt(1)->nickname(), QStringLiteral("ann"));
+    EXPECT_TRUE(logic->feltTable().seatAt(3)->nickname().isEmpty());
+
+    // Still in sync, the server sends the table again: a new player, new money, ann gone.
+    server.sendPayload(0, snapshot(11, { { 3, "bob", 25050 }, { 4, "carol", 7000 } }));
+    ASSERT_TRUE(waitFor([&] { return logic->tableModel()->eventNumber == 11; }));
+    settleFor(10, 0.6);
+    EXPECT_EQ(logic->feltTable().seatAt(3)->nickname(), QStringLiteral("bob"));
+    EXPECT_TRUE(logic->feltTable().seatAt(3)->moneyText().startsWith(QLatin1String("250.5")))
+        << logic->feltTable().seatAt(3)->moneyText().toStdString();
+    EXPECT_EQ(logic->feltTable().seatAt(4)->nickname(), QStringLiteral("carol"));
+    EXPECT_NE(logic->feltTable().seatAt(1)->nickname(), QStringLiteral("ann")) << "the seat she left is drawn empty";
+    scene.save(QStringLiteral("table_snapshot_in_sync"));
+}
+
+} // namespace
