@@ -6,6 +6,7 @@
 #include "dravik/gps/DesktopLocationBackend.h"
 #include "dravik/gps/GPSManager.h"
 #include "events/LobbyEventDispatcher.h"
+#include "models/LocalPlayer.h"
 #include "platform/AppLifecycle.h"
 #include "platform/FrameClock.h"
 #include "util/LocalizationHelper.h"
@@ -47,6 +48,9 @@ void CustomBootstrap::contextCreated(double contentScaleFactor)
     LocalizationHelper::init();
     connectLifecycle();
     wireCore();
+    // Known before the first greeting: the prefill, the login prompt and the
+    // automatic login come from it.
+    LocalPlayer::loadRememberMe();
     GPSManager::setDefaultBackendFactory([] { return new DesktopLocationBackend(QCoreApplication::instance()); });
     const QString base = QCoreApplication::applicationDirPath();
     BriselConstants::initAssets(

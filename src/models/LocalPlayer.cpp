@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
+#include <QTimer>
 
 #include <memory>
 
@@ -24,6 +25,8 @@ struct Storage {
     std::optional<LoggedInRememberModel> remembered;
     bool loaded = false;
     bool changedWhileLoading = false;
+    bool loading = false;
+    QList<std::shared_ptr<std::function<void()>>> waiting;
     unsigned generation = 0; // a reset forgets answers to earlier requests
 };
 
@@ -79,6 +82,16 @@ std::optional<LoggedInRememberModel> legacyRecord(const QVariant& stored)
     return LoggedInRememberModel::fromJson(stored.toString());
 }
 
+void finishLoading()
+{
+    Storage& s = storage();
+    s.loading = false;
+    const auto waiting = std::exchange(s.waiting, {});
+    for (const auto& w : waiting)
+        if (*w)
+            std::exchange(*w, {})();
+}
+
 } // namespace
 
 QString LoggedInRememberModel::toJson() const
@@ -117,6 +130,7 @@ void LocalPlayer::loadRememberMe(std::function<void()> done)
 {
     Storage& s = storage();
     s.changedWhileLoading = false;
+    s.loading = true;
     const unsigned generation = s.generation;
 
     // A record that earlier versions left in plain storage moves to protected
@@ -136,6 +150,7 @@ void LocalPlayer::loadRememberMe(std::function<void()> done)
             });
             if (done)
                 done();
+            finishLoading();
             return;
         }
     }
@@ -151,6 +166,26 @@ void LocalPlayer::loadRememberMe(std::function<void()> done)
         st.loaded = true;
         if (done)
             done();
+        finishLoading();
+    });
+}
+
+void LocalPlayer::whenRememberMeLoaded(std::function<void()> then, int boundMs)
+{
+    if (!then)
+        return;
+    Storage& s = storage();
+    if (!s.loading) {
+        then();
+        return;
+    }
+    auto waiter = std::make_shared<std::function<void()>>(std::move(then));
+    s.waiting.append(waiter);
+    QTimer::singleShot(boundMs, [waiter] {
+        if (*waiter) {
+            qCInfo(lcSession) << "Protected storage did not answer in time: going on without the remember-me record";
+            std::exchange(*waiter, {})();
+        }
     });
 }
 
@@ -233,6 +268,8 @@ void LocalPlayer::reset()
     s.remembered.reset();
     s.loaded = false;
     s.changedWhileLoading = false;
+    s.loading = false;
+    s.waiting.clear();
     ++s.generation;
 }
 

@@ -48,6 +48,10 @@ public:
     // from what it loaded.
     static void loadRememberMe(std::function<void()> done = {});
     static bool isRememberMeLoaded();
+    // Runs then once a started load has its answer, or after boundMs when the
+    // store never answers; at once when no load is under way.
+    static void whenRememberMeLoaded(std::function<void()> then, int boundMs = REMEMBER_LOAD_BOUND_MS);
+    static constexpr int REMEMBER_LOAD_BOUND_MS = 3000;
 
     // Stores a record of the four rememberMe_ values when the remember or
     // keep-logged-in flag is set; deletes the stored record otherwise.

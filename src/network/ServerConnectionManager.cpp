@@ -253,7 +253,13 @@ void ServerConnectionManager::versionUpdateRequired(const QString& serverVersion
 
 void ServerConnectionManager::socketConnected(ServerConnection* connection)
 {
-    MessageDispatcher::welcomePackets(connection->nio);
+    // The welcome's answer replays the remember-me record, so the greeting
+    // waits until protected storage has answered (bounded).
+    QPointer<ServerConnection> c(connection);
+    LocalPlayer::whenRememberMeLoaded([c] {
+        if (c)
+            MessageDispatcher::welcomePackets(c->nio);
+    });
 }
 
 void ServerConnectionManager::connectionConnected(ServerConnection* connection)

@@ -73,6 +73,24 @@ void HomeScreen::openPublicLobby()
         sm->openGroup({ LobbyScreen::getGroupName() }, LobbyScreen::screenConfig());
 }
 
+ScreenConfigPtr HomeScreen::findHomeGameConfig()
+{
+    return std::make_shared<ScreenConfig>(QStringLiteral("SearchForPRsLeaguesView"),
+        QStringLiteral("SearchForPRsLeaguesView"), ScreenConfigGroupNames::PRIVATE_ROOMS_AND_LEAGUES, true);
+}
+
+void HomeScreen::findHomeGame()
+{
+    if (ScreenManager* sm = ScreenManager::instance())
+        sm->open(findHomeGameConfig());
+}
+
+void HomeScreen::onBackButton()
+{
+    if (ScreenManager* sm = ScreenManager::instance())
+        sm->open(LobbyScreen::screenConfig());
+}
+
 void HomeScreen::login() { LoginDialog::pop(); }
 
 void HomeScreen::createAccount() { LoginDialog::openRegisterScreen(); }

@@ -16,6 +16,8 @@ public:
     static QString getTag() { return QStringLiteral("HomeScreen"); }
     static QString getGroupName() { return ScreenConfigGroupNames::HOME; }
     static ScreenConfigPtr screenConfig();
+    // The room search, which needs a login (the drawer opens it too).
+    static ScreenConfigPtr findHomeGameConfig();
     QString tag() const override { return getTag(); }
     QString groupName() const override { return getGroupName(); }
 
@@ -25,6 +27,9 @@ public:
 
     Q_INVOKABLE void playNow();
     Q_INVOKABLE void openPublicLobby();
+    Q_INVOKABLE void findHomeGame();
+    // The back key: the public lobby, directly.
+    Q_INVOKABLE void onBackButton();
     Q_INVOKABLE void login();
     Q_INVOKABLE void createAccount();
     Q_INVOKABLE void playChipsGold();

@@ -6,7 +6,10 @@ ScreenBase {
     logic: HomeScreen {}
     color: "#20222A"
     ScreenHeader { id: header; title: screen.tr("Home") }
+    focus: true
     Keys.onMenuPressed: screen.logic.onMenuButton()
+    Keys.onBackPressed: screen.logic.onBackButton()
+    Keys.onEscapePressed: screen.logic.onBackButton()
     Item {
         anchors.top: header.bottom; anchors.bottom: parent.bottom
         width: parent.width
@@ -24,7 +27,7 @@ ScreenBase {
             FormattedButton { objectName: "playNowButton"; width: parent.width; height: 46; size: 16; text: screen.tr("PlayNow"); onClicked: screen.logic.playNow() }
             FormattedButton { objectName: "publicLobbyButton"; width: parent.width; height: 42; primary: false; text: screen.tr("PublicLobby"); onClicked: screen.logic.openPublicLobby() }
             FormattedButton { objectName: "privateRoomsButton"; width: parent.width; height: 42; primary: false; text: screen.tr("PrivateRooms"); onClicked: PrivateRoomHub.openRoomsAndLeagues() }
-            FormattedButton { objectName: "findHomeGame"; width: parent.width; height: 42; primary: false; text: screen.tr("FindHomeGame") }
+            FormattedButton { objectName: "findHomeGame"; width: parent.width; height: 42; primary: false; text: screen.tr("FindHomeGame"); onClicked: screen.logic.findHomeGame() }
             FormattedButton { objectName: "playChipsGoldButton"; width: parent.width; height: 42; primary: false; text: screen.tr("PlayChipsGold"); onClicked: screen.logic.playChipsGold() }
         }
         Column {

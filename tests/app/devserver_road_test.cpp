@@ -270,6 +270,9 @@ TEST_F(DevServerRoad, LobbyTableJoinBuyInAndOneHandToTheEnd)
                     const QRectF r = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
                     EXPECT_TRUE(QRectF(0, 0, 360, 640).contains(r)) << "the button lies off the stage";
                     if (!shotTaken) {
+                        // The deal may still be in flight when the hero is first asked.
+                        for (int i = 0; i < 30; ++i)
+                            FrameClock::instance()->advance(1.0 / 60);
                         scene.save(QStringLiteral("devserver_4_hero_to_act"));
                         shotTaken = true;
                     }
@@ -376,15 +379,21 @@ TEST_F(DevServerRoad, FastFoldPoolMovesTheHeroToAFreshTableEachHand)
     if (!fold || !fold->isVisible())
         fold = Scene::child(panel, "foldButton");
     ASSERT_TRUE(fold && fold->isVisible());
+    QStringList states;
+    QObject seen;
+    QObject::connect(pool, &FastPokerTableView::containerChanged, &seen, [&] { states << pool->containerState(); });
     scene.click(fold);
 
-    // Folded: the same screen, a fresh table, a new hand with the stack carried.
+    // Folded: after a wait for players, the same screen, a fresh table, a new
+    // hand with the stack carried.
     ASSERT_TRUE(waitFor([&] {
         const auto& m = pool->tableModel();
         return m && m->tableID != firstTable && m->tableID > 0 && m->isTableSyncedYet && m->heroSeat >= 0;
     }));
     EXPECT_EQ(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()), pool);
     EXPECT_GT(pool->tableModel()->seatAt(pool->tableModel()->heroSeat)->money, 0);
+    EXPECT_TRUE(states.contains(FastPokerTableContainer::WAITING_FOR_PLAYERS)) << states.join(',').toStdString();
+    EXPECT_EQ(pool->containerState(), FastPokerTableContainer::PLAY);
     QElapsedTimer t;
     t.start();
     waitFor([&] { return t.elapsed() > 1000; });

@@ -12,6 +12,7 @@
 #include "customBootstrap/CustomBootstrap.h"
 #include "dravik/gps/GPSManager.h"
 #include "events/ConnectionEventDispatcher.h"
+#include "constants/Move.h"
 #include "events/LobbyEventDispatcher.h"
 #include "models/LocalPlayer.h"
 #include "network/GameServerNetwork.h"
@@ -474,4 +475,85 @@ TEST_F(ShellRoad, AFailingListIsLoadedAgainAfterGrowingPausesUntilAServerGreets)
     ASSERT_TRUE(waitFor([&] { return tag() == "HomeScreen"; }));
     EXPECT_EQ(GameServerNetwork::reloadBackoff().failures(), 0);
     Backoff::setRandom({});
+TEST_F(ShellRoad, HomeAndTheLobbyHeaderEachAskTheShutdownStatusOnceAndShowTheWarning)
+{
+    passStartToHome();
+    ASSERT_TRUE(game.waitForMessage(Move::c_scheduledShutdown_status));
+    QTest::qWait(300);
+    advance(0.5);
+    EXPECT_EQ(game.messages(Move::c_scheduledShutdown_status).size(), 1) << "home's widget was added once";
+
+    game.clearFrames();
+    scene.click(find("publicLobbyButton"));
+    ASSERT_TRUE(waitFor([&] { return tag() == "PublicLobbyScreen"; }));
+    ASSERT_TRUE(game.waitForMessage(Move::c_scheduledShutdown_status));
+    QTest::qWait(300);
+    advance(0.5);
+    EXPECT_EQ(game.messages(Move::c_scheduledShutdown_status).size(), 1);
+    QQuickItem* widget = find("shutdownWidget");
+    ASSERT_TRUE(widget);
+    EXPECT_FALSE(widget->isVisible());
+    game.sendPayload(0, PayloadBuilder(Move::s_scheduledShutdown_status).boolean(true).payload());
+    ASSERT_TRUE(waitFor([&] { return widget->isVisible(); }));
+    settle();
+    // The title moves aside for the warning.
+    QQuickItem* title = find("titleLabel");
+    EXPECT_GE(title->mapToScene(QPointF(0, 0)).x(), widget->mapToScene(QPointF(widget->width(), 0)).x());
+    scene.save(QStringLiteral("road_lobby_shutdown_warning"));
+}
+
+TEST_F(ShellRoad, TheBackKeyOnHomeAndTheDrawersLobbyEntryOpenThePublicLobby)
+{
+    passStartToHome();
+    // The back key opens the lobby directly, even with the drawer showing.
+    QObject* drawer = root->property("drawerMenu").value<QObject*>();
+    ASSERT_TRUE(drawer);
+    QMetaObject::invokeMethod(drawer, "show");
+    settle();
+    QQuickItem* home = ScreenManager::instance()->currentScreen();
+    home->forceActiveFocus();
+    QKeyEvent back(QEvent::KeyPress, Qt::Key_Back, Qt::NoModifier);
+    QCoreApplication::sendEvent(scene.window, &back);
+    settle();
+    ASSERT_TRUE(waitFor([&] { return tag() == "PublicLobbyScreen"; }));
+    EXPECT_TRUE(qobject_cast<QQuickItem*>(drawer)->isVisible());
+    QQuickItem* lobby = ScreenManager::instance()->currentScreen();
+
+    // From home again, the drawer's entry brings the kept lobby back.
+    ScreenManager::instance()->open(HomeScreen::screenConfig());
+    settle();
+    ASSERT_EQ(tag(), "HomeScreen");
+    QMetaObject::invokeMethod(drawer, "show");
+    QTest::qWait(350);
+    settle();
+    std::function<QQuickItem*(QQuickItem*)> byName = [&](QQuickItem* at) -> QQuickItem* {
+        if (at->objectName() == QLatin1String("PublicLobbyGroup"))
+            return at;
+        for (QQuickItem* c : at->childItems())
+            if (QQuickItem* f = byName(c))
+                return f;
+        return nullptr;
+    };
+    QQuickItem* entry = byName(qobject_cast<QQuickItem*>(drawer));
+    ASSERT_TRUE(entry);
+    scene.click(entry);
+    settle();
+    EXPECT_EQ(tag(), "PublicLobbyScreen");
+    EXPECT_EQ(ScreenManager::instance()->currentScreen(), lobby);
+}
+
+TEST_F(ShellRoad, FindAHomeGameWhileLoggedOutAsksForTheLogin)
+{
+    passStartToHome();
+    auto loginShown = [] {
+        for (QQuickItem* p : PopupManager::instance()->popUps())
+            if (p->findChild<QQuickItem*>(QStringLiteral("usernameInput")))
+                return true;
+        return false;
+    };
+    ASSERT_FALSE(loginShown());
+    scene.click(find("findHomeGame"));
+    settle();
+    EXPECT_TRUE(waitFor(loginShown, 2000));
+    EXPECT_EQ(tag(), "HomeScreen");
 }

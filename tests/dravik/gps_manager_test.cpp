@@ -1,5 +1,7 @@
 // The location manager on the manual frame clock with a scripted location.
+#include "dravik/gps/DesktopLocationBackend.h"
 #include "dravik/gps/GPSManager.h"
+#include "Loc.h"
 #include "events/ConnectionEventDispatcher.h"
 #include "models/GPSLocation.h"
 #include "platform/AppLifecycle.h"
@@ -7,6 +9,8 @@
 #include "platform/location/ScriptedLocationBackend.h"
 
 #include <gtest/gtest.h>
+
+#include <QTest>
 
 using namespace felt;
 using A = LocationBackend::Authorisation;
@@ -19,11 +23,13 @@ struct Recorder : EventListener {
         bindTyped<std::shared_ptr<GPSLocation>>(ConnectionEventDispatcher::GPS_LOCATION____UPDATE,
             [this](const std::shared_ptr<GPSLocation>& l) { updates << (l && l->isSet); });
         bindSimple(ConnectionEventDispatcher::GPS_LOCATION____SERVICE_TURNED_OFF, [this] { ++turnedOff; });
+        bindTyped<QString>(ConnectionEventDispatcher::GPS_LOCATION____INIT_STATUS, [this](const QString& s) { statuses << s; });
         bindSimple(ConnectionEventDispatcher::GPS_LOCATION____ANDROID_EMULATOR_CONTINUE, [this] { ++continues; });
         ConnectionEventDispatcher::addListener(this);
     }
     ~Recorder() { ConnectionEventDispatcher::removeListener(this); }
     QList<bool> updates;
+    QStringList statuses;
     int turnedOff = 0;
     int continues = 0;
 };
@@ -141,4 +147,35 @@ TEST_F(GPSManagerTest, UnsupportedDeviceNeverStarts)
     advance(5);
     EXPECT_EQ(location.startCount(), 0);
     EXPECT_EQ(location.requestCount(), 0);
+}
+
+// A desktop has no permission prompt: an undecided setting must not leave the
+// gate waiting for an answer that never comes.
+TEST_F(GPSManagerTest, DesktopWithAnUndecidedSettingAsksToEnableAndFollowsTheSetting)
+{
+    for (const char* undecided : { "notDetermined", "shouldExplain" }) {
+        SCOPED_TRACE(undecided);
+        GPSManager::resetForTesting();
+        rec.statuses.clear();
+        rec.updates.clear();
+        qputenv("FELT_FIXED_LOCATION", "48.85,2.35");
+        qputenv("FELT_LOCATION_AUTHORISATION", undecided);
+        DesktopLocationBackend desktop;
+        GPSManager::setBackend(&desktop);
+        start();
+        QTest::qWait(50); // the desktop answers the request from the event loop
+        ASSERT_FALSE(rec.statuses.isEmpty());
+        EXPECT_EQ(rec.statuses.last(), Loc("LOCATION_SERVICE_REQUIRED_ENABLE"));
+        EXPECT_TRUE(rec.updates.isEmpty());
+
+        // The person grants it in the settings: the next check finds it.
+        qputenv("FELT_LOCATION_AUTHORISATION", "granted");
+        advance(2.1);
+        QTest::qWait(50);
+        EXPECT_TRUE(rec.statuses.contains(LocArg("STARTING_LOCATION_UPDATES_X", { "10" })));
+        GPSManager::resetForTesting();
+        GPSManager::setBackend(&location);
+    }
+    qunsetenv("FELT_FIXED_LOCATION");
+    qunsetenv("FELT_LOCATION_AUTHORISATION");
 }

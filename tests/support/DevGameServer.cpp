@@ -450,7 +450,17 @@ void DevGameServer::seatAtFreshTable(int c, Pool& pool)
             }
             m_server.sendPayload(conn, PayloadBuilder(Move::s_fastPoker_initTransitionOut)
                                            .i32(p.table.gameTypeID).i32(gameID).payload());
-            QTimer::singleShot(m_pacing.dealMs, this, [this, conn, gameID] {
+            // After the first hand and every third one from there the pool has
+            // no table ready at once: the client waits for players until the
+            // next hand's pause is over.
+            const bool waits = int(p.hands) % 3 == 1;
+            if (waits) {
+                PayloadBuilder w(Move::s_fastPoker_openTableWaitingForPlayers);
+                w.i32(1).i32(-1).i32(p.table.gameTypeID).i32(gameID).i32(p.table.seats).str(m_account.nickname);
+                w.i32(0).f64(double(left)).i32(2).str(p.table.name);
+                m_server.sendPayload(conn, w.payload());
+            }
+            QTimer::singleShot(waits ? m_pacing.nextHandMs : m_pacing.dealMs, this, [this, conn, gameID] {
                 for (Pool& q : m_pools)
                     if (q.gameID == gameID && q.stacks.contains(conn) && !q.at.contains(conn))
                         seatAtFreshTable(conn, q);

@@ -24,7 +24,53 @@
 #include <QQuickItem>
 #include <QTest>
 
+#include <array>
+
 namespace felt::test {
+
+// One seat of a table snapshot: money in hundredths, hole cards as the server
+// sends them (-2 none, -1 hidden, 0..51 a card).
+struct SnapshotSeat {
+    qint32 seat = 0;
+    QString nickname;
+    double money = 10000;
+    std::array<qint32, 4> cards { -2, -2, -2, -2 };
+    double chips = 0;
+};
+
+// The table-wide part of a snapshot.
+struct SnapshotTable {
+    qint32 game = RING;
+    qint32 tourney = -1;
+    qint32 tableID = 42;
+    qint32 heroSeat = -1;
+    qint32 dealerButtonSeat = -1;
+    std::array<qint32, 5> board { -1, -1, -1, -1, -1 };
+    QList<double> pots; // hundredths
+};
+
+inline QByteArray tableSnapshot(qint32 eventNumber, const SnapshotTable& t, const QList<SnapshotSeat>& seats)
+{
+    PayloadBuilder p(Move::s_sync);
+    p.i32(eventNumber).i32(t.game).i32(t.tourney).i32(t.tableID).f64(0).f64(0).i32(-1).i32(t.dealerButtonSeat);
+    p.i32(-1).i32(-1);
+    for (qint32 card : t.board)
+        p.i32(card);
+    p.f64(0).f64(0).f64(0);
+    p.i32(qint32(seats.size())).i32(t.heroSeat).i32(qint32(t.pots.size()));
+    for (double pot : t.pots)
+        p.f64(pot);
+    p.boolean(false).f64(0).i32(-1);
+    for (const SnapshotSeat& s : seats) {
+        p.i32(s.seat).str(s.nickname).f64(s.money).f64(s.chips).i32(0);
+        for (qint32 card : s.cards)
+            p.i32(card);
+        p.i32(0).i32(0).i32(0);
+        for (int i = 0; i < 8; ++i)
+            p.boolean(i == 0);
+    }
+    return p.compressedPayload();
+}
 
 class TableRoadTest : public ::testing::Test {
 protected:

@@ -16,6 +16,7 @@
 #include "view/_TEST/DevScreenLogic.h"
 #include "view/_TEST/TEST_DataService.h"
 #include "view/_TEST/TableBenches.h"
+#include "view/privateRoom/finished/PRsLeaguesFinishedScreen.h"
 #include "models/LobbyTourneyGridRowModel.h"
 #include "view/table/chips/Chips.h"
 #include "view/table/misc/BetPanel.h"
@@ -554,6 +555,28 @@ TEST_F(DevScreensTest, TourneyDialogQueriesOnTheRowsConnectionEachTime)
     EXPECT_EQ(server.messages(Move::c_t_register_query).size(), 2);
     EXPECT_TRUE(PopupManager::instance()->isPopUp(d)); // it stays open
     shot(QStringLiteral("dev_tourney_dialog"));
+}
+
+TEST_F(DevScreensTest, OlderFinishedListAsksForItsRoomTypeAndIgnoresAnother)
+{
+    openDebug();
+    clickNamed(QStringLiteral("PRsFinishedDialog_PanelScreen_triggeredHandler"));
+    ASSERT_EQ(sm->currentTag(), QStringLiteral("PRsFinished 2"));
+    ASSERT_TRUE(server.waitForMessage(Move::c_privateRooms_viewFinished_list));
+    auto* list = qobject_cast<PRsFinished*>(ScreenManager::logicOf(sm->currentScreen()));
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->currentStateVesk(), QStringLiteral("loading"));
+    // The request: the player id, then the room type.
+    const auto frame = server.messages(Move::c_privateRooms_viewFinished_list).first();
+    EXPECT_EQ(frame.payload.mid(4), PayloadBuilder(0).i32(7).i32(2).fields());
+    // A league list is not this screen's.
+    server.sendPayload(0, PayloadBuilder(Move::s_privateRooms_viewFinished_list).i32(3).i32(0).compressedPayload());
+    settleFor(50);
+    EXPECT_EQ(list->currentStateVesk(), QStringLiteral("loading"));
+    server.sendPayload(0, PayloadBuilder(Move::s_privateRooms_viewFinished_list).i32(2).i32(0).compressedPayload());
+    ASSERT_TRUE(waitFor([&] { return list->currentStateVesk() == QStringLiteral("state1"); }));
+    EXPECT_TRUE(list->isNoRecords());
+    shot(QStringLiteral("dev_prs_finished"));
 }
 
 TEST(BenchNumberTest, TypedNumbersAreReadStrictlyAndCutToWholeNumbers)

@@ -347,6 +347,12 @@ TEST_F(LobbyScreenTest, FillsFromTwoServersSwitchesTabsAndOpensDetailsAndTables)
     ASSERT_EQ(int(root.observed.size()), observedBefore + 1);
     EXPECT_EQ(root.observed.last()->tableID, logic->lobby()->ring.getTables()[0]->tableID);
     EXPECT_FALSE(root.observed.last()->IP_Port.isEmpty());
+    // The chevron at the row's right edge is part of the row: a tap on it opens the row.
+    QQuickItem* second = rowOf(ring, 1);
+    ASSERT_NE(second, nullptr);
+    scene.clickAt(second->mapToScene(QPointF(second->width() - 8, second->height() / 2)).toPoint());
+    ASSERT_EQ(int(root.observed.size()), observedBefore + 2);
+    EXPECT_EQ(root.observed.last()->tableID, logic->lobby()->ring.getTables()[1]->tableID);
 
     // Pop-ups of the lobby.
     LobbyDialog::pop("You have been registered for the Sunday Million. Good luck at the tables!");

@@ -563,6 +563,7 @@ TEST_F(SatelliteTickets, IconLegendListsEveryKeyAndOpensOnlyWebPages)
     };
     LobbyTournamentFactory::setTournamentIconKeys({ key(1, "Bounty", QStringLiteral("https://example.org/bounty"), true),
         key(2, "Turbo", std::nullopt, true), key(3, "Hidden", QStringLiteral("http://example.org/hidden"), false),
+        key(6, "Plain", QStringLiteral("http://127.0.0.1:8080/plain"), true),
         key(4, "Script", QStringLiteral("javascript:alert(1)"), true), key(5, "Local", QStringLiteral("file:///etc/passwd"), true) });
 
     // The lobby's tournament-types button opens it with the keys held now.
@@ -577,10 +578,10 @@ TEST_F(SatelliteTickets, IconLegendListsEveryKeyAndOpensOnlyWebPages)
     // A later key list leaves the open legend as it is.
     LobbyTournamentFactory::setTournamentIconKeys({});
     settleFor(50);
-    EXPECT_EQ(visibleTexts(dialog, "iconNameLabel"), QStringList({ "Bounty", "Turbo", "Hidden", "Script", "Local" }));
+    EXPECT_EQ(visibleTexts(dialog, "iconNameLabel"), QStringList({ "Bounty", "Turbo", "Hidden", "Plain", "Script", "Local" }));
     QList<QQuickItem*> buttons;
     collect(dialog, "moreInfoButton", buttons);
-    EXPECT_EQ(buttons.size(), 2);
+    EXPECT_EQ(buttons.size(), 2) << "Bounty and the loopback Plain; not the plain-http Hidden";
     scene.save(QStringLiteral("tournament_icon_legend"));
 
     ASSERT_FALSE(buttons.isEmpty());
@@ -591,12 +592,14 @@ TEST_F(SatelliteTickets, IconLegendListsEveryKeyAndOpensOnlyWebPages)
     auto* logic = qobject_cast<TournamentIconTypeDialog*>(dialog->property("logic").value<QObject*>());
     ASSERT_NE(logic, nullptr);
     sink.opened.clear();
-    for (const char* bad : { "javascript:alert(1)", "file:///etc/passwd", "mailto:a@b.c", "https://", "", "ftp://example.org/x" }) {
+    for (const char* bad : { "javascript:alert(1)", "file:///etc/passwd", "mailto:a@b.c", "https://", "", "ftp://example.org/x",
+             "http://example.org/hidden" }) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(logic->openMoreInfo(QString::fromLatin1(bad)));
     }
     EXPECT_TRUE(sink.opened.isEmpty());
-    EXPECT_TRUE(logic->openMoreInfo(QStringLiteral("http://example.org/hidden")));
+    // Plain http only to a loopback test server.
+    EXPECT_TRUE(logic->openMoreInfo(QStringLiteral("http://127.0.0.1:8080/rules")));
     EXPECT_EQ(sink.opened.size(), 1);
 
     scene.click(Scene::child(dialog, "closeIcon"));

@@ -231,3 +231,46 @@ TEST_F(ScreenManagerTest, AScreenThatCannotBeBuiltLeavesTheDisplayAsItWas)
     EXPECT_EQ(kept(), 1);
     EXPECT_EQ(sm->spinnerCount(), 1) << "only A's own spinner";
 }
+
+TEST_F(ScreenManagerTest, DrawerRowsKeepTheirBlinkAndCardsWhileOtherTablesComeAndGo)
+{
+    QQuickItem* drawer = scene.make(QStringLiteral("DrawerView { }"));
+    ASSERT_TRUE(drawer);
+    auto* list = drawer->findChild<QQuickItem*>(QStringLiteral("tablesList"));
+    sm->open(tableCfg("T1", 1, 11, "Alpha"));
+    sm->open(tableCfg("T2", 7, 12, "Beta"));
+    QMetaObject::invokeMethod(drawer, "show");
+    scene.settle();
+    auto rows = [&] {
+        QList<ItemRenderer_Table*> out;
+        for (QQuickItem* r : list->childItems())
+            if (r->objectName() == QLatin1String("tableRow"))
+                out << r->property("renderer").value<ItemRenderer_Table*>();
+        return out;
+    };
+    ASSERT_EQ(rows().size(), 2);
+    QPointer<ItemRenderer_Table> alpha = rows()[0], beta = rows()[1];
+    LobbyEventDispatcher::dispatchGameSpecificEvent_HERO_CARDS_SET(
+        std::make_shared<HeroCardsSetResponse>(1, -1, 11, 12, 25, -1, -1));
+    LobbyEventDispatcher::dispatchGameSpecificEvent_HEROS_TURN_ON_TABLE(std::make_shared<GameIDResponse>(7, -1, 12));
+
+    // A third table opens: the two rows stay as they were.
+    sm->open(tableCfg("T3", 1, 13, "Gamma"));
+    scene.settle();
+    ASSERT_EQ(rows().size(), 3);
+    EXPECT_EQ(rows()[0], alpha.data());
+    EXPECT_EQ(rows()[1], beta.data());
+    EXPECT_EQ(rows()[2]->tableName(), "Gamma");
+    EXPECT_EQ(alpha->cards(), (QVariantList{ 12, 25, -1, -1 }));
+    EXPECT_TRUE(beta->isTurn());
+
+    // The first table closes: the others keep theirs.
+    sm->close(QStringLiteral("T1"), G::TABLE, true);
+    scene.settle();
+    ASSERT_EQ(rows().size(), 2);
+    EXPECT_TRUE(alpha.isNull() || !rows().contains(alpha.data()));
+    EXPECT_EQ(rows()[0], beta.data());
+    EXPECT_TRUE(beta->isTurn());
+    EXPECT_EQ(rows()[1]->tableName(), "Gamma");
+    delete drawer;
+}

@@ -255,6 +255,7 @@ TEST_F(TablePopups, SettingsDialogHandsBackTheBoxesOnlyOnOk)
     auto record = [&](const TableSettingsValues& v) {
         got = v;
         ++calls;
+        return true;
     };
     auto boxes = [](QQuickItem* d) {
         QList<bool> states;
@@ -542,3 +543,23 @@ TEST_F(TablePopups, TableDialogClosesItselfUnlessOkCameFirst)
 }
 
 } // namespace
+
+// On the 360-wide stage of a phone held upright the dialog fits, boxes and all.
+TEST(TableSettingsOnAPhone, DialogFitsTheStage)
+{
+    felt::test::Scene phone{ 360, 640 };
+    QQuickItem* d = TableSettingsDialog::pop(true, false, true, false, true, false, true, true,
+        [](const TableSettingsValues&) {});
+    ASSERT_TRUE(d);
+    phone.settle();
+    const QRectF layer(0, 0, 360, 640);
+    const QRectF box = d->mapRectToScene(QRectF(0, 0, d->width(), d->height()));
+    EXPECT_TRUE(layer.contains(box)) << box.x() << " " << box.width();
+    for (const char* name : { "leaveAfterHandCheckbox", "sitOutAfterHandCheckbox", "isDealerChatCheckbox", "okButton" }) {
+        QQuickItem* c = Scene::child(d, name);
+        ASSERT_TRUE(c) << name;
+        EXPECT_TRUE(box.contains(c->mapRectToScene(QRectF(0, 0, c->width(), c->height())))) << name;
+    }
+    phone.save(QStringLiteral("table_settings_phone"));
+    PopupManager::instance()->removeAllPopUps();
+}

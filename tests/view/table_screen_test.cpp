@@ -523,6 +523,16 @@ TEST_F(TableScreenRoad, PreviousHandLabelOpensThatHandsHistoryWhenLoggedIn)
     scene.settle();
     QQuickItem* label = Scene::child(sm->currentScreen(), "handNumberPrevious");
     ASSERT_TRUE(label->isVisible());
+    // On a phone's 360-wide stage the link ends before the switcher's badges.
+    scene.window->resize(360, 640);
+    settleFor(5);
+    QQuickItem* switcher = Scene::child(sm->currentScreen(), "multiTableWidget");
+    ASSERT_TRUE(switcher);
+    EXPECT_LE(label->mapToScene(QPointF(label->width(), 0)).x(), switcher->mapToScene(QPointF(0, 0)).x());
+    EXPECT_GT(label->width(), 0);
+    scene.save("table_header_phone");
+    scene.window->resize(960, 600);
+    settleFor(5);
 
     LoginRequiredCounter logins;
     LocalPlayer::isLoggedIn = false;

@@ -55,11 +55,16 @@ LocationBackend::Authorisation DesktopLocationBackend::authorisationStatus() con
 
 void DesktopLocationBackend::requestWhenInUse()
 {
-    // A desktop has no permission prompt: the settings decide, once they say something.
+    // A desktop has no permission prompt: the settings decide. Where they
+    // decide nothing, no one will ever answer the request, so it counts as
+    // refused: the gate asks the person to enable location (which the
+    // setting does) and keeps checking.
     QTimer::singleShot(0, this, [this] {
         const Authorisation a = authorisationStatus();
         if (a != Authorisation::NotDetermined && a != Authorisation::ShouldExplain)
             emit authorisationChanged(a);
+        else
+            emit authorisationChanged(Authorisation::Denied);
     });
 }
 

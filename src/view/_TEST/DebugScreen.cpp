@@ -22,6 +22,7 @@
 #include "view/helpers/PopupManager.h"
 #include "view/helpers/UIHelper.h"
 #include "view/helpers/screenManager/ScreenManager.h"
+#include "view/privateRoom/finished/PRsLeaguesFinishedScreen.h"
 #include "view/table/RingGameTableView.h"
 
 #include <QDateTime>
@@ -97,6 +98,8 @@ const QHash<QString, std::function<void(DebugScreen*)>>& table()
             [](DebugScreen*) {
                 openConfig(HandHistoryForPeriod::screenConfig(GameConstants::ROOM_TYPE____PUBLIC_LOBBY, -1, QStringLiteral("Public Room")));
             } },
+        { QStringLiteral("PRsFinishedDialog_PanelScreen_triggeredHandler"),
+            [](DebugScreen*) { openConfig(PRsFinished::screenConfig(GameConstants::ROOM_TYPE____PRIVATE_ROOM)); } },
         { QStringLiteral("viewTableButton_triggeredHandler"), [](DebugScreen* s) { s->viewTableButton_triggeredHandler(); } },
         { QStringLiteral("debugTourneyDialog"), [](DebugScreen*) { DebugScreen::debugTourneyDialog(); } },
     };
@@ -165,6 +168,7 @@ const QStringList& DebugScreen::operations()
         QStringLiteral("BBJWonDialog_PanelScreen_triggeredHandler"),
         QStringLiteral("HandHistoryDialog_PanelScreen_triggeredHandler"),
         QStringLiteral("HandHistoryForPeriodDialog_PanelScreen_triggeredHandler"),
+        QStringLiteral("PRsFinishedDialog_PanelScreen_triggeredHandler"),
         QStringLiteral("viewTableButton_triggeredHandler"),
         QStringLiteral("debugTourneyDialog"),
     };

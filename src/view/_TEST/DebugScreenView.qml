@@ -41,6 +41,7 @@ ScreenBase {
         ["BBJWonDialog_PanelScreen_triggeredHandler", "BBJWonDialog (sample hit)"],
         ["HandHistoryDialog_PanelScreen_triggeredHandler", "HandHistory (table 5, hand 1)"],
         ["HandHistoryForPeriodDialog_PanelScreen_triggeredHandler", "HandHistoryForPeriod (Public Room)"],
+        ["PRsFinishedDialog_PanelScreen_triggeredHandler", "PRsFinished (private rooms)"],
         ["viewTableButton_triggeredHandler", "Random public cash table"],
         ["debugTourneyDialog", "DEBUG_TourneyRegisterUnregisterDialog (first tournament row)"]
     ]

@@ -34,7 +34,7 @@ ScreenBase {
                 size: 14; color: "#EEEEEE"; bold: true
                 elide: Text.ElideRight
             }
-            CloseXIcon { id: closeX; objectName: "closeIcon"; width: 44; height: parent.height - 10; Accessible.name: "Close"; onTriggered: screen.info.close() }
+            CloseXIcon { id: closeX; objectName: "closeIcon"; width: 44; height: parent.height - 10; Accessible.name: Texts.get("Access_Close", Texts.revision); onTriggered: screen.info.close() }
         }
     }
 

@@ -33,7 +33,7 @@ Item {
             width: 36; height: parent.height
             color: "#F2D27A"
             visible: bannerView.banner && bannerView.banner.isButtonsVisible
-            Accessible.name: "Previous jackpot"
+            Accessible.name: Texts.get("Access_Previous", Texts.revision)
             onTriggered: bannerView.banner.lessButton()
         }
         Column {
@@ -84,7 +84,7 @@ Item {
             width: 36; height: parent.height
             color: "#F2D27A"
             visible: bannerView.banner && bannerView.banner.isButtonsVisible
-            Accessible.name: "Next jackpot"
+            Accessible.name: Texts.get("Access_Next", Texts.revision)
             onTriggered: bannerView.banner.moreButton()
         }
     }

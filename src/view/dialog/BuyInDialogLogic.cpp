@@ -6,6 +6,7 @@
 #include "network/ServerConnection.h"
 #include "network/ServerConnectionManager.h"
 #include "util/Utils.h"
+#include "view/helpers/network/NetworkHelper.h"
 #include "view/helpers/validation/ValidateHelper.h"
 
 #include <cmath>
@@ -67,8 +68,17 @@ bool BuyInDialogLogic::ok(const QString& text, bool autoTopOff, bool sitIn)
         return false;
     }
     setError({});
-    if (ServerConnection* c = IP_PORT.isEmpty() ? nullptr : ServerConnectionManager::getConnection(IP_PORT))
-        send(c, double(hundredths) / 100.0, autoTopOff, sitIn);
+    // A design preview has no server: it closes without sending.
+    if (IP_PORT.isEmpty() || m_sent)
+        return true;
+    ServerConnection* c = ServerConnectionManager::getConnection(IP_PORT);
+    if (!c || !c->isConnected) {
+        // Nothing was sent: the dialog stays open with the amount entered.
+        NetworkHelper::showNetworkError();
+        return false;
+    }
+    m_sent = true;
+    send(c, double(hundredths) / 100.0, autoTopOff, sitIn);
     return true;
 }
 

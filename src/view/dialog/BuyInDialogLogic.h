@@ -64,8 +64,9 @@ public:
     // shows the range error and leaves the slider where it was.
     Q_INVOKABLE void textEdited(const QString& text);
     // OK with the field's text and the check boxes: false (and the error on the
-    // field) when the amount is refused; true when the dialog should close,
-    // whether or not the server's connection was still there to send on.
+    // field) when the amount is refused, and false with the network-error
+    // dialog when the server's connection is gone; true once the one message
+    // is sent (a second tap sends nothing more).
     Q_INVOKABLE bool ok(const QString& text, bool autoTopOff, bool sitIn = false);
     // The amount in whole hundredths, or -1 when the text is refused.
     qint64 acceptedHundredths(const QString& text) const;
@@ -82,6 +83,7 @@ protected:
 private:
     double m_sliderValue = 0;
     QString m_error;
+    bool m_sent = false;
 };
 
 // Money brought to a ring-game seat.

@@ -14,7 +14,7 @@ Rectangle {
         id: headerLayoutGroup
         width: parent.width; height: 44; radius: 12; color: Theme.dialogHeader
         LabelHelper { x: 14; anchors.verticalCenter: parent.verticalCenter; text: Texts.get("PlayNow", Texts.revision); size: 16; bold: true; color: "white" }
-        CloseXIcon { objectName: "closeIcon"; anchors.right: parent.right; width: 44; height: 44; Accessible.name: "Close"; onTriggered: dialog.logic.close() }
+        CloseXIcon { objectName: "closeIcon"; anchors.right: parent.right; width: 44; height: 44; Accessible.name: Texts.get("Access_Close", Texts.revision); onTriggered: dialog.logic.close() }
     }
     LabelHelper { anchors.top: headerLayoutGroup.bottom; anchors.topMargin: 16; width: parent.width; text: Texts.get("FindingYouASeat", Texts.revision); size: 14; color: "#EEEEEE" }
     CircleLoadingAnimation { id: loadingAnimation; anchors.horizontalCenter: parent.horizontalCenter; anchors.bottom: parent.bottom; anchors.bottomMargin: 18; width: 60; height: 60 }

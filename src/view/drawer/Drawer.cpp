@@ -10,6 +10,7 @@
 #include "view/helpers/PopupManager.h"
 #include "view/helpers/UIHelper.h"
 #include "view/helpers/screenManager/ScreenManager.h"
+#include "view/lobby/LobbyScreen.h"
 
 #include <QDesktopServices>
 #include <QUrl>
@@ -18,7 +19,14 @@ namespace felt {
 
 Drawer::Drawer(QObject* parent)
     : QObject(parent)
+    , m_tablesModel(new DrawerTablesModel(this))
 {
+    connect(this, &Drawer::tablesChanged, this, [this] {
+        QList<QQuickItem*> screens;
+        for (const QVariant& v : tables())
+            screens << v.value<QQuickItem*>();
+        m_tablesModel->apply(screens);
+    });
     for (const QString& e : { ConnectionEventDispatcher::LOGGED_IN, ConnectionEventDispatcher::LOGGED_OUT,
              ConnectionEventDispatcher::DISCONNECTED_FROM_A_GAME_SERVER })
         bindSimple(e, [this] { setLoggedInUI(); });
@@ -59,6 +67,18 @@ void Drawer::home()
 {
     if (ScreenManager* sm = ScreenManager::instance())
         sm->open(HomeScreen::screenConfig());
+}
+
+void Drawer::publicLobby()
+{
+    if (ScreenManager* sm = ScreenManager::instance())
+        sm->openGroup({ LobbyScreen::getGroupName() }, LobbyScreen::screenConfig());
+}
+
+void Drawer::findHomeGame()
+{
+    if (ScreenManager* sm = ScreenManager::instance())
+        sm->open(HomeScreen::findHomeGameConfig());
 }
 
 void Drawer::login() { LoginDialog::pop(); }

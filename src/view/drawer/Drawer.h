@@ -1,6 +1,7 @@
 #pragma once
 
 #include "events/EventListener.h"
+#include "view/drawer/DrawerTablesModel.h"
 #include "Loc.h"
 
 #include <QObject>
@@ -21,6 +22,8 @@ class Drawer : public QObject, public EventListener {
     Q_PROPERTY(QString avatar READ avatar NOTIFY headerChanged)
     // The open table screens, in the order they were opened.
     Q_PROPERTY(QVariantList tables READ tables NOTIFY tablesChanged)
+    // The same screens as rows that stay in place while the list changes.
+    Q_PROPERTY(QAbstractItemModel* tablesModel READ tablesModel CONSTANT)
     // Decided at each show: whether the open-tables list is part of the menu.
     Q_PROPERTY(bool tablesListShown READ tablesListShown NOTIFY tablesListShownChanged)
 public:
@@ -34,6 +37,8 @@ public:
     Q_INVOKABLE void setLoggedInUI();
     Q_INVOKABLE void toggleExpanded();
     Q_INVOKABLE void home();
+    Q_INVOKABLE void publicLobby();
+    Q_INVOKABLE void findHomeGame();
     Q_INVOKABLE void login();
     Q_INVOKABLE void createAccount();
     Q_INVOKABLE void account();
@@ -47,6 +52,7 @@ public:
     // A tap on a row: brings that table's kept screen back.
     Q_INVOKABLE void openTable(QQuickItem* tableScreen);
     QVariantList tables() const;
+    QAbstractItemModel* tablesModel() const { return m_tablesModel; }
     bool tablesListShown() const { return m_tablesListShown; }
 
 signals:
@@ -60,6 +66,7 @@ private:
     QString m_avatar;
     bool m_bound = false;
     bool m_tablesListShown = false;
+    DrawerTablesModel* m_tablesModel;
 };
 
 } // namespace felt

@@ -12,6 +12,7 @@ Item {
     height: 40
     Accessible.role: Accessible.Button
     Accessible.name: renderer.tableName
+    Accessible.onPressAction: row.triggered()
 
     ItemRenderer_Table { id: renderer }
 

@@ -86,11 +86,11 @@ Item {
                     { key: "Account", act: "account", show: "loggedInExpanded" },
                     { key: "Logout", act: "logout", show: "loggedInExpanded" },
                     { key: "Home", act: "home", show: "" },
-                    { key: "PublicLobby", act: "", show: "" },
+                    { key: "PublicLobby", act: "publicLobby", show: "" },
                     { key: "PrivateRooms", act: "privateRooms", show: "" },
                     { key: "Leagues", act: "leagues", show: "" },
                     { key: "Settings", act: "settings", show: "" },
-                    { key: "FindHomeGame", act: "", show: "" },
+                    { key: "FindHomeGame", act: "findHomeGame", show: "" },
                     { key: "UserManual", act: "userManual", show: "" }
                 ]
                 Rectangle {
@@ -101,6 +101,7 @@ Item {
                     objectName: modelData.key + "Group"
                     Accessible.role: Accessible.Button
                     Accessible.name: label.text
+                    Accessible.onPressAction: { if (menuGroup.scrolling) return; drawer.hide(); if (modelData.act !== "") logic[modelData.act]() }
                     LabelHelper { id: label; x: 20; height: parent.height; text: drawer.tr(modelData.key); size: 15; horizontalAlign: "left" }
                     Rectangle { anchors.bottom: parent.bottom; x: 14; width: parent.width - 28; height: 1; color: "#2A2D36" }
                     MouseArea {
@@ -122,17 +123,17 @@ Item {
                 visible: logic.tablesListShown
                 height: visible ? implicitHeight : 0
                 Repeater {
-                    model: logic.tables
+                    model: logic.tablesModel
                     DrawerTableRow {
-                        required property var modelData
+                        required property var tableScreen
                         objectName: "tableRow"
-                        table: modelData
+                        table: tableScreen
                         width: menuGroup.width
                         onTriggered: {
                             if (menuGroup.scrolling)
                                 return
                             drawer.hide()
-                            logic.openTable(modelData)
+                            logic.openTable(tableScreen)
                         }
                     }
                 }

@@ -1,6 +1,7 @@
 #include "view/helpers/PopupManager.h"
 
 #include <QDebug>
+#include <QHash>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -43,7 +44,7 @@ QQuickItem* PopupManager::createItem(const QString& typeName, const QVariantMap&
     if (!engine)
         return nullptr;
     QQmlComponent component(engine);
-    component.setData(QStringLiteral("import Felt\n%1 {}\n").arg(typeName).toUtf8(), QUrl());
+    component.setData(QStringLiteral("import Felt\n%1 {}\n").arg(viewTypeFor(engine, typeName)).toUtf8(), QUrl());
     if (!component.isReady()) {
         qDebug() << "PopupManager: cannot create" << typeName << component.errorString();
         return nullptr;
@@ -58,6 +59,22 @@ QQuickItem* PopupManager::createItem(const QString& typeName, const QVariantMap&
     return item;
 }
 
+QString PopupManager::viewTypeFor(QQmlEngine* engine, const QString& typeName)
+{
+    // A pop-up's behaviour is a plain object named X and its look the item XView
+    // that holds it: a caller naming either gets the look.
+    if (typeName.endsWith(QLatin1String("View")))
+        return typeName;
+    static QHash<QString, bool> hasView;
+    auto it = hasView.find(typeName);
+    if (it == hasView.end()) {
+        QQmlComponent probe(engine);
+        probe.setData(QStringLiteral("import Felt\n%1View {}\n").arg(typeName).toUtf8(), QUrl());
+        it = hasView.insert(typeName, probe.isReady());
+    }
+    return *it ? typeName + QLatin1String("View") : typeName;
+}
+
 QQuickItem* PopupManager::pop(const QString& typeName, const QVariantMap& properties, bool isModal, bool isCentered)
 {
     QQuickItem* item = createItem(typeName, properties);
@@ -70,6 +87,7 @@ QQuickItem* PopupManager::addPopUp(QQuickItem* item, bool isModal, bool isCenter
         return item;
     Entry e;
     e.item = item;
+    e.key = item;
     e.centered = isCentered;
     if (isModal) {
         QQuickItem* overlay = createItem(QStringLiteral("ModalOverlay"));
@@ -112,7 +130,7 @@ void PopupManager::forget(QQuickItem* item, bool dispose)
 {
     for (qsizetype i = 0; i < m_entries.size(); ++i) {
         Entry e = m_entries[i];
-        if (e.item.data() != item && !(e.item.isNull() && item == nullptr))
+        if (e.key != item)
             continue;
         m_entries.removeAt(i);
         disconnect(e.destroyed);

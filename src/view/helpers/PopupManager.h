@@ -37,7 +37,7 @@ public:
     Q_INVOKABLE bool isModal(QQuickItem* item) const;
     // Creates a component of the Felt module by its type name with the given
     // initial properties and adds it; none when there is no layer or the type
-    // cannot be created.
+    // cannot be created. A pop-up's logic type name opens its view (X opens XView).
     Q_INVOKABLE QQuickItem* pop(const QString& typeName, const QVariantMap& properties = {},
         bool isModal = true, bool isCentered = true);
     // Creates an item of the Felt module without adding it.
@@ -58,10 +58,14 @@ private:
     PopupManager() = default;
     struct Entry {
         QPointer<QQuickItem> item;
+        // The item's address, to find the entry once the item is being destroyed
+        // and the guarded pointer already reads null.
+        const QQuickItem* key = nullptr;
         QPointer<QQuickItem> overlay;
         bool centered = true;
         QMetaObject::Connection destroyed;
     };
+    static QString viewTypeFor(QQmlEngine* engine, const QString& typeName);
     void center(const Entry& e);
     void recenterAll();
     void forget(QQuickItem* item, bool dispose);

@@ -58,10 +58,13 @@ QUrl Theme::asset(const QString& name) const
 {
     if (name.isEmpty())
         return {};
-    if (AssetManager* a = BriselConstants::assets(); a && a->isLoaded())
-        return a->getTexture(name);
-    // Before the queue has loaded, the drawn textures are read from the
-    // module's own folder.
+    // A loaded asset folder beside the binary wins; every picture that no
+    // folder supplies is the one drawn into the module.
+    if (AssetManager* a = BriselConstants::assets(); a && a->isLoaded()) {
+        const QUrl loaded = a->getTexture(name);
+        if (loaded.isValid() && !loaded.isEmpty())
+            return loaded;
+    }
     const QString path = QStringLiteral(":/qt/qml/Felt/view/assets/assets/%1.svg").arg(name);
     if (QFile::exists(path))
         return QUrl(QStringLiteral("qrc") + path);

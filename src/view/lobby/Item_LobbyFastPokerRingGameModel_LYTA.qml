@@ -39,5 +39,5 @@ LobbyRowBase {
         width: 48; height: 24; radius: 12; color: "#15644A"
         LabelHelper { anchors.centerIn: parent; text: row.plrsTableText; size: 12; bold: true; color: "white" }
     }
-    ChevronRightIcon { id: chevron; anchors.right: parent.right; width: 26; height: parent.height; color: "#777A84" }
+    ChevronRightIcon { id: chevron; decorative: true; anchors.right: parent.right; width: 26; height: parent.height; color: "#777A84" }
 }

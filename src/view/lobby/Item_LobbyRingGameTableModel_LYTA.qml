@@ -17,6 +17,7 @@ LobbyRowBase {
     readonly property color tint: Theme.currencyGetColor(currencyID)
     readonly property bool isRankedShown: roomTypeID === 3
     MedalIcon {
+        decorative: true
         id: medal
         visible: row.isRankedShown
         x: 6; width: visible ? 26 : 0; height: parent.height
@@ -42,5 +43,5 @@ LobbyRowBase {
         width: 48; height: 24; radius: 12; color: "#15644A"
         LabelHelper { anchors.centerIn: parent; text: row.plrsTableText; size: 12; bold: true; color: "white" }
     }
-    ChevronRightIcon { id: chevron; anchors.right: parent.right; width: 26; height: parent.height; color: "#777A84" }
+    ChevronRightIcon { id: chevron; decorative: true; anchors.right: parent.right; width: 26; height: parent.height; color: "#777A84" }
 }

@@ -17,5 +17,5 @@ LobbyRowBase {
         LabelHelper { width: parent.width; text: "#" + row.tableID + "   " + row.cardsNumString; size: 11; color: "#9A9DA6"; horizontalAlign: "left" }
     }
     LabelHelper { anchors.right: chevron.left; anchors.verticalCenter: parent.verticalCenter; text: row.stakesText; size: 14; bold: true; color: Theme.yellow }
-    ChevronRightIcon { id: chevron; anchors.right: parent.right; width: 26; height: parent.height; color: "#777A84" }
+    ChevronRightIcon { id: chevron; decorative: true; anchors.right: parent.right; width: 26; height: parent.height; color: "#777A84" }
 }

@@ -18,6 +18,7 @@ LobbyRowBase {
     readonly property alias starts: ticker
     MttStartTicker { id: ticker; startDateTime: row.startDateTime }
     MedalIcon {
+        decorative: true
         id: medal
         visible: row.isRankedShown
         x: 6; width: visible ? 26 : 0; height: parent.height
@@ -43,10 +44,10 @@ LobbyRowBase {
         Row {
             anchors.right: parent.right
             spacing: 2
-            TimeIcon { id: startsIcon; visible: ticker.clockShown; width: visible ? 16 : 0; height: 16; color: Theme.yellow }
+            TimeIcon { id: startsIcon; decorative: true; visible: ticker.clockShown; width: visible ? 16 : 0; height: 16; color: Theme.yellow }
             LabelHelper { id: startsLabel; text: ticker.text; size: 12; bold: true; color: ticker.clockShown ? Theme.yellow : "#EEEEEE" }
         }
         LabelHelper { anchors.right: parent.right; text: row.entries; size: 11; color: "#9A9DA6" }
     }
-    ChevronRightIcon { id: chevron; anchors.right: parent.right; width: 26; height: parent.height; color: "#777A84" }
+    ChevronRightIcon { id: chevron; decorative: true; anchors.right: parent.right; width: 26; height: parent.height; color: "#777A84" }
 }

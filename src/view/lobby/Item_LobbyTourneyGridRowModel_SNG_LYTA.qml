@@ -15,6 +15,7 @@ LobbyRowBase {
     required property bool isRanked
     readonly property bool isRankedShown: roomTypeID === 3
     MedalIcon {
+        decorative: true
         id: medal
         visible: row.isRankedShown
         x: 6; width: visible ? 26 : 0; height: parent.height
@@ -38,5 +39,5 @@ LobbyRowBase {
         width: 58; height: 24; radius: 12; color: "#2D3A66"
         LabelHelper { anchors.centerIn: parent; text: row.enrolledText; size: 12; bold: true; color: "white" }
     }
-    ChevronRightIcon { id: chevron; anchors.right: parent.right; width: 26; height: parent.height; color: "#777A84" }
+    ChevronRightIcon { id: chevron; decorative: true; anchors.right: parent.right; width: 26; height: parent.height; color: "#777A84" }
 }

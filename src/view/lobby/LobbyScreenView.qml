@@ -22,13 +22,14 @@ ScreenBase {
         color: "#0A1F17"
         Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 2; color: Theme.yellow }
         MenuControlView { id: menu; x: 4; height: parent.height }
+        ScheduledUpdateWidgetView { id: shutdownWidget; objectName: "shutdownWidget"; anchors.left: menu.right; height: parent.height }
         LabelHelper {
             objectName: "titleLabel"
-            anchors.left: menu.right; anchors.right: closeX.left
+            anchors.left: shutdownWidget.visible ? shutdownWidget.right : menu.right; anchors.right: closeX.left
             anchors.verticalCenter: parent.verticalCenter
             text: screen.tr("PublicLobby"); size: 18; bold: true; color: "white"
         }
-        CloseXIcon { id: closeX; objectName: "closeIcon"; anchors.right: parent.right; width: 48; height: parent.height; Accessible.name: "Close"; onTriggered: lobby.close() }
+        CloseXIcon { id: closeX; objectName: "closeIcon"; anchors.right: parent.right; width: 48; height: parent.height; Accessible.name: Texts.get("Access_Close", Texts.revision); onTriggered: lobby.close() }
     }
     Rectangle {
         id: clockBar

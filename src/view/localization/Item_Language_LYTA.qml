@@ -14,7 +14,8 @@ Rectangle {
     border.color: selected ? Theme.yellow : "#33363F"
     border.width: selected ? 2 : 1
     Accessible.role: Accessible.ListItem
-    Accessible.name: entry ? entry.language : ""
+    Accessible.name: entry ? entry.label : ""
+    Accessible.onPressAction: row.triggered()
     Text {
         anchors.left: parent.left; anchors.leftMargin: 16
         anchors.verticalCenter: parent.verticalCenter

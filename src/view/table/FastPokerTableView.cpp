@@ -5,6 +5,7 @@
 #include "controllers/TableControllerFactory.h"
 #include "events/LobbyEventDispatcher.h"
 #include "events/responses/FastPoker_OpenTableResponse.h"
+#include "models/LocalPlayer.h"
 #include "models/SeatModel.h"
 #include "models/TableModel.h"
 #include "network/MessageDispatcher.h"
@@ -22,9 +23,12 @@
 namespace felt {
 
 FastPokerTableView::FastPokerTableView(QObject* parent)
-    : TableScreenLogic(parent)
+    : TableScreenLogic(parent, new FastPokerTableContainer)
+    , m_fastTable(static_cast<FastPokerTableContainer*>(feltTablePtr()))
 {
     enableJackpotViews();
+    connect(m_fastTable, &FastPokerTableContainer::currentStateVeskChanged, this,
+            &FastPokerTableView::containerChanged);
 }
 
 QString FastPokerTableView::getTag(qint32 gameTypeID, qint32 gameTourneyID)
@@ -65,8 +69,13 @@ void FastPokerTableView::canvasReady()
 {
     if (m_isCanvasReady)
         return;
-    renderView();
     m_isCanvasReady = true;
+    renderView();
+    setContainerState(FastPokerTableContainer::WAITING_FOR_PLAYERS);
+    if (Seat* spot = feltTable().fastPokerHeroSeat())
+        spot->setup(true, false, true, LocalPlayer::nickname, -1,
+                    LocalPlayer::avatar.isNull() ? std::optional<QString>() : std::optional<QString>(LocalPlayer::avatar),
+                    true, timingDivisor());
     attemptOpenTableState();
 }
 
@@ -86,9 +95,12 @@ void FastPokerTableView::creationComplete()
 
 int FastPokerTableView::heroSpot() const
 {
+    if (Seat* spot = feltTable().fastPokerHeroSeat())
+        return int(feltTable().seats().indexOf(spot));
+    // Before the canvas is cut to size: where its hero spot will be.
     const auto& m = tableModel();
-    const int spot = m ? TableConfig::heroSpot(m->maxTablePlayers) : -1;
-    return spot >= 0 ? spot : 0;
+    const int n = m ? m->maxTablePlayers : 0;
+    return int(TableConfig::positionsUsed(n).indexOf(TableConfig::heroSpot(n)));
 }
 
 int FastPokerTableView::seatView(int modelSeat) const
@@ -98,6 +110,64 @@ int FastPokerTableView::seatView(int modelSeat) const
     if (n <= 0 || modelSeat < 0 || modelSeat >= n)
         return -1;
     return (modelSeat + m_offset) % n;
+}
+
+void FastPokerTableView::setContainerState(const QString& state)
+{
+    m_fastTable->setCurrentStateVesk(state);
+}
+
+void FastPokerTableView::refreshHeroSpot()
+{
+    Seat* spot = feltTable().fastPokerHeroSeat();
+    auto c = poolController();
+    if (!spot || !c)
+        return;
+    spot->setVisible(false);
+    spot->setup(true, false, true, c->getHeroNickname().value_or(QString()), c->getHeroMoney(), c->getHeroAvatar(),
+                true, timingDivisor());
+    spot->setProgressTimer(0, true);
+    spot->setVisible(true);
+}
+
+void FastPokerTableView::stopSeatFades()
+{
+    Seat* spot = feltTable().fastPokerHeroSeat();
+    for (Seat* s : feltTable().seats())
+        if (s != spot)
+            animator().cancel(s);
+}
+
+void FastPokerTableView::resetTable()
+{
+    PokerTableContainer& t = feltTable();
+    if (t.dealerButton())
+        t.dealerButton()->setVisible(false);
+    PokerTableContainer::makeArrayInvisible(t.communityCards());
+    PokerTableContainer::makeArrayInvisible(t.playerCards1());
+    PokerTableContainer::makeArrayInvisible(t.playerCards2());
+    PokerTableContainer::makeArrayInvisible(t.playerCards3());
+    PokerTableContainer::makeArrayInvisible(t.playerCards4());
+    for (Chips* c : t.chips())
+        c->drawCenteredInBox(0, int(c->x()), int(c->y()));
+    for (Chips* c : t.pots())
+        c->drawCenteredInBox(0, int(c->x()), int(c->y()));
+    betPanel()->setupHide();
+    PokerTableContainer::makeArrayInvisible(t.seats());
+    if (Seat* spot = t.fastPokerHeroSeat())
+        spot->setVisible(true);
+    resetSeatPlaces();
+}
+
+void FastPokerTableView::resetSeatPlaces()
+{
+    const PokerTableContainer& t = feltTable();
+    const QList<QPointF>& places = t.positions().seats;
+    for (int v = 0; v < int(t.seats().size()); ++v) {
+        Seat* s = t.seats()[v];
+        s->setAlpha(1);
+        s->move(places.value(v).x(), places.value(v).y());
+    }
 }
 
 void FastPokerTableView::attemptOpenTableState()
@@ -111,39 +181,51 @@ void FastPokerTableView::attemptOpenTableState()
     setTableModel(c->getTableModel());
     const auto& m = tableModel();
     const int n = int(m->seats.size());
+    const int spot = heroSpot();
     const int state = c->getOpenTableState();
-    if (state == FastPokerTableController::OPEN_TABLE_PLAY || state == FastPokerTableController::OPEN_TABLE_RECONNECT)
-        m_offset = m->heroSeat >= 0 && n > 0 ? ((heroSpot() - m->heroSeat) % n + n) % n : 0;
+    auto rotate = [&] {
+        m_offset = m->heroSeat >= 0 && n > 0 && spot >= 0 ? ((spot - m->heroSeat) % n + n) % n : 0;
+    };
     m_enteredOnce = true;
-    c->setTableView(this);
     switch (state) {
     case FastPokerTableController::OPEN_TABLE_PLAY:
-        m_containerState = QStringLiteral("play");
-        betPanel()->setupHide();
+        setContainerState(FastPokerTableContainer::PLAY);
+        stopSeatFades();
+        resetTable();
+        rotate();
         // The new table's other seats wait for the transition-in.
-        m_isRenderSeatsVisible = false;
+        setRenderSeatsVisible(false);
         renderView();
-        break;
-    case FastPokerTableController::OPEN_TABLE_RECONNECT:
-        m_containerState = QStringLiteral("play");
-        betPanel()->setupHide();
-        showConnectingOverlay();
-        m_isRenderSeatsVisible = true;
-        renderView();
-        if (ServerConnection* conn = tableConnection())
-            MessageDispatcher::viewTable(conn->nio, conn->playerID, m->gameTypeID, m->gameTourneyID, m->tableID);
+        refreshHeroSpot();
         break;
     case FastPokerTableController::OPEN_TABLE_SITTING_OUT:
-        m_containerState = QStringLiteral("sittingOut");
+        setContainerState(FastPokerTableContainer::SITTING_OUT);
+        refreshHeroSpot();
         connectingOverlay_fadeOut();
         offerImBackCallback();
         break;
-    default:
-        m_containerState = QStringLiteral("waitingForPlayers");
+    case FastPokerTableController::OPEN_TABLE_WAITING_FOR_PLAYERS:
+        setContainerState(FastPokerTableContainer::WAITING_FOR_PLAYERS);
+        refreshHeroSpot();
         connectingOverlay_fadeOut();
         break;
+    case FastPokerTableController::OPEN_TABLE_RECONNECT:
+        showConnectingOverlay();
+        setContainerState(FastPokerTableContainer::PLAY);
+        resetTable();
+        rotate();
+        setRenderSeatsVisible(true);
+        renderView();
+        refreshHeroSpot();
+        break;
+    default:
+        // No open message yet: the canvas-ready look stays, unbound.
+        return;
     }
-    emit containerChanged();
+    c->setTableView(this);
+    if (state == FastPokerTableController::OPEN_TABLE_RECONNECT)
+        if (ServerConnection* conn = tableConnection())
+            MessageDispatcher::viewTable(conn->nio, conn->playerID, m->gameTypeID, m->gameTourneyID, m->tableID);
     emit tableChanged();
 }
 
@@ -156,8 +238,7 @@ void FastPokerTableView::fadeOtherSeats(double to)
 
 void FastPokerTableView::init_transitionOut()
 {
-    m_containerState = QStringLiteral("transitionOut");
-    emit containerChanged();
+    setContainerState(FastPokerTableContainer::TRANSITION_OUT);
     if (SoundManager::isPlaySound)
         if (SoundManager* sm = SoundManager::getInstance())
             sm->play_Swipe();
@@ -169,6 +250,7 @@ void FastPokerTableView::init_transitionIn()
     if (SoundManager::isPlaySound)
         if (SoundManager* sm = SoundManager::getInstance())
             sm->play_Swipe();
+    resetSeatPlaces();
     for (int v = 0; v < int(feltTable().seats().size()); ++v)
         if (Seat* s = feltTable().seatAt(v)) {
             s->setAlpha(v == heroSpot() ? 1.0 : 0.0);
@@ -227,11 +309,12 @@ void FastPokerTableView::tableSettingsButton()
                                       hero->isAutoTopOff, hero->isMuckLosingHand, hero->isShowWinningHand,
                                       [self](const TableSettingsValues& v) {
                                           if (!self || self->isDisposed())
-                                              return;
-                                          // The guard shows the network-error dialog itself.
+                                              return true;
+                                          // The guard shows the network-error dialog itself; the
+                                          // dialog stays open with the player's choices.
                                           ServerConnection* c = NetworkHelper::connection();
                                           if (!c)
-                                              return;
+                                              return false;
                                           const auto& model = self->tableModel();
                                           if (SeatModel* h = model ? model->seatAt(model->heroSeat) : nullptr) {
                                               h->isLeaveAfterHand = v.isLeaveAfterHand;
@@ -253,6 +336,7 @@ void FastPokerTableView::tableSettingsButton()
                                                                                       v.isMuckLosingHand);
                                           MessageDispatcher::fastPoker_showWinningHand(c->nio, c->playerID, g, t,
                                                                                        v.isShowWinningHand);
+                                          return true;
                                       });
 }
 
@@ -293,6 +377,9 @@ void FastPokerTableView::addChipsButton()
 
 void FastPokerTableView::closeButton()
 {
+    // Every state asks the same question; before the first state, nothing.
+    if (containerState().isEmpty())
+        return;
     QPointer<FastPokerTableView> self(this);
     UIHelper::alert_YesNo(Loc(QStringLiteral("ConfirmLeave")), Loc(QStringLiteral("LeaveGame")), [self](bool yes) {
         if (!yes || !self)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "interfaces/IFastPokerTableView.h"
+#include "view/table/FastPokerTableContainer.h"
 #include "view/helpers/screenManager/ScreenConfig.h"
 #include "view/table/TableScreenLogic.h"
 
@@ -8,14 +9,17 @@ namespace felt {
 
 class FastPokerTableController;
 
-// The screen of one fast-fold pool. The hero always sits at the bottom spot and
-// the other seats turn around it; the screen finds the pool's controller again
-// on every open-table notice, so a missed transition can't strand it on an old
-// table. Its sounds play whatever screen is shown.
+// The screen of one fast-fold pool, drawn on the fast-fold canvas whose four
+// states hide what a table between hands must not show. The hero always sits
+// at the canvas's hero spot and the other seats turn around it; the screen
+// finds the pool's controller again on every open-table notice, so a missed
+// transition can't strand it on an old table. Its sounds play whatever screen
+// is shown.
 class FastPokerTableView : public TableScreenLogic, public IFastPokerTableView {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString containerState MEMBER m_containerState NOTIFY containerChanged)
+    Q_PROPERTY(QString containerState READ containerState NOTIFY containerChanged)
+    Q_PROPERTY(felt::FastPokerTableContainer* fastTable READ fastTable CONSTANT)
     Q_PROPERTY(bool isRenderSeatsVisible READ isRenderSeatsVisible NOTIFY containerChanged)
     Q_PROPERTY(bool isShowAddChipsButtonOrTableSettingsButton READ isShowAddChipsButtonOrTableSettingsButton
                    NOTIFY containerChanged)
@@ -36,13 +40,19 @@ public:
     qint32 getGameTypeID() const override { return m_gameType; }
     int seatView(int modelSeat) const override;
     int heroOrientationOffset() const { return m_offset; }
+    FastPokerTableContainer* fastTable() const { return m_fastTable; }
+    QString containerState() const { return m_fastTable->currentStateVesk(); }
     // The add-chips and settings icons show while the pool plays or sits out.
     bool isShowAddChipsButtonOrTableSettingsButton() const
     {
-        return m_containerState == QLatin1String("play") || m_containerState == QLatin1String("sittingOut");
+        return m_fastTable->isShowAddChipsButtonOrTableSettingsButton();
     }
-    // The seat view where the hero is always drawn.
+    // The seat view (index among the canvas's seats) where the hero is always
+    // drawn; -1 while the table's size has no hero spot.
     int heroSpot() const;
+    // Clears the canvas for a new table: no cards, bets, pots or dealer
+    // button, only the hero spot shown, every seat back at its place.
+    void resetTable();
 
     void init_transitionIn() override;
     void init_transitionOut() override;
@@ -67,7 +77,7 @@ public:
 
     void creationComplete() override;
     void imBack() override;
-    Q_INVOKABLE void closeButton();
+    void closeButton() override;
     Q_INVOKABLE void addChipsButton();
 
 signals:
@@ -76,6 +86,7 @@ signals:
 protected:
     void play(Sound sound) override;
     void sendViewRequest(ServerConnection*) override {}
+    bool sendsViewRequest() const override { return false; }
     void canvasReady() override;
     bool seatsOfferJoining() const override { return false; }
     void seatDrawn(int seatView, const SeatModel& seat) override;
@@ -83,7 +94,14 @@ protected:
 private:
     std::shared_ptr<FastPokerTableController> poolController() const;
     void attemptOpenTableState();
+    void setContainerState(const QString& state);
+    // The hero spot shows the pool's hero, seated, sitting in, left-oriented,
+    // with no turn bar running.
+    void refreshHeroSpot();
     void fadeOtherSeats(double to);
+    void stopSeatFades();
+    // Every seat view back at its design place, fully opaque.
+    void resetSeatPlaces();
     void setRenderSeatsVisible(bool on);
 
     qint32 m_gameType = -1;
@@ -91,7 +109,7 @@ private:
     int m_offset = 0;
     bool m_enteredOnce = false;
     bool m_isRenderSeatsVisible = false;
-    QString m_containerState = QStringLiteral("waitingForPlayers");
+    FastPokerTableContainer* m_fastTable;
 };
 
 } // namespace felt

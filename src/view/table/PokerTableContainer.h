@@ -58,6 +58,13 @@ public:
     // scales, applies the masks (with isInit) and completes.
     Q_INVOKABLE void build(double width, double height);
     Q_INVOKABLE void TEST_resizeAndScaleTable(double width, double height) { resizeAndScaleTable(width, height); }
+    // The look's size changed (a resize, a rotation): the table fits it again.
+    Q_INVOKABLE void resized(double width, double height)
+    {
+        // A look not laid out yet has no room to fit into.
+        if (m_built && width > TableConfig::MARGIN && height > TableConfig::MARGIN)
+            resizeAndScaleTable(width, height);
+    }
     Q_INVOKABLE void printSeats() const {}
 
     const TableConfig& positions() const { return m_config; }

@@ -14,6 +14,9 @@ Item {
     function buildNow() { canvas.table.build(canvas.width, canvas.height) }
 
     Component.onCompleted: if (autoBuild) Qt.callLater(buildNow)
+    // A resize or a rotation fits the built table again.
+    onWidthChanged: canvas.table.resized(width, height)
+    onHeightChanged: canvas.table.resized(width, height)
 
     Item {
         id: inner

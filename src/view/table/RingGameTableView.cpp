@@ -11,6 +11,7 @@
 #include "network/MessageDispatcher.h"
 #include "network/ServerConnection.h"
 #include "view/helpers/UIHelper.h"
+#include "view/helpers/network/NetworkHelper.h"
 #include "view/table/RootTableRouting.h"
 #include "view/table/ScreenManagerTableHost.h"
 #include "view/table/TableSettingsDialog.h"
@@ -48,9 +49,13 @@ void RingGameTableView::joinSeat(int seatView)
         ConnectionEventDispatcher::dispatch_LOGIN_REQUIRED();
         return;
     }
-    if (ServerConnection* c = tableConnection())
-        MessageDispatcher::ringGame_joinSeat(c->nio, c->playerID, m->gameTypeID, m->gameTourneyID, m->tableID,
-                                             qMax(0, seatView));
+    ServerConnection* c = tableConnection();
+    if (!c) {
+        NetworkHelper::showNetworkError();
+        return;
+    }
+    MessageDispatcher::ringGame_joinSeat(c->nio, c->playerID, m->gameTypeID, m->gameTourneyID, m->tableID,
+                                         qMax(0, seatView));
 }
 
 void RingGameTableView::addChipsButton()
@@ -58,9 +63,13 @@ void RingGameTableView::addChipsButton()
     const auto& m = tableModel();
     if (!m || m->heroSeat == -1)
         return;
-    if (ServerConnection* c = tableConnection())
-        MessageDispatcher::ringGame_addChipsPopulateDialog(c->nio, m->gameTypeID, m->gameTourneyID, m->tableID,
-                                                           c->playerID, m->heroSeat);
+    ServerConnection* c = tableConnection();
+    if (!c) {
+        NetworkHelper::showNetworkError();
+        return;
+    }
+    MessageDispatcher::ringGame_addChipsPopulateDialog(c->nio, m->gameTypeID, m->gameTourneyID, m->tableID,
+                                                       c->playerID, m->heroSeat);
 }
 
 void RingGameTableView::tableSettingsButton()
@@ -73,20 +82,24 @@ void RingGameTableView::tableSettingsButton()
     TableSettingsDialog::pop(hero->isLeaveAfterHand, hero->isSittingOutAfterHand || !hero->isSittingIn,
                              hero->isWaitForBB, hero->isAutoPostBlinds, hero->isAutoTopOff, hero->isMuckLosingHand,
                              hero->isShowWinningHand, chatBox() && chatBox()->isDealerChat(), [self](const TableSettingsValues& v) {
-                                 if (self && !self->isDisposed())
-                                     self->applyTableSettings(v);
+                                 return !self || self->isDisposed() || self->applyTableSettings(v);
                              });
 }
 
-void RingGameTableView::applyTableSettings(const TableSettingsValues& v)
+bool RingGameTableView::applyTableSettings(const TableSettingsValues& v)
 {
+    const auto& m = tableModel();
+    if (!m)
+        return true;
+    ServerConnection* c = tableConnection();
+    if (!c) {
+        // Nothing is applied: the dialog stays open with the player's choices.
+        NetworkHelper::showNetworkError();
+        return false;
+    }
     // The dealer's lines in the chat box: a local choice, never sent.
     if (ChatExtra* box = chatBox())
         box->setIsDealerChat(v.isDealerChat);
-    const auto& m = tableModel();
-    ServerConnection* c = tableConnection();
-    if (!m || !c)
-        return;
     // A hero who left while the dialog was open sends with seat -1 and keeps no flags.
     if (SeatModel* hero = m->seatAt(m->heroSeat)) {
         hero->isLeaveAfterHand = v.isLeaveAfterHand;
@@ -106,6 +119,7 @@ void RingGameTableView::applyTableSettings(const TableSettingsValues& v)
     MessageDispatcher::ringGame_autoTopOff(c->nio, c->playerID, g, t, b, seat, v.isAutoTopOff);
     MessageDispatcher::ringGame_muckLosingHand(c->nio, c->playerID, g, t, b, seat, v.isMuckLosingHand);
     MessageDispatcher::ringGame_showWinningHand(c->nio, c->playerID, g, t, b, seat, v.isShowWinningHand);
+    return true;
 }
 
 void RingGameTableView::closeButton()

@@ -22,7 +22,7 @@ public:
     QString groupName() const override { return getGroupName(); }
 
     void joinSeat(int seatView) override;
-    Q_INVOKABLE void closeButton();
+    void closeButton() override;
     Q_INVOKABLE void addChipsButton();
     // The hero's settings at this table; nothing while the hero has no seat.
     void tableSettingsButton() override;
@@ -30,7 +30,8 @@ public:
     void leaveGame();
 
 private:
-    void applyTableSettings(const TableSettingsValues& v);
+    // False when nothing could be sent (the dialog then stays open).
+    bool applyTableSettings(const TableSettingsValues& v);
 };
 
 } // namespace felt

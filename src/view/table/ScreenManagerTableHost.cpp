@@ -67,9 +67,12 @@ void ScreenManagerTableHost::resyncTablesAfterWakeUp()
             view->showConnectingOverlay();
         m->isTableSyncedYet = false;
         c->setTableView(view);
-        ServerConnection* conn = ServerConnectionManager::getAnyConnection();
-        if (!conn)
-            return;
+        // A table's messages are only taken from its own server, so the
+        // questions go there; a table whose server is gone keeps its overlay
+        // and the others still ask.
+        ServerConnection* conn = c->getServerConnection();
+        if (!conn || !conn->isConnected)
+            continue;
         MessageDispatcher::tableCheckIfClosed(conn->nio, conn->playerID, m->gameTypeID, m->gameTourneyID, m->tableID);
         if (!pool)
             MessageDispatcher::viewTable(conn->nio, conn->playerID, m->gameTypeID, m->gameTourneyID, m->tableID);

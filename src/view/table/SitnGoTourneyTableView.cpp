@@ -292,17 +292,6 @@ void SitnGoTourneyTableView::handForHandMessageTapped()
 
 // ----- Keys and leaving -----
 
-void SitnGoTourneyTableView::backPressed()
-{
-    QPointer<SitnGoTourneyTableView> self(this);
-    LobbyEventDispatcher::dispatch_BACK_BUTTON_PRESSED(BackAction([self] {
-        if (self)
-            self->closeButton();
-    }));
-}
-
-void SitnGoTourneyTableView::menuPressed() { LobbyEventDispatcher::dispatch_MENU_HARD_BUTTON_PRESSED(); }
-
 void SitnGoTourneyTableView::closeButton()
 {
     const auto& m = tableModel();

@@ -85,14 +85,11 @@ public:
     void imBackButtonCallback();
 
     void imBack() override { imBackButtonCallback(); }
-    Q_INVOKABLE void closeButton();
+    void closeButton() override;
     Q_INVOKABLE void tourneyLobbyButton();
     // The information pop-up it opened, for its opener's tests.
     Q_INVOKABLE QQuickItem* tourneyTableInfoDialogButton();
     Q_INVOKABLE void handForHandMessageTapped();
-    // The device's back key leaves as the close button does (the root decides while the drawer is open).
-    Q_INVOKABLE void backPressed();
-    Q_INVOKABLE void menuPressed();
     // After the confirmation (or at once): leave through the tournament controller.
     void leaveGame();
 

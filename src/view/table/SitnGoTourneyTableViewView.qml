@@ -7,9 +7,6 @@ TableScreenFrame {
     id: tourney
     logic: SitnGoTourneyTableView {}
     onCloseRequested: logic.closeButton()
-    Keys.onBackPressed: logic.backPressed()
-    Keys.onEscapePressed: logic.backPressed()
-    Keys.onMenuPressed: logic.menuPressed()
     addChipsButton.visible: false
     tableSettingsButton.visible: false
     property alias tourneyLobbyButton: tourneyLobbyButton

@@ -29,6 +29,23 @@ ScreenBase {
     signal closeRequested()
     signal addChipsRequested()
 
+    // The device's keys (Escape stands in for back on a desktop).
+    focus: true
+    Keys.onBackPressed: logic.backPressed()
+    Keys.onEscapePressed: logic.backPressed()
+    Keys.onMenuPressed: logic.menuPressed()
+    Keys.onPressed: (event) => { if (event.key === Qt.Key_Search) event.accepted = true }
+    // Each time the screen comes to the front it takes the keys, and its
+    // switcher applies its on-stage rule again.
+    function putOnStage() {
+        if (!visible || !parent)
+            return
+        forceActiveFocus()
+        multiTableWidget.widget.onStage()
+    }
+    onVisibleChanged: putOnStage()
+    onParentChanged: putOnStage()
+
     Rectangle {
         id: headerBar
         width: parent.width; height: 46
@@ -39,18 +56,31 @@ ScreenBase {
             spacing: 10
             MenuIcon { id: menuButton; width: 34; height: 34; onTriggered: screen.logic.menuButton() }
             Column {
+                id: infoColumn
+                objectName: "infoColumn"
                 anchors.verticalCenter: parent.verticalCenter
-                LabelHelper { text: screen.logic ? screen.logic.tableName : ""; size: 15; bold: true; horizontalAlign: "left" }
+                // Ends before the table switcher's badges; long texts are cut short.
+                width: Math.max(0, multiTableWidget.x - 6 - menuButton.width - 10 - 8)
+                LabelHelper { width: Math.min(implicitWidth, infoColumn.width); text: screen.logic ? screen.logic.tableName : ""; size: 15; bold: true; horizontalAlign: "left"; elide: Text.ElideRight }
                 Row {
+                    id: handRow
                     spacing: 10
+                    // Where the badges leave too little room, the current hand's
+                    // number gives way to the link to the previous one.
+                    readonly property real others: (handNumberPrevious.visible ? handNumberPrevious.width + spacing : 0)
+                        + (dealersChoice.visible ? dealersChoice.width + spacing : 0)
                     LabelHelper {
-                        visible: text.length > 0
+                        id: handNumberCurrent
+                        visible: text.length > 0 && implicitWidth + handRow.others <= infoColumn.width
                         text: screen.logic ? screen.logic.handNumberCurrentText : ""
                         size: 11; color: "#9EA3AE"
                     }
                     LabelHelper {
                         id: handNumberPrevious
+                        objectName: "handNumberPrevious"
                         visible: text.length > 0
+                        width: Math.min(implicitWidth, infoColumn.width)
+                        elide: Text.ElideRight
                         text: screen.logic ? screen.logic.handNumberPreviousText : ""
                         size: 11; color: "#9EA3AE"
                         font.underline: true
@@ -62,6 +92,7 @@ ScreenBase {
                         }
                     }
                     LabelHelper {
+                        id: dealersChoice
                         visible: text.length > 0
                         text: screen.logic ? screen.logic.dealersChoiceText : ""
                         size: 11; color: Theme.yellow

@@ -4,6 +4,8 @@
 #include "controllers/TableController.h"
 #include "controllers/TableControllerFactory.h"
 #include "events/ConnectionEventDispatcher.h"
+#include "events/EventBundles.h"
+#include "events/LobbyEventDispatcher.h"
 #include "models/LocalPlayer.h"
 #include "models/SeatModel.h"
 #include "models/TableModel.h"
@@ -15,6 +17,7 @@
 #include "view/bbj/BBJWonDialog.h"
 #include "view/dialog/handHistory/HandHistory.h"
 #include "view/helpers/PopupManager.h"
+#include "view/helpers/network/NetworkHelper.h"
 #include "view/table/chat/ChatExtraExpandedDialog.h"
 #include "view/helpers/screenManager/ScreenManager.h"
 #include "view/table/switcher/MultiTableWidget.h"
@@ -25,12 +28,14 @@
 
 namespace felt {
 
-TableScreenLogic::TableScreenLogic(QObject* parent)
+TableScreenLogic::TableScreenLogic(QObject* parent, PokerTableContainer* canvas)
     : ScreenLogic(parent)
+    , m_table(canvas ? canvas : new PokerTableContainer)
     , m_betPanel(new BetPanel(this))
     , m_chatBox(new ChatExtra(this))
     , m_switcher(new MultiTableWidget(this))
 {
+    m_table->setParent(this);
     setCanvas(&m_feltPort);
     // The menu's marker reads isHerosTurn again on every change of the panel.
     m_switcher->setOrientation(MultiTableWidget::HORIZONTAL);
@@ -79,8 +84,8 @@ void TableScreenLogic::view(qint32 roomTypeID, qint32 roomID, qint32 gameTypeID,
 void TableScreenLogic::setupFeltCanvas()
 {
     QPointer<TableScreenLogic> self(this);
-    m_table.setIsInit(true); // cut the canvas down to this table's seats and pots
-    m_table.setup(tableModel()->maxTablePlayers, tableModel()->numberOfCardsDealtIn, [self] {
+    m_table->setIsInit(true); // cut the canvas down to this table's seats and pots
+    m_table->setup(tableModel()->maxTablePlayers, tableModel()->numberOfCardsDealtIn, [self] {
         if (self)
             self->canvasReady();
     });
@@ -109,7 +114,7 @@ void TableScreenLogic::creationComplete()
         }
         render_heroLoggedInUI(false);
     });
-    connect(&m_table, &PokerTableContainer::joinSeatButtonClick, this, [this](int seatView) { joinSeat(seatView); });
+    connect(m_table, &PokerTableContainer::joinSeatButtonClick, this, [this](int seatView) { joinSeat(seatView); });
     if (const auto& m = tableModel(); m && m_bbjWidget)
         m_bbjWidget->setup(m->roomTypeID, m->roomID, m->gameTypeID, m->gameTourneyID, m->tableID);
     if (ChatExtra* chat = chatBox()) {
@@ -144,6 +149,9 @@ void TableScreenLogic::attemptConnect()
     c->setTableView(this);
     if (ServerConnection* conn = tableConnection())
         sendViewRequest(conn);
+    else if (sendsViewRequest())
+        NetworkHelper::showNetworkError(); // the overlay stays: nothing was asked
+
 }
 
 void TableScreenLogic::sendViewRequest(ServerConnection* conn)
@@ -426,6 +434,17 @@ void TableScreenLogic::betPanel_setupDealersChoice(double seconds)
     if (const auto& m = tableModel())
         m_betPanel->setupDealersChoice(m->gameTypeID, m->gameTourneyID, m->tableID, m->heroSeat, seconds);
 }
+
+void TableScreenLogic::backPressed()
+{
+    QPointer<TableScreenLogic> self(this);
+    LobbyEventDispatcher::dispatch_BACK_BUTTON_PRESSED(BackAction([self] {
+        if (self && !self->isDisposed())
+            self->closeButton();
+    }));
+}
+
+void TableScreenLogic::menuPressed() { LobbyEventDispatcher::dispatch_MENU_HARD_BUTTON_PRESSED(); }
 
 void TableScreenLogic::menuButton()
 {

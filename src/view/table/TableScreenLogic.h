@@ -47,13 +47,15 @@ class TableScreenLogic : public ScreenLogic, public TableScene {
     Q_PROPERTY(bool herosTurn READ isHerosTurn NOTIFY betPanelChanged)
     Q_PROPERTY(felt::BBJTable* bbjWidget READ bbjWidget CONSTANT)
 public:
-    explicit TableScreenLogic(QObject* parent = nullptr);
+    // The screen owns its canvas; a screen with its own kind of canvas hands it in.
+    explicit TableScreenLogic(QObject* parent = nullptr, PokerTableContainer* canvas = nullptr);
     ~TableScreenLogic() override;
 
     bool isTableView() const { return true; }
     // The shared table canvas that the screens draw on.
-    PokerTableContainer* feltTablePtr() { return &m_table; }
-    PokerTableContainer& feltTable() { return m_table; }
+    PokerTableContainer* feltTablePtr() { return m_table; }
+    PokerTableContainer& feltTable() { return *m_table; }
+    const PokerTableContainer& feltTable() const { return *m_table; }
     QList<QObject*> flyingChips() const { return m_feltPort.tempChips(); }
     ConnectingOverlay* connectingOverlay() { return &m_overlay; }
     // The jackpot label; none on screens without jackpot views.
@@ -96,6 +98,13 @@ public:
     // A join button of an empty seat (canvas index).
     Q_INVOKABLE virtual void joinSeat(int seatView) { Q_UNUSED(seatView); }
     Q_INVOKABLE void menuButton();
+    // The header's close X: leave the table (each screen asks in its own way).
+    Q_INVOKABLE virtual void closeButton() {}
+    // The device's keys: back runs the close button through the root, which
+    // closes an open side drawer instead; menu toggles the drawer; search
+    // does nothing.
+    Q_INVOKABLE void backPressed();
+    Q_INVOKABLE void menuPressed();
     // The show-hand prompts open on this screen (tests read them).
     QList<QQuickItem*> showWinningHandPrompts() const;
 
@@ -114,6 +123,8 @@ protected:
     ServerConnection* tableConnection() const;
     std::shared_ptr<TableController> controller() const;
     virtual void sendViewRequest(ServerConnection* connection);
+    // Whether attaching asks the server for the table (a pool asks on its own entries).
+    virtual bool sendsViewRequest() const { return true; }
     void attemptConnect();
     virtual void canvasReady();
     // Sets the chat box up for this table and the given login state.
@@ -145,8 +156,8 @@ protected:
     bool m_isCanvasReady = false;
 
 private:
-    PokerTableContainer m_table;
-    FeltCanvasPort m_feltPort { &m_table };
+    PokerTableContainer* m_table;
+    FeltCanvasPort m_feltPort { m_table };
     ConnectingOverlay m_overlay;
     QList<QPointer<QQuickItem>> m_prompts;
     BBJTable* m_bbjWidget = nullptr;

@@ -46,16 +46,19 @@ void TableSettingsDialog::setup(const TableSettingsValues& flags, bool fastPoker
     emit changed();
 }
 
-void TableSettingsDialog::ok(bool leave, bool sitOut, bool waitForBB, bool autoPost, bool topOff, bool muck,
+bool TableSettingsDialog::ok(bool leave, bool sitOut, bool waitForBB, bool autoPost, bool topOff, bool muck,
                              bool showWin, bool dealerChat)
 {
     Callback cb = std::move(m_callback);
     m_callback = nullptr;
     if (!cb)
-        return;
+        return true;
     if (m_fast)
         waitForBB = autoPost = dealerChat = false;
-    cb({ leave, sitOut, waitForBB, autoPost, topOff, muck, showWin, dealerChat });
+    if (cb({ leave, sitOut, waitForBB, autoPost, topOff, muck, showWin, dealerChat }))
+        return true;
+    m_callback = std::move(cb);
+    return false;
 }
 
 } // namespace felt

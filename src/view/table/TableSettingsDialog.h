@@ -38,7 +38,9 @@ class TableSettingsDialog : public QObject {
     Q_PROPERTY(bool isDealerChat READ isDealerChat NOTIFY changed)
     Q_PROPERTY(bool isFastPokerPopped READ isFastPokerPopped NOTIFY changed)
 public:
-    using Callback = std::function<void(const TableSettingsValues&)>;
+    // Answers whether the values went through; false keeps the dialog open
+    // with the boxes as the player left them.
+    using Callback = std::function<bool(const TableSettingsValues&)>;
 
     explicit TableSettingsDialog(QObject* parent = nullptr);
 
@@ -63,8 +65,9 @@ public:
     bool isDealerChat() const { return m_v.isDealerChat; }
     bool isFastPokerPopped() const { return m_fast; }
 
-    // OK with the boxes' states in the dialog's order; calls back at most once.
-    Q_INVOKABLE void ok(bool leaveAfterHand, bool sitOutAfterHand, bool waitForBB, bool autoPostBlinds,
+    // OK with the boxes' states in the dialog's order; calls back until the
+    // values go through, and tells whether the dialog closes.
+    Q_INVOKABLE bool ok(bool leaveAfterHand, bool sitOutAfterHand, bool waitForBB, bool autoPostBlinds,
                         bool autoTopOff, bool muckLosingHand, bool showWinningHand, bool dealerChat);
     // Cancel: nothing is called back.
     Q_INVOKABLE void cancel() { m_callback = nullptr; }

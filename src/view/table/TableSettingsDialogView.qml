@@ -6,8 +6,11 @@ import Felt
 // fast-fold pool offers five of the eight boxes.
 DialogOKCancel {
     id: dialog
-    width: 400
-    height: 250
+    // As wide as the design asks, never wider than the stage it sits on.
+    width: parent ? Math.min(400, parent.width - 16) : 400
+    // Narrower than designed, the boxes stand in one column so their texts fit.
+    readonly property bool oneColumn: width < 400
+    height: oneColumn ? 250 + 4 * 28 : 250
     title: Texts.get("TableSettings", Texts.revision)
     okLabel: Texts.get("OK", Texts.revision)
     cancelLabel: Texts.get("Cancel", Texts.revision)
@@ -24,20 +27,20 @@ DialogOKCancel {
     TableSettingsDialog { id: logic }
 
     function ok() {
-        logic.ok(leaveAfterHandCheckbox.checked, sitOutAfterHandCheckbox.checked,
+        if (logic.ok(leaveAfterHandCheckbox.checked, sitOutAfterHandCheckbox.checked,
                  waitForBBCheckbox.visible && waitForBBCheckbox.checked,
                  autoPostBlindsCheckbox.visible && autoPostBlindsCheckbox.checked,
                  autoTopOffCheckbox.checked, muckLosingHandCheckbox.checked, showWinningHandCheckbox.checked,
-                 isDealerChatCheckbox.visible && isDealerChatCheckbox.checked)
-        close()
+                 isDealerChatCheckbox.visible && isDealerChatCheckbox.checked))
+            close()
     }
     function cancel() { logic.cancel(); close() }
 
     Grid {
-        columns: 2
+        columns: dialog.oneColumn ? 1 : 2
         columnSpacing: 8
         rowSpacing: 0
-        readonly property real cell: (dialog.width - 24 - columnSpacing) / 2
+        readonly property real cell: dialog.oneColumn ? dialog.width - 24 : (dialog.width - 24 - columnSpacing) / 2
         FormattedCheck { id: leaveAfterHandCheckbox; width: parent.cell; height: 28; checked: logic.isLeaveAfterHand; text: Texts.get("LeaveAfterHand", Texts.revision) }
         FormattedCheck { id: sitOutAfterHandCheckbox; width: parent.cell; height: 28; checked: logic.isSitOutAfterHand; text: Texts.get("SitOutAfterHand", Texts.revision) }
         FormattedCheck { id: waitForBBCheckbox; width: parent.cell; height: 28; visible: !logic.isFastPokerPopped; checked: logic.isWaitForBB; text: Texts.get("WaitForBB", Texts.revision) }

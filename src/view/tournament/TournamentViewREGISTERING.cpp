@@ -22,6 +22,7 @@
 #include "util/Utils.h"
 #include "view/helpers/PopupManager.h"
 #include "view/helpers/network/NetworkHelper.h"
+#include "view/dialog/tournament/SelectRegisterUnregisterDialog.h"
 
 #include <QVariantMap>
 
@@ -228,12 +229,7 @@ void TournamentViewREGISTERING::unregisterButton_clickHandler()
 
 void TournamentViewREGISTERING::registerUnregisterButton_clickHandler()
 {
-    // The chooser belongs to the registration dialogs; it is created by its type name, without a guard.
-    if (QQuickItem* d = PopupManager::instance()->createItem(QStringLiteral("SelectRegisterUnregisterDialog"))) {
-        QMetaObject::invokeMethod(d, "setup", Q_ARG(QVariant, gameTypeID()), Q_ARG(QVariant, tournamentID()),
-            Q_ARG(QVariant, ipPort()));
-        PopupManager::instance()->addPopUp(d, true, true);
-    }
+    SelectRegisterUnregisterDialog::pop(gameTypeID(), tournamentID(), ipPort());
 }
 
 QVariantList TournamentViewREGISTERING::playerRows() const

@@ -33,5 +33,5 @@ Rectangle {
             }
         }
     }
-    CloseXIcon { id: closeIcon; objectName: "closeIcon"; anchors.right: parent.right; anchors.top: parent.top; anchors.margins: 6; width: 44; height: 44; Accessible.name: "Close"; onTriggered: dialog.logic.close() }
+    CloseXIcon { id: closeIcon; objectName: "closeIcon"; anchors.right: parent.right; anchors.top: parent.top; anchors.margins: 6; width: 44; height: 44; Accessible.name: Texts.get("Access_Close", Texts.revision); onTriggered: dialog.logic.close() }
 }

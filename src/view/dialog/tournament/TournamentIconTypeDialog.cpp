@@ -1,5 +1,7 @@
 #include "view/dialog/tournament/TournamentIconTypeDialog.h"
 
+#include "util/URLRequestHelper.h"
+
 #include "models/TournamentIconKeyModel.h"
 #include "view/helpers/PopupManager.h"
 #include "view/helpers/avatar/AvatarPolicy.h"
@@ -33,11 +35,8 @@ QQuickItem* TournamentIconTypeDialog::pop(const Keys& keys)
 
 bool TournamentIconTypeDialog::isBrowsableAddress(const QString& url)
 {
-    const QUrl u(url.trimmed(), QUrl::StrictMode);
-    if (!u.isValid() || u.host().isEmpty())
-        return false;
-    const QString scheme = u.scheme().toLower();
-    return scheme == QStringLiteral("https") || scheme == QStringLiteral("http");
+    // An address from the server: https only (plain http to loopback for test servers).
+    return URLRequestHelper::isAllowedUrl(url.trimmed());
 }
 
 void TournamentIconTypeDialog::setup(const Keys& keys)

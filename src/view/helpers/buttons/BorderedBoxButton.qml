@@ -31,6 +31,7 @@ Item {
     onIsEnabledChanged: currentStateVesk = isEnabled ? 0 : 2
     Accessible.role: Accessible.Button
     Accessible.name: button.text
+    Accessible.onPressAction: if (button.enabled) button.triggered()
 
     Rectangle {
         visible: button.isDropshadow

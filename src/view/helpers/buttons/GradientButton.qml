@@ -43,6 +43,7 @@ Item {
     onIsEnabledChanged: currentStateVesk = isEnabled ? 0 : 2
     Accessible.role: Accessible.Button
     Accessible.name: button.text
+    Accessible.onPressAction: if (button.enabled) button.triggered()
 
     Rectangle { visible: button.isDropshadow; x: 2; y: 2; width: parent.width; height: parent.height; radius: 4; color: "#66000000" }
     Rectangle { anchors.fill: parent; color: button.borderColor; radius: 4 }

@@ -3,5 +3,5 @@ import Felt
 
 Icon {
     texture: "ic_account_box_white_3x"
-    Accessible.name: "Account"
+    Accessible.name: Texts.get("Account", Texts.revision)
 }

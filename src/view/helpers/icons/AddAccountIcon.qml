@@ -3,5 +3,5 @@ import Felt
 
 Icon {
     texture: "ic_person_add_white_3x"
-    Accessible.name: "AddAccount"
+    Accessible.name: Texts.get("Access_AddPlayer", Texts.revision)
 }

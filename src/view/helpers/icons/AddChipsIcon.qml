@@ -4,5 +4,5 @@ import Felt
 Icon {
     texture: "addChipsIcon"
     color: Theme.yellow
-    Accessible.name: "AddChips"
+    Accessible.name: Texts.get("AddChips", Texts.revision)
 }

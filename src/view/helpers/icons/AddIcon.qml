@@ -3,5 +3,5 @@ import Felt
 
 Icon {
     texture: "ic_add_circle_white_3x"
-    Accessible.name: "Add"
+    Accessible.name: Texts.get("Access_Add", Texts.revision)
 }

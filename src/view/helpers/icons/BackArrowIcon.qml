@@ -3,5 +3,5 @@ import Felt
 
 Icon {
     texture: "ic_arrow_back_white_3x"
-    Accessible.name: "BackArrow"
+    Accessible.name: Texts.get("Back", Texts.revision)
 }

@@ -3,5 +3,5 @@ import Felt
 
 Icon {
     texture: "ic_account_balance_white_3x"
-    Accessible.name: "Bank"
+    Accessible.name: Texts.get("Access_Cashier", Texts.revision)
 }

@@ -3,5 +3,5 @@ import Felt
 
 Icon {
     texture: "ic_chevron_left_white_3x"
-    Accessible.name: "ChevronLeft"
+    Accessible.name: Texts.get("Access_Previous", Texts.revision)
 }

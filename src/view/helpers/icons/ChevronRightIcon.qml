@@ -3,5 +3,5 @@ import Felt
 
 Icon {
     texture: "ic_chevron_right_white_3x"
-    Accessible.name: "ChevronRight"
+    Accessible.name: Texts.get("Access_Next", Texts.revision)
 }

@@ -3,5 +3,5 @@ import Felt
 
 Icon {
     texture: "ic_close_white_3x"
-    Accessible.name: "CloseX"
+    Accessible.name: Texts.get("Access_Close", Texts.revision)
 }

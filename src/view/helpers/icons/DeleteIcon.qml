@@ -3,5 +3,5 @@ import Felt
 
 Icon {
     texture: "ic_delete_white_3x"
-    Accessible.name: "Delete"
+    Accessible.name: Texts.get("Access_Delete", Texts.revision)
 }

@@ -3,5 +3,5 @@ import Felt
 
 Icon {
     texture: "ic_expand_less_white_3x"
-    Accessible.name: "ExpandLess"
+    Accessible.name: Texts.get("Access_ShowLess", Texts.revision)
 }

@@ -3,5 +3,5 @@ import Felt
 
 Icon {
     texture: "ic_expand_more_white_3x"
-    Accessible.name: "ExpandMore"
+    Accessible.name: Texts.get("Access_ShowMore", Texts.revision)
 }

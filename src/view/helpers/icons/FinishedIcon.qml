@@ -3,5 +3,5 @@ import Felt
 
 Icon {
     texture: "ic_alarm_on_white_3x"
-    Accessible.name: "Finished"
+    Accessible.name: Texts.get("Finished", Texts.revision)
 }

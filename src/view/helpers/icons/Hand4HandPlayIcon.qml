@@ -4,5 +4,5 @@ import Felt
 Icon {
     texture: "ic_repeat_one_white_3x"
     color: "#6B7A13"
-    Accessible.name: "Hand4HandPlay"
+    Accessible.name: Texts.get("Access_HandForHand", Texts.revision)
 }

@@ -3,5 +3,5 @@ import Felt
 
 Icon {
     texture: "ic_help_white_3x"
-    Accessible.name: "Help"
+    Accessible.name: Texts.get("Access_Help", Texts.revision)
 }

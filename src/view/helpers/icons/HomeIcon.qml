@@ -3,5 +3,5 @@ import Felt
 
 Icon {
     texture: "ic_home_white_3x"
-    Accessible.name: "Home"
+    Accessible.name: Texts.get("Home", Texts.revision)
 }

@@ -18,6 +18,10 @@ Item {
     implicitHeight: 28
     Accessible.role: Accessible.Button
     Accessible.onPressAction: icon.triggered()
+    // A decorative icon is a picture inside another control (a list row's
+    // chevron): the touch and the name belong to that control.
+    property bool decorative: false
+    Accessible.ignored: icon.decorative
 
     readonly property real glyphSize: Math.round(Math.min(icon.maxGlyphHeight, icon.height > 0 ? icon.height : 28))
     readonly property string glyph: IconGlyphs.path(icon.texture)
@@ -50,6 +54,7 @@ Item {
     }
     MouseArea {
         anchors.fill: parent
+        enabled: !icon.decorative
         preventStealing: true
         onReleased: icon.triggered()
     }

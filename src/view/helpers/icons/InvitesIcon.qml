@@ -3,5 +3,5 @@ import Felt
 
 Icon {
     texture: "ic_notifications_white_3x"
-    Accessible.name: "Invites"
+    Accessible.name: Texts.get("Access_Invitations", Texts.revision)
 }

@@ -3,5 +3,5 @@ import Felt
 
 Icon {
     texture: "ic_poll_white_3x"
-    Accessible.name: "Leagues"
+    Accessible.name: Texts.get("Leagues", Texts.revision)
 }

@@ -3,5 +3,5 @@ import Felt
 
 Icon {
     texture: "ic_lock_outline_white_3x"
-    Accessible.name: "Lock"
+    Accessible.name: Texts.get("Access_Locked", Texts.revision)
 }

@@ -3,5 +3,5 @@ import Felt
 
 Icon {
     texture: "ic_lock_open_white_3x"
-    Accessible.name: "LockOpen"
+    Accessible.name: Texts.get("Access_Unlocked", Texts.revision)
 }

@@ -4,5 +4,5 @@ import Felt
 Icon {
     texture: "medal"
     color: Theme.yellow
-    Accessible.name: "Medal"
+    Accessible.name: Texts.get("Access_Ranked", Texts.revision)
 }

@@ -9,7 +9,8 @@ Item {
     width: 44
     implicitHeight: 38
     Accessible.role: Accessible.Button
-    Accessible.name: "Menu"
+    Accessible.name: Texts.get("Access_Menu", Texts.revision)
+    Accessible.onPressAction: ScreenManager.menuIconClicked()
     MenuIcon {
         anchors.fill: parent
         onTriggered: ScreenManager.menuIconClicked()

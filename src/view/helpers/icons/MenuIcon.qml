@@ -3,5 +3,5 @@ import Felt
 
 Icon {
     texture: "ic_menu_white_3x"
-    Accessible.name: "Menu"
+    Accessible.name: Texts.get("Access_Menu", Texts.revision)
 }

@@ -3,5 +3,5 @@ import Felt
 
 Icon {
     texture: "ic_phonelink_lock_white_3x"
-    Accessible.name: "PrivateRooms"
+    Accessible.name: Texts.get("PrivateRooms", Texts.revision)
 }

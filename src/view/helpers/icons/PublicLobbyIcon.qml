@@ -3,5 +3,5 @@ import Felt
 
 Icon {
     texture: "ic_apps_white_3x"
-    Accessible.name: "PublicLobby"
+    Accessible.name: Texts.get("PublicLobby", Texts.revision)
 }

@@ -3,5 +3,5 @@ import Felt
 
 Icon {
     texture: "ic_refresh_white_3x"
-    Accessible.name: "Refresh"
+    Accessible.name: Texts.get("Access_Refresh", Texts.revision)
 }

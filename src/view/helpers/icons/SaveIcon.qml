@@ -3,5 +3,5 @@ import Felt
 
 Icon {
     texture: "ic_backup_white_3x"
-    Accessible.name: "Save"
+    Accessible.name: Texts.get("Access_Save", Texts.revision)
 }

@@ -3,5 +3,5 @@ import Felt
 
 Icon {
     texture: "ic_search_white_3x"
-    Accessible.name: "Search"
+    Accessible.name: Texts.get("Access_Search", Texts.revision)
 }

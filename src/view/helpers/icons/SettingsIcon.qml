@@ -3,5 +3,5 @@ import Felt
 
 Icon {
     texture: "ic_settings_white_3x"
-    Accessible.name: "Settings"
+    Accessible.name: Texts.get("Settings", Texts.revision)
 }

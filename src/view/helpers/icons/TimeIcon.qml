@@ -3,5 +3,5 @@ import Felt
 
 Icon {
     texture: "ic_access_time_white_3x"
-    Accessible.name: "Time"
+    Accessible.name: Texts.get("Access_Time", Texts.revision)
 }

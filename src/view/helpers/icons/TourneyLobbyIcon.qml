@@ -3,5 +3,5 @@ import Felt
 
 Icon {
     texture: "ic_grid_on_white_3x"
-    Accessible.name: "TourneyLobby"
+    Accessible.name: Texts.get("TournamentLobby", Texts.revision)
 }

@@ -3,5 +3,5 @@ import Felt
 
 Icon {
     texture: "ic_format_list_numbered_white_3x"
-    Accessible.name: "TourneyTableInfoDialog"
+    Accessible.name: Texts.get("Access_TournamentInfo", Texts.revision)
 }

@@ -3,5 +3,5 @@ import Felt
 
 Icon {
     texture: "ic_update_white_3x"
-    Accessible.name: "Update"
+    Accessible.name: Texts.get("Access_ScheduledUpdate", Texts.revision)
 }

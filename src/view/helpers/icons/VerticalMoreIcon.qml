@@ -3,5 +3,5 @@ import Felt
 
 Icon {
     texture: "ic_more_vert_white_3x"
-    Accessible.name: "VerticalMore"
+    Accessible.name: Texts.get("Access_MoreOptions", Texts.revision)
 }

@@ -32,7 +32,9 @@ TextField {
     horizontalAlignment: textFormat_horizontalAlign === "left" ? TextInput.AlignLeft
                        : textFormat_horizontalAlign === "right" ? TextInput.AlignRight : TextInput.AlignHCenter
     verticalAlignment: TextInput.AlignVCenter
-    Accessible.name: placeholderText !== "" ? placeholderText : text
+    // A masked field is named by its prompt only: its text is a secret.
+    Accessible.name: placeholderText !== "" ? placeholderText : (echoMode === TextInput.Normal ? text : "")
+    Accessible.passwordEdit: echoMode !== TextInput.Normal
 
     background: Rectangle {
         radius: 8

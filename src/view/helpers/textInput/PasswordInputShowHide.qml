@@ -13,6 +13,9 @@ Item {
     readonly property bool shown: textInput.echoMode === TextInput.Normal
     signal enter()
     implicitWidth: 260
+    Accessible.role: Accessible.EditableText
+    Accessible.name: group.prompt
+    Accessible.passwordEdit: true
     implicitHeight: 40
     function setFocus() { textInput.forceActiveFocus() }
 

@@ -18,7 +18,7 @@ DialogHeaderX {
         visible: dialog.logic.isHost
         objectName: "deleteIcon"
         anchors.right: parent.right; anchors.rightMargin: 46; anchors.verticalCenter: parent.verticalCenter
-        width: 40; height: 40; Accessible.name: "Delete"
+        width: 40; height: 40; Accessible.name: Texts.get("Access_Delete", Texts.revision)
         onTriggered: dialog.logic.deleteGame()
     }
     Item {

@@ -36,12 +36,19 @@ void ScheduledUpdateWidget::itemChange(ItemChange change, const ItemChangeData& 
 {
     QQuickItem::itemChange(change, value);
     // Screens come back onto the stage when they are shown again: ask each time.
-    if (change == ItemSceneChange && value.window && isComponentComplete())
+    if (change != ItemSceneChange)
+        return;
+    if (!value.window)
+        m_askedIn.clear();
+    else if (isComponentComplete())
         addedToStage();
 }
 
 void ScheduledUpdateWidget::addedToStage()
 {
+    if (!window() || m_askedIn == window())
+        return;
+    m_askedIn = window();
     ServerConnection* c = ServerConnectionManager::getAnyConnection();
     if (c && c->isConnected)
         MessageDispatcher::scheduledShutdown_status(c->nio, c->playerID);

@@ -2,7 +2,9 @@
 
 #include "events/EventListener.h"
 
+#include <QPointer>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QtQml/qqmlregistration.h>
 
 namespace felt {
@@ -27,6 +29,9 @@ protected:
 
 private:
     void addedToStage();
+    // The window the status was last asked in; cleared when the widget leaves
+    // it, so one addition asks once.
+    QPointer<QQuickWindow> m_askedIn;
 };
 
 } // namespace felt

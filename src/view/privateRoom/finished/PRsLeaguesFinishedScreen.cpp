@@ -6,6 +6,7 @@
 #include "network/MessageDispatcher.h"
 #include "network/ServerConnection.h"
 #include "view/helpers/network/NetworkHelper.h"
+#include "view/helpers/screenManager/ScreenManager.h"
 
 #include <QVariantMap>
 
@@ -34,9 +35,9 @@ void PRsLeaguesFinishedScreen::initialize()
 {
     listenOnBuses();
     bindTyped<std::shared_ptr<PrivateRooms_ViewFinished_Response>>(
-        LobbyEventDispatcher::PRIVATE_ROOM_VIEW_FINISHED_LIST_BOTH,
+        listEvent(),
         [this](const std::shared_ptr<PrivateRooms_ViewFinished_Response>& r) {
-            if (!r)
+            if (!r || !accepts(*r))
                 return;
             m_rooms.clear();
             for (const auto& row : r->rooms)
@@ -44,7 +45,7 @@ void PRsLeaguesFinishedScreen::initialize()
                     m_rooms.append(row);
             m_noRecords = m_rooms.isEmpty();
             emit listChanged();
-            setCurrentStateVesk(QStringLiteral("loaded"));
+            setCurrentStateVesk(loadedState());
         });
 }
 
@@ -58,7 +59,7 @@ void PRsLeaguesFinishedScreen::dispose()
 {
     if (isDisposed())
         return;
-    unbind(LobbyEventDispatcher::PRIVATE_ROOM_VIEW_FINISHED_LIST_BOTH);
+    unbind(listEvent());
     RoomScreen::dispose();
 }
 
@@ -66,7 +67,45 @@ void PRsLeaguesFinishedScreen::load()
 {
     setCurrentStateVesk(QStringLiteral("loading"));
     if (ServerConnection* c = NetworkHelper::loggedInConnection())
-        MessageDispatcher::privateRooms_viewFinished_list_both(c->nio, c->playerID);
+        sendRequest(c);
+}
+
+QString PRsLeaguesFinishedScreen::listEvent() const { return LobbyEventDispatcher::PRIVATE_ROOM_VIEW_FINISHED_LIST_BOTH; }
+
+void PRsLeaguesFinishedScreen::sendRequest(ServerConnection* c)
+{
+    MessageDispatcher::privateRooms_viewFinished_list_both(c->nio, c->playerID);
+}
+
+PRsFinished::PRsFinished(QObject* parent)
+    : PRsLeaguesFinishedScreen(parent)
+{
+    setup(m_roomTypeID);
+}
+
+ScreenConfigPtr PRsFinished::screenConfig(int roomTypeID)
+{
+    return std::make_shared<ScreenConfig>(QStringLiteral("PRsFinishedView"), getTag(roomTypeID),
+        getGroupName(roomTypeID), true, [roomTypeID](QQuickItem* screen) {
+            if (auto* logic = qobject_cast<PRsFinished*>(ScreenManager::logicOf(screen)))
+                logic->setup(roomTypeID);
+        });
+}
+
+void PRsFinished::setup(int roomTypeID)
+{
+    m_roomTypeID = roomTypeID;
+    m_roomOrLeague = GameConstants::getRoomTypeIDString(roomTypeID);
+    emit listChanged();
+}
+
+bool PRsFinished::accepts(const PrivateRooms_ViewFinished_Response& r) const { return r.roomTypeID == m_roomTypeID; }
+
+QString PRsFinished::listEvent() const { return LobbyEventDispatcher::PRIVATE_ROOM_VIEW_FINISHED_LIST; }
+
+void PRsFinished::sendRequest(ServerConnection* c)
+{
+    MessageDispatcher::privateRooms_viewFinished_list(c->nio, c->playerID, m_roomTypeID);
 }
 
 QVariantList PRsLeaguesFinishedScreen::rows() const

@@ -14,6 +14,7 @@ Rectangle {
     signal clicked()
     Accessible.role: Accessible.Button
     Accessible.name: text
+    Accessible.onPressAction: if (actionButton.enabled) actionButton.clicked()
     width: 132; height: 54
     radius: 10
     opacity: enabledLook ? 1 : 0.45

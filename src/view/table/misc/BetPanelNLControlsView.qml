@@ -27,6 +27,7 @@ Rectangle {
         signal clicked()
         Accessible.role: Accessible.Button
         Accessible.name: text
+        Accessible.onPressAction: if (sb.active) sb.clicked()
         width: 58; height: 28; radius: 6
         color: !active ? "#2A2C33" : ma.pressed ? "#B08600" : "#33363F"
         border.color: active ? "#FFC400" : "#444853"
@@ -64,7 +65,7 @@ Rectangle {
         x: 10; y: 46
         spacing: 8
         SmallButton { id: minusButton; width: 32; text: "−"; onClicked: nlView.controls.minusClicked()
-            Accessible.name: "minus" }
+            Accessible.name: Texts.get("Access_LowerBet", Texts.revision) }
         Slider {
             id: betSlider
             width: nlView.width - 20 - 2 * 32 - 16
@@ -73,7 +74,7 @@ Rectangle {
             to: nlView.controls ? Math.max(nlView.controls.sliderMinimum, nlView.controls.sliderMaximum) : 1
             stepSize: nlView.controls ? nlView.controls.sliderStep : 1
             value: nlView.controls ? nlView.controls.sliderValue : 0
-            Accessible.name: "bet amount"
+            Accessible.name: Texts.get("Access_BetAmount", Texts.revision)
             onMoved: nlView.controls.sliderMoved(value)
             background: Rectangle {
                 x: betSlider.leftPadding
@@ -98,6 +99,6 @@ Rectangle {
             }
         }
         SmallButton { id: plusButton; width: 32; text: "+"; onClicked: nlView.controls.plusClicked()
-            Accessible.name: "plus" }
+            Accessible.name: Texts.get("Access_RaiseBet", Texts.revision) }
     }
 }

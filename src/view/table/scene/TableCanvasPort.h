@@ -9,7 +9,7 @@
 
 namespace felt {
 
-class SeatModel;
+struct SeatModel;
 
 // What the table drawing needs of a table canvas: its design points and its
 // elements. Elements are objects with the properties x, y, alpha and visible

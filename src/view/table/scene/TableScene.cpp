@@ -5,6 +5,7 @@
 #include "models/LocalPlayer.h"
 #include "models/SeatModel.h"
 #include "models/TableModel.h"
+#include "platform/FrameClock.h"
 #include "view/table/scene/TableCanvasPort.h"
 
 #include <QVariant>
@@ -146,7 +147,9 @@ void TableScene::render_playerCard(int view, int slot, int value, const SeatMode
     } else if (!s.isHasCards || value == -2) {
         show(card, false);
         setAlpha(card, 1);
-    } else if (!s.isCardsExposed) {
+    } else if (!s.isCardsExposed || value < 0 || value > 51) {
+        // A card the server keeps hidden, even in a shown hand, lies face down:
+        // its view would otherwise keep the face of an earlier hand.
         place(card, point);
         setAlpha(card, 1);
         m_canvas->cardFaceDown(card);
@@ -316,7 +319,9 @@ void TableScene::cards_dealPreflop()
                                [this] { play(Sound::DealCard); }, {}, {} });
         }
     }
-    m_animator.delayedCall(d, [this] { exposeHeroCards(); });
+    // Not one of the animator's calls: a full redraw during the deal must not
+    // leave the hero's cards face down for the whole hand.
+    FrameClock::instance()->delayedCall(d, [this] { exposeHeroCards(); }, &m_animator);
 }
 
 void TableScene::exposeHeroCards()

@@ -9,7 +9,7 @@ namespace felt {
 
 class TableCanvasPort;
 class TableModel;
-class SeatModel;
+struct SeatModel;
 
 // The drawing of a table screen: every ITableView step turned into element
 // states and animations on a canvas, read from the controller's model. The
@@ -18,7 +18,8 @@ class SeatModel;
 //
 // Unlike a plain replay of the steps, each element runs one animation at a time
 // and a full redraw cancels every running animation and pending step end, so
-// the end of an old muck can't hide the cards of the next deal.
+// the end of an old muck can't hide the cards of the next deal. The one
+// exception is the turn of the hero's cards face up at the end of a deal.
 class TableScene : public virtual ITableView {
 public:
     enum class Sound { Check, Bet, Raise, DealCCs, DealCard, Fold, Shuffle, YourTurn, WakeUp };

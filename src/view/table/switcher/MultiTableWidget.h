@@ -54,6 +54,8 @@ class ItemRenderer_MultiTableWidget : public QObject, public EventListener {
     Q_PROPERTY(quint32 tint READ tint NOTIFY changed)
     Q_PROPERTY(int textSize READ textSize NOTIFY changed)
     Q_PROPERTY(bool isHost READ isHost NOTIFY changed)
+    // The shown table's name, for the badge's accessible name.
+    Q_PROPERTY(QString tableName READ tableName NOTIFY changed)
     Q_PROPERTY(felt::Item_MultiTableWidget* item READ item CONSTANT)
     Q_PROPERTY(double margin READ margin WRITE setMargin NOTIFY changed)
 public:
@@ -75,6 +77,7 @@ public:
     quint32 tint() const { return m_badge.tint; }
     int textSize() const { return m_badge.textSize; }
     bool isHost() const { return m_badge.isHost; }
+    QString tableName() const { return m_data ? m_data->property("tableName").toString() : QString(); }
     MultiTableBadge badge() const { return m_badge; }
     Item_MultiTableWidget* item() const { return m_item; }
     double margin() const { return m_margin; }

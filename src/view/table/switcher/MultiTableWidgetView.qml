@@ -42,7 +42,9 @@ Item {
                     readonly property bool live: !!renderer
                     width: view.badgeSize; height: view.badgeSize
                     Accessible.role: Accessible.Button
-                    Accessible.name: live ? renderer.text : ""
+                    Accessible.name: live ? Texts.arg("Access_SwitchToTableX",
+                        [renderer.tableName !== "" ? renderer.tableName : renderer.text], Texts.revision) : ""
+                    Accessible.onPressAction: if (live) view.widget.tap(entry.index)
 
                     Rectangle {
                         // The host's own table: a light ring round its badge.

@@ -70,7 +70,7 @@ Rectangle {
             width: 44; height: 44
             anchors.right: parent.right; anchors.rightMargin: 2
             anchors.verticalCenter: parent.verticalCenter
-            Accessible.name: "Close"
+            Accessible.name: Texts.get("Access_Close", Texts.revision)
             onTriggered: dialog.close()
         }
     }

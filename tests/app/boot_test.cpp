@@ -1,0 +1,281 @@
+// The client as the executable starts it: the window of Main.qml with the real
+// bootstrap (asset queue, remember-me, wiring), a scripted location and
+// loopback servers, over a store filled as an earlier run left it.
+#include "../view/ViewHarness.h"
+
+#include "support/ScriptedGameServer.h"
+#include "support/ServerListServer.h"
+
+#include "PHPConstants.h"
+#include "constants/BriselConstants.h"
+#include "customBootstrap/BackgroundCleanupManager.h"
+#include "dravik/gps/GPSManager.h"
+#include "models/DailyBonusModel.h"
+#include "models/LocalPlayer.h"
+#include "network/GameServerNetwork.h"
+#include "network/ServerConnectionManager.h"
+#include "network/WireReader.h"
+#include "platform/AppLifecycle.h"
+#include "platform/AssetManager.h"
+#include "platform/location/ScriptedLocationBackend.h"
+#include "platform/storage/KeyValueStore.h"
+#include "platform/storage/SecretStore.h"
+#include "util/Utils.h"
+#include "view/helpers/PopupManager.h"
+#include "view/helpers/Theme.h"
+#include "view/helpers/screenManager/ScreenManager.h"
+#include "view/lobby/LobbyListRules.h"
+#include "view/localization/LanguageScreen.h"
+
+#include <QDirIterator>
+#include <QImageReader>
+#include <QRegularExpression>
+
+using namespace felt;
+using felt::test::PayloadBuilder;
+using felt::test::ScriptedGameServer;
+using felt::test::ServerListServer;
+
+namespace {
+
+// Protected storage that answers reads only when told, as a keychain may.
+struct SlowSecretStore : MemorySecretStore {
+    QList<std::pair<QString, ReadCallback>> pending;
+    void read(const QString& key, ReadCallback done) override { pending.append({ key, std::move(done) }); }
+    void answer()
+    {
+        for (auto& [key, done] : std::exchange(pending, {}))
+            MemorySecretStore::read(key, std::move(done));
+    }
+};
+
+class Boot : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        LocalPlayer::reset();
+        ServerConnectionManager::reset();
+        GameServerNetwork::reset();
+        GPSManager::resetForTesting();
+        LanguageScreen::IS_SET = false;
+        FrameClock::instance()->setManual(true);
+        FrameClock::instance()->reset();
+        GPSManager::setBackend(&location);
+        GPSManager::setNow([] { return 1.7e12 + FrameClock::instance()->time() * 1000; });
+        LocalPlayer::setStorage(&plain, &secrets);
+        ASSERT_TRUE(game.listen());
+        ASSERT_TRUE(list.listen());
+        qputenv("FELT_SERVER_LIST_URL", list.listUrl().toUtf8());
+        list.setJson(ServerListServer::networkJson(true, { { 7, "Felt 1", "127.0.0.1", int(game.port()), "RUNNING" } }));
+        game.setAutoReply([this](int c, const ScriptedGameServer::Frame& f) {
+            if (f.welcome)
+                game.sendPayload(c, PayloadBuilder(1).i32(500 + c).str("s1").str("s2").str(PHPConstants::VERSION).payload());
+            else if (f.messageId() == 1)
+                logins << f;
+        });
+    }
+    void TearDown() override
+    {
+        PopupManager::instance()->removeAllPopUps();
+        engine.reset();
+        if (ScreenManager::instance())
+            ScreenManager::destroyInstance();
+        ServerConnectionManager::reset();
+        GPSManager::resetForTesting();
+        BackgroundCleanupManager::instance().resetForTesting();
+        AppLifecycle::instance()->setDesktop(true);
+        FrameClock::instance()->reset();
+        LocalPlayer::reset();
+    }
+    // Main.qml as main() loads it.
+    void boot()
+    {
+        engine = std::make_unique<QQmlApplicationEngine>();
+        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Felt/view/Main.qml")));
+        ASSERT_FALSE(engine->rootObjects().isEmpty());
+        window = qobject_cast<QQuickWindow*>(engine->rootObjects().first());
+        ASSERT_TRUE(window);
+        ASSERT_TRUE(waitFor([] { return ScreenManager::instance() && !ScreenManager::instance()->currentTag().isEmpty(); }));
+    }
+    bool waitFor(const std::function<bool()>& cond, int ms = 20000)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!cond() && t.elapsed() < ms) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            FrameClock::instance()->advance(0);
+        }
+        return cond();
+    }
+    void advance(double seconds)
+    {
+        for (double t = 0; t < seconds; t += 0.1) {
+            FrameClock::instance()->advance(0.1);
+            QCoreApplication::processEvents();
+        }
+    }
+    QString tag() const { return ScreenManager::instance() ? ScreenManager::instance()->currentTag() : QString(); }
+    QQuickItem* find(const char* name) const
+    {
+        QQuickItem* s = ScreenManager::instance()->currentScreen();
+        return s ? s->findChild<QQuickItem*>(QString::fromLatin1(name)) : nullptr;
+    }
+    void click(QQuickItem* item)
+    {
+        ASSERT_TRUE(item);
+        QTest::mouseClick(window, Qt::LeftButton, {}, item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+        advance(0.1);
+    }
+    // Language chooser, location gate, connecting.
+    void passTheGate()
+    {
+        ASSERT_EQ(tag(), "LanguageScreen");
+        click(find("okButton"));
+        ASSERT_EQ(tag(), "GPSPermissionCheckScreen");
+        advance(1.5);
+        location.sendFix(48.85, 2.35);
+    }
+    QString save(const QString& name)
+    {
+        const QString dir = QDir::current().absoluteFilePath(QStringLiteral("screenshots"));
+        QDir().mkpath(dir);
+        const QString path = dir + QLatin1Char('/') + name + QStringLiteral(".png");
+        window->grabWindow().save(path);
+        return path;
+    }
+
+    MemoryKeyValueStore plain;
+    SlowSecretStore secrets;
+    ScriptedLocationBackend location;
+    ScriptedGameServer game;
+    ServerListServer list;
+    QList<ScriptedGameServer::Frame> logins;
+    std::unique_ptr<QQmlApplicationEngine> engine;
+    QQuickWindow* window = nullptr;
+};
+
+QString loginHash(const QString& user, const QString& password)
+{
+    return Utils::sha1(QStringLiteral("s1") + user + QStringLiteral("s2") + Utils::sha1(password));
+}
+
+QString hashOf(const ScriptedGameServer::Frame& f)
+{
+    WireReader in(f.payload);
+    in.readInt();
+    in.readInt();
+    return in.readString();
+}
+
+// Every picture the code names by a literal: QML's Theme.asset("x"), the
+// button skins and the daily bonus's currency pictures.
+QSet<QString> namedPictures()
+{
+    QSet<QString> names;
+    static const QRegularExpression literal(QStringLiteral(R"re(Theme\.asset\(\s*"([A-Za-z_0-9]+)"\s*\))re"));
+    QDirIterator it(QStringLiteral(FELT_SOURCE_DIR), { QStringLiteral("*.qml") }, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        auto m = literal.globalMatch(QString::fromUtf8(f.readAll()));
+        while (m.hasNext())
+            names.insert(m.next().captured(1));
+    }
+    const ButtonStyle& s = BriselConstants::betPanelButtonStyles();
+    for (const QString& t : { s.textureUp, s.textureDown, s.textureHover, s.textureDisabled })
+        names.insert(t);
+    DailyBonusModel bonus;
+    bonus.chips = bonus.gold = bonus.emeralds = bonus.rubies = 1;
+    for (const auto& r : LobbyListRules::dailyBonusRewards(bonus))
+        names.insert(r.texture);
+    return names;
+}
+
+} // namespace
+
+TEST_F(Boot, EveryNamedPictureIsFoundOnceTheAssetQueueHasLoaded)
+{
+    boot();
+    ASSERT_TRUE(BriselConstants::assets() && BriselConstants::assets()->isLoaded());
+    const QSet<QString> names = namedPictures();
+    for (const char* expected : { "defaultAvatar", "seatPanel_avatar_Background", "seatPanel_avatar_Chrome", "redChip",
+             "goldCoin", "emerald", "ruby" })
+        ASSERT_TRUE(names.contains(QString::fromLatin1(expected))) << expected;
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const QUrl url = Theme::instance()->asset(name);
+        ASSERT_FALSE(url.isEmpty()) << "blank";
+        const QString path = url.scheme() == QLatin1String("qrc") ? QLatin1Char(':') + url.path() : url.toLocalFile();
+        QImageReader reader(path);
+        EXPECT_FALSE(reader.read().isNull()) << reader.errorString().toStdString();
+    }
+    save(QStringLiteral("boot_language"));
+}
+
+TEST_F(Boot, KeepLoggedInLogsInAutomaticallyAndTheGreetingWaitsForTheStore)
+{
+    secrets.write(LocalPlayer::REMEMBER_ENTRY, LoggedInRememberModel("anna", "secret", true, true).toJson(), {});
+    boot();
+    EXPECT_FALSE(LocalPlayer::isRememberMeLoaded()) << "the store has not answered yet";
+    passTheGate();
+    ASSERT_TRUE(game.waitForConnections(1));
+    // Connected, but no greeting until the store has answered.
+    QTest::qWait(300);
+    for (const auto& f : game.frames())
+        EXPECT_FALSE(f.welcome);
+    secrets.answer();
+    ASSERT_TRUE(waitFor([&] { return !logins.isEmpty(); }));
+    EXPECT_EQ(hashOf(logins.first()), loginHash("anna", "secret"));
+    game.sendPayload(0, PayloadBuilder(3).i32(42).str("Anna").payload());
+    ASSERT_TRUE(waitFor([] { return LocalPlayer::isLoggedIn; }));
+    ASSERT_TRUE(waitFor([&] { return tag() == "HomeScreen"; }));
+    advance(0.5);
+    EXPECT_TRUE(find("loggedInGroup")->isVisible());
+    save(QStringLiteral("boot_kept_logged_in"));
+}
+
+TEST_F(Boot, RememberedPlayerGetsTheLoginDialogPrefilled)
+{
+    secrets.write(LocalPlayer::REMEMBER_ENTRY, LoggedInRememberModel("bert", "hunter2", true, false).toJson(), {});
+    secrets.answer();
+    boot();
+    secrets.answer();
+    passTheGate();
+    QQuickItem* user = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        for (QQuickItem* p : PopupManager::instance()->popUps())
+            if (auto* u = p->findChild<QQuickItem*>(QStringLiteral("usernameInput")))
+                user = u;
+        return tag() == "HomeScreen" && user;
+    })) << "the login dialog came by itself";
+    EXPECT_EQ(user->property("text").toString(), "bert");
+    EXPECT_TRUE(logins.isEmpty()) << "remember without keep-logged-in waits for the player";
+    advance(0.5);
+    save(QStringLiteral("boot_remembered_login_dialog"));
+}
+
+TEST_F(Boot, TheOldPlainRecordMovesToProtectedStorage)
+{
+    plain.setValue(LocalPlayer::REMEMBER_LEGACY_KEY, LoggedInRememberModel("cora", "pw", true, false).toJson());
+    boot();
+    EXPECT_FALSE(plain.contains(LocalPlayer::REMEMBER_LEGACY_KEY));
+    std::optional<QString> stored;
+    secrets.MemorySecretStore::read(LocalPlayer::REMEMBER_ENTRY,
+        [&](SecretStore::Result r, const QString& v) { if (r == SecretStore::Result::Ok) stored = v; });
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(LoggedInRememberModel::fromJson(*stored), LoggedInRememberModel("cora", "pw", true, false));
+}
+
+TEST_F(Boot, AStoreThatNeverAnswersDelaysTheGreetingOnlyByItsBound)
+{
+    secrets.write(LocalPlayer::REMEMBER_ENTRY, LoggedInRememberModel("dana", "pw", true, true).toJson(), {});
+    boot();
+    passTheGate();
+    ASSERT_TRUE(game.waitForConnections(1));
+    // Never answered: the greeting goes out after the bound, and the start goes on.
+    ASSERT_TRUE(waitFor([&] { return tag() == "HomeScreen"; }, LocalPlayer::REMEMBER_LOAD_BOUND_MS + 15000));
+    EXPECT_TRUE(logins.isEmpty());
+    EXPECT_FALSE(LocalPlayer::isLoggedIn);
+}
