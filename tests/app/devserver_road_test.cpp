@@ -457,6 +457,8 @@ TEST_F(DevServerRoad, SitAndGoFromRegistrationToTheCompletedLobby)
     ASSERT_EQ(done->placementRows().size(), 2);
     EXPECT_EQ(done->placementRows()[0].toMap().value("rankLabel").toString(), "1st");
     scene.save(QStringLiteral("devserver_6_sitngo_completed"));
+}
+
 // The dev account's rooms: the hosted room shows its ring table and sit-and-go, the
 // table opens, and the league's invitation enters the league.
 TEST_F(DevServerRoad, PrivateRoomsHostedRoomAndLeagueInvitation)
