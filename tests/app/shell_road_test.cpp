@@ -475,6 +475,8 @@ TEST_F(ShellRoad, AFailingListIsLoadedAgainAfterGrowingPausesUntilAServerGreets)
     ASSERT_TRUE(waitFor([&] { return tag() == "HomeScreen"; }));
     EXPECT_EQ(GameServerNetwork::reloadBackoff().failures(), 0);
     Backoff::setRandom({});
+}
+
 TEST_F(ShellRoad, HomeAndTheLobbyHeaderEachAskTheShutdownStatusOnceAndShowTheWarning)
 {
     passStartToHome();
