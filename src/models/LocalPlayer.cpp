@@ -118,6 +118,8 @@ std::optional<LoggedInRememberModel> LoggedInRememberModel::fromJson(const QStri
                                  o.value(QStringLiteral("isKeepLoggedIn")).toBool());
 }
 
+KeyValueStore& LocalPlayer::plainStorage() { return plainStore(); }
+
 void LocalPlayer::setStorage(KeyValueStore* plain, SecretStore* secrets)
 {
     storage().plain = plain;

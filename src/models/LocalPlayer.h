@@ -39,6 +39,8 @@ public:
     // The stores to use (not owned). Without a call, the application's
     // QSettings and the desktop keychain are used.
     static void setStorage(KeyValueStore* plain, SecretStore* secrets);
+    // The plain store in use (the application's settings unless a test set one).
+    static KeyValueStore& plainStorage();
 
     // Reads the remember-me record from protected storage, moving a legacy
     // plain-storage record there first; done runs when the record is known.

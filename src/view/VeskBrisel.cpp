@@ -41,6 +41,7 @@
 #include "view/tournament/satellite/SatelliteTicketView.h"
 #include "view/lobby/playerAccount/AccountScreen.h"
 #include "view/lobby/playerAccount/MySatelliteTicketsScreen.h"
+#include "view/lobby/store/StoreRoutes.h"
 
 #include <QVariantMap>
 
@@ -246,6 +247,8 @@ void VeskBrisel::initialize()
         if (ScreenManager* sm = ScreenManager::instance())
             sm->open(MySatelliteTicketsScreen::screenConfig());
     });
+
+    bindStoreRoutes(*this);
 
     LocListenerAdd(this);
     initLang();

@@ -174,6 +174,8 @@ void DevGameServer::handle(int c, const ScriptedGameServer::Frame& f)
         if (m_accounts && m_accounts->handleMessage(c, id, in, s.loggedIn ? s.playerId : 0,
                               [this](int to, const QByteArray& p) { m_server.sendPayload(to, p); }))
             return;
+        if (s.loggedIn && m_store.handleMessage(c, id, in, s.playerId, [this](int to, const QByteArray& p) { m_server.sendPayload(to, p); }))
+            return;
         switch (id) {
         case Move::c_ping:
             m_server.sendPayload(c, PayloadBuilder(Move::s_ping).payload());

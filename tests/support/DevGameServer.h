@@ -2,6 +2,7 @@
 
 #include "DevLottery.h"
 #include "DevRooms.h"
+#include "DevStore.h"
 #include "DevTable.h"
 #include "DevTournaments.h"
 #include "ScriptedGameServer.h"
@@ -73,6 +74,7 @@ private:
 
     ScriptedGameServer m_server;
     DevAccountService* m_accounts = nullptr;
+    DevStore m_store;
     int m_serverId;
     DevAccount m_account;
     QString m_version;

@@ -24,6 +24,8 @@
 #include "view/helpers/network/NetworkHelper.h"
 #include "view/helpers/screenManager/ScreenManager.h"
 #include "view/helpers/tween/TweenChainHelper.h"
+#include "view/lobby/store/InsufficientGoldDialog.h"
+#include "view/lobby/store/RubyScreen.h"
 
 #include <QVariantMap>
 
@@ -442,30 +444,18 @@ void LobbyScreen::backPressed()
 
 void LobbyScreen::menuPressed() { LobbyEventDispatcher::dispatch_MENU_HARD_BUTTON_PRESSED(); }
 
-namespace {
-void openScreen(const QString& className, const QString& tag, bool loginRequired)
+
+void LobbyScreen::getMoreGold() { openGoldStore(); }
+
+void LobbyScreen::getMoreRubies()
 {
     if (ScreenManager* sm = ScreenManager::instance())
-        sm->open(std::make_shared<ScreenConfig>(className, tag, ScreenConfigGroupNames::PUBLIC_LOBBY, loginRequired));
+        sm->open(RubyScreen::screenConfig());
 }
-} // namespace
-
-void LobbyScreen::getMoreGold()
-{
-#if defined(Q_OS_ANDROID)
-    openScreen(QStringLiteral("GetMoreGoldAndroid"), QStringLiteral("GetMoreGoldAndroid"), true);
-#elif defined(Q_OS_IOS)
-    openScreen(QStringLiteral("GetMoreGoldIOS"), QStringLiteral("GetMoreGoldIOS"), true);
-#else
-    UIHelper::alert(QStringLiteral("Unknown OS type."), QStringLiteral("ERROR"));
-#endif
-}
-
-void LobbyScreen::getMoreRubies() { openScreen(QStringLiteral("RubyScreen"), QStringLiteral("RubyScreen"), true); }
 
 void LobbyScreen::getMoreChips()
 {
-    PopupManager::instance()->pop(QStringLiteral("BuyPlayMoneyWithGoldDialog"), {}, true, true);
+    PopupManager::instance()->pop(QStringLiteral("BuyPlayMoneyWithGoldDialogView"), {}, true, true);
 }
 
 void LobbyScreen::openHandHistory()

@@ -60,13 +60,6 @@ void openGroup(const QString& group)
     if (ScreenManager* sm = ScreenManager::instance())
         sm->openGroup({ group, ScreenConfigGroupNames::PRIVATE_ROOMS_AND_LEAGUES }, PRsLeaguesScreen::screenConfig());
 }
-
-void shortage(const char* key, double gold, double available)
-{
-    UIHelper::alert(LocArg(QString::fromLatin1(key),
-                        { Utils::formatChipsFIXED(available, true), Utils::formatChipsFIXED(gold, true) }),
-        Loc(QStringLiteral("GoldInsufficient")));
-}
 } // namespace
 
 void bindPrivateRoomOpeners(EventListener& root)
@@ -96,22 +89,7 @@ void bindPrivateRoomOpeners(EventListener& root)
                 },
                 Loc(QStringLiteral("ViewInvites")), Loc(QStringLiteral("Close")));
         });
-    // The gold store's popup belongs to the store; the shortage itself is told here.
-    root.bindTyped<std::shared_ptr<GoldInsufficient_CreatePrivateRoom_Response>>(LED::INSUFFICIENT_CREATE_PRIVATE_ROOM,
-        [](const std::shared_ptr<GoldInsufficient_CreatePrivateRoom_Response>& r) {
-            if (r)
-                shortage("GoldInsufficient_CreatePrivateRoom", r->gold, r->hisAvailableGold);
-        });
-    root.bindTyped<std::shared_ptr<GoldInsufficient_JoinPrivateRoom_Response>>(LED::INSUFFICIENT_JOIN_PRIVATE_ROOM,
-        [](const std::shared_ptr<GoldInsufficient_JoinPrivateRoom_Response>& r) {
-            if (r)
-                shortage("GoldInsufficient_JoinPrivateRoom", r->gold, r->hisAvailableGold);
-        });
-    root.bindTyped<std::shared_ptr<GoldInsufficient_ExtendPrivateRoom_Response>>(LED::INSUFFICIENT_EXTEND_PRIVATE_ROOM,
-        [](const std::shared_ptr<GoldInsufficient_ExtendPrivateRoom_Response>& r) {
-            if (r)
-                shortage("GoldInsufficient_ExtendPrivateRoom", r->gold, r->hisAvailableGold);
-        });
+    // A shortage of gold is told by the store's insufficient-gold notice.
 }
 
 } // namespace felt

@@ -1,0 +1,79 @@
+#include "view/lobby/store/InsufficientGoldDialog.h"
+
+#include "Loc.h"
+#include "util/Utils.h"
+#include "view/helpers/PopupManager.h"
+#include "view/helpers/UIHelper.h"
+#include "view/helpers/screenManager/ScreenManager.h"
+#include "view/lobby/store/GetMoreGoldAndroid.h"
+
+namespace felt {
+
+void openGoldStore()
+{
+    // Every build here takes the store over the billing layer; a desktop's
+    // layer reports itself unsupported, which the store says and closes.
+    if (ScreenManager* sm = ScreenManager::instance())
+        sm->open(GetMoreGoldAndroid::screenConfig());
+}
+
+InsufficientGoldDialog::InsufficientGoldDialog(QObject* parent)
+    : QObject(parent)
+{
+}
+
+InsufficientGoldDialog* InsufficientGoldDialog::pop()
+{
+    QQuickItem* item = PopupManager::instance()->pop(QStringLiteral("InsufficientGoldDialogView"), {}, true, true);
+    return item ? item->property("logic").value<InsufficientGoldDialog*>() : nullptr;
+}
+
+void InsufficientGoldDialog::setMessage(const QString& key, double available, double needed)
+{
+    m_message = LocArg(key, { Utils::numberText(available), Utils::numberText(needed) });
+    emit changed();
+}
+
+void InsufficientGoldDialog::setup(const InsufficientGoldResponse& r)
+{
+    m_response = r;
+    setMessage(QStringLiteral("InsufficientGoldPlayHand"), r.hisAvailableGold, r.goldPerHand);
+}
+
+void InsufficientGoldDialog::setupTourney(const InsufficientGoldTourneyResponse& r)
+{
+    m_responseTourney = r;
+    setMessage(QStringLiteral("InsufficientGoldTourney"), r.hisAvailableGold, r.gold);
+}
+
+void InsufficientGoldDialog::setupCreatePrivateRoom(const GoldInsufficient_CreatePrivateRoom_Response& r)
+{
+    m_responseToCreatePrivateRoom = r;
+    setMessage(QStringLiteral("GoldInsufficient_CreatePrivateRoom"), r.hisAvailableGold, r.gold);
+}
+
+void InsufficientGoldDialog::setupJoinPrivateRoom(const GoldInsufficient_JoinPrivateRoom_Response& r)
+{
+    m_responseToJoinPrivateRoom = r;
+    setMessage(QStringLiteral("GoldInsufficient_JoinPrivateRoomLeague"), r.hisAvailableGold, r.gold);
+}
+
+void InsufficientGoldDialog::setupExtendPrivateRoom(const GoldInsufficient_ExtendPrivateRoom_Response& r)
+{
+    m_responseToExtendPrivateRoom = r;
+    setMessage(QStringLiteral("GoldInsufficient_ExtendPrivateRoom"), r.hisAvailableGold, r.gold);
+}
+
+void InsufficientGoldDialog::getMoreGold()
+{
+    close();
+    openGoldStore();
+}
+
+void InsufficientGoldDialog::close()
+{
+    if (m_dialog && PopupManager::instance()->isPopUp(m_dialog))
+        PopupManager::instance()->removePopUp(m_dialog, true);
+}
+
+} // namespace felt

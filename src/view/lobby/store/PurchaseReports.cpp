@@ -1,0 +1,78 @@
+#include "view/lobby/store/PurchaseReports.h"
+
+#include "Loc.h"
+#include "events/responses/MonetizationAndroidTransactionFulfillResponse.h"
+#include "models/LocalPlayer.h"
+#include "network/MessageDispatcher.h"
+#include "network/ServerConnection.h"
+#include "platform/billing/UnconfirmedPurchases.h"
+#include "util/Utils.h"
+#include "view/helpers/UIHelper.h"
+#include "view/helpers/network/NetworkHelper.h"
+
+namespace felt {
+
+using billing::Purchase;
+using billing::UnconfirmedPurchases;
+
+PurchaseReports& PurchaseReports::instance()
+{
+    static PurchaseReports reports;
+    return reports;
+}
+
+void PurchaseReports::fulfilled(billing::StoreKind kind, const Purchase& purchase)
+{
+    // Kept before anything is sent, so a lost connection loses nothing.
+    UnconfirmedPurchases(LocalPlayer::plainStorage()).add({ kind, LocalPlayer::username, purchase });
+    if (!m_inFlight)
+        sendOldest();
+}
+
+void PurchaseReports::loggedIn()
+{
+    if (!m_inFlight)
+        sendOldest();
+}
+
+void PurchaseReports::disconnected() { m_inFlight = false; }
+
+void PurchaseReports::sendOldest()
+{
+    const auto kept = UnconfirmedPurchases(LocalPlayer::plainStorage()).of(LocalPlayer::username);
+    if (kept.isEmpty())
+        return;
+    ServerConnection* c = NetworkHelper::loggedInConnection();
+    if (!c)
+        return;
+    const Purchase& p = kept.first().purchase;
+    m_inFlight = true;
+    MessageDispatcher::monetization_android_transaction_fulfill(c->nio, c->playerID, p.productId, QString(), p.error,
+        p.errorCode, p.purchaseData, p.signature, p.transactionId, p.transactionReceipt, billing::stateName(p.state),
+        p.transactionTime);
+}
+
+void PurchaseReports::replied(const MonetizationAndroidTransactionFulfillResponse& r)
+{
+    if (r.isSuccess)
+        UIHelper::alert(LocArg(QStringLiteral("Monetize_IAPConfirmationX"), { Utils::formatChipsFIXED(r.goldInDollars, true) }),
+            Loc(QStringLiteral("Monetize_Confirmation")));
+    else
+        UIHelper::alert(Loc(QStringLiteral("Monetize_ErrorWithPurchase")), Loc(QStringLiteral("Error")));
+    if (!m_inFlight)
+        return;
+    // Any verdict ends the report: a refusal is the server's word on it.
+    m_inFlight = false;
+    UnconfirmedPurchases(LocalPlayer::plainStorage()).retireOldest(LocalPlayer::username);
+    sendOldest();
+}
+
+void PurchaseReports::cancelled(const Purchase& p)
+{
+    if (ServerConnection* c = NetworkHelper::loggedInConnection())
+        MessageDispatcher::monetization_android_transaction_cancel(c->nio, c->playerID, p.productId, QString(), p.error,
+            p.errorCode, p.purchaseData, p.signature, p.transactionId, p.transactionReceipt,
+            billing::stateName(p.state), p.transactionTime);
+}
+
+} // namespace felt

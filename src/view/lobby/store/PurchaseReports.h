@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/billing/BillingService.h"
+
+namespace felt {
+
+struct MonetizationAndroidTransactionFulfillResponse;
+
+// The fulfilment reports of paid purchases. A purchase that the store has
+// consumed is kept until the game server answers its report, and is reported
+// again on each new login until then. Replies carry no id, so one report is
+// in flight at a time and each reply retires the oldest.
+class PurchaseReports {
+public:
+    static PurchaseReports& instance();
+
+    // A consumed purchase: kept, then reported when nothing else is waiting.
+    void fulfilled(billing::StoreKind kind, const billing::Purchase& purchase);
+    // A new logged-in session: whatever is kept is reported again.
+    void loggedIn();
+    // A report in flight on a lost connection is answered by no one.
+    void disconnected();
+    void replied(const MonetizationAndroidTransactionFulfillResponse& r);
+    // A purchase that ended badly; nothing was paid, so nothing is kept.
+    static void cancelled(const billing::Purchase& purchase);
+
+    bool isInFlight() const { return m_inFlight; }
+    // Forgets the report in flight (tests).
+    void reset() { m_inFlight = false; }
+
+private:
+    void sendOldest();
+    bool m_inFlight = false;
+};
+
+} // namespace felt

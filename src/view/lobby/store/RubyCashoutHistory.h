@@ -1,0 +1,70 @@
+#pragma once
+
+#include "view/helpers/screenManager/ScreenConfig.h"
+#include "view/helpers/screenManager/ScreenLogic.h"
+
+#include <QAbstractListModel>
+
+#include <memory>
+
+namespace felt {
+
+struct RubyCashoutHistoryModel;
+
+// The rows of one history reply, in the server's order.
+class RubyCashoutHistoryList : public QAbstractListModel {
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+public:
+    enum Role { StateRole = Qt::UserRole + 1, StateColorRole, AmountRole, DateRole };
+    using QAbstractListModel::QAbstractListModel;
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(m_rows.size()); }
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+    int count() const { return int(m_rows.size()); }
+    void reset(const QList<std::shared_ptr<RubyCashoutHistoryModel>>& rows);
+
+signals:
+    void countChanged();
+
+private:
+    QList<std::shared_ptr<RubyCashoutHistoryModel>> m_rows;
+};
+
+class RubyCashoutHistory : public ScreenLogic {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(RubyCashoutHistoryList* listCollection READ listCollection CONSTANT)
+    Q_PROPERTY(bool isNoRecords READ isNoRecords NOTIFY isNoRecordsChanged)
+public:
+    explicit RubyCashoutHistory(QObject* parent = nullptr);
+    ~RubyCashoutHistory() override;
+
+    static QString getTag() { return QStringLiteral("RubyCashoutHistory"); }
+    static QString getGroupName() { return ScreenConfigGroupNames::PUBLIC_LOBBY; }
+    static ScreenConfigPtr screenConfig();
+    QString tag() const override { return getTag(); }
+    QString groupName() const override { return getGroupName(); }
+
+    RubyCashoutHistoryList* listCollection() { return &m_list; }
+    bool isNoRecords() const { return m_isNoRecords; }
+    void creationComplete() override;
+    Q_INVOKABLE void load();
+    Q_INVOKABLE void close();
+    Q_INVOKABLE void backPressed();
+    Q_INVOKABLE void menuPressed();
+
+signals:
+    void isNoRecordsChanged();
+
+protected:
+    void initialize() override;
+
+private:
+    void setNoRecords(bool v);
+    RubyCashoutHistoryList m_list;
+    bool m_isNoRecords = false;
+};
+
+} // namespace felt
