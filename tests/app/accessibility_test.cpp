@@ -82,7 +82,6 @@ protected:
             "BahasaIndonesia", "BackArrow", "ExpandMore", "ExpandLess" };
         const QList<Control> all = controls();
         ASSERT_GT(all.size(), 3) << where;
-        const QRect stage(0, 0, 360, 640);
         for (const Control& c : all) {
             SCOPED_TRACE(std::string(where) + ": " + c.name.toStdString());
             EXPECT_FALSE(c.name.trimmed().isEmpty()) << "role " << int(c.role);
