@@ -78,9 +78,8 @@ TEST_F(PopupNames, EveryNameTheCodeOpensShowsAPopUp)
     ASSERT_TRUE(names.contains("NetworkErrorDialog"));
     ASSERT_GT(names.size(), 15);
 
-    // Pop-ups not built yet (the store's and the lottery's); each leaves this
-    // list when it exists.
-    const QSet<QString> notBuiltYet{ "BuyPlayMoneyWithGoldDialog", "SlotLotto_LongPressDialog" };
+    // Pop-ups not built yet; each leaves this list when it exists.
+    const QSet<QString> notBuiltYet{};
     PopupManager* pm = PopupManager::instance();
     QSet<QString> missing;
     for (const QString& name : names) {
