@@ -15,6 +15,7 @@
 #include "view/table/misc/BetPanelNLControls.h"
 #include "network/MessageDispatcher.h"
 
+#include <QPointer>
 #include <QTest>
 #include <QtEndian>
 
@@ -312,7 +313,9 @@ TEST_F(BetPanelLoopback, NoConnectionKeepsThePromptAndShowsTheError)
 {
     ringTurn(false, true, false, false);
     server.drop(0);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !connection->isConnected; }, 5000));
+    // The root may retire the connection once it is lost.
+    const QPointer<ServerConnection> lost(connection);
+    ASSERT_TRUE(QTest::qWaitFor([&lost] { return !lost || !lost->isConnected; }, 5000));
     panel.callClicked();
     EXPECT_EQ(networkErrors, 1);
     EXPECT_EQ(panel.currentStateVesk(), "nlCallFold");

@@ -559,6 +559,7 @@ TEST_F(DevScreensTest, TourneyDialogQueriesOnTheRowsConnectionEachTime)
 
 TEST_F(DevScreensTest, OlderFinishedListAsksForItsRoomTypeAndIgnoresAnother)
 {
+    connection->isLoggedIn = true;
     openDebug();
     clickNamed(QStringLiteral("PRsFinishedDialog_PanelScreen_triggeredHandler"));
     ASSERT_EQ(sm->currentTag(), QStringLiteral("PRsFinished 2"));

@@ -230,8 +230,10 @@ TEST_F(TablePopups, FourCardSitAndGoAnswerIsUnscaledAndNoConnectionSendsNothing)
     QPointer<QQuickItem> alive(quiet);
     scene.click(Scene::child(quiet, "c3"));
     EXPECT_FALSE(q->c3()->isHighlight()) << "a tap unmarks";
+    const QPointer<std::remove_pointer_t<decltype(q)>> answered(q);
     scene.click(Scene::child(quiet, "showButton"));
-    EXPECT_TRUE(q->isAnswered());
+    // The answer may close and delete the prompt at once.
+    EXPECT_TRUE(!answered || answered->isAnswered());
     EXPECT_TRUE(waitFor([&] { return alive.isNull(); }));
     // The next answer is the second message on the wire: the first sent nothing.
     connection->isLoggedIn = true;

@@ -72,7 +72,9 @@ protected:
     void dropTableServer()
     {
         server.drop(0);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !connection->isConnected; }, 5000));
+        // The root may retire the connection once it is lost.
+        const QPointer<ServerConnection> lost(connection);
+        ASSERT_TRUE(QTest::qWaitFor([&lost] { return !lost || !lost->isConnected; }, 5000));
     }
 
     ScriptedGameServer second;
