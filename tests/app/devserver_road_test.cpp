@@ -386,10 +386,11 @@ TEST_F(DevServerRoad, FastFoldPoolMovesTheHeroToAFreshTableEachHand)
 
     // Folded: after a wait for players, the same screen, a fresh table, a new
     // hand with the stack carried.
+    // The wait for players runs on the dev server's own clock: slow builds need the longer bound.
     ASSERT_TRUE(waitFor([&] {
         const auto& m = pool->tableModel();
         return m && m->tableID != firstTable && m->tableID > 0 && m->isTableSyncedYet && m->heroSeat >= 0;
-    }));
+    }, 60000));
     EXPECT_EQ(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()), pool);
     EXPECT_GT(pool->tableModel()->seatAt(pool->tableModel()->heroSeat)->money, 0);
     EXPECT_TRUE(states.contains(FastPokerTableContainer::WAITING_FOR_PLAYERS)) << states.join(',').toStdString();
