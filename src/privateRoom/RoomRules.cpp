@@ -24,6 +24,32 @@ bool readNumber(const QString& text, double& value)
     return true;
 }
 
+std::optional<qint64> readAmountHundredths(const QString& text)
+{
+    double v = 0;
+    // Beyond 2^53 hundredths a double no longer holds every whole hundredth.
+    if (!readNumber(text, v) || std::fabs(v) > 9.0e13)
+        return std::nullopt;
+    const qint64 hundredths = std::llround(v * 100.0);
+    if (hundredths <= 0)
+        return std::nullopt;
+    return hundredths;
+}
+
+bool readInt32(const QString& text, int& value)
+{
+    static const QRegularExpression whole(QStringLiteral("^[+-]?\\d+$"));
+    const QString t = text.trimmed();
+    if (!whole.match(t).hasMatch())
+        return false;
+    bool ok = false;
+    const int v = t.toInt(&ok);
+    if (!ok)
+        return false;
+    value = v;
+    return true;
+}
+
 double roundTwoSignificant(double value)
 {
     if (value == 0 || !std::isfinite(value))

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 namespace felt {
 
 struct PrivateRoomModel;
@@ -16,6 +18,14 @@ namespace RoomRules {
 // A decimal number read from the whole text (blanks at both ends trimmed):
 // "nan", "inf", hex, "1.2.3", "50abc" and a lone "." do not read.
 bool readNumber(const QString& text, double& value);
+
+// An amount a person typed: read as above, finite and greater than 0 once rounded
+// to whole hundredths. Gives the hundredths, or nothing ("AmountGreaterThan0").
+std::optional<qint64> readAmountHundredths(const QString& text);
+
+// A whole number from the whole text (blanks trimmed, optional sign), only when it
+// fits in 32 bits: "12.0", "1e3" and 2147483648 do not read.
+bool readInt32(const QString& text, int& value);
 
 // Two significant digits: 12.34 -> 12, 123.4 -> 120, 7.77 -> 7.8, 0.996 -> 1.
 double roundTwoSignificant(double value);

@@ -70,6 +70,42 @@ TEST(RoomRules, NumbersAreReadFromTheWholeText)
     }
 }
 
+TEST(RoomRules, AmountsAreWholeHundredthsAboveZero)
+{
+    const struct {
+        const char* text;
+        qint64 hundredths; // -1: refused
+    } rows[] = {
+        { "10", 1000 }, { " 0.01 ", 1 }, { "12.345", 1235 }, { "0.1", 10 }, { "1.", 100 },
+        { "0", -1 }, { "0.004", -1 }, { "-5", -1 }, { "", -1 }, { "abc", -1 }, { "5abc", -1 },
+        { "1e3", -1 }, { "inf", -1 }, { "nan", -1 }, { "1,5", -1 }, { "99999999999999999", -1 },
+    };
+    for (const auto& r : rows) {
+        const auto got = readAmountHundredths(QString::fromLatin1(r.text));
+        EXPECT_EQ(got.value_or(-1), r.hundredths) << r.text;
+    }
+}
+
+TEST(RoomRules, WholeNumbersMustFitThirtyTwoBits)
+{
+    const struct {
+        const char* text;
+        bool ok;
+        int value;
+    } rows[] = {
+        { "0", true, 0 }, { " 42 ", true, 42 }, { "-7", true, -7 }, { "2147483647", true, 2147483647 },
+        { "-2147483648", true, -2147483647 - 1 }, { "2147483648", false, 0 }, { "-2147483649", false, 0 },
+        { "12.0", false, 0 }, { "1e3", false, 0 }, { "", false, 0 }, { "4 2", false, 0 }, { "0x1F", false, 0 },
+    };
+    for (const auto& r : rows) {
+        int v = -99;
+        EXPECT_EQ(readInt32(QString::fromLatin1(r.text), v), r.ok) << r.text;
+        if (r.ok) {
+            EXPECT_EQ(v, r.value) << r.text;
+        }
+    }
+}
+
 TEST(RoomRules, HostTaxRoundsToTwoSignificantDigitsAndRefusesBelowOne)
 {
     const struct {
