@@ -29,6 +29,7 @@ RoomRights RoomRights::of(int roleID, int roomTypeID)
     r.canDeleteChips = host;
     r.useHostAddChipsPopup = host;
     r.leaderboardAsHost = staff;
+    r.showLeagueStandings = league;
     return r;
 }
 

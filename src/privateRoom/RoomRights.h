@@ -34,6 +34,8 @@ struct RoomRights {
     // The one-step add-chips popup is the host's; everyone else gets the confirming one.
     bool useHostAddChipsPopup = false;
     bool leaderboardAsHost = false;
+    // A league's standings and prize schedule, for every member.
+    bool showLeagueStandings = false;
 };
 
 } // namespace felt

@@ -29,6 +29,7 @@ DevRooms::DevRooms(int serverId, const DevAccount& account, std::function<QStrin
     , m_send(std::move(send))
     , m_addTable(std::move(addTable))
     , m_nextRoomID(serverId * 1000 + 10)
+    , m_leagues(serverId, account.playerID, account.nickname, m_send)
 {
     const auto make = [](qint32 type, qint32 id, const char* name, qint32 role, int members, double chips) {
         Room r;
@@ -63,6 +64,11 @@ DevRooms::DevRooms(int serverId, const DevAccount& account, std::function<QStrin
     league.wire.leaguePot = 2500;
     league.wire.payouts = { { 1, 50 }, { 2, 30 }, { 3, 20 } };
     m_invites.append({ serverId * 1000 + 501, league });
+    // The league the dev account hosts; its standings, points and pot are DevRoomsLeagues'.
+    Room hosted = make(3, DevRoomsLeagues::hostedLeagueID(serverId), "Dev's Poker League", G::ROOM_ROLE_HOST, 13, 3000);
+    hosted.wire.leaguePot = 18450.5;
+    hosted.wire.payouts = { { 1, 50 }, { 2, 30 }, { 3, 20 } };
+    m_rooms.append(hosted);
 }
 
 WireRoom DevRooms::wire(const Room& r) const
@@ -134,6 +140,8 @@ bool DevRooms::handle(int c, const ScriptedGameServer::Frame& f)
 {
     if (f.welcome)
         return false;
+    if (m_leagues.handle(c, f))
+        return true;
     try {
         WireReader in(f.payload);
         const qint32 id = in.readInt();

@@ -81,12 +81,12 @@ namespace felt::test {
 // One tournament row of a lobby list (sit-and-go or scheduled).
 inline PayloadBuilder& writeTourneyRow(PayloadBuilder& b, qint32 roomTypeID, qint32 roomID, qint32 tournamentTypeID,
     qint32 tournamentID, qint32 gameTypeID, qint32 state, const QString& name, qint32 enrolled, qint32 maxPlayers,
-    double start)
+    double start, bool isRanked = false)
 {
     b.i32(tournamentTypeID).i32(tournamentID).i32(roomTypeID).i32(roomID).i32(gameTypeID).i32(state).str(name);
     b.i32(enrolled).i32(enrolled).i32(maxPlayers).i32(maxPlayers);
     b.i32(0).f64(start).i32(0).i32(0xFFFFFF).money(0);
-    return b.boolean(false);
+    return b.boolean(isRanked);
 }
 
 } // namespace felt::test

@@ -17,8 +17,12 @@ LobbyRowBase {
     readonly property bool isRankedShown: roomTypeID === 3
     readonly property alias starts: ticker
     MttStartTicker { id: ticker; startDateTime: row.startDateTime }
+    // A ranked league tournament's medal opens its league points.
+    signal medalTapped()
     MedalIcon {
-        decorative: true
+        decorative: !row.isRanked
+        objectName: "medalIcon"
+        onTriggered: row.medalTapped()
         id: medal
         visible: row.isRankedShown
         x: 6; width: visible ? 26 : 0; height: parent.height

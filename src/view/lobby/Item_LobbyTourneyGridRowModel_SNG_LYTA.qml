@@ -14,8 +14,12 @@ LobbyRowBase {
     required property int roomTypeID
     required property bool isRanked
     readonly property bool isRankedShown: roomTypeID === 3
+    // A ranked league tournament's medal opens its league points.
+    signal medalTapped()
     MedalIcon {
-        decorative: true
+        decorative: !row.isRanked
+        objectName: "medalIcon"
+        onTriggered: row.medalTapped()
         id: medal
         visible: row.isRankedShown
         x: 6; width: visible ? 26 : 0; height: parent.height

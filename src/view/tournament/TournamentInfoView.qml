@@ -19,7 +19,7 @@ TournamentLobbyBase {
                 GradientStop { position: 1; color: "#181A2A" }
             }
             border.color: "#454A78"
-            MedalIcon { objectName: "medalIcon"; visible: screen.t.isRanked; anchors.right: parent.right; anchors.top: parent.top; anchors.margins: 10; width: 30; height: 30 }
+            MedalIcon { objectName: "medalIcon"; visible: screen.t.isRanked; onTriggered: screen.t.medalIcon_clickHandler(); anchors.right: parent.right; anchors.top: parent.top; anchors.margins: 10; width: 30; height: 30 }
             LabelHelper { x: 16; y: 12; width: parent.width - 60; text: screen.tr("Summary"); size: 12; bold: true; color: "#A9B0FF"; horizontalAlign: "left" }
             LabelHelper { x: 16; y: 32; width: parent.width - 60; text: screen.t.tournamentName; size: 18; bold: true; color: "white"; horizontalAlign: "left"; elide: Text.ElideRight }
             LabelHelper { x: 16; y: 58; width: parent.width - 32; text: screen.t.gameTypeString; size: 13; color: "#C9CCE8"; horizontalAlign: "left"; elide: Text.ElideRight }

@@ -1,5 +1,7 @@
 #include "view/tournament/TournamentLobbyFrame.h"
 
+#include "view/league/tourneyPoints/LeagueTourneyPoints.h"
+
 #include "constants/GameConstants.h"
 #include "events/ConnectionEventDispatcher.h"
 #include "events/LobbyEventDispatcher.h"
@@ -421,5 +423,13 @@ int TournamentLobbyFrame::selectedPrizeScheduleIndex() const
 }
 
 void TournamentLobbyFrame::chooseSchedule(int index) { applyPrizeSchedule(scheduleAt(index)); }
+
+void TournamentLobbyFrame::medalIcon_clickHandler()
+{
+    if (m_roomTypeID != GameConstants::ROOM_TYPE____LEAGUE)
+        return;
+    if (ScreenManager* sm = ScreenManager::instance())
+        sm->open(LeagueTourneyPoints::screenConfig(m_roomID, m_tournamentID));
+}
 
 } // namespace felt

@@ -109,6 +109,8 @@ public:
     Q_INVOKABLE void close();
     Q_INVOKABLE void backPressed();
     Q_INVOKABLE void menuPressed();
+    // The medal of a ranked league tournament: its league points.
+    Q_INVOKABLE void medalIcon_clickHandler();
     // A footer tab chosen by index; "More info..." opens the settings screen.
     Q_INVOKABLE void chooseTab(int index);
     Q_INVOKABLE void tournamentInfoButton_clickHandler();

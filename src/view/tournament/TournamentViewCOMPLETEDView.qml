@@ -18,7 +18,7 @@ TournamentLobbyBase {
                 GradientStop { position: 1; color: "#1E1A0E" }
             }
             border.color: "#6B5518"
-            MedalIcon { objectName: "medalIcon"; visible: screen.t.isRanked; anchors.right: parent.right; anchors.top: parent.top; anchors.margins: 10; width: 32; height: 32 }
+            MedalIcon { objectName: "medalIcon"; visible: screen.t.isRanked; onTriggered: screen.t.medalIcon_clickHandler(); anchors.right: parent.right; anchors.top: parent.top; anchors.margins: 10; width: 32; height: 32 }
             LabelHelper { x: 16; y: 12; width: parent.width - 60; text: screen.tr("Finished"); size: 12; bold: true; color: Theme.yellow; horizontalAlign: "left" }
             LabelHelper { x: 16; y: 32; width: parent.width - 32; text: screen.t.tournamentName; size: 18; bold: true; color: "white"; horizontalAlign: "left"; elide: Text.ElideRight }
             Row {

@@ -1,5 +1,10 @@
 #include "view/privateRoom/lobby/PRLobbyScreen.h"
 
+#include "view/league/leaderboard/League_GeneralLeaderboard.h"
+#include "view/league/leaguePot/LeaguePotScreen.h"
+#include "view/league/prizeSchedule/LeaguePrizeSchedule.h"
+#include "view/league/tourneyPoints/LeagueTourneyPoints.h"
+
 #include "Loc.h"
 #include "PHPConstants.h"
 #include "constants/GameConstants.h"
@@ -81,6 +86,10 @@ const QList<Tool>& toolTable()
         { "renewLeagueButton", "RenewLeague", HOST, [](const RoomRights& r) { return r.canRenewLeague; } },
         { "appearsInSearchButton", "AppearsInSearch", HOST, [](const RoomRights& r) { return r.showHostTab; } },
         { "closeRoomButton", "CloseRoom", HOST, [](const RoomRights& r) { return r.canCloseRoom; } },
+        { "leagueRankingButton", "LeagueRanking", MAIN, [](const RoomRights& r) { return r.showLeagueStandings; } },
+        { "ringGameRankingsButton", "LeagueRingGameRankings", MAIN, [](const RoomRights& r) { return r.showLeagueStandings; } },
+        { "leaguePrizeScheduleButton", "LeaguePrizeSchedule", MAIN, [](const RoomRights& r) { return r.showLeagueStandings; } },
+        { "leaguePotButton", "LeaguePotPayout", HOST, [](const RoomRights& r) { return r.canEditLeaguePot; } },
     };
     return tools;
 }
@@ -215,6 +224,7 @@ void PRLobbyScreen::setup(const PRIVATE_ROOM_VIEW_LOBBY_Response& reply)
     m_isHostPayGoldForPlayers = room.isHostPayGoldForPlayers;
     m_leaguePot = room.leaguePot;
     m_isRenewSeason = room.isRenewSeason;
+    m_leaguePayoutList = room.leaguePayoutList;
     emit summaryChanged();
 }
 
@@ -538,6 +548,22 @@ void PRLobbyScreen::sngLongPressed(int row)
             LobbyPopups::openSNGLongPressDialog(*r, m_rights.isHostOrSubHost);
 }
 
+void PRLobbyScreen::medalIcon_clickHandler(int row, bool isMtt)
+{
+    if (!m_lobby)
+        return;
+    auto open = [](const auto& r) {
+        if (!r || !r->isRanked || r->roomTypeID != GameConstants::ROOM_TYPE____LEAGUE)
+            return;
+        if (ScreenManager* sm = ScreenManager::instance())
+            sm->open(LeagueTourneyPoints::screenConfig(r->roomID, r->tournamentID));
+    };
+    if (isMtt)
+        open(rowAt(m_mtt, m_lobby->mtt, row));
+    else
+        open(rowAt(m_sng, m_lobby->sng, row));
+}
+
 void PRLobbyScreen::mttTapped(int row)
 {
     if (m_lobby)
@@ -579,6 +605,8 @@ void PRLobbyScreen::runTool(const QString& name)
         // A control the role does not have is not run, whoever calls.
         if (!t.visible(m_rights))
             return;
+        if (openLeagueTool(name))
+            return;
         if (name == QLatin1String("handHistoriesButton"))
             openHandHistory();
         else if (name == QLatin1String("invitePlayerButton"))
@@ -611,6 +639,24 @@ void PRLobbyScreen::openHandHistory()
     if (ScreenManager* sm = ScreenManager::instance())
         sm->open(LobbyPopups::handHistoryForPeriodConfig(
             roomTypeID(), m_roomID, GameConstants::getRoomTypeIDString(roomTypeID())));
+}
+
+bool PRLobbyScreen::openLeagueTool(const QString& name)
+{
+    ScreenManager* sm = ScreenManager::instance();
+    if (!sm)
+        return false;
+    if (name == QLatin1String("leagueRankingButton"))
+        sm->open(League_GeneralLeaderboard::screenConfig(m_roomID, m_roomName, m_rights.leaderboardAsHost));
+    else if (name == QLatin1String("ringGameRankingsButton"))
+        sm->open(League_RingGameLeaderboard::screenConfig(m_roomID, m_roomName));
+    else if (name == QLatin1String("leaguePrizeScheduleButton"))
+        sm->open(LeaguePrizeSchedule::screenConfig(m_roomID, m_leaguePayoutList));
+    else if (name == QLatin1String("leaguePotButton"))
+        sm->open(LeaguePotScreen::screenConfig(m_roomID));
+    else
+        return false;
+    return true;
 }
 
 void PRLobbyScreen::openInvite()

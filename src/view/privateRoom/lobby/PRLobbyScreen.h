@@ -1,6 +1,7 @@
 #pragma once
 
 #include "events/LobbyEventDispatcher.h"
+#include "privateRoom/PrizeTypePerPoolModel.h"
 #include "privateRoom/RoomRights.h"
 #include "view/bbj/BBJLobby.h"
 #include "view/helpers/labels/DateTimeCounterWidget.h"
@@ -111,6 +112,8 @@ public:
     Q_INVOKABLE void mttTapped(int row);
     Q_INVOKABLE void mttLongPressed(int row);
     Q_INVOKABLE void slotLottoTapped(int row);
+    // The medal of a ranked league tournament of the sit-and-go or scheduled list.
+    Q_INVOKABLE void medalIcon_clickHandler(int row, bool isMtt);
     // A tool of the Main or Host tab, by its control name.
     Q_INVOKABLE void runTool(const QString& name);
     Q_INVOKABLE void invitesFromSearchNotificationWidget_touchHandler();
@@ -185,6 +188,7 @@ protected:
     QStringList closeGroups() const override;
 
     double m_leaguePot = 0;
+    QList<std::shared_ptr<PrizeTypePerPoolModel>> m_leaguePayoutList;
     bool m_isRenewSeason = false;
     double m_goldCreateRoom = 0;
 
@@ -197,6 +201,8 @@ private:
     void closeRoom();
     void renewLeague();
     void openInvite();
+    // The league's standings, prize schedule and pot editor; false for another tool.
+    bool openLeagueTool(const QString& name);
     void openHandHistory();
 
     std::shared_ptr<Lobby> m_lobby;

@@ -132,6 +132,7 @@ ScreenBase {
             delegate: Item_LobbyTourneyGridRowModel_SNG_LYTA {
                 onTapped: lobby.sngTapped(index)
                 onLongPressed: lobby.sngLongPressed(index)
+                onMedalTapped: lobby.medalIcon_clickHandler(index, false)
             }
         }
         LobbyListGroup {
@@ -145,6 +146,7 @@ ScreenBase {
             delegate: Item_LobbyTourneyGridRowModel_MTT_LYTA {
                 onTapped: lobby.mttTapped(index)
                 onLongPressed: lobby.mttLongPressed(index)
+                onMedalTapped: lobby.medalIcon_clickHandler(index, true)
             }
         }
         LobbyListGroup {

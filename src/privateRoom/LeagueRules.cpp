@@ -1,0 +1,93 @@
+#include "privateRoom/LeagueRules.h"
+
+#include "bbj/BBJResultModel.h"
+#include "bbj/BadbeatJackpot.h"
+#include "util/Utils.h"
+
+#include <QStringList>
+
+namespace felt::LeagueRules {
+
+PointsInput readPoints(const QString& text, const QString& prompt)
+{
+    PointsInput in;
+    if (text.isEmpty() || (!prompt.isEmpty() && text == prompt)) {
+        in.errorKey = QStringLiteral("PointsFieldRequired");
+        return in;
+    }
+    int v = 0;
+    if (!RoomRules::readInt32(text, v)) {
+        in.errorKey = QStringLiteral("LeaguePointsWholeNumber");
+        return in;
+    }
+    if (v < POINTS_MIN || v > POINTS_MAX) {
+        in.errorKey = QStringLiteral("Validate_NumberMinMax");
+        in.errorArgs = { prompt, QString::number(POINTS_MIN), QString::number(POINTS_MAX) };
+        return in;
+    }
+    in.points = v;
+    return in;
+}
+
+PointsInput checkPointsTyping(const QString& text, const QString& prompt)
+{
+    PointsInput in = readPoints(text, prompt);
+    if (in.errorKey == QLatin1String("PointsFieldRequired"))
+        return {};
+    if (!in.ok()) {
+        in.errorKey = QStringLiteral("Validate_NumberMinMax");
+        in.errorArgs = { prompt, QString::number(POINTS_MIN), QString::number(POINTS_MAX) };
+    }
+    return in;
+}
+
+RoomRules::PayoutList readPotPayout(const QString& text)
+{
+    RoomRules::PayoutList list = RoomRules::parsePayoutList(text);
+    if (list.errorKey == QLatin1String("PrizeScheduleShouldAddUpTo100")) {
+        double sum = 0;
+        if (RoomRules::readNumber(QString(list.errorArg).remove(QLatin1Char(',')), sum))
+            list.errorArg = Utils::numberText(sum);
+    }
+    return list;
+}
+
+JackpotSummary summarizeJackpot(const BBJResultModel& result, const QString& tieWord)
+{
+    JackpotSummary s;
+    s.isWon = result.isWon;
+    if (!result.isWon)
+        return s;
+    if (result.bBJWonModel) {
+        s.losingHandString = result.bBJWonModel->losingHandString;
+        s.winningCards = result.bBJWonModel->winningCards;
+        s.losingCards = result.bBJWonModel->losingCards;
+    }
+    const BBJWinnerModel* loser = nullptr;
+    const BBJWinnerModel* winner = nullptr;
+    QStringList losers;
+    for (const auto& row : result.bBJWinnerModels) {
+        if (!row)
+            continue;
+        if (row->type == BadbeatJackpot::TYPE_LOSER) {
+            loser = row.get();
+            losers << row->nickname;
+        } else if (row->type == BadbeatJackpot::TYPE_WINNER) {
+            winner = row.get();
+        }
+    }
+    s.isPlayersTied = losers.size() >= 2;
+    if (s.isPlayersTied) {
+        s.tieString = tieWord + QLatin1Char(' ') + losers.join(QStringLiteral(", "));
+        return s;
+    }
+    if (loser) {
+        s.losingNickname = loser->nickname;
+        s.losingHandString = loser->handString;
+    }
+    if (winner)
+        s.winningHandString = winner->handString;
+    return s;
+}
+
+} // namespace felt::LeagueRules

@@ -1,0 +1,166 @@
+#include "view/league/leaderboard/League_GeneralLeaderboard.h"
+
+#include "Loc.h"
+#include "events/LobbyEventDispatcher.h"
+#include "events/responses/LeagueResponses.h"
+#include "network/MessageDispatcher.h"
+#include "network/ServerConnection.h"
+#include "view/helpers/screenManager/ScreenManager.h"
+#include "view/league/points/PRAddLeaguePointsManuallyDialog.h"
+#include "view/league/points/PRManuallyAddedPointsLeagueView.h"
+
+#include <QPointer>
+
+namespace felt {
+
+using LED = LobbyEventDispatcher;
+
+League_GeneralLeaderboard::League_GeneralLeaderboard(QObject* parent)
+    : LeagueScreen({ QStringLiteral("rank"), QStringLiteral("nickname"), QStringLiteral("points") }, parent)
+{
+    bindTyped<std::shared_ptr<LEAGUES_GENERAL_LEADERBOARD_response>>(LED::LEAGUES_GENERAL_LEADERBOARD, [this](auto r) {
+        if (r)
+            lobbyEvent_LEAGUES_GENERAL_LEADERBOARD(*r);
+    });
+}
+
+QString League_GeneralLeaderboard::getTag(int roomID) { return QStringLiteral("League_GeneralLeaderboard ") + QString::number(roomID); }
+
+ScreenConfigPtr League_GeneralLeaderboard::screenConfig(int roomID, const QString& roomName, bool isHost)
+{
+    return std::make_shared<ScreenConfig>(QStringLiteral("League_GeneralLeaderboardView"), getTag(roomID),
+        ScreenConfigGroupNames::LEAGUES, true, [=](QQuickItem* item) {
+            if (auto* s = qobject_cast<League_GeneralLeaderboard*>(ScreenManager::logicOf(item)))
+                s->setup(roomID, roomName, isHost);
+        });
+}
+
+QString League_GeneralLeaderboard::title() const { return LocArg(QStringLiteral("LeagueLeaderboardName"), { m_roomName }); }
+
+void League_GeneralLeaderboard::setup(int roomID, const QString& roomName, bool isHost)
+{
+    m_roomID = roomID;
+    m_roomName = roomName;
+    m_isHost = isHost;
+    emit setupChanged();
+}
+
+void League_GeneralLeaderboard::send(ServerConnection* c)
+{
+    MessageDispatcher::leagues_getGeneralLeaderboard(c->nio, c->playerID, m_roomID);
+}
+
+void League_GeneralLeaderboard::lobbyEvent_LEAGUES_GENERAL_LEADERBOARD(const LEAGUES_GENERAL_LEADERBOARD_response& r)
+{
+    if (r.roomID != m_roomID)
+        return;
+    m_list.clear();
+    QList<QVariantList> rows;
+    for (const auto& m : r.list) {
+        if (!m)
+            continue;
+        m_list.append(m);
+        rows.append({ QString::number(m->rank), m->nickname, QString::number(m->points) });
+    }
+    // The detail ends with any reply: the list shows the new standing.
+    m_selected.reset();
+    emit selectedChanged();
+    showRows(std::move(rows));
+}
+
+QVariantMap League_GeneralLeaderboard::selectedModel() const
+{
+    if (!m_selected)
+        return {};
+    return { { QStringLiteral("rank"), QString::number(m_selected->rank) },
+        { QStringLiteral("nickname"), m_selected->nickname }, { QStringLiteral("points"), m_selected->points },
+        { QStringLiteral("playerID"), m_selected->playerID } };
+}
+
+void League_GeneralLeaderboard::listCmp_triggeredHandler(int index)
+{
+    if (index < 0 || index >= m_list.size())
+        return;
+    m_selected = m_list.at(index);
+    emit selectedChanged();
+    setCurrentStateVesk(QStringLiteral("state2"));
+}
+
+void League_GeneralLeaderboard::backLink_triggeredHandler()
+{
+    if (currentStateVesk() == QLatin1String("state2"))
+        setCurrentStateVesk(QStringLiteral("state1"));
+}
+
+void League_GeneralLeaderboard::addPointsButton_triggeredHandler()
+{
+    // Adding points is the league staff's; the button is not shown to others.
+    if (!m_isHost || !m_selected)
+        return;
+    QPointer<League_GeneralLeaderboard> self(this);
+    PRAddLeaguePointsManuallyDialog::pop(m_roomID, m_selected->nickname, m_selected->playerID, [self] {
+        if (self && !self->isDisposed())
+            self->load();
+    });
+}
+
+void League_GeneralLeaderboard::viewPointsButton_triggeredHandler()
+{
+    if (!m_selected)
+        return;
+    if (ScreenManager* sm = ScreenManager::instance())
+        sm->open(PRManuallyAddedPointsLeagueView::screenConfig(
+            m_roomID, m_roomName, m_selected->nickname, m_selected->playerID, m_isHost));
+}
+
+// ---- ring games ----
+
+League_RingGameLeaderboard::League_RingGameLeaderboard(QObject* parent)
+    : LeagueScreen({ QStringLiteral("rank"), QStringLiteral("nickname"), QStringLiteral("chips") }, parent)
+{
+    bindTyped<std::shared_ptr<LEAGUES_RINGGAME_LEADERBOARD_response>>(LED::LEAGUES_RINGGAME_LEADERBOARD, [this](auto r) {
+        if (r)
+            lobbyEvent_LEAGUES_RINGGAME_LEADERBOARD(*r);
+    });
+}
+
+QString League_RingGameLeaderboard::getTag(int roomID) { return QStringLiteral("League_RingGameLeaderboard ") + QString::number(roomID); }
+
+ScreenConfigPtr League_RingGameLeaderboard::screenConfig(int roomID, const QString& roomName)
+{
+    return std::make_shared<ScreenConfig>(QStringLiteral("League_RingGameLeaderboardView"), getTag(roomID),
+        ScreenConfigGroupNames::LEAGUES, true, [=](QQuickItem* item) {
+            if (auto* s = qobject_cast<League_RingGameLeaderboard*>(ScreenManager::logicOf(item)))
+                s->setup(roomID, roomName);
+        });
+}
+
+QString League_RingGameLeaderboard::title() const
+{
+    return LocArg(QStringLiteral("LeagueRingGameLeaderboardName"), { m_roomName });
+}
+
+void League_RingGameLeaderboard::setup(int roomID, const QString& roomName)
+{
+    m_roomID = roomID;
+    m_roomName = roomName;
+    emit setupChanged();
+}
+
+void League_RingGameLeaderboard::send(ServerConnection* c)
+{
+    MessageDispatcher::leagues_getRingGameLeaderboard(c->nio, c->playerID, m_roomID);
+}
+
+void League_RingGameLeaderboard::lobbyEvent_LEAGUES_RINGGAME_LEADERBOARD(const LEAGUES_RINGGAME_LEADERBOARD_response& r)
+{
+    if (r.roomID != m_roomID)
+        return;
+    QList<QVariantList> rows;
+    for (const auto& m : r.list)
+        if (m)
+            rows.append({ QString::number(m->rank), m->nickname, m->chipsString });
+    showRows(std::move(rows));
+}
+
+} // namespace felt

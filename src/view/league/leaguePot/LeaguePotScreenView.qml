@@ -1,0 +1,57 @@
+import QtQuick
+import Felt
+
+// The league pot's payout: one field of percentages by placement, checked and sent.
+LeagueScreenFrame {
+    id: screen
+    logic: LeaguePotScreen {}
+    hasShutdownWidget: true
+    contentState: "loaded"
+    showList: false
+    Connections {
+        target: screen.logic
+        function onShowFieldError() {
+            scrollTo.to = Math.max(0, Math.min(payoutListInput.y - 10, flick.contentHeight - flick.height))
+            scrollTo.restart()
+            payoutListInput.forceActiveFocus()
+        }
+        function onPayoutTextChanged() { payoutListInput.text = screen.logic.payoutText }
+    }
+    Flickable {
+        id: flick
+        width: parent.width
+        height: screen.height - 68
+        contentHeight: potColumn.height + 20
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        NumberAnimation { id: scrollTo; target: flick; property: "contentY"; duration: 500 }
+        Column {
+            id: potColumn
+            width: parent.width; spacing: 10
+            LabelHelper {
+                width: parent.width
+                text: screen.tr("LeaguePotPayoutExplained")
+                size: 13; color: "#C9CCD3"; wrapMode: Text.WordWrap; horizontalAlign: "left"
+            }
+            FormattedTextArea {
+                id: payoutListInput
+                objectName: "payoutListInput"
+                width: parent.width; height: 120
+                size: 14
+                prompt: screen.tr("LeaguePotPayoutPrompt")
+                errorString: screen.logic.errorString
+            }
+            FormattedButton {
+                objectName: "updateLeaguePayoutButton"
+                width: parent.width; height: 44
+                text: screen.tr("LeaguePotUpdate")
+                onClicked: screen.logic.updateLeaguePayoutButton_triggeredHandler(payoutListInput.text)
+            }
+            LabelHelper {
+                width: parent.width
+                text: screen.tr("LeaguePotPayoutExample")
+                size: 12; color: "#9A9DA6"; wrapMode: Text.WordWrap; horizontalAlign: "left"
+            }
+        }
+    }
+}

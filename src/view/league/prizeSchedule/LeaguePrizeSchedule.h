@@ -1,0 +1,36 @@
+#pragma once
+
+#include "privateRoom/PrizeTypePerPoolModel.h"
+#include "view/helpers/screenManager/ScreenConfig.h"
+#include "view/league/LeagueScreen.h"
+
+namespace felt {
+
+// A league's prize schedule as its room record holds it: the share of the pot
+// for each placement. It asks nothing; the rows are copied at setup, so the
+// screen outlives the lobby that opened it.
+class LeaguePrizeSchedule : public LeagueScreen {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    explicit LeaguePrizeSchedule(QObject* parent = nullptr);
+
+    static QString getTag(int roomID);
+    static ScreenConfigPtr screenConfig(int roomID, const QList<std::shared_ptr<PrizeTypePerPoolModel>>& leaguePayoutList);
+    QString tag() const override { return getTag(m_roomID); }
+    QString title() const override;
+
+    void setup(int roomID, const QList<PrizeTypePerPoolModel>& leaguePayoutList);
+    void creationComplete() override;
+    void load() override {}
+
+protected:
+    void initialize() override {}
+    void send(ServerConnection*) override {}
+    QString contentState() const override { return QStringLiteral("loaded"); }
+
+private:
+    QList<PrizeTypePerPoolModel> m_list;
+};
+
+} // namespace felt

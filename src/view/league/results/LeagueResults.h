@@ -1,0 +1,40 @@
+#pragma once
+
+#include "view/helpers/screenManager/ScreenConfig.h"
+#include "view/league/LeagueScreen.h"
+
+#include <memory>
+
+namespace felt {
+
+struct LeagueResultsResponse;
+struct RoomSpecificListener;
+
+// The final results of a finished league: placement, member, points and amount
+// won, in the server's order. The results come through the league's own room
+// registration.
+class LeagueResults : public LeagueScreen {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    explicit LeagueResults(QObject* parent = nullptr);
+    ~LeagueResults() override;
+
+    static QString getTag(int roomID);
+    static ScreenConfigPtr screenConfig(int roomID);
+    QString tag() const override { return getTag(m_roomID); }
+    QString title() const override;
+
+    void setup(int roomID);
+    void load() override;
+    void dispose() override;
+    void lobbyEvent_LEAGUE_RESULTS(const LeagueResultsResponse& r);
+
+protected:
+    void send(ServerConnection* c) override;
+
+private:
+    std::shared_ptr<RoomSpecificListener> roomSpecificListener;
+};
+
+} // namespace felt
