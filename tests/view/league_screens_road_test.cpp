@@ -88,10 +88,24 @@ protected:
         return nullptr;
     }
     QQuickItem* visibleNamed(const QString& name) const { return visibleIn(scene.window->contentItem(), name); }
+    // A control below the fold is scrolled up first, as a player would.
+    void scrollIntoView(QQuickItem* item)
+    {
+        for (QQuickItem* p = item->parentItem(); p; p = p->parentItem()) {
+            if (!p->inherits("QQuickFlickable") || p->inherits("QQuickListView"))
+                continue;
+            const double y = item->mapToItem(p->property("contentItem").value<QQuickItem*>(), QPointF(0, 0)).y();
+            const double maxY = std::max(0.0, p->property("contentHeight").toDouble() - p->height());
+            p->setProperty("contentY", std::min(maxY, std::max(0.0, y - 40)));
+            settleFor(20);
+            return;
+        }
+    }
     void tap(const QString& name)
     {
         QQuickItem* item = nullptr;
         ASSERT_TRUE(waitFor([&] { return (item = visibleNamed(name)) != nullptr; })) << name.toStdString();
+        scrollIntoView(item);
         scene.click(item);
         settleFor(30);
     }
@@ -445,11 +459,14 @@ TEST_F(LeagueRoadTest, RankedSitAndGoMedalOpensOneScreenPerTournament)
     EXPECT_EQ(sm->currentTag(), "LeagueTourneyPoints 17 " + QString::number(firstID));
     EXPECT_EQ(last(Move::c_leagues_getTourneyLeaguePoints), ints(Move::c_leagues_getTourneyLeaguePoints, { ME, LEAGUE, firstID }));
     const qint32 secondID = firstID == 171 ? 172 : 171;
-    lobby->medalIcon_clickHandler(firstID == 171 ? 1 : 0, false);
-    settleFor(40);
+    for (int row = 0; row < 2 && current<LeagueTourneyPoints>() == first; ++row) {
+        lobby->medalIcon_clickHandler(row, false);
+        settleFor(40);
+    }
     auto* second = current<LeagueTourneyPoints>();
     ASSERT_TRUE(second && second != first);
     EXPECT_EQ(second->tournamentID(), secondID);
+    EXPECT_EQ(sm->currentTag(), "LeagueTourneyPoints 17 " + QString::number(secondID));
 
     // The same tournament id under another league, or the other tournament, is not this screen's.
     server.sendPayload(0, tourneyLeaguePointsPayload(OTHER, firstID, 99, { { 1, 999 } }));

@@ -27,7 +27,7 @@ DialogOKCancel {
         prompt: dialog.logic.prompt
         inputMethodHints: Qt.ImhFormattedNumbersOnly
         errorString: dialog.logic.pointsError
-        onTextEdited: dialog.logic.pointsTyped(text)
+        onTextChanged: dialog.logic.pointsTyped(text)
         onEnter: noteInput.forceActiveFocus()
     }
     FormattedTextArea {
