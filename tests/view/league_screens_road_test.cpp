@@ -13,6 +13,7 @@
 #include "constants/GameConstants.h"
 #include "view/helpers/PopupManager.h"
 #include "view/helpers/Texts.h"
+#include "view/helpers/panelScreens/PanelListScreen.h"
 #include "view/helpers/network/NetworkHelper.h"
 #include "view/league/leaderboard/League_GeneralLeaderboard.h"
 #include "view/league/leaguePot/LeaguePotScreen.h"
@@ -116,11 +117,25 @@ protected:
         input->setProperty("text", text);
         settleFor(20);
     }
-    QString cell(const QString& row, int column) const
+    // A label of a shown list row, as the screen worked it out.
+    static QString cell(const PanelListScreen* screen, int row, int column)
     {
-        QQuickItem* r = visibleNamed(row);
-        QQuickItem* c = r ? findIn(r, QStringLiteral("cell") + QString::number(column)) : nullptr;
-        return c ? c->property("text").toString() : QStringLiteral("<none>");
+        if (!screen || row >= screen->rows().count())
+            return QStringLiteral("<none>");
+        return screen->rows().row(row).texts.value(column, QStringLiteral("<none>"));
+    }
+    // A tap on a row of the shown list.
+    void tapRow(int row)
+    {
+        QQuickItem* list = visibleNamed(QStringLiteral("listCmp"));
+        ASSERT_TRUE(list);
+        QQuickItem* item = nullptr;
+        ASSERT_TRUE(waitFor([&] {
+            QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, row));
+            return item != nullptr;
+        }));
+        scene.click(item);
+        settleFor(30);
     }
     void shoot(const QString& name)
     {
@@ -166,25 +181,25 @@ TEST_F(LeagueRoadTest, PointsStandingDetailAndAddingPointsAsHost)
     ASSERT_TRUE(waitFor([&] { return board->currentStateVesk() == "state1"; }));
     EXPECT_TRUE(board->isNoRecords());
     EXPECT_TRUE(visibleNamed("noRecords"));
-    board->refresh();
+    board->refreshIcon_onClick();
     server.sendPayload(0, generalLeaderboardPayload(LEAGUE, standing()));
     ASSERT_TRUE(waitFor([&] { return board->currentStateVesk() == "state1" && !board->isNoRecords(); }));
     EXPECT_FALSE(visibleNamed("noRecords"));
-    EXPECT_EQ(cell("row_0", 0), "1");
-    EXPECT_EQ(cell("row_0", 2), "1480");
-    EXPECT_EQ(cell("row_1", 2), "0");
-    EXPECT_EQ(cell("row_2", 1), "Priya <b>P</b>");
-    EXPECT_EQ(cell("row_2", 2), "-12");
+    EXPECT_EQ(cell(board, 0, 0), "1");
+    EXPECT_EQ(cell(board, 0, 2), "1480");
+    EXPECT_EQ(cell(board, 1, 2), "0");
+    EXPECT_EQ(cell(board, 2, 1), "Priya <b>P</b>");
+    EXPECT_EQ(cell(board, 2, 2), "-12");
     shoot(QStringLiteral("league_points_standing"));
 
     // A member's detail, and the way back.
-    tap(QStringLiteral("row_2"));
+    tapRow(2);
     EXPECT_EQ(board->currentStateVesk(), "state2");
     EXPECT_EQ(board->selectedModel().value("playerID").toInt(), 23);
     shoot(QStringLiteral("league_points_member_detail"));
     tap(QStringLiteral("backLink"));
     EXPECT_EQ(board->currentStateVesk(), "state1");
-    tap(QStringLiteral("row_2"));
+    tapRow(2);
 
     // Adding points: an empty field or a fraction sends nothing and keeps the dialog.
     tap(QStringLiteral("addPointsButton"));
@@ -226,8 +241,8 @@ TEST_F(LeagueRoadTest, PointsStandingDetailAndAddingPointsAsHost)
     EXPECT_TRUE(board->selectedModel().isEmpty());
 
     // Refresh from the detail ends on the list.
-    tap(QStringLiteral("row_0"));
-    board->refresh();
+    tapRow(0);
+    board->refreshIcon_onClick();
     server.sendPayload(0, generalLeaderboardPayload(LEAGUE, standing()));
     ASSERT_TRUE(waitFor([&] { return board->currentStateVesk() == "state1"; }));
 }
@@ -242,7 +257,7 @@ TEST_F(LeagueRoadTest, AMemberSeesTheStandingWithoutAddingAndCancelSendsNothing)
     EXPECT_FALSE(board->isHost());
     server.sendPayload(0, generalLeaderboardPayload(LEAGUE, standing()));
     ASSERT_TRUE(waitFor([&] { return board->currentStateVesk() == "state1"; }));
-    tap(QStringLiteral("row_0"));
+    tapRow(0);
     EXPECT_FALSE(visibleNamed("addPointsButton"));
     board->addPointsButton_triggeredHandler();
     settleFor(30);
@@ -284,10 +299,10 @@ TEST_F(LeagueRoadTest, RingGameStandingShowsChipsAndIgnoresTaps)
     EXPECT_EQ(last(Move::c_leagues_getRingGameLeaderboard), ints(Move::c_leagues_getRingGameLeaderboard, { ME, LEAGUE }));
     server.sendPayload(0, ringGameLeaderboardPayload(LEAGUE, standing()));
     ASSERT_TRUE(waitFor([&] { return current<League_RingGameLeaderboard>()->currentStateVesk() == "state1"; }));
-    EXPECT_EQ(cell("row_0", 2), "1,234.50");
-    EXPECT_EQ(cell("row_1", 2), "1,000,000");
-    EXPECT_EQ(cell("row_2", 2), "0");
-    tap(QStringLiteral("row_1"));
+    EXPECT_EQ(cell(current<League_RingGameLeaderboard>(), 0, 2), "1,234.50");
+    EXPECT_EQ(cell(current<League_RingGameLeaderboard>(), 1, 2), "1,000,000");
+    EXPECT_EQ(cell(current<League_RingGameLeaderboard>(), 2, 2), "0");
+    tapRow(1);
     EXPECT_EQ(current<League_RingGameLeaderboard>()->currentStateVesk(), "state1");
     shoot(QStringLiteral("league_ring_game_standing"));
 }
@@ -313,10 +328,10 @@ TEST_F(LeagueRoadTest, TwoMembersAddedPointsShowOnlyTheirOwn)
     server.sendPayload(0, manuallyAddedPointsPayload(OTHER, { { 22, "Jonas", 99, may1, "other league" } }));
     ASSERT_TRUE(waitFor([&] { return marta->currentStateVesk() == "state1" && jonas->currentStateVesk() == "state1"; }));
     settleFor(60);
-    EXPECT_EQ(marta->listCollection()->count(), 2);
-    EXPECT_EQ(marta->listCollection()->value(0, "points").toString(), "50");
-    EXPECT_EQ(marta->listCollection()->value(1, "points").toString(), "-3");
-    EXPECT_EQ(marta->listCollection()->value(0, "note").toString(), "Bounty week");
+    EXPECT_EQ(marta->rows().count(), 2);
+    EXPECT_EQ(cell(marta, 0, 1), "50");
+    EXPECT_EQ(cell(marta, 1, 1), "-3");
+    EXPECT_EQ(cell(marta, 0, 2), "Bounty week");
     EXPECT_TRUE(jonas->isNoRecords());
     EXPECT_FALSE(visibleNamed("addPointsButton")); // Jonas's screen was opened by a member
     shoot(QStringLiteral("league_added_points_empty"));
@@ -397,11 +412,11 @@ TEST_F(LeagueRoadTest, PrizeScheduleFromTheLobbyOutlivesIt)
     // The lobby goes; the schedule keeps its rows.
     sm->close(lobby->tag(), lobby->groupName(), false);
     settleFor(60);
-    ASSERT_EQ(schedule->listCollection()->count(), 3);
-    EXPECT_EQ(cell("row_0", 0), "1st");
-    EXPECT_EQ(cell("row_0", 1), "50%");
-    EXPECT_EQ(cell("row_2", 0), "3rd");
-    EXPECT_EQ(cell("row_2", 1), "20%");
+    ASSERT_EQ(schedule->rows().count(), 3);
+    EXPECT_EQ(cell(schedule, 0, 0), "1st");
+    EXPECT_EQ(cell(schedule, 0, 1), "50%");
+    EXPECT_EQ(cell(schedule, 2, 0), "3rd");
+    EXPECT_EQ(cell(schedule, 2, 1), "20%");
     shoot(QStringLiteral("league_prize_schedule"));
 }
 
@@ -421,15 +436,15 @@ TEST_F(LeagueRoadTest, TwoLeaguesResultsEachTakeTheirOwn)
         { { 1, 21, 1480, 1234.5, "Marta" }, { 2, 22, 900, 300, "Jonas" }, { 11, 23, -12, 0, "Priya" } }));
     ASSERT_TRUE(waitFor([&] { return mine->currentStateVesk() == "state1" && other->currentStateVesk() == "state1"; }));
     EXPECT_TRUE(other->isNoRecords());
-    EXPECT_EQ(mine->listCollection()->count(), 3);
+    EXPECT_EQ(mine->rows().count(), 3);
     sm->close(other->tag(), other->groupName(), true);
     settleFor(40);
-    EXPECT_EQ(cell("row_0", 0), "1st");
-    EXPECT_EQ(cell("row_0", 3), "1,234.50");
-    EXPECT_EQ(cell("row_1", 3), "300");
-    EXPECT_EQ(cell("row_2", 0), "11th");
-    EXPECT_EQ(cell("row_2", 2), "-12");
-    EXPECT_EQ(cell("row_2", 3), "0");
+    EXPECT_EQ(cell(mine, 0, 0), "1st");
+    EXPECT_EQ(cell(mine, 0, 3), "1,234.50");
+    EXPECT_EQ(cell(mine, 1, 3), "300");
+    EXPECT_EQ(cell(mine, 2, 0), "11th");
+    EXPECT_EQ(cell(mine, 2, 2), "-12");
+    EXPECT_EQ(cell(mine, 2, 3), "0");
     shoot(QStringLiteral("league_results"));
 }
 
@@ -480,10 +495,10 @@ TEST_F(LeagueRoadTest, RankedSitAndGoMedalOpensOneScreenPerTournament)
     sm->close(second->tag(), second->groupName(), true);
     settleFor(40);
     ASSERT_EQ(current<LeagueTourneyPoints>(), first);
-    EXPECT_EQ(cell("row_0", 0), "1");
-    EXPECT_EQ(cell("row_0", 1), "100");
-    EXPECT_EQ(cell("row_2", 0), "3");
-    EXPECT_EQ(cell("row_2", 1), "25");
+    EXPECT_EQ(cell(first, 0, 0), "1");
+    EXPECT_EQ(cell(first, 0, 1), "100");
+    EXPECT_EQ(cell(first, 2, 0), "3");
+    EXPECT_EQ(cell(first, 2, 1), "25");
     shoot(QStringLiteral("league_tourney_points"));
 }
 
@@ -524,7 +539,7 @@ TEST_F(LeagueRoadTest, TwoJackpotReportsOfOneRoomKeepToTheirJackpot)
     settleFor(60);
     EXPECT_EQ(hitReport->currentStateVesk(), "loading");
     EXPECT_FALSE(quiet->isWon());
-    EXPECT_EQ(quiet->listCollection()->count(), 0);
+    EXPECT_EQ(quiet->rows().count(), 0);
     shoot(QStringLiteral("jackpot_report_not_hit"));
     server.sendPayload(0, jackpotResultPayload(won));
     ASSERT_TRUE(waitFor([&] { return hitReport->currentStateVesk() == "state1"; }));
@@ -535,10 +550,10 @@ TEST_F(LeagueRoadTest, TwoJackpotReportsOfOneRoomKeepToTheirJackpot)
     EXPECT_EQ(hitReport->losingNickname(), "Ann");
     EXPECT_EQ(hitReport->losingHandString(), "Four queens");
     EXPECT_EQ(hitReport->winningHandString(), "Royal flush");
-    EXPECT_EQ(cell("row_0", 2), "2,500.50");
-    EXPECT_EQ(cell("row_0", 3), "Four queens (Qs Qd)");
-    EXPECT_EQ(cell("row_2", 1), Loc("BBJ_TYPE_RESEED"));
-    EXPECT_EQ(cell("row_2", 3), "");
+    EXPECT_EQ(cell(hitReport, 0, 2), "2,500.50");
+    EXPECT_EQ(cell(hitReport, 0, 3), "Four queens (Qs Qd)");
+    EXPECT_EQ(cell(hitReport, 2, 1), Loc("BBJ_TYPE_RESEED"));
+    EXPECT_EQ(cell(hitReport, 2, 3), "");
     shoot(QStringLiteral("jackpot_report"));
 }
 

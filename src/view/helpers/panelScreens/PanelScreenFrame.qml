@@ -40,8 +40,9 @@ ScreenBase {
                 var g = children[i]
                 if (g.objectName === "")
                     continue
+                // Not from g.visible: a reply may come while the screen is hidden.
                 g.visible = g.objectName === frame.shownState
-                g.enabled = g.visible
+                g.enabled = g.objectName === frame.shownState
             }
         }
         onChildrenChanged: apply()

@@ -16,7 +16,7 @@ namespace felt {
 using LED = LobbyEventDispatcher;
 
 League_GeneralLeaderboard::League_GeneralLeaderboard(QObject* parent)
-    : LeagueScreen({ QStringLiteral("rank"), QStringLiteral("nickname"), QStringLiteral("points") }, parent)
+    : LeagueScreen(parent)
 {
     bindTyped<std::shared_ptr<LEAGUES_GENERAL_LEADERBOARD_response>>(LED::LEAGUES_GENERAL_LEADERBOARD, [this](auto r) {
         if (r)
@@ -39,7 +39,7 @@ QString League_GeneralLeaderboard::title() const { return LocArg(QStringLiteral(
 
 void League_GeneralLeaderboard::setup(int roomID, const QString& roomName, bool isHost)
 {
-    m_roomID = roomID;
+    setLeague(roomID);
     m_roomName = roomName;
     m_isHost = isHost;
     emit setupChanged();
@@ -47,15 +47,15 @@ void League_GeneralLeaderboard::setup(int roomID, const QString& roomName, bool 
 
 void League_GeneralLeaderboard::send(ServerConnection* c)
 {
-    MessageDispatcher::leagues_getGeneralLeaderboard(c->nio, c->playerID, m_roomID);
+    MessageDispatcher::leagues_getGeneralLeaderboard(c->nio, c->playerID, roomID());
 }
 
 void League_GeneralLeaderboard::lobbyEvent_LEAGUES_GENERAL_LEADERBOARD(const LEAGUES_GENERAL_LEADERBOARD_response& r)
 {
-    if (r.roomID != m_roomID)
+    if (r.roomID != roomID())
         return;
     m_list.clear();
-    QList<QVariantList> rows;
+    QList<QStringList> rows;
     for (const auto& m : r.list) {
         if (!m)
             continue;
@@ -65,7 +65,7 @@ void League_GeneralLeaderboard::lobbyEvent_LEAGUES_GENERAL_LEADERBOARD(const LEA
     // The detail ends with any reply: the list shows the new standing.
     m_selected.reset();
     emit selectedChanged();
-    showRows(std::move(rows));
+    showRows(rows);
 }
 
 QVariantMap League_GeneralLeaderboard::selectedModel() const
@@ -98,7 +98,7 @@ void League_GeneralLeaderboard::addPointsButton_triggeredHandler()
     if (!m_isHost || !m_selected)
         return;
     QPointer<League_GeneralLeaderboard> self(this);
-    PRAddLeaguePointsManuallyDialog::pop(m_roomID, m_selected->nickname, m_selected->playerID, [self] {
+    PRAddLeaguePointsManuallyDialog::pop(roomID(), m_selected->nickname, m_selected->playerID, [self] {
         if (self && !self->isDisposed())
             self->load();
     });
@@ -110,13 +110,13 @@ void League_GeneralLeaderboard::viewPointsButton_triggeredHandler()
         return;
     if (ScreenManager* sm = ScreenManager::instance())
         sm->open(PRManuallyAddedPointsLeagueView::screenConfig(
-            m_roomID, m_roomName, m_selected->nickname, m_selected->playerID, m_isHost));
+            roomID(), m_roomName, m_selected->nickname, m_selected->playerID, m_isHost));
 }
 
 // ---- ring games ----
 
 League_RingGameLeaderboard::League_RingGameLeaderboard(QObject* parent)
-    : LeagueScreen({ QStringLiteral("rank"), QStringLiteral("nickname"), QStringLiteral("chips") }, parent)
+    : LeagueScreen(parent)
 {
     bindTyped<std::shared_ptr<LEAGUES_RINGGAME_LEADERBOARD_response>>(LED::LEAGUES_RINGGAME_LEADERBOARD, [this](auto r) {
         if (r)
@@ -142,25 +142,25 @@ QString League_RingGameLeaderboard::title() const
 
 void League_RingGameLeaderboard::setup(int roomID, const QString& roomName)
 {
-    m_roomID = roomID;
+    setLeague(roomID);
     m_roomName = roomName;
     emit setupChanged();
 }
 
 void League_RingGameLeaderboard::send(ServerConnection* c)
 {
-    MessageDispatcher::leagues_getRingGameLeaderboard(c->nio, c->playerID, m_roomID);
+    MessageDispatcher::leagues_getRingGameLeaderboard(c->nio, c->playerID, roomID());
 }
 
 void League_RingGameLeaderboard::lobbyEvent_LEAGUES_RINGGAME_LEADERBOARD(const LEAGUES_RINGGAME_LEADERBOARD_response& r)
 {
-    if (r.roomID != m_roomID)
+    if (r.roomID != roomID())
         return;
-    QList<QVariantList> rows;
+    QList<QStringList> rows;
     for (const auto& m : r.list)
         if (m)
             rows.append({ QString::number(m->rank), m->nickname, m->chipsString });
-    showRows(std::move(rows));
+    showRows(rows);
 }
 
 } // namespace felt

@@ -26,7 +26,7 @@ public:
 
     static QString getTag(int roomID);
     static ScreenConfigPtr screenConfig(int roomID, const QString& roomName, bool isHost);
-    QString tag() const override { return getTag(m_roomID); }
+    QString tag() const override { return getTag(roomID()); }
     QString title() const override;
 
     void setup(int roomID, const QString& roomName, bool isHost);
@@ -61,7 +61,7 @@ public:
 
     static QString getTag(int roomID);
     static ScreenConfigPtr screenConfig(int roomID, const QString& roomName);
-    QString tag() const override { return getTag(m_roomID); }
+    QString tag() const override { return getTag(roomID()); }
     QString title() const override;
 
     void setup(int roomID, const QString& roomName);

@@ -2,33 +2,27 @@ import QtQuick
 import Felt
 
 // A league's points standing; a member's row opens his detail.
-LeagueScreenFrame {
+PanelScreenFrame {
     id: screen
     logic: League_GeneralLeaderboard {}
-    readonly property var widths: [0.16, 0.56, 0.28]
-    captions: [
-        LeagueCaption { width: parent.width * screen.widths[0]; text: screen.tr("LeagueColRank") },
-        LeagueCaption { width: parent.width * screen.widths[1]; text: screen.tr("LeagueColMember") },
-        LeagueCaption { width: parent.width * screen.widths[2]; text: screen.tr("LeagueColPoints") }
-    ]
-    rowDelegate: LeagueRow {
-        required property int index
-        required property string rank
-        required property string nickname
-        required property string points
-        objectName: "row_" + index
-        width: screen.listCmp.width
-        texts: [rank, nickname, points]
-        widths: screen.widths
-        hasChevron: true
-        onTapped: screen.logic.listCmp_triggeredHandler(index)
+    Item {
+        objectName: "state1"
+        anchors.fill: parent; anchors.margins: 10
+        ReportList {
+            anchors.fill: parent
+            model: screen.logic.listCollection
+            noRecords: screen.logic.isNoRecords
+            padding: 10; rowHeight: 44
+            tappable: true; hasChevron: true
+            accessibleName: screen.logic.title
+            columns: [{ title: screen.tr("LeagueColRank"), width: 0.16 }, { title: screen.tr("LeagueColMember"), width: 0.56 },
+                      { title: screen.tr("LeagueColPoints"), width: 0.28 }]
+            onRowTapped: (index) => screen.logic.listCmp_triggeredHandler(index)
+        }
     }
-
     // The detail of the member tapped.
-    overlays: Flickable {
-        id: detail
+    Flickable {
         objectName: "state2"
-        visible: screen.state_ === "state2"; enabled: visible
         anchors.fill: parent
         contentHeight: detailColumn.height + 28
         clip: true

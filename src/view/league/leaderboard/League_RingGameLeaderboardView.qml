@@ -2,23 +2,20 @@ import QtQuick
 import Felt
 
 // A league's ring-game standing: rank, member and chips.
-LeagueScreenFrame {
+PanelScreenFrame {
     id: screen
     logic: League_RingGameLeaderboard {}
-    readonly property var widths: [0.16, 0.52, 0.32]
-    captions: [
-        LeagueCaption { width: parent.width * screen.widths[0]; text: screen.tr("LeagueColRank") },
-        LeagueCaption { width: parent.width * screen.widths[1]; text: screen.tr("LeagueColMember") },
-        LeagueCaption { width: parent.width * screen.widths[2]; text: screen.tr("Chips") }
-    ]
-    rowDelegate: LeagueRow {
-        required property int index
-        required property string rank
-        required property string nickname
-        required property string chips
-        objectName: "row_" + index
-        width: screen.listCmp.width
-        texts: [rank, nickname, chips]
-        widths: screen.widths
+    Item {
+        objectName: "state1"
+        anchors.fill: parent; anchors.margins: 10
+        ReportList {
+            anchors.fill: parent
+            model: screen.logic.listCollection
+            noRecords: screen.logic.isNoRecords
+            padding: 10; rowHeight: 44
+            accessibleName: screen.logic.title
+            columns: [{ title: screen.tr("LeagueColRank"), width: 0.16 }, { title: screen.tr("LeagueColMember"), width: 0.52 },
+                      { title: screen.tr("Chips"), width: 0.32, align: "right" }]
+        }
     }
 }

@@ -15,7 +15,7 @@ namespace felt {
 using LED = LobbyEventDispatcher;
 
 LeaguePotScreen::LeaguePotScreen(QObject* parent)
-    : LeagueScreen({}, parent)
+    : LeagueScreen(parent)
 {
     bindTyped<std::shared_ptr<PrivateRoom_leaguePayout_query_Response>>(LED::PRIVATE_ROOM_LEAGUE_PAYOUT_QUERY, [this](auto r) {
         if (r)
@@ -42,13 +42,13 @@ QString LeaguePotScreen::title() const { return Loc(QStringLiteral("LeaguePot"))
 
 void LeaguePotScreen::setup(int roomID)
 {
-    m_roomID = roomID;
+    setLeague(roomID);
     emit setupChanged();
 }
 
 void LeaguePotScreen::send(ServerConnection* c)
 {
-    MessageDispatcher::privateRoom_leaguePayout_query(c->nio, c->playerID, roomTypeID, m_roomID);
+    MessageDispatcher::privateRoom_leaguePayout_query(c->nio, c->playerID, roomTypeID, roomID());
 }
 
 void LeaguePotScreen::setError(const QString& e)
@@ -61,7 +61,7 @@ void LeaguePotScreen::setError(const QString& e)
 
 void LeaguePotScreen::lobbyEvent_PRIVATE_ROOM_LEAGUE_PAYOUT_QUERY(const PrivateRoom_leaguePayout_query_Response& r)
 {
-    if (r.roomID != m_roomID)
+    if (r.roomID != roomID())
         return;
     m_payoutText = r.payoutString;
     emit payoutTextChanged();
@@ -71,7 +71,7 @@ void LeaguePotScreen::lobbyEvent_PRIVATE_ROOM_LEAGUE_PAYOUT_QUERY(const PrivateR
 
 void LeaguePotScreen::lobbyEvent_PRIVATE_ROOM_LEAGUE_UPDATE(const PrivateRoom_leaguePayout_update_Response& r)
 {
-    if (r.roomID != m_roomID)
+    if (r.roomID != roomID())
         return;
     UIHelper::alert(Loc(QStringLiteral("pr____successUpdated")), Loc(QStringLiteral("LeaguePot")));
     setCurrentStateVesk(contentState());
@@ -97,7 +97,7 @@ void LeaguePotScreen::updateLeaguePayoutButton_triggeredHandler(const QString& t
     if (!c)
         return;
     setCurrentStateVesk(QStringLiteral("loading"));
-    MessageDispatcher::privateRoom_leaguePayout_update(c->nio, c->playerID, roomTypeID, m_roomID, list.entries);
+    MessageDispatcher::privateRoom_leaguePayout_update(c->nio, c->playerID, roomTypeID, roomID(), list.entries);
 }
 
 } // namespace felt

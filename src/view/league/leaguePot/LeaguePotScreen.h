@@ -23,7 +23,7 @@ public:
 
     static QString getTag(int roomID);
     static ScreenConfigPtr screenConfig(int roomID);
-    QString tag() const override { return getTag(m_roomID); }
+    QString tag() const override { return getTag(roomID()); }
     QString title() const override;
 
     void setup(int roomID);

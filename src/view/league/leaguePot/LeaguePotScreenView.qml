@@ -2,12 +2,10 @@ import QtQuick
 import Felt
 
 // The league pot's payout: one field of percentages by placement, checked and sent.
-LeagueScreenFrame {
+PanelScreenFrame {
     id: screen
     logic: LeaguePotScreen {}
-    hasShutdownWidget: true
-    contentState: "loaded"
-    showList: false
+    hasScheduledUpdate: true
     Connections {
         target: screen.logic
         function onShowFieldError() {
@@ -19,8 +17,8 @@ LeagueScreenFrame {
     }
     Flickable {
         id: flick
-        width: parent.width
-        height: screen.height - 68
+        objectName: "loaded"
+        anchors.fill: parent; anchors.margins: 10
         contentHeight: potColumn.height + 20
         clip: true
         boundsBehavior: Flickable.StopAtBounds

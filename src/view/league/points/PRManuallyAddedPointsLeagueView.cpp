@@ -15,7 +15,7 @@ namespace felt {
 using LED = LobbyEventDispatcher;
 
 PRManuallyAddedPointsLeagueView::PRManuallyAddedPointsLeagueView(QObject* parent)
-    : LeagueScreen({ QStringLiteral("dateAddedString"), QStringLiteral("points"), QStringLiteral("note") }, parent)
+    : LeagueScreen(parent)
 {
     bindTyped<std::shared_ptr<LEAGUES_MANUALLY_ADDED_POINTS_response>>(LED::LEAGUES_MANUALLY_ADDED_POINTS, [this](auto r) {
         if (r)
@@ -47,7 +47,7 @@ QString PRManuallyAddedPointsLeagueView::title() const
 void PRManuallyAddedPointsLeagueView::setup(
     int roomID, const QString& roomName, const QString& nickname, int viewPlayerID, bool isHost)
 {
-    m_roomID = roomID;
+    setLeague(roomID);
     m_roomName = roomName;
     m_nickname = nickname;
     m_viewPlayerID = viewPlayerID;
@@ -58,14 +58,14 @@ void PRManuallyAddedPointsLeagueView::setup(
 void PRManuallyAddedPointsLeagueView::send(ServerConnection* c)
 {
     ++m_pending;
-    MessageDispatcher::leagues_getLeagueManuallyAddedPoints(c->nio, c->playerID, m_roomID, m_viewPlayerID);
+    MessageDispatcher::leagues_getLeagueManuallyAddedPoints(c->nio, c->playerID, roomID(), m_viewPlayerID);
 }
 
 void PRManuallyAddedPointsLeagueView::lobbyEvent_LEAGUES_MANUALLY_ADDED_POINTS(const LEAGUES_MANUALLY_ADDED_POINTS_response& r)
 {
-    if (r.roomID != m_roomID)
+    if (r.roomID != roomID())
         return;
-    QList<QVariantList> rows;
+    QList<QStringList> rows;
     bool other = false;
     for (const auto& m : r.list) {
         if (!m)
@@ -82,7 +82,7 @@ void PRManuallyAddedPointsLeagueView::lobbyEvent_LEAGUES_MANUALLY_ADDED_POINTS(c
         return;
     if (m_pending > 0)
         --m_pending;
-    showRows(std::move(rows));
+    showRows(rows);
 }
 
 void PRManuallyAddedPointsLeagueView::addPointsButton_triggeredHandler()
@@ -90,7 +90,7 @@ void PRManuallyAddedPointsLeagueView::addPointsButton_triggeredHandler()
     if (!m_isHost)
         return;
     QPointer<PRManuallyAddedPointsLeagueView> self(this);
-    PRAddLeaguePointsManuallyDialog::pop(m_roomID, m_nickname, m_viewPlayerID, [self] {
+    PRAddLeaguePointsManuallyDialog::pop(roomID(), m_nickname, m_viewPlayerID, [self] {
         if (self && !self->isDisposed())
             self->load();
     });

@@ -22,7 +22,7 @@ public:
     static QString getTag(int roomID, int viewPlayerID);
     static ScreenConfigPtr screenConfig(
         int roomID, const QString& roomName, const QString& nickname, int viewPlayerID, bool isHost);
-    QString tag() const override { return getTag(m_roomID, m_viewPlayerID); }
+    QString tag() const override { return getTag(roomID(), m_viewPlayerID); }
     QString title() const override;
 
     void setup(int roomID, const QString& roomName, const QString& nickname, int viewPlayerID, bool isHost);

@@ -2,30 +2,29 @@ import QtQuick
 import Felt
 
 // The points added by hand to one member, with the staff's add button.
-LeagueScreenFrame {
+PanelScreenFrame {
     id: screen
     logic: PRManuallyAddedPointsLeagueView {}
-    readonly property var widths: [0.38, 0.18, 0.44]
-    FormattedButton {
-        objectName: "addPointsButton"
-        visible: screen.logic.isHost
-        width: parent.width; height: visible ? 44 : 0
-        text: screen.tr("LeagueAddPoints")
-        onClicked: screen.logic.addPointsButton_triggeredHandler()
-    }
-    captions: [
-        LeagueCaption { width: parent.width * screen.widths[0]; text: screen.tr("LeagueColDate") },
-        LeagueCaption { width: parent.width * screen.widths[1]; text: screen.tr("LeagueColPoints") },
-        LeagueCaption { width: parent.width * screen.widths[2]; text: screen.tr("LeagueColNote") }
-    ]
-    rowDelegate: LeagueRow {
-        required property int index
-        required property string dateAddedString
-        required property string points
-        required property string note
-        objectName: "row_" + index
-        width: screen.listCmp.width
-        texts: [dateAddedString, points, note]
-        widths: screen.widths
+    Item {
+        objectName: "state1"
+        anchors.fill: parent; anchors.margins: 10
+        FormattedButton {
+            id: addPoints
+            objectName: "addPointsButton"
+            visible: screen.logic.isHost
+            width: parent.width; height: visible ? 44 : 0
+            text: screen.tr("LeagueAddPoints")
+            onClicked: screen.logic.addPointsButton_triggeredHandler()
+        }
+        ReportList {
+            anchors.top: addPoints.bottom; anchors.topMargin: addPoints.visible ? 8 : 0
+            anchors.bottom: parent.bottom; width: parent.width
+            model: screen.logic.listCollection
+            noRecords: screen.logic.isNoRecords
+            padding: 10; rowHeight: 44
+            accessibleName: screen.logic.title
+            columns: [{ title: screen.tr("LeagueColDate"), width: 0.38 }, { title: screen.tr("LeagueColPoints"), width: 0.18 },
+                      { title: screen.tr("LeagueColNote"), width: 0.44 }]
+        }
     }
 }

@@ -7,7 +7,7 @@
 namespace felt {
 
 LeaguePrizeSchedule::LeaguePrizeSchedule(QObject* parent)
-    : LeagueScreen({ QStringLiteral("placementString"), QStringLiteral("percentageString") }, parent)
+    : LeagueScreen(parent)
 {
 }
 
@@ -31,18 +31,12 @@ QString LeaguePrizeSchedule::title() const { return Loc(QStringLiteral("LeaguePr
 
 void LeaguePrizeSchedule::setup(int roomID, const QList<PrizeTypePerPoolModel>& leaguePayoutList)
 {
-    m_roomID = roomID;
-    m_list = leaguePayoutList;
+    setLeague(roomID);
+    QList<ReportRow> rows;
+    for (const PrizeTypePerPoolModel& p : leaguePayoutList)
+        rows.append(ReportRow { { Utils::getPlacementString(p.placement), Utils::numberText(p.percentage) + QLatin1Char('%') }, {}, false });
+    setRows(std::move(rows));
     emit setupChanged();
-}
-
-void LeaguePrizeSchedule::creationComplete()
-{
-    RoomScreen::creationComplete();
-    QList<QVariantList> rows;
-    for (const PrizeTypePerPoolModel& p : m_list)
-        rows.append({ Utils::getPlacementString(p.placement), Utils::numberText(p.percentage) + QLatin1Char('%') });
-    showRows(std::move(rows));
 }
 
 } // namespace felt

@@ -17,20 +17,19 @@ public:
 
     static QString getTag(int roomID);
     static ScreenConfigPtr screenConfig(int roomID, const QList<std::shared_ptr<PrizeTypePerPoolModel>>& leaguePayoutList);
-    QString tag() const override { return getTag(m_roomID); }
+    QString tag() const override { return getTag(roomID()); }
     QString title() const override;
 
     void setup(int roomID, const QList<PrizeTypePerPoolModel>& leaguePayoutList);
-    void creationComplete() override;
-    void load() override {}
 
 protected:
+    // The rows came with setup: nothing is asked, nothing is listened to.
     void initialize() override {}
+    bool loadsOnCreation() const override { return false; }
     void send(ServerConnection*) override {}
     QString contentState() const override { return QStringLiteral("loaded"); }
 
 private:
-    QList<PrizeTypePerPoolModel> m_list;
 };
 
 } // namespace felt

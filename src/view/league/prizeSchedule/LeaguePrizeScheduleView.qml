@@ -2,23 +2,19 @@ import QtQuick
 import Felt
 
 // A league's prize schedule: the share of the pot for each placement.
-LeagueScreenFrame {
+PanelScreenFrame {
     id: screen
     logic: LeaguePrizeSchedule {}
     hasRefresh: false
-    contentState: "loaded"
-    readonly property var widths: [0.5, 0.5]
-    captions: [
-        LeagueCaption { width: parent.width * screen.widths[0]; text: screen.tr("LeagueColPlacement") },
-        LeagueCaption { width: parent.width * screen.widths[1]; text: screen.tr("LeagueColShareOfPot") }
-    ]
-    rowDelegate: LeagueRow {
-        required property int index
-        required property string placementString
-        required property string percentageString
-        objectName: "row_" + index
-        width: screen.listCmp.width
-        texts: [placementString, percentageString]
-        widths: screen.widths
+    Item {
+        objectName: "loaded"
+        anchors.fill: parent; anchors.margins: 10
+        ReportList {
+            anchors.fill: parent
+            model: screen.logic.listCollection
+            padding: 0; rowHeight: 40
+            accessibleName: screen.logic.title
+            columns: [{ title: screen.tr("LeagueColPlacement"), width: 0.5 }, { title: screen.tr("LeagueColShareOfPot"), width: 0.5 }]
+        }
     }
 }

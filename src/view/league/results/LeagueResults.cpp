@@ -6,7 +6,6 @@
 #include "events/responses/LeagueResponses.h"
 #include "network/MessageDispatcher.h"
 #include "network/ServerConnection.h"
-#include "view/helpers/network/NetworkHelper.h"
 #include "view/helpers/screenManager/ScreenManager.h"
 
 namespace felt {
@@ -14,9 +13,7 @@ namespace felt {
 using LED = LobbyEventDispatcher;
 
 LeagueResults::LeagueResults(QObject* parent)
-    : LeagueScreen({ QStringLiteral("placementString"), QStringLiteral("nickname"), QStringLiteral("points"),
-                       QStringLiteral("amountWonString") },
-          parent)
+    : LeagueScreen(parent)
 {
     bindTyped<std::shared_ptr<LeagueResultsResponse>>(LED::LEAGUE_RESULTS, [this](auto r) {
         if (r)
@@ -41,23 +38,13 @@ QString LeagueResults::title() const { return Loc(QStringLiteral("LeagueResults"
 
 void LeagueResults::setup(int roomID)
 {
-    m_roomID = roomID;
+    setLeague(roomID);
     if (!roomSpecificListener)
-        roomSpecificListener = LED::addRoomSpecificListener(this, GameConstants::ROOM_TYPE____LEAGUE, m_roomID);
+        roomSpecificListener = LED::addRoomSpecificListener(this, GameConstants::ROOM_TYPE____LEAGUE, roomID);
     emit setupChanged();
 }
 
-void LeagueResults::load()
-{
-    // The loading look only once there is a connection to ask on.
-    ServerConnection* c = NetworkHelper::loggedInConnection();
-    if (!c)
-        return;
-    setCurrentStateVesk(QStringLiteral("loading"));
-    send(c);
-}
-
-void LeagueResults::send(ServerConnection* c) { MessageDispatcher::leagues_getResults(c->nio, c->playerID, m_roomID); }
+void LeagueResults::send(ServerConnection* c) { MessageDispatcher::leagues_getResults(c->nio, c->playerID, roomID()); }
 
 void LeagueResults::dispose()
 {
@@ -69,13 +56,13 @@ void LeagueResults::dispose()
 
 void LeagueResults::lobbyEvent_LEAGUE_RESULTS(const LeagueResultsResponse& r)
 {
-    if (r.roomID != m_roomID)
+    if (r.roomID != roomID())
         return;
-    QList<QVariantList> rows;
+    QList<QStringList> rows;
     for (const auto& m : r.list)
         if (m)
             rows.append({ m->placementString, m->nickname, QString::number(m->points), m->amountWonString });
-    showRows(std::move(rows));
+    showRows(rows);
 }
 
 } // namespace felt

@@ -22,11 +22,10 @@ public:
 
     static QString getTag(int roomID);
     static ScreenConfigPtr screenConfig(int roomID);
-    QString tag() const override { return getTag(m_roomID); }
+    QString tag() const override { return getTag(roomID()); }
     QString title() const override;
 
     void setup(int roomID);
-    void load() override;
     void dispose() override;
     void lobbyEvent_LEAGUE_RESULTS(const LeagueResultsResponse& r);
 

@@ -12,7 +12,7 @@ namespace felt {
 using LED = LobbyEventDispatcher;
 
 LeagueTourneyPoints::LeagueTourneyPoints(QObject* parent)
-    : LeagueScreen({ QStringLiteral("placement"), QStringLiteral("points") }, parent)
+    : LeagueScreen(parent)
 {
     bindTyped<std::shared_ptr<LEAGUES_TOURNEY_POINTS_response>>(LED::LEAGUES_TOURNEY_POINTS, [this](auto r) {
         if (r)
@@ -38,27 +38,27 @@ QString LeagueTourneyPoints::title() const { return Loc(QStringLiteral("LeagueTo
 
 void LeagueTourneyPoints::setup(int roomID, int tournamentID)
 {
-    m_roomID = roomID;
+    setLeague(roomID);
     m_tournamentID = tournamentID;
     emit setupChanged();
 }
 
 void LeagueTourneyPoints::send(ServerConnection* c)
 {
-    MessageDispatcher::leagues_getTourneyLeaguePoints(c->nio, c->playerID, m_roomID, m_tournamentID);
+    MessageDispatcher::leagues_getTourneyLeaguePoints(c->nio, c->playerID, roomID(), m_tournamentID);
 }
 
 void LeagueTourneyPoints::lobbyEvent_LEAGUES_TOURNEY_POINTS(const LEAGUES_TOURNEY_POINTS_response& r)
 {
-    if (r.roomID != m_roomID || r.tournamentID != m_tournamentID)
+    if (r.roomID != roomID() || r.tournamentID != m_tournamentID)
         return;
-    QList<QVariantList> rows;
+    QList<QStringList> rows;
     m_knockoutPoints = r.model ? r.model->knockoutPoints : 0;
     if (r.model)
         for (const auto& p : r.model->pointsPerPlacement)
             if (p)
                 rows.append({ QString::number(p->placement), QString::number(p->points) });
-    showRows(std::move(rows));
+    showRows(rows);
 }
 
 } // namespace felt

@@ -13,13 +13,13 @@ class LeagueTourneyPoints : public LeagueScreen {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int tournamentID READ tournamentID NOTIFY setupChanged)
-    Q_PROPERTY(int knockoutPoints READ knockoutPoints NOTIFY rowsChanged)
+    Q_PROPERTY(int knockoutPoints READ knockoutPoints NOTIFY listChanged)
 public:
     explicit LeagueTourneyPoints(QObject* parent = nullptr);
 
     static QString getTag(int roomID, int tournamentID);
     static ScreenConfigPtr screenConfig(int roomID, int tournamentID);
-    QString tag() const override { return getTag(m_roomID, m_tournamentID); }
+    QString tag() const override { return getTag(roomID(), m_tournamentID); }
     QString title() const override;
 
     void setup(int roomID, int tournamentID);

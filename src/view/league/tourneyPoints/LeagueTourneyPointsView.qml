@@ -2,28 +2,28 @@ import QtQuick
 import Felt
 
 // The league points of one ranked tournament: per placement, and for a knockout.
-LeagueScreenFrame {
+PanelScreenFrame {
     id: screen
     logic: LeagueTourneyPoints {}
-    readonly property var widths: [0.5, 0.5]
-    StandardDataField {
-        objectName: "knockoutPointsField"
-        width: parent.width
-        title: screen.tr("LeagueKnockoutPoints")
-        value: String(screen.logic.knockoutPoints)
-        valueBold: true
-    }
-    captions: [
-        LeagueCaption { width: parent.width * screen.widths[0]; text: screen.tr("LeagueColPlacement") },
-        LeagueCaption { width: parent.width * screen.widths[1]; text: screen.tr("LeagueColPoints") }
-    ]
-    rowDelegate: LeagueRow {
-        required property int index
-        required property string placement
-        required property string points
-        objectName: "row_" + index
-        width: screen.listCmp.width
-        texts: [placement, points]
-        widths: screen.widths
+    Item {
+        objectName: "state1"
+        anchors.fill: parent; anchors.margins: 10
+        StandardDataField {
+            id: knockout
+            objectName: "knockoutPointsField"
+            width: parent.width
+            title: screen.tr("LeagueKnockoutPoints")
+            value: String(screen.logic.knockoutPoints)
+            valueBold: true
+        }
+        ReportList {
+            anchors.top: knockout.bottom; anchors.topMargin: 8
+            anchors.bottom: parent.bottom; width: parent.width
+            model: screen.logic.listCollection
+            noRecords: screen.logic.isNoRecords
+            padding: 10; rowHeight: 40
+            accessibleName: screen.logic.title
+            columns: [{ title: screen.tr("LeagueColPlacement"), width: 0.5 }, { title: screen.tr("LeagueColPoints"), width: 0.5 }]
+        }
     }
 }

@@ -15,9 +15,7 @@ namespace felt {
 using LED = LobbyEventDispatcher;
 
 PRReporting_ViewBBJResults::PRReporting_ViewBBJResults(QObject* parent)
-    : LeagueScreen({ QStringLiteral("nickname"), QStringLiteral("typeLabel"), QStringLiteral("amountWon"),
-                       QStringLiteral("handLabel") },
-          parent)
+    : LeagueScreen(parent)
 {
     bindTyped<std::shared_ptr<BBJResultModel>>(LED::PRIVATE_ROOM_REPORTING____VIEW_BBJ_RESULTS, [this](auto r) {
         if (r)
@@ -42,8 +40,7 @@ QString PRReporting_ViewBBJResults::title() const { return Loc(QStringLiteral("B
 
 void PRReporting_ViewBBJResults::setup(int roomTypeID, int roomID, const QString& roomName, int bbjID)
 {
-    m_roomTypeID = roomTypeID;
-    m_roomID = roomID;
+    setRoom(roomTypeID, roomID);
     m_roomName = roomName;
     m_bbjID = bbjID;
     emit setupChanged();
@@ -53,24 +50,24 @@ double PRReporting_ViewBBJResults::currentBBJAmount() const { return m_bbjModel 
 
 void PRReporting_ViewBBJResults::send(ServerConnection* c)
 {
-    MessageDispatcher::privateRooms_reporting_viewBBJ(c->nio, c->playerID, m_roomTypeID, m_roomID, m_bbjID);
+    MessageDispatcher::privateRooms_reporting_viewBBJ(c->nio, c->playerID, roomTypeID(), roomID(), m_bbjID);
 }
 
 void PRReporting_ViewBBJResults::lobbyEvent_PRIVATE_ROOM_REPORTING____VIEW_BBJ_RESULTS(const BBJResultModel& r)
 {
     // Another room's jackpot, or another jackpot of this room, is another report's.
-    if (!r.bbjModel || r.bbjModel->roomID != m_roomID || r.bbjModel->id != m_bbjID)
+    if (!r.bbjModel || r.bbjModel->roomID != roomID() || r.bbjModel->id != m_bbjID)
         return;
     m_bbjModel = r.bbjModel;
     m_summary = LeagueRules::summarizeJackpot(r, Loc(QStringLiteral("BBJTieString")));
-    QList<QVariantList> rows;
+    QList<QStringList> rows;
     if (r.isWon)
         for (const auto& w : r.bBJWinnerModels)
             if (w)
                 rows.append({ w->nickname, BBJWinnerModel::typeLabelFunction(*w), Utils::formatChipsFIXED(w->amountWon, true),
                     BBJWinnerModel::handLabelFunction(*w) });
     emit resultChanged();
-    showRows(std::move(rows));
+    showRows(rows);
 }
 
 void PRReporting_ViewBBJResults::bbjInfo_triggeredHandler()

@@ -36,7 +36,6 @@ public:
     static QString getGroupName(int roomTypeID);
     static ScreenConfigPtr screenConfig(int roomTypeID, int roomID, const QString& roomName, int bbjID);
     QString tag() const override { return getTag(m_bbjID); }
-    QString groupName() const override { return getGroupName(m_roomTypeID); }
     QString title() const override;
 
     void setup(int roomTypeID, int roomID, const QString& roomName, int bbjID);
@@ -63,7 +62,6 @@ protected:
     void send(ServerConnection* c) override;
 
 private:
-    int m_roomTypeID = 0;
     QString m_roomName;
     int m_bbjID = -1;
     std::shared_ptr<BadbeatJackpot> m_bbjModel;
