@@ -38,7 +38,7 @@ PanelScreenFrame {
             padding: 5; rowHeight: 40
             accessibleName: screen.logic.title
             columns: [{ title: screen.tr("LeagueColMember"), width: 0.28 }, { title: screen.tr("BBJColShare"), width: 0.2 },
-                      { title: screen.tr("LeagueColAmountWon"), width: 0.2, align: "right" }, { title: screen.tr("BBJColHand"), width: 0.32 }]
+                      { title: screen.tr("LeagueColAmountWon"), width: 0.2 }, { title: screen.tr("BBJColHand"), width: 0.32 }]
         }
     }
 }
