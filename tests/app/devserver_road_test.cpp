@@ -41,6 +41,10 @@
 #include "view/privateRoom/dialogs/PRViewInvites.h"
 #include "view/privateRoom/lobby/PRLobbyScreen.h"
 #include "view/privateRoom/prView/PRsLeaguesScreen.h"
+#include "view/league/leaderboard/League_GeneralLeaderboard.h"
+#include "view/league/leaguePot/LeaguePotScreen.h"
+#include "view/league/points/PRManuallyAddedPointsLeagueView.h"
+#include "view/league/tourneyPoints/LeagueTourneyPoints.h"
 
 #include <QQuickItem>
 
@@ -469,7 +473,8 @@ TEST_F(DevServerRoad, PrivateRoomsHostedRoomAndLeagueInvitation)
     ASSERT_TRUE(waitFor([&] { return tag() == "PRsLeaguesScreen"; }));
     auto* rooms = qobject_cast<PRsLeaguesScreen*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
     ASSERT_TRUE(rooms);
-    ASSERT_TRUE(waitFor([&] { return rooms->roomsNum() == 2; }));
+    // The home game, Friday Friends and the league the dev account hosts.
+    ASSERT_TRUE(waitFor([&] { return rooms->roomsNum() == 3; }));
     EXPECT_EQ(rooms->rows()[0].toMap().value("roomName").toString(), "Dev's Home Game");
     EXPECT_EQ(rooms->invitesUnread(), 1);
     scene.save(QStringLiteral("devserver_8_rooms"));
@@ -500,6 +505,56 @@ TEST_F(DevServerRoad, PrivateRoomsHostedRoomAndLeagueInvitation)
     ASSERT_TRUE(waitFor([&] { return tag() == "LeagueLobbyScreen: 3|1003"; }));
     scene.save(QStringLiteral("devserver_10_league_lobby"));
     EXPECT_NE(tableTag, tag());
+}
+
+// The league the dev account hosts, as scripts/run shows it: the standing, a
+// member's points added by hand, the pot payout and a ranked sit-and-go's points.
+TEST_F(DevServerRoad, HostedLeagueStandingPointsPotAndTournamentPoints)
+{
+    startAndLogIn();
+    scene.click(find("privateRoomsButton"));
+    ASSERT_TRUE(waitFor([&] { return tag() == "PRsLeaguesScreen"; }));
+    auto* rooms = qobject_cast<PRsLeaguesScreen*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+    ASSERT_TRUE(rooms);
+    ASSERT_TRUE(waitFor([&] { return rooms->roomsNum() == 3; }));
+    rooms->rowTapped(2);
+    ASSERT_TRUE(waitFor([&] { return tag() == "LeagueLobbyScreen: 3|1004"; }));
+    auto* lobby = qobject_cast<PRLobbyScreen*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+    ASSERT_TRUE(lobby && lobby->isHostRole());
+    ASSERT_TRUE(waitFor([&] { return lobby->sngsNum() == 2; }));
+    const auto shown = [] { return ScreenManager::logicOf(ScreenManager::instance()->currentScreen()); };
+
+    lobby->runTool(QStringLiteral("leagueRankingButton"));
+    League_GeneralLeaderboard* board = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        board = qobject_cast<League_GeneralLeaderboard*>(shown());
+        return board && board->currentStateVesk() == "state1" && board->rows().count() == 13;
+    }));
+    scene.save(QStringLiteral("devserver_11_league_standing"));
+    board->listCmp_triggeredHandler(0);
+    board->viewPointsButton_triggeredHandler();
+    PRManuallyAddedPointsLeagueView* added = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        added = qobject_cast<PRManuallyAddedPointsLeagueView*>(shown());
+        return added && added->currentStateVesk() == "state1" && added->rows().count() >= 2;
+    }));
+    scene.save(QStringLiteral("devserver_12_league_added_points"));
+
+    lobby->runTool(QStringLiteral("leaguePotButton"));
+    LeaguePotScreen* pot = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        pot = qobject_cast<LeaguePotScreen*>(shown());
+        return pot && pot->currentStateVesk() == "loaded";
+    }));
+    EXPECT_EQ(pot->payoutText(), "50, 30, 20");
+
+    lobby->medalIcon_clickHandler(0, false);
+    LeagueTourneyPoints* points = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        points = qobject_cast<LeagueTourneyPoints*>(shown());
+        return points && points->currentStateVesk() == "state1" && points->rows().count() >= 3;
+    }));
+    scene.save(QStringLiteral("devserver_13_league_tourney_points"));
 }
 
 } // namespace

@@ -23,8 +23,8 @@ PanelScreenFrame {
             noRecords: screen.logic.isNoRecords
             padding: 10; rowHeight: 44
             accessibleName: screen.logic.title
-            columns: [{ title: screen.tr("LeagueColDate"), width: 0.38 }, { title: screen.tr("LeagueColPoints"), width: 0.18 },
-                      { title: screen.tr("LeagueColNote"), width: 0.44 }]
+            columns: [{ title: screen.tr("LeagueColDate"), width: 0.46 }, { title: screen.tr("LeagueColPoints"), width: 0.16 },
+                      { title: screen.tr("LeagueColNote"), width: 0.38 }]
         }
     }
 }
