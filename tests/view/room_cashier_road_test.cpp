@@ -149,6 +149,7 @@ TEST_F(RoomCashierRoadTest, MemberAsksForACashoutAndFollowsIt)
     ASSERT_TRUE(openLobby(JOINED, QStringLiteral("Friday Friends"), GameConstants::ROOM_ROLE_PLAYER));
     // A player's Host tab and its tools are not there.
     EXPECT_EQ(shown(QStringLiteral("tab_Host")), nullptr);
+    shoot(QStringLiteral("room_lobby_member_main"));
     tap(QStringLiteral("requestCashoutButton"));
     QQuickItem* popup = PopupManager::instance()->topPopUp();
     ASSERT_TRUE(popup);
@@ -312,8 +313,8 @@ TEST_F(RoomCashierRoadTest, HostAnswersJoinRequests)
     // The lobby's badge opens the same screen as the Host tab's button.
     send(PayloadBuilder(Move::s_privateroom_searchInvite_host_getUnanswered).i32(2).i32(HOSTED).i32(2));
     ASSERT_TRUE(waitFor([&] { return lobby->isJoinRequestBadgeVisible(); }));
-    lobby->invitesFromSearchNotificationWidget_touchHandler();
-    settleFor(40);
+    shoot(QStringLiteral("room_lobby_join_request_badge"));
+    tap(QStringLiteral("invitesFromSearchNotificationWidget"));
     auto* view = current<HostInvitesFromSearchView>();
     ASSERT_TRUE(view);
     EXPECT_EQ(sm->currentTag(), "HostInvitesFromSearchView roomTypeID: 2 roomID: 57");

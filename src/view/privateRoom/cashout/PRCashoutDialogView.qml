@@ -12,7 +12,8 @@ DialogHeaderX {
     function close(dispose) { logic.close() }
     function cashout() { if (!logic.cashoutButton_triggeredHandler(amountInput.text, amountInput.prompt)) amountInput.forceActiveFocus() }
     width: 300; height: 260
-    title: tr("RequestCashout")
+    // The room and its kind stand in the title; the form keeps room for the amount's error callout.
+    title: logic.roomName + " (" + logic.roomOrLeague + ")"
     closeIcon.Accessible.name: tr("Close")
     closeIcon.objectName: "cashoutCloseIcon"
     LoadingUI { objectName: "loading"; anchors.centerIn: parent; visible: dialog.logic.currentStateVesk === "loading" }
@@ -21,9 +22,9 @@ DialogHeaderX {
         visible: dialog.logic.currentStateVesk === "loaded"; enabled: visible
         anchors.fill: parent; anchors.margins: 14
         spacing: 8
-        LabelHelper { objectName: "roomLabel"; width: parent.width; text: dialog.logic.roomName + " (" + dialog.logic.roomOrLeague + ")"; size: 13; color: "#AEB2BB"; elide: Text.ElideRight }
         StandardMoneyDataField { objectName: "availableField"; width: parent.width; size: 13; title: dialog.tr("AvailableForCashout"); money: dialog.logic.availableChips }
         StandardMoneyDataField { objectName: "tableField"; width: parent.width; size: 13; title: dialog.tr("ChipsOnTables"); money: dialog.logic.tableChips }
+        Item { width: 1; height: 26 }
         MoneyTextInput {
             id: amountInput
             objectName: "amountInput"
