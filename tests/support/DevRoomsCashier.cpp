@@ -53,7 +53,9 @@ void DevRoomsCashier::sendCashouts(int c, qint32 messageID, qint32 roomID, bool 
     QList<WireCashout> rows;
     for (const WireCashout& w : std::as_const(m_cashouts))
         if (w.roomID == roomID && (!onlyMine || w.playerID == m_account.playerID))
-            rows.prepend(w);
+            rows.append(w);
+    // The newest request first.
+    std::sort(rows.begin(), rows.end(), [](const WireCashout& a, const WireCashout& b) { return a.requestDate > b.requestDate; });
     PayloadBuilder p(messageID);
     p.i32(roomID).i32(qint32(rows.size()));
     for (const WireCashout& w : rows)
