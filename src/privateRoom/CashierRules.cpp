@@ -62,7 +62,7 @@ AmountCheck checkCashoutAmount(const QString& text, const QString& prompt, doubl
     if (!c.ok())
         return c;
     // Compared in whole hundredths: 0.1 + 0.2 typed is not above 0.30 available.
-    const double available = std::isfinite(availableChips) ? std::llround(availableChips * 100.0) : 0;
+    const double available = std::isfinite(availableChips) ? std::round(availableChips * 100.0) : 0;
     if (double(c.hundredths) > available)
         c.errorText = LocArg(QStringLiteral("PRCashout_OverMax"), { plainNumber(availableChips) });
     return c;
