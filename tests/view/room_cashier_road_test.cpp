@@ -210,6 +210,13 @@ TEST_F(RoomCashierRoadTest, MemberAsksForACashoutAndFollowsIt)
     ASSERT_TRUE(history);
     EXPECT_EQ(sm->currentTag(), "PRCashoutHistory roomTypeID: 2 roomID: 41");
     EXPECT_EQ(sent(Move::c_privateRooms_cashout_history), ask(Move::c_privateRooms_cashout_history).i32(JOINED).payload());
+    // No requests yet: the notice; the refresh icon asks again and the requests hide it.
+    sendZ(PayloadBuilder(Move::s_privateRooms_cashout_history).i32(JOINED).i32(0));
+    ASSERT_TRUE(waitFor([&] { return history->isNoRecords() && shown(QStringLiteral("noRecords")); }));
+    tap(QStringLiteral("refreshIcon"));
+    EXPECT_EQ(history->currentStateVesk(), "loading");
+    EXPECT_FALSE(history->isNoRecords());
+    EXPECT_EQ(sent(Move::c_privateRooms_cashout_history, 2), ask(Move::c_privateRooms_cashout_history).i32(JOINED).payload());
     {
         PayloadBuilder p(Move::s_privateRooms_cashout_history);
         p.i32(JOINED).i32(2);
@@ -228,6 +235,7 @@ TEST_F(RoomCashierRoadTest, MemberAsksForACashoutAndFollowsIt)
     EXPECT_EQ(shownIn(row1, QStringLiteral("state"))->property("text").toString(), Loc("APPROVED"));
     EXPECT_EQ(shownIn(row1, QStringLiteral("amount"))->property("text").toString(), "12.50");
     EXPECT_FALSE(history->isNoRecords());
+    EXPECT_EQ(shown(QStringLiteral("noRecords")), nullptr);
     shoot(QStringLiteral("room_cashout_history"));
 }
 
