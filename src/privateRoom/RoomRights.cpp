@@ -30,6 +30,10 @@ RoomRights RoomRights::of(int roleID, int roomTypeID)
     r.useHostAddChipsPopup = host;
     r.leaderboardAsHost = staff;
     r.showLeagueStandings = league;
+    r.canFindMembers = staff;
+    r.canSettleCashouts = staff;
+    r.canPayForPlayers = host;
+    r.canAnswerJoinRequests = staff;
     return r;
 }
 

@@ -36,6 +36,13 @@ struct RoomRights {
     bool leaderboardAsHost = false;
     // A league's standings and prize schedule, for every member.
     bool showLeagueStandings = false;
+
+    // The cashier's and the member finder's tools.
+    bool canFindMembers = false;
+    bool canSettleCashouts = false;
+    // It is the host's own gold that pays.
+    bool canPayForPlayers = false;
+    bool canAnswerJoinRequests = false;
 };
 
 } // namespace felt

@@ -69,6 +69,7 @@ DevRooms::DevRooms(int serverId, const DevAccount& account, std::function<QStrin
     hosted.wire.leaguePot = 18450.5;
     hosted.wire.payouts = { { 1, 50 }, { 2, 30 }, { 3, 20 } };
     m_rooms.append(hosted);
+    m_cashier = std::make_unique<DevRoomsCashier>(home.wire.roomID, serverId * 1000 + 2, 1200, account, m_send);
 }
 
 WireRoom DevRooms::wire(const Room& r) const
@@ -140,7 +141,7 @@ bool DevRooms::handle(int c, const ScriptedGameServer::Frame& f)
 {
     if (f.welcome)
         return false;
-    if (m_leagues.handle(c, f))
+    if (m_leagues.handle(c, f) || m_cashier->handle(c, f))
         return true;
     try {
         WireReader in(f.payload);

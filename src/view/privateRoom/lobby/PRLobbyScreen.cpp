@@ -90,6 +90,13 @@ const QList<Tool>& toolTable()
         { "ringGameRankingsButton", "LeagueRingGameRankings", MAIN, [](const RoomRights& r) { return r.showLeagueStandings; } },
         { "leaguePrizeScheduleButton", "LeaguePrizeSchedule", MAIN, [](const RoomRights& r) { return r.showLeagueStandings; } },
         { "leaguePotButton", "LeaguePotPayout", HOST, [](const RoomRights& r) { return r.canEditLeaguePot; } },
+        // The cashier, the member finder and the join requests.
+        { "requestCashoutButton", "RequestCashout", MAIN, [](const RoomRights&) { return true; } },
+        { "cashoutHistoryButton", "CashoutHistory", MAIN, [](const RoomRights&) { return true; } },
+        { "findPlayerButton", "FindPlayer", HOST, [](const RoomRights& r) { return r.canFindMembers; } },
+        { "payForPlayersButton", "HostPaysAccounts", HOST, [](const RoomRights& r) { return r.canPayForPlayers; } },
+        { "invitesFromSearchButton", "InvitesFromSearch", HOST, [](const RoomRights& r) { return r.canAnswerJoinRequests; } },
+        { "cashOutRequestsButton", "CashoutRequests", HOST, [](const RoomRights& r) { return r.canSettleCashouts; } },
     };
     return tools;
 }
@@ -605,7 +612,7 @@ void PRLobbyScreen::runTool(const QString& name)
         // A control the role does not have is not run, whoever calls.
         if (!t.visible(m_rights))
             return;
-        if (openLeagueTool(name))
+        if (openLeagueTool(name) || runCashierTool(name))
             return;
         if (name == QLatin1String("handHistoriesButton"))
             openHandHistory();
@@ -630,8 +637,9 @@ void PRLobbyScreen::runTool(const QString& name)
 
 void PRLobbyScreen::invitesFromSearchNotificationWidget_touchHandler()
 {
-    // The join-request screen belongs to the member tools; its badge only counts here.
-    qCDebug(lcRoomLobby) << "join requests of room" << m_roomID << ":" << m_joinRequests;
+    // The badge opens what the join-requests button opens, for those who answer requests.
+    if (m_rights.canAnswerJoinRequests)
+        runCashierTool(QStringLiteral("invitesFromSearchButton"));
 }
 
 void PRLobbyScreen::openHandHistory()

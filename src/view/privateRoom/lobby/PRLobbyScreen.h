@@ -204,6 +204,8 @@ private:
     // The league's standings, prize schedule and pot editor; false for another tool.
     bool openLeagueTool(const QString& name);
     void openHandHistory();
+    // The cashier and member tools; false for a name that is not one of them.
+    bool runCashierTool(const QString& name);
 
     std::shared_ptr<Lobby> m_lobby;
     std::shared_ptr<RoomSpecificListener> m_roomListener;
