@@ -560,7 +560,6 @@ TEST_F(DevServerRoad, HostedLeagueStandingPointsPotAndTournamentPoints)
     scene.save(QStringLiteral("devserver_13_league_tourney_points"));
 }
 
-
 TEST_F(DevServerRoad, HostSettlesACashoutAndApprovesAJoinRequest)
 {
     startAndLogIn();
