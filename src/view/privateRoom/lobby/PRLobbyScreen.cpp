@@ -22,6 +22,7 @@
 #include "view/helpers/screenManager/ScreenManager.h"
 #include "view/lobby/LobbyScreen.h"
 #include "view/privateRoom/dialogs/RoomSettingsDialogs.h"
+#include "view/privateRoom/dialogs/create/TourneyForm.h"
 #include "view/privateRoom/dialogs/invite/PRInvite.h"
 
 #include <QLoggingCategory>
@@ -81,6 +82,8 @@ const QList<Tool>& toolTable()
         { "renewLeagueButton", "RenewLeague", HOST, [](const RoomRights& r) { return r.canRenewLeague; } },
         { "appearsInSearchButton", "AppearsInSearch", HOST, [](const RoomRights& r) { return r.showHostTab; } },
         { "closeRoomButton", "CloseRoom", HOST, [](const RoomRights& r) { return r.canCloseRoom; } },
+        { "hostAddSNGButton", "AddSNG", HOST, [](const RoomRights& r) { return r.canAddGames; } },
+        { "hostAddMTTButton", "AddMTT", HOST, [](const RoomRights& r) { return r.canAddGames; } },
     };
     return tools;
 }
@@ -593,6 +596,10 @@ void PRLobbyScreen::runTool(const QString& name)
             popRoomSetting(QStringLiteral("PRHostIsSearchDialogView"), roomTypeID(), m_roomID, m_roomName, m_ipPort);
         else if (name == QLatin1String("payGoldForPlayersButton"))
             popRoomSetting(QStringLiteral("PayGoldForPlayersDialogView"), roomTypeID(), m_roomID, m_roomName, m_ipPort);
+        else if (name == QLatin1String("hostAddSNGButton"))
+            openScreen(PRAddSNG::screenConfig(m_ipPort, roomTypeID(), m_roomID, m_roomName));
+        else if (name == QLatin1String("hostAddMTTButton"))
+            openScreen(PRAddMTT::screenConfig(m_ipPort, roomTypeID(), m_roomID, m_roomName));
         else if (name == QLatin1String("leaguesPreviousSeasonsButton"))
             popRoomSetting(QStringLiteral("LeaguePreviousSeasonsDialogView"), roomTypeID(), m_roomID, m_roomName, QString());
         return;
@@ -604,6 +611,12 @@ void PRLobbyScreen::invitesFromSearchNotificationWidget_touchHandler()
 {
     // The join-request screen belongs to the member tools; its badge only counts here.
     qCDebug(lcRoomLobby) << "join requests of room" << m_roomID << ":" << m_joinRequests;
+}
+
+void PRLobbyScreen::openScreen(const ScreenConfigPtr& config)
+{
+    if (ScreenManager* sm = ScreenManager::instance())
+        sm->open(config);
 }
 
 void PRLobbyScreen::openHandHistory()

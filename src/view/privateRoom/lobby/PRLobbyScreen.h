@@ -198,6 +198,7 @@ private:
     void renewLeague();
     void openInvite();
     void openHandHistory();
+    void openScreen(const ScreenConfigPtr& config);
 
     std::shared_ptr<Lobby> m_lobby;
     std::shared_ptr<RoomSpecificListener> m_roomListener;
