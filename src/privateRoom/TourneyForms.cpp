@@ -5,6 +5,7 @@
 #include "privateRoom/TourneyRules.h"
 
 #include <cmath>
+#include <optional>
 
 namespace felt {
 

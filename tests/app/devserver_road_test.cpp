@@ -519,7 +519,7 @@ TEST_F(DevServerRoad, HostAddsSitAndGoAndTournamentThatTheLobbyLists)
     ASSERT_TRUE(lobby);
     ASSERT_TRUE(waitFor([&] { return lobby->sngsNum() == 1; }));
 
-    lobby->runTool("hostAddSNGButton");
+    lobby->runTool("host_addSNG");
     ASSERT_TRUE(waitFor([&] { return tag() == "PRAddSNG 2 1001"; }));
     auto* sng = qobject_cast<PRAddSNG*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
     ASSERT_TRUE(sng);
@@ -538,7 +538,7 @@ TEST_F(DevServerRoad, HostAddsSitAndGoAndTournamentThatTheLobbyLists)
     // Two copies join the room's own sit-and-go.
     ASSERT_TRUE(waitFor([&] { return lobby->sngsNum() == 3; }));
 
-    lobby->runTool("hostAddMTTButton");
+    lobby->runTool("host_addTournament");
     ASSERT_TRUE(waitFor([&] { return tag() == "PRAddMTT 2 1001"; }));
     auto* mtt = qobject_cast<PRAddMTT*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
     ASSERT_TRUE(mtt);

@@ -7,6 +7,7 @@
 #include "support/RoomWire.h"
 
 #include "constants/GameConstants.h"
+#include "network/WireReader.h"
 #include "privateRoom/TourneyForms.h"
 #include "view/helpers/PopupManager.h"
 #include "view/privateRoom/PrivateRoomOpeners.h"
@@ -100,7 +101,8 @@ protected:
         input->forceActiveFocus();
         QMetaObject::invokeMethod(input, "selectAll");
         QTest::keyClick(scene.window, Qt::Key_Backspace);
-        QTest::keyClicks(scene.window, text);
+        for (QChar ch : text)
+            QTest::keyClick(scene.window, ch.toLatin1());
         settleFor(20);
     }
     void shoot(const QString& name)
@@ -152,7 +154,7 @@ TEST_F(TourneyFormsRoadTest, SitAndGoFromTheHostTabCheckedFilledAndCreated)
     ASSERT_TRUE(waitFor([&] { return current<PRLobbyScreen>() != nullptr; }));
     tap("tab_Host");
     shoot("tourney_forms_host_tab");
-    tap("hostAddSNGButton");
+    tap("host_addSNG");
     auto* form = current<PRAddSNG>();
     ASSERT_TRUE(form);
     EXPECT_EQ(form->tag(), "PRAddSNG 2 57");

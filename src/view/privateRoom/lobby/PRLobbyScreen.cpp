@@ -82,8 +82,8 @@ const QList<Tool>& toolTable()
         { "renewLeagueButton", "RenewLeague", HOST, [](const RoomRights& r) { return r.canRenewLeague; } },
         { "appearsInSearchButton", "AppearsInSearch", HOST, [](const RoomRights& r) { return r.showHostTab; } },
         { "closeRoomButton", "CloseRoom", HOST, [](const RoomRights& r) { return r.canCloseRoom; } },
-        { "hostAddSNGButton", "AddSNG", HOST, [](const RoomRights& r) { return r.canAddGames; } },
-        { "hostAddMTTButton", "AddMTT", HOST, [](const RoomRights& r) { return r.canAddGames; } },
+        { "host_addSNG", "AddSNG", HOST, [](const RoomRights& r) { return r.canAddGames; } },
+        { "host_addTournament", "AddMTT", HOST, [](const RoomRights& r) { return r.canAddGames; } },
     };
     return tools;
 }
@@ -596,9 +596,9 @@ void PRLobbyScreen::runTool(const QString& name)
             popRoomSetting(QStringLiteral("PRHostIsSearchDialogView"), roomTypeID(), m_roomID, m_roomName, m_ipPort);
         else if (name == QLatin1String("payGoldForPlayersButton"))
             popRoomSetting(QStringLiteral("PayGoldForPlayersDialogView"), roomTypeID(), m_roomID, m_roomName, m_ipPort);
-        else if (name == QLatin1String("hostAddSNGButton"))
+        else if (name == QLatin1String("host_addSNG"))
             openScreen(PRAddSNG::screenConfig(m_ipPort, roomTypeID(), m_roomID, m_roomName));
-        else if (name == QLatin1String("hostAddMTTButton"))
+        else if (name == QLatin1String("host_addTournament"))
             openScreen(PRAddMTT::screenConfig(m_ipPort, roomTypeID(), m_roomID, m_roomName));
         else if (name == QLatin1String("leaguesPreviousSeasonsButton"))
             popRoomSetting(QStringLiteral("LeaguePreviousSeasonsDialogView"), roomTypeID(), m_roomID, m_roomName, QString());

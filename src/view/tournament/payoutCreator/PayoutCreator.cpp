@@ -6,6 +6,8 @@
 
 #include <QVariant>
 
+#include <algorithm>
+
 namespace felt {
 
 PayoutCreator::PayoutCreator(QObject* parent)

@@ -12,6 +12,8 @@
 #include "view/helpers/screenManager/ScreenManager.h"
 #include "view/privateRoom/dialogs/create/TourneyForm.h"
 
+#include <algorithm>
+
 namespace felt {
 
 namespace {

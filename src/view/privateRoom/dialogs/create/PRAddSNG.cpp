@@ -11,6 +11,8 @@
 #include "view/helpers/screenManager/ScreenManager.h"
 #include "view/privateRoom/dialogs/create/TourneyForm.h"
 
+#include <algorithm>
+
 namespace felt {
 
 PRAddSNG::PRAddSNG(QObject* parent)

@@ -1,6 +1,7 @@
 #include "view/privateRoom/dialogs/create/TourneyForm.h"
 
 #include "Loc.h"
+#include "events/LobbyEventDispatcher.h"
 #include "network/MessageDispatcher.h"
 #include "network/ServerConnection.h"
 #include "privateRoom/TourneyForms.h"
@@ -14,17 +15,11 @@
 #include "view/privateRoom/templates/TemplateTourneyView.h"
 #include "view/tournament/payoutCreator/PayoutCreator.h"
 
-#include <QLoggingCategory>
+#include <QHash>
+
+#include <algorithm>
 
 namespace felt {
-
-namespace {
-Q_LOGGING_CATEGORY(lcTourneyForm, "felt.view.privateRoom.tourneyForm", QtWarningMsg)
-
-constexpr double SEC = 1000;
-constexpr double MIN = 60 * SEC;
-constexpr double HOUR = 60 * MIN;
-} // namespace
 
 const QStringList& TourneyForm::currentStatesVesk()
 {

@@ -172,7 +172,7 @@ ScreenBase {
                         color: form.fields.isReentryInput === true ? "#999999" : "#EEEEEE"
                     }
                     TourneyTextField {
-                        form: screen.form; name: "knockoutAmountInput"; numeric: true
+                        form: screen.form; name: "knockoutAmountInput"; numeric: true; accessibleName: screen.tr("Bounty")
                         enabledInput: form.fields.isReentryInput !== true
                         onEdited: (t) => form.knockoutAmountEdited(t)
                     }

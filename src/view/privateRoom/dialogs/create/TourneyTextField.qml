@@ -8,6 +8,7 @@ Column {
     property QtObject form: null
     property string name: ""
     property string caption: ""
+    property string accessibleName: caption
     property bool multiLine: false
     property bool numeric: false
     property bool enabledInput: true
@@ -26,6 +27,7 @@ Column {
         size: 13
         textFormat_horizontalAlign: "left"
         prompt: group.caption
+        Accessible.name: group.accessibleName
         errorString: group.errorText
         inputMethodHints: group.numeric ? Qt.ImhFormattedNumbersOnly : Qt.ImhNone
         text: group.form && group.form.fields[group.name] !== undefined ? group.form.fields[group.name] : ""
@@ -39,6 +41,7 @@ Column {
         height: 84
         size: 13
         prompt: group.caption
+        Accessible.name: group.accessibleName
         errorString: group.errorText
         text: group.form && group.form.fields[group.name] !== undefined ? group.form.fields[group.name] : ""
         // A text area has no edit-only signal; its own writes match the field already.
