@@ -551,6 +551,9 @@ TEST_F(DevServerRoad, HostAddsSitAndGoAndTournamentThatTheLobbyLists)
     PopupManager::instance()->removeAllPopUps();
     lobby->refresh();
     ASSERT_TRUE(waitFor([&] { return lobby->mttsNum() == 1; }));
+    ASSERT_TRUE(waitFor([&] { return lobby->currentStateVesk() == "lobbyGroup"; }));
+    lobby->tabBar_changeHandler(3);
+    ASSERT_TRUE(waitFor([&] { return lobby->currentStateVesk() == "mttsGroup"; }));
     scene.save(QStringLiteral("devserver_12_room_lobby_new_games"));
 }
 

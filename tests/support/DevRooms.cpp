@@ -67,6 +67,10 @@ DevRooms::DevRooms(int serverId, const DevAccount& account, std::function<QStrin
         const Room* r = room(roomID);
         return r && (r->roleID == G::ROOM_ROLE_HOST || r->roleID == G::ROOM_ROLE_SUB_HOST);
     });
+    m_tourneys->listChanged = [this](int c, qint32 type, qint32 roomID, bool isSNG) {
+        if (const Room* r = room(roomID))
+            isSNG ? sendSitnGos(c, *r) : m_tourneys->sendList(c, type, roomID, false);
+    };
 }
 
 WireRoom DevRooms::wire(const Room& r) const

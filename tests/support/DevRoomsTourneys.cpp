@@ -58,8 +58,8 @@ void DevRoomsTourneys::writeRows(PayloadBuilder& p, qint32 roomTypeID, qint32 ro
 {
     for (const Created& t : m_created)
         if (t.roomTypeID == roomTypeID && t.roomID == roomID && t.isSNG == isSNG)
-            writeTourneyRow(p, roomTypeID, roomID, isSNG ? 1 : 2, t.tournamentID, t.gameTypeID,
-                isSNG ? G::REGISTERING : G::ANNOUNCED, t.name, 0, t.maxPlayers, t.start);
+            writeTourneyRow(p, roomTypeID, roomID, isSNG ? G::T_TYPE____SNG__STANDARD : G::T_TYPE____MTT__STANDARD, t.tournamentID, t.gameTypeID,
+                G::REGISTERING, t.name, 0, t.maxPlayers, t.start);
 }
 
 void DevRoomsTourneys::sendList(int c, qint32 roomTypeID, qint32 roomID, bool isSNG) const
@@ -226,7 +226,10 @@ bool DevRoomsTourneys::create(int c, qint32 id, const QByteArray& payload)
     }
     m_send(c, PayloadBuilder(isSNG ? Move::s_privateRooms_create_SNG_success : Move::s_privateRooms_create_MTT_success)
                   .i32(t.roomTypeID).i32(t.roomID).payload());
-    sendList(c, t.roomTypeID, t.roomID, isSNG);
+    if (listChanged)
+        listChanged(c, t.roomTypeID, t.roomID, isSNG);
+    else
+        sendList(c, t.roomTypeID, t.roomID, isSNG);
     return true;
 }
 

@@ -21,6 +21,8 @@ public:
     DevRoomsTourneys(int serverId, Send send, IsHostOf isHostOf);
 
     bool handle(int connection, const ScriptedGameServer::Frame& frame);
+    // Told after a create, so the room sends its whole list of that kind again.
+    std::function<void(int connection, qint32 roomTypeID, qint32 roomID, bool isSNG)> listChanged;
     // The room's created games as lobby rows, after any the room already lists.
     int count(qint32 roomTypeID, qint32 roomID, bool isSNG) const;
     void writeRows(PayloadBuilder& p, qint32 roomTypeID, qint32 roomID, bool isSNG) const;

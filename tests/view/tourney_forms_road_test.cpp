@@ -173,9 +173,10 @@ TEST_F(TourneyFormsRoadTest, SitAndGoFromTheHostTabCheckedFilledAndCreated)
     tap("addSNGButton");
     EXPECT_EQ(form->currentStateVesk(), "nameDescriptionState");
     EXPECT_EQ(form->errors().value("t_nameInput").toString(), Loc("NameRequired"));
-    QQuickItem* err = visibleNamed("t_nameInput_error");
-    ASSERT_TRUE(err);
-    EXPECT_EQ(err->property("text").toString(), Loc("NameRequired"));
+    QQuickItem* nameInput = visibleNamed("t_nameInput");
+    ASSERT_TRUE(nameInput);
+    EXPECT_EQ(nameInput->property("errorString").toString(), Loc("NameRequired"));
+    EXPECT_TRUE(nameInput->hasActiveFocus());
     shoot("tourney_forms_sng_error");
 
     // Typed by hand, the name reaches the form.
@@ -235,6 +236,7 @@ TEST_F(TourneyFormsRoadTest, MultiTablePagesBountyRuleAndPayoutCreator)
     EXPECT_EQ(form->text("knockoutAmountInput"), "5");
     EXPECT_FALSE(form->flag("isReentryInput"));
     EXPECT_EQ(form->text("numberofEntriesInput"), "");
+    shoot("tourney_forms_mtt_payouts");
 
     // The payout creator: three places, steep, whole percents, back into the payout text.
     tap("payoutCreatorButton");

@@ -81,9 +81,9 @@ const QList<Tool>& toolTable()
         { "extendRoomTimeButton", "ExtendRoom", HOST, [](const RoomRights& r) { return r.showExtendRoomTime; } },
         { "renewLeagueButton", "RenewLeague", HOST, [](const RoomRights& r) { return r.canRenewLeague; } },
         { "appearsInSearchButton", "AppearsInSearch", HOST, [](const RoomRights& r) { return r.showHostTab; } },
-        { "closeRoomButton", "CloseRoom", HOST, [](const RoomRights& r) { return r.canCloseRoom; } },
         { "host_addSNG", "AddSNG", HOST, [](const RoomRights& r) { return r.canAddGames; } },
         { "host_addTournament", "AddMTT", HOST, [](const RoomRights& r) { return r.canAddGames; } },
+        { "closeRoomButton", "CloseRoom", HOST, [](const RoomRights& r) { return r.canCloseRoom; } },
     };
     return tools;
 }

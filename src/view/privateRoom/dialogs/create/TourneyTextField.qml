@@ -2,7 +2,7 @@ import QtQuick
 import Felt
 
 // One text field of a tournament form, bound to the form's field of its name:
-// its caption, the input (one line or a text area) and its error under it.
+// its caption and the input (one line or a text area) with its error callout.
 Column {
     id: group
     property QtObject form: null
@@ -46,14 +46,6 @@ Column {
         text: group.form && group.form.fields[group.name] !== undefined ? group.form.fields[group.name] : ""
         // A text area has no edit-only signal; its own writes match the field already.
         onTextChanged: if (group.form && text !== group.form.fields[group.name]) group.edited(text)
-    }
-    LabelHelper {
-        objectName: group.name + "_error"
-        width: parent.width
-        visible: text !== ""
-        text: group.errorText
-        color: "#FF6E6E"; size: 12
-        horizontalAlign: "left"; wrapMode: Text.WordWrap
     }
     onEdited: (t) => form.setField(name, t)
 }
