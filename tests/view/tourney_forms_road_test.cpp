@@ -378,4 +378,47 @@ TEST_F(TourneyFormsRoadTest, TwoFormsOfOneRoomTypeTakeOnlyTheirOwnTemplateAndSav
     EXPECT_EQ(a->currentStateVesk(), "loading");
 }
 
+TEST_F(TourneyFormsRoadTest, LoadedTournamentTemplateKeepsItsReentry)
+{
+    auto* form = openForm<PRAddMTT>(57, Move::s_privateRooms_create_mtt_query);
+    ASSERT_TRUE(form);
+    form->useTemplateButton_triggeredHandler();
+    auto* list = current<TemplateTourneyView>();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(last(Move::c_privateroom_template_getAll), PayloadBuilder(Move::c_privateroom_template_getAll).i32(ME).i32(2).i32(0).payload());
+    {
+        PayloadBuilder p(Move::s_privateroom_template_getAll);
+        p.i32(1).i32(610).i32(2).str("Re-entry Sunday");
+        server.sendPayload(0, p.compressedPayload());
+    }
+    ASSERT_TRUE(waitFor([&] { return list->count() == 1; }));
+    tap("selectButton");
+    ASSERT_EQ(current<PRAddMTT>(), form);
+    EXPECT_EQ(last(Move::c_privateRooms_template_get), PayloadBuilder(Move::c_privateRooms_template_get).i32(ME).i32(2).i32(610).i32(0).payload());
+    {
+        PayloadBuilder p(Move::s_privateRooms_template_get_MTT);
+        p.i32(610).i32(2).i32(21).i32(4).boolean(true).i32(40).i32(8).money(1000000).money(2).f64(3000).i32(45).i32(11).boolean(false);
+        p.str("Sunday").str("Re-entry until level 3").i32(1).i32(1).f64(100);
+        p.i32(1).i32(1).f64(25).f64(50).f64(0).f64(600);
+        p.boolean(false).i32(0).i32(0).money(0).boolean(false).str("Re-entry Sunday");
+        p.boolean(true).money(500).boolean(true).f64(12500).boolean(false).i32(0).i32(0);
+        p.boolean(true).i32(2).i32(3).boolean(true).money(0);
+        server.sendPayload(0, p.compressedPayload());
+    }
+    ASSERT_TRUE(waitFor([&] { return form->currentStateVesk() == "mainState"; }));
+    // The form's own writes leave the bounty/re-entry rule alone.
+    EXPECT_TRUE(form->flag("isReentryInput"));
+    EXPECT_EQ(form->text("numberofEntriesInput"), "2");
+    EXPECT_EQ(form->text("entrytoLevelInput"), "3");
+    EXPECT_EQ(form->text("knockoutAmountInput"), "0");
+    EXPECT_EQ(form->text("buyInInput"), "1000000");
+    EXPECT_EQ(form->text("timeBankTimeSecondsInput"), "12.5");
+    EXPECT_EQ(form->text("maxPlayersInput"), "40");
+    EXPECT_EQ(form->index("gameTypeIDInput"), 3); // Limit Omaha
+    // No speed of 45 seconds in the picker: the action time stays at 30.
+    EXPECT_EQ(form->index("playerTimeoutSecondsInput"), 5);
+    PopupManager::instance()->removeAllPopUps();
+    shoot("tourney_forms_mtt_template_loaded");
+}
+
 } // namespace
