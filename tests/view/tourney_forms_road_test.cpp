@@ -421,4 +421,38 @@ TEST_F(TourneyFormsRoadTest, LoadedTournamentTemplateKeepsItsReentry)
     shoot("tourney_forms_mtt_template_loaded");
 }
 
+TEST_F(TourneyFormsRoadTest, LeagueSitAndGoAutoFillAndRankingRefusal)
+{
+    sm->open(PRAddSNG::screenConfig(server.addressKey(), 3, 17, QStringLiteral("Office League")));
+    auto* form = current<PRAddSNG>();
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->tag(), "PRAddSNG 3 17");
+    answerQuery(Move::s_privateRooms_create_sng_query, 3, 17);
+    ASSERT_TRUE(waitFor([&] { return form->currentStateVesk() == "mainState"; }));
+    fillSng(form, "League Turbo");
+    form->setField("maxPlayersInput", "");
+    tap("leagueSettingsRow");
+    ASSERT_EQ(form->currentStateVesk(), "leagueSettingsState");
+
+    // Auto-fill counts the players field.
+    tap("autoFillButton");
+    EXPECT_EQ(alertText(), Loc("PlayersMustBeSetFirst"));
+    PopupManager::instance()->removeAllPopUps();
+    form->setField("maxPlayersInput", "4");
+    tap("isRankedCheckbox");
+    EXPECT_TRUE(form->flag("isRankedCheckbox"));
+    tap("autoFillButton");
+    EXPECT_EQ(form->text("rankingTextInput"), "1=4, 2=3, 3=2, 4=1, ");
+    form->setField("knockoutPointsInput", "2");
+
+    // A place given twice is refused with an alert over the league page.
+    form->setField("rankingTextInput", "1=4, 2=3, 1=1");
+    form->showPage("mainState");
+    tap("addSNGButton");
+    EXPECT_EQ(form->currentStateVesk(), "leagueSettingsState");
+    EXPECT_EQ(alertText(), LocArg("PlacementUsedMoreThanOnce", { "1" }));
+    EXPECT_EQ(count(Move::c_privateRooms_create_SNG_createX_2), 0);
+    shoot("tourney_forms_league_ranking_error");
+}
+
 } // namespace
