@@ -71,6 +71,7 @@ DevRooms::DevRooms(int serverId, const DevAccount& account, std::function<QStrin
         if (const Room* r = room(roomID))
             isSNG ? sendSitnGos(c, *r) : m_tourneys->sendList(c, type, roomID, false);
     };
+    m_cashier = std::make_unique<DevRoomsCashier>(home.wire.roomID, serverId * 1000 + 2, 1200, account, m_send);
 }
 
 WireRoom DevRooms::wire(const Room& r) const
@@ -144,6 +145,8 @@ bool DevRooms::handle(int c, const ScriptedGameServer::Frame& f)
 {
     if (f.welcome)
         return false;
+    if (m_cashier->handle(c, f))
+        return true;
     try {
         if (m_tourneys->handle(c, f))
             return true;
