@@ -81,8 +81,6 @@ const QList<Tool>& toolTable()
         { "extendRoomTimeButton", "ExtendRoom", HOST, [](const RoomRights& r) { return r.showExtendRoomTime; } },
         { "renewLeagueButton", "RenewLeague", HOST, [](const RoomRights& r) { return r.canRenewLeague; } },
         { "appearsInSearchButton", "AppearsInSearch", HOST, [](const RoomRights& r) { return r.showHostTab; } },
-        { "host_addSNG", "AddSNG", HOST, [](const RoomRights& r) { return r.canAddGames; } },
-        { "host_addTournament", "AddMTT", HOST, [](const RoomRights& r) { return r.canAddGames; } },
         { "closeRoomButton", "CloseRoom", HOST, [](const RoomRights& r) { return r.canCloseRoom; } },
         // The cashier, the member finder and the join requests.
         { "requestCashoutButton", "RequestCashout", MAIN, [](const RoomRights&) { return true; } },
@@ -91,6 +89,9 @@ const QList<Tool>& toolTable()
         { "payForPlayersButton", "HostPaysAccounts", HOST, [](const RoomRights& r) { return r.canPayForPlayers; } },
         { "invitesFromSearchButton", "InvitesFromSearch", HOST, [](const RoomRights& r) { return r.canAnswerJoinRequests; } },
         { "cashOutRequestsButton", "CashoutRequests", HOST, [](const RoomRights& r) { return r.canSettleCashouts; } },
+        // Adding tournaments.
+        { "host_addSNG", "AddSNG", HOST, [](const RoomRights& r) { return r.canAddGames; } },
+        { "host_addTournament", "AddMTT", HOST, [](const RoomRights& r) { return r.canAddGames; } },
     };
     return tools;
 }
