@@ -485,11 +485,11 @@ TEST(LobbyRingList, StatisticsChangeOneRowInPlace)
     ring.addTables({RingKind::make(3, 0.5), row, RingKind::make(9, 2)});
     Signals s(ring);
     EXPECT_EQ(ring.setPlayersPlaying(7, 4), row);
-    EXPECT_EQ(row->plrsTableText, "4/6");
+    EXPECT_EQ(row->plrsTableText(), "4/6");
     ring.setAvgPot(7, 1500);
-    EXPECT_EQ(row->avgPotText, "1.5k");
+    EXPECT_EQ(row->avgPotText(), "1.5k");
     ring.setPlayersPerFlop(7, 35);
-    EXPECT_EQ(row->playersPerFlopText, "35%");
+    EXPECT_EQ(row->playersPerFlopText(), "35%");
     ring.setHandsHour(7, 80);
     EXPECT_EQ(row->handsPerHour, 80);
     ASSERT_EQ(s.changed.count(), 4);
