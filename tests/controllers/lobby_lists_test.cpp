@@ -458,6 +458,10 @@ TEST(LobbyRingList, RandomOperationsKeepRulesAndSignalsInStep)
         ASSERT_EQ(ring.count(), expected.size()) << "step " << step;
         for (const auto& r : ring.getTables())
             ASSERT_EQ(expected.value(r->tableID), r) << "step " << step;
+        // The row index follows every change, however it was made.
+        for (qsizetype i = 0; i < ring.getTables().size(); ++i)
+            ASSERT_EQ(ring.indexOfKey(ring.getTables()[i]->tableID), i) << "step " << step;
+        ASSERT_EQ(ring.indexOfKey(1000), -1);
         if (sorts) {
             for (qsizetype i = 1; i < ring.getTables().size(); ++i)
                 ASSERT_LE(ring.getTables()[i - 1]->blind1, ring.getTables()[i]->blind1) << "step " << step;
