@@ -14,8 +14,10 @@
 #include "network/Worker.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QtEndian>
 
+#include <malloc.h>
 #include <zlib.h>
 
 #include <cstring>
@@ -27,6 +29,18 @@ using namespace felt;
 using namespace felt::bench;
 
 namespace {
+
+// Resident memory once the heap has handed back what is free (temporaries of the
+// list updates), so what is counted is what stays.
+long residentKb()
+{
+    malloc_trim(0);
+    QFile f(QStringLiteral("/proc/self/statm"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> parts = f.readAll().split(' ');
+    return parts.size() > 1 ? parts[1].toLong() * 4 : 0;
+}
 
 // A lobby fed by `servers` connections, each listing rows / servers tables.
 struct Setup {
@@ -45,11 +59,15 @@ struct Setup {
             connections.push_back(std::make_unique<ServerConnection>(serverAddress(s), QStringLiteral("bench"), 4,
                                                                      QStringLiteral("1")));
             bodies.push_back(listBody(s, each, s * each));
-            push(s);
         }
+        const long before = residentKb();
+        for (int s = 0; s < servers; ++s)
+            push(s);
+        residentBytesPerRow = double(residentKb() - before) * 1024.0 / double(each * servers);
         if (lobby->ring.count() != each * servers)
             throw std::runtime_error("the lobby does not hold every pushed row");
     }
+    double residentBytesPerRow = 0;
     ~Setup() { LobbyFactory::clearAll(); }
 
     void push(int s)
@@ -58,6 +76,19 @@ struct Setup {
         handler(connections[size_t(s)]->worker(), in);
     }
 };
+
+// The memory a listed ring row takes, all of it: the row, its texts on the wire,
+// the list's share. Runs first, so the heap has no freed memory to hand back.
+void BM_RingRowResident(benchmark::State& state)
+{
+    double perRow = 0;
+    for (auto _ : state) {
+        Setup setup(100000, 16);
+        perRow = setup.residentBytesPerRow;
+    }
+    state.counters["resident_bytes_per_row"] = perRow;
+}
+BENCHMARK(BM_RingRowResident)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Wire (inflated) to model: read the rows and merge them into the lobby list.
 void BM_WireToModel(benchmark::State& state)
@@ -79,7 +110,7 @@ BENCHMARK(BM_WireToModel)
     ->Args({5000, 1})
     ->Args({40000, 8})
     ->Args({80000, 16})
-    ->Args({100000, 1})
+    ->Args({100000, 16})
     ->Unit(benchmark::kMicrosecond);
 
 // The same push as it arrives: inflate, then wire to model.
@@ -226,6 +257,7 @@ int main(int argc, char** argv)
         R{"BM_CompressedWireToModel/rows:300", "BM_InflateAlone/rows:300", {"BM_WireToModel/rows:300/servers:1"}, "<= 1.5"},
         R{"BM_CompressedWireToModel/rows:5000", "BM_InflateAlone/rows:5000", {"BM_WireToModel/rows:5000/servers:1"}, "<= 1.5"},
         R{"BM_WireToModel/rows:40000/servers:8", "BM_WireToModel/rows:5000/servers:1", {}, "~1 (cost follows the pushed rows)"},
+        R{"BM_WireToModel/rows:100000/servers:16", "BM_WireToModel/rows:5000/servers:1", {}, ""},
         R{"BM_PlainReader/rows:300", "BM_MemcpyBody/rows:300", {}, ""},
     });
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -135,11 +135,11 @@ public:
     // Rows of other servers stay; a row that is pushed again is announced as changed.
     void replaceServerRows(const QString& IP_Port, const Rows& rows)
     {
+        if (isSorted() && replaceInPlace(IP_Port, rows))
+            return;
         Rows fresh;
         merge(fresh, rows);
         if (isSorted()) {
-            if (replaceInPlace(IP_Port, fresh))
-                return;
             // The server's rows out, its new rows sorted and merged with the others as
             // two sorted runs; a key another server lists takes the long road below.
             if (std::none_of(fresh.cbegin(), fresh.cend(), [&](const RowPtr& r) {
@@ -264,33 +264,45 @@ private:
 
     // A server's push of the rows it listed before, each sorting where its old row
     // does: every row is replaced where it stands, at the cost of the pushed rows only.
-    bool replaceInPlace(const QString& IP_Port, const Rows& fresh)
+    bool replaceInPlace(const QString& IP_Port, const Rows& rows)
     {
         if constexpr (HAS_SERVER) {
-            if (fresh.isEmpty() || m_serverRows.value(IP_Port) != fresh.size())
+            const auto listed = m_serverRows.constFind(IP_Port);
+            if (rows.isEmpty() || listed == m_serverRows.constEnd() || *listed != rows.size())
                 return false;
-            for (const RowPtr& r : fresh) {
-                const RowPtr old = m_byKey.value(Traits::key(*r));
-                if (!old || Traits::server(*old) != IP_Port || Traits::less(*old, *r) || Traits::less(*r, *old))
+            std::vector<bool> seen(size_t(m_rows.size()), false);
+            std::vector<int> at;
+            at.reserve(size_t(rows.size()));
+            for (const RowPtr& r : rows) {
+                if (!r || Traits::server(*r) != IP_Port)
                     return false;
+                const auto old = m_byKey.constFind(Traits::key(*r));
+                if (old == m_byKey.constEnd() || Traits::server(**old) != IP_Port || Traits::less(**old, *r)
+                    || Traits::less(*r, **old))
+                    return false;
+                const int i = indexOfKey(Traits::key(*r));
+                if (seen[size_t(i)])
+                    return false; // a key pushed twice: the long road keeps the later row
+                seen[size_t(i)] = true;
+                at.push_back(i);
             }
+            // Every row of the server is pushed again, once, with its own place.
             std::vector<int> replaced;
-            replaced.reserve(size_t(fresh.size()));
-            for (const RowPtr& r : fresh) {
-                const qint32 key = Traits::key(*r);
-                const int i = indexOfKey(key);
+            replaced.reserve(at.size());
+            for (size_t k = 0; k < at.size(); ++k) {
+                const RowPtr& r = rows[qsizetype(k)];
+                const int i = at[k];
                 if (m_rows[i] == r)
                     continue;
-                dropKey(key);
                 m_rows[i] = r;
-                putKey(r);
+                m_byKey[Traits::key(*r)] = r;
                 replaced.push_back(i);
             }
             announceDataChanged(replaced);
             return true;
         }
         Q_UNUSED(IP_Port);
-        Q_UNUSED(fresh);
+        Q_UNUSED(rows);
         return false;
     }
 
