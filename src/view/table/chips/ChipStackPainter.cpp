@@ -14,8 +14,9 @@ ChipStackPainter::ChipStackPainter(QQuickItem* parent)
     setAntialiasing(true);
 }
 
-void ChipStackPainter::setChips(Chips* chips)
+void ChipStackPainter::setChips(QObject* object)
 {
+    Chips* chips = qobject_cast<Chips*>(object);
     if (chips == m_chips)
         return;
     disconnect(m_connection);

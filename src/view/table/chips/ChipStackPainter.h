@@ -14,12 +14,13 @@ namespace felt {
 class ChipStackPainter : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(felt::Chips* chips READ chips WRITE setChips NOTIFY chipsChanged)
+    // A Chips box; anything else draws nothing.
+    Q_PROPERTY(QObject* chips READ chips WRITE setChips NOTIFY chipsChanged)
 public:
     explicit ChipStackPainter(QQuickItem* parent = nullptr);
 
-    Chips* chips() const { return m_chips; }
-    void setChips(Chips* chips);
+    QObject* chips() const { return m_chips; }
+    void setChips(QObject* chips);
 
     void paint(QPainter* painter) override;
     // One chip, seen slightly from above, in the box (x, y, w, h) of the stack.
