@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DevRoomsCashier.h"
 #include "DevTable.h"
 #include "RoomWire.h"
 #include "ScriptedGameServer.h"
@@ -9,6 +10,7 @@
 #include <QHash>
 #include <QList>
 #include <functional>
+#include <memory>
 
 namespace felt::test {
 
@@ -53,6 +55,7 @@ private:
     QList<Room> m_rooms;
     QList<QPair<qint32, Room>> m_invites; // invitation id and the room it is for
     qint32 m_nextRoomID;
+    std::unique_ptr<DevRoomsCashier> m_cashier;
 };
 
 } // namespace felt::test
