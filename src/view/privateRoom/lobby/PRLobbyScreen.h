@@ -204,6 +204,7 @@ private:
     // The league's standings, prize schedule and pot editor; false for another tool.
     bool openLeagueTool(const QString& name);
     void openHandHistory();
+    void openScreen(const ScreenConfigPtr& config);
     // The cashier and member tools; false for a name that is not one of them.
     bool runCashierTool(const QString& name);
 
