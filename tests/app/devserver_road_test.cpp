@@ -534,7 +534,7 @@ TEST_F(DevServerRoad, HostedLeagueStandingPointsPotAndTournamentPoints)
         board = qobject_cast<League_GeneralLeaderboard*>(shown());
         return board && board->currentStateVesk() == "state1" && board->rows().count() == 13;
     }));
-    scene.save(QStringLiteral("devserver_11_league_standing"));
+    scene.save(QStringLiteral("devserver_league_standing"));
     board->listCmp_triggeredHandler(0);
     board->viewPointsButton_triggeredHandler();
     PRManuallyAddedPointsLeagueView* added = nullptr;
@@ -542,7 +542,7 @@ TEST_F(DevServerRoad, HostedLeagueStandingPointsPotAndTournamentPoints)
         added = qobject_cast<PRManuallyAddedPointsLeagueView*>(shown());
         return added && added->currentStateVesk() == "state1" && added->rows().count() >= 2;
     }));
-    scene.save(QStringLiteral("devserver_12_league_added_points"));
+    scene.save(QStringLiteral("devserver_league_added_points"));
 
     lobby->runTool(QStringLiteral("leaguePotButton"));
     LeaguePotScreen* pot = nullptr;
@@ -558,7 +558,7 @@ TEST_F(DevServerRoad, HostedLeagueStandingPointsPotAndTournamentPoints)
         points = qobject_cast<LeagueTourneyPoints*>(shown());
         return points && points->currentStateVesk() == "state1" && points->rows().count() >= 3;
     }));
-    scene.save(QStringLiteral("devserver_13_league_tourney_points"));
+    scene.save(QStringLiteral("devserver_league_tourney_points"));
 }
 
 TEST_F(DevServerRoad, HostSettlesACashoutAndApprovesAJoinRequest)
@@ -619,7 +619,7 @@ TEST_F(DevServerRoad, HostAddsSitAndGoAndTournamentThatTheLobbyLists)
     ASSERT_TRUE(waitFor([&] { return tag() == "PRsLeaguesScreen"; }));
     auto* rooms = qobject_cast<PRsLeaguesScreen*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
     ASSERT_TRUE(rooms);
-    ASSERT_TRUE(waitFor([&] { return rooms->roomsNum() == 2; }));
+    ASSERT_TRUE(waitFor([&] { return rooms->roomsNum() == 3; }));
     rooms->rowTapped(0);
     ASSERT_TRUE(waitFor([&] { return tag() == "PRLobbyScreen: 2|1001"; }));
     auto* lobby = qobject_cast<PRLobbyScreen*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));

@@ -87,7 +87,7 @@ const QList<Tool>& toolTable()
         { "renewLeagueButton", "RenewLeague", HOST, [](const RoomRights& r) { return r.canRenewLeague; } },
         { "appearsInSearchButton", "AppearsInSearch", HOST, [](const RoomRights& r) { return r.showHostTab; } },
         { "closeRoomButton", "CloseRoom", HOST, [](const RoomRights& r) { return r.canCloseRoom; } },
-        { "leagueRankingButton", "LeagueRanking", MAIN, [](const RoomRights& r) { return r.showLeagueStandings; } },
+        { "leagueRankingButton", "LeagueStandingButton", MAIN, [](const RoomRights& r) { return r.showLeagueStandings; } },
         { "ringGameRankingsButton", "LeagueRingGameRankings", MAIN, [](const RoomRights& r) { return r.showLeagueStandings; } },
         { "leaguePrizeScheduleButton", "LeaguePrizeSchedule", MAIN, [](const RoomRights& r) { return r.showLeagueStandings; } },
         { "leaguePotButton", "LeaguePotPayout", HOST, [](const RoomRights& r) { return r.canEditLeaguePot; } },
