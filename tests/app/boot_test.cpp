@@ -211,6 +211,8 @@ TEST_F(Boot, EveryNamedPictureIsFoundOnceTheAssetQueueHasLoaded)
         QImageReader reader(path);
         EXPECT_FALSE(reader.read().isNull()) << reader.errorString().toStdString();
     }
+    // The chooser's opening spinner goes once its creation completes.
+    EXPECT_TRUE(waitFor([] { return PopupManager::instance()->popUpsOfType(QStringLiteral("ScreenLoadingAnimation")).isEmpty(); }));
     save(QStringLiteral("boot_language"));
 }
 
