@@ -34,6 +34,9 @@ struct RoomRights {
     // The one-step add-chips popup is the host's; everyone else gets the confirming one.
     bool useHostAddChipsPopup = false;
     bool leaderboardAsHost = false;
+    // The chips list and the ban list of the Host tab.
+    bool canViewChips = false;
+    bool canBanMembers = false;
 };
 
 } // namespace felt

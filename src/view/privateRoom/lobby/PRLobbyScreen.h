@@ -198,6 +198,8 @@ private:
     void renewLeague();
     void openInvite();
     void openHandHistory();
+    // The member, chips and ban tools; false for any other name.
+    bool openMemberTool(const QString& name);
 
     std::shared_ptr<Lobby> m_lobby;
     std::shared_ptr<RoomSpecificListener> m_roomListener;
