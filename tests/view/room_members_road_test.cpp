@@ -270,8 +270,6 @@ TEST_F(RoomMembersRoadTest, HostMembersChipsAndSubHostToggle)
     LobbyEventDispatcher::dispatch_LOBBY_DIALOG(QStringLiteral("Not enough chips"));
     settleFor(30);
     EXPECT_EQ(add->currentStateVesk(), "form");
-    PopupManager::instance()->removePopUp(PopupManager::instance()->topPopUp(), true); // the server's notice
-    settleFor(20);
     answerTopPopup(Texts::loc("OK"));
     EXPECT_EQ(count(Move::c_privateRooms_addChipsToPlayer), 2);
     // Confirmed: the popup closes 1/16 s later and the open chips list asks again.
