@@ -65,7 +65,7 @@ void DevRoomsMembers::sendBans(int c, const Room& r)
     for (const Member& m : r.members)
         if (m.playerID != m_account.playerID)
             p.i32(r.roomTypeID).i32(r.roomID).i32(m.playerID).str(m.nickname).boolean(m.banned);
-    m_send(c, p.payload());
+    m_send(c, p.compressedPayload());
 }
 
 bool DevRoomsMembers::answer(int c, qint32 id, WireReader& in)
@@ -99,7 +99,7 @@ bool DevRoomsMembers::answer(int c, qint32 id, WireReader& in)
         for (const Member& m : r->members)
             p.i32(r->roomID * 10 + ++n).i32(r->roomTypeID).i32(r->roomID).i32(m.playerID).i32(m.roleID).str(m.nickname)
                 .str(QString()).money(m.amount).money(0);
-        m_send(c, p.payload());
+        m_send(c, p.compressedPayload());
         break;
     }
     case Move::c_privateRoom_viewPlayersAsHostWithAgent: {
@@ -108,7 +108,7 @@ bool DevRoomsMembers::answer(int c, qint32 id, WireReader& in)
         for (const Member& m : r->members)
             p.i32(r->roomTypeID).i32(r->roomID).i32(m.playerID).money(m.totalAdded).money(m.amount).str(m.nickname)
                 .i32(m.roleID).i32(m.agentID).str(m.agentName);
-        m_send(c, p.payload());
+        m_send(c, p.compressedPayload());
         break;
     }
     case Move::c_privateRoom_viewPlayerChips2:

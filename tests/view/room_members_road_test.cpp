@@ -9,6 +9,7 @@
 
 #include "Loc.h"
 #include "constants/GameConstants.h"
+#include "privateRoom/PRAddChipsDialogHelperModel.h"
 #include "view/helpers/PopupManager.h"
 #include "view/helpers/Texts.h"
 #include "view/league/points/PRDeleteChipsDialog.h"
@@ -114,18 +115,29 @@ protected:
             << text.toStdString();
         click(button);
     }
+    // The newest popup with that logic (a field's error bubble may stand above it).
     template <class Logic>
     Logic* topPopup() const
     {
-        QQuickItem* top = PopupManager::instance()->topPopUp();
-        return top ? qobject_cast<Logic*>(top->property("logic").value<QObject*>()) : nullptr;
+        const QList<QQuickItem*> all = PopupManager::instance()->popUps();
+        for (auto it = all.rbegin(); it != all.rend(); ++it)
+            if (auto* l = qobject_cast<Logic*>((*it)->property("logic").value<QObject*>()))
+                return l;
+        return nullptr;
     }
-    void type(const QString& text)
+    static QQuickItem* viewOf(QObject* logic) { return logic ? qobject_cast<QQuickItem*>(logic->parent()) : nullptr; }
+    void type(QObject* logic, const QString& text)
     {
-        QQuickItem* input = visibleIn(PopupManager::instance()->topPopUp(), QStringLiteral("amountInput"));
+        QQuickItem* input = visibleIn(viewOf(logic), QStringLiteral("amountInput"));
         ASSERT_TRUE(input);
         input->setProperty("text", text);
         settleFor(20);
+    }
+    void press(QObject* logic, const QString& text)
+    {
+        QQuickItem* button = nullptr;
+        ASSERT_TRUE(waitFor([&] { return (button = findButtonIn(viewOf(logic), text)) != nullptr; })) << text.toStdString();
+        click(button);
     }
     void shoot(const QString& name)
     {
@@ -159,7 +171,7 @@ protected:
         p.i32(2).i32(roomID).i32(qint32(rows.size()));
         for (const auto& [id, nick, banned] : rows)
             p.i32(2).i32(roomID).i32(id).str(nick).boolean(banned);
-        send(p);
+        server.sendPayload(0, p.compressedPayload());
     }
 
     EventListener root;
@@ -184,7 +196,7 @@ TEST_F(RoomMembersRoadTest, HostMembersChipsAndSubHostToggle)
         p.i32(2).i32(roomID).i32(ME).money(0).money(1800).str(QStringLiteral("alice")).i32(0).i32(-1).str(QString());
         p.i32(2).i32(roomID).i32(ANNA).money(500).money(320.5).str(QStringLiteral("<b>Anna</b>")).i32(1).i32(12).str(QStringLiteral("Max"));
         p.i32(2).i32(roomID).i32(BORIS).money(200).money(0).str(QStringLiteral("Boris")).i32(borisRole).i32(-1).str(QString());
-        send(p);
+        server.sendPayload(0, p.compressedPayload());
     };
     memberList(99, 1);
     settleFor(50);
@@ -244,22 +256,22 @@ TEST_F(RoomMembersRoadTest, HostMembersChipsAndSubHostToggle)
     auto* add = topPopup<PRAddChipsAsHostDialog>();
     ASSERT_TRUE(add);
     EXPECT_EQ(add->nickname(), "Anna");
-    answerTopPopup(Texts::loc("OK"));
+    press(add, Texts::loc("OK"));
     EXPECT_EQ(add->errorString(), Loc("AmountFieldRequired"));
     for (const char* bad : { "0", "0.00", ".", "1 2" }) {
-        type(QString::fromLatin1(bad));
-        answerTopPopup(Texts::loc("OK"));
+        type(add, QString::fromLatin1(bad));
+        press(add, Texts::loc("OK"));
         EXPECT_EQ(add->errorString(), Loc("AmountGreaterThan0")) << bad;
     }
     shoot(QStringLiteral("room_chips_add_refused"));
     EXPECT_EQ(count(Move::c_privateRooms_addChipsToPlayer), 0);
     // 12.34 goes as 1234 hundredths; the loading look keeps its Cancel.
-    type(QStringLiteral("12.34"));
-    answerTopPopup(Texts::loc("OK"));
+    type(add, QStringLiteral("12.34"));
+    press(add, Texts::loc("OK"));
     EXPECT_EQ(last(Move::c_privateRooms_addChipsToPlayer),
         expected(Move::c_privateRooms_addChipsToPlayer, { ME, 2, ROOM, ANNA }, 1234));
     EXPECT_EQ(add->currentStateVesk(), "loading");
-    auto* loadingCancel = PopupManager::instance()->topPopUp()->property("loadingCancel").value<QQuickItem*>();
+    auto* loadingCancel = viewOf(add)->property("loadingCancel").value<QQuickItem*>();
     ASSERT_TRUE(loadingCancel);
     EXPECT_TRUE(loadingCancel->isVisible());
     shoot(QStringLiteral("room_chips_add_loading"));
@@ -270,7 +282,7 @@ TEST_F(RoomMembersRoadTest, HostMembersChipsAndSubHostToggle)
     LobbyEventDispatcher::dispatch_LOBBY_DIALOG(QStringLiteral("Not enough chips"));
     settleFor(30);
     EXPECT_EQ(add->currentStateVesk(), "form");
-    answerTopPopup(Texts::loc("OK"));
+    press(add, Texts::loc("OK"));
     EXPECT_EQ(count(Move::c_privateRooms_addChipsToPlayer), 2);
     // Confirmed: the popup closes 1/16 s later and the open chips list asks again.
     const int chipQueries = count(Move::c_privateRoom_viewPlayerChips2);
@@ -285,15 +297,15 @@ TEST_F(RoomMembersRoadTest, HostMembersChipsAndSubHostToggle)
     click(inRow("chipsRow2", "deleteChipsButton"));
     auto* del = topPopup<PRDeleteChipsDialog>();
     ASSERT_TRUE(del);
-    type(QStringLiteral("5"));
+    type(del, QStringLiteral("5"));
     shoot(QStringLiteral("room_chips_delete"));
-    answerTopPopup(Texts::loc("OK"));
+    press(del, Texts::loc("OK"));
     EXPECT_EQ(last(Move::c_privateRooms_deleteChipsToPlayer),
         expected(Move::c_privateRooms_deleteChipsToPlayer, { ME, 2, ROOM, BORIS }, 500));
     // The room's return-from-loading notice is a refusal too.
     send(PayloadBuilder(Move::s_privateRooms_genericHelper_returnFromLoadingState).i32(2).i32(ROOM));
     ASSERT_TRUE(waitFor([&] { return del->currentStateVesk() == "form"; }));
-    answerTopPopup(Texts::loc("Cancel"));
+    click(viewOf(del)->property("cancelButton").value<QQuickItem*>());
     settleFor(30, 0.2);
     EXPECT_EQ(PopupManager::instance()->topPopUp(), nullptr);
 }
@@ -332,24 +344,24 @@ TEST_F(RoomMembersRoadTest, TheViewersRolePicksTheAddChipsPopup)
     auto* add = topPopup<PRAddChipsAsSubHostDialog>();
     ASSERT_TRUE(add);
     EXPECT_EQ(add->currentStateVesk(), "addView");
-    answerTopPopup(Texts::loc("Confirm"));
+    press(add, Texts::loc("Confirm"));
     EXPECT_EQ(add->errorString(), Loc("AmountFieldRequired"));
     EXPECT_EQ(add->currentStateVesk(), "addView");
-    type(QStringLiteral("5"));
+    type(add, QStringLiteral("5"));
     shoot(QStringLiteral("room_chips_sub_host_amount"));
-    answerTopPopup(Texts::loc("Confirm"));
+    press(add, Texts::loc("Confirm"));
     EXPECT_EQ(add->currentStateVesk(), "confirmView");
     EXPECT_EQ(count(Move::c_privateRooms_addChipsToPlayerAsSubHost), 0);
     shoot(QStringLiteral("room_chips_sub_host_confirm"));
-    answerTopPopup(Texts::loc("OK"));
+    press(add, Texts::loc("OK"));
     EXPECT_EQ(last(Move::c_privateRooms_addChipsToPlayerAsSubHost),
         expected(Move::c_privateRooms_addChipsToPlayerAsSubHost, { ME, 2, ROOM, ANNA }, 500));
     // Refused: the amount view again with the amount kept; then confirmed, it closes and the list reloads.
     send(PayloadBuilder(Move::s_privateRooms_addChipsToPlayerAsSubHost).i32(ROOM).boolean(false));
     ASSERT_TRUE(waitFor([&] { return add->currentStateVesk() == "addView"; }));
-    EXPECT_EQ(visibleIn(PopupManager::instance()->topPopUp(), QStringLiteral("amountInput"))->property("text").toString(), "5");
-    answerTopPopup(Texts::loc("Confirm"));
-    answerTopPopup(Texts::loc("OK"));
+    EXPECT_EQ(visibleIn(viewOf(add), QStringLiteral("amountInput"))->property("text").toString(), "5");
+    press(add, Texts::loc("Confirm"));
+    press(add, Texts::loc("OK"));
     const int chipQueries = count(Move::c_privateRoom_viewPlayerChips2);
     send(PayloadBuilder(Move::s_privateRooms_addChipsToPlayerAsSubHost).i32(ROOM).boolean(true));
     ASSERT_TRUE(waitFor([&] { return count(Move::c_privateRoom_viewPlayerChips2) == chipQueries + 1; }));
@@ -455,7 +467,7 @@ TEST_F(RoomMembersRoadTest, PlayerSeesTheMembersView)
     p.i32(ROOM).i32(2);
     p.i32(9001).i32(2).i32(ROOM).i32(ME).i32(0).str(QStringLiteral("alice")).str(QStringLiteral("file:///etc/passwd")).money(0).money(0);
     p.i32(9002).i32(2).i32(ROOM).i32(ANNA).i32(1).str(QStringLiteral("Anna")).str(QString()).money(10).money(0);
-    send(p);
+    server.sendPayload(0, p.compressedPayload());
     ASSERT_TRUE(waitFor([&] { return members->currentStateVesk() == "loaded" && members->count() == 2; }));
     // The member id shown is the membership's, not the player's.
     EXPECT_EQ(inRow("memberRow1", "roomPlayerID")->property("text").toString(), "9002");

@@ -7,6 +7,7 @@
 #include "network/MessageDispatcher.h"
 #include "network/ServerConnection.h"
 #include "privateRoom/MemberRules.h"
+#include "privateRoom/PRAddChipsDialogHelperModel.h"
 #include "view/helpers/UIHelper.h"
 #include "view/helpers/network/NetworkHelper.h"
 #include "view/helpers/screenManager/ScreenManager.h"
