@@ -50,6 +50,8 @@ DialogOKCancelBackConfirm {
             prompt: Texts.get("Amount", dialog.rev)
             Accessible.name: Texts.get("Amount", dialog.rev)
             errorString: dialog.logic.errorString
+            // Below, where the amount view has room, so the body stays readable.
+            isTopErrorString: false
             onEnter: dialog.confirm()
         }
     }
