@@ -75,12 +75,12 @@ void RoomMemberListScreen::shown()
     setCurrentStateVesk(QStringLiteral("loaded"));
 }
 
-void askSubHostToggle(int roomTypeID, int roomID, int memberPlayerID, int memberRoleID, const QString& nickname)
+void askSubHostToggle(int roomTypeID, int roomID, int memberPlayerID, int memberRoleID)
 {
     const MemberRules::RoleToggle t = MemberRules::roleToggle(memberRoleID);
     if (!t.offered)
         return;
-    UIHelper::alert_YesNo(LocArg(t.questionKey, { nickname }), Loc(QStringLiteral("Sub-HostRole")),
+    UIHelper::alert_YesNo(Loc(t.questionKey), Loc(QStringLiteral("Sub-HostRole")),
         [=](bool yes) {
             if (!yes)
                 return;
@@ -237,7 +237,7 @@ void PRViewPlayersAsHost::updateRoleButton_triggeredHandler(int row)
     const auto& p = m_players[row];
     if (!MemberRules::memberRow(isHostOptionsVisible(), p->roleID, p->agentID).roleEnabled)
         return;
-    askSubHostToggle(m_roomTypeID, m_roomID, p->playerID, p->roleID, p->nickname);
+    askSubHostToggle(m_roomTypeID, m_roomID, p->playerID, p->roleID);
 }
 
 void PRViewPlayersAsHost::resetAgentButton_triggeredHandler(int row)
@@ -356,7 +356,7 @@ void PRViewPlayerChips::updateRoleButton_triggeredHandler(int row)
     const auto& p = m_players[row];
     if (!MemberRules::chipRow(isHostOptionsVisible(), p->roleID).roleEnabled)
         return;
-    askSubHostToggle(m_roomTypeID, m_roomID, p->playerID, p->roleID, p->nickname);
+    askSubHostToggle(m_roomTypeID, m_roomID, p->playerID, p->roleID);
 }
 
 } // namespace felt

@@ -155,6 +155,6 @@ private:
 
 // Asks whether to grant or revoke the member's sub-host role and sends the answer;
 // the member is the one the button was pressed for, whatever the list shows later.
-void askSubHostToggle(int roomTypeID, int roomID, int memberPlayerID, int memberRoleID, const QString& nickname);
+void askSubHostToggle(int roomTypeID, int roomID, int memberPlayerID, int memberRoleID);
 
 } // namespace felt
