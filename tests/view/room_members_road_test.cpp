@@ -17,6 +17,7 @@
 #include "view/privateRoom/bootBan/BanBootPlayerDialog.h"
 #include "view/privateRoom/bootBan/BanBootPlayersViewPlayers.h"
 #include "view/privateRoom/chipsAdd/RoomChipsDialog.h"
+#include "view/privateRoom/dialogs/PRHostPayGoldForPlayerDialog.h"
 #include "view/privateRoom/dialogs/RoomMemberScreens.h"
 #include "view/privateRoom/lobby/PRLobbyScreen.h"
 
@@ -479,6 +480,44 @@ TEST_F(RoomMembersRoadTest, PlayerSeesTheMembersView)
     EXPECT_EQ(current<PRViewPlayers>(), members);
     EXPECT_EQ(members->count(), 2);
     EXPECT_EQ(count(Move::c_privateRooms_viewPlayers), 1);
+}
+
+// A host-paid account's row opens the gold popup for its account and member; the
+// popup sends once and closes at once, also when it could not send.
+TEST_F(RoomMembersRoadTest, HostPaysGoldForAMembersAccount)
+{
+    ASSERT_TRUE(openLobby(GameConstants::ROOM_ROLE_HOST));
+    const QVariantMap record{ { "id", 77 }, { "roomTypeID", 2 }, { "roomID", ROOM }, { "playerID", ANNA },
+        { "nickname", "Anna" }, { "totalAdded", 40.0 }, { "amount", 12.5 } };
+    QQuickItem* row = PopupManager::instance()->pop(QStringLiteral("Item_PRPayForPlayers_LYTA"),
+        { { "modelData", record }, { "index", 0 }, { "width", 600 } }, false, true);
+    ASSERT_TRUE(row);
+    settleFor(30);
+    EXPECT_EQ(visibleIn(row, QStringLiteral("amount"))->property("text").toString(), "12.50");
+    click(visibleIn(row, QStringLiteral("addGoldButton")));
+    auto* gold = topPopup<PRHostPayGoldForPlayerDialog>();
+    ASSERT_TRUE(gold);
+    EXPECT_EQ(gold->accountID(), 77);
+    press(gold, Texts::loc("OK"));
+    EXPECT_EQ(gold->errorString(), Loc("AmountFieldRequired"));
+    type(gold, QStringLiteral("12.5"));
+    shoot(QStringLiteral("room_host_pays_gold"));
+    press(gold, Texts::loc("OK"));
+    EXPECT_EQ(last(Move::c_privateRooms_host_pay_for_player_addGold),
+        expected(Move::c_privateRooms_host_pay_for_player_addGold, { ME, 2, ROOM, 77, ANNA }, 1250));
+    settleFor(30, 0.2);
+    EXPECT_EQ(topPopup<PRHostPayGoldForPlayerDialog>(), nullptr);
+
+    // Not logged in: nothing goes, and the popup still closes.
+    connection->isLoggedIn = false;
+    click(visibleIn(row, QStringLiteral("addGoldButton")));
+    gold = topPopup<PRHostPayGoldForPlayerDialog>();
+    ASSERT_TRUE(gold);
+    type(gold, QStringLiteral("3"));
+    press(gold, Texts::loc("OK"));
+    settleFor(30, 0.2);
+    EXPECT_EQ(topPopup<PRHostPayGoldForPlayerDialog>(), nullptr);
+    EXPECT_EQ(count(Move::c_privateRooms_host_pay_for_player_addGold), 1);
 }
 
 } // namespace
