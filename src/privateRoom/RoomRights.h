@@ -37,6 +37,13 @@ struct RoomRights {
     // The chips list and the ban list of the Host tab.
     bool canViewChips = false;
     bool canBanMembers = false;
+
+    // The cashier's and the member finder's tools.
+    bool canFindMembers = false;
+    bool canSettleCashouts = false;
+    // It is the host's own gold that pays.
+    bool canPayForPlayers = false;
+    bool canAnswerJoinRequests = false;
 };
 
 } // namespace felt

@@ -66,15 +66,15 @@ auto find(const L& list, qint32 playerID)
 TEST(DevRoomsMembers, ChipsMoveAndARemovalAboveTheAmountIsRefused)
 {
     Capture c;
-    EXPECT_DOUBLE_EQ(find(c.chips(), MARTA)->amount, 2450.5);
+    EXPECT_DOUBLE_EQ(find(c.chips(), MARTA)->amount, 15000);
     ASSERT_TRUE(c.request(PayloadBuilder(Move::c_privateRooms_addChipsToPlayer).i32(1001).i32(2).i32(HOME).i32(MARTA).money(12.34)));
     EXPECT_EQ(c.lastId(), Move::s_privateRooms_addChipsToPlayer_success);
     auto marta = find(c.chips(), MARTA);
-    EXPECT_DOUBLE_EQ(marta->amount, 2462.84);
-    EXPECT_DOUBLE_EQ(marta->totalAdded, 3012.34);
-    ASSERT_TRUE(c.request(PayloadBuilder(Move::c_privateRooms_deleteChipsToPlayer).i32(1001).i32(2).i32(HOME).i32(JONAS).money(5000)));
+    EXPECT_DOUBLE_EQ(marta->amount, 15012.34);
+    EXPECT_DOUBLE_EQ(marta->totalAdded, 20012.34);
+    ASSERT_TRUE(c.request(PayloadBuilder(Move::c_privateRooms_deleteChipsToPlayer).i32(1001).i32(2).i32(HOME).i32(JONAS).money(9000.01)));
     EXPECT_EQ(c.lastId(), Move::s_privateRooms_genericHelper_returnFromLoadingState);
-    EXPECT_DOUBLE_EQ(find(c.chips(), JONAS)->amount, 980);
+    EXPECT_DOUBLE_EQ(find(c.chips(), JONAS)->amount, 9000);
     // A message of another feature is left to it.
     EXPECT_FALSE(c.request(PayloadBuilder(Move::c_privateRooms_getList_both).i32(1001)));
 }

@@ -15,11 +15,11 @@ DevRoomsMembers::DevRoomsMembers(int serverId, const DevAccount& account, Send s
     Room home;
     home.roomID = serverId * 1000 + 1;
     home.members = {
-        { account.playerID, account.nickname, G::ROOM_ROLE_HOST, 5000, 5000, -1, QString(), false },
-        { 2101, QStringLiteral("Marta"), G::ROOM_ROLE_SUB_HOST, 3000, 2450.5, 41, QStringLiteral("Max"), false },
-        { 2102, QStringLiteral("Jonas"), G::ROOM_ROLE_PLAYER, 1500, 980, 41, QStringLiteral("Max"), false },
-        { 2103, QStringLiteral("Priya"), G::ROOM_ROLE_PLAYER, 800, 1210.75, -1, QString(), false },
-        { 2104, QStringLiteral("Oskar"), G::ROOM_ROLE_PLAYER, 400, 0, -1, QString(), true },
+        { account.playerID, account.nickname, G::ROOM_ROLE_HOST, 0, 5000, -1, QString(), false },
+        { 2101, QStringLiteral("Marta"), G::ROOM_ROLE_SUB_HOST, 20000, 15000, 41, QStringLiteral("Max"), false },
+        { 2102, QStringLiteral("Jonas"), G::ROOM_ROLE_PLAYER, 12000, 9000, 41, QStringLiteral("Max"), false },
+        { 2103, QStringLiteral("Priya"), G::ROOM_ROLE_PLAYER, 5000, 4210.5, -1, QString(), false },
+        { 2104, QStringLiteral("Viktor"), G::ROOM_ROLE_PLAYER, 3000, 0, -1, QString(), true },
     };
     m_rooms.append(home);
     Room friends;
@@ -66,6 +66,25 @@ void DevRoomsMembers::sendBans(int c, const Room& r)
         if (m.playerID != m_account.playerID)
             p.i32(r.roomTypeID).i32(r.roomID).i32(m.playerID).str(m.nickname).boolean(m.banned);
     m_send(c, p.compressedPayload());
+}
+
+void DevRoomsMembers::follow(const ScriptedGameServer::Frame& f)
+{
+    if (f.welcome)
+        return;
+    try {
+        WireReader in(f.payload);
+        if (in.readInt() != Move::c_privateRooms_sub_host_grantRevoke)
+            return;
+        in.readInt();
+        in.readInt();
+        Room* r = room(in.readInt());
+        Member* m = r ? member(*r, in.readInt()) : nullptr;
+        const bool grant = in.readInt() != 0;
+        if (m && m->roleID != GameConstants::ROOM_ROLE_HOST)
+            m->roleID = grant ? GameConstants::ROOM_ROLE_SUB_HOST : GameConstants::ROOM_ROLE_PLAYER;
+    } catch (const DecodeError&) {
+    }
 }
 
 bool DevRoomsMembers::answer(int c, qint32 id, WireReader& in)

@@ -20,6 +20,9 @@ public:
 
     DevRoomsMembers(int serverId, const DevAccount& account, Send send);
 
+    // Takes in a change that another part of the dev rooms answers (the sub-host
+    // toggle of the member finder), so both show the same roles.
+    void follow(const ScriptedGameServer::Frame& f);
     // True when the message was the members' to answer; reads `in` only then.
     bool answer(int c, qint32 id, WireReader& in);
 

@@ -200,6 +200,8 @@ private:
     void openHandHistory();
     // The member, chips and ban tools; false for any other name.
     bool openMemberTool(const QString& name);
+    // The cashier and member tools; false for a name that is not one of them.
+    bool runCashierTool(const QString& name);
 
     std::shared_ptr<Lobby> m_lobby;
     std::shared_ptr<RoomSpecificListener> m_roomListener;
