@@ -30,6 +30,8 @@ RoomRights RoomRights::of(int roleID, int roomTypeID)
     r.useHostAddChipsPopup = host;
     r.leaderboardAsHost = staff;
     r.showLeagueStandings = league;
+    r.canViewChips = staff;
+    r.canBanMembers = staff;
     r.canFindMembers = staff;
     r.canSettleCashouts = staff;
     r.canPayForPlayers = host;

@@ -36,6 +36,9 @@ struct RoomRights {
     bool leaderboardAsHost = false;
     // A league's standings and prize schedule, for every member.
     bool showLeagueStandings = false;
+    // The chips list and the ban list of the Host tab.
+    bool canViewChips = false;
+    bool canBanMembers = false;
 
     // The cashier's and the member finder's tools.
     bool canFindMembers = false;

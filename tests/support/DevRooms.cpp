@@ -30,6 +30,7 @@ DevRooms::DevRooms(int serverId, const DevAccount& account, std::function<QStrin
     , m_addTable(std::move(addTable))
     , m_nextRoomID(serverId * 1000 + 10)
     , m_leagues(serverId, account.playerID, account.nickname, m_send)
+    , m_members(serverId, account, m_send)
 {
     const auto make = [](qint32 type, qint32 id, const char* name, qint32 role, int members, double chips) {
         Room r;
@@ -151,6 +152,7 @@ bool DevRooms::handle(int c, const ScriptedGameServer::Frame& f)
 {
     if (f.welcome)
         return false;
+    m_members.follow(f);
     if (m_leagues.handle(c, f) || m_cashier->handle(c, f))
         return true;
     try {
@@ -166,6 +168,8 @@ bool DevRooms::handle(int c, const ScriptedGameServer::Frame& f)
 
 bool DevRooms::answer(int c, qint32 id, WireReader& in)
 {
+    if (m_members.answer(c, id, in))
+        return true;
     switch (id) {
     case Move::c_privateRooms_getList_both:
         sendList(c);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DevRoomsLeagues.h"
+#include "DevRoomsMembers.h"
 #include "DevRoomsTourneys.h"
 #include "DevRoomsCashier.h"
 #include "DevTable.h"
@@ -58,6 +59,7 @@ private:
     QList<QPair<qint32, Room>> m_invites; // invitation id and the room it is for
     qint32 m_nextRoomID;
     DevRoomsLeagues m_leagues;
+    DevRoomsMembers m_members;
     std::unique_ptr<DevRoomsTourneys> m_tourneys;
     std::unique_ptr<DevRoomsCashier> m_cashier;
 };

@@ -8,10 +8,12 @@
 #include "events/responses/PrivateRoomResponses.h"
 #include "network/MessageDispatcher.h"
 #include "network/ServerConnection.h"
+#include "privateRoom/PRAddChipsDialogHelperModel.h"
 #include "util/Utils.h"
 #include "view/helpers/UIHelper.h"
 #include "view/helpers/network/NetworkHelper.h"
 #include "view/helpers/screenManager/ScreenManager.h"
+#include "view/privateRoom/chipsAdd/RoomChipsDialog.h"
 #include "view/privateRoom/connecting/ConnectingPrivateRoom.h"
 #include "view/privateRoom/dialogs/PRViewInvites.h"
 #include "view/privateRoom/lobby/PRLobbyScreen.h"
@@ -90,6 +92,12 @@ void bindPrivateRoomOpeners(EventListener& root)
                 Loc(QStringLiteral("ViewInvites")), Loc(QStringLiteral("Close")));
         });
     // A shortage of gold is told by the store's insufficient-gold notice.
+    // The add-chips popup of the asking viewer's role.
+    root.bindTyped<std::shared_ptr<PRAddChipsDialogHelperModel>>(LED::PRIVATE_ROOM_ADD_CHIPS_DIALOG_POP,
+        [](const std::shared_ptr<PRAddChipsDialogHelperModel>& m) {
+            if (m)
+                openAddChipsDialog(m->roomTypeID, m->roomID, m->nickname, m->addPlayerID, m->roleID);
+        });
 }
 
 } // namespace felt

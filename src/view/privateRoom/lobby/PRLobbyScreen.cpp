@@ -29,6 +29,8 @@
 #include "view/privateRoom/dialogs/RoomSettingsDialogs.h"
 #include "view/privateRoom/dialogs/create/TourneyForm.h"
 #include "view/privateRoom/dialogs/invite/PRInvite.h"
+#include "view/privateRoom/bootBan/BanBootPlayersViewPlayers.h"
+#include "view/privateRoom/dialogs/RoomMemberScreens.h"
 
 #include <QLoggingCategory>
 #include <QVariantMap>
@@ -79,13 +81,17 @@ struct Tool {
 const QList<Tool>& toolTable()
 {
     static const QList<Tool> tools = {
+        { "viewPlayersButton", "Members", MAIN, [](const RoomRights&) { return true; } },
         { "handHistoriesButton", "HandHistory", MAIN, [](const RoomRights&) { return true; } },
         { "leaguesPreviousSeasonsButton", "PreviousSeasons", MAIN, [](const RoomRights& r) { return r.roomTypeID == 3; } },
+        { "chipsButton", "Chips", HOST, [](const RoomRights& r) { return r.canViewChips; } },
+        { "playersButton", "Members", HOST, [](const RoomRights& r) { return r.membersAsHost; } },
         { "invitePlayerButton", "InvitePlayer", HOST, [](const RoomRights& r) { return r.canInvite; } },
         { "payGoldForPlayersButton", "HostPaysGold", HOST, [](const RoomRights& r) { return r.showHostTab; } },
         { "extendRoomTimeButton", "ExtendRoom", HOST, [](const RoomRights& r) { return r.showExtendRoomTime; } },
         { "renewLeagueButton", "RenewLeague", HOST, [](const RoomRights& r) { return r.canRenewLeague; } },
         { "appearsInSearchButton", "AppearsInSearch", HOST, [](const RoomRights& r) { return r.showHostTab; } },
+        { "host_banBootPlayersButton", "BanBootPlayers", HOST, [](const RoomRights& r) { return r.canBanMembers; } },
         { "closeRoomButton", "CloseRoom", HOST, [](const RoomRights& r) { return r.canCloseRoom; } },
         { "leagueRankingButton", "LeagueStandingButton", MAIN, [](const RoomRights& r) { return r.showLeagueStandings; } },
         { "ringGameRankingsButton", "LeagueRingGameRankings", MAIN, [](const RoomRights& r) { return r.showLeagueStandings; } },
@@ -616,7 +622,7 @@ void PRLobbyScreen::runTool(const QString& name)
         // A control the role does not have is not run, whoever calls.
         if (!t.visible(m_rights))
             return;
-        if (openLeagueTool(name) || runCashierTool(name))
+        if (openLeagueTool(name) || openMemberTool(name) || runCashierTool(name))
             return;
         if (name == QLatin1String("handHistoriesButton"))
             openHandHistory();
@@ -648,6 +654,29 @@ void PRLobbyScreen::invitesFromSearchNotificationWidget_touchHandler()
     // The badge opens what the join-requests button opens, for those who answer requests.
     if (m_rights.canAnswerJoinRequests)
         runCashierTool(QStringLiteral("invitesFromSearchButton"));
+}
+
+bool PRLobbyScreen::openMemberTool(const QString& name)
+{
+    ScreenManager* sm = ScreenManager::instance();
+    if (!sm)
+        return false;
+    if (name == QLatin1String("viewPlayersButton") || name == QLatin1String("playersButton")) {
+        if (m_rights.membersAsHost)
+            sm->open(PRViewPlayersAsHost::screenConfig(roomTypeID(), m_roomID, m_roomName, m_ipPort, m_roleID));
+        else
+            sm->open(PRViewPlayers::screenConfig(roomTypeID(), m_roomID, m_roomName, m_ipPort));
+        return true;
+    }
+    if (name == QLatin1String("chipsButton")) {
+        sm->open(PRViewPlayerChips::screenConfig(roomTypeID(), m_roomID, m_roomName, m_ipPort, m_roleID));
+        return true;
+    }
+    if (name == QLatin1String("host_banBootPlayersButton")) {
+        sm->open(BanBootPlayersViewPlayers::screenConfig(roomTypeID(), m_roomID));
+        return true;
+    }
+    return false;
 }
 
 void PRLobbyScreen::openScreen(const ScreenConfigPtr& config)

@@ -204,6 +204,8 @@ private:
     // The league's standings, prize schedule and pot editor; false for another tool.
     bool openLeagueTool(const QString& name);
     void openHandHistory();
+    // The member, chips and ban tools; false for any other name.
+    bool openMemberTool(const QString& name);
     void openScreen(const ScreenConfigPtr& config);
     // The cashier and member tools; false for a name that is not one of them.
     bool runCashierTool(const QString& name);

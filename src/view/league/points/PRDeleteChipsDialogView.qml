@@ -1,0 +1,10 @@
+import QtQuick
+import Felt
+
+// The host removes room chips from a member.
+RoomChipsDialogLayout {
+    objectName: "PRDeleteChipsDialog"
+    logic: PRDeleteChipsDialog {}
+    title: Texts.get("DeleteChips", Texts.revision)
+    bodyKey: "DeleteChipsFromXInY"
+}

@@ -1,0 +1,10 @@
+import QtQuick
+import Felt
+
+// The host adds room chips to a member in one step.
+RoomChipsDialogLayout {
+    objectName: "PRAddChipsAsHostDialog"
+    logic: PRAddChipsAsHostDialog {}
+    title: Texts.get("AddChips", Texts.revision)
+    bodyKey: "AddChipsToXInY"
+}

@@ -1,0 +1,54 @@
+import QtQuick
+import Felt
+
+// A member of the host's list: nickname, role, total added, amount and agent; the
+// sub-host toggle and the agent reset, which only the host has.
+Rectangle {
+    id: row
+    required property var modelData
+    required property int index
+    property bool isHostOptionsVisible: false
+    signal roleTriggered()
+    signal resetTriggered()
+    readonly property int rev: Texts.revision
+    objectName: "memberRow" + index
+    height: isHostOptionsVisible ? 92 : 68
+    color: "transparent"
+    Column {
+        x: 12; y: 6; width: parent.width - 24; spacing: 4
+        Row {
+            width: parent.width; height: 24
+            LabelHelper { objectName: "nickname"; width: parent.width * 0.34; height: parent.height; text: row.modelData.nickname; size: 13; bold: true; color: "#EEEEEE"; horizontalAlign: "left"; elide: Text.ElideRight }
+            LabelHelper { objectName: "role"; width: parent.width * 0.2; height: parent.height; text: row.modelData.role; size: 12; color: "#AEB2BB"; horizontalAlign: "left"; elide: Text.ElideRight }
+            MoneyFormatLabel { objectName: "totalAdded"; width: parent.width * 0.23; height: parent.height; money: row.modelData.totalAdded; size: 12; horizontalAlign: "left" }
+            MoneyFormatLabel { objectName: "amount"; width: parent.width * 0.23; height: parent.height; money: row.modelData.amount; size: 12; bold: true; horizontalAlign: "left" }
+        }
+        LabelHelper {
+            objectName: "agentLabel"
+            width: parent.width; height: 20
+            text: Texts.get("Agent", row.rev) + ": " + (row.modelData.isAgent ? row.modelData.agentName : Texts.get("NoAgent", row.rev))
+            size: 11; color: row.modelData.isAgent ? "#C9CCD3" : "#7E828C"; horizontalAlign: "left"; elide: Text.ElideRight
+        }
+        Row {
+            visible: row.isHostOptionsVisible
+            spacing: 8; height: 32
+            FormattedButton {
+                objectName: "updateRoleButton"
+                height: 30; size: 12; primary: false
+                enabled: row.modelData.roleEnabled
+                opacity: enabled ? 1 : 0.4
+                text: Texts.get(row.modelData.roleButtonKey, row.rev)
+                onClicked: row.roleTriggered()
+            }
+            FormattedButton {
+                objectName: "resetAgentButton"
+                height: 30; size: 12; primary: false
+                visible: row.modelData.isAgent
+                enabled: row.modelData.resetEnabled
+                text: Texts.get("ResetAgent", row.rev)
+                onClicked: row.resetTriggered()
+            }
+        }
+    }
+    Rectangle { anchors.bottom: parent.bottom; x: 10; width: parent.width - 20; height: 1; color: "#2A2D36" }
+}

@@ -1,0 +1,10 @@
+import QtQuick
+import Felt
+
+// The host puts gold on a member's host-paid account.
+RoomChipsDialogLayout {
+    objectName: "PRHostPayGoldForPlayerDialog"
+    logic: PRHostPayGoldForPlayerDialog {}
+    title: Texts.get("AddGold", Texts.revision)
+    bodyKey: "AddGoldToXAccount"
+}

@@ -1,0 +1,362 @@
+#include "view/privateRoom/dialogs/RoomMemberScreens.h"
+
+#include "Loc.h"
+#include "constants/GameConstants.h"
+#include "events/LobbyEventDispatcher.h"
+#include "events/responses/PrivateRoomMemberResponses.h"
+#include "network/MessageDispatcher.h"
+#include "network/ServerConnection.h"
+#include "privateRoom/MemberRules.h"
+#include "privateRoom/PRAddChipsDialogHelperModel.h"
+#include "view/helpers/UIHelper.h"
+#include "view/helpers/network/NetworkHelper.h"
+#include "view/helpers/screenManager/ScreenManager.h"
+#include "view/league/points/PRDeleteChipsDialog.h"
+
+#include <QVariantMap>
+
+namespace felt {
+
+using LED = LobbyEventDispatcher;
+
+namespace {
+template <class Screen>
+ScreenConfigPtr configFor(const QString& view, const QString& tag, int roomTypeID, int roomID, const QString& roomName,
+    const QString& ipPort, int roleID)
+{
+    return std::make_shared<ScreenConfig>(view, tag, ScreenConfigGroupNames::getRoomTypeID(roomTypeID), true,
+        [=](QQuickItem* screen) {
+            if (auto* logic = qobject_cast<Screen*>(ScreenManager::logicOf(screen)))
+                logic->setup(roomTypeID, roomID, roomName, ipPort, roleID);
+        });
+}
+} // namespace
+
+// ---- the shared list screen ----
+
+void RoomMemberListScreen::setup(int roomTypeID, int roomID, const QString& roomName, const QString& ipPort, int roleID)
+{
+    m_roomTypeID = roomTypeID;
+    m_roomID = roomID;
+    m_roomName = roomName;
+    m_ipPort = ipPort;
+    m_roleID = roleID;
+    m_rights = RoomRights::of(roleID, roomTypeID);
+    emit setupChanged();
+}
+
+void RoomMemberListScreen::initialize() { listenOnBuses(); }
+
+void RoomMemberListScreen::creationComplete()
+{
+    RoomScreen::creationComplete();
+    load();
+}
+
+void RoomMemberListScreen::dispose()
+{
+    if (isDisposed())
+        return;
+    for (const QString& e : events())
+        unbind(e);
+    RoomScreen::dispose();
+}
+
+void RoomMemberListScreen::load()
+{
+    setCurrentStateVesk(QStringLiteral("loading"));
+    if (ServerConnection* c = NetworkHelper::connection())
+        query(c);
+}
+
+void RoomMemberListScreen::shown()
+{
+    emit rowsChanged();
+    setCurrentStateVesk(QStringLiteral("loaded"));
+}
+
+void askSubHostToggle(int roomTypeID, int roomID, int memberPlayerID, int memberRoleID)
+{
+    const MemberRules::RoleToggle t = MemberRules::roleToggle(memberRoleID);
+    if (!t.offered)
+        return;
+    UIHelper::alert_YesNo(Loc(t.questionKey), Loc(QStringLiteral("Sub-HostRole")),
+        [=](bool yes) {
+            if (!yes)
+                return;
+            if (ServerConnection* c = NetworkHelper::loggedInConnection())
+                MessageDispatcher::privateRooms_sub_host_grantRevoke(
+                    c->nio, c->playerID, roomTypeID, roomID, memberPlayerID, t.grant);
+        });
+}
+
+// ---- the members' view ----
+
+PRViewPlayers::PRViewPlayers(QObject* parent)
+    : RoomMemberListScreen(parent)
+{
+}
+
+PRViewPlayers::~PRViewPlayers() { dispose(); }
+
+QString PRViewPlayers::getTag(int roomTypeID, int roomID)
+{
+    return QStringLiteral("PRViewPlayers: roomTypeID: %1 roomID:%2").arg(roomTypeID).arg(roomID);
+}
+
+ScreenConfigPtr PRViewPlayers::screenConfig(int roomTypeID, int roomID, const QString& roomName, const QString& ipPort)
+{
+    return configFor<PRViewPlayers>(QStringLiteral("PRViewPlayersView"), getTag(roomTypeID, roomID), roomTypeID,
+        roomID, roomName, ipPort, GameConstants::ROOM_ROLE_PLAYER);
+}
+
+QString PRViewPlayers::title() const { return LocArg(QStringLiteral("ViewPlayersX"), { m_roomName }); }
+
+QStringList PRViewPlayers::events() const { return { LED::PRIVATE_ROOM_VIEW_PLAYERS }; }
+
+void PRViewPlayers::initialize()
+{
+    RoomMemberListScreen::initialize();
+    bindTyped<std::shared_ptr<PrivateRooms_ViewPlayers_Response>>(LED::PRIVATE_ROOM_VIEW_PLAYERS,
+        [this](const std::shared_ptr<PrivateRooms_ViewPlayers_Response>& r) {
+            if (!r || r->roomID != m_roomID)
+                return;
+            m_players.clear();
+            for (const auto& p : r->players)
+                if (p)
+                    m_players.append(p);
+            shown();
+        });
+}
+
+void PRViewPlayers::query(ServerConnection* c)
+{
+    MessageDispatcher::privateRooms_viewPlayers(c->nio, c->playerID, m_roomTypeID, m_roomID);
+}
+
+QVariantList PRViewPlayers::rows() const
+{
+    QVariantList out;
+    for (const auto& p : m_players)
+        out.append(QVariantMap{ { QStringLiteral("nickname"), p->nickname },
+            { QStringLiteral("roomPlayerID"), QString::number(p->id) },
+            { QStringLiteral("role"), GameConstants::getRoomRoleIDString(p->roleID) },
+            // The avatar view loads only the addresses it allows.
+            { QStringLiteral("avatar"), p->avatar } });
+    return out;
+}
+
+// ---- the host's view ----
+
+PRViewPlayersAsHost::PRViewPlayersAsHost(QObject* parent)
+    : RoomMemberListScreen(parent)
+{
+}
+
+PRViewPlayersAsHost::~PRViewPlayersAsHost() { dispose(); }
+
+QString PRViewPlayersAsHost::getTag(int roomTypeID, int roomID)
+{
+    return QStringLiteral("PRViewPlayersAsHost: roomTypeID: %1 roomID:%2").arg(roomTypeID).arg(roomID);
+}
+
+ScreenConfigPtr PRViewPlayersAsHost::screenConfig(
+    int roomTypeID, int roomID, const QString& roomName, const QString& ipPort, int roleID)
+{
+    return configFor<PRViewPlayersAsHost>(QStringLiteral("PRViewPlayersAsHostView"), getTag(roomTypeID, roomID),
+        roomTypeID, roomID, roomName, ipPort, roleID);
+}
+
+QString PRViewPlayersAsHost::title() const { return LocArg(QStringLiteral("ViewPlayersAsHost"), { m_roomName }); }
+
+QStringList PRViewPlayersAsHost::events() const
+{
+    return { LED::PRIVATE_ROOM_VIEW_PLAYERS_AS_HOST_WITH_AGENT, LED::PRIVATE_ROOM_VIEW_PLAYERS_AS_HOST_RELOAD,
+        LED::PRIVATE_ROOM_SUBHOST_GRANT_REVOKE, LED::PRIVATE_ROOM_AGENTS_ASIGN_AGENT_TO_PLAYER };
+}
+
+void PRViewPlayersAsHost::initialize()
+{
+    RoomMemberListScreen::initialize();
+    bindTyped<std::shared_ptr<PrivateRoom_ViewPlayerAsHostWithAgent_Response>>(
+        LED::PRIVATE_ROOM_VIEW_PLAYERS_AS_HOST_WITH_AGENT,
+        [this](const std::shared_ptr<PrivateRoom_ViewPlayerAsHostWithAgent_Response>& r) {
+            if (!r || r->roomID != m_roomID)
+                return;
+            m_players.clear();
+            for (const auto& p : r->list)
+                if (p)
+                    m_players.append(p);
+            shown();
+        });
+    bindTyped<qint32>(LED::PRIVATE_ROOM_VIEW_PLAYERS_AS_HOST_RELOAD, [this](qint32 roomID) {
+        if (roomID == m_roomID)
+            load();
+    });
+    bindTyped<std::shared_ptr<PrivateRooms_SubHost_GrantRevoke_Response>>(LED::PRIVATE_ROOM_SUBHOST_GRANT_REVOKE,
+        [this](const std::shared_ptr<PrivateRooms_SubHost_GrantRevoke_Response>& r) {
+            if (r && r->roomID == m_roomID)
+                load();
+        });
+    bindTyped<std::shared_ptr<PrivateRoom_Agents_AssignAgentToPlayer_Response>>(
+        LED::PRIVATE_ROOM_AGENTS_ASIGN_AGENT_TO_PLAYER,
+        [this](const std::shared_ptr<PrivateRoom_Agents_AssignAgentToPlayer_Response>& r) {
+            if (r && r->isSuccess)
+                load();
+        });
+}
+
+void PRViewPlayersAsHost::query(ServerConnection* c)
+{
+    MessageDispatcher::privateRoom_viewPlayersAsHostWithAgent(c->nio, c->playerID, m_roomTypeID, m_roomID);
+}
+
+QVariantList PRViewPlayersAsHost::rows() const
+{
+    QVariantList out;
+    for (const auto& p : m_players) {
+        const auto ctl = MemberRules::memberRow(isHostOptionsVisible(), p->roleID, p->agentID);
+        out.append(QVariantMap{ { QStringLiteral("nickname"), p->nickname },
+            { QStringLiteral("role"), GameConstants::getRoomRoleIDString(p->roleID) },
+            { QStringLiteral("totalAdded"), p->totalAdded }, { QStringLiteral("amount"), p->amount },
+            { QStringLiteral("isAgent"), ctl.hasAgent },
+            { QStringLiteral("agentName"), ctl.hasAgent ? p->agentName : QString() },
+            { QStringLiteral("roleEnabled"), ctl.roleEnabled },
+            { QStringLiteral("roleButtonKey"),
+                p->roleID == GameConstants::ROOM_ROLE_SUB_HOST ? QStringLiteral("RemoveSubHost")
+                                                               : QStringLiteral("MakeSubHost") },
+            { QStringLiteral("resetEnabled"), ctl.resetEnabled } });
+    }
+    return out;
+}
+
+void PRViewPlayersAsHost::updateRoleButton_triggeredHandler(int row)
+{
+    if (row < 0 || row >= m_players.size())
+        return;
+    const auto& p = m_players[row];
+    if (!MemberRules::memberRow(isHostOptionsVisible(), p->roleID, p->agentID).roleEnabled)
+        return;
+    askSubHostToggle(m_roomTypeID, m_roomID, p->playerID, p->roleID);
+}
+
+void PRViewPlayersAsHost::resetAgentButton_triggeredHandler(int row)
+{
+    if (row < 0 || row >= m_players.size())
+        return;
+    const auto& p = m_players[row];
+    if (!MemberRules::memberRow(isHostOptionsVisible(), p->roleID, p->agentID).resetEnabled)
+        return;
+    const int type = m_roomTypeID, room = m_roomID, agent = p->agentID, member = p->playerID;
+    UIHelper::alert_YesNo(Loc(QStringLiteral("ResetAgentConfirmation?")), Loc(QStringLiteral("Confirm")),
+        [=](bool yes) {
+            if (!yes)
+                return;
+            if (ServerConnection* c = NetworkHelper::connection())
+                MessageDispatcher::privateRooms_agents_reset(c->nio, c->playerID, type, room, agent, member);
+        });
+}
+
+// ---- the chips list ----
+
+PRViewPlayerChips::PRViewPlayerChips(QObject* parent)
+    : RoomMemberListScreen(parent)
+{
+}
+
+PRViewPlayerChips::~PRViewPlayerChips() { dispose(); }
+
+QString PRViewPlayerChips::getTag(int roomTypeID, int roomID)
+{
+    return QStringLiteral("PRViewPlayerChips: roomTypeID: %1 roomID:%2").arg(roomTypeID).arg(roomID);
+}
+
+ScreenConfigPtr PRViewPlayerChips::screenConfig(
+    int roomTypeID, int roomID, const QString& roomName, const QString& ipPort, int roleID)
+{
+    return configFor<PRViewPlayerChips>(QStringLiteral("PRViewPlayerChipsView"), getTag(roomTypeID, roomID),
+        roomTypeID, roomID, roomName, ipPort, roleID);
+}
+
+QString PRViewPlayerChips::title() const { return LocArg(QStringLiteral("ViewPlayersAsHost"), { m_roomName }); }
+
+QStringList PRViewPlayerChips::events() const
+{
+    return { LED::PRIVATE_ROOM_VIEW_PLAYER_CHIPS, LED::PRIVATE_ROOM_VIEW_PLAYERS_AS_HOST_RELOAD,
+        LED::PRIVATE_ROOM_SUBHOST_GRANT_REVOKE };
+}
+
+void PRViewPlayerChips::initialize()
+{
+    RoomMemberListScreen::initialize();
+    bindTyped<std::shared_ptr<PrivateRoomViewPlayerChipsResponse>>(LED::PRIVATE_ROOM_VIEW_PLAYER_CHIPS,
+        [this](const std::shared_ptr<PrivateRoomViewPlayerChipsResponse>& r) {
+            if (!r || r->roomID != m_roomID)
+                return;
+            m_players.clear();
+            for (const auto& p : r->list)
+                if (p)
+                    m_players.append(p);
+            shown();
+        });
+    bindTyped<qint32>(LED::PRIVATE_ROOM_VIEW_PLAYERS_AS_HOST_RELOAD, [this](qint32 roomID) {
+        if (roomID == m_roomID)
+            load();
+    });
+    bindTyped<std::shared_ptr<PrivateRooms_SubHost_GrantRevoke_Response>>(LED::PRIVATE_ROOM_SUBHOST_GRANT_REVOKE,
+        [this](const std::shared_ptr<PrivateRooms_SubHost_GrantRevoke_Response>& r) {
+            if (r && r->roomID == m_roomID)
+                load();
+        });
+}
+
+void PRViewPlayerChips::query(ServerConnection* c)
+{
+    MessageDispatcher::privateRoom_viewPlayerChips(c->nio, c->playerID, m_roomTypeID, m_roomID);
+}
+
+QVariantList PRViewPlayerChips::rows() const
+{
+    QVariantList out;
+    for (const auto& p : m_players) {
+        const auto ctl = MemberRules::chipRow(isHostOptionsVisible(), p->roleID);
+        out.append(QVariantMap{ { QStringLiteral("nickname"), p->nickname },
+            { QStringLiteral("role"), GameConstants::getRoomRoleIDString(p->roleID) },
+            { QStringLiteral("totalAdded"), p->totalAdded }, { QStringLiteral("amount"), p->amount },
+            { QStringLiteral("roleEnabled"), ctl.roleEnabled },
+            { QStringLiteral("roleButtonKey"),
+                p->roleID == GameConstants::ROOM_ROLE_SUB_HOST ? QStringLiteral("RemoveSubHost")
+                                                               : QStringLiteral("MakeSubHost") },
+            { QStringLiteral("deleteEnabled"), ctl.deleteEnabled } });
+    }
+    return out;
+}
+
+void PRViewPlayerChips::addChipsButton_triggeredHandler(int row)
+{
+    if (row < 0 || row >= m_players.size())
+        return;
+    const auto& p = m_players[row];
+    // The viewer's role picks the popup; the root opens it.
+    LED::dispatch_PRIVATE_ROOM_ADD_CHIPS_DIALOG_POP(p->roomTypeID, p->roomID, p->nickname, p->playerID, m_roleID);
+}
+
+void PRViewPlayerChips::deleteChipsButton_triggeredHandler(int row)
+{
+    if (row < 0 || row >= m_players.size() || !MemberRules::chipRow(isHostOptionsVisible(), 1).deleteEnabled)
+        return;
+    const auto& p = m_players[row];
+    PRDeleteChipsDialog::open(p->roomTypeID, p->roomID, p->nickname, p->playerID);
+}
+
+void PRViewPlayerChips::updateRoleButton_triggeredHandler(int row)
+{
+    if (row < 0 || row >= m_players.size())
+        return;
+    const auto& p = m_players[row];
+    if (!MemberRules::chipRow(isHostOptionsVisible(), p->roleID).roleEnabled)
+        return;
+    askSubHostToggle(m_roomTypeID, m_roomID, p->playerID, p->roleID);
+}
+
+} // namespace felt
