@@ -34,6 +34,9 @@ struct RoomRights {
     // The one-step add-chips popup is the host's; everyone else gets the confirming one.
     bool useHostAddChipsPopup = false;
     bool leaderboardAsHost = false;
+    // The room's reports and the log of the gold the host paid for players.
+    bool canViewReports = false;
+    bool canViewGoldLog = false;
 };
 
 } // namespace felt

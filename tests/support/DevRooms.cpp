@@ -29,6 +29,7 @@ DevRooms::DevRooms(int serverId, const DevAccount& account, std::function<QStrin
     , m_send(std::move(send))
     , m_addTable(std::move(addTable))
     , m_nextRoomID(serverId * 1000 + 10)
+    , m_reports(serverId, account, m_ipPort, m_send)
 {
     const auto make = [](qint32 type, qint32 id, const char* name, qint32 role, int members, double chips) {
         Room r;
@@ -134,6 +135,8 @@ bool DevRooms::handle(int c, const ScriptedGameServer::Frame& f)
 {
     if (f.welcome)
         return false;
+    if (m_reports.handle(c, f))
+        return true;
     try {
         WireReader in(f.payload);
         const qint32 id = in.readInt();

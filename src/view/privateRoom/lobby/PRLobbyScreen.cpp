@@ -23,6 +23,8 @@
 #include "view/lobby/LobbyScreen.h"
 #include "view/privateRoom/dialogs/RoomSettingsDialogs.h"
 #include "view/privateRoom/dialogs/invite/PRInvite.h"
+#include "view/privateRoom/reporting/PRReporting.h"
+#include "view/privateRoom/reporting/payGoldForPlayers/PRHostPayForPlayerGoldLogs.h"
 
 #include <QLoggingCategory>
 #include <QVariantMap>
@@ -81,6 +83,8 @@ const QList<Tool>& toolTable()
         { "renewLeagueButton", "RenewLeague", HOST, [](const RoomRights& r) { return r.canRenewLeague; } },
         { "appearsInSearchButton", "AppearsInSearch", HOST, [](const RoomRights& r) { return r.showHostTab; } },
         { "closeRoomButton", "CloseRoom", HOST, [](const RoomRights& r) { return r.canCloseRoom; } },
+        { "reportsButton", "ReportsTool", HOST, [](const RoomRights& r) { return r.canViewReports; } },
+        { "payGoldForPlayersLogsButton", "PayGoldforPlayersLogs", HOST, [](const RoomRights& r) { return r.canViewGoldLog; } },
     };
     return tools;
 }
@@ -593,6 +597,8 @@ void PRLobbyScreen::runTool(const QString& name)
             popRoomSetting(QStringLiteral("PRHostIsSearchDialogView"), roomTypeID(), m_roomID, m_roomName, m_ipPort);
         else if (name == QLatin1String("payGoldForPlayersButton"))
             popRoomSetting(QStringLiteral("PayGoldForPlayersDialogView"), roomTypeID(), m_roomID, m_roomName, m_ipPort);
+        else if (name == QLatin1String("reportsButton") || name == QLatin1String("payGoldForPlayersLogsButton"))
+            openReport(name);
         else if (name == QLatin1String("leaguesPreviousSeasonsButton"))
             popRoomSetting(QStringLiteral("LeaguePreviousSeasonsDialogView"), roomTypeID(), m_roomID, m_roomName, QString());
         return;
@@ -604,6 +610,17 @@ void PRLobbyScreen::invitesFromSearchNotificationWidget_touchHandler()
 {
     // The join-request screen belongs to the member tools; its badge only counts here.
     qCDebug(lcRoomLobby) << "join requests of room" << m_roomID << ":" << m_joinRequests;
+}
+
+void PRLobbyScreen::openReport(const QString& name)
+{
+    ScreenManager* sm = ScreenManager::instance();
+    if (!sm)
+        return;
+    if (name == QLatin1String("reportsButton"))
+        sm->open(PRReporting::screenConfig(m_roomName, roomTypeID(), m_roomID, m_rights.roleID));
+    else
+        sm->open(PRHostPayForPlayerGoldLogs::screenConfig(roomTypeID(), m_roomID));
 }
 
 void PRLobbyScreen::openHandHistory()

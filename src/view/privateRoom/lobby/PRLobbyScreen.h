@@ -198,6 +198,8 @@ private:
     void renewLeague();
     void openInvite();
     void openHandHistory();
+    // The reports hub or the gold log of this room.
+    void openReport(const QString& name);
 
     std::shared_ptr<Lobby> m_lobby;
     std::shared_ptr<RoomSpecificListener> m_roomListener;
