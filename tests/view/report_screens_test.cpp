@@ -286,7 +286,9 @@ TEST_F(ReportRoadTest, TwoTournamentResultsOfOneRoomEachKeepTheirOwn)
     EXPECT_EQ(b->prizePoolString(), QStringLiteral("1,500"));
     EXPECT_FALSE(visibleNamed(QStringLiteral("rankedGameWidget")));
     EXPECT_FALSE(visibleNamed(QStringLiteral("knockoutPointsLabel")));
-    EXPECT_TRUE(visibleNamed(QStringLiteral("offlineBuyinAmountLabel")));
+    QQuickItem* offline = visibleNamed(QStringLiteral("offlineBuyinAmountLabel"));
+    ASSERT_TRUE(offline);
+    EXPECT_GT(offline->height(), 0) << "shown is laid out";
     shoot(QStringLiteral("report_tourney_results_info"));
     tap(QStringLiteral("tab_Placement"));
     EXPECT_TRUE(b->isNoRecords_resultsEntries());
@@ -318,7 +320,8 @@ TEST_F(ReportRoadTest, TwoTournamentResultsOfOneRoomEachKeepTheirOwn)
     EXPECT_EQ(a->pointsPerPlacement()->text(1, 1), QStringLiteral("60"));
     shoot(QStringLiteral("report_tourney_results_points"));
     tap(QStringLiteral("tab_Info"));
-    EXPECT_TRUE(visibleNamed(QStringLiteral("knockoutPointsLabel")));
+    ASSERT_TRUE(visibleNamed(QStringLiteral("knockoutPointsLabel")));
+    EXPECT_GT(visibleNamed(QStringLiteral("knockoutPointsLabel"))->height(), 0);
 
     // The same tournament turning unranked: two tabs, the unranked bar's own tab.
     ranked.isRanked = false;

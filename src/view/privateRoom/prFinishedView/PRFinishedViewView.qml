@@ -33,7 +33,6 @@ PanelScreenFrame {
             StandardDataField {
                 objectName: "leaguePotField"
                 visible: screen.finished.isLeague
-                height: visible ? implicitHeight : 0
                 width: parent.width; title: screen.tr("LeaguePot"); value: screen.finished.leaguePotString
             }
             Item { width: 1; height: 10 }

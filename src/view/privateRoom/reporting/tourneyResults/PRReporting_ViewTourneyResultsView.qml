@@ -35,7 +35,6 @@ PanelScreenFrame {
             StandardDataField {
                 objectName: "offlineBuyinAmountLabel"
                 visible: screen.results.offlineBuyinAmount !== ""
-                height: visible ? implicitHeight : 0
                 width: parent.width; title: screen.tr("ReportOfflineBuyin"); value: screen.results.offlineBuyinAmount
             }
             StandardDataField { width: parent.width; title: screen.tr("Started"); value: screen.results.startedDateTimeString }
@@ -45,7 +44,6 @@ PanelScreenFrame {
             StandardDataField {
                 objectName: "knockoutPointsLabel"
                 visible: screen.results.isRanked && screen.results.knockoutPoints !== 0
-                height: visible ? implicitHeight : 0
                 width: parent.width; title: screen.tr("ReportKnockoutPoints"); value: String(screen.results.knockoutPoints)
             }
         }
