@@ -137,6 +137,8 @@ WireSummary DevRoomsReports::summary(qint32 roomID, double t)
 QList<WireTransfer> DevRoomsReports::transfers(qint32 roomID, qint32 playerID, double t)
 {
     Dice d(roomID * 31 + playerID);
+    // The sub-host in the story is never the member himself.
+    const int sub = playerID == FIRST_BOT_ID ? 1 : 0;
     QList<WireTransfer> out;
     for (int day = HISTORY_DAYS; day > 0; day -= 1 + d.upTo(3)) {
         WireTransfer x;
@@ -146,11 +148,11 @@ QList<WireTransfer> DevRoomsReports::transfers(qint32 roomID, qint32 playerID, d
         x.amount = 100 * (1 + d.upTo(20));
         if (d.upTo(4) == 0) {
             if (x.type == 0) {
-                x.subHostID = FIRST_BOT_ID;
-                x.subHost = NAMES.at(0);
+                x.subHostID = FIRST_BOT_ID + sub;
+                x.subHost = NAMES.at(sub);
             } else if (x.type == 2) {
-                x.subHostToID = FIRST_BOT_ID;
-                x.subHostTo = NAMES.at(0);
+                x.subHostToID = FIRST_BOT_ID + sub;
+                x.subHostTo = NAMES.at(sub);
             }
         }
         out.append(x);

@@ -33,9 +33,9 @@ PanelScreenFrame {
             noRecords: screen.summary.isNoRecords_tourneyStats
             tappable: true; hasMarker: true; hasChevron: true
             accessibleName: screen.tr("Tournaments")
-            columns: [{ title: screen.tr("ID"), width: 0.12 }, { title: screen.tr("ReportState"), width: 0.2 },
-                      { title: screen.tr("Name"), width: 0.32 }, { title: screen.tr("Type"), width: 0.22 },
-                      { title: screen.tr("Game"), width: 0.14 }]
+            columns: [{ title: screen.tr("ID"), width: 0.17 }, { title: screen.tr("ReportState"), width: 0.2 },
+                      { title: screen.tr("Name"), width: 0.29 }, { title: screen.tr("Type"), width: 0.21 },
+                      { title: screen.tr("Game"), width: 0.13 }]
             onRowTapped: (index) => screen.hub.tourneyStatsList_triggered(index)
         }
     }

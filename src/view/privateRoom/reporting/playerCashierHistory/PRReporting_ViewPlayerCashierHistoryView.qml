@@ -17,8 +17,8 @@ PanelScreenFrame {
             model: screen.history.listCollection
             noRecords: screen.history.isNoRecords
             accessibleName: screen.tr("ReportCashierHistory")
-            columns: [{ title: screen.tr("ReportDate"), width: 0.36 }, { title: screen.tr("Type"), width: 0.4 },
-                      { title: screen.tr("Amount"), width: 0.24, align: "right" }]
+            columns: [{ title: screen.tr("ReportDate"), width: 0.42 }, { title: screen.tr("Type"), width: 0.36 },
+                      { title: screen.tr("Amount"), width: 0.22, align: "right" }]
         }
     }
 }
