@@ -37,6 +37,13 @@ struct RoomRights {
     // The room's reports and the log of the gold the host paid for players.
     bool canViewReports = false;
     bool canViewGoldLog = false;
+
+    // The cashier's and the member finder's tools.
+    bool canFindMembers = false;
+    bool canSettleCashouts = false;
+    // It is the host's own gold that pays.
+    bool canPayForPlayers = false;
+    bool canAnswerJoinRequests = false;
 };
 
 } // namespace felt

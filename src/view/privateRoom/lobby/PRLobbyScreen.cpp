@@ -85,6 +85,13 @@ const QList<Tool>& toolTable()
         { "closeRoomButton", "CloseRoom", HOST, [](const RoomRights& r) { return r.canCloseRoom; } },
         { "reportsButton", "ReportsTool", HOST, [](const RoomRights& r) { return r.canViewReports; } },
         { "payGoldForPlayersLogsButton", "PayGoldforPlayersLogs", HOST, [](const RoomRights& r) { return r.canViewGoldLog; } },
+        // The cashier, the member finder and the join requests.
+        { "requestCashoutButton", "RequestCashout", MAIN, [](const RoomRights&) { return true; } },
+        { "cashoutHistoryButton", "CashoutHistory", MAIN, [](const RoomRights&) { return true; } },
+        { "findPlayerButton", "FindPlayer", HOST, [](const RoomRights& r) { return r.canFindMembers; } },
+        { "payForPlayersButton", "HostPaysAccounts", HOST, [](const RoomRights& r) { return r.canPayForPlayers; } },
+        { "invitesFromSearchButton", "InvitesFromSearch", HOST, [](const RoomRights& r) { return r.canAnswerJoinRequests; } },
+        { "cashOutRequestsButton", "CashoutRequests", HOST, [](const RoomRights& r) { return r.canSettleCashouts; } },
     };
     return tools;
 }
@@ -583,6 +590,8 @@ void PRLobbyScreen::runTool(const QString& name)
         // A control the role does not have is not run, whoever calls.
         if (!t.visible(m_rights))
             return;
+        if (runCashierTool(name))
+            return;
         if (name == QLatin1String("handHistoriesButton"))
             openHandHistory();
         else if (name == QLatin1String("invitePlayerButton"))
@@ -608,8 +617,9 @@ void PRLobbyScreen::runTool(const QString& name)
 
 void PRLobbyScreen::invitesFromSearchNotificationWidget_touchHandler()
 {
-    // The join-request screen belongs to the member tools; its badge only counts here.
-    qCDebug(lcRoomLobby) << "join requests of room" << m_roomID << ":" << m_joinRequests;
+    // The badge opens what the join-requests button opens, for those who answer requests.
+    if (m_rights.canAnswerJoinRequests)
+        runCashierTool(QStringLiteral("invitesFromSearchButton"));
 }
 
 void PRLobbyScreen::openReport(const QString& name)

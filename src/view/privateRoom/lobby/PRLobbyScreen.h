@@ -200,6 +200,8 @@ private:
     void openHandHistory();
     // The reports hub or the gold log of this room.
     void openReport(const QString& name);
+    // The cashier and member tools; false for a name that is not one of them.
+    bool runCashierTool(const QString& name);
 
     std::shared_ptr<Lobby> m_lobby;
     std::shared_ptr<RoomSpecificListener> m_roomListener;
