@@ -83,8 +83,6 @@ const QList<Tool>& toolTable()
         { "renewLeagueButton", "RenewLeague", HOST, [](const RoomRights& r) { return r.canRenewLeague; } },
         { "appearsInSearchButton", "AppearsInSearch", HOST, [](const RoomRights& r) { return r.showHostTab; } },
         { "closeRoomButton", "CloseRoom", HOST, [](const RoomRights& r) { return r.canCloseRoom; } },
-        { "reportsButton", "ReportsTool", HOST, [](const RoomRights& r) { return r.canViewReports; } },
-        { "payGoldForPlayersLogsButton", "PayGoldforPlayersLogs", HOST, [](const RoomRights& r) { return r.canViewGoldLog; } },
         // The cashier, the member finder and the join requests.
         { "requestCashoutButton", "RequestCashout", MAIN, [](const RoomRights&) { return true; } },
         { "cashoutHistoryButton", "CashoutHistory", MAIN, [](const RoomRights&) { return true; } },
@@ -92,6 +90,8 @@ const QList<Tool>& toolTable()
         { "payForPlayersButton", "HostPaysAccounts", HOST, [](const RoomRights& r) { return r.canPayForPlayers; } },
         { "invitesFromSearchButton", "InvitesFromSearch", HOST, [](const RoomRights& r) { return r.canAnswerJoinRequests; } },
         { "cashOutRequestsButton", "CashoutRequests", HOST, [](const RoomRights& r) { return r.canSettleCashouts; } },
+        { "reportsButton", "ReportsTool", HOST, [](const RoomRights& r) { return r.canViewReports; } },
+        { "payGoldForPlayersLogsButton", "PayGoldforPlayersLogs", HOST, [](const RoomRights& r) { return r.canViewGoldLog; } },
     };
     return tools;
 }
