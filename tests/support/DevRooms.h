@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DevRoomsReports.h"
+#include "DevRoomsTourneys.h"
 #include "DevRoomsCashier.h"
 #include "DevTable.h"
 #include "RoomWire.h"
@@ -57,6 +58,7 @@ private:
     QList<QPair<qint32, Room>> m_invites; // invitation id and the room it is for
     qint32 m_nextRoomID;
     DevRoomsReports m_reports;
+    std::unique_ptr<DevRoomsTourneys> m_tourneys;
     std::unique_ptr<DevRoomsCashier> m_cashier;
 };
 

@@ -200,6 +200,7 @@ private:
     void openHandHistory();
     // The reports hub or the gold log of this room.
     void openReport(const QString& name);
+    void openScreen(const ScreenConfigPtr& config);
     // The cashier and member tools; false for a name that is not one of them.
     bool runCashierTool(const QString& name);
 
