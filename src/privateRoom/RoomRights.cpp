@@ -32,6 +32,8 @@ RoomRights RoomRights::of(int roleID, int roomTypeID)
     r.showLeagueStandings = league;
     r.canViewChips = staff;
     r.canBanMembers = staff;
+    r.canViewReports = staff;
+    r.canViewGoldLog = staff;
     r.canFindMembers = staff;
     r.canSettleCashouts = staff;
     r.canPayForPlayers = host;

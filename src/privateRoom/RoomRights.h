@@ -39,6 +39,9 @@ struct RoomRights {
     // The chips list and the ban list of the Host tab.
     bool canViewChips = false;
     bool canBanMembers = false;
+    // The room's reports and the log of the gold the host paid for players.
+    bool canViewReports = false;
+    bool canViewGoldLog = false;
 
     // The cashier's and the member finder's tools.
     bool canFindMembers = false;

@@ -48,6 +48,12 @@
 #include "view/league/leaguePot/LeaguePotScreen.h"
 #include "view/league/points/PRManuallyAddedPointsLeagueView.h"
 #include "view/league/tourneyPoints/LeagueTourneyPoints.h"
+#include "view/privateRoom/finished/PRsLeaguesFinishedScreen.h"
+#include "view/privateRoom/prFinishedView/PRFinishedView.h"
+#include "view/privateRoom/reporting/PRReporting.h"
+#include "view/privateRoom/reporting/playerCashierHistory/PRReporting_ViewPlayerCashierHistory.h"
+#include "view/privateRoom/reporting/playerStats/PRReporting_PlayersStats.h"
+#include "view/privateRoom/reporting/tourneyResults/PRReporting_ViewTourneyResults.h"
 
 #include <QQuickItem>
 
@@ -662,6 +668,64 @@ TEST_F(DevServerRoad, HostAddsSitAndGoAndTournamentThatTheLobbyLists)
     lobby->tabBar_changeHandler(3);
     ASSERT_TRUE(waitFor([&] { return lobby->currentStateVesk() == "mttsGroup"; }));
     scene.save(QStringLiteral("devserver_14_room_lobby_new_games"));
+}
+
+// The host's reports of the dev room, and the ended room from the finished list,
+// all answered by the dev server's made-up history.
+TEST_F(DevServerRoad, HostReportsAndTheEndedRoom)
+{
+    startAndLogIn();
+    scene.click(find("privateRoomsButton"));
+    ASSERT_TRUE(waitFor([&] { return tag() == "PRsLeaguesScreen"; }));
+    auto* rooms = qobject_cast<PRsLeaguesScreen*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+    ASSERT_TRUE(rooms);
+    ASSERT_TRUE(waitFor([&] { return rooms->roomsNum() == 2; }));
+    rooms->rowTapped(0);
+    ASSERT_TRUE(waitFor([&] { return tag() == "PRLobbyScreen: 2|1001"; }));
+    auto* lobby = qobject_cast<PRLobbyScreen*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+    ASSERT_TRUE(lobby);
+    lobby->runTool(QStringLiteral("reportsButton"));
+    ASSERT_TRUE(waitFor([&] { return tag() == "PRReporting roomTypeID: 2 roomID: 1001"; }));
+    auto* hub = qobject_cast<PRReporting*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+    ASSERT_TRUE(hub);
+    ASSERT_TRUE(waitFor([&] { return hub->currentStateVesk() == "ringGamesGroup"; }));
+    EXPECT_GE(hub->summary()->tourneyStats()->count(), 5);
+    hub->tabBar_changeHandler(1);
+    settle();
+    scene.save(QStringLiteral("devserver_11_reports"));
+    hub->tourneyStatsList_triggered(2);
+    auto* results = qobject_cast<PRReporting_ViewTourneyResults*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+    ASSERT_TRUE(results);
+    ASSERT_TRUE(waitFor([&] { return results->currentStateVesk() == "infoGroup"; }));
+    EXPECT_GT(results->resultsEntries()->count(), 3);
+    results->closeIcon_onClick();
+    hub->playersButton_triggeredHandler();
+    auto* members = qobject_cast<PRReporting_PlayersStats*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+    ASSERT_TRUE(members);
+    ASSERT_TRUE(waitFor([&] { return members->currentStateVesk() == "state1"; }));
+    ASSERT_GE(members->rows().count(), 5);
+    scene.save(QStringLiteral("devserver_12_members"));
+    members->listCmp_triggered(1);
+    members->cashierHistoryButton_triggeredHandler();
+    auto* cash = qobject_cast<PRReporting_ViewPlayerCashierHistory*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+    ASSERT_TRUE(cash);
+    ASSERT_TRUE(waitFor([&] { return cash->currentStateVesk() == "state1"; }));
+    EXPECT_FALSE(cash->isNoRecords());
+    scene.save(QStringLiteral("devserver_13_cashier_history"));
+
+    // The ended room, from the finished list.
+    ScreenManager::instance()->open(PRsLeaguesFinishedScreen::screenConfig());
+    auto* finished = qobject_cast<PRsLeaguesFinishedScreen*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+    ASSERT_TRUE(finished);
+    ASSERT_TRUE(waitFor([&] { return finished->rows().size() == 1; }));
+    finished->rowTapped(0);
+    ASSERT_TRUE(waitFor([&] { return tag() == "PRFinishedView roomTypeID: 2 roomID: 1009"; }));
+    auto* view = qobject_cast<PRFinishedView*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(waitFor([&] { return view->currentStateVesk() == "lobbyGroup"; }));
+    EXPECT_EQ(view->tabLabels().size(), 5);
+    EXPECT_FALSE(view->runTimeString().isEmpty());
+    scene.save(QStringLiteral("devserver_14_finished_room"));
 }
 
 } // namespace

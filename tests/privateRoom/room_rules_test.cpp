@@ -50,6 +50,22 @@ TEST(RoomRights, WhatEachRoleIsShown)
     }
 }
 
+TEST(RoomRights, ReportsAreForHostAndSubHost)
+{
+    const struct {
+        int role, type;
+        bool reports;
+    } rows[] = {
+        { 0, 2, true }, { 2, 2, true }, { 1, 2, false }, { 0, 3, true }, { 2, 3, true }, { 1, 3, false }, { 7, 3, false },
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(testing::Message() << "role " << r.role << " room type " << r.type);
+        const RoomRights x = RoomRights::of(r.role, r.type);
+        EXPECT_EQ(x.canViewReports, r.reports);
+        EXPECT_EQ(x.canViewGoldLog, r.reports);
+    }
+}
+
 TEST(RoomRules, NumbersAreReadFromTheWholeText)
 {
     const struct {

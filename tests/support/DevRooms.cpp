@@ -31,6 +31,7 @@ DevRooms::DevRooms(int serverId, const DevAccount& account, std::function<QStrin
     , m_nextRoomID(serverId * 1000 + 10)
     , m_leagues(serverId, account.playerID, account.nickname, m_send)
     , m_members(serverId, account, m_send)
+    , m_reports(serverId, account, m_ipPort, m_send)
 {
     const auto make = [](qint32 type, qint32 id, const char* name, qint32 role, int members, double chips) {
         Room r;
@@ -153,6 +154,8 @@ bool DevRooms::handle(int c, const ScriptedGameServer::Frame& f)
     if (f.welcome)
         return false;
     m_members.follow(f);
+    if (m_reports.handle(c, f))
+        return true;
     if (m_leagues.handle(c, f) || m_cashier->handle(c, f))
         return true;
     try {

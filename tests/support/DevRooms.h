@@ -2,6 +2,7 @@
 
 #include "DevRoomsLeagues.h"
 #include "DevRoomsMembers.h"
+#include "DevRoomsReports.h"
 #include "DevRoomsTourneys.h"
 #include "DevRoomsCashier.h"
 #include "DevTable.h"
@@ -60,6 +61,7 @@ private:
     qint32 m_nextRoomID;
     DevRoomsLeagues m_leagues;
     DevRoomsMembers m_members;
+    DevRoomsReports m_reports;
     std::unique_ptr<DevRoomsTourneys> m_tourneys;
     std::unique_ptr<DevRoomsCashier> m_cashier;
 };

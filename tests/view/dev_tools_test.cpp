@@ -586,6 +586,29 @@ TEST_F(DevScreensTest, OlderFinishedListAsksForItsRoomTypeAndIgnoresAnother)
     shot(QStringLiteral("dev_prs_finished"));
 }
 
+TEST_F(DevScreensTest, ReportSamplesOpenTheirReportsOnTheSampleRooms)
+{
+    connection->isLoggedIn = true;
+    const struct {
+        const char* operation;
+        const char* tag;
+        qint32 request;
+        qint32 roomType, roomID;
+    } rows[] = {
+        { "PRReporting_PlayersStatsDialog_PanelScreen_triggeredHandler", "PRReporting_PlayersStats roomTypeID: 3 roomID: 30",
+          Move::c_privateRooms_reporting_playersStats, 3, 30 },
+        { "PRReporting_ViewRake_triggeredHandler", "PRReporting_ViewRake roomTypeID: 2 roomID: 27",
+          Move::c_privateRooms_reporting_viewRakeDetail, 2, 27 },
+    };
+    for (const auto& r : rows) {
+        openDebug();
+        clickNamed(QString::fromLatin1(r.operation));
+        EXPECT_EQ(sm->currentTag(), QString::fromLatin1(r.tag)) << r.operation;
+        ASSERT_TRUE(server.waitForMessage(r.request)) << r.operation;
+        EXPECT_EQ(server.messages(r.request).last().payload.mid(4), PayloadBuilder(0).i32(7).i32(r.roomType).i32(r.roomID).fields());
+    }
+}
+
 TEST(BenchNumberTest, TypedNumbersAreReadStrictlyAndCutToWholeNumbers)
 {
     struct Case {

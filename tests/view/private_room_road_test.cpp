@@ -9,6 +9,7 @@
 
 #include "constants/GameConstants.h"
 #include "controllers/Lobby.h"
+#include "events/responses/PrivateRoomReportingResponses.h"
 #include "events/responses/PrivateRoomResponses.h"
 #include "view/HomeScreen.h"
 #include "view/helpers/PopupManager.h"
@@ -458,6 +459,12 @@ TEST_F(PrivateRoomRoadTest, RootOpensTheScreenOfEachEvent)
         r->room = roomModel(type, id);
         return r;
     };
+    auto finishedReply = [&](qint32 type, qint32 id) {
+        auto r = std::make_shared<PRIVATE_ROOM_VIEW_FINISHED_Response>();
+        r->privateRoomFinishedListModel = std::make_shared<PrivateRoomFinishedListModel>();
+        r->privateRoomFinishedListModel->room = roomModel(type, id);
+        return r;
+    };
     struct Row {
         const char* what;
         std::function<void()> raise;
@@ -477,6 +484,9 @@ TEST_F(PrivateRoomRoadTest, RootOpensTheScreenOfEachEvent)
         // The newest screen of the rooms groups comes forward.
         { "private rooms", [] { LobbyEventDispatcher::dispatch_VIEW_PRIVATE_ROOMS_VIEW(); }, "PRLobbyScreen: 2|57" },
         { "leagues", [] { LobbyEventDispatcher::dispatch_VIEW_LEAGUES_VIEW(); }, "LeagueLobbyScreen: 3|17" },
+        { "ended room reply", [&] { LobbyEventDispatcher::dispatch_PRIVATE_ROOM_VIEW_FINISHED(finishedReply(2, 31)); },
+            "PRFinishedView roomTypeID: 2 roomID: 31" },
+        { "ended reply of another type", [&] { LobbyEventDispatcher::dispatch_PRIVATE_ROOM_VIEW_FINISHED(finishedReply(9, 4)); }, "" },
     };
     for (const Row& r : rows) {
         const QString before = sm->currentTag();

@@ -23,6 +23,8 @@
 #include "view/helpers/UIHelper.h"
 #include "view/helpers/screenManager/ScreenManager.h"
 #include "view/privateRoom/finished/PRsLeaguesFinishedScreen.h"
+#include "view/privateRoom/reporting/playerStats/PRReporting_PlayersStats.h"
+#include "view/privateRoom/reporting/rakeDetail/PRReporting_ViewRakeDetail.h"
 #include "view/table/RingGameTableView.h"
 
 #include <QDateTime>
@@ -102,6 +104,13 @@ const QHash<QString, std::function<void(DebugScreen*)>>& table()
             } },
         { QStringLiteral("PRsFinishedDialog_PanelScreen_triggeredHandler"),
             [](DebugScreen*) { openConfig(PRsFinished::screenConfig(GameConstants::ROOM_TYPE____PRIVATE_ROOM)); } },
+        { QStringLiteral("PRReporting_PlayersStatsDialog_PanelScreen_triggeredHandler"),
+            [](DebugScreen*) {
+                openConfig(PRReporting_PlayersStats::screenConfig(
+                    QStringLiteral("TEST NAME"), GameConstants::ROOM_TYPE____LEAGUE, 30));
+            } },
+        { QStringLiteral("PRReporting_ViewRake_triggeredHandler"),
+            [](DebugScreen*) { openConfig(PRReporting_ViewRakeDetail::screenConfig(GameConstants::ROOM_TYPE____PRIVATE_ROOM, 27)); } },
         { QStringLiteral("viewTableButton_triggeredHandler"), [](DebugScreen* s) { s->viewTableButton_triggeredHandler(); } },
         { QStringLiteral("debugTourneyDialog"), [](DebugScreen*) { DebugScreen::debugTourneyDialog(); } },
     };
@@ -172,6 +181,8 @@ const QStringList& DebugScreen::operations()
         QStringLiteral("HandHistoryDialog_PanelScreen_triggeredHandler"),
         QStringLiteral("HandHistoryForPeriodDialog_PanelScreen_triggeredHandler"),
         QStringLiteral("PRsFinishedDialog_PanelScreen_triggeredHandler"),
+        QStringLiteral("PRReporting_PlayersStatsDialog_PanelScreen_triggeredHandler"),
+        QStringLiteral("PRReporting_ViewRake_triggeredHandler"),
         QStringLiteral("viewTableButton_triggeredHandler"),
         QStringLiteral("debugTourneyDialog"),
     };

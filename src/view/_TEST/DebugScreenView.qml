@@ -43,6 +43,8 @@ ScreenBase {
         ["HandHistoryDialog_PanelScreen_triggeredHandler", "HandHistory (table 5, hand 1)"],
         ["HandHistoryForPeriodDialog_PanelScreen_triggeredHandler", "HandHistoryForPeriod (Public Room)"],
         ["PRsFinishedDialog_PanelScreen_triggeredHandler", "PRsFinished (private rooms)"],
+        ["PRReporting_PlayersStatsDialog_PanelScreen_triggeredHandler", "PRReporting_PlayersStats (league 30)"],
+        ["PRReporting_ViewRake_triggeredHandler", "PRReporting_ViewRake (room 27)"],
         ["viewTableButton_triggeredHandler", "Random public cash table"],
         ["debugTourneyDialog", "DEBUG_TourneyRegisterUnregisterDialog (first tournament row)"]
     ]

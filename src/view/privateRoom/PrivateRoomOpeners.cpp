@@ -17,6 +17,7 @@
 #include "view/privateRoom/connecting/ConnectingPrivateRoom.h"
 #include "view/privateRoom/dialogs/PRViewInvites.h"
 #include "view/privateRoom/lobby/PRLobbyScreen.h"
+#include "view/privateRoom/prFinishedView/PRFinishedView.h"
 #include "view/privateRoom/prView/PRsLeaguesScreen.h"
 
 #include <QLoggingCategory>
@@ -71,9 +72,14 @@ void bindPrivateRoomOpeners(EventListener& root)
     root.bindTyped<std::shared_ptr<PRIVATE_ROOM_VIEW_LOBBY_Response>>(LED::PRIVATE_ROOM_VIEW_LOBBY, openLobby);
     root.bindTyped<std::shared_ptr<PRIVATE_ROOM_VIEW_FINISHED_Response>>(LED::PRIVATE_ROOM_VIEW_FINISHED,
         [](const std::shared_ptr<PRIVATE_ROOM_VIEW_FINISHED_Response>& r) {
-            // The finished-room view belongs to the room reports; until it exists the
-            // waiting screen hands back to the screen before it.
-            qCDebug(lcRoomRoad) << "no finished-room view; room" << (r ? r->roomID() : -1);
+            // A kept view of that room comes to the front; it refills itself from the reply.
+            ScreenManager* sm = ScreenManager::instance();
+            ScreenConfigPtr config = PRFinishedView::screenConfig(r);
+            if (!config || config->groupName.isEmpty() || !sm) {
+                qCDebug(lcRoomRoad) << "no finished view for room" << (r ? r->roomID() : -1);
+                return;
+            }
+            sm->open(config);
         });
     root.bindSimple(LED::VIEW_PRIVATE_ROOMS_VIEW, [] { openGroup(ScreenConfigGroupNames::PRIVATE_ROOMS); });
     root.bindSimple(LED::VIEW_LEAGUES_VIEW, [] { openGroup(ScreenConfigGroupNames::LEAGUES); });

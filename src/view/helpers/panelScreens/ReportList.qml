@@ -34,6 +34,7 @@ Item {
                 width: (captions.width - 2 * list.padding - (list.hasMarker ? 20 : 0) - (list.hasChevron ? 20 : 0)) * modelData.width
                 height: captions.height
                 text: modelData.title
+                leftPadding: 4; rightPadding: 4
                 size: 11; bold: true; color: "#9A9DA6"
                 horizontalAlign: modelData.align || "left"
                 elide: Text.ElideRight
@@ -87,6 +88,7 @@ Item {
                         height: parent.height
                         text: index < rowItem.texts.length ? rowItem.texts[index] : ""
                         color: index < rowItem.colors.length && rowItem.colors[index] !== "" ? rowItem.colors[index] : "#EEEEEE"
+                        leftPadding: 4; rightPadding: 4
                         size: 12
                         horizontalAlign: list.columns[index].align || "left"
                         elide: Text.ElideRight

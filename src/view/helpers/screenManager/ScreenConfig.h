@@ -32,6 +32,9 @@ struct ScreenConfig {
     QString groupName;
     bool isLoginRequired = false;
     Setup setupFunction;
+    // Run on the kept screen when this configuration opens a tag that is still
+    // open: a screen whose tag lacks an id it shows takes the new one.
+    Setup reopenFunction;
 
     QString output() const
     {

@@ -126,6 +126,8 @@ void ScreenManager::open(const ScreenConfigPtr& config, bool reuse)
             known = c;
     if (known && !reuse)
         return;
+    if (known && known->screen && config->reopenFunction)
+        config->reopenFunction(known->screen);
     if (known && known->screen && known->screen->parentItem() == m_group)
         return;
     // Built before the shown screen is hidden: a screen that can't be built

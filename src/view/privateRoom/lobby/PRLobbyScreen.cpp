@@ -31,6 +31,8 @@
 #include "view/privateRoom/dialogs/invite/PRInvite.h"
 #include "view/privateRoom/bootBan/BanBootPlayersViewPlayers.h"
 #include "view/privateRoom/dialogs/RoomMemberScreens.h"
+#include "view/privateRoom/reporting/PRReporting.h"
+#include "view/privateRoom/reporting/payGoldForPlayers/PRHostPayForPlayerGoldLogs.h"
 
 #include <QLoggingCategory>
 #include <QVariantMap>
@@ -107,6 +109,8 @@ const QList<Tool>& toolTable()
         // Adding tournaments.
         { "host_addSNG", "AddSNG", HOST, [](const RoomRights& r) { return r.canAddGames; } },
         { "host_addTournament", "AddMTT", HOST, [](const RoomRights& r) { return r.canAddGames; } },
+        { "reportsButton", "ReportsTool", HOST, [](const RoomRights& r) { return r.canViewReports; } },
+        { "payGoldForPlayersLogsButton", "PayGoldforPlayersLogs", HOST, [](const RoomRights& r) { return r.canViewGoldLog; } },
     };
     return tools;
 }
@@ -638,6 +642,8 @@ void PRLobbyScreen::runTool(const QString& name)
             popRoomSetting(QStringLiteral("PRHostIsSearchDialogView"), roomTypeID(), m_roomID, m_roomName, m_ipPort);
         else if (name == QLatin1String("payGoldForPlayersButton"))
             popRoomSetting(QStringLiteral("PayGoldForPlayersDialogView"), roomTypeID(), m_roomID, m_roomName, m_ipPort);
+        else if (name == QLatin1String("reportsButton") || name == QLatin1String("payGoldForPlayersLogsButton"))
+            openReport(name);
         else if (name == QLatin1String("host_addSNG"))
             openScreen(PRAddSNG::screenConfig(m_ipPort, roomTypeID(), m_roomID, m_roomName));
         else if (name == QLatin1String("host_addTournament"))
@@ -683,6 +689,17 @@ void PRLobbyScreen::openScreen(const ScreenConfigPtr& config)
 {
     if (ScreenManager* sm = ScreenManager::instance())
         sm->open(config);
+}
+
+void PRLobbyScreen::openReport(const QString& name)
+{
+    ScreenManager* sm = ScreenManager::instance();
+    if (!sm)
+        return;
+    if (name == QLatin1String("reportsButton"))
+        sm->open(PRReporting::screenConfig(m_roomName, roomTypeID(), m_roomID, m_rights.roleID));
+    else
+        sm->open(PRHostPayForPlayerGoldLogs::screenConfig(roomTypeID(), m_roomID));
 }
 
 void PRLobbyScreen::openHandHistory()

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "view/helpers/panelScreens/PanelListScreen.h"
+
+namespace felt {
+
+// The gold the room's host paid on behalf of players, one line per payment.
+class PRHostPayForPlayerGoldLogs : public PanelListScreen {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    using PanelListScreen::PanelListScreen;
+
+    static QString getTag(int roomTypeID, int roomID);
+    static QString getGroupName(int roomTypeID) { return ScreenConfigGroupNames::getRoomTypeID(roomTypeID); }
+    static ScreenConfigPtr screenConfig(int roomTypeID, int roomID);
+    QString tag() const override { return getTag(roomTypeID(), roomID()); }
+    QString title() const override;
+    void setup(int roomTypeID, int roomID) { setRoom(roomTypeID, roomID); }
+
+protected:
+    void bindReplies() override;
+    void sendRequest(ServerConnection* c) override;
+};
+
+} // namespace felt

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "DevTable.h"
+#include "ReportWire.h"
+#include "ScriptedGameServer.h"
+
+#include "network/WireReader.h"
+
+#include <functional>
+
+namespace felt::test {
+
+// The dev rooms' reports: a summary, rake, gold payments, member statistics,
+// sessions, cashier history and tournament results made up over the last
+// three weeks, and one ended room to open from the finished list. The same
+// room always gets the same history.
+class DevRoomsReports {
+public:
+    using Send = std::function<void(int connection, const QByteArray& payload)>;
+
+    DevRoomsReports(int serverId, const DevAccount& account, std::function<QString()> ipPort, Send send);
+
+    // True when the message was the reports' to answer.
+    bool handle(int connection, const ScriptedGameServer::Frame& frame);
+
+    // The made-up history of one room (also what the tests compare with).
+    static WireSummary summary(qint32 roomID, double now);
+    static QList<WireMember> members(qint32 roomID, const DevAccount& account);
+    static QList<WireTransfer> transfers(qint32 roomID, qint32 playerID, double now);
+    static WireTourneyResults tourneyResults(qint32 roomID, qint32 tournamentID, double now);
+    WireRoom endedRoom() const;
+
+private:
+    bool answer(int c, qint32 id, WireReader& in);
+
+    int m_serverId;
+    DevAccount m_account;
+    std::function<QString()> m_ipPort;
+    Send m_send;
+};
+
+} // namespace felt::test
