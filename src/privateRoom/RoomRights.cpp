@@ -29,6 +29,8 @@ RoomRights RoomRights::of(int roleID, int roomTypeID)
     r.canDeleteChips = host;
     r.useHostAddChipsPopup = host;
     r.leaderboardAsHost = staff;
+    r.showAgents = staff;
+    r.canAddDeleteAgents = host;
     return r;
 }
 

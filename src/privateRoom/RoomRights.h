@@ -34,6 +34,9 @@ struct RoomRights {
     // The one-step add-chips popup is the host's; everyone else gets the confirming one.
     bool useHostAddChipsPopup = false;
     bool leaderboardAsHost = false;
+    // The agents tool of the Host tab; adding and deleting agents are the host's.
+    bool showAgents = false;
+    bool canAddDeleteAgents = false;
 };
 
 } // namespace felt

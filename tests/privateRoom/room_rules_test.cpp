@@ -50,6 +50,29 @@ TEST(RoomRights, WhatEachRoleIsShown)
     }
 }
 
+TEST(RoomRights, AgentsAreForStaffAndChangedByTheHostOnly)
+{
+    const struct {
+        int role, type;
+        bool showAgents, addDelete, assign;
+    } rows[] = {
+        { 0, 2, true, true, true },
+        { 2, 2, true, false, false },
+        { 1, 2, false, false, false },
+        { 0, 3, true, true, true },
+        { 2, 3, true, false, false },
+        { 1, 3, false, false, false },
+        { 7, 2, false, false, false },
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(testing::Message() << "role " << r.role << " room type " << r.type);
+        const RoomRights x = RoomRights::of(r.role, r.type);
+        EXPECT_EQ(x.showAgents, r.showAgents);
+        EXPECT_EQ(x.canAddDeleteAgents, r.addDelete);
+        EXPECT_EQ(x.canAssignAgents, r.assign);
+    }
+}
+
 TEST(RoomRules, NumbersAreReadFromTheWholeText)
 {
     const struct {

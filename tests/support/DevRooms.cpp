@@ -29,6 +29,8 @@ DevRooms::DevRooms(int serverId, const DevAccount& account, std::function<QStrin
     , m_send(std::move(send))
     , m_addTable(std::move(addTable))
     , m_nextRoomID(serverId * 1000 + 10)
+    , m_agents(m_send)
+    , m_search(account.playerID, account.nickname, 2500, m_send, [this](qint32 id) { return room(id) != nullptr; }, m_ipPort)
 {
     const auto make = [](qint32 type, qint32 id, const char* name, qint32 role, int members, double chips) {
         Room r;
@@ -63,6 +65,7 @@ DevRooms::DevRooms(int serverId, const DevAccount& account, std::function<QStrin
     league.wire.leaguePot = 2500;
     league.wire.payouts = { { 1, 50 }, { 2, 30 }, { 3, 20 } };
     m_invites.append({ serverId * 1000 + 501, league });
+    seedAgentsAndSearch(serverId, account);
 }
 
 WireRoom DevRooms::wire(const Room& r) const
@@ -137,7 +140,7 @@ bool DevRooms::handle(int c, const ScriptedGameServer::Frame& f)
     try {
         WireReader in(f.payload);
         const qint32 id = in.readInt();
-        return answer(c, id, in);
+        return m_agents.answer(c, id, in) || m_search.answer(c, id, in) || answer(c, id, in);
     } catch (const DecodeError&) {
         return false; // the server logs what it can't read
     }
@@ -205,7 +208,7 @@ bool DevRooms::answer(int c, qint32 id, WireReader& in)
         const qint32 type = in.readInt();
         const qint32 roomID = in.readInt();
         const Room* r = room(roomID);
-        const qint32 waiting = r && r->roleID == G::ROOM_ROLE_HOST && !r->tables.isEmpty() ? 1 : 0;
+        const qint32 waiting = r && r->roleID == G::ROOM_ROLE_HOST ? m_search.waiting(roomID) : 0;
         m_send(c, PayloadBuilder(Move::s_privateroom_searchInvite_host_getUnanswered).i32(type).i32(roomID).i32(waiting).payload());
         return true;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DevRoomsAgents.h"
+#include "DevRoomsSearch.h"
 #include "DevTable.h"
 #include "RoomWire.h"
 #include "ScriptedGameServer.h"
@@ -44,6 +46,8 @@ private:
     void sendRingList(int c, const Room& r);
     void sendSitnGos(int c, const Room& r);
     bool answer(int c, qint32 id, WireReader& in);
+    // Agents with their players in the hosted room, and rooms of other hosts to find.
+    void seedAgentsAndSearch(int serverId, const DevAccount& account);
 
     DevAccount m_account;
     std::function<QString()> m_ipPort;
@@ -53,6 +57,8 @@ private:
     QList<Room> m_rooms;
     QList<QPair<qint32, Room>> m_invites; // invitation id and the room it is for
     qint32 m_nextRoomID;
+    DevRoomsAgents m_agents;
+    DevRoomsSearch m_search;
 };
 
 } // namespace felt::test

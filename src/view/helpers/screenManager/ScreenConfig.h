@@ -32,6 +32,9 @@ struct ScreenConfig {
     QString groupName;
     bool isLoginRequired = false;
     Setup setupFunction;
+    // Run on the held screen when this configuration opens a tag already held:
+    // a screen whose tag lacks the id it shows takes the asked-for one.
+    Setup reopenFunction;
 
     QString output() const
     {

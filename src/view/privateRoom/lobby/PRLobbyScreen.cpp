@@ -21,6 +21,7 @@
 #include "view/helpers/network/NetworkHelper.h"
 #include "view/helpers/screenManager/ScreenManager.h"
 #include "view/lobby/LobbyScreen.h"
+#include "view/privateRoom/agents/PRAgentsScreen.h"
 #include "view/privateRoom/dialogs/RoomSettingsDialogs.h"
 #include "view/privateRoom/dialogs/invite/PRInvite.h"
 
@@ -81,6 +82,7 @@ const QList<Tool>& toolTable()
         { "renewLeagueButton", "RenewLeague", HOST, [](const RoomRights& r) { return r.canRenewLeague; } },
         { "appearsInSearchButton", "AppearsInSearch", HOST, [](const RoomRights& r) { return r.showHostTab; } },
         { "closeRoomButton", "CloseRoom", HOST, [](const RoomRights& r) { return r.canCloseRoom; } },
+        { "agentsButton", "Agents", HOST, [](const RoomRights& r) { return r.showAgents; } },
     };
     return tools;
 }
@@ -593,6 +595,8 @@ void PRLobbyScreen::runTool(const QString& name)
             popRoomSetting(QStringLiteral("PRHostIsSearchDialogView"), roomTypeID(), m_roomID, m_roomName, m_ipPort);
         else if (name == QLatin1String("payGoldForPlayersButton"))
             popRoomSetting(QStringLiteral("PayGoldForPlayersDialogView"), roomTypeID(), m_roomID, m_roomName, m_ipPort);
+        else if (name == QLatin1String("agentsButton"))
+            openAgents();
         else if (name == QLatin1String("leaguesPreviousSeasonsButton"))
             popRoomSetting(QStringLiteral("LeaguePreviousSeasonsDialogView"), roomTypeID(), m_roomID, m_roomName, QString());
         return;
@@ -611,6 +615,12 @@ void PRLobbyScreen::openHandHistory()
     if (ScreenManager* sm = ScreenManager::instance())
         sm->open(LobbyPopups::handHistoryForPeriodConfig(
             roomTypeID(), m_roomID, GameConstants::getRoomTypeIDString(roomTypeID())));
+}
+
+void PRLobbyScreen::openAgents()
+{
+    if (ScreenManager* sm = ScreenManager::instance())
+        sm->open(PRAgentsScreen::screenConfig(roomTypeID(), m_roomID, m_roomName, m_roleID));
 }
 
 void PRLobbyScreen::openInvite()

@@ -197,6 +197,7 @@ private:
     void closeRoom();
     void renewLeague();
     void openInvite();
+    void openAgents();
     void openHandHistory();
 
     std::shared_ptr<Lobby> m_lobby;
