@@ -20,14 +20,19 @@ Rectangle {
     MouseArea { id: area; anchors.fill: parent; onClicked: row.triggered() }
     Row {
         x: 8; width: parent.width - 16; height: parent.height; spacing: 8
-        DeleteIcon {
-            id: deleteButton
-            objectName: "deleteButton"
-            width: 36; height: parent.height
-            visible: row.hasRecord && !row.isDeleted && row.isHostOptionsVisible
-            enabled: visible
-            Accessible.name: Texts.get("Delete", Texts.revision) + " " + (row.hasRecord ? row.model.agentName : "")
-            onTriggered: row.deleteRequested()
+        // The icon's place stays while it is hidden, so the ids line up.
+        Item {
+            id: deleteSlot
+            width: row.isHostOptionsVisible ? 36 : 0; height: parent.height
+            DeleteIcon {
+                id: deleteButton
+                objectName: "deleteButton"
+                anchors.fill: parent
+                visible: row.hasRecord && !row.isDeleted && row.isHostOptionsVisible
+                enabled: visible
+                Accessible.name: Texts.get("Delete", Texts.revision) + " " + (row.hasRecord ? row.model.agentName : "")
+                onTriggered: row.deleteRequested()
+            }
         }
         LabelHelper {
             objectName: "agentIDLabel"
@@ -38,7 +43,7 @@ Rectangle {
         }
         LabelHelper {
             objectName: "agentNameLabel"
-            width: parent.width - 64 - 26 - (deleteButton.visible ? 36 + 8 : 0) - 16; height: parent.height
+            width: parent.width - 64 - 26 - deleteSlot.width - 24; height: parent.height
             text: row.hasRecord ? row.model.agentName : ""
             size: 14; color: row.textColor
             horizontalAlign: "left"

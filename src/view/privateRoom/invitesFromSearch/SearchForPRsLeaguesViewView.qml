@@ -46,7 +46,6 @@ ScreenBase {
                 onClicked: search.findHomeGameButton_triggeredHandler(nicknameInput)
             }
         }
-        ErrorMessageLabel { objectName: "nicknameError"; width: parent.width; label: nicknameInput.errorString; visible: label !== "" }
     }
     Item {
         anchors.top: form.bottom; anchors.topMargin: 8; anchors.bottom: parent.bottom
