@@ -38,6 +38,7 @@
 #include "view/tournament/TournamentViewCOMPLETED.h"
 #include "view/tournament/TournamentViewREGISTERING.h"
 #include "view/tournament/TournamentViewRUNNING.h"
+#include "view/privateRoom/agents/PRAgentsScreen.h"
 #include "view/privateRoom/dialogs/PRViewInvites.h"
 #include "view/privateRoom/lobby/PRLobbyScreen.h"
 #include "view/privateRoom/prView/PRsLeaguesScreen.h"
@@ -479,8 +480,18 @@ TEST_F(DevServerRoad, PrivateRoomsHostedRoomAndLeagueInvitation)
     auto* lobby = qobject_cast<PRLobbyScreen*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
     ASSERT_TRUE(lobby);
     EXPECT_TRUE(lobby->isHostRole());
-    ASSERT_TRUE(waitFor([&] { return lobby->tablesNum() == 1 && lobby->sngsNum() == 1 && lobby->joinRequests() == 1; }));
+    // Two players wait for the host's answer to their join requests.
+    ASSERT_TRUE(waitFor([&] { return lobby->tablesNum() == 1 && lobby->sngsNum() == 1 && lobby->joinRequests() == 2; }));
     scene.save(QStringLiteral("devserver_9_room_lobby"));
+    // The Host tab's agents come from the dev room, the deleted one too; closing returns to the lobby.
+    lobby->runTool(QStringLiteral("agentsButton"));
+    auto* agents = qobject_cast<PRAgentsScreen*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+    ASSERT_TRUE(agents);
+    ASSERT_TRUE(waitFor([&] { return agents->agents().size() == 3; }));
+    EXPECT_TRUE(agents->agents()[2]->isDeleted);
+    scene.save(QStringLiteral("devserver_9_room_agents"));
+    agents->close();
+    ASSERT_TRUE(waitFor([&] { return tag() == "PRLobbyScreen: 2|1001"; }));
     lobby->ringGameTapped(0);
     ASSERT_TRUE(waitFor([&] { return qobject_cast<RingGameTableView*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen())); }));
     const QString tableTag = tag();
