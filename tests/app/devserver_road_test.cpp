@@ -489,6 +489,9 @@ TEST_F(DevServerRoad, PrivateRoomsHostedRoomAndLeagueInvitation)
     ASSERT_TRUE(agents);
     ASSERT_TRUE(waitFor([&] { return agents->agents().size() == 3; }));
     EXPECT_TRUE(agents->agents()[2]->isDeleted);
+    // The icons' pictures decode on their own turn.
+    QTest::qWait(60);
+    settle();
     scene.save(QStringLiteral("devserver_9_room_agents"));
     agents->close();
     ASSERT_TRUE(waitFor([&] { return tag() == "PRLobbyScreen: 2|1001"; }));
