@@ -31,6 +31,10 @@ RoomRights RoomRights::of(int roleID, int roomTypeID)
     r.leaderboardAsHost = staff;
     r.showAgents = staff;
     r.canAddDeleteAgents = host;
+    r.canFindMembers = staff;
+    r.canSettleCashouts = staff;
+    r.canPayForPlayers = host;
+    r.canAnswerJoinRequests = staff;
     return r;
 }
 

@@ -37,6 +37,13 @@ struct RoomRights {
     // The agents tool of the Host tab; adding and deleting agents are the host's.
     bool showAgents = false;
     bool canAddDeleteAgents = false;
+
+    // The cashier's and the member finder's tools.
+    bool canFindMembers = false;
+    bool canSettleCashouts = false;
+    // It is the host's own gold that pays.
+    bool canPayForPlayers = false;
+    bool canAnswerJoinRequests = false;
 };
 
 } // namespace felt

@@ -38,8 +38,10 @@
 #include "view/tournament/TournamentViewCOMPLETED.h"
 #include "view/tournament/TournamentViewREGISTERING.h"
 #include "view/tournament/TournamentViewRUNNING.h"
+#include "view/privateRoom/cashoutHistoryHost/PRCashoutHistoryHost.h"
 #include "view/privateRoom/agents/PRAgentsScreen.h"
 #include "view/privateRoom/dialogs/PRViewInvites.h"
+#include "view/privateRoom/invitesFromSearch/host/HostInvitesFromSearchView.h"
 #include "view/privateRoom/lobby/PRLobbyScreen.h"
 #include "view/privateRoom/prView/PRsLeaguesScreen.h"
 
@@ -480,7 +482,7 @@ TEST_F(DevServerRoad, PrivateRoomsHostedRoomAndLeagueInvitation)
     auto* lobby = qobject_cast<PRLobbyScreen*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
     ASSERT_TRUE(lobby);
     EXPECT_TRUE(lobby->isHostRole());
-    // Two players wait for the host's answer to their join requests.
+    // The count is the join requests of Lena and Omar.
     ASSERT_TRUE(waitFor([&] { return lobby->tablesNum() == 1 && lobby->sngsNum() == 1 && lobby->joinRequests() == 2; }));
     scene.save(QStringLiteral("devserver_9_room_lobby"));
     // The Host tab's agents come from the dev room, the deleted one too; closing returns to the lobby.
@@ -514,6 +516,55 @@ TEST_F(DevServerRoad, PrivateRoomsHostedRoomAndLeagueInvitation)
     ASSERT_TRUE(waitFor([&] { return tag() == "LeagueLobbyScreen: 3|1003"; }));
     scene.save(QStringLiteral("devserver_10_league_lobby"));
     EXPECT_NE(tableTag, tag());
+}
+
+TEST_F(DevServerRoad, HostSettlesACashoutAndApprovesAJoinRequest)
+{
+    startAndLogIn();
+    scene.click(find("privateRoomsButton"));
+    ASSERT_TRUE(waitFor([&] { return tag() == "PRsLeaguesScreen"; }));
+    auto* rooms = qobject_cast<PRsLeaguesScreen*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+    ASSERT_TRUE(rooms && waitFor([&] { return rooms->roomsNum() == 2; }));
+    rooms->rowTapped(0);
+    ASSERT_TRUE(waitFor([&] { return tag() == "PRLobbyScreen: 2|1001"; }));
+    auto* lobby = qobject_cast<PRLobbyScreen*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+    ASSERT_TRUE(lobby);
+
+    // Jonas's pending request, approved from its page.
+    lobby->runTool(QStringLiteral("cashOutRequestsButton"));
+    ASSERT_TRUE(waitFor([&] { return tag() == "PRCashoutHistoryHost roomTypeID: 2 roomID: 1001"; }));
+    auto* cashouts = qobject_cast<PRCashoutHistoryHost*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+    ASSERT_TRUE(cashouts && waitFor([&] { return cashouts->currentStateVesk() == "state1" && cashouts->count() == 4; }));
+    const auto rowOf = [&](const QString& nickname) {
+        for (int i = 0; i < cashouts->count(); ++i)
+            if (cashouts->requests()[i].toMap().value("nickname").toString() == nickname)
+                return i;
+        return -1;
+    };
+    EXPECT_EQ(cashouts->requests()[rowOf("Jonas")].toMap().value("state").toString(), Loc(QStringLiteral("PENDING")));
+    cashouts->rowTapped(rowOf("Jonas"));
+    cashouts->approveButton_triggeredHandler();
+    ASSERT_TRUE(waitFor([&] {
+        return cashouts->currentStateVesk() == "state1"
+            && cashouts->requests()[rowOf("Jonas")].toMap().value("state").toString() == Loc(QStringLiteral("APPROVED"));
+    }));
+    scene.save(QStringLiteral("devserver_11_cashout_settled"));
+
+    // Lena's join request, approved after the question; the list then holds Omar's.
+    cashouts->close();
+    ASSERT_TRUE(waitFor([&] { return tag() == "PRLobbyScreen: 2|1001"; }));
+    lobby->runTool(QStringLiteral("invitesFromSearchButton"));
+    auto* requests = qobject_cast<HostInvitesFromSearchView*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+    ASSERT_TRUE(requests && waitFor([&] { return requests->currentStateVesk() == "loaded" && requests->count() == 2; }));
+    requests->HostInviteFromSearch_LYTA__Accept(0);
+    settle();
+    QQuickItem* yes = button(PopupManager::instance()->topPopUp(), Loc(QStringLiteral("Yes")));
+    ASSERT_TRUE(yes);
+    scene.click(yes);
+    ASSERT_TRUE(waitFor([&] { return requests->currentStateVesk() == "loaded" && requests->count() == 1; }));
+    EXPECT_EQ(requests->requests()[0].toMap().value("nickname").toString(), "Omar");
+    EXPECT_TRUE(requests->responseMessage().isEmpty());
+    scene.save(QStringLiteral("devserver_12_join_request_approved"));
 }
 
 } // namespace

@@ -102,15 +102,10 @@ TEST(DevRoomsSearch, AnAskToJoinBecomesAnOpenRequestUntilWithdrawn)
     const qint32 requestID = in.readInt();
     c.request(std::move(PayloadBuilder(Move::c_privateroom_searchInvite_cancelInvite).i32(1001).i32(2).i32(MARTAS).i32(requestID)));
     EXPECT_EQ(question(), Move::s_privateroom_searchInvite_queryDialog_success);
-    // The account's own room: already a member. The host's count shows the players waiting.
+    // The account's own room: already a member.
     c.request(std::move(PayloadBuilder(Move::c_privateroom_isSearch_getList).i32(1001).str("Dev")));
     c.request(std::move(PayloadBuilder(Move::c_privateroom_searchInvite_queryDialog).i32(1001).i32(2).i32(HOME)));
     EXPECT_EQ(c.lastId(), Move::s_privateroom_searchInvite_queryDialog_error_alreadyJoined);
-    c.request(std::move(PayloadBuilder(Move::c_privateroom_searchInvite_host_getUnanswered).i32(1001).i32(2).i32(HOME)));
-    WireReader count(c.sent.last().mid(4));
-    count.readInt();
-    count.readInt();
-    EXPECT_EQ(count.readInt(), 2);
 }
 
 } // namespace

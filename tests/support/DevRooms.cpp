@@ -66,6 +66,7 @@ DevRooms::DevRooms(int serverId, const DevAccount& account, std::function<QStrin
     league.wire.payouts = { { 1, 50 }, { 2, 30 }, { 3, 20 } };
     m_invites.append({ serverId * 1000 + 501, league });
     seedAgentsAndSearch(serverId, account);
+    m_cashier = std::make_unique<DevRoomsCashier>(home.wire.roomID, serverId * 1000 + 2, 1200, account, m_send);
 }
 
 WireRoom DevRooms::wire(const Room& r) const
@@ -137,6 +138,8 @@ bool DevRooms::handle(int c, const ScriptedGameServer::Frame& f)
 {
     if (f.welcome)
         return false;
+    if (m_cashier->handle(c, f))
+        return true;
     try {
         WireReader in(f.payload);
         const qint32 id = in.readInt();
@@ -208,7 +211,7 @@ bool DevRooms::answer(int c, qint32 id, WireReader& in)
         const qint32 type = in.readInt();
         const qint32 roomID = in.readInt();
         const Room* r = room(roomID);
-        const qint32 waiting = r && r->roleID == G::ROOM_ROLE_HOST ? m_search.waiting(roomID) : 0;
+        const qint32 waiting = r && r->roleID == G::ROOM_ROLE_HOST && !r->tables.isEmpty() ? 1 : 0;
         m_send(c, PayloadBuilder(Move::s_privateroom_searchInvite_host_getUnanswered).i32(type).i32(roomID).i32(waiting).payload());
         return true;
     }

@@ -2,6 +2,7 @@
 
 #include "DevRoomsAgents.h"
 #include "DevRoomsSearch.h"
+#include "DevRoomsCashier.h"
 #include "DevTable.h"
 #include "RoomWire.h"
 #include "ScriptedGameServer.h"
@@ -11,6 +12,7 @@
 #include <QHash>
 #include <QList>
 #include <functional>
+#include <memory>
 
 namespace felt::test {
 
@@ -59,6 +61,7 @@ private:
     qint32 m_nextRoomID;
     DevRoomsAgents m_agents;
     DevRoomsSearch m_search;
+    std::unique_ptr<DevRoomsCashier> m_cashier;
 };
 
 } // namespace felt::test

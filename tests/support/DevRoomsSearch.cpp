@@ -21,16 +21,6 @@ DevRoomsSearch::DevRoomsSearch(qint32 playerID, QString nickname, double gold, S
 {
 }
 
-void DevRoomsSearch::addRequest(qint32 roomID, const QString& nickname)
-{
-    m_requests.append(Request{ m_nextRequestID++, 2, roomID, 3000 + qint32(m_requests.size()), nickname, now() - 3600e3 });
-}
-
-int DevRoomsSearch::waiting(qint32 roomID) const
-{
-    return int(std::count_if(m_requests.cbegin(), m_requests.cend(), [roomID](const Request& r) { return r.roomID == roomID; }));
-}
-
 const DevRoomsSearch::Listed* DevRoomsSearch::listed(qint32 roomID) const
 {
     for (const Listed& l : m_listed)

@@ -14,7 +14,7 @@ namespace felt::test {
 
 // The room search of the dev server: rooms of made-up hosts found by their
 // nickname (case ignored, part of it will do), the join questions the server
-// answers for them, and the join requests waiting in each room.
+// answers for them, and the account's own requests to join them.
 class DevRoomsSearch {
 public:
     using Send = std::function<void(int connection, const QByteArray& payload)>;
@@ -29,10 +29,6 @@ public:
         std::function<QString()> ipPort);
 
     void list(const Listed& room) { m_listed.append(room); }
-    // A made-up player asks to join a room of the dev account's.
-    void addRequest(qint32 roomID, const QString& nickname);
-    // The join requests a room's host has not answered yet.
-    int waiting(qint32 roomID) const;
     bool answer(int c, qint32 id, WireReader& in);
 
 private:

@@ -33,9 +33,6 @@ void DevRooms::seedAgentsAndSearch(int serverId, const DevAccount& account)
     m_search.list({ QStringLiteral("Marta"), other(G::ROOM_TYPE____PRIVATE_ROOM, base + 21, "Marta's Monday Game"), 10 });
     m_search.list({ QStringLiteral("Marta"), other(G::ROOM_TYPE____LEAGUE, base + 22, "Marta's Spring League"), 25 });
     m_search.list({ QStringLiteral("Jonas"), other(G::ROOM_TYPE____PRIVATE_ROOM, base + 23, "Jonas High Rollers"), 5000 });
-    // Players waiting for the host's answer in his room.
-    m_search.addRequest(home, QStringLiteral("Ana"));
-    m_search.addRequest(home, QStringLiteral("Luis"));
 }
 
 } // namespace felt::test

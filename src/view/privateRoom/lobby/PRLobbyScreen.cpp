@@ -83,6 +83,13 @@ const QList<Tool>& toolTable()
         { "appearsInSearchButton", "AppearsInSearch", HOST, [](const RoomRights& r) { return r.showHostTab; } },
         { "closeRoomButton", "CloseRoom", HOST, [](const RoomRights& r) { return r.canCloseRoom; } },
         { "agentsButton", "Agents", HOST, [](const RoomRights& r) { return r.showAgents; } },
+        // The cashier, the member finder and the join requests.
+        { "requestCashoutButton", "RequestCashout", MAIN, [](const RoomRights&) { return true; } },
+        { "cashoutHistoryButton", "CashoutHistory", MAIN, [](const RoomRights&) { return true; } },
+        { "findPlayerButton", "FindPlayer", HOST, [](const RoomRights& r) { return r.canFindMembers; } },
+        { "payForPlayersButton", "HostPaysAccounts", HOST, [](const RoomRights& r) { return r.canPayForPlayers; } },
+        { "invitesFromSearchButton", "InvitesFromSearch", HOST, [](const RoomRights& r) { return r.canAnswerJoinRequests; } },
+        { "cashOutRequestsButton", "CashoutRequests", HOST, [](const RoomRights& r) { return r.canSettleCashouts; } },
     };
     return tools;
 }
@@ -581,6 +588,8 @@ void PRLobbyScreen::runTool(const QString& name)
         // A control the role does not have is not run, whoever calls.
         if (!t.visible(m_rights))
             return;
+        if (runCashierTool(name))
+            return;
         if (name == QLatin1String("handHistoriesButton"))
             openHandHistory();
         else if (name == QLatin1String("invitePlayerButton"))
@@ -606,8 +615,9 @@ void PRLobbyScreen::runTool(const QString& name)
 
 void PRLobbyScreen::invitesFromSearchNotificationWidget_touchHandler()
 {
-    // The join-request screen belongs to the member tools; its badge only counts here.
-    qCDebug(lcRoomLobby) << "join requests of room" << m_roomID << ":" << m_joinRequests;
+    // The badge opens what the join-requests button opens, for those who answer requests.
+    if (m_rights.canAnswerJoinRequests)
+        runCashierTool(QStringLiteral("invitesFromSearchButton"));
 }
 
 void PRLobbyScreen::openHandHistory()

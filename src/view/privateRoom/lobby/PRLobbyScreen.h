@@ -199,6 +199,8 @@ private:
     void openInvite();
     void openAgents();
     void openHandHistory();
+    // The cashier and member tools; false for a name that is not one of them.
+    bool runCashierTool(const QString& name);
 
     std::shared_ptr<Lobby> m_lobby;
     std::shared_ptr<RoomSpecificListener> m_roomListener;
