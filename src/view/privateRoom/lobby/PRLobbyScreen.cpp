@@ -82,7 +82,6 @@ const QList<Tool>& toolTable()
         { "renewLeagueButton", "RenewLeague", HOST, [](const RoomRights& r) { return r.canRenewLeague; } },
         { "appearsInSearchButton", "AppearsInSearch", HOST, [](const RoomRights& r) { return r.showHostTab; } },
         { "closeRoomButton", "CloseRoom", HOST, [](const RoomRights& r) { return r.canCloseRoom; } },
-        { "agentsButton", "Agents", HOST, [](const RoomRights& r) { return r.showAgents; } },
         // The cashier, the member finder and the join requests.
         { "requestCashoutButton", "RequestCashout", MAIN, [](const RoomRights&) { return true; } },
         { "cashoutHistoryButton", "CashoutHistory", MAIN, [](const RoomRights&) { return true; } },
@@ -90,6 +89,7 @@ const QList<Tool>& toolTable()
         { "payForPlayersButton", "HostPaysAccounts", HOST, [](const RoomRights& r) { return r.canPayForPlayers; } },
         { "invitesFromSearchButton", "InvitesFromSearch", HOST, [](const RoomRights& r) { return r.canAnswerJoinRequests; } },
         { "cashOutRequestsButton", "CashoutRequests", HOST, [](const RoomRights& r) { return r.canSettleCashouts; } },
+        { "agentsButton", "Agents", HOST, [](const RoomRights& r) { return r.showAgents; } },
     };
     return tools;
 }
