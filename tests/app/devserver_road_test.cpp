@@ -41,6 +41,7 @@
 #include "view/privateRoom/cashoutHistoryHost/PRCashoutHistoryHost.h"
 #include "view/privateRoom/agents/PRAgentsScreen.h"
 #include "view/privateRoom/dialogs/PRViewInvites.h"
+#include "view/privateRoom/dialogs/create/TourneyForm.h"
 #include "view/privateRoom/invitesFromSearch/host/HostInvitesFromSearchView.h"
 #include "view/privateRoom/lobby/PRLobbyScreen.h"
 #include "view/privateRoom/prView/PRsLeaguesScreen.h"
@@ -565,6 +566,60 @@ TEST_F(DevServerRoad, HostSettlesACashoutAndApprovesAJoinRequest)
     EXPECT_EQ(requests->requests()[0].toMap().value("nickname").toString(), "Omar");
     EXPECT_TRUE(requests->responseMessage().isEmpty());
     scene.save(QStringLiteral("devserver_12_join_request_approved"));
+}
+
+// The hosted room's Host tab adds a sit-and-go and a tournament; the dev server
+// takes both creates and the room's lobby lists the new games.
+TEST_F(DevServerRoad, HostAddsSitAndGoAndTournamentThatTheLobbyLists)
+{
+    startAndLogIn();
+    scene.click(find("privateRoomsButton"));
+    ASSERT_TRUE(waitFor([&] { return tag() == "PRsLeaguesScreen"; }));
+    auto* rooms = qobject_cast<PRsLeaguesScreen*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+    ASSERT_TRUE(rooms);
+    ASSERT_TRUE(waitFor([&] { return rooms->roomsNum() == 2; }));
+    rooms->rowTapped(0);
+    ASSERT_TRUE(waitFor([&] { return tag() == "PRLobbyScreen: 2|1001"; }));
+    auto* lobby = qobject_cast<PRLobbyScreen*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+    ASSERT_TRUE(lobby);
+    ASSERT_TRUE(waitFor([&] { return lobby->sngsNum() == 1; }));
+
+    lobby->runTool("host_addSNG");
+    ASSERT_TRUE(waitFor([&] { return tag() == "PRAddSNG 2 1001"; }));
+    auto* sng = qobject_cast<PRAddSNG*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+    ASSERT_TRUE(sng);
+    ASSERT_TRUE(waitFor([&] { return sng->currentStateVesk() == "mainState"; }));
+    sng->setField("t_nameInput", "Dev Turbo");
+    sng->setField("t_descInput", "Made on the Host tab");
+    sng->setField("buyInInput", "5");
+    sng->setField("maxPlayersInput", "6");
+    sng->setField("payoutListInput", "65, 35");
+    sng->setField("numToCreate_PickerList", 1);
+    settle();
+    scene.save(QStringLiteral("devserver_13_sng_form"));
+    sng->addButton_triggeredHandler();
+    ASSERT_TRUE(waitFor([&] { return tag() == "PRLobbyScreen: 2|1001"; }));
+    PopupManager::instance()->removeAllPopUps();
+    // Two copies join the room's own sit-and-go.
+    ASSERT_TRUE(waitFor([&] { return lobby->sngsNum() == 3; }));
+
+    lobby->runTool("host_addTournament");
+    ASSERT_TRUE(waitFor([&] { return tag() == "PRAddMTT 2 1001"; }));
+    auto* mtt = qobject_cast<PRAddMTT*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+    ASSERT_TRUE(mtt);
+    ASSERT_TRUE(waitFor([&] { return mtt->currentStateVesk() == "mainState"; }));
+    mtt->setField("t_nameInput", "Dev Sunday Major");
+    mtt->setField("t_descInput", "Deep stacks");
+    mtt->setField("buyInInput", "20");
+    mtt->addButton_triggeredHandler();
+    ASSERT_TRUE(waitFor([&] { return tag() == "PRLobbyScreen: 2|1001"; }));
+    PopupManager::instance()->removeAllPopUps();
+    lobby->refresh();
+    ASSERT_TRUE(waitFor([&] { return lobby->mttsNum() == 1; }));
+    ASSERT_TRUE(waitFor([&] { return lobby->currentStateVesk() == "lobbyGroup"; }));
+    lobby->tabBar_changeHandler(3);
+    ASSERT_TRUE(waitFor([&] { return lobby->currentStateVesk() == "mttsGroup"; }));
+    scene.save(QStringLiteral("devserver_14_room_lobby_new_games"));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "DevRoomsAgents.h"
 #include "DevRoomsSearch.h"
+#include "DevRoomsTourneys.h"
 #include "DevRoomsCashier.h"
 #include "DevTable.h"
 #include "RoomWire.h"
@@ -61,6 +62,7 @@ private:
     qint32 m_nextRoomID;
     DevRoomsAgents m_agents;
     DevRoomsSearch m_search;
+    std::unique_ptr<DevRoomsTourneys> m_tourneys;
     std::unique_ptr<DevRoomsCashier> m_cashier;
 };
 

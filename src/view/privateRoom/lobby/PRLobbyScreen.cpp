@@ -23,6 +23,7 @@
 #include "view/lobby/LobbyScreen.h"
 #include "view/privateRoom/agents/PRAgentsScreen.h"
 #include "view/privateRoom/dialogs/RoomSettingsDialogs.h"
+#include "view/privateRoom/dialogs/create/TourneyForm.h"
 #include "view/privateRoom/dialogs/invite/PRInvite.h"
 
 #include <QLoggingCategory>
@@ -89,6 +90,10 @@ const QList<Tool>& toolTable()
         { "payForPlayersButton", "HostPaysAccounts", HOST, [](const RoomRights& r) { return r.canPayForPlayers; } },
         { "invitesFromSearchButton", "InvitesFromSearch", HOST, [](const RoomRights& r) { return r.canAnswerJoinRequests; } },
         { "cashOutRequestsButton", "CashoutRequests", HOST, [](const RoomRights& r) { return r.canSettleCashouts; } },
+        // Adding tournaments.
+        { "host_addSNG", "AddSNG", HOST, [](const RoomRights& r) { return r.canAddGames; } },
+        { "host_addTournament", "AddMTT", HOST, [](const RoomRights& r) { return r.canAddGames; } },
+        // The room's agents.
         { "agentsButton", "Agents", HOST, [](const RoomRights& r) { return r.showAgents; } },
     };
     return tools;
@@ -606,6 +611,10 @@ void PRLobbyScreen::runTool(const QString& name)
             popRoomSetting(QStringLiteral("PayGoldForPlayersDialogView"), roomTypeID(), m_roomID, m_roomName, m_ipPort);
         else if (name == QLatin1String("agentsButton"))
             openAgents();
+        else if (name == QLatin1String("host_addSNG"))
+            openScreen(PRAddSNG::screenConfig(m_ipPort, roomTypeID(), m_roomID, m_roomName));
+        else if (name == QLatin1String("host_addTournament"))
+            openScreen(PRAddMTT::screenConfig(m_ipPort, roomTypeID(), m_roomID, m_roomName));
         else if (name == QLatin1String("leaguesPreviousSeasonsButton"))
             popRoomSetting(QStringLiteral("LeaguePreviousSeasonsDialogView"), roomTypeID(), m_roomID, m_roomName, QString());
         return;
@@ -618,6 +627,12 @@ void PRLobbyScreen::invitesFromSearchNotificationWidget_touchHandler()
     // The badge opens what the join-requests button opens, for those who answer requests.
     if (m_rights.canAnswerJoinRequests)
         runCashierTool(QStringLiteral("invitesFromSearchButton"));
+}
+
+void PRLobbyScreen::openScreen(const ScreenConfigPtr& config)
+{
+    if (ScreenManager* sm = ScreenManager::instance())
+        sm->open(config);
 }
 
 void PRLobbyScreen::openHandHistory()

@@ -199,6 +199,7 @@ private:
     void openInvite();
     void openAgents();
     void openHandHistory();
+    void openScreen(const ScreenConfigPtr& config);
     // The cashier and member tools; false for a name that is not one of them.
     bool runCashierTool(const QString& name);
 
