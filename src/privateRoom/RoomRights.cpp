@@ -34,6 +34,8 @@ RoomRights RoomRights::of(int roleID, int roomTypeID)
     r.canBanMembers = staff;
     r.canViewReports = staff;
     r.canViewGoldLog = staff;
+    r.showAgents = staff;
+    r.canAddDeleteAgents = host;
     r.canFindMembers = staff;
     r.canSettleCashouts = staff;
     r.canPayForPlayers = host;

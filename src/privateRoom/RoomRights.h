@@ -42,6 +42,9 @@ struct RoomRights {
     // The room's reports and the log of the gold the host paid for players.
     bool canViewReports = false;
     bool canViewGoldLog = false;
+    // The agents tool of the Host tab; adding and deleting agents are the host's.
+    bool showAgents = false;
+    bool canAddDeleteAgents = false;
 
     // The cashier's and the member finder's tools.
     bool canFindMembers = false;

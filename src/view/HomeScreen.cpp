@@ -10,6 +10,7 @@
 #include "view/dialog/PlayNowRequestDialog.h"
 #include "view/helpers/screenManager/ScreenManager.h"
 #include "view/lobby/LobbyScreen.h"
+#include "view/privateRoom/invitesFromSearch/SearchForPRsLeaguesView.h"
 
 #include <QDesktopServices>
 #include <QUrl>
@@ -75,8 +76,7 @@ void HomeScreen::openPublicLobby()
 
 ScreenConfigPtr HomeScreen::findHomeGameConfig()
 {
-    return std::make_shared<ScreenConfig>(QStringLiteral("SearchForPRsLeaguesView"),
-        QStringLiteral("SearchForPRsLeaguesView"), ScreenConfigGroupNames::PRIVATE_ROOMS_AND_LEAGUES, true);
+    return SearchForPRsLeaguesView::screenConfig();
 }
 
 void HomeScreen::findHomeGame()

@@ -39,6 +39,7 @@
 #include "view/tournament/TournamentViewREGISTERING.h"
 #include "view/tournament/TournamentViewRUNNING.h"
 #include "view/privateRoom/cashoutHistoryHost/PRCashoutHistoryHost.h"
+#include "view/privateRoom/agents/PRAgentsScreen.h"
 #include "view/privateRoom/dialogs/PRViewInvites.h"
 #include "view/privateRoom/dialogs/create/TourneyForm.h"
 #include "view/privateRoom/invitesFromSearch/host/HostInvitesFromSearchView.h"
@@ -496,6 +497,18 @@ TEST_F(DevServerRoad, PrivateRoomsHostedRoomAndLeagueInvitation)
     // The count is the join requests of Lena and Omar.
     ASSERT_TRUE(waitFor([&] { return lobby->tablesNum() == 1 && lobby->sngsNum() == 1 && lobby->joinRequests() == 2; }));
     scene.save(QStringLiteral("devserver_9_room_lobby"));
+    // The Host tab's agents come from the dev room, the deleted one too; closing returns to the lobby.
+    lobby->runTool(QStringLiteral("agentsButton"));
+    auto* agents = qobject_cast<PRAgentsScreen*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+    ASSERT_TRUE(agents);
+    ASSERT_TRUE(waitFor([&] { return agents->agents().size() == 3; }));
+    EXPECT_TRUE(agents->agents()[2]->isDeleted);
+    // The icons' pictures decode on their own turn.
+    QTest::qWait(60);
+    settle();
+    scene.save(QStringLiteral("devserver_9_room_agents"));
+    agents->close();
+    ASSERT_TRUE(waitFor([&] { return tag() == "PRLobbyScreen: 2|1001"; }));
     lobby->ringGameTapped(0);
     ASSERT_TRUE(waitFor([&] { return qobject_cast<RingGameTableView*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen())); }));
     const QString tableTag = tag();

@@ -50,19 +50,29 @@ TEST(RoomRights, WhatEachRoleIsShown)
     }
 }
 
-TEST(RoomRights, ReportsAreForHostAndSubHost)
+TEST(RoomRights, ReportsAndAgentsAreForStaffAndAgentsChangedByTheHostOnly)
 {
     const struct {
         int role, type;
-        bool reports;
+        bool reports, showAgents, addDelete, assign;
     } rows[] = {
-        { 0, 2, true }, { 2, 2, true }, { 1, 2, false }, { 0, 3, true }, { 2, 3, true }, { 1, 3, false }, { 7, 3, false },
+        { 0, 2, true, true, true, true },
+        { 2, 2, true, true, false, false },
+        { 1, 2, false, false, false, false },
+        { 0, 3, true, true, true, true },
+        { 2, 3, true, true, false, false },
+        { 1, 3, false, false, false, false },
+        { 7, 2, false, false, false, false },
+        { 7, 3, false, false, false, false },
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(testing::Message() << "role " << r.role << " room type " << r.type);
         const RoomRights x = RoomRights::of(r.role, r.type);
         EXPECT_EQ(x.canViewReports, r.reports);
         EXPECT_EQ(x.canViewGoldLog, r.reports);
+        EXPECT_EQ(x.showAgents, r.showAgents);
+        EXPECT_EQ(x.canAddDeleteAgents, r.addDelete);
+        EXPECT_EQ(x.canAssignAgents, r.assign);
     }
 }
 

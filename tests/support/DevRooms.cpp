@@ -32,6 +32,8 @@ DevRooms::DevRooms(int serverId, const DevAccount& account, std::function<QStrin
     , m_leagues(serverId, account.playerID, account.nickname, m_send)
     , m_members(serverId, account, m_send)
     , m_reports(serverId, account, m_ipPort, m_send)
+    , m_agents(m_send)
+    , m_search(account.playerID, account.nickname, 2500, m_send, [this](qint32 id) { return room(id) != nullptr; }, m_ipPort)
 {
     const auto make = [](qint32 type, qint32 id, const char* name, qint32 role, int members, double chips) {
         Room r;
@@ -71,6 +73,7 @@ DevRooms::DevRooms(int serverId, const DevAccount& account, std::function<QStrin
     hosted.wire.leaguePot = 18450.5;
     hosted.wire.payouts = { { 1, 50 }, { 2, 30 }, { 3, 20 } };
     m_rooms.append(hosted);
+    seedAgentsAndSearch(serverId, account);
     m_tourneys = std::make_unique<DevRoomsTourneys>(serverId, m_send, [this](qint32, qint32 roomID) {
         const Room* r = room(roomID);
         return r && (r->roleID == G::ROOM_ROLE_HOST || r->roleID == G::ROOM_ROLE_SUB_HOST);
@@ -163,7 +166,7 @@ bool DevRooms::handle(int c, const ScriptedGameServer::Frame& f)
             return true;
         WireReader in(f.payload);
         const qint32 id = in.readInt();
-        return answer(c, id, in);
+        return m_agents.answer(c, id, in) || m_search.answer(c, id, in) || answer(c, id, in);
     } catch (const DecodeError&) {
         return false; // the server logs what it can't read
     }

@@ -3,6 +3,8 @@
 #include "DevRoomsLeagues.h"
 #include "DevRoomsMembers.h"
 #include "DevRoomsReports.h"
+#include "DevRoomsAgents.h"
+#include "DevRoomsSearch.h"
 #include "DevRoomsTourneys.h"
 #include "DevRoomsCashier.h"
 #include "DevTable.h"
@@ -50,6 +52,8 @@ private:
     void sendRingList(int c, const Room& r);
     void sendSitnGos(int c, const Room& r);
     bool answer(int c, qint32 id, WireReader& in);
+    // Agents with their players in the hosted room, and rooms of other hosts to find.
+    void seedAgentsAndSearch(int serverId, const DevAccount& account);
 
     DevAccount m_account;
     std::function<QString()> m_ipPort;
@@ -62,6 +66,8 @@ private:
     DevRoomsLeagues m_leagues;
     DevRoomsMembers m_members;
     DevRoomsReports m_reports;
+    DevRoomsAgents m_agents;
+    DevRoomsSearch m_search;
     std::unique_ptr<DevRoomsTourneys> m_tourneys;
     std::unique_ptr<DevRoomsCashier> m_cashier;
 };

@@ -126,10 +126,11 @@ void ScreenManager::open(const ScreenConfigPtr& config, bool reuse)
             known = c;
     if (known && !reuse)
         return;
-    if (known && known->screen && config->reopenFunction)
+    if (known && known->screen && config != known && config->reopenFunction)
         config->reopenFunction(known->screen);
-    if (known && known->screen && known->screen->parentItem() == m_group)
+    if (known && known->screen && known->screen->parentItem() == m_group) {
         return;
+    }
     // Built before the shown screen is hidden: a screen that can't be built
     // leaves the display as it was instead of blank.
     if (!known) {
@@ -146,6 +147,8 @@ void ScreenManager::open(const ScreenConfigPtr& config, bool reuse)
         return;
     hideAll();
     show(known->screen, known->tag);
+    if (config != known && config->reopenFunction && known->screen)
+        config->reopenFunction(known->screen);
 }
 
 ScreenConfigPtr ScreenManager::newestOf(const QStringList& groups) const

@@ -26,6 +26,7 @@
 #include "view/helpers/network/NetworkHelper.h"
 #include "view/helpers/screenManager/ScreenManager.h"
 #include "view/lobby/LobbyScreen.h"
+#include "view/privateRoom/agents/PRAgentsScreen.h"
 #include "view/privateRoom/dialogs/RoomSettingsDialogs.h"
 #include "view/privateRoom/dialogs/create/TourneyForm.h"
 #include "view/privateRoom/dialogs/invite/PRInvite.h"
@@ -111,6 +112,8 @@ const QList<Tool>& toolTable()
         { "host_addTournament", "AddMTT", HOST, [](const RoomRights& r) { return r.canAddGames; } },
         { "reportsButton", "ReportsTool", HOST, [](const RoomRights& r) { return r.canViewReports; } },
         { "payGoldForPlayersLogsButton", "PayGoldforPlayersLogs", HOST, [](const RoomRights& r) { return r.canViewGoldLog; } },
+        // The room's agents.
+        { "agentsButton", "Agents", HOST, [](const RoomRights& r) { return r.showAgents; } },
     };
     return tools;
 }
@@ -644,6 +647,8 @@ void PRLobbyScreen::runTool(const QString& name)
             popRoomSetting(QStringLiteral("PayGoldForPlayersDialogView"), roomTypeID(), m_roomID, m_roomName, m_ipPort);
         else if (name == QLatin1String("reportsButton") || name == QLatin1String("payGoldForPlayersLogsButton"))
             openReport(name);
+        else if (name == QLatin1String("agentsButton"))
+            openAgents();
         else if (name == QLatin1String("host_addSNG"))
             openScreen(PRAddSNG::screenConfig(m_ipPort, roomTypeID(), m_roomID, m_roomName));
         else if (name == QLatin1String("host_addTournament"))
@@ -725,6 +730,12 @@ bool PRLobbyScreen::openLeagueTool(const QString& name)
     else
         return false;
     return true;
+}
+
+void PRLobbyScreen::openAgents()
+{
+    if (ScreenManager* sm = ScreenManager::instance())
+        sm->open(PRAgentsScreen::screenConfig(roomTypeID(), m_roomID, m_roomName, m_roleID));
 }
 
 void PRLobbyScreen::openInvite()

@@ -203,6 +203,7 @@ private:
     void openInvite();
     // The league's standings, prize schedule and pot editor; false for another tool.
     bool openLeagueTool(const QString& name);
+    void openAgents();
     void openHandHistory();
     // The member, chips and ban tools; false for any other name.
     bool openMemberTool(const QString& name);

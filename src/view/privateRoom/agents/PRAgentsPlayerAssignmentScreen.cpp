@@ -1,0 +1,129 @@
+#include "view/privateRoom/agents/PRAgentsPlayerAssignmentScreen.h"
+
+#include "events/LobbyEventDispatcher.h"
+#include "events/responses/PrivateRoomMemberResponses.h"
+#include "network/MessageDispatcher.h"
+#include "network/ServerConnection.h"
+#include "view/helpers/network/NetworkHelper.h"
+#include "view/helpers/screenManager/ScreenManager.h"
+
+namespace felt {
+
+PRAgentsPlayerAssignmentScreen::PRAgentsPlayerAssignmentScreen(QObject* parent)
+    : RoomScreen(parent)
+{
+}
+
+PRAgentsPlayerAssignmentScreen::~PRAgentsPlayerAssignmentScreen() { dispose(); }
+
+QString PRAgentsPlayerAssignmentScreen::getTag(int roomTypeID, int roomID)
+{
+    return QStringLiteral("PRAgentsPlayerAssignmentScreen: roomTypeID: ") + QString::number(roomTypeID)
+        + QStringLiteral(" roomID:") + QString::number(roomID);
+}
+
+QString PRAgentsPlayerAssignmentScreen::getGroupName(int roomTypeID)
+{
+    return ScreenConfigGroupNames::getRoomTypeID(roomTypeID);
+}
+
+ScreenConfigPtr PRAgentsPlayerAssignmentScreen::screenConfig(int roomTypeID, int roomID, int assignPlayerID)
+{
+    auto config = std::make_shared<ScreenConfig>(QStringLiteral("PRAgentsPlayerAssignmentScreenView"),
+        getTag(roomTypeID, roomID), getGroupName(roomTypeID), true, [=](QQuickItem* screen) {
+            if (auto* logic = qobject_cast<PRAgentsPlayerAssignmentScreen*>(ScreenManager::logicOf(screen)))
+                logic->setup(roomTypeID, roomID, assignPlayerID);
+        });
+    config->reopenFunction = [=](QQuickItem* screen) {
+        if (auto* logic = qobject_cast<PRAgentsPlayerAssignmentScreen*>(ScreenManager::logicOf(screen)))
+            logic->showMember(assignPlayerID);
+    };
+    return config;
+}
+
+void PRAgentsPlayerAssignmentScreen::setup(int roomTypeID, int roomID, int assignPlayerID)
+{
+    m_roomTypeID = roomTypeID;
+    m_roomID = roomID;
+    m_assignPlayerID = assignPlayerID;
+    emit setupChanged();
+}
+
+void PRAgentsPlayerAssignmentScreen::showMember(int assignPlayerID)
+{
+    if (assignPlayerID == m_assignPlayerID)
+        return;
+    m_assignPlayerID = assignPlayerID;
+    m_pending.reset();
+    emit setupChanged();
+    load();
+}
+
+void PRAgentsPlayerAssignmentScreen::initialize()
+{
+    listenOnBuses();
+    bindTyped<std::shared_ptr<PrivateRoom_Agents_ViewAll_Response>>(LobbyEventDispatcher::PRIVATE_ROOM_AGENTS_VIEW_ALL,
+        [this](const std::shared_ptr<PrivateRoom_Agents_ViewAll_Response>& r) {
+            if (!r || !AgentRules::listIsFor(*r, m_roomTypeID, m_roomID))
+                return;
+            m_agents.clear();
+            for (const auto& a : r->list)
+                if (a)
+                    m_agents.append(a);
+            m_isNoRecords = m_agents.isEmpty();
+            emit listChanged();
+            setCurrentStateVesk(QStringLiteral("loaded"));
+        });
+    bindTyped<std::shared_ptr<PrivateRoom_Agents_AssignAgentToPlayer_Response>>(
+        LobbyEventDispatcher::PRIVATE_ROOM_AGENTS_ASIGN_AGENT_TO_PLAYER,
+        [this](const std::shared_ptr<PrivateRoom_Agents_AssignAgentToPlayer_Response>& r) {
+            if (!r || !AgentRules::assignmentIsFor(*r, m_pending))
+                return;
+            m_pending.reset();
+            if (r->isSuccess)
+                close();
+            else
+                setCurrentStateVesk(QStringLiteral("loaded"));
+        });
+}
+
+void PRAgentsPlayerAssignmentScreen::creationComplete()
+{
+    RoomScreen::creationComplete();
+    load();
+}
+
+void PRAgentsPlayerAssignmentScreen::dispose()
+{
+    if (isDisposed())
+        return;
+    unbind(LobbyEventDispatcher::PRIVATE_ROOM_AGENTS_VIEW_ALL);
+    unbind(LobbyEventDispatcher::PRIVATE_ROOM_AGENTS_ASIGN_AGENT_TO_PLAYER);
+    RoomScreen::dispose();
+}
+
+void PRAgentsPlayerAssignmentScreen::load()
+{
+    ServerConnection* c = NetworkHelper::connection();
+    if (!c)
+        return;
+    setCurrentStateVesk(QStringLiteral("loading"));
+    MessageDispatcher::privateRooms_agents_viewAll(c->nio, c->playerID, m_roomTypeID, m_roomID);
+}
+
+void PRAgentsPlayerAssignmentScreen::assignAgent(int row)
+{
+    // While an assignment waits the list is hidden; one made after a refresh replaces it.
+    if (row < 0 || row >= m_agents.size() || m_agents[row]->isDeleted)
+        return;
+    setCurrentStateVesk(QStringLiteral("loading"));
+    ServerConnection* c = NetworkHelper::connection();
+    if (!c)
+        return;
+    const int agentID = m_agents[row]->id;
+    m_pending = AgentRules::Assignment{ m_roomTypeID, m_roomID, agentID, m_assignPlayerID };
+    MessageDispatcher::privateRooms_agents_assignAgentToPlayer(
+        c->nio, c->playerID, m_roomTypeID, m_roomID, agentID, m_assignPlayerID);
+}
+
+} // namespace felt

@@ -1,0 +1,111 @@
+// The dev rooms' agents and room search, read back through the client's own
+// records: an assignment moves a member into the agent's statistics, and an ask
+// to join turns the next question into an open request that can be withdrawn.
+#include "support/DevRooms.h"
+
+#include "constants/Move.h"
+#include "events/responses/PrivateRoomMemberResponses.h"
+#include "network/WireReader.h"
+#include "network/Worker.h"
+
+#include <gtest/gtest.h>
+
+using namespace felt;
+using namespace felt::test;
+
+namespace {
+
+struct Capture {
+    QList<QByteArray> sent;
+    DevAccount account { QStringLiteral("dev"), QStringLiteral("dev"), QStringLiteral("Dev"), 1001 };
+    DevRooms rooms { 1, account, [] { return QStringLiteral("127.0.0.1:1"); },
+        [this](int, const QByteArray& p) { sent.append(p); }, [](const DevTableSetup&) { return nullptr; } };
+
+    void request(const PayloadBuilder& p)
+    {
+        ScriptedGameServer::Frame f;
+        f.payload = p.payload();
+        ASSERT_TRUE(rooms.handle(0, f));
+    }
+    qint32 lastId() const { return WireReader(sent.last()).readInt(); }
+    WireReader last() const
+    {
+        const QByteArray p = sent.last();
+        return WireReader(Move::isCompressed(lastId()) ? Worker::uncompress(p) : p.mid(4));
+    }
+};
+
+constexpr qint32 HOME = 1001, NORTH = 1301, LATE = 1302, OLD = 1303, MARTAS = 1021;
+
+TEST(DevRoomsAgents, AnAssignmentMovesTheMemberIntoTheAgentsStatistics)
+{
+    Capture c;
+    c.request(std::move(PayloadBuilder(Move::c_privateRooms_agents_stats).i32(1001).i32(2).i32(HOME).i32(LATE)));
+    {
+        WireReader in = c.last();
+        const auto stats = PrivateRoom_Agent_PlayerStats_Response::parse(in);
+        ASSERT_EQ(stats->list.size(), 1);
+        EXPECT_EQ(stats->list[0]->nickname, "Priya");
+    }
+    // A deleted agent takes nobody; a live one takes the member.
+    c.request(std::move(PayloadBuilder(Move::c_privateRooms_agents_assignAgentToPlayer).i32(1001).i32(2).i32(HOME).i32(OLD).i32(2005)));
+    {
+        WireReader in = c.last();
+        EXPECT_FALSE(PrivateRoom_Agents_AssignAgentToPlayer_Response::parse(in)->isSuccess);
+    }
+    c.request(std::move(PayloadBuilder(Move::c_privateRooms_agents_assignAgentToPlayer).i32(1001).i32(2).i32(HOME).i32(LATE).i32(2005)));
+    {
+        WireReader in = c.last();
+        const auto r = PrivateRoom_Agents_AssignAgentToPlayer_Response::parse(in);
+        EXPECT_TRUE(r->isSuccess);
+        EXPECT_EQ(r->assignPlayerID, 2005);
+    }
+    c.request(std::move(PayloadBuilder(Move::c_privateRooms_agents_stats).i32(1001).i32(2).i32(HOME).i32(LATE)));
+    {
+        WireReader in = c.last();
+        const auto stats = PrivateRoom_Agent_PlayerStats_Response::parse(in);
+        ASSERT_EQ(stats->list.size(), 2);
+        EXPECT_DOUBLE_EQ(stats->rakeTotal, 305.75 + 20);
+        for (const auto& row : stats->list)
+            EXPECT_EQ(row->agentID, LATE);
+    }
+    // Added and deleted agents show in the list the server sends back.
+    c.request(std::move(PayloadBuilder(Move::c_privateRooms_agents_add).i32(1001).i32(2).i32(HOME).str("New Crew")));
+    c.request(std::move(PayloadBuilder(Move::c_privateRooms_agents_delete).i32(1001).i32(2).i32(HOME).i32(NORTH)));
+    WireReader in = c.last();
+    const auto list = PrivateRoom_Agents_ViewAll_Response::parse(in);
+    ASSERT_EQ(list->list.size(), 4);
+    EXPECT_TRUE(list->list[0]->isDeleted);
+    EXPECT_EQ(list->list[3]->agentName, "New Crew");
+}
+
+TEST(DevRoomsSearch, AnAskToJoinBecomesAnOpenRequestUntilWithdrawn)
+{
+    Capture c;
+    c.request(std::move(PayloadBuilder(Move::c_privateroom_isSearch_getList).i32(1001).str(" marta")));
+    {
+        WireReader in = c.last();
+        EXPECT_EQ(in.readString(), " marta");
+        EXPECT_EQ(in.readInt(), 2);
+    }
+    const auto question = [&] {
+        c.request(std::move(PayloadBuilder(Move::c_privateroom_searchInvite_queryDialog).i32(1001).i32(2).i32(MARTAS)));
+        return c.lastId();
+    };
+    EXPECT_EQ(question(), Move::s_privateroom_searchInvite_queryDialog_success);
+    c.request(std::move(PayloadBuilder(Move::c_privateroom_searchInvite_askToJoin).i32(1001).i32(2).i32(MARTAS)));
+    EXPECT_EQ(c.lastId(), Move::s_privateroom_searchInvite_askToJoin_success);
+    EXPECT_EQ(question(), Move::s_privateroom_searchInvite_queryDialog_error_unansweredInvite);
+    WireReader in = c.last();
+    in.readInt();
+    in.readInt();
+    const qint32 requestID = in.readInt();
+    c.request(std::move(PayloadBuilder(Move::c_privateroom_searchInvite_cancelInvite).i32(1001).i32(2).i32(MARTAS).i32(requestID)));
+    EXPECT_EQ(question(), Move::s_privateroom_searchInvite_queryDialog_success);
+    // The account's own room: already a member.
+    c.request(std::move(PayloadBuilder(Move::c_privateroom_isSearch_getList).i32(1001).str("Dev")));
+    c.request(std::move(PayloadBuilder(Move::c_privateroom_searchInvite_queryDialog).i32(1001).i32(2).i32(HOME)));
+    EXPECT_EQ(c.lastId(), Move::s_privateroom_searchInvite_queryDialog_error_alreadyJoined);
+}
+
+} // namespace
