@@ -40,6 +40,7 @@
 #include "view/tournament/TournamentViewRUNNING.h"
 #include "view/privateRoom/dialogs/PRViewInvites.h"
 #include "view/privateRoom/lobby/PRLobbyScreen.h"
+#include "view/privateRoom/dialogs/create/PRAddRingGame.h"
 #include "view/privateRoom/prView/PRsLeaguesScreen.h"
 
 #include <QQuickItem>
@@ -502,5 +503,62 @@ TEST_F(DevServerRoad, PrivateRoomsHostedRoomAndLeagueInvitation)
     EXPECT_NE(tableTag, tag());
 }
 
-} // namespace
+// The host's ring game form on the dev server: the new table joins the room's
+// lobby and the host sits down at it.
+TEST_F(DevServerRoad, HostCreatesARingGameAndSitsAtIt)
+{
+    startAndLogIn();
+    scene.click(find("privateRoomsButton"));
+    ASSERT_TRUE(waitFor([&] { return tag() == "PRsLeaguesScreen"; }));
+    auto* rooms = qobject_cast<PRsLeaguesScreen*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+    ASSERT_TRUE(rooms && waitFor([&] { return rooms->roomsNum() == 2; }));
+    rooms->rowTapped(0);
+    ASSERT_TRUE(waitFor([&] { return tag() == "PRLobbyScreen: 2|1001"; }));
+    auto* lobby = qobject_cast<PRLobbyScreen*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+    ASSERT_TRUE(lobby && waitFor([&] { return lobby->tablesNum() == 1; }));
 
+    lobby->runTool(QStringLiteral("host_addRingGame"));
+    ASSERT_TRUE(waitFor([&] { return tag() == "PRAddRingGame 2 1001"; }));
+    auto* form = qobject_cast<PRAddRingGame*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+    ASSERT_TRUE(form && waitFor([&] { return form->currentStateVesk() == "scrollerCon"; }));
+    for (const auto& [name, text] : { std::pair { "tableNameInput", "Dev Night 1/2" }, { "smallBlindInput", "1" }, { "bigBlindInput", "2" } })
+        find(name)->setProperty("text", QString::fromLatin1(text));
+    form->setProperty("maxTablePlayersIndex", 4); // 6 seats
+    settle();
+    scene.save(QStringLiteral("devserver_11_ring_game_form"));
+    form->add();
+    ASSERT_TRUE(waitFor([&] { return tag() == "PRLobbyScreen: 2|1001"; }));
+    PopupManager::instance()->removeAllPopUps();
+    ASSERT_TRUE(waitFor([&] { return lobby->tablesNum() == 2; }));
+
+    // The new table opens and the hero buys in at a free seat.
+    int row = -1;
+    const auto& rows = lobby->lobby()->ring.rows();
+    for (int i = 0; i < lobby->ringGames()->count(); ++i)
+        if (rows.value(lobby->ringGames()->sourceRowOf(i)) && rows[lobby->ringGames()->sourceRowOf(i)]->tableName == "Dev Night 1/2")
+            row = i;
+    ASSERT_GE(row, 0);
+    lobby->ringGameTapped(row);
+    RingGameTableView* table = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        table = qobject_cast<RingGameTableView*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+        return table && table->tableModel() && table->tableModel()->isTableSyncedYet;
+    }));
+    const std::shared_ptr<TableModel> model = table->tableModel();
+    EXPECT_EQ(model->maxTablePlayers, 6);
+    ASSERT_TRUE(waitFor([&] { return !table->connectingOverlay()->isVisible(); }));
+    int freeSeat = -1;
+    for (int seat = 0; seat < model->maxTablePlayers && freeSeat < 0; ++seat)
+        if (!model->seatAt(seat)->isPlayerSeatedHere)
+            freeSeat = seat;
+    ASSERT_GE(freeSeat, 0);
+    QQuickItem* join = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (join = joinIn(scene.window->contentItem(), table->feltTable().seatAt(freeSeat))); }));
+    scene.click(join);
+    ASSERT_TRUE(waitFor([] { return PopupManager::instance()->count() > 0; }));
+    scene.click(Scene::child(PopupManager::instance()->topPopUp(), "okButton"));
+    ASSERT_TRUE(waitFor([&] { return model->heroSeat == freeSeat; }));
+    scene.save(QStringLiteral("devserver_12_new_ring_table"));
+}
+
+} // namespace

@@ -29,6 +29,15 @@ DevRooms::DevRooms(int serverId, const DevAccount& account, std::function<QStrin
     , m_send(std::move(send))
     , m_addTable(std::move(addTable))
     , m_nextRoomID(serverId * 1000 + 10)
+    , m_games(serverId, m_send, [this](int c, qint32 roomID, const DevTableSetup& t) {
+        Room* r = room(roomID);
+        DevTable* table = r && r->roleID == G::ROOM_ROLE_HOST ? m_addTable(t) : nullptr;
+        if (table) {
+            r->tables.append(table);
+            sendRingList(c, *r);
+        }
+        return table != nullptr;
+    })
 {
     const auto make = [](qint32 type, qint32 id, const char* name, qint32 role, int members, double chips) {
         Room r;
@@ -58,6 +67,7 @@ DevRooms::DevRooms(int serverId, const DevAccount& account, std::function<QStrin
         home.tables.append(table);
     home.hasSitnGo = true;
     m_rooms.append(home);
+    m_games.seedJackpots(home.wire.roomTypeID, home.wire.roomID);
     m_rooms.append(make(2, serverId * 1000 + 2, "Friday Friends", G::ROOM_ROLE_PLAYER, 9, 1200));
     Room league = make(3, serverId * 1000 + 3, "Office League", G::ROOM_ROLE_PLAYER, 14, 0);
     league.wire.leaguePot = 2500;
@@ -288,7 +298,7 @@ bool DevRooms::answer(int c, qint32 id, WireReader& in)
     case Move::c_removeViewSubscriptions:
         return true;
     default:
-        return false;
+        return m_games.handle(c, id, in);
     }
 }
 

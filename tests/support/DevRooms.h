@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DevRoomsGames.h"
 #include "DevTable.h"
 #include "RoomWire.h"
 #include "ScriptedGameServer.h"
@@ -53,6 +54,7 @@ private:
     QList<Room> m_rooms;
     QList<QPair<qint32, Room>> m_invites; // invitation id and the room it is for
     qint32 m_nextRoomID;
+    DevRoomsGames m_games;
 };
 
 } // namespace felt::test

@@ -1,5 +1,9 @@
 #include "view/privateRoom/lobby/PRLobbyScreen.h"
 
+#include "view/privateRoom/dialogs/create/PRAddRingGame.h"
+#include "view/privateRoom/dialogs/create/slotLotto/PRAddSlotLottoGame.h"
+#include "view/privateRoom/dialogs/PRHostBBJs.h"
+
 #include "Loc.h"
 #include "PHPConstants.h"
 #include "constants/GameConstants.h"
@@ -77,6 +81,9 @@ const QList<Tool>& toolTable()
         { "leaguesPreviousSeasonsButton", "PreviousSeasons", MAIN, [](const RoomRights& r) { return r.roomTypeID == 3; } },
         { "invitePlayerButton", "InvitePlayer", HOST, [](const RoomRights& r) { return r.canInvite; } },
         { "payGoldForPlayersButton", "HostPaysGold", HOST, [](const RoomRights& r) { return r.showHostTab; } },
+        { "host_addRingGame", "AddRingGame", HOST, [](const RoomRights& r) { return r.canAddGames; } },
+        { "host_addSlotLotto", "AddSlotLotto", HOST, [](const RoomRights& r) { return r.canAddGames && PHPConstants::SLOT_LOTTO_VISIBLE; } },
+        { "bbjButton", "BadBeatJackpots", HOST, [](const RoomRights& r) { return r.canAddGames; } },
         { "extendRoomTimeButton", "ExtendRoom", HOST, [](const RoomRights& r) { return r.showExtendRoomTime; } },
         { "renewLeagueButton", "RenewLeague", HOST, [](const RoomRights& r) { return r.canRenewLeague; } },
         { "appearsInSearchButton", "AppearsInSearch", HOST, [](const RoomRights& r) { return r.showHostTab; } },
@@ -579,6 +586,8 @@ void PRLobbyScreen::runTool(const QString& name)
         // A control the role does not have is not run, whoever calls.
         if (!t.visible(m_rights))
             return;
+        if (openGameForm(name))
+            return;
         if (name == QLatin1String("handHistoriesButton"))
             openHandHistory();
         else if (name == QLatin1String("invitePlayerButton"))
@@ -598,6 +607,22 @@ void PRLobbyScreen::runTool(const QString& name)
         return;
     }
     qCDebug(lcRoomLobby) << "no tool" << name;
+}
+
+bool PRLobbyScreen::openGameForm(const QString& name)
+{
+    ScreenManager* sm = ScreenManager::instance();
+    if (!sm)
+        return false;
+    if (name == QLatin1String("host_addRingGame"))
+        sm->open(PRAddRingGame::screenConfig(m_ipPort, roomTypeID(), m_roomID, m_roomName));
+    else if (name == QLatin1String("host_addSlotLotto"))
+        sm->open(PRAddSlotLottoGame::screenConfig(m_ipPort, roomTypeID(), m_roomID, m_roomName));
+    else if (name == QLatin1String("bbjButton"))
+        sm->open(PRHostBBJs::screenConfig(roomTypeID(), m_roomID, m_roomName, m_ipPort));
+    else
+        return false;
+    return true;
 }
 
 void PRLobbyScreen::invitesFromSearchNotificationWidget_touchHandler()

@@ -198,6 +198,8 @@ private:
     void renewLeague();
     void openInvite();
     void openHandHistory();
+    // The game-creation forms and the jackpot list of the Host tab.
+    bool openGameForm(const QString& name);
 
     std::shared_ptr<Lobby> m_lobby;
     std::shared_ptr<RoomSpecificListener> m_roomListener;
