@@ -116,6 +116,8 @@ protected:
     {
         QQuickItem* item = nullptr;
         ASSERT_TRUE(waitFor([&] { return (item = visibleNamed(name)) != nullptr; })) << name.toStdString();
+        // A form's scroll to its last failed field ends first.
+        settleFor(10, 0.6);
         scrollIntoView(item);
         scene.click(item);
         settleFor(30);
@@ -134,7 +136,8 @@ protected:
     }
     void shoot(const QString& name)
     {
-        settleFor(40);
+        // Lets the form finish its scroll to a failed field.
+        settleFor(40, 0.6);
         ASSERT_FALSE(QImage(scene.save(name)).isNull());
     }
     // The message of the alert on top, and a tap on its OK.
@@ -182,7 +185,7 @@ TEST_F(RoomGameFormsTest, RingGameFromTheHostTabThroughARefusalToItsSuccess)
     type(QStringLiteral("smallBlindInput"), QStringLiteral("3"));
     type(QStringLiteral("bigBlindInput"), QStringLiteral("2.50"));
     tap(QStringLiteral("addRingGameButton"));
-    EXPECT_EQ(shown(QStringLiteral("smallBlindInputError")), Loc("SBSmallerThanBB"));
+    EXPECT_EQ(shown(QStringLiteral("smallBlindInputError")), Loc("SBSmallerThanBB")) << form->fieldInError().toStdString() << " " << form->errors().value(form->fieldInError()).toString().toStdString();
     EXPECT_EQ(count(Move::c_privateRooms_create_ringgame_4), 0);
     shoot(QStringLiteral("room_ring_game_form_error"));
 
@@ -250,7 +253,7 @@ TEST_F(RoomGameFormsTest, TwoRingFormsTakeOnlyTheirOwnRoomsReplies)
         f->setProperty("isRanked", true);
         f->add();
     }
-    ASSERT_TRUE(waitFor([&] { return count(Move::c_privateRooms_create_ringgame_4) == 2; }));
+    ASSERT_TRUE(waitFor([&] { return count(Move::c_privateRooms_create_ringgame_4) == 2; })) << league->fieldInError().toStdString() << "|" << room->fieldInError().toStdString();
     // Rake and ranked: the league sends 5 %, cap 400 and ranked; the room none of them.
     const auto frames = server.messages(Move::c_privateRooms_create_ringgame_4);
     for (int i = 0; i < 2; ++i) {
@@ -342,6 +345,7 @@ TEST_F(RoomGameFormsTest, JackpotListDetailLiveSwitchAndTheFormThatAddsOne)
     ASSERT_EQ(form->gameTypeRows().size(), 20);
     tap(QStringLiteral("addButton"));
     EXPECT_EQ(shown(QStringLiteral("nameInputError")), Loc("NameRequired"));
+    shoot(QStringLiteral("room_jackpot_form_name_error"));
     type(QStringLiteral("nameInput"), QStringLiteral("Aces Full Beaten"));
     visibleNamed(QStringLiteral("descriptionInput"))->setProperty("text", QStringLiteral("Aces full or better"));
     type(QStringLiteral("seededAmountInput"), QStringLiteral("12.34"));
@@ -361,6 +365,7 @@ TEST_F(RoomGameFormsTest, JackpotListDetailLiveSwitchAndTheFormThatAddsOne)
     tap(QStringLiteral("gameTypeRow1"));
     EXPECT_FALSE(form->gameTypeRows()[1].toMap().value("isSelected").toBool()) << "the box writes back";
     tap(QStringLiteral("gameTypeRow1"));
+    visibleNamed(QStringLiteral("loaded"))->setProperty("contentY", 0);
     shoot(QStringLiteral("room_jackpot_form_filled"));
     tap(QStringLiteral("addButton"));
     PayloadBuilder add(Move::c_privateRooms_addBBJ2);

@@ -73,8 +73,8 @@ ScreenBase {
                         visible: text !== ""
                     }
                 }
-                GameFormField { id: seededGroup; form: screen.form; field: "seededAmountInput"; amount: true; width: parent.width; caption: screen.tr("SeededAmount"); prompt: "0.00" }
-                GameFormField { id: cardsGroup; form: screen.form; field: "minCardsToWinInput"; width: parent.width; caption: screen.tr("MinCardsToWin"); prompt: "AcKdQhJsTc"; maxChars: 10 }
+                GameFormField { id: seededGroup; form: screen.form; field: "seededAmountInput"; amount: true; width: parent.width; caption: screen.tr("SeededAmount") }
+                GameFormField { id: cardsGroup; form: screen.form; field: "minCardsToWinInput"; width: parent.width; caption: screen.tr("MinCardsToWin"); maxChars: 10 }
                 LabelInfoPopup {
                     objectName: "cardsHelp"
                     width: parent.width
@@ -84,10 +84,10 @@ ScreenBase {
                 }
                 Row {
                     width: parent.width; spacing: 8
-                    GameFormField { id: loserGroup; form: screen.form; field: "loserPercentageInput"; amount: true; width: (parent.width - 24) / 4; caption: screen.tr("BBJ_TYPE_LOSER") + " %"; prompt: "0" }
-                    GameFormField { id: winnerGroup; form: screen.form; field: "winnerPercentageInput"; amount: true; width: (parent.width - 24) / 4; caption: screen.tr("BBJ_TYPE_WINNER") + " %"; prompt: "0" }
-                    GameFormField { id: tableShareGroup; form: screen.form; field: "tableSharePercentageInput"; amount: true; width: (parent.width - 24) / 4; caption: screen.tr("BBJ_TYPE_TABLE_SHARE") + " %"; prompt: "0" }
-                    GameFormField { id: reseedGroup; form: screen.form; field: "reseedPercentageInput"; amount: true; width: (parent.width - 24) / 4; caption: screen.tr("BBJ_TYPE_RESEED") + " %"; prompt: "0" }
+                    GameFormField { id: loserGroup; form: screen.form; field: "loserPercentageInput"; amount: true; width: (parent.width - 24) / 4; caption: screen.tr("BBJ_TYPE_LOSER") + " %" }
+                    GameFormField { id: winnerGroup; form: screen.form; field: "winnerPercentageInput"; amount: true; width: (parent.width - 24) / 4; caption: screen.tr("BBJ_TYPE_WINNER") + " %" }
+                    GameFormField { id: tableShareGroup; form: screen.form; field: "tableSharePercentageInput"; amount: true; width: (parent.width - 24) / 4; caption: screen.tr("BBJ_TYPE_TABLE_SHARE") + " %" }
+                    GameFormField { id: reseedGroup; form: screen.form; field: "reseedPercentageInput"; amount: true; width: (parent.width - 24) / 4; caption: screen.tr("BBJ_TYPE_RESEED") + " %" }
                 }
                 LabelHelper { text: screen.tr("GameType"); size: 12; color: "#AEB2BB"; horizontalAlign: "left" }
                 Repeater {

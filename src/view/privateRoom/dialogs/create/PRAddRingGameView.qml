@@ -80,9 +80,9 @@ ScreenBase {
                     objectName: "blindsGroup"; width: parent.width; spacing: 6
                     Row {
                         width: parent.width; spacing: 8
-                        GameFormField { id: smallBlindGroup; form: screen.form; field: "smallBlindInput"; amount: true; width: (parent.width - 16) / 3; caption: screen.tr("SmallBlind"); prompt: "0.00" }
-                        GameFormField { id: bigBlindGroup; form: screen.form; field: "bigBlindInput"; amount: true; width: (parent.width - 16) / 3; caption: screen.tr("BigBlind"); prompt: "0.00" }
-                        GameFormField { id: anteGroup; form: screen.form; field: "anteInput"; amount: true; width: (parent.width - 16) / 3; caption: screen.tr("Ante"); prompt: "0.00"; Component.onCompleted: input.text = "0" }
+                        GameFormField { id: smallBlindGroup; form: screen.form; field: "smallBlindInput"; amount: true; width: (parent.width - 16) / 3; caption: screen.tr("SmallBlind") }
+                        GameFormField { id: bigBlindGroup; form: screen.form; field: "bigBlindInput"; amount: true; width: (parent.width - 16) / 3; caption: screen.tr("BigBlind") }
+                        GameFormField { id: anteGroup; form: screen.form; field: "anteInput"; amount: true; width: (parent.width - 16) / 3; caption: screen.tr("Ante"); Component.onCompleted: input.text = "0" }
                     }
                 }
                 Column {
@@ -98,7 +98,7 @@ ScreenBase {
                         currentIndex: form.rakePercentageIndex
                         onActivated: (i) => form.rakePercentageIndex = i
                     }
-                    GameFormField { id: rakeCapGroup; form: screen.form; field: "rakeCapInput"; amount: true; width: parent.width; caption: screen.tr("RakeCap"); prompt: "0.00"; Component.onCompleted: input.text = "0" }
+                    GameFormField { id: rakeCapGroup; form: screen.form; field: "rakeCapInput"; amount: true; width: parent.width; caption: screen.tr("RakeCap"); Component.onCompleted: input.text = "0" }
                 }
                 Row {
                     id: minMaxBuyinGroup
@@ -129,7 +129,7 @@ ScreenBase {
                     id: chipsForBBJGroup
                     objectName: "chipsForBBJGroup"
                     form: screen.form; field: "currencyForBBJInput"; amount: true; width: parent.width
-                    caption: screen.tr("Chips/HandforBBJ"); prompt: "0.00"; helpVisible: true
+                    caption: screen.tr("Chips/HandforBBJ"); helpVisible: true
                     onHelpClicked: form.showHelp("currencyForBBJInput")
                     Component.onCompleted: input.text = "0"
                 }
@@ -137,7 +137,7 @@ ScreenBase {
                     id: hitAndRunMinutesGroup
                     objectName: "hitAndRunMinutesGroup"
                     form: screen.form; field: "hitAndRunMinutesInput"; amount: true; width: parent.width
-                    caption: screen.tr("HitAndRun(minutes)"); prompt: "0"; helpVisible: true
+                    caption: screen.tr("HitAndRun(minutes)"); helpVisible: true
                     onHelpClicked: form.showHelp("hitAndRunMinutesInput")
                     Component.onCompleted: input.text = "0"
                 }

@@ -85,8 +85,8 @@ ScreenBase {
                     id: minMaxBetGroup
                     objectName: "minMaxBetGroup"
                     width: parent.width; spacing: 8
-                    GameFormField { id: minBetGroup; form: screen.form; field: "minBetInput"; amount: true; width: (parent.width - 8) / 2; caption: screen.tr("MinBet"); prompt: "0.00" }
-                    GameFormField { id: maxBetGroup; form: screen.form; field: "maxBetInput"; amount: true; width: (parent.width - 8) / 2; caption: screen.tr("MaxBet"); prompt: "0.00" }
+                    GameFormField { id: minBetGroup; form: screen.form; field: "minBetInput"; amount: true; width: (parent.width - 8) / 2; caption: screen.tr("MinBet") }
+                    GameFormField { id: maxBetGroup; form: screen.form; field: "maxBetInput"; amount: true; width: (parent.width - 8) / 2; caption: screen.tr("MaxBet") }
                 }
                 Item { width: 1; height: 6 }
                 FormattedButton {
