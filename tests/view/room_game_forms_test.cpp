@@ -392,7 +392,9 @@ TEST_F(RoomGameFormsTest, JackpotListDetailLiveSwitchAndTheFormThatAddsOne)
 
 TEST_F(RoomGameFormsTest, LotteryFormShowsThePayoutsOfItsChoiceAndCreates)
 {
-    sm->open(PRAddSlotLottoGame::screenConfig(server.addressKey(), 2, ROOM, QStringLiteral("Thursday Club")));
+    PRLobbyScreen* lobby = openHostTab();
+    ASSERT_TRUE(lobby);
+    tap(QStringLiteral("host_addSlotLotto"));
     auto* form = current<PRAddSlotLottoGame>();
     ASSERT_TRUE(form);
     EXPECT_EQ(sm->currentTag(), "PRAddSlotLottoGame 2 57");
@@ -453,6 +455,7 @@ TEST_F(RoomGameFormsTest, LotteryFormShowsThePayoutsOfItsChoiceAndCreates)
     server.sendPayload(0, PayloadBuilder(Move::s_slot_lotto_create).i32(2).i32(ROOM).i32(801).boolean(true).payload());
     ASSERT_TRUE(waitFor([&] { return !holds("PRAddSlotLottoGame 2 57"); }));
     EXPECT_EQ(takeAlert(), Loc("Success"));
+    EXPECT_EQ(current<PRLobbyScreen>(), lobby);
 }
 
 } // namespace
