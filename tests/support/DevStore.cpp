@@ -82,6 +82,27 @@ bool DevStore::handleMessage(int c, qint32 id, WireReader& in, qint32 playerID,
         send(c, b.compressedPayload());
         return true;
     }
+    case Move::c_monetization_android_loadProducts:
+    case Move::c_monetization_ios_loadProducts: {
+        // The packages on sale; a desktop's store then says it can't sell them.
+        const bool android = id == Move::c_monetization_android_loadProducts;
+        PayloadBuilder b(android ? Move::s_monetization_android_loadProducts : Move::s_monetization_ios_loadProducts);
+        b.str(QString()).str(QString()).str(QString());
+        if (android)
+            b.str(QStringLiteral("dev-store-key"));
+        const struct {
+            const char* id;
+            double gold, usd;
+            const char* name;
+        } packages[] = { { "gold.pouch", 50, 0.99, "Pouch" }, { "gold.bag", 500, 4.99, "Bag" },
+            { "gold.chest", 2500, 19.99, "Chest" } };
+        b.i32(qint32(std::size(packages)));
+        qint32 n = 1;
+        for (const auto& p : packages)
+            b.i32(n++).str(QString::fromLatin1(p.id)).f64(p.gold).f64(p.usd).str(QString::fromLatin1(p.name)).str(QString());
+        send(c, b.compressedPayload());
+        return true;
+    }
     default:
         return false;
     }

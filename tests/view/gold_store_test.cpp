@@ -8,6 +8,7 @@
 #include "util/Utils.h"
 #include "view/lobby/LobbyScreen.h"
 #include "view/lobby/store/GetMoreGoldAndroid.h"
+#include "view/lobby/store/GetMoreGoldIOS.h"
 #include "view/lobby/store/PurchaseReports.h"
 
 using namespace felt;
@@ -239,6 +240,157 @@ TEST_F(GoldStore, ADesktopWithoutBillingSaysSoAndCloses)
     EXPECT_EQ(alerts(), QStringList({ Loc("Error") + ": Sorry, this device is not authorised to make purchases." }));
     EXPECT_TRUE(waitFor([&] { return current<LobbyScreen>() != nullptr; }));
     EXPECT_GE(sent(Move::c_miniStats), 1) << "closing refreshes the balances";
+}
+
+TEST_F(GoldStore, PaidPurchasesTheStoreStillHoldsAreTakenUpWhenItIsSetUp)
+{
+    store.owned << store.purchaseOf("gold.small", TxState::Purchased) << store.purchaseOf("gold.big", TxState::Purchasing);
+    auto* screen = openStore();
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(waitFor([&] { return sent(Move::c_monetization_android_transaction_fulfill) == 1; }));
+    EXPECT_EQ(reportFields(server.messages(Move::c_monetization_android_transaction_fulfill)[0]),
+        expectedFields("tx-1", "gold.small", "purchased"));
+    EXPECT_EQ(store.consumed.size(), 1) << "only the paid one";
+}
+
+// The App Store: opened as an Apple device's lobby opens it.
+class AppleGoldStore : public GoldStore {
+protected:
+    GetMoreGoldIOS* openStore()
+    {
+        logIn();
+        sm->open(GetMoreGoldIOS::screenConfig());
+        auto* screen = current<GetMoreGoldIOS>();
+        EXPECT_TRUE(screen);
+        if (!screen)
+            return nullptr;
+        EXPECT_TRUE(waitFor([&] { return sent(Move::c_monetization_ios_loadProducts) == 1; }));
+        PayloadBuilder b(Move::s_monetization_ios_loadProducts);
+        b.str("rh1").str("key").str("rh2");
+        b.i32(3);
+        b.i32(1).str("gold.mid").f64(500).f64(4.99).str("Bag").str("");
+        b.i32(2).str("gold.small").f64(50).f64(0.99).str("Pouch").str("");
+        b.i32(3).str("gold.big").f64(2500).f64(19.99).str("Chest").str("");
+        server.sendPayload(0, b.compressedPayload());
+        EXPECT_TRUE(waitFor([&] { return screen->currentStateVesk() == "loaded"; }));
+        render();
+        return screen;
+    }
+    QStringList receipts()
+    {
+        QStringList out;
+        for (const auto& f : server.messages(Move::c_monetization_ios_transaction_fulfill)) {
+            WireReader r = fieldsOf(f);
+            EXPECT_EQ(r.readInt(), 77);
+            out << r.readString();
+            EXPECT_EQ(r.remaining(), 0) << "the receipt alone";
+        }
+        return out;
+    }
+    void fulfilReply(bool ok, double dollars)
+    {
+        server.sendPayload(0, PayloadBuilder(Move::s_monetization_ios_transaction_fulfill).boolean(ok)
+            .str(ok ? "" : "ERROR_FULFILLED_ALREADY").f64(dollars).payload());
+    }
+};
+
+TEST_F(AppleGoldStore, RowsJoinAndSortAndThePlayerNameIsTheAccountId)
+{
+    auto* screen = openStore();
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(store.calls.contains("setup:appleIap:")) << "no key for the App Store";
+    EXPECT_TRUE(store.calls.contains("query:gold.mid,gold.small,gold.big"));
+    EXPECT_EQ(rowTexts(), QStringList({ "50 € 0,99", "500 € 4,99", "2,500 € 19,99" }));
+    scene.save(QStringLiteral("gold_store_ios_rows"));
+    store.outcomes.enqueue({ ScriptedBilling::Outcome::Deferred, TxState::Deferred, FailCode::Other, {} });
+    tapRow(2);
+    EXPECT_EQ(screen->currentStateVesk(), "loaded") << "the list stays on view while a purchase runs";
+    ASSERT_EQ(store.requests.size(), 1);
+    EXPECT_EQ(store.requests[0].productId, "gold.big");
+    EXPECT_EQ(store.requests[0].quantity, 1);
+    EXPECT_EQ(store.requests[0].accountId, "player1");
+    store.requestValid = false; // a purchase of that product still pending
+    tapRow(2);
+    EXPECT_EQ(store.requests.size(), 1);
+    EXPECT_EQ(screen->currentStateVesk(), "loaded");
+}
+
+TEST_F(AppleGoldStore, PurchaseOutcomesAreFinishedAndOnlyPaidOnesReported)
+{
+    using O = ScriptedBilling::Outcome;
+    const struct {
+        const char* name;
+        O outcome;
+        int ownedBefore;
+        int finishes, receipts;
+    } cases[] = {
+        { "purchased", { O::Purchased, TxState::Purchased, FailCode::Other, {} }, 0, 1, 1 },
+        { "deferred", { O::Deferred, TxState::Deferred, FailCode::Other, {} }, 0, 0, 0 },
+        { "cancelled state", { O::State, TxState::Cancelled, FailCode::Other, {} }, 0, 1, 0 },
+        { "refunded state", { O::State, TxState::Refunded, FailCode::Other, {} }, 0, 1, 0 },
+        { "other failure", { O::Failed, TxState::Failed, FailCode::Other, "declined" }, 0, 1, 0 },
+        { "user cancelled", { O::Failed, TxState::Failed, FailCode::UserCancelled, {} }, 0, 0, 0 },
+        { "already owned", { O::Failed, TxState::Failed, FailCode::ItemAlreadyOwned, {} }, 2, 2, 2 },
+    };
+    auto* screen = openStore();
+    ASSERT_TRUE(screen);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.clearFrames();
+        store.finished.clear();
+        store.owned.clear();
+        for (int i = 0; i < c.ownedBefore; ++i)
+            store.owned << store.purchaseOf("gold.mid", TxState::Purchased);
+        const QList<Purchase> owned = store.owned;
+        store.outcomes.enqueue(c.outcome);
+        tapRow(1);
+        for (int i = 0; i < c.receipts; ++i) {
+            ASSERT_TRUE(waitFor([&] { return receipts().size() == i + 1; }));
+            settleFor(50);
+            EXPECT_EQ(receipts().size(), i + 1) << "one report at a time";
+            const QString expected = c.ownedBefore ? owned[i].transactionReceipt : store.finished.last().transactionReceipt;
+            EXPECT_EQ(receipts()[i], expected);
+            EXPECT_EQ(kept(), c.receipts - i);
+            fulfilReply(true, 99.5);
+            ASSERT_TRUE(waitFor([&] { return kept() == c.receipts - i - 1; }));
+        }
+        settleFor(50);
+        EXPECT_EQ(store.finished.size(), c.finishes);
+        EXPECT_EQ(receipts().size(), c.receipts);
+        EXPECT_TRUE(server.messages(Move::c_monetization_android_transaction_cancel).empty()) << "no cancel report on iOS";
+        EXPECT_EQ(screen->currentStateVesk(), "loaded");
+        PopupManager::instance()->removeAllPopUps();
+        scene.settle();
+    }
+
+    // A failure carrying two purchases finishes the first only.
+    store.finished.clear();
+    const Purchase a = store.purchaseOf("gold.mid", TxState::Failed);
+    const Purchase b = store.purchaseOf("gold.big", TxState::Failed);
+    emit store.purchaseFailed(FailCode::Other, "x", { a, b });
+    settleFor(20);
+    ASSERT_EQ(store.finished.size(), 1);
+    EXPECT_EQ(store.finished[0].transactionId, a.transactionId);
+}
+
+TEST_F(AppleGoldStore, AReceiptLostWithTheConnectionIsReportedAtTheNextLogin)
+{
+    auto* screen = openStore();
+    ASSERT_TRUE(screen);
+    tapRow(0);
+    ASSERT_TRUE(waitFor([&] { return receipts().size() == 1; }));
+    const QString receipt = receipts()[0];
+    EXPECT_EQ(store.finished.size(), 1) << "finished at the store";
+    EXPECT_EQ(kept(), 1);
+    sm->clearEverything();
+    ConnectionEventDispatcher::dispatch_DISCONNECTED_FROM_A_GAME_SERVER(server.addressKey());
+    server.clearFrames();
+    ConnectionEventDispatcher::dispatch_LOGGED_IN(std::make_shared<LoggedInResponse>());
+    ASSERT_TRUE(waitFor([&] { return receipts().size() == 1; }));
+    EXPECT_EQ(receipts()[0], receipt);
+    fulfilReply(false, 0);
+    ASSERT_TRUE(waitFor([&] { return kept() == 0; }));
+    EXPECT_EQ(alerts().last(), Loc("Error") + ": " + Loc("Monetize_ErrorWithPurchase"));
 }
 
 } // namespace

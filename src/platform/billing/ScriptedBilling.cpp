@@ -114,6 +114,12 @@ void ScriptedBilling::finish(const Purchase& purchase)
 {
     calls << QStringLiteral("finish:") + purchase.transactionId;
     finished << purchase;
+    // A finished transaction leaves the store's queue.
+    for (qsizetype i = 0; i < owned.size(); ++i)
+        if (owned[i].transactionId == purchase.transactionId) {
+            owned.removeAt(i);
+            break;
+        }
 }
 
 void ScriptedBilling::getPurchases()

@@ -11,10 +11,7 @@
 #include "util/Utils.h"
 #include "view/helpers/UIHelper.h"
 #include "view/helpers/network/NetworkHelper.h"
-#include "view/helpers/screenManager/ScreenManager.h"
 #include "view/lobby/store/PurchaseReports.h"
-
-#include <algorithm>
 
 namespace felt {
 
@@ -25,40 +22,7 @@ namespace {
 #ifndef FELT_PURCHASE_ACCOUNT_SUFFIX
 #define FELT_PURCHASE_ACCOUNT_SUFFIX "402617"
 #endif
-const QString kNotAuthorised = QStringLiteral("Sorry, this device is not authorised to make purchases.");
 } // namespace
-
-QVariant GoldProductList::data(const QModelIndex& index, int role) const
-{
-    const ProductAndAndroidProductModel* r = at(index.row());
-    if (!index.isValid() || !r)
-        return {};
-    if (role == GoldRole)
-        return r->androidProduct ? r->androidProduct->goldAmountString : QString();
-    if (role == PriceRole)
-        return r->product.priceText;
-    return {};
-}
-
-void GoldProductList::reset(QList<ProductAndAndroidProductModel> rows)
-{
-    beginResetModel();
-    m_rows = std::move(rows);
-    endResetModel();
-    emit countChanged();
-}
-
-GetMoreGoldAndroid::GetMoreGoldAndroid(QObject* parent)
-    : ScreenLogic(parent)
-{
-    setCurrentStateVesk(QStringLiteral("loading"));
-}
-
-GetMoreGoldAndroid::~GetMoreGoldAndroid()
-{
-    dravik_dispose();
-    dispose();
-}
 
 ScreenConfigPtr GetMoreGoldAndroid::screenConfig()
 {
@@ -79,113 +43,29 @@ void GetMoreGoldAndroid::initialize()
             if (!r)
                 return;
             m_androidConfig = r->androidConfig;
-            m_gameServerProducts = r->list;
-            if (m_isSetup)
-                dravik_loadProducts();
-            else
-                dravik_setup();
+            QList<GoldPackage> packages;
+            for (const auto& p : std::as_const(r->list))
+                if (p)
+                    packages.append({ p->productID, p->amount, p->goldAmountString });
+            packagesReceived(packages, m_androidConfig ? m_androidConfig->googleAppKey : QString());
         });
 }
 
-void GetMoreGoldAndroid::creationComplete()
+void GetMoreGoldAndroid::sendLoadProducts()
 {
-    ScreenLogic::creationComplete();
-    load();
-}
-
-void GetMoreGoldAndroid::load()
-{
-    setCurrentStateVesk(QStringLiteral("loading"));
     if (ServerConnection* c = NetworkHelper::loggedInConnection())
         MessageDispatcher::monetization_android_loadProducts(c->nio, c->playerID);
 }
 
-void GetMoreGoldAndroid::connectBilling()
-{
-    // Connected once per screen, so no purchase is consumed or reported twice.
-    if (!m_connections.isEmpty() || !m_billing)
-        return;
-    BillingService* b = m_billing;
-    m_connections << connect(b, &BillingService::setupSucceeded, this, [this] {
-        if (!m_billing || !m_billing->isPaymentsAllowed()) {
-            UIHelper::alert(kNotAuthorised, Loc(QStringLiteral("Error")));
-            return;
-        }
-        m_isSetup = true;
-        dravik_loadProducts();
-    });
-    m_connections << connect(b, &BillingService::setupFailed, this, [this](const QString& message) {
-        m_isSetup = false;
-        UIHelper::alert(QStringLiteral("Setting up in-app billing failed: ") + message, Loc(QStringLiteral("Error")));
-    });
-    m_connections << connect(b, &BillingService::productsLoaded, this, &GetMoreGoldAndroid::productsLoaded);
-    m_connections << connect(b, &BillingService::productsFailed, this, [](const QString& message) {
-        UIHelper::alert(QStringLiteral("Products failed to load. Please try again. (") + message + QStringLiteral(")"),
-            Loc(QStringLiteral("Error")));
-    });
-    m_connections << connect(b, &BillingService::purchasesUpdated, this, &GetMoreGoldAndroid::purchasesUpdated);
-    m_connections << connect(b, &BillingService::purchaseFailed, this,
-        [this](FailCode code, const QString&, const QList<Purchase>& purchases) { purchaseFailed(code, purchases); });
-    m_connections << connect(b, &BillingService::getPurchasesComplete, this, [this](const QList<Purchase>& owned) {
-        for (const Purchase& p : owned)
-            if (m_billing && p.state == TxState::Purchased)
-                m_billing->consume(p);
-    });
-    m_connections << connect(b, &BillingService::consumeSucceeded, this, [](const QList<Purchase>& consumed) {
-        if (!consumed.isEmpty())
-            PurchaseReports::instance().fulfilled(StoreKind::GooglePlay, consumed.first());
-    });
-}
-
-void GetMoreGoldAndroid::dravik_setup()
-{
-    m_billing = BillingService::instance();
-    if (!m_billing)
-        return;
-    m_billing->initNativeLayer();
-    if (!m_billing->isSupported()) {
-        UIHelper::alert(kNotAuthorised, Loc(QStringLiteral("Error")));
-        closeTableButton_clickHandler();
-        return;
-    }
-    connectBilling();
-    m_billing->setup(StoreKind::GooglePlay, m_androidConfig ? m_androidConfig->googleAppKey : QString());
-}
-
-void GetMoreGoldAndroid::dravik_loadProducts()
-{
-    if (!m_billing)
-        return;
-    QStringList ids;
-    for (const auto& p : std::as_const(m_gameServerProducts))
-        if (p)
-            ids << p->productID;
-    m_billing->queryProducts(ids);
-}
-
-void GetMoreGoldAndroid::productsLoaded(const QList<StoreProduct>& products)
-{
-    QList<ProductAndAndroidProductModel> rows;
-    for (const StoreProduct& sp : products)
-        for (const auto& ap : std::as_const(m_gameServerProducts))
-            if (ap && ap->productID == sp.productId)
-                rows.append({ sp, ap });
-    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
-        return a.androidProduct->amount < b.androidProduct->amount;
-    });
-    m_list.reset(rows);
-    setCurrentStateVesk(QStringLiteral("loaded"));
-}
-
 void GetMoreGoldAndroid::triggered(int row)
 {
-    const ProductAndAndroidProductModel* r = m_list.at(row);
-    if (!r || !m_billing || currentStateVesk() != QStringLiteral("loaded"))
+    const ProductAndGoldPackage* r = listCollection()->at(row);
+    if (!r || !billing() || currentStateVesk() != QStringLiteral("loaded"))
         return;
     setCurrentStateVesk(QStringLiteral("loading"));
     const PurchaseRequest request { r->product.productId, 1, createHashFromUsername() };
-    if (m_billing->isRequestValid(request)) {
-        m_billing->makePurchase(request);
+    if (billing()->isRequestValid(request)) {
+        billing()->makePurchase(request);
         return;
     }
     // An invalid request starts nothing: back to the list, with a word why.
@@ -195,15 +75,14 @@ void GetMoreGoldAndroid::triggered(int row)
 
 void GetMoreGoldAndroid::purchasesUpdated(const QList<Purchase>& purchases)
 {
-    setCurrentStateVesk(QStringLiteral("loaded"));
     for (const Purchase& p : purchases) {
         switch (p.state) {
         case TxState::Purchasing:
         case TxState::Deferred:
             break;
         case TxState::Purchased:
-            if (m_billing)
-                m_billing->consume(p);
+            if (billing())
+                billing()->consume(p);
             break;
         default:
             PurchaseReports::cancelled(p);
@@ -214,11 +93,10 @@ void GetMoreGoldAndroid::purchasesUpdated(const QList<Purchase>& purchases)
 
 void GetMoreGoldAndroid::purchaseFailed(FailCode code, const QList<Purchase>& purchases)
 {
-    setCurrentStateVesk(QStringLiteral("loaded"));
     switch (code) {
     case FailCode::ItemAlreadyOwned:
-        if (m_billing && m_billing->isGetPurchasesSupported())
-            m_billing->getPurchases();
+        if (billing() && billing()->isGetPurchasesSupported())
+            billing()->getPurchases();
         break;
     case FailCode::ResponseCancelled:
     case FailCode::UserCancelled:
@@ -230,35 +108,17 @@ void GetMoreGoldAndroid::purchaseFailed(FailCode code, const QList<Purchase>& pu
     }
 }
 
-void GetMoreGoldAndroid::closeTableButton_clickHandler()
+void GetMoreGoldAndroid::ownedPurchases(const QList<Purchase>& owned)
 {
-    if (ServerConnection* c = NetworkHelper::loggedInConnection())
-        MessageDispatcher::miniStats(c->nio, c->playerID);
-    if (ScreenManager* sm = ScreenManager::instance())
-        sm->close(getTag(), getGroupName(), true);
+    for (const Purchase& p : owned)
+        if (billing() && p.state == TxState::Purchased)
+            billing()->consume(p);
 }
 
-void GetMoreGoldAndroid::backPressed()
+void GetMoreGoldAndroid::consumed(const QList<Purchase>& consumed)
 {
-    QPointer<GetMoreGoldAndroid> self(this);
-    LobbyEventDispatcher::dispatch_BACK_BUTTON_PRESSED(BackAction([self] {
-        if (self)
-            self->closeTableButton_clickHandler();
-    }));
-}
-
-void GetMoreGoldAndroid::menuPressed() { LobbyEventDispatcher::dispatch_MENU_HARD_BUTTON_PRESSED(); }
-
-void GetMoreGoldAndroid::dravik_dispose()
-{
-    for (const auto& c : std::as_const(m_connections))
-        disconnect(c);
-    m_connections.clear();
-    if (m_isSetup && m_billing) {
-        m_billing->cleanup();
-        m_billing->dispose();
-    }
-    m_isSetup = false;
+    if (!consumed.isEmpty())
+        PurchaseReports::instance().fulfilled(StoreKind::GooglePlay, consumed.first());
 }
 
 } // namespace felt

@@ -6,15 +6,25 @@
 #include "view/helpers/UIHelper.h"
 #include "view/helpers/screenManager/ScreenManager.h"
 #include "view/lobby/store/GetMoreGoldAndroid.h"
+#include "view/lobby/store/GetMoreGoldIOS.h"
 
 namespace felt {
 
-void openGoldStore()
+void openGoldStore(bool fromNotice)
 {
-    // Every build here takes the store over the billing layer; a desktop's
-    // layer reports itself unsupported, which the store says and closes.
+    // An Apple device takes the App Store (a debug build's notice opens the other
+    // store). Elsewhere the store goes over the billing layer; a desktop's layer
+    // reports itself unsupported, which the store says and closes.
+    bool apple = false;
+#ifdef Q_OS_IOS
+    apple = true;
+#ifndef QT_NO_DEBUG
+    apple = !fromNotice;
+#endif
+#endif
+    Q_UNUSED(fromNotice);
     if (ScreenManager* sm = ScreenManager::instance())
-        sm->open(GetMoreGoldAndroid::screenConfig());
+        sm->open(apple ? GetMoreGoldIOS::screenConfig() : GetMoreGoldAndroid::screenConfig());
 }
 
 InsufficientGoldDialog::InsufficientGoldDialog(QObject* parent)
@@ -67,7 +77,7 @@ void InsufficientGoldDialog::setupExtendPrivateRoom(const GoldInsufficient_Exten
 void InsufficientGoldDialog::getMoreGold()
 {
     close();
-    openGoldStore();
+    openGoldStore(true);
 }
 
 void InsufficientGoldDialog::close()

@@ -15,7 +15,7 @@ namespace felt {
 
 // Opens the gold store of the device's platform; where there is none, the
 // alert says so.
-void openGoldStore();
+void openGoldStore(bool fromNotice = false);
 
 // The notice of a refusal for lack of gold: what the player has, what was
 // needed, and a way to the gold store. One notice per refusal.

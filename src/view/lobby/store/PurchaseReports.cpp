@@ -1,7 +1,6 @@
 #include "view/lobby/store/PurchaseReports.h"
 
 #include "Loc.h"
-#include "events/responses/MonetizationAndroidTransactionFulfillResponse.h"
 #include "models/LocalPlayer.h"
 #include "network/MessageDispatcher.h"
 #include "network/ServerConnection.h"
@@ -24,7 +23,17 @@ PurchaseReports& PurchaseReports::instance()
 void PurchaseReports::fulfilled(billing::StoreKind kind, const Purchase& purchase)
 {
     // Kept before anything is sent, so a lost connection loses nothing.
+    keep(kind, purchase);
+    report();
+}
+
+void PurchaseReports::keep(billing::StoreKind kind, const Purchase& purchase)
+{
     UnconfirmedPurchases(LocalPlayer::plainStorage()).add({ kind, LocalPlayer::username, purchase });
+}
+
+void PurchaseReports::report()
+{
     if (!m_inFlight)
         sendOldest();
 }
@@ -47,15 +56,19 @@ void PurchaseReports::sendOldest()
         return;
     const Purchase& p = kept.first().purchase;
     m_inFlight = true;
+    if (kept.first().kind == billing::StoreKind::AppleIap) {
+        MessageDispatcher::monetization_ios_transaction_fulfill(c->nio, c->playerID, p.transactionReceipt);
+        return;
+    }
     MessageDispatcher::monetization_android_transaction_fulfill(c->nio, c->playerID, p.productId, QString(), p.error,
         p.errorCode, p.purchaseData, p.signature, p.transactionId, p.transactionReceipt, billing::stateName(p.state),
         p.transactionTime);
 }
 
-void PurchaseReports::replied(const MonetizationAndroidTransactionFulfillResponse& r)
+void PurchaseReports::replied(bool isSuccess, double goldInDollars)
 {
-    if (r.isSuccess)
-        UIHelper::alert(LocArg(QStringLiteral("Monetize_IAPConfirmationX"), { Utils::formatChipsFIXED(r.goldInDollars, true) }),
+    if (isSuccess)
+        UIHelper::alert(LocArg(QStringLiteral("Monetize_IAPConfirmationX"), { Utils::formatChipsFIXED(goldInDollars, true) }),
             Loc(QStringLiteral("Monetize_Confirmation")));
     else
         UIHelper::alert(Loc(QStringLiteral("Monetize_ErrorWithPurchase")), Loc(QStringLiteral("Error")));

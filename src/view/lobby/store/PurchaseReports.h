@@ -4,8 +4,6 @@
 
 namespace felt {
 
-struct MonetizationAndroidTransactionFulfillResponse;
-
 // The fulfilment reports of paid purchases. A purchase that the store has
 // consumed is kept until the game server answers its report, and is reported
 // again on each new login until then. Replies carry no id, so one report is
@@ -16,11 +14,15 @@ public:
 
     // A consumed purchase: kept, then reported when nothing else is waiting.
     void fulfilled(billing::StoreKind kind, const billing::Purchase& purchase);
+    // The two halves of fulfilled(), for a store that forgets a purchase
+    // between them (keep, finish at the store, report).
+    void keep(billing::StoreKind kind, const billing::Purchase& purchase);
+    void report();
     // A new logged-in session: whatever is kept is reported again.
     void loggedIn();
     // A report in flight on a lost connection is answered by no one.
     void disconnected();
-    void replied(const MonetizationAndroidTransactionFulfillResponse& r);
+    void replied(bool isSuccess, double goldInDollars);
     // A purchase that ended badly; nothing was paid, so nothing is kept.
     static void cancelled(const billing::Purchase& purchase);
 

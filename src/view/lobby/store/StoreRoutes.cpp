@@ -3,6 +3,7 @@
 #include "events/ConnectionEventDispatcher.h"
 #include "events/LobbyEventDispatcher.h"
 #include "events/responses/MonetizationAndroidTransactionFulfillResponse.h"
+#include "events/responses/MonetizationIOSTransactionFulfillResponse.h"
 #include "view/lobby/store/PurchaseReports.h"
 #include "view/lobby/store/InsufficientGoldDialog.h"
 
@@ -36,7 +37,12 @@ void bindStoreRoutes(EventListener& root)
     root.bindTyped<std::shared_ptr<MonetizationAndroidTransactionFulfillResponse>>(LED::MONETIZATION_ANDROID_TRANSACTION_FULFILL,
         [](const std::shared_ptr<MonetizationAndroidTransactionFulfillResponse>& r) {
             if (r)
-                PurchaseReports::instance().replied(*r);
+                PurchaseReports::instance().replied(r->isSuccess, r->goldInDollars);
+        });
+    root.bindTyped<std::shared_ptr<MonetizationIOSTransactionFulfillResponse>>(LED::MONETIZATION_IOS_TRANSACTION_FULFILL,
+        [](const std::shared_ptr<MonetizationIOSTransactionFulfillResponse>& r) {
+            if (r)
+                PurchaseReports::instance().replied(r->isSuccess, r->goldInDollars);
         });
 }
 

@@ -1,0 +1,6 @@
+import Felt
+
+GoldStoreView {
+    objectName: "GetMoreGoldIOS"
+    logic: GetMoreGoldIOS {}
+}
