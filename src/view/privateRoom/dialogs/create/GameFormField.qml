@@ -47,6 +47,7 @@ Column {
             if (group.form) group.form.setText(group.field, text)
         }
         Component.onCompleted: if (group.form) group.form.setPrompt(group.field, prompt)
+        onPlaceholderTextChanged: if (group.form) group.form.setPrompt(group.field, placeholderText)
     }
     LabelHelper {
         objectName: group.field + "Error"

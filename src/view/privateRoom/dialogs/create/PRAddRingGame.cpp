@@ -159,13 +159,6 @@ void PRAddRingGame::creationComplete()
         MessageDispatcher::privateRooms_create_ringgame_query(c->nio, c->playerID, m_roomTypeID, m_roomID);
 }
 
-void PRAddRingGame::dispose()
-{
-    if (isDisposed())
-        return;
-    GameFormScreen::dispose();
-}
-
 R::RingGameInput PRAddRingGame::input() const
 {
     R::RingGameInput in;

@@ -39,7 +39,6 @@ public:
     QString tag() const override { return getTag(m_roomTypeID, m_roomID); }
 
     void creationComplete() override;
-    void dispose() override;
 
     Q_INVOKABLE void add();
     // The help icon of a control, by the control's name.
