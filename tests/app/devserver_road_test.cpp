@@ -503,9 +503,9 @@ TEST_F(DevServerRoad, PrivateRoomsHostedRoomAndLeagueInvitation)
     EXPECT_NE(tableTag, tag());
 }
 
-// The host's ring game form on the dev server: the new table joins the room's
-// lobby and the host sits down at it.
-TEST_F(DevServerRoad, HostCreatesARingGameAndSitsAtIt)
+// The host's game forms on the dev server: a new lottery game and a new ring
+// table join the room's lobby, and the host sits down at the table.
+TEST_F(DevServerRoad, HostAddsALotteryAndARingGameAndSitsAtTheTable)
 {
     startAndLogIn();
     scene.click(find("privateRoomsButton"));
@@ -530,6 +530,19 @@ TEST_F(DevServerRoad, HostCreatesARingGameAndSitsAtIt)
     ASSERT_TRUE(waitFor([&] { return tag() == "PRLobbyScreen: 2|1001"; }));
     PopupManager::instance()->removeAllPopUps();
     ASSERT_TRUE(waitFor([&] { return lobby->tablesNum() == 2; }));
+
+    // A lottery game joins the room's Lottery tab the same way.
+    const int lotteries = lobby->slotLottoGamesNum();
+    lobby->runTool(QStringLiteral("host_addSlotLotto"));
+    ASSERT_TRUE(waitFor([&] { return tag() == "PRAddSlotLottoGame 2 1001"; }));
+    QObject* lottery = ScreenManager::logicOf(ScreenManager::instance()->currentScreen());
+    ASSERT_TRUE(waitFor([&] { return lottery->property("currentStateVesk").toString() == "loaded"; }));
+    for (const auto& [name, text] : { std::pair { "tableNameInput", "Dev Lines" }, { "minBetInput", "1" }, { "maxBetInput", "50" } })
+        find(name)->setProperty("text", QString::fromLatin1(text));
+    settle();
+    ASSERT_TRUE(QMetaObject::invokeMethod(lottery, "add"));
+    ASSERT_TRUE(waitFor([&] { return tag() == "PRLobbyScreen: 2|1001" && lobby->slotLottoGamesNum() == lotteries + 1; }));
+    PopupManager::instance()->removeAllPopUps();
 
     // The new table opens and the hero buys in at a free seat.
     int row = -1;

@@ -19,7 +19,6 @@ DevRoomsGames::DevRoomsGames(int serverId, Send send, AddRingTable addRingTable)
     , m_addRingTable(std::move(addRingTable))
     , m_nextTableID(serverId * 1000 + 200)
     , m_nextJackpotID(serverId * 100 + 1)
-    , m_nextLotteryID(serverId * 1000 + 700)
 {
 }
 
@@ -139,13 +138,6 @@ bool DevRoomsGames::handle(int c, qint32 id, WireReader& in)
         for (const auto& r : rows)
             p.i32(rowID++).boolean(r.five).str(QString::fromLatin1(r.tier)).str(QString::fromLatin1(r.hand)).f64(r.payout);
         m_send(c, p.compressedPayload());
-        return true;
-    }
-    case Move::c_slot_lotto_create: {
-        in.readInt();
-        const qint32 type = in.readInt();
-        const qint32 roomID = in.readInt();
-        m_send(c, PayloadBuilder(Move::s_slot_lotto_create).i32(type).i32(roomID).i32(m_nextLotteryID++).boolean(true).payload());
         return true;
     }
     case Move::c_privateRooms_host_getBBJs: {

@@ -51,7 +51,6 @@ private:
     QList<Jackpot> m_jackpots;
     qint32 m_nextTableID;
     qint32 m_nextJackpotID;
-    qint32 m_nextLotteryID;
 };
 
 } // namespace felt::test
