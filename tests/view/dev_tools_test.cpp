@@ -19,6 +19,10 @@
 #include "view/privateRoom/finished/PRsLeaguesFinishedScreen.h"
 #include "models/LobbyTourneyGridRowModel.h"
 #include "view/table/chips/Chips.h"
+#include "view/table/PokerTableContainer.h"
+#include "platform/photo/PhotoSource.h"
+#include "view/helpers/imageSelector/CameraImageSelector.h"
+#include "view/helpers/imageSelector/ImageSelectRoundPortion.h"
 #include "view/table/misc/BetPanel.h"
 #include "view/table/misc/BetPanelNLControls.h"
 #include "view/table/seat/Seat.h"
@@ -28,6 +32,7 @@
 
 #include <cmath>
 #include <limits>
+#include <QBuffer>
 #include <QSignalSpy>
 
 using namespace felt;
@@ -410,6 +415,7 @@ TEST_F(DevScreensTest, EveryListedOperationOpensSomethingAndEveryRootViewCloses)
         { "betPanelTestButton_triggeredHandler", "TEST_BetPanel", true },
         { "seatPanelTestButton_triggeredHandler", "TEST_SeatTest", true },
         { "chipTestButton_triggeredHandler", "TEST_ChipTest", true },
+        { "tableTest2Button_triggeredHandler", "TEST_PokerTableContainer", true },
         { "avatarTestButton_triggeredHandler", "TEST_Avatar", true },
         { "testTableChatButton_triggeredHandler", "TEST_TableChat", false },
         { "HandHistoryForPeriodDialog_PanelScreen_triggeredHandler", "", false },
@@ -483,7 +489,7 @@ TEST_F(DevScreensTest, EveryDialogSampleOpensThroughThePopUpManager)
     PopupManager* pm = PopupManager::instance();
     for (const char* name : { "DialogHeaderXLoadingAndStates", "LoginDialog", "DialogSimple", "DialogOKCancel_Test",
              "DialogOKCancelBackConfirm_Test", "DialogHeaderX", "RingGameAddChipsDialog", "TableDialog",
-             "TableBlindSettingsDialog" }) {
+             "TableBlindSettingsDialog", "InsufficientGoldDialog", "BuyPlayMoneyWithGoldDialog" }) {
         pm->removeAllPopUps();
         settleFor(10);
         QQuickItem* button = findIn(view, QStringLiteral("open") + QString::fromLatin1(name));
@@ -704,6 +710,98 @@ TEST_F(DevScreensTest, ChipBenchKeepsAtMostOneDisplay)
     // A hostile amount draws a bounded stack.
     bench->updatePotAmount(QStringLiteral("99999999999999999999"));
     EXPECT_LE(bench->chipsObject()->property("stack").toList().size(), 200);
+}
+
+TEST_F(DevScreensTest, TableCanvasBenchSizesAndDrawsEveryBetAndPot)
+{
+    QQuickItem* view = DevTools::placeOnRoot(QStringLiteral("TEST_PokerTableContainerView"));
+    ASSERT_TRUE(view);
+    auto* bench = qobject_cast<TEST_PokerTableContainer*>(ScreenManager::logicOf(view));
+    ASSERT_TRUE(bench);
+    auto* table = qobject_cast<PokerTableContainer*>(bench->tableObject());
+    ASSERT_TRUE(table);
+    ASSERT_TRUE(waitFor([&] { return table->isBuilt(); }));
+    settleFor(30);
+    EXPECT_EQ(table->maxTablePlayers(), 10);
+    EXPECT_EQ(table->numberOfCardsDealtIn(), 4);
+    QQuickItem* canvas = find(QStringLiteral("tableContainer"));
+    ASSERT_TRUE(canvas);
+    EXPECT_EQ(find(QStringLiteral("tableContainerWidthInput"))->property("text").toString(), QString::number(canvas->width()));
+    EXPECT_EQ(find(QStringLiteral("tableContainerHeightInput"))->property("text").toString(), QString::number(canvas->height()));
+
+    ASSERT_EQ(table->chips().size(), 10);
+    bench->chipsButton(QStringLiteral(" 250 "));
+    bench->potsButton(QStringLiteral("1200"));
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_DOUBLE_EQ(table->chips()[i]->property("amount").toDouble(), 250) << i;
+    }
+    ASSERT_FALSE(table->pots().isEmpty());
+    for (Chips* pot : table->pots())
+        EXPECT_DOUBLE_EQ(pot->property("amount").toDouble(), 1200);
+    shot(QStringLiteral("dev_table_canvas"));
+
+    const double before = table->scale();
+    bench->setSizeButton(QStringLiteral("300"), QStringLiteral("200"));
+    EXPECT_LT(table->scale(), before);
+    bench->setSizeButton(QStringLiteral("wide"), QStringLiteral("200")); // not a number: left as it was
+    EXPECT_LT(table->scale(), before);
+    EXPECT_TRUE(std::isfinite(table->scale()));
+}
+
+TEST_F(DevScreensTest, AvatarBenchDirectPickLaysEachCutPortionOnTheBench)
+{
+    QImage photo(4000, 3000, QImage::Format_RGB32);
+    photo.fill(QColor(40, 90, 200));
+    QByteArray png;
+    QBuffer buf(&png);
+    buf.open(QIODevice::WriteOnly);
+    photo.save(&buf, "PNG");
+    ScriptedPhotoSource library;
+    library.chosenItem = QStringLiteral("/home/me/Pictures/sea.png");
+    library.bytes = png;
+    CameraImageSelector::setDefaultSource(&library);
+    QQuickItem* view = DevTools::placeOnRoot(QStringLiteral("TEST_AvatarView"));
+    ASSERT_TRUE(view);
+    auto* bench = qobject_cast<TEST_Avatar*>(ScreenManager::logicOf(view));
+    ASSERT_TRUE(bench);
+    auto crops = [] { return PopupManager::instance()->popUpsOfType(QStringLiteral("ImageSelectRoundPortionView")); };
+    auto alertTexts = [] {
+        QStringList out;
+        for (QQuickItem* p : PopupManager::instance()->popUps())
+            if (p->property("buttonLabels").isValid())
+                out << p->property("title").toString() + QStringLiteral(": ") + p->property("message").toString();
+        return out;
+    };
+
+    for (int n = 1; n <= 2; ++n) {
+        bench->fileDirectButton_triggeredHandler();
+        ASSERT_TRUE(waitFor([&] { return crops().size() == 1; }));
+        auto* crop = qobject_cast<ImageSelectRoundPortion*>(crops()[0]);
+        ASSERT_TRUE(crop);
+        EXPECT_EQ(crop->source().size(), QSize(400, 300)) << "one tenth";
+        crop->ok();
+        ASSERT_TRUE(waitFor([&] { return bench->portions().size() == n; }));
+        settleFor(20);
+    }
+    QList<QQuickItem*> laid;
+    for (QQuickItem* c : view->childItems())
+        if (c->objectName() == QStringLiteral("portionImage"))
+            laid << c;
+    ASSERT_EQ(laid.size(), 2);
+    EXPECT_EQ(laid[1]->position(), QPointF(100, 100));
+    shot(QStringLiteral("dev_avatar_direct_pick"));
+
+    // A cancelled crop adds nothing; a picture that doesn't load is the Part's alert.
+    bench->fileDirectButton_triggeredHandler();
+    ASSERT_TRUE(waitFor([&] { return crops().size() == 1; }));
+    qobject_cast<ImageSelectRoundPortion*>(crops()[0])->cancel();
+    settleFor(20);
+    EXPECT_EQ(bench->portions().size(), 2);
+    library.bytes = "not a picture";
+    bench->fileDirectButton_triggeredHandler();
+    ASSERT_TRUE(waitFor([&] { return !alertTexts().isEmpty(); }));
+    EXPECT_EQ(alertTexts(), QStringList({ QStringLiteral("Error: There was an error loading that image.") }));
+    CameraImageSelector::setDefaultSource(nullptr);
 }
 
 #else

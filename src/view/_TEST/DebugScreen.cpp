@@ -74,6 +74,8 @@ const QHash<QString, std::function<void(DebugScreen*)>>& table()
             [](DebugScreen*) { DevTools::placeOnRoot(QStringLiteral("TEST_SeatTestView")); } },
         { QStringLiteral("chipTestButton_triggeredHandler"),
             [](DebugScreen*) { DevTools::placeOnRoot(QStringLiteral("TEST_ChipTestView")); } },
+        { QStringLiteral("tableTest2Button_triggeredHandler"),
+            [](DebugScreen*) { DevTools::placeOnRoot(QStringLiteral("TEST_PokerTableContainerView")); } },
         { QStringLiteral("avatarTestButton_triggeredHandler"),
             [](DebugScreen*) {
                 DevTools::placeOnRoot(QStringLiteral("TEST_AvatarView"),
@@ -163,6 +165,7 @@ const QStringList& DebugScreen::operations()
         QStringLiteral("betPanelTestButton_triggeredHandler"),
         QStringLiteral("seatPanelTestButton_triggeredHandler"),
         QStringLiteral("chipTestButton_triggeredHandler"),
+        QStringLiteral("tableTest2Button_triggeredHandler"),
         QStringLiteral("avatarTestButton_triggeredHandler"),
         QStringLiteral("BBJInfoDialog_PanelScreen_triggeredHandler"),
         QStringLiteral("BBJWonDialog_PanelScreen_triggeredHandler"),

@@ -36,6 +36,7 @@ ScreenBase {
         ["betPanelTestButton_triggeredHandler", "TEST_BetPanel"],
         ["seatPanelTestButton_triggeredHandler", "TEST_SeatTest"],
         ["chipTestButton_triggeredHandler", "TEST_ChipTest"],
+        ["tableTest2Button_triggeredHandler", "TEST_PokerTableContainer"],
         ["avatarTestButton_triggeredHandler", "TEST_Avatar"],
         ["BBJInfoDialog_PanelScreen_triggeredHandler", "BBJInfo (sample jackpot)"],
         ["BBJWonDialog_PanelScreen_triggeredHandler", "BBJWonDialog (sample hit)"],

@@ -1,4 +1,6 @@
 #include "view/_TEST/DevScreenLogic.h"
+#include "events/responses/InsufficientGoldResponse.h"
+#include "view/lobby/store/InsufficientGoldDialog.h"
 
 #include "events/EventBundles.h"
 #include "events/LobbyEventDispatcher.h"
@@ -161,6 +163,18 @@ QQuickItem* DevTools::popAddChipsTest(double min, double max)
     if (auto* logic = item ? qobject_cast<RingGameAddChipsDialog*>(item->property("logic").value<QObject*>()) : nullptr)
         logic->setupTest(min, max);
     return item;
+}
+
+QQuickItem* DevTools::popInsufficientGold()
+{
+    InsufficientGoldDialog* d = InsufficientGoldDialog::pop();
+    if (!d)
+        return nullptr;
+    InsufficientGoldResponse r;
+    r.hisAvailableGold = 100;
+    r.goldPerHand = 10;
+    d->setup(r);
+    return PopupManager::instance()->topPopUp();
 }
 
 QQuickItem* DevTools::popTableDialog(bool isShowOkButton, const QString& text, int durationSeconds)

@@ -63,6 +63,8 @@ public:
     Q_INVOKABLE QQuickItem* popDialogSimple(double width, double height, const QString& title);
     Q_INVOKABLE QQuickItem* popDialogHeaderX(double width, double height, const QString& title);
     Q_INVOKABLE QQuickItem* popAddChipsTest(double min, double max);
+    // The gold-short notice with 100 gold on hand and 10 a hand.
+    Q_INVOKABLE QQuickItem* popInsufficientGold();
     Q_INVOKABLE QQuickItem* popTableDialog(bool isShowOkButton, const QString& text, int durationSeconds);
     Q_INVOKABLE QQuickItem* popSelectRegisterUnregister(int gameTypeID, int gameTourneyID, const QString& IP_Port);
     // The developer tournament dialog's queries: only on the row's connected connection.

@@ -28,7 +28,19 @@ Rectangle {
         text: "Avatar changes are off: the web service is not on this device."
         size: 12; color: "#9AA0A6"
     }
+    // Portions cut by the direct pick, each laid at (100, 100) over the last.
+    Repeater {
+        model: bench.portions
+        Image { required property string modelData; objectName: "portionImage"; x: 100; y: 100; source: modelData }
+    }
     FormattedButton {
+        objectName: "fileDirectButton"
+        anchors.bottom: closeButton.top; anchors.bottomMargin: 10; anchors.horizontalCenter: parent.horizontalCenter
+        text: "Pick and cut a picture onto the bench"
+        onClicked: bench.fileDirectButton_triggeredHandler()
+    }
+    FormattedButton {
+        id: closeButton
         objectName: "closeButton"
         anchors.bottom: parent.bottom; anchors.bottomMargin: 20; anchors.horizontalCenter: parent.horizontalCenter
         text: "Close TEST_Avatar"

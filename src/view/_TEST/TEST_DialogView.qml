@@ -18,6 +18,8 @@ DevView {
         DevTools.popTableDialog(true, "This is along message which may need to wordRap so it fits on the screen. Even if we do that it may not still fit so we will see.", 5)
     }
     function tableBlindSettingsDialog_triggeredHandler() { DevTools.pop("TableBlindSettingsDialogView") }
+    function insufficientGoldDialog_triggeredHandler() { DevTools.popInsufficientGold() }
+    function buyPlayMoneyWithGoldDialog_triggeredHandler() { DevTools.pop("BuyPlayMoneyWithGoldDialogView") }
 
     readonly property var samples: [
         ["DialogHeaderXLoadingAndStates", function() { DevTools.pop("DialogHeaderXLoadingAndStates") }],
@@ -28,7 +30,9 @@ DevView {
         ["DialogHeaderX", view.dialogHeaderX_triggeredHandler],
         ["RingGameAddChipsDialog", view.testRingGameaddChipsDialog_triggeredHandler],
         ["TableDialog", view.testTableDialog_triggeredHandler],
-        ["TableBlindSettingsDialog", view.tableBlindSettingsDialog_triggeredHandler]
+        ["TableBlindSettingsDialog", view.tableBlindSettingsDialog_triggeredHandler],
+        ["InsufficientGoldDialog", view.insufficientGoldDialog_triggeredHandler],
+        ["BuyPlayMoneyWithGoldDialog", view.buyPlayMoneyWithGoldDialog_triggeredHandler]
     ]
     Flickable {
         anchors.fill: parent; anchors.bottomMargin: 72

@@ -1,6 +1,10 @@
 #include "view/_TEST/TableBenches.h"
 
+#include "view/table/PokerTableContainer.h"
 #include "view/table/TableConfig.h"
+#include "view/helpers/UIHelper.h"
+#include "view/helpers/imageSelector/CameraImageSelector.h"
+#include "view/helpers/imageSelector/ImageSelectRoundPortion.h"
 #include "view/table/chat/ChatExtra.h"
 #include "view/table/chips/Chips.h"
 #include "view/table/misc/BetPanel.h"
@@ -9,6 +13,7 @@
 
 #include "PHPConstants.h"
 
+#include <QBuffer>
 #include <QHostAddress>
 #include <QRegularExpression>
 #include <QUrl>
@@ -322,6 +327,106 @@ bool TEST_Avatar::changesAllowed()
         return true;
     const QHostAddress address(host);
     return !address.isNull() && address.isLoopback();
+}
+
+// ---- table canvas ----
+
+TEST_PokerTableContainer::TEST_PokerTableContainer(QObject* parent)
+    : DevScreenLogic(parent)
+{
+    setScreenTag(QStringLiteral("TEST_PokerTableContainer"));
+    setProperty("keyHandlers", false);
+}
+
+QObject* TEST_PokerTableContainer::tableObject() const { return m_table; }
+
+void TEST_PokerTableContainer::setTable(QObject* table)
+{
+    auto* t = qobject_cast<PokerTableContainer*>(table);
+    if (t == m_table)
+        return;
+    m_table = t;
+    if (t) {
+        QPointer<PokerTableContainer> guard(t);
+        t->setup(10, 4, [guard] {
+            if (guard)
+                guard->printSeats();
+        });
+    }
+    emit benchChanged();
+}
+
+void TEST_PokerTableContainer::setSizeButton(const QString& widthText, const QString& heightText)
+{
+    const double w = benchNumber(widthText);
+    const double h = benchNumber(heightText);
+    // A size that is no size would scale the felt by not-a-number.
+    if (!m_table || !std::isfinite(w) || !std::isfinite(h))
+        return;
+    m_table->TEST_resizeAndScaleTable(w, h);
+}
+
+namespace {
+void drawAll(const QList<Chips*>& displays, const QList<QPointF>& points, double amount)
+{
+    for (qsizetype i = 0; i < displays.size() && i < points.size(); ++i)
+        if (displays[i])
+            displays[i]->drawCenteredInBox(amount, int(points[i].x()), int(points[i].y()));
+}
+} // namespace
+
+void TEST_PokerTableContainer::chipsButton(const QString& amountText)
+{
+    if (m_table)
+        drawAll(m_table->chips(), m_table->positions().chips, benchNumber(amountText));
+}
+
+void TEST_PokerTableContainer::potsButton(const QString& amountText)
+{
+    if (m_table)
+        drawAll(m_table->pots(), m_table->positions().pots, benchNumber(amountText));
+}
+
+// ---- avatar: direct pick ----
+
+void TEST_Avatar::fileDirectButton_triggeredHandler()
+{
+    QPointer<TEST_Avatar> self(this);
+    CameraImageSelector::getImage([self](const QString& code, const Picture& picture, const QString&) {
+        if (!self)
+            return;
+        if (code == CameraImageSelector::SUCCESS) {
+            const QImage scaled = CameraImageSelector::scaleBitmap(picture, 0.1);
+            if (scaled.isNull())
+                return;
+            ImageSelectRoundPortion::create(scaled, [self](const QImage& portion) {
+                if (self)
+                    self->addPortion(portion);
+            });
+            return;
+        }
+        QString text;
+        if (code == CameraImageSelector::ERROR_LOADING_IMAGE)
+            text = QStringLiteral("There was an error loading that image.");
+        else if (code == CameraImageSelector::ERROR_PERMISSION_NOT_ALLOWED)
+            text = QStringLiteral("You must allow the app permissions to upload an avatar image.");
+        else if (code == CameraImageSelector::ERROR_CAMERA_ROLL_NOT_SUPPORTED)
+            text = QStringLiteral("Browsing in camera roll is not supported on this device.");
+        if (!text.isEmpty())
+            UIHelper::alert(text, QStringLiteral("Error"), false, true);
+    });
+}
+
+void TEST_Avatar::addPortion(const QImage& portion)
+{
+    if (portion.isNull())
+        return;
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    portion.save(&buffer, "PNG");
+    m_portions << QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
+    emit portionsChanged();
 }
 
 } // namespace felt

@@ -10,6 +10,7 @@ namespace felt {
 
 class BetPanel;
 class Chips;
+class PokerTableContainer;
 class ChatExtra;
 class Seat;
 
@@ -142,6 +143,28 @@ private:
     double m_centreY = 0;
 };
 
+// The whole table canvas with ten seats and four hole cards each, resized and
+// given bets and pots on demand.
+class TEST_PokerTableContainer : public DevScreenLogic {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QObject* tableContainer READ tableObject WRITE setTable NOTIFY benchChanged)
+public:
+    explicit TEST_PokerTableContainer(QObject* parent = nullptr);
+    QObject* tableObject() const;
+    void setTable(QObject* table);
+
+    Q_INVOKABLE void setSizeButton(const QString& widthText, const QString& heightText);
+    Q_INVOKABLE void chipsButton(const QString& amountText);
+    Q_INVOKABLE void potsButton(const QString& amountText);
+
+signals:
+    void benchChanged();
+
+private:
+    QPointer<PokerTableContainer> m_table;
+};
+
 // The account avatar widget on its own. Its saves and deletes reach the real
 // web service, so a developer build only allows them against a loopback one.
 class TEST_Avatar : public DevScreenLogic {
@@ -151,6 +174,19 @@ class TEST_Avatar : public DevScreenLogic {
 public:
     explicit TEST_Avatar(QObject* parent = nullptr);
     static bool changesAllowed();
+
+    // A picture picked, cut round and laid on the bench; no control calls it.
+    Q_INVOKABLE void fileDirectButton_triggeredHandler();
+    // The portions laid on the bench so far, as image sources.
+    Q_PROPERTY(QStringList portions READ portions NOTIFY portionsChanged)
+    QStringList portions() const { return m_portions; }
+
+signals:
+    void portionsChanged();
+
+private:
+    void addPortion(const QImage& portion);
+    QStringList m_portions;
 };
 
 } // namespace felt

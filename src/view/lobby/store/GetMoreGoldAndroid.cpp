@@ -43,11 +43,7 @@ void GetMoreGoldAndroid::initialize()
             if (!r)
                 return;
             m_androidConfig = r->androidConfig;
-            QList<GoldPackage> packages;
-            for (const auto& p : std::as_const(r->list))
-                if (p)
-                    packages.append({ p->productID, p->amount, p->goldAmountString });
-            packagesReceived(packages, m_androidConfig ? m_androidConfig->googleAppKey : QString());
+            packagesReceived(r->list, m_androidConfig ? m_androidConfig->googleAppKey : QString());
         });
 }
 

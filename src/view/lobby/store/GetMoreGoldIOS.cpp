@@ -30,11 +30,7 @@ void GetMoreGoldIOS::initialize()
             if (!r)
                 return;
             m_iosConfig = r->config;
-            QList<GoldPackage> packages;
-            for (const auto& p : std::as_const(r->list))
-                if (p)
-                    packages.append({ p->productID, p->amount, p->goldAmountString });
-            packagesReceived(packages, QString()); // the App Store takes no key
+            packagesReceived(r->list, QString()); // the App Store takes no key
         });
 }
 

@@ -79,6 +79,16 @@ protected:
 
     // A product-list reply: set the store up the first time, else query it again.
     void packagesReceived(QList<GoldPackage> packages, const QString& setupKey);
+    // Both stores' server packages carry the same fields.
+    template <class Product>
+    void packagesReceived(const QList<std::shared_ptr<Product>>& list, const QString& setupKey)
+    {
+        QList<GoldPackage> packages;
+        for (const auto& p : list)
+            if (p)
+                packages.append({ p->productID, p->amount, p->goldAmountString });
+        packagesReceived(std::move(packages), setupKey);
+    }
     billing::BillingService* billing() const { return m_billing; }
 
 private:
