@@ -29,6 +29,10 @@ RoomRights RoomRights::of(int roleID, int roomTypeID)
     r.canDeleteChips = host;
     r.useHostAddChipsPopup = host;
     r.leaderboardAsHost = staff;
+    r.canFindMembers = staff;
+    r.canSettleCashouts = staff;
+    r.canPayForPlayers = host;
+    r.canAnswerJoinRequests = staff;
     return r;
 }
 

@@ -34,6 +34,13 @@ struct RoomRights {
     // The one-step add-chips popup is the host's; everyone else gets the confirming one.
     bool useHostAddChipsPopup = false;
     bool leaderboardAsHost = false;
+
+    // The cashier's and the member finder's tools.
+    bool canFindMembers = false;
+    bool canSettleCashouts = false;
+    // It is the host's own gold that pays.
+    bool canPayForPlayers = false;
+    bool canAnswerJoinRequests = false;
 };
 
 } // namespace felt

@@ -38,7 +38,9 @@
 #include "view/tournament/TournamentViewCOMPLETED.h"
 #include "view/tournament/TournamentViewREGISTERING.h"
 #include "view/tournament/TournamentViewRUNNING.h"
+#include "view/privateRoom/cashoutHistoryHost/PRCashoutHistoryHost.h"
 #include "view/privateRoom/dialogs/PRViewInvites.h"
+#include "view/privateRoom/invitesFromSearch/host/HostInvitesFromSearchView.h"
 #include "view/privateRoom/lobby/PRLobbyScreen.h"
 #include "view/privateRoom/dialogs/create/PRAddRingGame.h"
 #include "view/privateRoom/prView/PRsLeaguesScreen.h"
@@ -480,7 +482,8 @@ TEST_F(DevServerRoad, PrivateRoomsHostedRoomAndLeagueInvitation)
     auto* lobby = qobject_cast<PRLobbyScreen*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
     ASSERT_TRUE(lobby);
     EXPECT_TRUE(lobby->isHostRole());
-    ASSERT_TRUE(waitFor([&] { return lobby->tablesNum() == 1 && lobby->sngsNum() == 1 && lobby->joinRequests() == 1; }));
+    // The count is the join requests of Lena and Omar.
+    ASSERT_TRUE(waitFor([&] { return lobby->tablesNum() == 1 && lobby->sngsNum() == 1 && lobby->joinRequests() == 2; }));
     scene.save(QStringLiteral("devserver_9_room_lobby"));
     lobby->ringGameTapped(0);
     ASSERT_TRUE(waitFor([&] { return qobject_cast<RingGameTableView*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen())); }));
@@ -501,6 +504,55 @@ TEST_F(DevServerRoad, PrivateRoomsHostedRoomAndLeagueInvitation)
     ASSERT_TRUE(waitFor([&] { return tag() == "LeagueLobbyScreen: 3|1003"; }));
     scene.save(QStringLiteral("devserver_10_league_lobby"));
     EXPECT_NE(tableTag, tag());
+}
+
+TEST_F(DevServerRoad, HostSettlesACashoutAndApprovesAJoinRequest)
+{
+    startAndLogIn();
+    scene.click(find("privateRoomsButton"));
+    ASSERT_TRUE(waitFor([&] { return tag() == "PRsLeaguesScreen"; }));
+    auto* rooms = qobject_cast<PRsLeaguesScreen*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+    ASSERT_TRUE(rooms && waitFor([&] { return rooms->roomsNum() == 2; }));
+    rooms->rowTapped(0);
+    ASSERT_TRUE(waitFor([&] { return tag() == "PRLobbyScreen: 2|1001"; }));
+    auto* lobby = qobject_cast<PRLobbyScreen*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+    ASSERT_TRUE(lobby);
+
+    // Jonas's pending request, approved from its page.
+    lobby->runTool(QStringLiteral("cashOutRequestsButton"));
+    ASSERT_TRUE(waitFor([&] { return tag() == "PRCashoutHistoryHost roomTypeID: 2 roomID: 1001"; }));
+    auto* cashouts = qobject_cast<PRCashoutHistoryHost*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+    ASSERT_TRUE(cashouts && waitFor([&] { return cashouts->currentStateVesk() == "state1" && cashouts->count() == 4; }));
+    const auto rowOf = [&](const QString& nickname) {
+        for (int i = 0; i < cashouts->count(); ++i)
+            if (cashouts->requests()[i].toMap().value("nickname").toString() == nickname)
+                return i;
+        return -1;
+    };
+    EXPECT_EQ(cashouts->requests()[rowOf("Jonas")].toMap().value("state").toString(), Loc(QStringLiteral("PENDING")));
+    cashouts->rowTapped(rowOf("Jonas"));
+    cashouts->approveButton_triggeredHandler();
+    ASSERT_TRUE(waitFor([&] {
+        return cashouts->currentStateVesk() == "state1"
+            && cashouts->requests()[rowOf("Jonas")].toMap().value("state").toString() == Loc(QStringLiteral("APPROVED"));
+    }));
+    scene.save(QStringLiteral("devserver_11_cashout_settled"));
+
+    // Lena's join request, approved after the question; the list then holds Omar's.
+    cashouts->close();
+    ASSERT_TRUE(waitFor([&] { return tag() == "PRLobbyScreen: 2|1001"; }));
+    lobby->runTool(QStringLiteral("invitesFromSearchButton"));
+    auto* requests = qobject_cast<HostInvitesFromSearchView*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+    ASSERT_TRUE(requests && waitFor([&] { return requests->currentStateVesk() == "loaded" && requests->count() == 2; }));
+    requests->HostInviteFromSearch_LYTA__Accept(0);
+    settle();
+    QQuickItem* yes = button(PopupManager::instance()->topPopUp(), Loc(QStringLiteral("Yes")));
+    ASSERT_TRUE(yes);
+    scene.click(yes);
+    ASSERT_TRUE(waitFor([&] { return requests->currentStateVesk() == "loaded" && requests->count() == 1; }));
+    EXPECT_EQ(requests->requests()[0].toMap().value("nickname").toString(), "Omar");
+    EXPECT_TRUE(requests->responseMessage().isEmpty());
+    scene.save(QStringLiteral("devserver_12_join_request_approved"));
 }
 
 // The host's game forms on the dev server: a new lottery game and a new ring
@@ -525,7 +577,7 @@ TEST_F(DevServerRoad, HostAddsALotteryAndARingGameAndSitsAtTheTable)
         find(name)->setProperty("text", QString::fromLatin1(text));
     form->setProperty("maxTablePlayersIndex", 4); // 6 seats
     settle();
-    scene.save(QStringLiteral("devserver_11_ring_game_form"));
+    scene.save(QStringLiteral("devserver_13_ring_game_form"));
     form->add();
     ASSERT_TRUE(waitFor([&] { return tag() == "PRLobbyScreen: 2|1001"; }));
     PopupManager::instance()->removeAllPopUps();
@@ -571,7 +623,8 @@ TEST_F(DevServerRoad, HostAddsALotteryAndARingGameAndSitsAtTheTable)
     ASSERT_TRUE(waitFor([] { return PopupManager::instance()->count() > 0; }));
     scene.click(Scene::child(PopupManager::instance()->topPopUp(), "okButton"));
     ASSERT_TRUE(waitFor([&] { return model->heroSeat == freeSeat; }));
-    scene.save(QStringLiteral("devserver_12_new_ring_table"));
+    scene.save(QStringLiteral("devserver_14_new_ring_table"));
 }
 
 } // namespace
+

@@ -73,6 +73,7 @@ DevRooms::DevRooms(int serverId, const DevAccount& account, std::function<QStrin
     league.wire.leaguePot = 2500;
     league.wire.payouts = { { 1, 50 }, { 2, 30 }, { 3, 20 } };
     m_invites.append({ serverId * 1000 + 501, league });
+    m_cashier = std::make_unique<DevRoomsCashier>(home.wire.roomID, serverId * 1000 + 2, 1200, account, m_send);
 }
 
 WireRoom DevRooms::wire(const Room& r) const
@@ -144,6 +145,8 @@ bool DevRooms::handle(int c, const ScriptedGameServer::Frame& f)
 {
     if (f.welcome)
         return false;
+    if (m_cashier->handle(c, f))
+        return true;
     try {
         WireReader in(f.payload);
         const qint32 id = in.readInt();

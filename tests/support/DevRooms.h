@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DevRoomsCashier.h"
 #include "DevRoomsGames.h"
 #include "DevTable.h"
 #include "RoomWire.h"
@@ -10,6 +11,7 @@
 #include <QHash>
 #include <QList>
 #include <functional>
+#include <memory>
 
 namespace felt::test {
 
@@ -55,6 +57,7 @@ private:
     QList<QPair<qint32, Room>> m_invites; // invitation id and the room it is for
     qint32 m_nextRoomID;
     DevRoomsGames m_games;
+    std::unique_ptr<DevRoomsCashier> m_cashier;
 };
 
 } // namespace felt::test

@@ -88,6 +88,13 @@ const QList<Tool>& toolTable()
         { "renewLeagueButton", "RenewLeague", HOST, [](const RoomRights& r) { return r.canRenewLeague; } },
         { "appearsInSearchButton", "AppearsInSearch", HOST, [](const RoomRights& r) { return r.showHostTab; } },
         { "closeRoomButton", "CloseRoom", HOST, [](const RoomRights& r) { return r.canCloseRoom; } },
+        // The cashier, the member finder and the join requests.
+        { "requestCashoutButton", "RequestCashout", MAIN, [](const RoomRights&) { return true; } },
+        { "cashoutHistoryButton", "CashoutHistory", MAIN, [](const RoomRights&) { return true; } },
+        { "findPlayerButton", "FindPlayer", HOST, [](const RoomRights& r) { return r.canFindMembers; } },
+        { "payForPlayersButton", "HostPaysAccounts", HOST, [](const RoomRights& r) { return r.canPayForPlayers; } },
+        { "invitesFromSearchButton", "InvitesFromSearch", HOST, [](const RoomRights& r) { return r.canAnswerJoinRequests; } },
+        { "cashOutRequestsButton", "CashoutRequests", HOST, [](const RoomRights& r) { return r.canSettleCashouts; } },
     };
     return tools;
 }
@@ -586,7 +593,7 @@ void PRLobbyScreen::runTool(const QString& name)
         // A control the role does not have is not run, whoever calls.
         if (!t.visible(m_rights))
             return;
-        if (openGameForm(name))
+        if (openGameForm(name) || runCashierTool(name))
             return;
         if (name == QLatin1String("handHistoriesButton"))
             openHandHistory();
@@ -627,8 +634,9 @@ bool PRLobbyScreen::openGameForm(const QString& name)
 
 void PRLobbyScreen::invitesFromSearchNotificationWidget_touchHandler()
 {
-    // The join-request screen belongs to the member tools; its badge only counts here.
-    qCDebug(lcRoomLobby) << "join requests of room" << m_roomID << ":" << m_joinRequests;
+    // The badge opens what the join-requests button opens, for those who answer requests.
+    if (m_rights.canAnswerJoinRequests)
+        runCashierTool(QStringLiteral("invitesFromSearchButton"));
 }
 
 void PRLobbyScreen::openHandHistory()

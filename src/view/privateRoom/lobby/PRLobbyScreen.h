@@ -198,6 +198,8 @@ private:
     void renewLeague();
     void openInvite();
     void openHandHistory();
+    // The cashier and member tools; false for a name that is not one of them.
+    bool runCashierTool(const QString& name);
     // The game-creation forms and the jackpot list of the Host tab.
     bool openGameForm(const QString& name);
 

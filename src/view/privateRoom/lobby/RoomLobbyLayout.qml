@@ -93,8 +93,7 @@ ScreenBase {
                     width: parent.width
                     invites: lobby.joinRequests
                     label: Texts.arg("JoinRequestsX", [String(lobby.joinRequests)], screen.rev)
-                    // Counts only: the join-request screen comes with the member tools.
-                    enabled: false
+                    onTapped: lobby.invitesFromSearchNotificationWidget_touchHandler()
                 }
                 Repeater {
                     model: screen.toolsOf("Main")

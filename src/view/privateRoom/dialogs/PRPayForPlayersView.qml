@@ -1,0 +1,82 @@
+import QtQuick
+import Felt
+
+// The gold accounts the host pays for players of the room: add a player by
+// nickname; each row shows what was added in total and what the account holds.
+ScreenBase {
+    id: screen
+    objectName: "PRPayForPlayers"
+    logic: PRPayForPlayers {}
+    readonly property PRPayForPlayers accounts: logic
+    color: "#1A1C22"
+    focus: true
+    Keys.onBackPressed: accounts.backPressed()
+    Keys.onEscapePressed: accounts.backPressed()
+    Keys.onMenuPressed: accounts.menuPressed()
+
+    RoomScreenHeader {
+        id: header
+        title: accounts.textRevision >= 0 ? accounts.title : ""
+        hasRefresh: true
+        onRefreshClicked: accounts.load()
+        onCloseClicked: accounts.close()
+    }
+    Item {
+        anchors.top: header.bottom; anchors.bottom: parent.bottom
+        width: parent.width
+        LoadingUI { objectName: "loading"; anchors.centerIn: parent; visible: accounts.currentStateVesk === "loading" }
+        Item {
+            objectName: "loaded"
+            anchors.fill: parent
+            visible: accounts.currentStateVesk === "loaded"; enabled: visible
+            Row {
+                id: form
+                x: 12; y: 10; width: parent.width - 24; height: 40; spacing: 8
+                FormattedTextInput {
+                    id: nicknameInput
+                    objectName: "nicknameInput"
+                    width: parent.width - addButton.width - help.width - 16
+                    prompt: screen.tr("Nickname")
+                    textFormat_horizontalAlign: "left"
+                }
+                FormattedButton {
+                    id: addButton
+                    objectName: "addPlayerButton"
+                    width: 120; height: 40
+                    text: screen.tr("AddPlayer")
+                    onClicked: if (!accounts.addPlayerButton_triggeredHandler(nicknameInput.text, nicknameInput.prompt)) nicknameInput.forceActiveFocus()
+                }
+                HelpIcon { id: help; objectName: "helpIcon"; width: 36; height: 40; onTriggered: accounts.helpIcon_triggeredHandler() }
+            }
+            Row {
+                id: heads
+                anchors.top: form.bottom; anchors.topMargin: 10
+                x: 12; width: parent.width - 24; height: 24
+                LabelHelper { width: parent.width * 0.44; height: parent.height; text: screen.tr("Nickname"); size: 12; color: "#9EA3AD"; horizontalAlign: "left" }
+                LabelHelper { width: parent.width * 0.28; height: parent.height; text: screen.tr("TotalAdded"); size: 12; color: "#9EA3AD"; horizontalAlign: "right" }
+                LabelHelper { width: parent.width * 0.28; height: parent.height; text: screen.tr("GoldAmount"); size: 12; color: "#9EA3AD"; horizontalAlign: "right" }
+            }
+            ListView {
+                id: list
+                objectName: "list"
+                anchors.top: heads.bottom; anchors.bottom: parent.bottom
+                width: parent.width
+                clip: true
+                model: accounts.players
+                delegate: Item {
+                    required property var modelData
+                    required property int index
+                    objectName: "accountRow" + index
+                    width: list.width; height: 44
+                    Row {
+                        x: 12; width: parent.width - 24; height: parent.height
+                        LabelHelper { objectName: "nicknameLabel"; width: parent.width * 0.44; height: parent.height; text: modelData.nickname; size: 14; elide: Text.ElideRight; horizontalAlign: "left" }
+                        LabelHelper { objectName: "totalAddedLabel"; width: parent.width * 0.28; height: parent.height; text: modelData.totalAdded; size: 14; horizontalAlign: "right" }
+                        LabelHelper { objectName: "amountLabel"; width: parent.width * 0.28; height: parent.height; text: modelData.amount; size: 14; bold: true; horizontalAlign: "right" }
+                    }
+                    Rectangle { anchors.bottom: parent.bottom; x: 10; width: parent.width - 20; height: 1; color: "#2A2D36" }
+                }
+            }
+        }
+    }
+}

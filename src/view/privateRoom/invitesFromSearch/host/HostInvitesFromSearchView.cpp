@@ -1,0 +1,139 @@
+#include "view/privateRoom/invitesFromSearch/host/HostInvitesFromSearchView.h"
+
+#include "Loc.h"
+#include "events/LobbyEventDispatcher.h"
+#include "events/responses/GenericRoomResponse.h"
+#include "network/MessageDispatcher.h"
+#include "network/ServerConnection.h"
+#include "network/ServerConnectionManager.h"
+#include "privateRoom/CashierRules.h"
+#include "view/helpers/UIHelper.h"
+#include "view/helpers/network/NetworkHelper.h"
+
+#include <QPointer>
+
+namespace felt {
+
+HostInvitesFromSearchView::HostInvitesFromSearchView(QObject* parent)
+    : RoomIdentityScreen(parent)
+{
+}
+
+HostInvitesFromSearchView::~HostInvitesFromSearchView() { dispose(); }
+
+QString HostInvitesFromSearchView::getTag(int roomTypeID, int roomID)
+{
+    return QStringLiteral("HostInvitesFromSearchView roomTypeID: %1 roomID: %2").arg(roomTypeID).arg(roomID);
+}
+
+ScreenConfigPtr HostInvitesFromSearchView::screenConfig(int roomTypeID, int roomID)
+{
+    return roomConfig(QStringLiteral("HostInvitesFromSearchViewView"), getTag(roomTypeID, roomID), roomTypeID, roomID,
+        QString(), QString(), -1);
+}
+
+void HostInvitesFromSearchView::initialize()
+{
+    listenOnBuses();
+    using LED = LobbyEventDispatcher;
+    // Replies are matched on the room id alone.
+    bindTyped<std::shared_ptr<PRIVATE_ROOM__INVITE_FROM_SEARCH____HOST_VIEW_LIST_Response>>(
+        LED::PRIVATE_ROOM__INVITE_FROM_SEARCH____HOST_VIEW_LIST,
+        [this](const std::shared_ptr<PRIVATE_ROOM__INVITE_FROM_SEARCH____HOST_VIEW_LIST_Response>& r) {
+            if (!r || r->roomID != m_roomID)
+                return;
+            m_list.clear();
+            for (const auto& i : r->list)
+                if (i)
+                    m_list.append(i);
+            m_isNoRecords = m_list.isEmpty();
+            emit listChanged();
+            setCurrentStateVesk(QStringLiteral("loaded"));
+        });
+    bindTyped<std::shared_ptr<PRIVATE_ROOM__INVITE_FROM_SEARCH____HOST_APPROVE_Response>>(
+        LED::PRIVATE_ROOM__INVITE_FROM_SEARCH____APPROVE,
+        [this](const std::shared_ptr<PRIVATE_ROOM__INVITE_FROM_SEARCH____HOST_APPROVE_Response>& r) {
+            if (!r || r->roomID != m_roomID)
+                return;
+            if (r->isSuccess)
+                succeeded();
+            else
+                setResponseMessage(r->responseMessage);
+        });
+    // A denial carries no result of its own.
+    bindTyped<std::shared_ptr<GenericRoomResponse>>(LED::PRIVATE_ROOM__INVITE_FROM_SEARCH____DENY,
+        [this](const std::shared_ptr<GenericRoomResponse>& r) {
+            if (r && r->roomID == m_roomID)
+                succeeded();
+        });
+}
+
+void HostInvitesFromSearchView::creationComplete()
+{
+    RoomIdentityScreen::creationComplete();
+    load();
+}
+
+void HostInvitesFromSearchView::load()
+{
+    setResponseMessage(QString());
+    if (m_isNoRecords) {
+        m_isNoRecords = false;
+        emit listChanged();
+    }
+    setCurrentStateVesk(QStringLiteral("loading"));
+    if (ServerConnection* c = NetworkHelper::loggedInConnection())
+        MessageDispatcher::privateroom_searchInvite_host_viewList(c->nio, c->playerID, m_roomTypeID, m_roomID);
+}
+
+QVariantList HostInvitesFromSearchView::requests() const
+{
+    QVariantList out;
+    for (const auto& i : m_list)
+        out.append(CashierRules::joinRequestRow(i.get()));
+    return out;
+}
+
+void HostInvitesFromSearchView::HostInviteFromSearch_LYTA__Accept(int row) { answer(row, true); }
+void HostInvitesFromSearchView::HostInviteFromSearch_LYTA__Deny(int row) { answer(row, false); }
+
+void HostInvitesFromSearchView::answer(int row, bool approve)
+{
+    if (row < 0 || row >= m_list.size())
+        return;
+    // The question and the decision are bound to this request, whatever the list does meanwhile.
+    const std::shared_ptr<PrivateRoomInviteFromSearchModel> request = m_list[row];
+    const QString key = approve ? QStringLiteral("InviteFromSearch_Host_Confirm_AcceptX")
+                                : QStringLiteral("InviteFromSearch_Host_Confirm_DenyX");
+    QPointer<HostInvitesFromSearchView> self(this);
+    UIHelper::alert_YesNo(LocArg(key, { request->nickname }), Loc(QStringLiteral("Confirm")),
+        [self, request, approve](bool yes) {
+            if (!yes || !self || self->isDisposed())
+                return;
+            ServerConnection* c = ServerConnectionManager::getAnyLoggedInConnection();
+            if (!c)
+                return;
+            if (approve)
+                MessageDispatcher::privateroom_searchInvite_host_approve(
+                    c->nio, c->playerID, self->m_roomTypeID, self->m_roomID, request->id);
+            else
+                MessageDispatcher::privateroom_searchInvite_host_deny(
+                    c->nio, c->playerID, self->m_roomTypeID, self->m_roomID, request->id);
+        });
+}
+
+void HostInvitesFromSearchView::succeeded()
+{
+    UIHelper::alert(Loc(QStringLiteral("Success")), Loc(QStringLiteral("Success")));
+    load();
+}
+
+void HostInvitesFromSearchView::setResponseMessage(const QString& m)
+{
+    if (m == m_responseMessage)
+        return;
+    m_responseMessage = m;
+    emit responseMessageChanged();
+}
+
+} // namespace felt

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "view/privateRoom/RoomIdentityScreen.h"
+
+#include <QVariantList>
+
+#include <memory>
+
+namespace felt {
+
+struct PrivateRoomInviteFromSearchModel;
+
+// The join requests players sent to one room from the room search, each approved
+// or denied by the host or a sub-host after a confirmation.
+class HostInvitesFromSearchView : public RoomIdentityScreen {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QVariantList requests READ requests NOTIFY listChanged)
+    Q_PROPERTY(bool isNoRecords READ isNoRecords NOTIFY listChanged)
+    Q_PROPERTY(QString responseMessage READ responseMessage NOTIFY responseMessageChanged)
+public:
+    explicit HostInvitesFromSearchView(QObject* parent = nullptr);
+    ~HostInvitesFromSearchView() override;
+
+    static QString getTag(int roomTypeID, int roomID);
+    static QString getGroupName(int roomTypeID) { return ScreenConfigGroupNames::getRoomTypeID(roomTypeID); }
+    static ScreenConfigPtr screenConfig(int roomTypeID, int roomID);
+    QString tag() const override { return getTag(m_roomTypeID, m_roomID); }
+
+    void creationComplete() override;
+
+    Q_INVOKABLE void load();
+    // The row buttons: each asks first, then sends the decision on that request.
+    Q_INVOKABLE void HostInviteFromSearch_LYTA__Accept(int row);
+    Q_INVOKABLE void HostInviteFromSearch_LYTA__Deny(int row);
+
+    QVariantList requests() const;
+    int count() const { return int(m_list.size()); }
+    bool isNoRecords() const { return m_isNoRecords; }
+    QString responseMessage() const { return m_responseMessage; }
+
+signals:
+    void listChanged();
+    void responseMessageChanged();
+
+protected:
+    void initialize() override;
+
+private:
+    void answer(int row, bool approve);
+    void setResponseMessage(const QString& m);
+    void succeeded();
+
+    QList<std::shared_ptr<PrivateRoomInviteFromSearchModel>> m_list;
+    bool m_isNoRecords = false;
+    QString m_responseMessage;
+};
+
+} // namespace felt

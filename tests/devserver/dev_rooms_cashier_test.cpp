@@ -1,0 +1,135 @@
+// The dev rooms' cashier: what scripts/run shows is real data that the client's own
+// decoder reads, a cash-out is settled once, an approved join request makes a
+// member, and a refused gold account ends the screen's loading look.
+#include "support/DevRoomsCashier.h"
+
+#include "constants/Move.h"
+#include "events/responses/GenericRoomResponse.h"
+#include "events/responses/PrivateRoomMemberResponses.h"
+#include "network/WireReader.h"
+#include "network/Worker.h"
+#include "privateRoom/PRCashoutHistoryModel.h"
+
+#include <gtest/gtest.h>
+
+using namespace felt;
+using namespace felt::test;
+
+namespace {
+
+constexpr qint32 HOSTED = 1001, JOINED = 1002;
+
+struct Capture {
+    QList<QByteArray> sent;
+    DevRoomsCashier cashier { HOSTED, JOINED, 1200, DevAccount { "dev", "pw", "Dev", 7 },
+        [this](int, const QByteArray& p) { sent.append(p); } };
+
+    void request(const PayloadBuilder& p)
+    {
+        ScriptedGameServer::Frame f;
+        f.payload = p.payload();
+        ASSERT_TRUE(cashier.handle(0, f));
+    }
+    qint32 idOf(int i) const { return WireReader(sent.at(i)).readInt(); }
+    // A reply's body, inflated where the message is compressed.
+    QByteArray body(int i) const
+    {
+        const QByteArray p = sent.at(i);
+        return Move::isCompressed(idOf(i)) ? Worker::uncompress(p) : p.mid(4);
+    }
+    QList<std::shared_ptr<PRCashoutHistoryModel>> hostList()
+    {
+        request(PayloadBuilder(Move::c_privateRooms_cashout_history_host).i32(7).i32(HOSTED));
+        EXPECT_EQ(idOf(int(sent.size()) - 1), Move::s_privateRooms_cashout_history_host);
+        WireReader r(body(int(sent.size()) - 1));
+        EXPECT_EQ(r.readInt(), HOSTED);
+        QList<std::shared_ptr<PRCashoutHistoryModel>> out;
+        const qint32 n = r.readInt();
+        for (int i = 0; i < n; ++i)
+            out.append(PRCashoutHistoryModel::parse(r));
+        EXPECT_TRUE(r.atEnd());
+        return out;
+    }
+};
+
+int pending(const QList<std::shared_ptr<PRCashoutHistoryModel>>& list)
+{
+    return int(std::count_if(list.begin(), list.end(), [](const auto& m) { return m->isPending; }));
+}
+
+} // namespace
+
+TEST(DevRoomsCashier, CashoutsAreAskedForAndSettledOnce)
+{
+    Capture c;
+    auto list = c.hostList();
+    ASSERT_EQ(pending(list), 2);
+    const qint32 first = [&] {
+        for (const auto& m : list)
+            if (m->isPending)
+                return m->id;
+        return -1;
+    }();
+    c.request(PayloadBuilder(Move::c_privateRooms_cashout_approve_deny).i32(7).i32(HOSTED).i32(first).i32(1));
+    c.request(PayloadBuilder(Move::c_privateRooms_cashout_approve_deny).i32(7).i32(HOSTED).i32(first).i32(0));
+    list = c.hostList();
+    EXPECT_EQ(pending(list), 1);
+    for (const auto& m : list) {
+        if (m->id == first) {
+            EXPECT_TRUE(m->isApproved);
+        }
+    }
+
+    // The member's side: 1200 may go, not more; what went becomes a pending request.
+    c.request(PayloadBuilder(Move::c_privateRooms_cashout).i32(7).i32(JOINED).f64(120001));
+    {
+        WireReader r(c.body(int(c.sent.size()) - 1));
+        EXPECT_EQ(r.readInt(), JOINED);
+        r.readMoney();
+        r.readMoney();
+        EXPECT_FALSE(r.readBool());
+    }
+    c.request(PayloadBuilder(Move::c_privateRooms_cashout).i32(7).i32(JOINED).f64(120000));
+    {
+        WireReader r(c.body(int(c.sent.size()) - 1));
+        r.readInt();
+        EXPECT_DOUBLE_EQ(r.readMoney(), 0);
+        r.readMoney();
+        EXPECT_TRUE(r.readBool());
+    }
+}
+
+TEST(DevRoomsCashier, JoinRequestsFoundMembersAndGoldAccounts)
+{
+    Capture c;
+    c.request(PayloadBuilder(Move::c_privateroom_searchInvite_host_viewList).i32(7).i32(2).i32(HOSTED));
+    WireReader in(c.body(0));
+    const auto list = PRIVATE_ROOM__INVITE_FROM_SEARCH____HOST_VIEW_LIST_Response::parse(in);
+    ASSERT_EQ(list->list.size(), 2);
+    const qint32 lenaID = list->list[0]->id;
+    c.request(PayloadBuilder(Move::c_privateroom_searchInvite_host_approve).i32(7).i32(2).i32(HOSTED).i32(lenaID));
+    {
+        WireReader r(c.body(1));
+        const auto a = PRIVATE_ROOM__INVITE_FROM_SEARCH____HOST_APPROVE_Response::parse(r);
+        EXPECT_TRUE(a->isSuccess);
+    }
+    // The approved player is a member the finder finds.
+    c.request(PayloadBuilder(Move::c_privateRooms_findPlayer).i32(7).i32(2).i32(HOSTED).i32(0).str(list->list[0]->nickname));
+    {
+        WireReader r(c.body(2));
+        const auto f = PrivateRooms_FindPlayer_Response::parse(r);
+        ASSERT_EQ(f->list.size(), 1);
+        EXPECT_EQ(f->list[0]->playerID, list->list[0]->playerID);
+    }
+    // An account for someone who is no member is refused: a dialog, then the notice.
+    const int before = int(c.sent.size());
+    c.request(PayloadBuilder(Move::c_privateRooms_host_pay_for_player_add).i32(7).i32(2).i32(HOSTED).str("Nobody"));
+    ASSERT_EQ(c.sent.size(), before + 2);
+    EXPECT_EQ(c.idOf(before), Move::s_lobbyDialogMessageID);
+    EXPECT_EQ(c.idOf(before + 1), Move::s_privateRooms_genericHelper_returnFromLoadingState);
+    c.request(PayloadBuilder(Move::c_privateRooms_host_pay_for_player_add).i32(7).i32(2).i32(HOSTED).str(" priya "));
+    EXPECT_EQ(c.idOf(int(c.sent.size()) - 1), Move::s_privateRooms_host_pay_for_player_add);
+    WireReader r(c.body(int(c.sent.size()) - 1));
+    EXPECT_EQ(r.readInt(), HOSTED);
+    EXPECT_EQ(r.readInt(), 2);
+}

@@ -1,0 +1,257 @@
+#include "DevRoomsCashier.h"
+
+#include "constants/GameConstants.h"
+#include "constants/LobbyDialogMessage.h"
+#include "constants/Move.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+
+namespace felt::test {
+
+namespace {
+using G = GameConstants;
+const double HOUR = 3600e3;
+double now() { return double(QDateTime::currentMSecsSinceEpoch()); }
+} // namespace
+
+DevRoomsCashier::DevRoomsCashier(
+    qint32 hostedRoomID, qint32 joinedRoomID, double joinedChips, const DevAccount& account, Send send)
+    : m_hosted(hostedRoomID)
+    , m_joined(joinedRoomID)
+    , m_available(joinedChips)
+    , m_account(account)
+    , m_send(std::move(send))
+{
+    const double t = now();
+    m_members = {
+        { account.playerID, account.nickname, G::ROOM_ROLE_HOST, 0, 5000, false },
+        { 2101, QStringLiteral("Marta"), G::ROOM_ROLE_SUB_HOST, 20000, 15000, false },
+        { 2102, QStringLiteral("Jonas"), G::ROOM_ROLE_PLAYER, 12000, 9000, false },
+        { 2103, QStringLiteral("Priya"), G::ROOM_ROLE_PLAYER, 5000, 4210.5, false },
+        { 2104, QStringLiteral("Viktor"), G::ROOM_ROLE_PLAYER, 3000, 0, true },
+    };
+    m_cashouts = {
+        { 601, 2102, m_hosted, 1500, t - 2 * HOUR, 0, 0, 0, QStringLiteral("Jonas"), 0, 0 },
+        { 602, 2103, m_hosted, 402.5, t - 1 * HOUR, 0, 0, 0, QStringLiteral("Priya"), 0, 0 },
+        { 598, 2101, m_hosted, 2500, t - 30 * HOUR, t - 29 * HOUR, 0, 0, QStringLiteral("Marta"), 0, 0 },
+        { 597, 2104, m_hosted, 800, t - 50 * HOUR, 0, t - 49 * HOUR, 0, QStringLiteral("Viktor"), 0, 0 },
+        { 611, account.playerID, m_joined, 300, t - 26 * HOUR, t - 25 * HOUR, 0, 0, account.nickname, 0, 0 },
+    };
+    m_joinRequests = { { 801, 2201, QStringLiteral("Lena") }, { 802, 2202, QStringLiteral("Omar") } };
+    m_accounts = { { 901, 2102, QStringLiteral("Jonas"), 150, 62.5 } };
+}
+
+void DevRoomsCashier::dialog(int c, qint32 code)
+{
+    m_send(c, PayloadBuilder(Move::s_lobbyDialogMessageID).i32(code).payload());
+}
+
+void DevRoomsCashier::sendCashouts(int c, qint32 messageID, qint32 roomID, bool onlyMine)
+{
+    QList<WireCashout> rows;
+    for (const WireCashout& w : std::as_const(m_cashouts))
+        if (w.roomID == roomID && (!onlyMine || w.playerID == m_account.playerID))
+            rows.append(w);
+    // The newest request first.
+    std::sort(rows.begin(), rows.end(), [](const WireCashout& a, const WireCashout& b) { return a.requestDate > b.requestDate; });
+    PayloadBuilder p(messageID);
+    p.i32(roomID).i32(qint32(rows.size()));
+    for (const WireCashout& w : rows)
+        writeCashout(p, w);
+    m_send(c, p.compressedPayload());
+}
+
+void DevRoomsCashier::sendJoinRequests(int c, qint32 roomTypeID)
+{
+    PayloadBuilder p(Move::s_privateroom_searchInvite_host_viewList);
+    p.i32(roomTypeID).i32(m_hosted).i32(qint32(m_joinRequests.size()));
+    for (const JoinRequest& r : std::as_const(m_joinRequests))
+        writeJoinRequest(p, r.id, roomTypeID, m_hosted, r.playerID, r.nickname, now() - HOUR);
+    m_send(c, p.compressedPayload());
+}
+
+void DevRoomsCashier::sendAccounts(int c, qint32 messageID, qint32 roomTypeID)
+{
+    PayloadBuilder p(messageID);
+    p.i32(m_hosted).i32(qint32(m_accounts.size()));
+    for (const GoldAccount& a : std::as_const(m_accounts))
+        writeGoldAccount(p, a.id, roomTypeID, m_hosted, m_account.playerID, a.playerID, a.totalAdded, a.amount, a.nickname);
+    m_send(c, p.compressedPayload());
+}
+
+bool DevRoomsCashier::handle(int c, const ScriptedGameServer::Frame& f)
+{
+    if (f.welcome)
+        return false;
+    try {
+        WireReader in(f.payload);
+        const qint32 id = in.readInt();
+        return answer(c, id, in);
+    } catch (const DecodeError&) {
+        return false;
+    }
+}
+
+bool DevRoomsCashier::answer(int c, qint32 id, WireReader& in)
+{
+    switch (id) {
+    case Move::c_privateRooms_cashout_query:
+    case Move::c_privateRooms_cashout: {
+        in.readInt();
+        const qint32 roomID = in.readInt();
+        if (roomID != m_joined && roomID != m_hosted)
+            return false;
+        const double available = roomID == m_joined ? m_available : 0;
+        if (id == Move::c_privateRooms_cashout_query) {
+            m_send(c, PayloadBuilder(Move::s_privateRooms_cashout_query).i32(roomID).money(available).money(0).payload());
+            return true;
+        }
+        const double amount = in.readDouble() / 100.0;
+        const bool ok = roomID == m_joined && amount > 0 && amount <= m_available;
+        if (ok) {
+            m_available -= amount;
+            m_cashouts.append({ m_nextID++, m_account.playerID, roomID, amount, now(), 0, 0, 0, m_account.nickname, 0, 0 });
+        }
+        m_send(c, PayloadBuilder(Move::s_privateRooms_cashout).i32(roomID).money(m_available).money(0).boolean(ok)
+                      .money(amount).payload());
+        return true;
+    }
+    case Move::c_privateRooms_cashout_history:
+    case Move::c_privateRooms_cashout_history_host: {
+        in.readInt();
+        const qint32 roomID = in.readInt();
+        if (roomID != m_joined && roomID != m_hosted)
+            return false;
+        const bool mine = id == Move::c_privateRooms_cashout_history;
+        sendCashouts(c, mine ? Move::s_privateRooms_cashout_history : Move::s_privateRooms_cashout_history_host, roomID, mine);
+        return true;
+    }
+    case Move::c_privateRooms_cashout_approve_deny: {
+        in.readInt();
+        const qint32 roomID = in.readInt();
+        const qint32 cashoutID = in.readInt();
+        const bool approve = in.readInt() == 1;
+        if (roomID != m_hosted)
+            return false;
+        for (WireCashout& w : m_cashouts)
+            if (w.id == cashoutID && w.approvalDate == 0 && w.denyDate == 0)
+                (approve ? w.approvalDate : w.denyDate) = now();
+        m_send(c, PayloadBuilder(Move::s_privateRooms_cashout_approve_deny).i32(roomID).i32(cashoutID).payload());
+        return true;
+    }
+    case Move::c_privateroom_searchInvite_host_getUnanswered:
+    case Move::c_privateroom_searchInvite_host_viewList: {
+        in.readInt();
+        const qint32 type = in.readInt();
+        if (in.readInt() != m_hosted)
+            return false;
+        if (id == Move::c_privateroom_searchInvite_host_viewList)
+            sendJoinRequests(c, type);
+        else
+            m_send(c, PayloadBuilder(Move::s_privateroom_searchInvite_host_getUnanswered).i32(type).i32(m_hosted)
+                          .i32(qint32(m_joinRequests.size())).payload());
+        return true;
+    }
+    case Move::c_privateroom_searchInvite_host_approve:
+    case Move::c_privateroom_searchInvite_host_deny: {
+        in.readInt();
+        const qint32 type = in.readInt();
+        if (in.readInt() != m_hosted)
+            return false;
+        const qint32 requestID = in.readInt();
+        const auto it = std::find_if(m_joinRequests.begin(), m_joinRequests.end(),
+            [requestID](const JoinRequest& r) { return r.id == requestID; });
+        if (id == Move::c_privateroom_searchInvite_host_deny) {
+            if (it != m_joinRequests.end())
+                m_joinRequests.erase(it);
+            m_send(c, PayloadBuilder(Move::s_privateroom_inviteFromSearch_deny).i32(type).i32(m_hosted).payload());
+            return true;
+        }
+        const bool ok = it != m_joinRequests.end();
+        if (ok) {
+            m_members.append({ it->playerID, it->nickname, G::ROOM_ROLE_PLAYER, 0, 0, false });
+            m_joinRequests.erase(it);
+        }
+        m_send(c, PayloadBuilder(Move::s_privateroom_searchInvite_host_approve).i32(type).i32(m_hosted).i32(requestID)
+                      .boolean(ok).i32(ok ? 0 : LobbyDialogMessage::searchInvite_notFound).payload());
+        return true;
+    }
+    case Move::c_privateRooms_findPlayer: {
+        in.readInt();
+        const qint32 type = in.readInt();
+        if (in.readInt() != m_hosted)
+            return false;
+        const bool all = in.readInt() == 1;
+        const QString nickname = in.readString().trimmed();
+        QList<Member> rows;
+        for (const Member& m : std::as_const(m_members))
+            if (all || m.nickname.contains(nickname, Qt::CaseInsensitive))
+                rows.append(m);
+        PayloadBuilder p(Move::s_privateRooms_findPlayer);
+        p.i32(type).i32(m_hosted).i32(qint32(rows.size()));
+        for (const Member& m : rows)
+            writeFoundMember(p, type, m_hosted, m.playerID, m.totalAdded, m.amount, m.nickname, m.roleID, m.banned);
+        m_send(c, p.compressedPayload());
+        return true;
+    }
+    case Move::c_privateRooms_sub_host_grantRevoke: {
+        in.readInt();
+        const qint32 type = in.readInt();
+        if (in.readInt() != m_hosted)
+            return false;
+        const qint32 memberID = in.readInt();
+        const bool grant = in.readInt() == 1;
+        for (Member& m : m_members)
+            if (m.playerID == memberID && m.roleID != G::ROOM_ROLE_HOST)
+                m.roleID = grant ? G::ROOM_ROLE_SUB_HOST : G::ROOM_ROLE_PLAYER;
+        m_send(c, PayloadBuilder(Move::s_privateRooms_sub_host_grantRevoke).i32(type).i32(m_hosted).i32(memberID)
+                      .boolean(grant).payload());
+        return true;
+    }
+    case Move::c_privateRooms_host_pay_for_player_query:
+    case Move::c_privateRooms_host_pay_for_player_add:
+    case Move::c_privateRooms_host_pay_for_player_addGold: {
+        in.readInt();
+        const qint32 type = in.readInt();
+        if (in.readInt() != m_hosted)
+            return false;
+        if (id == Move::c_privateRooms_host_pay_for_player_query) {
+            sendAccounts(c, Move::s_privateRooms_host_pay_for_player_query, type);
+            return true;
+        }
+        if (id == Move::c_privateRooms_host_pay_for_player_add) {
+            const QString nickname = in.readString().trimmed();
+            const auto member = std::find_if(m_members.begin(), m_members.end(),
+                [&](const Member& m) { return m.nickname.compare(nickname, Qt::CaseInsensitive) == 0; });
+            const bool has = std::any_of(m_accounts.begin(), m_accounts.end(),
+                [&](const GoldAccount& a) { return member != m_members.end() && a.playerID == member->playerID; });
+            if (member == m_members.end() || has) {
+                // A refusal is a dialog and the notice that ends the screen's loading look.
+                dialog(c, has ? 37 : 39);
+                m_send(c, PayloadBuilder(Move::s_privateRooms_genericHelper_returnFromLoadingState).i32(type).i32(m_hosted)
+                              .payload());
+                return true;
+            }
+            m_accounts.append({ m_nextID++, member->playerID, member->nickname, 0, 0 });
+            sendAccounts(c, Move::s_privateRooms_host_pay_for_player_add, type);
+            return true;
+        }
+        const qint32 accountID = in.readInt();
+        in.readInt();
+        const double gold = in.readDouble() / 100.0;
+        for (GoldAccount& a : m_accounts)
+            if (a.id == accountID && gold > 0) {
+                a.totalAdded += gold;
+                a.amount += gold;
+            }
+        sendAccounts(c, Move::s_privateRooms_host_pay_for_player_addGold, type);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+} // namespace felt::test
