@@ -108,6 +108,16 @@ protected:
     {
         QQuickItem* item = nullptr;
         ASSERT_TRUE(waitFor([&] { return (item = shown(name)) != nullptr; })) << name.toStdString();
+        // A control below the fold of its list (the Host tab's tools) is scrolled up first.
+        for (QQuickItem* p = item->parentItem(); p; p = p->parentItem()) {
+            if (!p->inherits("QQuickFlickable"))
+                continue;
+            const double y = item->mapToItem(p->property("contentItem").value<QQuickItem*>(), QPointF(0, 0)).y();
+            const double maxY = std::max(0.0, p->property("contentHeight").toDouble() - p->height());
+            p->setProperty("contentY", std::min(maxY, std::max(0.0, y - 40)));
+            settleFor(20);
+            break;
+        }
         scene.click(item);
         settleFor(30);
     }
