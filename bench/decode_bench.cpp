@@ -1,3 +1,5 @@
+#include "BenchRatio.h"
+
 #include "constants/Move.h"
 #include "network/FrameWriter.h"
 #include "network/ServerConnection.h"
@@ -51,9 +53,10 @@ const Corpus& corpus()
             w.writeInt(i);
             w.writeString(QStringLiteral("user%1").arg(i));
             w.writeString(QStringLiteral("Nick \u00E9 %1").arg(i));
-            for (int k = 0; k < 6; ++k)
-                w.writeInt(k);
-            w.writeInt(1);
+            w.writeInt(2);      // role
+            w.writeBool(true);  // channel good
+            for (int k = 0; k < 4; ++k)
+                w.writeInt(k);  // tables and tournaments
             w.writeDouble(1000.0 * i);
         }
         c.compressedBody = zlibOf(list);
@@ -82,9 +85,17 @@ void BM_Decode(benchmark::State& state)
     const Corpus& c = corpus();
     ServerConnection connection(QStringLiteral("127.0.0.1:1"), QStringLiteral("bench"), 4, QStringLiteral("1"));
     Worker& worker = connection.worker();
-    for (auto _ : state)
-        for (const QByteArray& p : c.payloads)
-            worker.processEvent(p);
+    // Every body must decode: a dropped one would time only the error path.
+    for (auto _ : state) {
+        for (const QByteArray& p : c.payloads) {
+            try {
+                worker.processEventReal(p);
+            } catch (const DecodeError& e) {
+                state.SkipWithError(e.what());
+                return;
+            }
+        }
+    }
     state.SetBytesProcessed(qint64(state.iterations()) * c.bytes);
     state.counters["messages/s"] = benchmark::Counter(double(state.iterations()) * double(c.payloads.size()), benchmark::Counter::kIsRate);
 }
@@ -124,7 +135,9 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    using R = felt::bench::RatioReporter::Ratio;
+    felt::bench::RatioReporter reporter({R{"BM_Decode", "BM_MemcpySameBytes", {}, ""}});
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return 0;
+    return reporter.failed() ? 1 : 0;
 }

@@ -1,3 +1,5 @@
+#include "BenchRatio.h"
+
 #include "network/FrameAssembler.h"
 
 #include <benchmark/benchmark.h>
@@ -65,3 +67,17 @@ void BM_Memcpy(benchmark::State& state)
 BENCHMARK(BM_Memcpy);
 
 } // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    using R = felt::bench::RatioReporter::Ratio;
+    felt::bench::RatioReporter reporter({
+        R{"BM_Reassembly/1460", "BM_Memcpy", {}, ""},
+        R{"BM_Reassembly/16384", "BM_Memcpy", {}, ""},
+        R{"BM_Reassembly/65536", "BM_Memcpy", {}, ""},
+    });
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return reporter.failed() ? 1 : 0;
+}

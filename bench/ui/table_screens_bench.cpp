@@ -1,8 +1,12 @@
 // Open table screens replaying a recorded hand: each step of the hand goes to
 // every open table's drawing, then one frame is drawn (offscreen; the software
 // renderer unless QSG_RHI_BACKEND says otherwise) with one table on display.
-// Frame times (median, p99) for 1 and 8 open tables, and the resident memory
-// each open table adds.
+// Frame times (median, p99) for 1 and 8 open tables, the resident memory each
+// open table adds and how resident memory moves over the measured frames. The
+// baseline is a plain QML table (felt, six seats, bets as rectangles) changed
+// the same number of times per frame, drawn in the same window.
+#include "../BenchRatio.h"
+
 #include "constants/GameConstants.h"
 #include "constants/Move.h"
 #include "models/SeatModel.h"
@@ -182,8 +186,14 @@ struct Fixture {
         for (auto& t : tables)
             hand[at % hand.size()](*t);
         ++at;
+        frame();
+    }
+    void frame()
+    {
         FrameClock::instance()->advance(1.0 / 60);
         QCoreApplication::processEvents();
+        // What an event loop does between frames: objects let go with deleteLater go.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (window)
             window->grabWindow();
     }
@@ -196,10 +206,29 @@ struct Fixture {
     qsizetype at = 0;
 };
 
+// Made on first use and let go before the application, so nothing of Qt Quick
+// outlives it at exit.
+std::unique_ptr<Fixture>& fixtureSlot()
+{
+    static std::unique_ptr<Fixture> f;
+    return f;
+}
+
 Fixture& fixture()
 {
-    static Fixture f;
-    return f;
+    auto& f = fixtureSlot();
+    if (!f)
+        f = std::make_unique<Fixture>();
+    return *f;
+}
+
+void reportFrames(benchmark::State& state, std::vector<double>& ms)
+{
+    std::sort(ms.begin(), ms.end());
+    if (!ms.empty()) {
+        state.counters["median_ms"] = ms[ms.size() / 2];
+        state.counters["p99_ms"] = ms[std::min(ms.size() - 1, size_t(double(ms.size()) * 0.99))];
+    }
 }
 
 void BM_TableScreensHandFrame(benchmark::State& state)
@@ -209,6 +238,10 @@ void BM_TableScreensHandFrame(benchmark::State& state)
     const int opened = int(f.tables.size());
     f.open(int(state.range(0)));
     const long after = residentKb();
+    // A few hands first, so the memory measured is the steady state's.
+    for (int i = 0; i < 3 * int(f.hand.size()); ++i)
+        f.step();
+    const long startKb = residentKb();
     std::vector<double> ms;
     for (auto _ : state) {
         QElapsedTimer timer;
@@ -216,17 +249,59 @@ void BM_TableScreensHandFrame(benchmark::State& state)
         f.step();
         ms.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
-    std::sort(ms.begin(), ms.end());
-    if (!ms.empty()) {
-        state.counters["median_ms"] = ms[ms.size() / 2];
-        state.counters["p99_ms"] = ms[std::min(ms.size() - 1, size_t(double(ms.size()) * 0.99))];
-    }
+    reportFrames(state, ms);
+    state.counters["rss_kb"] = double(residentKb());
+    state.counters["rss_growth_kb"] = double(residentKb() - startKb);
     const int added = int(f.tables.size()) - opened;
     if (added > 0)
         state.counters["rss_kb_per_table"] = double(after - before) / added;
     state.counters["tables"] = double(f.tables.size());
 }
-BENCHMARK(BM_TableScreensHandFrame)->Arg(1)->Arg(8)->Iterations(390)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TableScreensHandFrame)->Arg(1)->Arg(8)->Iterations(1000)->Unit(benchmark::kMillisecond);
+
+// The baseline: a plain QML table in the same window, with as many property
+// changes per frame as the recorded hand makes on one table.
+void BM_PlainQmlTable(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    for (QQuickItem* item : std::as_const(f.items))
+        item->setVisible(false);
+    QQmlComponent c(&f.engine);
+    c.setData("import QtQuick\n"
+              "Item { width: 960; height: 520; property int step: 0\n"
+              "  Rectangle { x: 130; y: 85; width: 700; height: 350; radius: 175; color: '#1D6B3A'; border.color: '#5A3A1E'; border.width: 14 }\n"
+              "  Repeater { model: 6\n"
+              "    Item { required property int index\n"
+              "      readonly property real a: index * Math.PI / 3\n"
+              "      x: 480 + Math.cos(a) * 380 - 60; y: 260 + Math.sin(a) * 200 - 30\n"
+              "      Rectangle { width: 120; height: 60; radius: 8; color: '#222' }\n"
+              "      Text { x: 8; y: 6; color: 'white'; text: 'player' + index }\n"
+              "      Text { x: 8; y: 30; color: 'gold'; text: (100 - (step + index) % 7).toString() }\n"
+              "      Rectangle { x: 40; y: -24; width: 23; height: 18; radius: 9; color: (step + index) % 2 ? '#C33' : '#33C';\n"
+              "        visible: (step + index) % 3 != 0 }\n"
+              "      Text { x: 66; y: -24; color: 'white'; text: ((step + index) % 9).toString() } } } }",
+              QUrl());
+    auto* item = qobject_cast<QQuickItem*>(c.create());
+    if (!item) {
+        state.SkipWithError("the plain table did not load");
+        return;
+    }
+    item->setParentItem(f.stage);
+    std::vector<double> ms;
+    int step = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        item->setProperty("step", ++step);
+        f.frame();
+        ms.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    reportFrames(state, ms);
+    delete item;
+    if (!f.items.isEmpty())
+        f.items.first()->setVisible(true);
+}
+BENCHMARK(BM_PlainQmlTable)->Iterations(1000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -238,7 +313,13 @@ int main(int argc, char** argv)
         qputenv("QSG_RHI_BACKEND", "software");
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    using R = felt::bench::RatioReporter::Ratio;
+    felt::bench::RatioReporter reporter({
+        R{"BM_TableScreensHandFrame/1/iterations:1000", "BM_PlainQmlTable/iterations:1000", {}, ""},
+        R{"BM_TableScreensHandFrame/8/iterations:1000", "BM_PlainQmlTable/iterations:1000", {}, ""},
+    });
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return 0;
+    fixtureSlot().reset();
+    return reporter.failed() ? 1 : 0;
 }

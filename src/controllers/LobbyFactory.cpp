@@ -1,5 +1,6 @@
 #include "controllers/LobbyFactory.h"
 
+#include "Loc.h"
 #include "models/JoinedTournaments.h"
 #include "network/ServerConnectionManager.h"
 #include "network/Worker.h"
@@ -44,6 +45,24 @@ void eachLobby(const char* what, F&& f)
     }
 }
 
+// The lobby rows' texts follow the language: a change drops them, and each row
+// shown makes its own again.
+class LobbyTexts : public LocListener {
+public:
+    void languageChanged() override { LobbyFactory::updateText(); }
+};
+
+void listenForLanguage()
+{
+    // Never deleted: it must outlive the lobbies and hear every change until exit.
+    static LobbyTexts* const listener = [] {
+        auto* l = new LobbyTexts;
+        LocListenerAdd(l);
+        return l;
+    }();
+    Q_UNUSED(listener);
+}
+
 } // namespace
 
 QString LobbyFactory::key(qint32 roomTypeID, qint32 roomID)
@@ -57,6 +76,7 @@ std::shared_ptr<Lobby> LobbyFactory::createNewLobby(qint32 roomTypeID, qint32 ro
     const QString k = key(roomTypeID, roomID);
     if (auto found = r.lobbies.value(k))
         return found;
+    listenForLanguage();
     auto lobby = std::make_shared<Lobby>(roomTypeID, roomID);
     r.lobbies.insert(k, lobby);
     r.list.append(lobby);

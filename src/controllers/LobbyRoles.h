@@ -35,3 +35,7 @@ QVariant lobbyRoleField(const std::vector<LobbyRole<Row>>& roles, const Row& row
 // One role that reads the row field of the same name.
 #define FELT_LOBBY_ROLE(Row, field) \
     felt::LobbyRole<Row> { QByteArrayLiteral(#field), [](const Row& r) { return QVariant::fromValue(r.field); } }
+
+// One role that reads the row's text of the same name (made when first asked for).
+#define FELT_LOBBY_TEXT_ROLE(Row, text) \
+    felt::LobbyRole<Row> { QByteArrayLiteral(#text), [](const Row& r) { return QVariant(r.text()); } }

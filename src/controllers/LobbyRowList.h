@@ -58,7 +58,8 @@ public:
     int indexOfKey(qint32 key) const
     {
         if (!m_placesValid) {
-            // Built once after each change of order, so a run of statistics pushes finds rows at once.
+            // Built once after a change of many places, and kept up to date through
+            // single adds and removals, so a run of statistics pushes finds rows at once.
             m_places.clear();
             m_places.reserve(m_rows.size());
             for (int i = 0; i < m_rows.size(); ++i)
@@ -84,8 +85,8 @@ public:
             const int i = int(at - m_rows.cbegin());
             beginInsertRows({}, i, i);
             m_rows.insert(i, row);
-            m_placesValid = false;
-            m_byKey.insert(Traits::key(*row), row);
+            placeInserted(Traits::key(*row), i);
+            putKey(row);
             endInsertRows();
             emit countChanged();
             return;
@@ -93,7 +94,7 @@ public:
         Rows next = m_rows;
         next.append(row);
         sortRows(next);
-        commit(next);
+        commitSorted(next);
     }
 
     // Replaces the row with the same key at its place; nothing when the key isn't listed.
@@ -105,24 +106,55 @@ public:
         const int i = indexOfKey(key);
         if (i < 0)
             return;
+        dropKey(key);
         m_rows[i] = row;
-        m_byKey.insert(key, row);
+        putKey(row);
+        m_sortKnown = false; // the new row may sort elsewhere
         announceDataChanged({i});
     }
 
     // addRow for each row in order, then one more sort.
     void addRows(const Rows& rows)
     {
+        Rows fresh;
+        merge(fresh, rows);
+        // Only new keys into a sorted list: the list and the sorted new rows merge
+        // as two sorted runs, which is what a stable sort of them appended gives.
+        if (isSorted() && std::none_of(fresh.cbegin(), fresh.cend(),
+                                       [&](const RowPtr& r) { return m_byKey.contains(Traits::key(*r)); })) {
+            commitSorted(mergeRuns(m_rows, fresh));
+            return;
+        }
         Rows next = m_rows;
         merge(next, rows);
         sortRows(next);
-        commit(next);
+        commitSorted(next);
     }
 
     // Drops the rows of one server, then adds the given rows: one server's list push.
     // Rows of other servers stay; a row that is pushed again is announced as changed.
     void replaceServerRows(const QString& IP_Port, const Rows& rows)
     {
+        if (isSorted() && replaceInPlace(IP_Port, rows))
+            return;
+        Rows fresh;
+        merge(fresh, rows);
+        if (isSorted()) {
+            // The server's rows out, its new rows sorted and merged with the others as
+            // two sorted runs; a key another server lists takes the long road below.
+            if (std::none_of(fresh.cbegin(), fresh.cend(), [&](const RowPtr& r) {
+                    const RowPtr old = m_byKey.value(Traits::key(*r));
+                    return old && Traits::server(*old) != IP_Port;
+                })) {
+                Rows others;
+                others.reserve(m_rows.size());
+                for (const RowPtr& r : m_rows)
+                    if (Traits::server(*r) != IP_Port)
+                        others.append(r);
+                commitSorted(mergeRuns(others, fresh));
+                return;
+            }
+        }
         Rows next;
         next.reserve(m_rows.size() + rows.size());
         for (const RowPtr& r : m_rows)
@@ -130,7 +162,7 @@ public:
                 next.append(r);
         merge(next, rows);
         sortRows(next);
-        commit(next);
+        commitSorted(next);
     }
 
     // Replaces every row by the given ones, sorted: a push that owns the whole list.
@@ -139,7 +171,7 @@ public:
         Rows next;
         merge(next, rows);
         sortRows(next);
-        commit(next);
+        commitSorted(next);
     }
 
     void removeKey(qint32 key)
@@ -149,8 +181,8 @@ public:
             return;
         beginRemoveRows({}, i, i);
         m_rows.removeAt(i);
-        m_placesValid = false;
-        m_byKey.remove(key);
+        placeRemoved(key, i);
+        dropKey(key);
         endRemoveRows();
         emit countChanged();
     }
@@ -174,6 +206,9 @@ public:
         m_rows.clear();
         m_placesValid = false;
         m_byKey.clear();
+        m_serverRows.clear();
+        m_sortKnown = true;
+        m_sorted = true;
         endRemoveRows();
         emit countChanged();
     }
@@ -197,6 +232,7 @@ public:
         if (i < 0)
             return nullptr;
         change(*m_rows[i]);
+        m_sortKnown = false;
         announceDataChanged({i});
         return m_rows[i];
     }
@@ -206,16 +242,119 @@ public:
     {
         const int i = indexOfKey(key);
         if (i >= 0) {
-                announceDataChanged({i});
+            m_sortKnown = false;
+            announceDataChanged({i});
         }
     }
 
 private:
+    static constexpr bool HAS_SERVER = requires(const Row& r) { Traits::server(r); };
+
     // In-place changes may have left the list out of order; then a new row sorts it all.
+    // Checked once after such a change, not on every add.
     bool isSorted() const
     {
-        return std::is_sorted(m_rows.cbegin(), m_rows.cend(),
+        if (!m_sortKnown) {
+            m_sorted = std::is_sorted(m_rows.cbegin(), m_rows.cend(),
+                [](const RowPtr& a, const RowPtr& b) { return Traits::less(*a, *b); });
+            m_sortKnown = true;
+        }
+        return m_sorted;
+    }
+
+    // A server's push of the rows it listed before, each sorting where its old row
+    // does: every row is replaced where it stands, at the cost of the pushed rows only.
+    bool replaceInPlace(const QString& IP_Port, const Rows& rows)
+    {
+        if constexpr (HAS_SERVER) {
+            const auto listed = m_serverRows.constFind(IP_Port);
+            if (rows.isEmpty() || listed == m_serverRows.constEnd() || *listed != rows.size())
+                return false;
+            std::vector<bool> seen(size_t(m_rows.size()), false);
+            std::vector<int> at;
+            at.reserve(size_t(rows.size()));
+            for (const RowPtr& r : rows) {
+                if (!r || Traits::server(*r) != IP_Port)
+                    return false;
+                const auto old = m_byKey.constFind(Traits::key(*r));
+                if (old == m_byKey.constEnd() || Traits::server(**old) != IP_Port || Traits::less(**old, *r)
+                    || Traits::less(*r, **old))
+                    return false;
+                const int i = indexOfKey(Traits::key(*r));
+                if (seen[size_t(i)])
+                    return false; // a key pushed twice: the long road keeps the later row
+                seen[size_t(i)] = true;
+                at.push_back(i);
+            }
+            // Every row of the server is pushed again, once, with its own place.
+            std::vector<int> replaced;
+            replaced.reserve(at.size());
+            for (size_t k = 0; k < at.size(); ++k) {
+                const RowPtr& r = rows[qsizetype(k)];
+                const int i = at[k];
+                if (m_rows[i] == r)
+                    continue;
+                m_rows[i] = r;
+                m_byKey[Traits::key(*r)] = r;
+                replaced.push_back(i);
+            }
+            announceDataChanged(replaced);
+            return true;
+        }
+        Q_UNUSED(IP_Port);
+        Q_UNUSED(rows);
+        return false;
+    }
+
+    // Two sorted runs as one, stable: on a tie the first run's row comes first.
+    static Rows mergeRuns(const Rows& first, Rows second)
+    {
+        sortRows(second);
+        Rows out;
+        out.reserve(first.size() + second.size());
+        std::merge(first.cbegin(), first.cend(), second.cbegin(), second.cend(), std::back_inserter(out),
             [](const RowPtr& a, const RowPtr& b) { return Traits::less(*a, *b); });
+        return out;
+    }
+
+    void putKey(const RowPtr& row)
+    {
+        m_byKey.insert(Traits::key(*row), row);
+        if constexpr (HAS_SERVER)
+            ++m_serverRows[Traits::server(*row)];
+    }
+
+    void dropKey(qint32 key)
+    {
+        const RowPtr old = m_byKey.take(key);
+        if constexpr (HAS_SERVER) {
+            if (old) {
+                const auto it = m_serverRows.find(Traits::server(*old));
+                if (it != m_serverRows.end() && --*it <= 0)
+                    m_serverRows.erase(it);
+            }
+        }
+    }
+
+    // The row index follows one insertion or removal instead of being built again.
+    void placeInserted(qint32 key, int at)
+    {
+        if (!m_placesValid)
+            return;
+        for (auto it = m_places.begin(); it != m_places.end(); ++it)
+            if (*it >= at)
+                ++*it;
+        m_places.insert(key, at);
+    }
+
+    void placeRemoved(qint32 key, int at)
+    {
+        if (!m_placesValid)
+            return;
+        m_places.remove(key);
+        for (auto it = m_places.begin(); it != m_places.end(); ++it)
+            if (*it > at)
+                --*it;
     }
 
     static int fieldCount()
@@ -249,6 +388,13 @@ private:
                 next.append(row);
             }
         }
+    }
+
+    void commitSorted(const Rows& next)
+    {
+        commit(next);
+        m_sortKnown = true;
+        m_sorted = true;
     }
 
     // Turns the list into `next` (unique keys), announcing each step.
@@ -305,7 +451,7 @@ private:
             const int last = removed[end - 1];
             beginRemoveRows({}, first, last);
             for (int i = first; i <= last; ++i)
-                m_byKey.remove(Traits::key(*m_rows[i]));
+                dropKey(Traits::key(*m_rows[i]));
             m_rows.remove(first, last - first + 1);
             m_placesValid = false;
             endRemoveRows();
@@ -317,8 +463,9 @@ private:
         for (qsizetype i = 0; i < m_rows.size(); ++i) {
             const RowPtr& now = next[order[i]];
             if (m_rows[i] != now) {
+                dropKey(Traits::key(*now));
                 m_rows[i] = now;
-                m_byKey.insert(Traits::key(*now), now);
+                putKey(now);
                 replaced.push_back(int(i));
             }
         }
@@ -342,7 +489,7 @@ private:
             m_rows.insert(j, k - j + 1, RowPtr());
             for (qsizetype p = j; p <= k; ++p) {
                 m_rows[p] = next[p];
-                m_byKey.insert(Traits::key(*next[p]), next[p]);
+                putKey(next[p]);
             }
             m_placesValid = false;
             endInsertRows();
@@ -412,15 +559,19 @@ private:
     void rebuildKeys()
     {
         m_byKey.clear();
+        m_serverRows.clear();
         m_byKey.reserve(m_rows.size());
         for (const RowPtr& r : m_rows)
-            m_byKey.insert(Traits::key(*r), r);
+            putKey(r);
     }
 
     Rows m_rows;
     QHash<qint32, RowPtr> m_byKey;
     mutable QHash<qint32, int> m_places; // key -> row, while m_placesValid
     mutable bool m_placesValid = false;
+    QHash<QString, qsizetype> m_serverRows; // rows each server lists (lists whose rows name one)
+    mutable bool m_sortKnown = true;
+    mutable bool m_sorted = true;
 };
 
 } // namespace felt

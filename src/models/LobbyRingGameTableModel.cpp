@@ -12,71 +12,60 @@ int LobbyRingGameTableModel::numberOfCardsDealtIn() const
     return GameConstants::isOmaha(gameTypeID) ? 4 : 2;
 }
 
-void LobbyRingGameTableModel::doStakesText()
+QString LobbyRingGameTableModel::plrsTableTextNow() const
 {
-    stakesText = Utils::parseChipsLabel(blind1) + QLatin1Char('/') + Utils::parseChipsLabel(blind2);
+    return QString::number(numSeatedPlayers) + QLatin1Char('/') + QString::number(maxTablePlayers);
 }
 
-void LobbyRingGameTableModel::doMaxBuyInText()
+QString LobbyRingGameTableModel::playersPerFlopTextNow() const
 {
-    maxBuyInText = maxBuyin == 0 ? Loc(QStringLiteral("None")) : Utils::numberText(maxBuyin);
+    return QString::number(plrsFlop) + QLatin1Char('%');
+}
+
+QString LobbyRingGameTableModel::avgPotTextNow() const
+{
+    return Utils::parseChipsLabel(averagePot);
 }
 
 void LobbyRingGameTableModel::doPlrsTableText()
 {
-    plrsTableText = QString::number(numSeatedPlayers) + QLatin1Char('/') + QString::number(maxTablePlayers);
+    if (m_texts.made)
+        m_texts.made->plrsTableText = plrsTableTextNow();
 }
 
 void LobbyRingGameTableModel::doPlayersPerFlopText()
 {
-    playersPerFlopText = QString::number(plrsFlop) + QLatin1Char('%');
-}
-
-void LobbyRingGameTableModel::doBuyInText()
-{
-    buyInText = Utils::parseChipsLabel(minBuyin) + QLatin1Char('-')
-        + (maxBuyin == 0 ? Loc(QStringLiteral("None")) : Utils::parseChipsLabel(maxBuyin));
+    if (m_texts.made)
+        m_texts.made->playersPerFlopText = playersPerFlopTextNow();
 }
 
 void LobbyRingGameTableModel::doAvgPotText()
 {
-    avgPotText = Utils::parseChipsLabel(averagePot);
+    if (m_texts.made)
+        m_texts.made->avgPotText = avgPotTextNow();
 }
 
-void LobbyRingGameTableModel::doGameTypeText()
+const LobbyRingGameTableModel::Texts& LobbyRingGameTableModel::texts() const
 {
-    gameTypeString = GameConstants::getGameTypeString(gameTypeID);
-}
-
-void LobbyRingGameTableModel::doCurrnecyText()
-{
-    currnecyString = GameConstants::getCurrencyIDString(currencyID);
-}
-
-void LobbyRingGameTableModel::doGoldHandText()
-{
+    if (m_texts.made)
+        return *m_texts.made;
+    auto t = std::make_unique<Texts>();
+    const QString none = Loc(QStringLiteral("None"));
+    t->stakesText = Utils::parseChipsLabel(blind1) + QLatin1Char('/') + Utils::parseChipsLabel(blind2);
+    t->maxBuyInText = maxBuyin == 0 ? none : Utils::numberText(maxBuyin);
+    t->plrsTableText = plrsTableTextNow();
+    t->playersPerFlopText = playersPerFlopTextNow();
+    t->buyInText = Utils::parseChipsLabel(minBuyin) + QLatin1Char('-')
+        + (maxBuyin == 0 ? none : Utils::parseChipsLabel(maxBuyin));
+    t->avgPotText = avgPotTextNow();
+    t->gameTypeString = GameConstants::getGameTypeString(gameTypeID);
+    t->currnecyString = GameConstants::getCurrencyIDString(currencyID);
     const double gold = goldPerHand + hostTaxAmount;
-    goldPerHandString = gold > 0 ? Utils::formatChipsFIXED(gold, true) : QString();
-}
-
-void LobbyRingGameTableModel::doGameStructureString()
-{
-    gameStructureString = GameConstants::getGameStructureString_usingGameTypeID(gameTypeID);
-    gameStructureSmallerString = GameConstants::getGameStructureSmallerString(gameTypeID);
-}
-
-void LobbyRingGameTableModel::updateText()
-{
-    doStakesText();
-    doMaxBuyInText();
-    doPlrsTableText();
-    doPlayersPerFlopText();
-    doBuyInText();
-    doAvgPotText();
-    doGameTypeText();
-    doCurrnecyText();
-    doGoldHandText();
-    doGameStructureString();
+    t->goldPerHandString = gold > 0 ? Utils::formatChipsFIXED(gold, true) : QString();
+    t->gameStructureString = GameConstants::getGameStructureString_usingGameTypeID(gameTypeID);
+    t->gameStructureSmallerString = GameConstants::getGameStructureSmallerString(gameTypeID);
+    m_texts.made = std::move(t);
+    return *m_texts.made;
 }
 
 void LobbyRingGameTableModel::readCommon(WireReader& r, qint32& fourth)
@@ -97,7 +86,9 @@ void LobbyRingGameTableModel::readCommon(WireReader& r, qint32& fourth)
     playerTimeoutSeconds = r.readInt();
     playerTimeoutSeconds2 = r.readInt();
     isAllInDisconnectionProtection = r.readBool();
-    IP_Port = r.readString();
+    // One server's rows share their address text.
+    thread_local WireReader::SharedText lastServer;
+    IP_Port = r.readSharedString(lastServer);
     handsPerHour = r.readInt();
     plrsFlop = r.readInt();
     averagePot = r.readMoney();
@@ -119,7 +110,6 @@ std::shared_ptr<LobbyRingGameTableModel> LobbyRingGameTableModel::parseRow(WireR
     m->isRanked = r.readBool();
     if (!m->hasValidSeatCount())
         return nullptr;
-    m->updateText();
     return m;
 }
 
@@ -138,7 +128,6 @@ std::shared_ptr<LobbyFastPokerRingGameModel> LobbyFastPokerRingGameModel::parseR
     m->isRanked = false;
     if (!m->hasValidSeatCount())
         return nullptr;
-    m->updateText();
     return m;
 }
 

@@ -37,17 +37,21 @@ struct LobbyRingGameTableModel {
     double goldForBBJ = 0;
     bool isRanked = false;
 
-    QString stakesText;
-    QString maxBuyInText;
-    QString plrsTableText;
-    QString playersPerFlopText;
-    QString buyInText;
-    QString avgPotText;
-    QString gameTypeString;
-    QString currnecyString;
-    QString goldPerHandString;
-    QString gameStructureString;
-    QString gameStructureSmallerString;
+    // The display texts, made when first asked for (a view asks only for the rows it
+    // shows) and made again after a language change. A decoded row keeps only its
+    // wire values until then.
+    const QString& stakesText() const { return texts().stakesText; }
+    const QString& maxBuyInText() const { return texts().maxBuyInText; }
+    const QString& plrsTableText() const { return texts().plrsTableText; }
+    const QString& playersPerFlopText() const { return texts().playersPerFlopText; }
+    const QString& buyInText() const { return texts().buyInText; }
+    const QString& avgPotText() const { return texts().avgPotText; }
+    const QString& gameTypeString() const { return texts().gameTypeString; }
+    const QString& currnecyString() const { return texts().currnecyString; }
+    const QString& goldPerHandString() const { return texts().goldPerHandString; }
+    const QString& gameStructureString() const { return texts().gameStructureString; }
+    const QString& gameStructureSmallerString() const { return texts().gameStructureSmallerString; }
+    bool hasTexts() const { return bool(m_texts.made); }
 
     // Seats a table may have; a row outside this range can't be opened and is refused.
     static constexpr qint32 MIN_TABLE_PLAYERS = 2;
@@ -57,18 +61,12 @@ struct LobbyRingGameTableModel {
 
     int numberOfCardsDealtIn() const;
 
-    void doStakesText();
-    void doMaxBuyInText();
+    // A statistics push changed one value: its text follows, if the texts are made.
     void doPlrsTableText();
     void doPlayersPerFlopText();
-    void doBuyInText();
     void doAvgPotText();
-    void doGameTypeText();
-    void doCurrnecyText();
-    void doGoldHandText();
-    void doGameStructureString();
-    // All texts again, in the current language.
-    void updateText();
+    // Every text again, in the current language, when next asked for.
+    void updateText() { m_texts.made.reset(); }
 
     // The least bytes one ring row takes (an empty name and address).
     static constexpr qsizetype MIN_BYTES = 5 * 4 + 4 + 4 + 6 * 8 + 3 * 4 + 4 + 2 * 4 + 8 + 4 + 3 * 8 + 4;
@@ -80,8 +78,41 @@ struct LobbyRingGameTableModel {
     bool hasValidSeatCount() const;
 
 protected:
+    struct Texts {
+        QString stakesText;
+        QString maxBuyInText;
+        QString plrsTableText;
+        QString playersPerFlopText;
+        QString buyInText;
+        QString avgPotText;
+        QString gameTypeString;
+        QString currnecyString;
+        QString goldPerHandString;
+        QString gameStructureString;
+        QString gameStructureSmallerString;
+    };
+    // Held out of line, so a row nobody looks at carries one pointer. A copied row
+    // makes its own texts.
+    struct TextsSlot {
+        std::unique_ptr<Texts> made;
+        TextsSlot() = default;
+        TextsSlot(const TextsSlot&) {}
+        TextsSlot& operator=(const TextsSlot&)
+        {
+            made.reset();
+            return *this;
+        }
+    };
+    const Texts& texts() const;
+    QString plrsTableTextNow() const;
+    QString playersPerFlopTextNow() const;
+    QString avgPotTextNow() const;
+
     // Fields 1 to 24 of the wire row, field 4 into `fourth`.
     void readCommon(WireReader& r, qint32& fourth);
+
+private:
+    mutable TextsSlot m_texts;
 };
 
 // One fast-fold pool: a ring row whose fourth field is the pool's id. Pools have no

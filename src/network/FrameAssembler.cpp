@@ -1,5 +1,6 @@
 #include "network/FrameAssembler.h"
 
+#include <QIODevice>
 #include <QtEndian>
 
 namespace felt {
@@ -14,6 +15,19 @@ void FrameAssembler::append(QByteArrayView chunk)
         return;
     compact();
     m_buf.append(chunk.data(), chunk.size());
+}
+
+qsizetype FrameAssembler::readFrom(QIODevice& device)
+{
+    const qint64 available = device.bytesAvailable();
+    if (available <= 0)
+        return 0;
+    compact();
+    const qsizetype before = m_buf.size();
+    m_buf.resize(before + qsizetype(available));
+    const qint64 got = device.read(m_buf.data() + before, available);
+    m_buf.resize(before + qsizetype(qMax<qint64>(got, 0)));
+    return qsizetype(qMax<qint64>(got, 0));
 }
 
 void FrameAssembler::compact()

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
+class QIODevice;
+
 namespace felt {
 
 // Cuts an incoming byte stream into payloads. Bytes that can't begin a header
@@ -19,6 +21,9 @@ public:
     };
 
     void append(QByteArrayView chunk);
+    // Reads what the device has straight into the buffer: the bytes are copied once
+    // on the way in and once more when a payload is taken out. Returns the bytes read.
+    qsizetype readFrom(QIODevice& device);
     // Takes the next whole payload (message id first) out of the buffer.
     Result next(QByteArray& payload);
     void clear();

@@ -129,7 +129,7 @@ void Nio::socketDataHandler()
 {
     if (m_state != State::Open)
         return;
-    m_assembler.append(m_socket->readAll());
+    m_assembler.readFrom(*m_socket);
     // A payload's decoding may close this transport or schedule its deletion;
     // stop as soon as it is no longer the same open connection.
     const QPointer<Nio> self(this);

@@ -1,50 +1,17 @@
 #include "network/WireReader.h"
 
-#include <QtEndian>
-
-#include <cmath>
-#include <cstring>
-
 namespace felt {
 
-void WireReader::need(qsizetype n) const
+void WireReader::endsEarly()
 {
-    if (n < 0 || n > remaining())
-        throw DecodeError("message ends before its fields do");
+    throw DecodeError("message ends before its fields do");
 }
 
-qint32 WireReader::readInt()
+void WireReader::badLength(qint32 n)
 {
-    need(INT);
-    const qint32 v = qFromBigEndian<qint32>(m_data.constData() + m_pos);
-    m_pos += INT;
-    return v;
-}
-
-double WireReader::readDouble()
-{
-    need(DOUBLE);
-    const quint64 bits = qFromBigEndian<quint64>(m_data.constData() + m_pos);
-    m_pos += DOUBLE;
-    double v;
-    std::memcpy(&v, &bits, sizeof v);
-    return v;
-}
-
-double WireReader::readMoney()
-{
-    const double v = readDouble();
-    return std::isfinite(v) ? v / 100.0 : 0.0;
-}
-
-QString WireReader::readString()
-{
-    const qint32 n = readInt();
-    if (n == 0)
-        return QString();
     if (n < 0)
         throw DecodeError("negative text length");
-    return QString::fromUtf8(readBytes(n));
+    endsEarly();
 }
 
 std::optional<QString> WireReader::readOptionalString()
@@ -65,14 +32,6 @@ qint32 WireReader::checkCount(qint32 count, qsizetype minItemBytes)
         throw DecodeError("more list items than one message may hold");
     m_itemsLeft -= count;
     return count;
-}
-
-QByteArrayView WireReader::readBytes(qsizetype n)
-{
-    need(n);
-    QByteArrayView v = QByteArrayView(m_data).sliced(m_pos, n);
-    m_pos += n;
-    return v;
 }
 
 } // namespace felt

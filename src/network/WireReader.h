@@ -4,6 +4,10 @@
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
+#include <QtEndian>
+
+#include <cmath>
+#include <cstring>
 
 #include <optional>
 #include <stdexcept>
@@ -32,17 +36,70 @@ public:
     {
     }
 
-    qint32 readInt();
-    double readDouble();
+    // The field readers are inline: a lobby list reads them millions of times a
+    // second; only the error path is out of line.
+    qint32 readInt()
+    {
+        if (remaining() < INT) [[unlikely]]
+            endsEarly();
+        const qint32 v = qFromBigEndian<qint32>(m_data.constData() + m_pos);
+        m_pos += INT;
+        return v;
+    }
+    double readDouble()
+    {
+        if (remaining() < DOUBLE) [[unlikely]]
+            endsEarly();
+        const quint64 bits = qFromBigEndian<quint64>(m_data.constData() + m_pos);
+        m_pos += DOUBLE;
+        double v;
+        std::memcpy(&v, &bits, sizeof v);
+        return v;
+    }
     // True exactly when the wire value is 1.
     bool readBool() { return readInt() == 1; }
     // int32 byte count, then UTF-8; a count of 0 gives the empty text.
-    QString readString();
+    QString readString()
+    {
+        const qint32 n = readInt();
+        if (n == 0)
+            return QString();
+        if (n < 0 || n > remaining()) [[unlikely]]
+            badLength(n);
+        const char* at = m_data.constData() + m_pos;
+        m_pos += n;
+        return QString::fromUtf8(at, n);
+    }
+    // A text that often repeats (a server's address on each of its rows): when its
+    // bytes are those of the last one read into `last`, the same text is shared.
+    struct SharedText {
+        QByteArray bytes;
+        QString text;
+    };
+    QString readSharedString(SharedText& last)
+    {
+        const qint32 n = readInt();
+        if (n == 0)
+            return QString();
+        if (n < 0 || n > remaining()) [[unlikely]]
+            badLength(n);
+        const QByteArrayView bytes(m_data.constData() + m_pos, n);
+        m_pos += n;
+        if (bytes != QByteArrayView(last.bytes)) {
+            last.bytes = bytes.toByteArray();
+            last.text = QString::fromUtf8(bytes);
+        }
+        return last.text;
+    }
     // Optional text: no text when the count is 0 or below.
     std::optional<QString> readOptionalString();
     // Money in hundredths: the wire value divided by 100. A non-finite value reads as 0,
     // so NaN or infinity never reaches a balance or a comparison.
-    double readMoney();
+    double readMoney()
+    {
+        const double v = readDouble();
+        return std::isfinite(v) ? v / 100.0 : 0.0;
+    }
 
     // The list items all the lists of one message may hold together: twice the
     // largest lobby push the screens are measured with, and low enough that no
@@ -69,7 +126,13 @@ public:
         return items;
     }
 
-    QByteArrayView readBytes(qsizetype n);
+    QByteArrayView readBytes(qsizetype n)
+    {
+        need(n);
+        QByteArrayView v(m_data.constData() + m_pos, n);
+        m_pos += n;
+        return v;
+    }
     void skip(qsizetype n) { readBytes(n); }
 
     qsizetype position() const { return m_pos; }
@@ -78,7 +141,13 @@ public:
     const QByteArray& data() const { return m_data; }
 
 private:
-    void need(qsizetype n) const;
+    void need(qsizetype n) const
+    {
+        if (n < 0 || n > remaining()) [[unlikely]]
+            endsEarly();
+    }
+    [[noreturn]] static void endsEarly();
+    [[noreturn]] static void badLength(qint32 n);
 
     QByteArray m_data;
     qsizetype m_pos = 0;

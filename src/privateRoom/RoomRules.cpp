@@ -90,7 +90,7 @@ QString priceWithTax(double price, double tax, const QString& taxWord)
         + QLatin1Char(' ') + taxWord + QStringLiteral(") ");
 }
 
-PayoutList parsePayoutList(const QString& text)
+PayoutList parsePayoutList(const QString& text, int playerLimit)
 {
     PayoutList out;
     if (text.isEmpty()) {
@@ -125,10 +125,16 @@ PayoutList parsePayoutList(const QString& text)
         out.errorKey = QStringLiteral("PrizeScheduleNotSet");
         return out;
     }
-    const double rounded = std::round(sum * 100) / 100;
+    if (playerLimit >= 0 && out.entries.size() > playerLimit) {
+        out.errorKey = QStringLiteral("MorePlacementsThanPlayers");
+        out.entries.clear();
+        return out;
+    }
+    // Rounded from the sum's exact binary value, a tie going up.
+    const double rounded = Utils::fixedText(sum, 2).toDouble();
     if (rounded != 100) {
         out.errorKey = QStringLiteral("PrizeScheduleShouldAddUpTo100");
-        out.errorArg = Utils::formatChipsFIXED(rounded);
+        out.errorArg = Utils::numberText(rounded);
         out.entries.clear();
     }
     return out;

@@ -47,7 +47,8 @@ struct PayoutList {
     QList<PrizeTypePerPoolModel> entries; // in place order
 };
 // "50, 30, 20": place n is the n-th comma-separated piece; empty pieces skip a place.
-PayoutList parsePayoutList(const QString& text);
+// With a player limit (0 or more), more entries than players fail.
+PayoutList parsePayoutList(const QString& text, int playerLimit = -1);
 // What the payout creator hands back, as the payout text.
 QString joinPercentages(const QList<double>& percentages);
 

@@ -17,6 +17,9 @@ struct TourneyTemplateModel {
     QString templateName;
     // Not on the wire: the template list sets it to the kind of list it asked for.
     bool isSNG = false;
+    // Not on the wire: the tag of the form whose list raised the choice, so only
+    // that form loads it.
+    QString requester;
 
     static std::shared_ptr<TourneyTemplateModel> parse(WireReader& r)
     {

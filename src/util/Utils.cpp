@@ -143,11 +143,28 @@ QString Utils::parseChipsLabel2(double amount)
 
 QString Utils::parseChipsLabel(double amount)
 {
+    // Lobby lists and tables ask for the same few amounts again and again; the cache
+    // is bounded because amounts come from the wire.
+    thread_local QHash<quint64, QString> cache;
+    quint64 bits;
+    std::memcpy(&bits, &amount, sizeof bits);
+    if (const auto it = cache.constFind(bits); it != cache.constEnd())
+        return *it;
     QString text = parseChipsLabel2(amount);
     if (amount >= 0.1) {
-        static const QRegularExpression zeroFraction(QStringLiteral("\\.0{1,2}(?=[kmbt]?\\z)"));
-        text.remove(zeroFraction);
+        // A fraction of only zeros goes, before the unit letter if there is one.
+        qsizetype end = text.size();
+        if (end > 0 && QStringView(u"kmbt").contains(text.at(end - 1)))
+            --end;
+        const QStringView body = QStringView(text).left(end);
+        if (body.endsWith(u".00"))
+            text.remove(end - 3, 3);
+        else if (body.endsWith(u".0"))
+            text.remove(end - 2, 2);
     }
+    if (cache.size() >= 4096)
+        cache.clear();
+    cache.insert(bits, text);
     return text;
 }
 

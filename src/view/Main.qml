@@ -35,31 +35,47 @@ Window {
             anchors.fill: parent
             active: false
             source: "VeskBriselView.qml"
-            onLoaded: splashTimer.start()
+            onLoaded: window.removeSplash()
         }
     }
 
-    Rectangle {
+    // The splash: the background, the logo and the bar exist only until the root's
+    // first frame, which is the language chooser's. They go the moment the root is
+    // made, so that frame shows the chooser (the latest the splash may stay is
+    // 150 ms after the root exists).
+    Loader {
         id: splash
+        objectName: "splash"
         anchors.fill: parent
-        color: "#262828"
-        SplashLogo {
-            id: splashImage
-            height: window.height / 2
-            width: height
-            x: (window.width - width) / 2
-            y: (window.height - height) / 2 - 40
-        }
-        ProgressBar {
-            width: splashImage.width * 2 > window.width ? window.width * 0.8 : splashImage.width * 2
-            height: splashImage.height / 8 > 14 ? 14 : splashImage.height / 8
-            x: (window.width - width) / 2
-            y: splashImage.y + splashImage.height + 30
-            ratio: bootstrap.ratio
+        sourceComponent: Rectangle {
+            color: "#262828"
+            SplashLogo {
+                id: splashImage
+                height: window.height / 2
+                width: height
+                x: (window.width - width) / 2
+                y: (window.height - height) / 2 - 40
+            }
+            ProgressBar {
+                width: splashImage.width * 2 > window.width ? window.width * 0.8 : splashImage.width * 2
+                height: splashImage.height / 8 > 14 ? 14 : splashImage.height / 8
+                x: (window.width - width) / 2
+                y: splashImage.y + splashImage.height + 30
+                ratio: bootstrap.ratio
+            }
         }
     }
-    // The splash goes 150 ms after the root exists.
-    Timer { id: splashTimer; interval: 150; onTriggered: { splash.visible = false; gc() } }
+    function removeSplash() {
+        if (!splash.active)
+            return
+        splash.active = false
+        // The collection waits for the chooser's frame to be on screen.
+        window.frameSwapped.connect(collectOnce)
+    }
+    function collectOnce() {
+        window.frameSwapped.disconnect(collectOnce)
+        gc()
+    }
 
     Component.onCompleted: bootstrap.contextCreated(Screen.devicePixelRatio)
 }

@@ -214,6 +214,26 @@ TEST_F(Boot, EveryNamedPictureIsFoundOnceTheAssetQueueHasLoaded)
     save(QStringLiteral("boot_language"));
 }
 
+// The root's first frame is the chooser's: the splash is gone by then, not drawn
+// over it for another 150 ms.
+TEST_F(Boot, TheChoosersFirstFrameHasNoSplash)
+{
+    boot();
+    ASSERT_EQ(tag(), "LanguageScreen");
+    auto* splash = window->findChild<QQuickItem*>(QStringLiteral("splash"));
+    ASSERT_TRUE(splash);
+    EXPECT_FALSE(splash->property("active").toBool());
+    EXPECT_EQ(splash->property("item").value<QObject*>(), nullptr);
+    const QImage frame = window->grabWindow();
+    const QColor splashColour(0x26, 0x28, 0x28);
+    int splashPixels = 0;
+    for (int y = 0; y < frame.height(); y += 8)
+        for (int x = 0; x < frame.width(); x += 8)
+            if (frame.pixelColor(x, y) == splashColour)
+                ++splashPixels;
+    EXPECT_LT(splashPixels, (frame.width() / 8) * (frame.height() / 8) / 10) << "the splash still covers the chooser";
+}
+
 TEST_F(Boot, KeepLoggedInLogsInAutomaticallyAndTheGreetingWaitsForTheStore)
 {
     secrets.write(LocalPlayer::REMEMBER_ENTRY, LoggedInRememberModel("anna", "secret", true, true).toJson(), {});

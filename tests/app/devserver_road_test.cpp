@@ -40,6 +40,7 @@
 #include "view/tournament/TournamentViewRUNNING.h"
 #include "view/privateRoom/cashoutHistoryHost/PRCashoutHistoryHost.h"
 #include "view/privateRoom/dialogs/PRViewInvites.h"
+#include "view/privateRoom/dialogs/create/TourneyForm.h"
 #include "view/privateRoom/invitesFromSearch/host/HostInvitesFromSearchView.h"
 #include "view/privateRoom/lobby/PRLobbyScreen.h"
 #include "view/privateRoom/dialogs/create/PRAddRingGame.h"
@@ -555,6 +556,60 @@ TEST_F(DevServerRoad, HostSettlesACashoutAndApprovesAJoinRequest)
     scene.save(QStringLiteral("devserver_12_join_request_approved"));
 }
 
+// The hosted room's Host tab adds a sit-and-go and a tournament; the dev server
+// takes both creates and the room's lobby lists the new games.
+TEST_F(DevServerRoad, HostAddsSitAndGoAndTournamentThatTheLobbyLists)
+{
+    startAndLogIn();
+    scene.click(find("privateRoomsButton"));
+    ASSERT_TRUE(waitFor([&] { return tag() == "PRsLeaguesScreen"; }));
+    auto* rooms = qobject_cast<PRsLeaguesScreen*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+    ASSERT_TRUE(rooms);
+    ASSERT_TRUE(waitFor([&] { return rooms->roomsNum() == 2; }));
+    rooms->rowTapped(0);
+    ASSERT_TRUE(waitFor([&] { return tag() == "PRLobbyScreen: 2|1001"; }));
+    auto* lobby = qobject_cast<PRLobbyScreen*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+    ASSERT_TRUE(lobby);
+    ASSERT_TRUE(waitFor([&] { return lobby->sngsNum() == 1; }));
+
+    lobby->runTool("host_addSNG");
+    ASSERT_TRUE(waitFor([&] { return tag() == "PRAddSNG 2 1001"; }));
+    auto* sng = qobject_cast<PRAddSNG*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+    ASSERT_TRUE(sng);
+    ASSERT_TRUE(waitFor([&] { return sng->currentStateVesk() == "mainState"; }));
+    sng->setField("t_nameInput", "Dev Turbo");
+    sng->setField("t_descInput", "Made on the Host tab");
+    sng->setField("buyInInput", "5");
+    sng->setField("maxPlayersInput", "6");
+    sng->setField("payoutListInput", "65, 35");
+    sng->setField("numToCreate_PickerList", 1);
+    settle();
+    scene.save(QStringLiteral("devserver_13_sng_form"));
+    sng->addButton_triggeredHandler();
+    ASSERT_TRUE(waitFor([&] { return tag() == "PRLobbyScreen: 2|1001"; }));
+    PopupManager::instance()->removeAllPopUps();
+    // Two copies join the room's own sit-and-go.
+    ASSERT_TRUE(waitFor([&] { return lobby->sngsNum() == 3; }));
+
+    lobby->runTool("host_addTournament");
+    ASSERT_TRUE(waitFor([&] { return tag() == "PRAddMTT 2 1001"; }));
+    auto* mtt = qobject_cast<PRAddMTT*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+    ASSERT_TRUE(mtt);
+    ASSERT_TRUE(waitFor([&] { return mtt->currentStateVesk() == "mainState"; }));
+    mtt->setField("t_nameInput", "Dev Sunday Major");
+    mtt->setField("t_descInput", "Deep stacks");
+    mtt->setField("buyInInput", "20");
+    mtt->addButton_triggeredHandler();
+    ASSERT_TRUE(waitFor([&] { return tag() == "PRLobbyScreen: 2|1001"; }));
+    PopupManager::instance()->removeAllPopUps();
+    lobby->refresh();
+    ASSERT_TRUE(waitFor([&] { return lobby->mttsNum() == 1; }));
+    ASSERT_TRUE(waitFor([&] { return lobby->currentStateVesk() == "lobbyGroup"; }));
+    lobby->tabBar_changeHandler(3);
+    ASSERT_TRUE(waitFor([&] { return lobby->currentStateVesk() == "mttsGroup"; }));
+    scene.save(QStringLiteral("devserver_14_room_lobby_new_games"));
+}
+
 // The host's game forms on the dev server: a new lottery game and a new ring
 // table join the room's lobby, and the host sits down at the table.
 TEST_F(DevServerRoad, HostAddsALotteryAndARingGameAndSitsAtTheTable)
@@ -577,7 +632,7 @@ TEST_F(DevServerRoad, HostAddsALotteryAndARingGameAndSitsAtTheTable)
         find(name)->setProperty("text", QString::fromLatin1(text));
     form->setProperty("maxTablePlayersIndex", 4); // 6 seats
     settle();
-    scene.save(QStringLiteral("devserver_13_ring_game_form"));
+    scene.save(QStringLiteral("devserver_15_ring_game_form"));
     form->add();
     ASSERT_TRUE(waitFor([&] { return tag() == "PRLobbyScreen: 2|1001"; }));
     PopupManager::instance()->removeAllPopUps();
@@ -623,7 +678,7 @@ TEST_F(DevServerRoad, HostAddsALotteryAndARingGameAndSitsAtTheTable)
     ASSERT_TRUE(waitFor([] { return PopupManager::instance()->count() > 0; }));
     scene.click(Scene::child(PopupManager::instance()->topPopUp(), "okButton"));
     ASSERT_TRUE(waitFor([&] { return model->heroSeat == freeSeat; }));
-    scene.save(QStringLiteral("devserver_14_new_ring_table"));
+    scene.save(QStringLiteral("devserver_16_new_ring_table"));
 }
 
 } // namespace

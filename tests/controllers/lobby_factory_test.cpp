@@ -1,5 +1,8 @@
 #include "controllers/LobbyFactory.h"
 #include "models/JoinedTournaments.h"
+#include "util/LocData.h"
+
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -127,9 +130,38 @@ TEST_F(LobbyFactoryTest, UpdateTextRecomputesEveryRow)
     r->numSeatedPlayers = 3;
     r->maxTablePlayers = 9;
     pub->ring.add(r);
-    EXPECT_EQ(r->plrsTableText, ""); // never computed
+    EXPECT_EQ(r->plrsTableText(), "3/9");
+    r->numSeatedPlayers = 4; // changed behind the list's back: the made text stays
+    EXPECT_EQ(r->plrsTableText(), "3/9");
     LobbyFactory::updateText();
-    EXPECT_EQ(r->plrsTableText, "3/9");
+    EXPECT_EQ(r->plrsTableText(), "4/9");
+}
+
+// A row's texts are made when a view asks for them, and a language change makes
+// the lists announce every row so the shown ones ask again, in the new language.
+TEST_F(LobbyFactoryTest, RowTextsFollowALanguageChange)
+{
+    const auto language = [](const char* none) {
+        const LangObject lang{QStringLiteral("Test"), LangDictionary{{QStringLiteral("None"), QString::fromUtf8(none)}}};
+        LocData::setLanguage(lang, lang);
+    };
+    language("None");
+    const auto pub = LobbyFactory::createNewLobby(1, -1);
+    auto r = ring(1, "A:1");
+    r->maxTablePlayers = 6;
+    r->minBuyin = 20; // no upper limit
+    pub->ring.add(r);
+    EXPECT_FALSE(r->hasTexts());
+    const int role = pub->ring.roleNames().key("buyInText");
+    EXPECT_EQ(pub->ring.index(0).data(role).toString(), "20-None");
+    EXPECT_TRUE(r->hasTexts());
+
+    QSignalSpy changed(&pub->ring, &QAbstractItemModel::dataChanged);
+    language("Aucune");
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(pub->ring.index(0).data(role).toString(), "20-Aucune");
+    EXPECT_EQ(pub->ring.index(0).data(pub->ring.roleNames().key("maxBuyInText")).toString(), "Aucune");
+    LocData::reset();
 }
 
 TEST(JoinedTournamentsTest, SetOfPairs)

@@ -458,6 +458,10 @@ TEST(LobbyRingList, RandomOperationsKeepRulesAndSignalsInStep)
         ASSERT_EQ(ring.count(), expected.size()) << "step " << step;
         for (const auto& r : ring.getTables())
             ASSERT_EQ(expected.value(r->tableID), r) << "step " << step;
+        // The row index follows every change, however it was made.
+        for (qsizetype i = 0; i < ring.getTables().size(); ++i)
+            ASSERT_EQ(ring.indexOfKey(ring.getTables()[i]->tableID), i) << "step " << step;
+        ASSERT_EQ(ring.indexOfKey(1000), -1);
         if (sorts) {
             for (qsizetype i = 1; i < ring.getTables().size(); ++i)
                 ASSERT_LE(ring.getTables()[i - 1]->blind1, ring.getTables()[i]->blind1) << "step " << step;
@@ -485,11 +489,11 @@ TEST(LobbyRingList, StatisticsChangeOneRowInPlace)
     ring.addTables({RingKind::make(3, 0.5), row, RingKind::make(9, 2)});
     Signals s(ring);
     EXPECT_EQ(ring.setPlayersPlaying(7, 4), row);
-    EXPECT_EQ(row->plrsTableText, "4/6");
+    EXPECT_EQ(row->plrsTableText(), "4/6");
     ring.setAvgPot(7, 1500);
-    EXPECT_EQ(row->avgPotText, "1.5k");
+    EXPECT_EQ(row->avgPotText(), "1.5k");
     ring.setPlayersPerFlop(7, 35);
-    EXPECT_EQ(row->playersPerFlopText, "35%");
+    EXPECT_EQ(row->playersPerFlopText(), "35%");
     ring.setHandsHour(7, 80);
     EXPECT_EQ(row->handsPerHour, 80);
     ASSERT_EQ(s.changed.count(), 4);

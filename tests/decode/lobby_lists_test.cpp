@@ -138,7 +138,7 @@ TEST_F(LobbyListDecode, RingListReplacesOnlyTheSendersRowsAndStatisticsChangeRow
     EXPECT_EQ(eventNames(), QStringList { "UPDATE_LOBBY_RING_GAME_TABLE_UPDATE" });
     const auto row = lobby->ring.getTable(6);
     EXPECT_EQ(row->numSeatedPlayers, 5);
-    EXPECT_EQ(row->plrsTableText, "5/6");
+    EXPECT_EQ(row->plrsTableText(), "5/6");
     EXPECT_EQ(row->averagePot, 25.5);
     EXPECT_EQ(row->plrsFlop, 44);
     EXPECT_EQ(row->handsPerHour, 70);

@@ -65,14 +65,14 @@ TEST(LobbyRingRow, ReadsTwentyFiveFieldsWithMoneyScaled)
     EXPECT_DOUBLE_EQ(m->goldForBBJ, 0.75);
     EXPECT_TRUE(m->isRanked);
     EXPECT_EQ(m->numberOfCardsDealtIn(), 4);
-    // texts computed on reading
-    EXPECT_EQ(m->stakesText, "0.5/1");
-    EXPECT_EQ(m->plrsTableText, "4/6");
-    EXPECT_EQ(m->playersPerFlopText, "35%");
-    EXPECT_EQ(m->avgPotText, Utils::parseChipsLabel(12.34));
-    EXPECT_EQ(m->gameTypeString, GameConstants::getGameTypeString(GameConstants::OMAHA_POT_LIMIT));
-    EXPECT_EQ(m->currnecyString, GameConstants::getCurrencyIDString(GameConstants::GOLD));
-    EXPECT_EQ(m->gameStructureSmallerString, GameConstants::getGameStructureSmallerString(GameConstants::OMAHA_POT_LIMIT));
+    // texts, made when first asked for
+    EXPECT_EQ(m->stakesText(), "0.5/1");
+    EXPECT_EQ(m->plrsTableText(), "4/6");
+    EXPECT_EQ(m->playersPerFlopText(), "35%");
+    EXPECT_EQ(m->avgPotText(), Utils::parseChipsLabel(12.34));
+    EXPECT_EQ(m->gameTypeString(), GameConstants::getGameTypeString(GameConstants::OMAHA_POT_LIMIT));
+    EXPECT_EQ(m->currnecyString(), GameConstants::getCurrencyIDString(GameConstants::GOLD));
+    EXPECT_EQ(m->gameStructureSmallerString(), GameConstants::getGameStructureSmallerString(GameConstants::OMAHA_POT_LIMIT));
 }
 
 TEST(LobbyRingRow, DisplayTexts)
@@ -97,10 +97,10 @@ TEST(LobbyRingRow, DisplayTexts)
         row.hostTax = c.tax * 100;
         WireReader r(row.bytes());
         const auto m = LobbyRingGameTableModel::parse(r);
-        EXPECT_EQ(m->stakesText, c.stakes);
-        EXPECT_EQ(m->maxBuyInText, c.maxBuyInText);
-        EXPECT_EQ(m->buyInText, c.buyIn);
-        EXPECT_EQ(m->goldPerHandString, c.goldText);
+        EXPECT_EQ(m->stakesText(), c.stakes);
+        EXPECT_EQ(m->maxBuyInText(), c.maxBuyInText);
+        EXPECT_EQ(m->buyInText(), c.buyIn);
+        EXPECT_EQ(m->goldPerHandString(), c.goldText);
     }
 }
 
@@ -115,7 +115,7 @@ TEST(LobbyRingRow, FastFoldRowHasTwentyFourFieldsAndNoTable)
     EXPECT_EQ(m->gameID, 88);
     EXPECT_EQ(m->tableID, -1);
     EXPECT_FALSE(m->isRanked);
-    EXPECT_EQ(m->stakesText, "0.5/1");
+    EXPECT_EQ(m->stakesText(), "0.5/1");
 }
 
 TEST(LobbyRingRow, BrokenRowsAreDecodeErrors)

@@ -73,6 +73,14 @@ DevRooms::DevRooms(int serverId, const DevAccount& account, std::function<QStrin
     league.wire.leaguePot = 2500;
     league.wire.payouts = { { 1, 50 }, { 2, 30 }, { 3, 20 } };
     m_invites.append({ serverId * 1000 + 501, league });
+    m_tourneys = std::make_unique<DevRoomsTourneys>(serverId, m_send, [this](qint32, qint32 roomID) {
+        const Room* r = room(roomID);
+        return r && (r->roleID == G::ROOM_ROLE_HOST || r->roleID == G::ROOM_ROLE_SUB_HOST);
+    });
+    m_tourneys->listChanged = [this](int c, qint32 type, qint32 roomID, bool isSNG) {
+        if (const Room* r = room(roomID))
+            isSNG ? sendSitnGos(c, *r) : m_tourneys->sendList(c, type, roomID, false);
+    };
     m_cashier = std::make_unique<DevRoomsCashier>(home.wire.roomID, serverId * 1000 + 2, 1200, account, m_send);
 }
 
@@ -134,10 +142,12 @@ void DevRooms::sendRingList(int c, const Room& r)
 void DevRooms::sendSitnGos(int c, const Room& r)
 {
     PayloadBuilder p(Move::s_pushT_List);
-    p.i32(r.wire.roomTypeID).i32(r.wire.roomID).boolean(true).i32(r.hasSitnGo ? 1 : 0);
+    p.i32(r.wire.roomTypeID).i32(r.wire.roomID).boolean(true);
+    p.i32((r.hasSitnGo ? 1 : 0) + m_tourneys->count(r.wire.roomTypeID, r.wire.roomID, true));
     if (r.hasSitnGo)
         writeTourneyRow(p, r.wire.roomTypeID, r.wire.roomID, 1, r.wire.roomID * 10 + 1, G::SIT_N_GO_HOLDEM_NO_LIMIT,
             G::REGISTERING, QStringLiteral("Home Turbo Sit & Go"), 3, 6, 0);
+    m_tourneys->writeRows(p, r.wire.roomTypeID, r.wire.roomID, true);
     m_send(c, p.compressedPayload());
 }
 
@@ -148,6 +158,8 @@ bool DevRooms::handle(int c, const ScriptedGameServer::Frame& f)
     if (m_cashier->handle(c, f))
         return true;
     try {
+        if (m_tourneys->handle(c, f))
+            return true;
         WireReader in(f.payload);
         const qint32 id = in.readInt();
         return answer(c, id, in);
@@ -199,6 +211,14 @@ bool DevRooms::answer(int c, qint32 id, WireReader& in)
         in.readInt();
         if (const Room* r = room(in.readInt()))
             sendLobby(c, *r);
+        return true;
+    }
+    case Move::c_updateViewSubscription_Tournaments: {
+        in.readInt();
+        const qint32 type = in.readInt();
+        if (type != G::ROOM_TYPE____PRIVATE_ROOM && type != G::ROOM_TYPE____LEAGUE)
+            return false;
+        m_tourneys->sendList(c, type, in.readInt(), false);
         return true;
     }
     case Move::c_updateViewSubscription_RingGames:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DevRoomsTourneys.h"
 #include "DevRoomsCashier.h"
 #include "DevRoomsGames.h"
 #include "DevTable.h"
@@ -57,6 +58,7 @@ private:
     QList<QPair<qint32, Room>> m_invites; // invitation id and the room it is for
     qint32 m_nextRoomID;
     DevRoomsGames m_games;
+    std::unique_ptr<DevRoomsTourneys> m_tourneys;
     std::unique_ptr<DevRoomsCashier> m_cashier;
 };
 

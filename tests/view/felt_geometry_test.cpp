@@ -7,6 +7,8 @@
 #include "view/table/chips/Chips.h"
 #include "util/LocalizationHelper.h"
 
+#include <QSignalSpy>
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -293,6 +295,38 @@ TEST_F(ChipsBox, LabelTextsAndAnchors)
     EXPECT_EQ(none.width(), 0);
     EXPECT_EQ(none.x(), 40);
     EXPECT_EQ(none.y(), 40);
+}
+
+// Every bet draws every box again: a box whose amount stays keeps its chips, and
+// one that also stays in place announces nothing at all.
+TEST_F(ChipsBox, OnlyANewAmountLaysTheChipsOutAgain)
+{
+    Chips bet(23, 18, 4, Chips::TOP, false, true, "center", "top");
+    QSignalSpy drawn(&bet, &Chips::drawn);
+    QSignalSpy stack(&bet, &Chips::stackChanged);
+    bet.drawCenteredInBox(12, 100, 50);
+    EXPECT_EQ(drawn.count(), 1);
+    EXPECT_EQ(stack.count(), 1);
+    const auto chips = bet.stackLayout().chips.size();
+
+    bet.drawCenteredInBox(12, 100, 50); // the same bet, drawn again
+    EXPECT_EQ(drawn.count(), 1);
+    EXPECT_EQ(stack.count(), 1);
+
+    bet.drawCenteredInBox(12, 140, 50); // moved
+    EXPECT_EQ(drawn.count(), 2);
+    EXPECT_EQ(stack.count(), 1);
+    EXPECT_EQ(bet.x(), 140 - bet.width() / 2);
+    EXPECT_EQ(bet.stackLayout().chips.size(), chips);
+
+    bet.drawCenteredInBox(0, 140, 50); // taken in
+    EXPECT_EQ(stack.count(), 2);
+    EXPECT_FALSE(bet.labelVisible());
+    EXPECT_TRUE(bet.stackLayout().chips.isEmpty());
+    bet.drawCenteredInBox(12, 140, 50);
+    EXPECT_EQ(stack.count(), 3);
+    EXPECT_EQ(bet.labelText(), "12");
+    EXPECT_EQ(bet.stackLayout().chips.size(), chips);
 }
 
 TEST_F(ChipsBox, PotLabelUsesThePotText)

@@ -5,9 +5,12 @@
 #include "constants/GameConstants.h"
 #include "models/SeatModel.h"
 #include "view/table/PokerTableContainer.h"
+#include "view/table/chips/ChipStackPainter.h"
 #include "view/table/misc/BetPanel.h"
 
 #include <QFileInfo>
+
+#include <functional>
 
 using namespace felt;
 using felt::test::Scene;
@@ -130,6 +133,27 @@ void shoot(int seats, int hero)
     // The cloth is drawn in the middle of the table.
     const QColor mid = img.pixelColor(640, 160);
     EXPECT_GT(mid.green(), mid.red());
+    // Every box with an amount has its chips painted, as big as its stack.
+    int painted = 0;
+    QList<ChipStackPainter*> painters;
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+        if (auto* p = qobject_cast<ChipStackPainter*>(item))
+            painters.append(p);
+        for (QQuickItem* child : item->childItems())
+            walk(child);
+    };
+    walk(root);
+    for (auto* painter : painters) {
+        const auto* chips = qobject_cast<Chips*>(painter->chips());
+        ASSERT_TRUE(chips);
+        EXPECT_EQ(painter->width(), chips->stackWidth());
+        EXPECT_EQ(painter->height(), chips->stackHeight());
+        if (chips->amount() > 0 && chips->isVisible()) {
+            EXPECT_GT(painter->width(), 0);
+            ++painted;
+        }
+    }
+    EXPECT_GE(painted, 2); // a bet and the pot at least
 }
 
 TEST(FeltScreenshots, TwoSeats) { shoot(2, 0); }

@@ -14,6 +14,9 @@ Item {
     function buildNow() { canvas.table.build(canvas.width, canvas.height) }
 
     Component.onCompleted: if (autoBuild) Qt.callLater(buildNow)
+    // A hidden table keeps its state in the canvas objects and makes no looks for
+    // them: it draws them again when it is shown.
+    readonly property bool shown: canvas.visible
     // A resize or a rotation fits the built table again.
     onWidthChanged: canvas.table.resized(width, height)
     onHeightChanged: canvas.table.resized(width, height)
@@ -51,7 +54,7 @@ Item {
             font.letterSpacing: 60
         }
         Repeater {
-            model: canvas.table.communityCards
+            model: canvas.shown ? canvas.table.communityCards : []
             CardView { required property var modelData; card: modelData }
         }
         Item {
@@ -69,19 +72,19 @@ Item {
             }
         }
         Repeater {
-            model: canvas.table.pots
+            model: canvas.shown ? canvas.table.pots : []
             ChipsView { required property var modelData; chips: modelData }
         }
         Repeater {
-            model: canvas.table.chips
+            model: canvas.shown ? canvas.table.chips : []
             ChipsView { required property var modelData; chips: modelData }
         }
         Repeater {
-            model: canvas.table.holeCards
+            model: canvas.shown ? canvas.table.holeCards : []
             CardView { required property var modelData; card: modelData }
         }
         Repeater {
-            model: canvas.table.seats
+            model: canvas.shown ? canvas.table.seats : []
             SeatView { required property var modelData; seat: modelData }
         }
     }

@@ -26,6 +26,7 @@
 #include "view/helpers/screenManager/ScreenManager.h"
 #include "view/lobby/LobbyScreen.h"
 #include "view/privateRoom/dialogs/RoomSettingsDialogs.h"
+#include "view/privateRoom/dialogs/create/TourneyForm.h"
 #include "view/privateRoom/dialogs/invite/PRInvite.h"
 
 #include <QLoggingCategory>
@@ -95,6 +96,9 @@ const QList<Tool>& toolTable()
         { "payForPlayersButton", "HostPaysAccounts", HOST, [](const RoomRights& r) { return r.canPayForPlayers; } },
         { "invitesFromSearchButton", "InvitesFromSearch", HOST, [](const RoomRights& r) { return r.canAnswerJoinRequests; } },
         { "cashOutRequestsButton", "CashoutRequests", HOST, [](const RoomRights& r) { return r.canSettleCashouts; } },
+        // Adding tournaments.
+        { "host_addSNG", "AddSNG", HOST, [](const RoomRights& r) { return r.canAddGames; } },
+        { "host_addTournament", "AddMTT", HOST, [](const RoomRights& r) { return r.canAddGames; } },
     };
     return tools;
 }
@@ -609,6 +613,10 @@ void PRLobbyScreen::runTool(const QString& name)
             popRoomSetting(QStringLiteral("PRHostIsSearchDialogView"), roomTypeID(), m_roomID, m_roomName, m_ipPort);
         else if (name == QLatin1String("payGoldForPlayersButton"))
             popRoomSetting(QStringLiteral("PayGoldForPlayersDialogView"), roomTypeID(), m_roomID, m_roomName, m_ipPort);
+        else if (name == QLatin1String("host_addSNG"))
+            openScreen(PRAddSNG::screenConfig(m_ipPort, roomTypeID(), m_roomID, m_roomName));
+        else if (name == QLatin1String("host_addTournament"))
+            openScreen(PRAddMTT::screenConfig(m_ipPort, roomTypeID(), m_roomID, m_roomName));
         else if (name == QLatin1String("leaguesPreviousSeasonsButton"))
             popRoomSetting(QStringLiteral("LeaguePreviousSeasonsDialogView"), roomTypeID(), m_roomID, m_roomName, QString());
         return;
@@ -637,6 +645,12 @@ void PRLobbyScreen::invitesFromSearchNotificationWidget_touchHandler()
     // The badge opens what the join-requests button opens, for those who answer requests.
     if (m_rights.canAnswerJoinRequests)
         runCashierTool(QStringLiteral("invitesFromSearchButton"));
+}
+
+void PRLobbyScreen::openScreen(const ScreenConfigPtr& config)
+{
+    if (ScreenManager* sm = ScreenManager::instance())
+        sm->open(config);
 }
 
 void PRLobbyScreen::openHandHistory()

@@ -198,6 +198,7 @@ private:
     void renewLeague();
     void openInvite();
     void openHandHistory();
+    void openScreen(const ScreenConfigPtr& config);
     // The cashier and member tools; false for a name that is not one of them.
     bool runCashierTool(const QString& name);
     // The game-creation forms and the jackpot list of the Host tab.

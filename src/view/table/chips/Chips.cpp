@@ -73,11 +73,27 @@ QSizeF Chips::labelSize(const QString& text) const
 
 void Chips::drawCenteredInBox(double amount, int x, int y)
 {
+    // Every bet draws every box again: only what changed is made again, and a box
+    // whose amount and place stay the same announces nothing.
+    const bool newAmount = !m_drawnOnce || !(amount == m_amount);
+    const bool wasVisible = m_labelVisible;
+    const QRectF oldLabelRect = m_labelRect;
+    const QPointF oldStackPos = m_stackPos;
     m_amount = amount;
-    m_layout = ChipStack::layout(amount, m_chipW, m_chipH, m_overlap);
+    if (newAmount)
+        m_layout = ChipStack::layout(amount, m_chipW, m_chipH, m_overlap);
     m_labelVisible = amount > 0;
-    m_label = m_labelVisible ? labelFor(amount, m_potLabel) : QString();
-    const QSizeF label = m_labelVisible ? labelSize(m_label) : QSizeF(0, 0);
+    const QString text = m_labelVisible ? labelFor(amount, m_potLabel) : QString();
+    const bool newLabel = !m_drawnOnce || text != m_label;
+    if (newLabel) {
+        m_label = text;
+        m_labelSize = m_labelVisible ? labelSize(m_label) : QSizeF(0, 0);
+    }
+    const QSizeF label = m_labelSize;
+    const double oldX = this->x();
+    const double oldY = this->y();
+    const double oldW = width();
+    const double oldH = height();
     const double sw = m_layout.width;
     const double sh = m_layout.height;
     double w = 0;
@@ -123,7 +139,13 @@ void Chips::drawCenteredInBox(double amount, int x, int y)
     else if (m_valign == QLatin1String("middle"))
         by = y - h / 2;
     move(bx, by);
-    emit drawn();
+    const bool first = !m_drawnOnce;
+    m_drawnOnce = true;
+    if (newAmount)
+        emit stackChanged();
+    if (first || newLabel || wasVisible != m_labelVisible || oldLabelRect != m_labelRect || oldStackPos != m_stackPos
+        || oldX != this->x() || oldY != this->y() || oldW != width() || oldH != height())
+        emit drawn();
 }
 
 QVariantList Chips::stack() const

@@ -26,9 +26,9 @@ class Chips : public FeltSprite {
     Q_PROPERTY(double labelHeight READ labelHeight NOTIFY drawn)
     Q_PROPERTY(double stackX READ stackX NOTIFY drawn)
     Q_PROPERTY(double stackY READ stackY NOTIFY drawn)
-    Q_PROPERTY(double stackWidth READ stackWidth NOTIFY drawn)
-    Q_PROPERTY(double stackHeight READ stackHeight NOTIFY drawn)
-    Q_PROPERTY(QVariantList stack READ stack NOTIFY drawn)
+    Q_PROPERTY(double stackWidth READ stackWidth NOTIFY stackChanged)
+    Q_PROPERTY(double stackHeight READ stackHeight NOTIFY stackChanged)
+    Q_PROPERTY(QVariantList stack READ stack NOTIFY stackChanged)
     Q_PROPERTY(bool isDrawBackgroundSkin READ isDrawBackgroundSkin CONSTANT)
     Q_PROPERTY(bool isDrawPotLabel READ isDrawPotLabel CONSTANT)
     Q_PROPERTY(double chipWidth READ chipWidth CONSTANT)
@@ -74,10 +74,16 @@ public:
     int textPlacement() const { return m_placement; }
 
 signals:
+    // The label or the box moved or changed.
     void drawn();
+    // The chips changed: only a new amount lays them out again.
+    void stackChanged();
 
 private:
     QSizeF labelSize(const QString& text) const;
+
+    bool m_drawnOnce = false;
+    QSizeF m_labelSize;
 
     double m_chipW = 23;
     double m_chipH = 18;

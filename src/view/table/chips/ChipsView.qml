@@ -34,17 +34,10 @@ Item {
         bold: true
         size: 15
     }
-    Item {
+    // The chips, painted as one item that changes only with the amount.
+    ChipStackPainter {
         x: chipsView.chips ? chipsView.chips.stackX : 0
         y: chipsView.chips ? chipsView.chips.stackY : 0
-        Repeater {
-            model: chipsView.chips ? chipsView.chips.stack : []
-            Chip {
-                required property var modelData
-                x: modelData.x; y: modelData.y
-                width: chipsView.chips.chipWidth; height: chipsView.chips.chipHeight
-                color: modelData.color
-            }
-        }
+        chips: chipsView.chips
     }
 }

@@ -1,0 +1,79 @@
+#pragma once
+
+// Ring-table list pushes as a game server sends them, for the benchmarks.
+
+#include "constants/Move.h"
+#include "network/FrameWriter.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <zlib.h>
+
+namespace felt::bench {
+
+constexpr qint32 ROOM_TYPE = 1;
+constexpr qint32 ROOM = -1;
+
+inline QString serverAddress(int s)
+{
+    return QStringLiteral("10.0.%1.1:9000").arg(s);
+}
+
+// One server's ring list body (what the handler reads once inflated).
+inline QByteArray listBody(int server, int rows, int firstID)
+{
+    QByteArray body;
+    WireWriter w(body);
+    w.writeInt(ROOM_TYPE);
+    w.writeInt(ROOM);
+    w.writeInt(rows);
+    const QString ip = serverAddress(server);
+    for (int i = 0; i < rows; ++i) {
+        const int id = firstID + i;
+        w.writeInt(ROOM_TYPE);
+        w.writeInt(ROOM);
+        w.writeInt(1);  // game type
+        w.writeInt(id); // table
+        w.writeInt(1);  // currency
+        w.writeString(QStringLiteral("Table %1").arg(id));
+        w.writeInt(6 + id % 4);
+        const double blind = double(25 << (id % 8));
+        w.writeDouble(blind);
+        w.writeDouble(blind * 2);
+        w.writeDouble(2.5);
+        w.writeDouble(300);
+        w.writeDouble(blind * 40);
+        w.writeDouble(id % 3 ? blind * 200 : 0);
+        w.writeInt(15);
+        w.writeInt(30);
+        w.writeBool(true);
+        w.writeString(ip);
+        w.writeInt(60 + id % 30);
+        w.writeInt(id % 50);
+        w.writeDouble(1234.0 * (id % 17));
+        w.writeInt(id % 6);
+        w.writeDouble(0);
+        w.writeDouble(0);
+        w.writeDouble(75);
+        w.writeBool(id % 2);
+    }
+    return body;
+}
+
+// The whole payload as the server sends it: id, then a zlib stream of the body.
+inline QByteArray compressedPayload(const QByteArray& body)
+{
+    uLongf n = compressBound(uLong(body.size()));
+    QByteArray z(qsizetype(n), Qt::Uninitialized);
+    compress2(reinterpret_cast<Bytef*>(z.data()), &n, reinterpret_cast<const Bytef*>(body.constData()),
+              uLong(body.size()), 6);
+    z.resize(qsizetype(n));
+    QByteArray payload;
+    WireWriter w(payload);
+    w.writeInt(Move::s_pushRingGameTableList);
+    payload += z;
+    return payload;
+}
+
+} // namespace felt::bench

@@ -1,0 +1,8 @@
+import QtQuick
+import Felt
+
+// The form that creates a multi-table tournament in a room or a league.
+TourneyFormLayout {
+    objectName: "PRAddMTT"
+    logic: PRAddMTT {}
+}

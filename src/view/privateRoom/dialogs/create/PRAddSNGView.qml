@@ -1,0 +1,8 @@
+import QtQuick
+import Felt
+
+// The form that creates sit-and-go tournaments in a room or a league.
+TourneyFormLayout {
+    objectName: "PRAddSNG"
+    logic: PRAddSNG {}
+}

@@ -1,0 +1,208 @@
+#pragma once
+
+#include "privateRoom/BlindSchedule.h"
+#include "privateRoom/FormFailure.h"
+#include "privateRoom/PointsPerPlacementModel.h"
+#include "privateRoom/PrizeTypePerPoolModel.h"
+#include "view/helpers/screenManager/ScreenConfig.h"
+#include "view/privateRoom/RoomScreen.h"
+
+#include <QStringList>
+#include <QVariantList>
+#include <QVariantMap>
+
+#include <memory>
+
+namespace felt {
+
+class ServerConnection;
+struct MttFormInput;
+struct SngFormInput;
+struct TemplateModel_MTT;
+struct TemplateModel_SNG;
+struct TourneyFormInput;
+struct TourneyTemplateModel;
+
+// The game types a form offers, by label and id.
+struct GameTypeChoice {
+    QString label;
+    int gameTypeID;
+};
+
+// What the multi-table and the sit-and-go forms share: the room they create in,
+// their six pages, the field texts by control name, the blind page, the payout
+// creator and the templates. Every reply is taken only by the form that waits
+// for it: the create replies by room, the template replies by this form's own
+// request.
+class TourneyForm : public RoomScreen {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("PRAddMTT or PRAddSNG")
+    Q_PROPERTY(int roomTypeID READ roomTypeID NOTIFY roomChanged)
+    Q_PROPERTY(int roomID READ roomID NOTIFY roomChanged)
+    Q_PROPERTY(bool isLeague READ isLeague NOTIFY roomChanged)
+    Q_PROPERTY(bool isCanRake READ isCanRake NOTIFY roomChanged)
+    Q_PROPERTY(bool isSNG READ isSNG CONSTANT)
+    Q_PROPERTY(QString title READ title NOTIFY textsChanged)
+    Q_PROPERTY(QVariantMap fields READ fields NOTIFY fieldsChanged)
+    Q_PROPERTY(QVariantMap errors READ errors NOTIFY errorsChanged)
+    Q_PROPERTY(QVariantList blindRows READ blindRows NOTIFY blindRowsChanged)
+    Q_PROPERTY(QStringList gameTypeLabels READ gameTypeLabels CONSTANT)
+    Q_PROPERTY(QStringList seatLabels READ seatLabels CONSTANT)
+    Q_PROPERTY(QStringList speedLabels READ speedLabels NOTIFY textsChanged)
+    Q_PROPERTY(QStringList startHourLabels READ startHourLabels NOTIFY textsChanged)
+    Q_PROPERTY(QStringList startMinuteLabels READ startMinuteLabels NOTIFY textsChanged)
+    Q_PROPERTY(QStringList copiesLabels READ copiesLabels CONSTANT)
+public:
+    static const QStringList& currentStatesVesk();
+    static const QList<int>& GAME_SPEED_AC();
+    static const QList<int>& START_TOURNAMENT_MIN_AC();
+
+    explicit TourneyForm(bool isSNG, QObject* parent = nullptr);
+    ~TourneyForm() override;
+
+    QString groupName() const override { return ScreenConfigGroupNames::getRoomTypeID(m_roomTypeID); }
+    void setup(const QString& ipPort, int roomTypeID, int roomID, const QString& roomName);
+    void creationComplete() override;
+    void dispose() override;
+
+    // One field, by its control name: a text, a box or a picker's index.
+    Q_INVOKABLE void setField(const QString& name, const QVariant& value);
+    QString text(const QString& name) const { return m_fields.value(name).toString(); }
+    bool flag(const QString& name) const { return m_fields.value(name).toBool(); }
+    int index(const QString& name) const { return m_fields.value(name).toInt(); }
+
+    // The host's own edits; the form's writes (a template, the resets) do not run these.
+    Q_INVOKABLE void knockoutAmountEdited(const QString& text);
+    Q_INVOKABLE void reentryToggled(bool on);
+    Q_INVOKABLE void blindsNumLevelsEdited(const QString& text);
+    Q_INVOKABLE void blindsSecondsEdited(const QString& text);
+
+    Q_INVOKABLE void showPage(const QString& page);
+    Q_INVOKABLE void backPressed();
+    Q_INVOKABLE void help(const QString& control);
+    Q_INVOKABLE void autoFill();
+    Q_INVOKABLE void openPayoutCreator();
+    // The payout creator's rows, place 1 first.
+    Q_INVOKABLE void payoutCreated(const QList<double>& percentages);
+
+    // The check run: true when every check passed (whether or not anything was sent).
+    Q_INVOKABLE bool addTourney(bool isValidateOnly, bool isTemplate, const QString& templateName = QString());
+    Q_INVOKABLE void addButton_triggeredHandler() { addTourney(false, false); }
+    Q_INVOKABLE void addTemplateButton_triggeredHandler();
+    Q_INVOKABLE void useTemplateButton_triggeredHandler();
+
+    int roomTypeID() const { return m_roomTypeID; }
+    int roomID() const { return m_roomID; }
+    bool isLeague() const { return m_roomTypeID == 3; }
+    bool isCanRake() const { return m_isCanRake; }
+    bool isSNG() const { return m_isSNG; }
+    virtual QString title() const = 0;
+    QVariantMap fields() const { return m_fields; }
+    QVariantMap errors() const { return m_errors; }
+    QVariantList blindRows() const;
+    const BlindSchedule& blindSchedule() const { return m_blinds; }
+    QStringList gameTypeLabels() const;
+    QStringList seatLabels() const;
+    QStringList speedLabels() const;
+    QStringList startHourLabels() const;
+    QStringList startMinuteLabels() const;
+    QStringList copiesLabels() const;
+    // The first failure of the last check run (empty key when it passed).
+    const FormFailure& lastFailure() const { return m_lastFailure; }
+
+signals:
+    void roomChanged();
+    void fieldsChanged();
+    void errorsChanged();
+    void blindRowsChanged();
+    // The page scrolls to the field and gives it the focus.
+    void focusField(const QString& field);
+    // The blind list scrolls to its end.
+    void blindsScrollToEnd();
+
+protected:
+    void initialize() override;
+    void fail(const FormFailure& f);
+    void fillCommon(TourneyFormInput& in) const;
+    void setText(const QString& name, const QString& value) { m_fields.insert(name, value); }
+    void setFlag(const QString& name, bool value) { m_fields.insert(name, value); }
+    void selectGameType(int gameTypeID);
+    void selectSeats(int seats);
+    void selectSpeed(int seconds);
+    // The payout text from a template's entries, in the order received.
+    static QString payoutText(const QList<double>& percentages);
+    static QList<double> percentagesOf(const QList<std::shared_ptr<PrizeTypePerPoolModel>>& list);
+    static QList<BlindLevelHelperModel> levelsOf(const QList<std::shared_ptr<BlindLevelHelperModel>>& list);
+    static QList<PointsPerPlacementModel> pointsOf(const QList<std::shared_ptr<PointsPerPlacementModel>>& list);
+    void templateLoaded(const QString& templateName);
+    // Sends the validated request (or the template); the subclasses know the record.
+    virtual bool runChecks(bool send, bool isTemplate, const QString& templateName) = 0;
+    virtual const QList<GameTypeChoice>& gameTypes() const = 0;
+    bool sendOnConnection(const std::function<void(ServerConnection*)>& send);
+    virtual void loadCreateQuery() = 0;
+    void afterQuery(int roomID, bool isCanRake, bool isGSShuttingDown);
+    void onCreateSuccess(int roomID, const QString& key);
+    void onCreateFail(int roomID, const QString& message);
+    void onTemplateSaved(int roomID);
+    void onTemplateChosen(const std::shared_ptr<TourneyTemplateModel>& t);
+    bool acceptsTemplate(int tournamentID, int roomTypeID);
+
+    bool m_isSNG;
+    QString m_ipPort;
+    int m_roomTypeID = 2;
+    int m_roomID = -1;
+    QString m_roomName;
+    bool m_isCanRake = false;
+    QVariantMap m_fields;
+    QVariantMap m_errors;
+    BlindSchedule m_blinds;
+    FormFailure m_lastFailure;
+    // What this form waits for: its create, its template save, one template.
+    bool m_queryPending = false;
+    bool m_createPending = false;
+    bool m_savePending = false;
+    int m_templateRequested = -1;
+};
+
+class PRAddMTT : public TourneyForm {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    explicit PRAddMTT(QObject* parent = nullptr);
+    static QString getTag(int roomTypeID, int roomID);
+    static QString getGroupName(int roomTypeID) { return ScreenConfigGroupNames::getRoomTypeID(roomTypeID); }
+    static ScreenConfigPtr screenConfig(const QString& ipPort, int roomTypeID, int roomID, const QString& roomName);
+    QString tag() const override { return getTag(m_roomTypeID, m_roomID); }
+    QString title() const override;
+    MttFormInput input() const;
+    void applyTemplate(const TemplateModel_MTT& t);
+
+protected:
+    void initialize() override;
+    bool runChecks(bool send, bool isTemplate, const QString& templateName) override;
+    const QList<GameTypeChoice>& gameTypes() const override;
+    void loadCreateQuery() override;
+};
+
+class PRAddSNG : public TourneyForm {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    explicit PRAddSNG(QObject* parent = nullptr);
+    static QString getTag(int roomTypeID, int roomID);
+    static QString getGroupName(int roomTypeID) { return ScreenConfigGroupNames::getRoomTypeID(roomTypeID); }
+    static ScreenConfigPtr screenConfig(const QString& ipPort, int roomTypeID, int roomID, const QString& roomName);
+    QString tag() const override { return getTag(m_roomTypeID, m_roomID); }
+    QString title() const override;
+    SngFormInput input() const;
+    void applyTemplate(const TemplateModel_SNG& t);
+
+protected:
+    void initialize() override;
+    bool runChecks(bool send, bool isTemplate, const QString& templateName) override;
+    const QList<GameTypeChoice>& gameTypes() const override;
+    void loadCreateQuery() override;
+};
+
+} // namespace felt

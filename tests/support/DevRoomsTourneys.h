@@ -1,0 +1,59 @@
+#pragma once
+
+#include "ScriptedGameServer.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+namespace felt::test {
+
+// The dev rooms' tournament side: the add-sit-and-go and add-tournament forms'
+// queries and creates, the host's saved templates, and the tournaments created
+// so far, which the room lobbies list.
+class DevRoomsTourneys {
+public:
+    using Send = std::function<void(int connection, const QByteArray& payload)>;
+    // Whether the dev account may add games in that room.
+    using IsHostOf = std::function<bool(qint32 roomTypeID, qint32 roomID)>;
+
+    DevRoomsTourneys(int serverId, Send send, IsHostOf isHostOf);
+
+    bool handle(int connection, const ScriptedGameServer::Frame& frame);
+    // Told after a create, so the room sends its whole list of that kind again.
+    std::function<void(int connection, qint32 roomTypeID, qint32 roomID, bool isSNG)> listChanged;
+    // The room's created games as lobby rows, after any the room already lists.
+    int count(qint32 roomTypeID, qint32 roomID, bool isSNG) const;
+    void writeRows(PayloadBuilder& p, qint32 roomTypeID, qint32 roomID, bool isSNG) const;
+    // The room's whole tournament list of one kind, for a subscription.
+    void sendList(int connection, qint32 roomTypeID, qint32 roomID, bool isSNG) const;
+
+private:
+    struct Created {
+        qint32 roomTypeID = 0;
+        qint32 roomID = 0;
+        bool isSNG = false;
+        qint32 tournamentID = 0;
+        qint32 gameTypeID = 0;
+        QString name;
+        qint32 maxPlayers = 0;
+        double start = 0;
+    };
+    struct Template {
+        qint32 tournamentID = 0;
+        qint32 roomTypeID = 0;
+        bool isSNG = false;
+        QString name;
+        QByteArray reply; // the template's fields after its id and room type
+    };
+    bool create(int c, qint32 id, const QByteArray& payload);
+
+    Send m_send;
+    IsHostOf m_isHostOf;
+    QList<Created> m_created;
+    QList<Template> m_templates;
+    qint32 m_nextID;
+};
+
+} // namespace felt::test
