@@ -44,6 +44,7 @@
 #include "view/privateRoom/dialogs/create/TourneyForm.h"
 #include "view/privateRoom/invitesFromSearch/host/HostInvitesFromSearchView.h"
 #include "view/privateRoom/lobby/PRLobbyScreen.h"
+#include "view/privateRoom/dialogs/create/PRAddRingGame.h"
 #include "view/privateRoom/prView/PRsLeaguesScreen.h"
 #include "view/league/leaderboard/League_GeneralLeaderboard.h"
 #include "view/league/leaguePot/LeaguePotScreen.h"
@@ -739,6 +740,77 @@ TEST_F(DevServerRoad, HostReportsAndTheEndedRoom)
     EXPECT_EQ(view->tabLabels().size(), 5);
     EXPECT_FALSE(view->runTimeString().isEmpty());
     scene.save(QStringLiteral("devserver_14_finished_room"));
+}
+
+// The host's game forms on the dev server: a new lottery game and a new ring
+// table join the room's lobby, and the host sits down at the table.
+TEST_F(DevServerRoad, HostAddsALotteryAndARingGameAndSitsAtTheTable)
+{
+    startAndLogIn();
+    scene.click(find("privateRoomsButton"));
+    ASSERT_TRUE(waitFor([&] { return tag() == "PRsLeaguesScreen"; }));
+    auto* rooms = qobject_cast<PRsLeaguesScreen*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+    ASSERT_TRUE(rooms && waitFor([&] { return rooms->roomsNum() == 2; }));
+    rooms->rowTapped(0);
+    ASSERT_TRUE(waitFor([&] { return tag() == "PRLobbyScreen: 2|1001"; }));
+    auto* lobby = qobject_cast<PRLobbyScreen*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+    ASSERT_TRUE(lobby && waitFor([&] { return lobby->tablesNum() == 1; }));
+
+    lobby->runTool(QStringLiteral("host_addRingGame"));
+    ASSERT_TRUE(waitFor([&] { return tag() == "PRAddRingGame 2 1001"; }));
+    auto* form = qobject_cast<PRAddRingGame*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+    ASSERT_TRUE(form && waitFor([&] { return form->currentStateVesk() == "scrollerCon"; }));
+    for (const auto& [name, text] : { std::pair { "tableNameInput", "Dev Night 1/2" }, { "smallBlindInput", "1" }, { "bigBlindInput", "2" } })
+        find(name)->setProperty("text", QString::fromLatin1(text));
+    form->setProperty("maxTablePlayersIndex", 4); // 6 seats
+    settle();
+    scene.save(QStringLiteral("devserver_15_ring_game_form"));
+    form->add();
+    ASSERT_TRUE(waitFor([&] { return tag() == "PRLobbyScreen: 2|1001"; }));
+    PopupManager::instance()->removeAllPopUps();
+    ASSERT_TRUE(waitFor([&] { return lobby->tablesNum() == 2; }));
+
+    // A lottery game joins the room's Lottery tab the same way.
+    const int lotteries = lobby->slotLottoGamesNum();
+    lobby->runTool(QStringLiteral("host_addSlotLotto"));
+    ASSERT_TRUE(waitFor([&] { return tag() == "PRAddSlotLottoGame 2 1001"; }));
+    QObject* lottery = ScreenManager::logicOf(ScreenManager::instance()->currentScreen());
+    ASSERT_TRUE(waitFor([&] { return lottery->property("currentStateVesk").toString() == "loaded"; }));
+    for (const auto& [name, text] : { std::pair { "tableNameInput", "Dev Lines" }, { "minBetInput", "1" }, { "maxBetInput", "50" } })
+        find(name)->setProperty("text", QString::fromLatin1(text));
+    settle();
+    ASSERT_TRUE(QMetaObject::invokeMethod(lottery, "add"));
+    ASSERT_TRUE(waitFor([&] { return tag() == "PRLobbyScreen: 2|1001" && lobby->slotLottoGamesNum() == lotteries + 1; }));
+    PopupManager::instance()->removeAllPopUps();
+
+    // The new table opens and the hero buys in at a free seat.
+    int row = -1;
+    const auto& rows = lobby->lobby()->ring.rows();
+    for (int i = 0; i < lobby->ringGames()->count(); ++i)
+        if (rows.value(lobby->ringGames()->sourceRowOf(i)) && rows[lobby->ringGames()->sourceRowOf(i)]->tableName == "Dev Night 1/2")
+            row = i;
+    ASSERT_GE(row, 0);
+    lobby->ringGameTapped(row);
+    RingGameTableView* table = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        table = qobject_cast<RingGameTableView*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+        return table && table->tableModel() && table->tableModel()->isTableSyncedYet;
+    }));
+    const std::shared_ptr<TableModel> model = table->tableModel();
+    EXPECT_EQ(model->maxTablePlayers, 6);
+    ASSERT_TRUE(waitFor([&] { return !table->connectingOverlay()->isVisible(); }));
+    int freeSeat = -1;
+    for (int seat = 0; seat < model->maxTablePlayers && freeSeat < 0; ++seat)
+        if (!model->seatAt(seat)->isPlayerSeatedHere)
+            freeSeat = seat;
+    ASSERT_GE(freeSeat, 0);
+    QQuickItem* join = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (join = joinIn(scene.window->contentItem(), table->feltTable().seatAt(freeSeat))); }));
+    scene.click(join);
+    ASSERT_TRUE(waitFor([] { return PopupManager::instance()->count() > 0; }));
+    scene.click(Scene::child(PopupManager::instance()->topPopUp(), "okButton"));
+    ASSERT_TRUE(waitFor([&] { return model->heroSeat == freeSeat; }));
+    scene.save(QStringLiteral("devserver_16_new_ring_table"));
 }
 
 } // namespace

@@ -224,7 +224,6 @@ DevLottery::Draw DevLottery::deal(const Game& g, const QList<double>& wagers, do
 
 bool DevLottery::handle(int c, qint32 playerID, qint32 id, WireReader& in)
 {
-    Q_UNUSED(playerID);
     switch (id) {
     case Move::c_updateViewSubscription_SlotLottoGames: {
         in.readInt();
@@ -235,6 +234,28 @@ bool DevLottery::handle(int c, qint32 playerID, qint32 id, WireReader& in)
             if (g.roomTypeID == roomTypeID && g.roomID == roomID)
                 games.append(g);
         m_send(c, listPayload(roomTypeID, roomID, games));
+        return true;
+    }
+    case Move::c_slot_lotto_create: {
+        // A host's new game joins the lists of its room.
+        in.readInt();
+        Game g;
+        g.roomTypeID = in.readInt();
+        g.roomID = in.readInt();
+        g.tableName = in.readString();
+        g.is5CardGame = in.readBool();
+        g.minBet = in.readDouble() / 100;
+        g.maxBet = in.readDouble() / 100;
+        in.readString(); // the prize tier: the scripted draw pays one table
+        g.tableID = 600 + qint32(m_games.size());
+        g.hostPlayerID = playerID;
+        m_games.append(g);
+        m_send(c, PayloadBuilder(Move::s_slot_lotto_create).i32(g.roomTypeID).i32(g.roomID).i32(g.tableID).boolean(true).payload());
+        QList<Game> games;
+        for (const Game& r : m_games)
+            if (r.roomTypeID == g.roomTypeID && r.roomID == g.roomID)
+                games.append(r);
+        m_send(c, listPayload(g.roomTypeID, g.roomID, games));
         return true;
     }
     case Move::c_slot_lotto_viewTable: {

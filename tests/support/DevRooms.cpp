@@ -34,6 +34,15 @@ DevRooms::DevRooms(int serverId, const DevAccount& account, std::function<QStrin
     , m_reports(serverId, account, m_ipPort, m_send)
     , m_agents(m_send)
     , m_search(account.playerID, account.nickname, 2500, m_send, [this](qint32 id) { return room(id) != nullptr; }, m_ipPort)
+    , m_games(serverId, m_send, [this](int c, qint32 roomID, const DevTableSetup& t) {
+        Room* r = room(roomID);
+        DevTable* table = r && r->roleID == G::ROOM_ROLE_HOST ? m_addTable(t) : nullptr;
+        if (table) {
+            r->tables.append(table);
+            sendRingList(c, *r);
+        }
+        return table != nullptr;
+    })
 {
     const auto make = [](qint32 type, qint32 id, const char* name, qint32 role, int members, double chips) {
         Room r;
@@ -63,6 +72,7 @@ DevRooms::DevRooms(int serverId, const DevAccount& account, std::function<QStrin
         home.tables.append(table);
     home.hasSitnGo = true;
     m_rooms.append(home);
+    m_games.seedJackpots(home.wire.roomTypeID, home.wire.roomID);
     m_rooms.append(make(2, serverId * 1000 + 2, "Friday Friends", G::ROOM_ROLE_PLAYER, 9, 1200));
     Room league = make(3, serverId * 1000 + 3, "Office League", G::ROOM_ROLE_PLAYER, 14, 0);
     league.wire.leaguePot = 2500;
@@ -327,7 +337,7 @@ bool DevRooms::answer(int c, qint32 id, WireReader& in)
     case Move::c_removeViewSubscriptions:
         return true;
     default:
-        return false;
+        return m_games.handle(c, id, in);
     }
 }
 

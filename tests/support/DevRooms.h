@@ -7,6 +7,7 @@
 #include "DevRoomsSearch.h"
 #include "DevRoomsTourneys.h"
 #include "DevRoomsCashier.h"
+#include "DevRoomsGames.h"
 #include "DevTable.h"
 #include "RoomWire.h"
 #include "ScriptedGameServer.h"
@@ -68,6 +69,7 @@ private:
     DevRoomsReports m_reports;
     DevRoomsAgents m_agents;
     DevRoomsSearch m_search;
+    DevRoomsGames m_games;
     std::unique_ptr<DevRoomsTourneys> m_tourneys;
     std::unique_ptr<DevRoomsCashier> m_cashier;
 };

@@ -1,5 +1,7 @@
 #include "view/helpers/validation/ValidateHelper.h"
 
+#include <algorithm>
+
 #include "platform/FrameClock.h"
 #include "view/helpers/Texts.h"
 
@@ -84,7 +86,9 @@ void ValidateHelper::scrollTo(QObject* container, QObject* target)
         return;
     const double y0 = scroller->property("contentY").toDouble();
     const double x0 = scroller->property("contentX").toDouble();
-    const double y1 = target ? target->property("y").toDouble() : 0;
+    // Never past the end of the content: a field near the bottom scrolls as far as it goes.
+    const double maxY = std::max(0.0, scroller->property("contentHeight").toDouble() - scroller->property("height").toDouble());
+    const double y1 = std::min(target ? target->property("y").toDouble() : 0, maxY);
     auto elapsed = std::make_shared<double>(0);
     auto id = std::make_shared<int>(0);
     QPointer<QObject> s(scroller);

@@ -4,6 +4,9 @@
 #include "view/league/leaguePot/LeaguePotScreen.h"
 #include "view/league/prizeSchedule/LeaguePrizeSchedule.h"
 #include "view/league/tourneyPoints/LeagueTourneyPoints.h"
+#include "view/privateRoom/dialogs/create/PRAddRingGame.h"
+#include "view/privateRoom/dialogs/create/slotLotto/PRAddSlotLottoGame.h"
+#include "view/privateRoom/dialogs/PRHostBBJs.h"
 
 #include "Loc.h"
 #include "PHPConstants.h"
@@ -91,6 +94,9 @@ const QList<Tool>& toolTable()
         { "playersButton", "Members", HOST, [](const RoomRights& r) { return r.membersAsHost; } },
         { "invitePlayerButton", "InvitePlayer", HOST, [](const RoomRights& r) { return r.canInvite; } },
         { "payGoldForPlayersButton", "HostPaysGold", HOST, [](const RoomRights& r) { return r.showHostTab; } },
+        { "host_addRingGame", "AddRingGame", HOST, [](const RoomRights& r) { return r.canAddGames; } },
+        { "host_addSlotLotto", "AddSlotLotto", HOST, [](const RoomRights& r) { return r.canAddGames && PHPConstants::SLOT_LOTTO_VISIBLE; } },
+        { "bbjButton", "BadBeatJackpots", HOST, [](const RoomRights& r) { return r.canAddGames; } },
         { "extendRoomTimeButton", "ExtendRoom", HOST, [](const RoomRights& r) { return r.showExtendRoomTime; } },
         { "renewLeagueButton", "RenewLeague", HOST, [](const RoomRights& r) { return r.canRenewLeague; } },
         { "appearsInSearchButton", "AppearsInSearch", HOST, [](const RoomRights& r) { return r.showHostTab; } },
@@ -629,7 +635,7 @@ void PRLobbyScreen::runTool(const QString& name)
         // A control the role does not have is not run, whoever calls.
         if (!t.visible(m_rights))
             return;
-        if (openLeagueTool(name) || openMemberTool(name) || runCashierTool(name))
+        if (openLeagueTool(name) || openMemberTool(name) || openGameForm(name) || runCashierTool(name))
             return;
         if (name == QLatin1String("handHistoriesButton"))
             openHandHistory();
@@ -658,6 +664,22 @@ void PRLobbyScreen::runTool(const QString& name)
         return;
     }
     qCDebug(lcRoomLobby) << "no tool" << name;
+}
+
+bool PRLobbyScreen::openGameForm(const QString& name)
+{
+    ScreenManager* sm = ScreenManager::instance();
+    if (!sm)
+        return false;
+    if (name == QLatin1String("host_addRingGame"))
+        sm->open(PRAddRingGame::screenConfig(m_ipPort, roomTypeID(), m_roomID, m_roomName));
+    else if (name == QLatin1String("host_addSlotLotto"))
+        sm->open(PRAddSlotLottoGame::screenConfig(m_ipPort, roomTypeID(), m_roomID, m_roomName));
+    else if (name == QLatin1String("bbjButton"))
+        sm->open(PRHostBBJs::screenConfig(roomTypeID(), m_roomID, m_roomName, m_ipPort));
+    else
+        return false;
+    return true;
 }
 
 void PRLobbyScreen::invitesFromSearchNotificationWidget_touchHandler()

@@ -212,6 +212,8 @@ private:
     void openScreen(const ScreenConfigPtr& config);
     // The cashier and member tools; false for a name that is not one of them.
     bool runCashierTool(const QString& name);
+    // The game-creation forms and the jackpot list of the Host tab.
+    bool openGameForm(const QString& name);
 
     std::shared_ptr<Lobby> m_lobby;
     std::shared_ptr<RoomSpecificListener> m_roomListener;

@@ -71,11 +71,10 @@ DialogHeaderX {
             width: parent.width
             clip: true
             model: dialog.logic.payoutList
-            delegate: Item {
+            delegate: Item_SlotLotto_PayoutModel_LYTA {
                 required property var modelData
-                width: payoutListView.width; height: 26
-                LabelHelper { width: parent.width * 0.7; height: parent.height; text: modelData.handValueLocalized; size: 13; horizontalAlign: "left" }
-                LabelHelper { x: parent.width * 0.7; width: parent.width * 0.3; height: parent.height; text: modelData.payoutString; size: 13; bold: true; color: Theme.yellow; horizontalAlign: "right" }
+                width: payoutListView.width
+                model: modelData
             }
         }
     }

@@ -1,0 +1,31 @@
+import QtQuick
+import Felt
+
+// One jackpot of the host's list: its id, its name, whether it is live, and a
+// chevron. A tap opens its definition; a long press does nothing.
+Rectangle {
+    id: row
+    property var bbj: null
+    signal tapped()
+    height: 48
+    color: touch.pressed ? "#2A2D36" : "#1F2129"
+    Accessible.role: Accessible.Button
+    Accessible.name: bbj ? bbj.bbjName : ""
+    Row {
+        x: 12; width: parent.width - 24; height: parent.height; spacing: 10
+        LabelHelper { objectName: "bbjID"; width: 44; height: parent.height; text: row.bbj ? row.bbj.bbjID : ""; size: 13; color: "#AEB2BB"; horizontalAlign: "left" }
+        LabelHelper { objectName: "bbjName"; width: parent.width - 44 - 60 - 24 - 30; height: parent.height; text: row.bbj ? row.bbj.bbjName : ""; size: 13; horizontalAlign: "left"; elide: Text.ElideRight }
+        LabelHelper { objectName: "isLive"; width: 60; height: parent.height; text: row.bbj ? row.bbj.isLive : ""; size: 13; color: row.bbj && row.bbj.isLive === "true" ? "#6FCF97" : "#AEB2BB" }
+        ChevronRightIcon { width: 24; height: parent.height; Accessible.name: row.Accessible.name }
+    }
+    Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#2E313A" }
+    MouseArea {
+        id: touch
+        anchors.fill: parent
+        // A touch recognised as a long press neither triggers nor selects.
+        property bool longPressed: false
+        onPressed: longPressed = false
+        onPressAndHold: longPressed = true
+        onClicked: if (!longPressed) row.tapped()
+    }
+}

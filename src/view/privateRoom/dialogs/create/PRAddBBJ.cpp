@@ -1,0 +1,133 @@
+#include "view/privateRoom/dialogs/create/PRAddBBJ.h"
+
+#include "Loc.h"
+#include "events/LobbyEventDispatcher.h"
+#include "events/responses/PrivateRooms_addBBJ_success_Response.h"
+#include "network/MessageDispatcher.h"
+#include "network/ServerConnection.h"
+#include "view/VeskBrisel.h"
+#include "view/helpers/UIHelper.h"
+#include "view/helpers/network/NetworkHelper.h"
+#include "view/helpers/screenManager/ScreenManager.h"
+
+#include <QVariantMap>
+
+namespace felt {
+
+namespace R = GameCreationRules;
+
+PRAddBBJ::PRAddBBJ(QObject* parent)
+    : GameFormScreen(parent)
+{
+}
+
+PRAddBBJ::~PRAddBBJ() { dispose(); }
+
+QString PRAddBBJ::getTag(int roomTypeID, int roomID)
+{
+    return QStringLiteral("PRAddBBJ roomTypeID: %1 roomID: %2").arg(roomTypeID).arg(roomID);
+}
+
+QString PRAddBBJ::getGroupName(int roomTypeID) { return ScreenConfigGroupNames::getRoomTypeID(roomTypeID); }
+
+ScreenConfigPtr PRAddBBJ::screenConfig(int roomTypeID, int roomID, const QString& roomName, const QString& ipPort)
+{
+    return std::make_shared<ScreenConfig>(QStringLiteral("PRAddBBJView"), getTag(roomTypeID, roomID),
+        getGroupName(roomTypeID), true, [=](QQuickItem* screen) {
+            if (auto* logic = qobject_cast<PRAddBBJ*>(ScreenManager::logicOf(screen)))
+                logic->setup(roomTypeID, roomID, roomName, ipPort);
+        });
+}
+
+void PRAddBBJ::setup(int roomTypeID, int roomID, const QString& roomName, const QString& ipPort)
+{
+    GameFormScreen::setup(ipPort, roomTypeID, roomID, roomName);
+    m_rows.clear();
+    for (const auto& c : VeskBrisel::GAMETYPE_NO_TOURNEYS_AC)
+        m_rows.append({ c.gameTypeID, c.label, true });
+    emit rowsChanged();
+}
+
+void PRAddBBJ::initialize()
+{
+    listenOnBuses();
+    bindTyped<std::shared_ptr<PrivateRooms_addBBJ_success_Response>>(LobbyEventDispatcher::PRIVATE_ROOM_ADD_BBJ_SUCCESS,
+        [this](const std::shared_ptr<PrivateRooms_addBBJ_success_Response>& r) {
+            if (!r || r->roomID != m_roomID || !m_outstanding)
+                return;
+            m_outstanding = false;
+            UIHelper::alert(Loc(QStringLiteral("BBJ_Added")), Loc(QStringLiteral("Success")));
+            close();
+        });
+    // A refusal comes as a server dialog: the form takes its entries back.
+    bindTyped<QString>(LobbyEventDispatcher::LOBBY_DIALOG, [this](const QString&) {
+        if (!m_outstanding)
+            return;
+        m_outstanding = false;
+        setCurrentStateVesk(QStringLiteral("loaded"));
+    });
+}
+
+void PRAddBBJ::creationComplete()
+{
+    GameFormScreen::creationComplete();
+    setCurrentStateVesk(QStringLiteral("loaded"));
+}
+
+QVariantList PRAddBBJ::gameTypeRows() const
+{
+    QVariantList out;
+    for (const auto& r : m_rows)
+        out.append(QVariantMap { { QStringLiteral("gameTypeID"), r.gameTypeID }, { QStringLiteral("label"), r.label },
+            { QStringLiteral("isSelected"), r.isSelected } });
+    return out;
+}
+
+void PRAddBBJ::setRowSelected(int row, bool selected)
+{
+    if (row < 0 || row >= m_rows.size() || m_rows[row].isSelected == selected)
+        return;
+    m_rows[row].isSelected = selected;
+    emit rowsChanged();
+}
+
+R::JackpotInput PRAddBBJ::input() const
+{
+    R::JackpotInput in;
+    in.name = text(QStringLiteral("nameInput"));
+    in.description = text(QStringLiteral("descriptionInput"));
+    in.seededAmount = text(QStringLiteral("seededAmountInput"));
+    in.minCardsToWin = text(QStringLiteral("minCardsToWinInput"));
+    in.loserPercentage = text(QStringLiteral("loserPercentageInput"));
+    in.winnerPercentage = text(QStringLiteral("winnerPercentageInput"));
+    in.tableSharePercentage = text(QStringLiteral("tableSharePercentageInput"));
+    in.reseedPercentage = text(QStringLiteral("reseedPercentageInput"));
+    for (const auto& r : m_rows)
+        if (r.isSelected)
+            in.gameTypeIDs.append(r.gameTypeID);
+    in.prompts = prompts();
+    return in;
+}
+
+void PRAddBBJ::add()
+{
+    // One create at a time: a second tap while it is out sends nothing.
+    if (m_outstanding)
+        return;
+    const auto checked = R::validateJackpot(input());
+    if (const auto* f = std::get_if<FormFailure>(&checked)) {
+        showFailure(*f);
+        return;
+    }
+    ServerConnection* c = NetworkHelper::connection();
+    if (!c)
+        return;
+    const R::JackpotRequest& q = std::get<R::JackpotRequest>(checked);
+    m_outstanding = true;
+    setCurrentStateVesk(QStringLiteral("loading"));
+    MessageDispatcher::privateRooms_addBBJ(c->nio, c->playerID, m_roomTypeID, m_roomID, q.name, q.description,
+        q.seededAmount, q.isRenew, q.minCardsToWin, q.loserPercentage, q.winnerPercentage, q.tableSharePercentage,
+        q.reseedPercentage, q.gameTypeIDs);
+}
+
+} // namespace felt

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "DevTable.h"
+#include "ScriptedGameServer.h"
+
+#include <QHash>
+#include <QList>
+#include <functional>
+
+namespace felt {
+class WireReader;
+}
+
+namespace felt::test {
+
+// What the dev rooms answer the host's game forms: the ring game form's query
+// and create (the new table joins the room's lobby), the lottery form's payout
+// tables and create, and a jackpot list per room that the jackpot form adds to
+// and the list switches live.
+class DevRoomsGames {
+public:
+    using Send = std::function<void(int connection, const QByteArray& payload)>;
+    // Seats a new ring table in the room and sends the room's list anew; false
+    // when the room takes no table.
+    using AddRingTable = std::function<bool(int connection, qint32 roomID, const DevTableSetup& setup)>;
+
+    DevRoomsGames(int serverId, Send send, AddRingTable addRingTable);
+
+    // Seeds the made-up jackpots of a room the dev account hosts.
+    void seedJackpots(qint32 roomTypeID, qint32 roomID);
+    // True when the message (its id already read) was the forms' to answer.
+    bool handle(int connection, qint32 id, WireReader& in);
+
+private:
+    struct Jackpot {
+        qint32 id = 0;
+        QString name, description;
+        bool isLive = false;
+        double created = 0;
+        qint32 roomTypeID = 2, roomID = -1;
+        double shares[4] = { 70, 20, 10, 0 };
+        QString minCardsToWin;
+        bool isRenew = false;
+        QList<qint32> gameTypeIDs;
+        qint64 amount = 0; // hundredths
+    };
+    void sendJackpots(int c, qint32 roomTypeID, qint32 roomID);
+
+    Send m_send;
+    AddRingTable m_addRingTable;
+    QList<Jackpot> m_jackpots;
+    qint32 m_nextTableID;
+    qint32 m_nextJackpotID;
+};
+
+} // namespace felt::test

@@ -1,0 +1,461 @@
+// The host's ring-game, lottery and jackpot screens over loopback against the
+// scripted server, opened from the room lobby's Host tab with the real screen
+// manager, pop-up manager and root handlers: each query and create checked byte
+// for byte, replies of other rooms ignored, and each form photographed filled
+// in and with an error shown.
+#include "view/TableRoadFixture.h"
+#include "view/PrintQString.h"
+#include "support/Bytes.h"
+#include "support/RoomWire.h"
+
+#include "PHPConstants.h"
+#include "constants/GameConstants.h"
+#include "view/helpers/PopupManager.h"
+#include "view/privateRoom/PrivateRoomOpeners.h"
+#include "view/privateRoom/dialogs/PRHostBBJs.h"
+#include "view/privateRoom/dialogs/create/PRAddBBJ.h"
+#include "view/privateRoom/dialogs/create/PRAddRingGame.h"
+#include "view/privateRoom/dialogs/create/slotLotto/PRAddSlotLottoGame.h"
+#include "view/privateRoom/lobby/PRLobbyScreen.h"
+
+#include <QImage>
+
+using namespace felt;
+using namespace felt::test;
+
+namespace {
+
+constexpr qint32 ME = 7;
+constexpr qint32 ROOM = 57;
+
+QByteArray ints(qint32 id, std::initializer_list<qint32> values)
+{
+    PayloadBuilder p(id);
+    for (qint32 v : values)
+        p.i32(v);
+    return p.payload();
+}
+
+class RoomGameFormsTest : public TableRoadTest {
+protected:
+    void SetUp() override
+    {
+        TableRoadTest::SetUp();
+        connection->isLoggedIn = true;
+        bindPrivateRoomOpeners(root);
+        LobbyEventDispatcher::addListener(&root);
+    }
+    void TearDown() override
+    {
+        LobbyEventDispatcher::removeListener(&root);
+        TableRoadTest::TearDown();
+    }
+
+    WireRoom room(qint32 type, qint32 id) const
+    {
+        WireRoom r;
+        r.roomTypeID = type;
+        r.roomID = id;
+        r.roomName = QStringLiteral("Thursday Club");
+        r.ipPort = server.addressKey();
+        return r;
+    }
+    // The hosted room's lobby, on its Host tab.
+    PRLobbyScreen* openHostTab()
+    {
+        server.sendPayload(0, viewLobbyPayload(room(2, ROOM), GameConstants::ROOM_ROLE_HOST, 3, 2500));
+        if (!waitFor([&] { return current<PRLobbyScreen>() != nullptr; }))
+            return nullptr;
+        tap(QStringLiteral("tab_Host"));
+        return current<PRLobbyScreen>();
+    }
+    template <class Screen>
+    Screen* current() const
+    {
+        return qobject_cast<Screen*>(ScreenManager::logicOf(sm->currentScreen()));
+    }
+    bool holds(const QString& tag) const
+    {
+        for (const auto& c : sm->screens())
+            if (c->tag == tag)
+                return true;
+        return false;
+    }
+    int count(qint32 id) const { return int(server.messages(id).size()); }
+    QByteArray last(qint32 id, int n = 1)
+    {
+        if (!waitFor([&] { return count(id) >= n; }))
+            return {};
+        return server.messages(id).last().payload;
+    }
+    static QQuickItem* visibleIn(QQuickItem* item, const QString& name)
+    {
+        if (!item || !item->isVisible())
+            return nullptr;
+        if (item->objectName() == name)
+            return item;
+        for (QQuickItem* child : item->childItems())
+            if (QQuickItem* found = visibleIn(child, name))
+                return found;
+        return nullptr;
+    }
+    QQuickItem* visibleNamed(const QString& name) const { return visibleIn(sm->currentScreen(), name); }
+    void scrollIntoView(QQuickItem* item)
+    {
+        for (QQuickItem* p = item->parentItem(); p; p = p->parentItem()) {
+            if (!p->inherits("QQuickFlickable"))
+                continue;
+            const double y = item->mapToItem(p->property("contentItem").value<QQuickItem*>(), QPointF(0, 0)).y();
+            const double maxY = std::max(0.0, p->property("contentHeight").toDouble() - p->height());
+            p->setProperty("contentY", std::min(maxY, std::max(0.0, y - 40)));
+            settleFor(20);
+            return;
+        }
+    }
+    void tap(const QString& name)
+    {
+        QQuickItem* item = nullptr;
+        ASSERT_TRUE(waitFor([&] { return (item = visibleNamed(name)) != nullptr; })) << name.toStdString();
+        // A form's scroll to its last failed field ends first.
+        settleFor(10, 0.6);
+        scrollIntoView(item);
+        scene.click(item);
+        settleFor(30);
+    }
+    void type(const QString& inputName, const QString& text)
+    {
+        QQuickItem* input = visibleNamed(inputName);
+        ASSERT_TRUE(input) << inputName.toStdString();
+        input->setProperty("text", text);
+        settleFor(10);
+    }
+    QString shown(const QString& name) const
+    {
+        QQuickItem* item = visibleNamed(name);
+        return item ? item->property("text").toString() : QStringLiteral("<hidden>");
+    }
+    void shoot(const QString& name)
+    {
+        // Lets the form finish its scroll to a failed field.
+        settleFor(40, 0.6);
+        ASSERT_FALSE(QImage(scene.save(name)).isNull());
+    }
+    // The message of the alert on top, and a tap on its OK.
+    QString takeAlert()
+    {
+        QQuickItem* top = nullptr;
+        if (!waitFor([&] { return (top = PopupManager::instance()->topPopUp()) != nullptr; }))
+            return QStringLiteral("<no alert>");
+        // An alert holds its message; the server-text popup's logic does.
+        QString text = top->property("message").toString();
+        if (QObject* logic = top->property("logic").value<QObject*>(); text.isEmpty() && logic)
+            text = logic->property("message").toString();
+        PopupManager::instance()->removePopUp(top, true);
+        settleFor(20);
+        return text;
+    }
+
+    EventListener root;
+};
+
+TEST_F(RoomGameFormsTest, RingGameFromTheHostTabThroughARefusalToItsSuccess)
+{
+    PRLobbyScreen* lobby = openHostTab();
+    ASSERT_TRUE(lobby);
+    tap(QStringLiteral("host_addRingGame"));
+    auto* form = current<PRAddRingGame>();
+    ASSERT_TRUE(form);
+    EXPECT_EQ(sm->currentTag(), "PRAddRingGame 2 57");
+    EXPECT_EQ(form->groupName(), "PRIVATE_ROOMS");
+    EXPECT_EQ(last(Move::c_privateRooms_create_ringgame_query), ints(Move::c_privateRooms_create_ringgame_query, { ME, 2, ROOM }));
+    EXPECT_EQ(form->currentStateVesk(), "loading");
+    // Another room's answer leaves the form waiting.
+    server.sendPayload(0, PayloadBuilder(Move::s_privateRooms_create_ringgame_query).i32(2).i32(99).boolean(true).payload());
+    settleFor(40);
+    EXPECT_EQ(form->currentStateVesk(), "loading");
+    server.sendPayload(0, PayloadBuilder(Move::s_privateRooms_create_ringgame_query).i32(2).i32(ROOM).boolean(true).payload());
+    ASSERT_TRUE(waitFor([&] { return form->currentStateVesk() == "scrollerCon"; }));
+    EXPECT_TRUE(form->isCanRake());
+    EXPECT_FALSE(visibleNamed(QStringLiteral("isRankedCheckBox"))) << "ranked is a league's";
+
+    // Adding with no name marks the name field and sends nothing.
+    tap(QStringLiteral("addRingGameButton"));
+    EXPECT_EQ(shown(QStringLiteral("tableNameInputError")), Loc("TableNameRequired"));
+    type(QStringLiteral("tableNameInput"), QStringLiteral("Thursday 1/2.50"));
+    type(QStringLiteral("smallBlindInput"), QStringLiteral("3"));
+    type(QStringLiteral("bigBlindInput"), QStringLiteral("2.50"));
+    tap(QStringLiteral("addRingGameButton"));
+    EXPECT_EQ(shown(QStringLiteral("smallBlindInputError")), Loc("SBSmallerThanBB")) << form->fieldInError().toStdString() << " " << form->errors().value(form->fieldInError()).toString().toStdString();
+    EXPECT_EQ(count(Move::c_privateRooms_create_ringgame_4), 0);
+    shoot(QStringLiteral("room_ring_game_form_error"));
+
+    type(QStringLiteral("smallBlindInput"), QStringLiteral("1.25"));
+    type(QStringLiteral("hitAndRunMinutesInput"), QStringLiteral("1.5"));
+    type(QStringLiteral("currencyForBBJInput"), QStringLiteral("0.05"));
+    form->setProperty("playerTimeoutSecondsIndex", 6); // 40 s
+    form->setProperty("maxBuyinIndex", 8); // 100 big blinds
+    tap(QStringLiteral("isGPSInputBox"));
+    EXPECT_TRUE(form->property("isGPS").toBool());
+    shoot(QStringLiteral("room_ring_game_form_filled"));
+    tap(QStringLiteral("addRingGameButton"));
+    PayloadBuilder create(Move::c_privateRooms_create_ringgame_4);
+    create.i32(ME).i32(2).i32(ROOM).str(QStringLiteral("Thursday 1/2.50")).i32(GameConstants::HOLDEM_NO_LIMIT).i32(10);
+    create.f64(125).f64(250).f64(0).f64(5).f64(0).f64(12500).f64(25000).i32(40).i32(10).boolean(true).f64(5);
+    create.boolean(false).f64(90000).boolean(false).boolean(true);
+    EXPECT_EQ(test::toHex(last(Move::c_privateRooms_create_ringgame_4)), test::toHex(create.payload()));
+    EXPECT_EQ(form->currentStateVesk(), "loading");
+
+    // A refusal for another room changes nothing; this room's shows its text and keeps every entry.
+    server.sendPayload(0, PayloadBuilder(Move::s_privateRooms_create_ringgame_fail).i32(2).i32(99).i32(52).payload());
+    settleFor(40);
+    EXPECT_EQ(form->currentStateVesk(), "loading");
+    server.sendPayload(0, PayloadBuilder(Move::s_privateRooms_create_ringgame_fail).i32(2).i32(ROOM).i32(57).payload());
+    ASSERT_TRUE(waitFor([&] { return form->currentStateVesk() == "scrollerCon"; }));
+    EXPECT_EQ(takeAlert(), Loc("createRingGame__constraint_maxTables_PrivateRoom"));
+    EXPECT_EQ(shown(QStringLiteral("tableNameInput")), "Thursday 1/2.50");
+    EXPECT_EQ(shown(QStringLiteral("smallBlindInput")), "1.25");
+
+    tap(QStringLiteral("addRingGameButton"));
+    ASSERT_EQ(count(Move::c_privateRooms_create_ringgame_4), 2);
+    EXPECT_EQ(server.messages(Move::c_privateRooms_create_ringgame_4).last().payload, create.payload());
+    server.sendPayload(0, PayloadBuilder(Move::s_privateRooms_create_ringgame_success).i32(2).i32(ROOM).payload());
+    ASSERT_TRUE(waitFor([&] { return !holds("PRAddRingGame 2 57"); }));
+    EXPECT_EQ(takeAlert(), Loc("RingGameWasAdded"));
+    EXPECT_EQ(current<PRLobbyScreen>(), lobby);
+}
+
+TEST_F(RoomGameFormsTest, TwoRingFormsTakeOnlyTheirOwnRoomsReplies)
+{
+    sm->open(PRAddRingGame::screenConfig(server.addressKey(), 3, 58, QStringLiteral("League")));
+    ASSERT_TRUE(waitFor([&] { return count(Move::c_privateRooms_create_ringgame_query) == 1; }));
+    auto* league = current<PRAddRingGame>();
+    sm->open(PRAddRingGame::screenConfig(server.addressKey(), 2, ROOM, QStringLiteral("Room")));
+    ASSERT_TRUE(waitFor([&] { return count(Move::c_privateRooms_create_ringgame_query) == 2; }));
+    auto* room = current<PRAddRingGame>();
+    ASSERT_TRUE(league && room && league != room);
+    EXPECT_EQ(server.messages(Move::c_privateRooms_create_ringgame_query)[0].payload,
+        ints(Move::c_privateRooms_create_ringgame_query, { ME, 3, 58 }));
+
+    // The league may rake, the room may not.
+    server.sendPayload(0, PayloadBuilder(Move::s_privateRooms_create_ringgame_query).i32(3).i32(58).boolean(true).payload());
+    server.sendPayload(0, PayloadBuilder(Move::s_privateRooms_create_ringgame_query).i32(2).i32(ROOM).boolean(false).payload());
+    ASSERT_TRUE(waitFor([&] { return league->currentStateVesk() == "scrollerCon" && room->currentStateVesk() == "scrollerCon"; }));
+    EXPECT_TRUE(league->isCanRake());
+    EXPECT_FALSE(room->isCanRake());
+    for (PRAddRingGame* f : { league, room }) {
+        f->setText(QStringLiteral("tableNameInput"), QStringLiteral("T"));
+        f->setText(QStringLiteral("smallBlindInput"), QStringLiteral("1"));
+        f->setText(QStringLiteral("bigBlindInput"), QStringLiteral("2"));
+        f->setText(QStringLiteral("anteInput"), QStringLiteral("0"));
+        f->setText(QStringLiteral("rakeCapInput"), QStringLiteral("4"));
+        f->setText(QStringLiteral("currencyForBBJInput"), QStringLiteral("0"));
+        f->setText(QStringLiteral("hitAndRunMinutesInput"), QStringLiteral("0"));
+        f->setProperty("isRanked", true);
+        f->add();
+    }
+    ASSERT_TRUE(waitFor([&] { return count(Move::c_privateRooms_create_ringgame_4) == 2; })) << league->fieldInError().toStdString() << "|" << room->fieldInError().toStdString();
+    // Rake and ranked: the league sends 5 %, cap 400 and ranked; the room none of them.
+    const auto frames = server.messages(Move::c_privateRooms_create_ringgame_4);
+    for (int i = 0; i < 2; ++i) {
+        WireReader in(frames[i].payload);
+        in.readInt();
+        EXPECT_EQ(in.readInt(), ME);
+        const qint32 type = in.readInt();
+        EXPECT_EQ(type, i == 0 ? 3 : 2);
+        in.readInt();
+        in.readString();
+        in.readInt();
+        in.readInt();
+        in.readDouble();
+        in.readDouble();
+        in.readDouble();
+        EXPECT_EQ(in.readDouble(), type == 3 ? 5 : 0) << "rake";
+        EXPECT_EQ(in.readDouble(), type == 3 ? 400 : 0) << "rake cap";
+        for (int k = 0; k < 2; ++k)
+            in.readDouble();
+        in.readInt();
+        in.readInt();
+        in.readBool();
+        in.readDouble();
+        EXPECT_EQ(in.readBool(), type == 3) << "ranked";
+    }
+
+    // The league's success closes only the league's form.
+    server.sendPayload(0, PayloadBuilder(Move::s_privateRooms_create_ringgame_success).i32(3).i32(58).payload());
+    ASSERT_TRUE(waitFor([&] { return !holds(PRAddRingGame::getTag(3, 58)); }));
+    EXPECT_TRUE(holds(PRAddRingGame::getTag(2, ROOM)));
+    EXPECT_EQ(room->currentStateVesk(), "loading");
+    PopupManager::instance()->removeAllPopUps();
+}
+
+TEST_F(RoomGameFormsTest, JackpotListDetailLiveSwitchAndTheFormThatAddsOne)
+{
+    PRLobbyScreen* lobby = openHostTab();
+    ASSERT_TRUE(lobby);
+    tap(QStringLiteral("bbjButton"));
+    auto* list = current<PRHostBBJs>();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(sm->currentTag(), "PRHostBBJs: roomTypeID: 2 roomID:57");
+    EXPECT_EQ(list->title(), LocArg("BBJsX", { "Thursday Club" }));
+    EXPECT_EQ(last(Move::c_privateRooms_host_getBBJs), ints(Move::c_privateRooms_host_getBBJs, { ME, 2, ROOM }));
+    const auto jackpots = [](qint32 room, bool isLive) {
+        PayloadBuilder p(Move::s_privateRooms_host_getBBJs2);
+        p.i32(2).i32(room).i32(1);
+        p.i32(17).str(QStringLiteral("Quads <i>Cracked</i>")).str(QStringLiteral("Four of a kind beaten")).boolean(isLive);
+        p.f64(1.7e12).i32(2).i32(room).f64(50).f64(30).f64(12.5).f64(7.5).str(QStringLiteral("8s8h8d8c2s")).boolean(true);
+        p.i32(2).i32(GameConstants::HOLDEM_NO_LIMIT).i32(GameConstants::FAST_HOLDEM_NO_LIMIT);
+        p.f64(123456750).str(QString()).str(QString());
+        return p.compressedPayload();
+    };
+    server.sendPayload(0, jackpots(99, false));
+    settleFor(40);
+    EXPECT_EQ(list->currentStateVesk(), "loading");
+    server.sendPayload(0, jackpots(ROOM, true));
+    ASSERT_TRUE(waitFor([&] { return list->currentStateVesk() == "loaded"; }));
+    EXPECT_EQ(shown(QStringLiteral("bbjID")), "17");
+    EXPECT_EQ(shown(QStringLiteral("bbjName")), "Quads <i>Cracked</i>");
+    EXPECT_EQ(shown(QStringLiteral("isLive")), "true");
+    shoot(QStringLiteral("room_jackpot_list"));
+
+    tap(QStringLiteral("bbjRow0"));
+    EXPECT_EQ(list->currentStateVesk(), "bbjDetail");
+    EXPECT_EQ(list->selectedAmount(), "1,234,567.5");
+    EXPECT_EQ((QStringList { list->selectedLoser(), list->selectedWinner(), list->selectedTableShare(), list->selectedReseed() }),
+        (QStringList { "50", "30", "12.50", "7.50" }));
+    EXPECT_EQ(list->selectedGameTypes(), "No Limit Holdem, No Limit Holdem");
+    EXPECT_EQ(list->selectedMinCards(), "8s8h8d8c2s");
+    EXPECT_FALSE(visibleNamed(QStringLiteral("makeLiveButton")));
+    shoot(QStringLiteral("room_jackpot_detail"));
+    tap(QStringLiteral("unLiveButton"));
+    EXPECT_EQ(last(Move::c_privateRooms_updateBBJ), ints(Move::c_privateRooms_updateBBJ, { ME, 2, ROOM, 17, 0 }));
+    EXPECT_EQ(list->currentStateVesk(), "bbjDetail") << "unchanged until the reply";
+    server.sendPayload(0, PayloadBuilder(Move::s_privateRooms_updateBBJ_success).i32(2).i32(ROOM).boolean(false).payload());
+    ASSERT_TRUE(waitFor([&] { return count(Move::c_privateRooms_host_getBBJs) == 2; }));
+    EXPECT_EQ(takeAlert(), Loc("BBJ_Removed"));
+    EXPECT_EQ(list->currentStateVesk(), "loading");
+    server.sendPayload(0, jackpots(ROOM, false));
+    ASSERT_TRUE(waitFor([&] { return list->currentStateVesk() == "loaded"; }));
+
+    // The form: a check that fails shows its error; the good form sends the create once.
+    tap(QStringLiteral("addBBJButton"));
+    auto* form = current<PRAddBBJ>();
+    ASSERT_TRUE(form);
+    EXPECT_EQ(sm->currentTag(), "PRAddBBJ roomTypeID: 2 roomID: 57");
+    ASSERT_TRUE(waitFor([&] { return form->currentStateVesk() == "loaded"; }));
+    ASSERT_EQ(form->gameTypeRows().size(), 20);
+    tap(QStringLiteral("addButton"));
+    EXPECT_EQ(shown(QStringLiteral("nameInputError")), Loc("NameRequired"));
+    shoot(QStringLiteral("room_jackpot_form_name_error"));
+    type(QStringLiteral("nameInput"), QStringLiteral("Aces Full Beaten"));
+    visibleNamed(QStringLiteral("descriptionInput"))->setProperty("text", QStringLiteral("Aces full or better"));
+    type(QStringLiteral("seededAmountInput"), QStringLiteral("12.34"));
+    type(QStringLiteral("minCardsToWinInput"), QStringLiteral("AcAdAhKsKs"));
+    type(QStringLiteral("loserPercentageInput"), QStringLiteral("60"));
+    type(QStringLiteral("winnerPercentageInput"), QStringLiteral("20"));
+    type(QStringLiteral("tableSharePercentageInput"), QStringLiteral("10"));
+    type(QStringLiteral("reseedPercentageInput"), QStringLiteral("10"));
+    tap(QStringLiteral("addButton"));
+    EXPECT_EQ(PopupManager::instance()->topPopUp()->property("message").toString(), Loc("CardsUsedOnce"));
+    shoot(QStringLiteral("room_jackpot_form_error"));
+    takeAlert();
+    type(QStringLiteral("minCardsToWinInput"), QStringLiteral("AcAdAhKsKd"));
+    // Only the first two game types stay checked.
+    for (int row = 2; row < 20; ++row)
+        form->setRowSelected(row, false);
+    tap(QStringLiteral("gameTypeRow1"));
+    EXPECT_FALSE(form->gameTypeRows()[1].toMap().value("isSelected").toBool()) << "the box writes back";
+    tap(QStringLiteral("gameTypeRow1"));
+    visibleNamed(QStringLiteral("loaded"))->setProperty("contentY", 0);
+    shoot(QStringLiteral("room_jackpot_form_filled"));
+    tap(QStringLiteral("addButton"));
+    PayloadBuilder add(Move::c_privateRooms_addBBJ2);
+    add.i32(ME).i32(2).i32(ROOM).str(QStringLiteral("Aces Full Beaten")).str(QStringLiteral("Aces full or better")).f64(1234);
+    add.i32(1).str(QStringLiteral("AcAdAhKsKd")).f64(60).f64(20).f64(10).f64(10).i32(2).i32(0).i32(1);
+    EXPECT_EQ(test::toHex(last(Move::c_privateRooms_addBBJ2)), test::toHex(add.payload()));
+    EXPECT_EQ(form->currentStateVesk(), "loading");
+    form->add();
+    settleFor(20);
+    EXPECT_EQ(count(Move::c_privateRooms_addBBJ2), 1) << "one create while one is out";
+
+    // A server refusal gives the form back; the success closes it and the list reloads.
+    server.sendPayload(0, PayloadBuilder(Move::s_lobbyDialogMessageID).i32(17).payload());
+    ASSERT_TRUE(waitFor([&] { return form->currentStateVesk() == "loaded"; }));
+    tap(QStringLiteral("addButton"));
+    ASSERT_EQ(count(Move::c_privateRooms_addBBJ2), 2);
+    server.sendPayload(0, PayloadBuilder(Move::s_privateRooms_addBBJ_success2).i32(2).i32(ROOM).payload());
+    ASSERT_TRUE(waitFor([&] { return current<PRHostBBJs>() == list; }));
+    EXPECT_EQ(takeAlert(), Loc("BBJ_Added"));
+    EXPECT_FALSE(holds("PRAddBBJ roomTypeID: 2 roomID: 57"));
+    EXPECT_EQ(count(Move::c_privateRooms_host_getBBJs), 3);
+    EXPECT_EQ(list->currentStateVesk(), "loading");
+}
+
+TEST_F(RoomGameFormsTest, LotteryFormShowsThePayoutsOfItsChoiceAndCreates)
+{
+    PRLobbyScreen* lobby = openHostTab();
+    ASSERT_TRUE(lobby);
+    tap(QStringLiteral("host_addSlotLotto"));
+    auto* form = current<PRAddSlotLottoGame>();
+    ASSERT_TRUE(form);
+    EXPECT_EQ(sm->currentTag(), "PRAddSlotLottoGame 2 57");
+    EXPECT_EQ(last(Move::c_slot_lotto_create_query), ints(Move::c_slot_lotto_create_query, { ME, 2, ROOM }));
+    const auto query = [](qint32 type, qint32 room) {
+        PayloadBuilder p(Move::s_slot_lotto_create_query);
+        p.i32(type).i32(room).f64(50).i32(5);
+        p.i32(1).boolean(false).str("TIER3").str("SlotLottoBonusPair").f64(2.5);
+        p.i32(2).boolean(true).str("TIER3").str("SlotLottoBonusBig").f64(25000);
+        p.i32(3).boolean(false).str("TIER3").str("SlotLottoBonusBig").f64(250);
+        p.i32(4).boolean(true).str("TIER1").str("SlotLottoBonusBig").f64(5000);
+        p.i32(5).boolean(false).str("TIER1").str("SlotLottoBonusBig").f64(100);
+        return p.compressedPayload();
+    };
+    // The same room id under another room type never reaches the form.
+    server.sendPayload(0, query(3, ROOM));
+    settleFor(40);
+    EXPECT_EQ(form->currentStateVesk(), "loading");
+    server.sendPayload(0, query(2, ROOM));
+    ASSERT_TRUE(waitFor([&] { return form->currentStateVesk() == "loaded"; }));
+    EXPECT_EQ(form->goldPerLineString(), LocArg("GoldPerLineX", { "0.5" }));
+    const auto table = [&] {
+        QStringList rows;
+        for (const QVariant& v : form->payoutListSelected())
+            rows << v.toMap().value("handValueLocalized").toString() + " " + v.toMap().value("payoutString").toString();
+        return rows;
+    };
+    EXPECT_EQ(table(), (QStringList { Loc("SlotLottoBonusBig") + " 250x", Loc("SlotLottoBonusPair") + " 2.5x" }));
+    form->setCardsNumIndex(1);
+    EXPECT_EQ(table(), (QStringList { Loc("SlotLottoBonusBig") + " 25,000x" }));
+    form->setTierIndex(0);
+    EXPECT_EQ(table(), (QStringList { Loc("SlotLottoBonusBig") + " 5,000x" }));
+    form->setTierIndex(1);
+    EXPECT_TRUE(table().isEmpty());
+    form->setCardsNumIndex(0);
+    form->setTierIndex(2);
+
+    type(QStringLiteral("tableNameInput"), QStringLiteral("Lucky Lines"));
+    type(QStringLiteral("minBetInput"), QStringLiteral("0"));
+    type(QStringLiteral("maxBetInput"), QStringLiteral("100"));
+    tap(QStringLiteral("addGameButton"));
+    EXPECT_EQ(shown(QStringLiteral("minBetInputError")), Loc("SlotLottoMinMaxBetConstraints"));
+    EXPECT_EQ(count(Move::c_slot_lotto_create), 0);
+    shoot(QStringLiteral("room_lottery_form_error"));
+    type(QStringLiteral("minBetInput"), QStringLiteral("2.5"));
+    shoot(QStringLiteral("room_lottery_form_filled"));
+    tap(QStringLiteral("addGameButton"));
+    PayloadBuilder create(Move::c_slot_lotto_create);
+    create.i32(ME).i32(2).i32(ROOM).str(QStringLiteral("Lucky Lines")).boolean(false).f64(250).f64(10000).str("TIER3");
+    EXPECT_EQ(test::toHex(last(Move::c_slot_lotto_create)), test::toHex(create.payload()));
+
+    // A reply without success gives the form back silently; success closes it.
+    server.sendPayload(0, PayloadBuilder(Move::s_slot_lotto_create).i32(2).i32(ROOM).i32(0).boolean(false).payload());
+    ASSERT_TRUE(waitFor([&] { return form->currentStateVesk() == "loaded"; }));
+    EXPECT_EQ(PopupManager::instance()->topPopUp(), nullptr);
+    tap(QStringLiteral("addGameButton"));
+    ASSERT_EQ(count(Move::c_slot_lotto_create), 2);
+    server.sendPayload(0, PayloadBuilder(Move::s_slot_lotto_create).i32(2).i32(ROOM).i32(801).boolean(true).payload());
+    ASSERT_TRUE(waitFor([&] { return !holds("PRAddSlotLottoGame 2 57"); }));
+    EXPECT_EQ(takeAlert(), Loc("Success"));
+    EXPECT_EQ(current<PRLobbyScreen>(), lobby);
+}
+
+} // namespace
