@@ -693,7 +693,7 @@ TEST_F(DevServerRoad, HostReportsAndTheEndedRoom)
     ASSERT_TRUE(waitFor([&] { return tag() == "PRsLeaguesScreen"; }));
     auto* rooms = qobject_cast<PRsLeaguesScreen*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
     ASSERT_TRUE(rooms);
-    ASSERT_TRUE(waitFor([&] { return rooms->roomsNum() == 2; }));
+    ASSERT_TRUE(waitFor([&] { return rooms->roomsNum() == 3; }));
     rooms->rowTapped(0);
     ASSERT_TRUE(waitFor([&] { return tag() == "PRLobbyScreen: 2|1001"; }));
     auto* lobby = qobject_cast<PRLobbyScreen*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
@@ -750,7 +750,7 @@ TEST_F(DevServerRoad, HostAddsALotteryAndARingGameAndSitsAtTheTable)
     scene.click(find("privateRoomsButton"));
     ASSERT_TRUE(waitFor([&] { return tag() == "PRsLeaguesScreen"; }));
     auto* rooms = qobject_cast<PRsLeaguesScreen*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
-    ASSERT_TRUE(rooms && waitFor([&] { return rooms->roomsNum() == 2; }));
+    ASSERT_TRUE(rooms && waitFor([&] { return rooms->roomsNum() == 3; }));
     rooms->rowTapped(0);
     ASSERT_TRUE(waitFor([&] { return tag() == "PRLobbyScreen: 2|1001"; }));
     auto* lobby = qobject_cast<PRLobbyScreen*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));

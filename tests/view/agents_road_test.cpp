@@ -100,24 +100,11 @@ protected:
     {
         return visibleIn(in ? in : scene.window->contentItem(), name);
     }
-    // A control below the fold of its list is scrolled up first, as a player would.
-    void scrollIntoView(QQuickItem* item)
-    {
-        for (QQuickItem* p = item->parentItem(); p; p = p->parentItem()) {
-            if (!p->inherits("QQuickFlickable") || p->inherits("QQuickListView"))
-                continue;
-            const double y = item->mapToItem(p->property("contentItem").value<QQuickItem*>(), QPointF(0, 0)).y();
-            const double maxY = std::max(0.0, p->property("contentHeight").toDouble() - p->height());
-            p->setProperty("contentY", std::min(maxY, std::max(0.0, y - 40)));
-            settleFor(20);
-            return;
-        }
-    }
     void tap(const QString& name, QQuickItem* in = nullptr)
     {
         QQuickItem* item = nullptr;
         ASSERT_TRUE(waitFor([&] { return (item = visibleNamed(name, in)) != nullptr; })) << name.toStdString();
-        scrollIntoView(item);
+        scrollIntoView(item, true);
         scene.click(item);
         settleFor(30);
     }

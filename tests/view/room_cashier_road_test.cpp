@@ -104,19 +104,6 @@ protected:
         return server.messages(id).at(n - 1).payload;
     }
     QQuickItem* shown(const QString& name) const { return shownIn(scene.window->contentItem(), name); }
-    // A control below the fold of its tab is scrolled up first, as a player would.
-    void scrollIntoView(QQuickItem* item)
-    {
-        for (QQuickItem* p = item->parentItem(); p; p = p->parentItem()) {
-            if (!p->inherits("QQuickFlickable"))
-                continue;
-            const double y = item->mapToItem(p->property("contentItem").value<QQuickItem*>(), QPointF(0, 0)).y();
-            const double maxY = std::max(0.0, p->property("contentHeight").toDouble() - p->height());
-            p->setProperty("contentY", std::min(maxY, std::max(0.0, y - 40)));
-            settleFor(20);
-            return;
-        }
-    }
     void tap(const QString& name)
     {
         QQuickItem* item = nullptr;

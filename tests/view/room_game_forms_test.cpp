@@ -100,18 +100,6 @@ protected:
         return nullptr;
     }
     QQuickItem* visibleNamed(const QString& name) const { return visibleIn(sm->currentScreen(), name); }
-    void scrollIntoView(QQuickItem* item)
-    {
-        for (QQuickItem* p = item->parentItem(); p; p = p->parentItem()) {
-            if (!p->inherits("QQuickFlickable"))
-                continue;
-            const double y = item->mapToItem(p->property("contentItem").value<QQuickItem*>(), QPointF(0, 0)).y();
-            const double maxY = std::max(0.0, p->property("contentHeight").toDouble() - p->height());
-            p->setProperty("contentY", std::min(maxY, std::max(0.0, y - 40)));
-            settleFor(20);
-            return;
-        }
-    }
     void tap(const QString& name)
     {
         QQuickItem* item = nullptr;

@@ -107,6 +107,7 @@ protected:
     {
         QQuickItem* item = nullptr;
         ASSERT_TRUE(waitFor([&] { return (item = visibleNamed(name)) != nullptr; })) << name.toStdString();
+        scrollIntoView(item);
         click(item);
     }
     void answerTopPopup(const QString& text)
