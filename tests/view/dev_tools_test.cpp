@@ -599,13 +599,32 @@ TEST_F(DevScreensTest, ReportSamplesOpenTheirReportsOnTheSampleRooms)
           Move::c_privateRooms_reporting_playersStats, 3, 30 },
         { "PRReporting_ViewRake_triggeredHandler", "PRReporting_ViewRake roomTypeID: 2 roomID: 27",
           Move::c_privateRooms_reporting_viewRakeDetail, 2, 27 },
+        { "PRCashoutHistoryHostDialog_PanelScreen_triggeredHandler", "PRCashoutHistoryHost roomTypeID: 2 roomID: 27",
+          Move::c_privateRooms_cashout_history_host, -1, 27 },
+        { "PRCashoutHistory_triggeredHandler", "PRCashoutHistory roomTypeID: 2 roomID: 27",
+          Move::c_privateRooms_cashout_history, -1, 27 },
+        { "PRReporting_ViewBBJResults_triggeredHandler", "PRReporting_ViewBBJResults bbjID: 1",
+          Move::c_privateRooms_reporting_viewBBJ, 2, 62 },
+        // A pop-up over the panel: the panel stays the screen.
+        { "PRCashoutDialog_triggeredHandler", "DebugScreen", Move::c_privateRooms_cashout_query, -1, 59 },
     };
     for (const auto& r : rows) {
         openDebug();
         clickNamed(QString::fromLatin1(r.operation));
         EXPECT_EQ(sm->currentTag(), QString::fromLatin1(r.tag)) << r.operation;
         ASSERT_TRUE(server.waitForMessage(r.request)) << r.operation;
-        EXPECT_EQ(server.messages(r.request).last().payload.mid(4), PayloadBuilder(0).i32(7).i32(r.roomType).i32(r.roomID).fields());
+        PayloadBuilder fields(0);
+        fields.i32(7);
+        if (r.roomType >= 0) // room-id-only requests carry no room type
+            fields.i32(r.roomType);
+        fields.i32(r.roomID);
+        if (r.request == Move::c_privateRooms_reporting_viewBBJ)
+            fields.i32(1);
+        EXPECT_EQ(server.messages(r.request).last().payload.mid(4), fields.fields()) << r.operation;
+        if (r.request == Move::c_privateRooms_cashout_query) {
+            EXPECT_EQ(PopupManager::instance()->popUpsOfType(QStringLiteral("PRCashoutDialogView")).size(), 1);
+        }
+        PopupManager::instance()->removeAllPopUps();
     }
 }
 

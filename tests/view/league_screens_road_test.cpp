@@ -17,6 +17,7 @@
 #include "view/helpers/network/NetworkHelper.h"
 #include "view/league/leaderboard/League_GeneralLeaderboard.h"
 #include "view/league/leaguePot/LeaguePotScreen.h"
+#include "view/tournament/payoutCreator/PayoutCreator.h"
 #include "view/league/points/PRAddLeaguePointsManuallyDialog.h"
 #include "view/league/points/PRManuallyAddedPointsLeagueView.h"
 #include "view/league/prizeSchedule/LeaguePrizeSchedule.h"
@@ -358,6 +359,31 @@ TEST_F(LeagueRoadTest, TwoLeaguesPotEditorsCheckAndSendTheirOwnPayout)
     EXPECT_EQ(pot->errorString(), LocArg("PrizeScheduleShouldAddUpTo100", { "99.99" }));
     EXPECT_EQ(count(Move::c_privateRoom_leaguePayout_update), 0);
     shoot(QStringLiteral("league_pot_refused"));
+
+    // The payout creator fills the field; nothing goes out until update.
+    tap(QStringLiteral("payoutCreatorTool"));
+    const auto creators = PopupManager::instance()->popUpsOfType(QStringLiteral("PayoutCreatorView"));
+    ASSERT_EQ(creators.size(), 1);
+    QQuickItem* creatorView = creators.first();
+    auto* creator = qobject_cast<PayoutCreator*>(creatorView->property("logic").value<QObject*>());
+    ASSERT_TRUE(creator);
+    QQuickItem* places = findIn(creatorView, QStringLiteral("placementsInput"));
+    ASSERT_TRUE(places);
+    places->forceActiveFocus();
+    QMetaObject::invokeMethod(places, "selectAll");
+    QTest::keyClick(scene.window, Qt::Key_Backspace);
+    QTest::keyClick(scene.window, '3');
+    settleFor(20);
+    scene.click(findIn(creatorView, QStringLiteral("nextButton")));
+    settleFor(20);
+    creator->setSliderValue(50);
+    creator->setFixed(0);
+    settleFor(30);
+    scene.click(findIn(creatorView, QStringLiteral("submitButton")));
+    settleFor(30);
+    EXPECT_TRUE(PopupManager::instance()->popUpsOfType(QStringLiteral("PayoutCreatorView")).isEmpty());
+    EXPECT_EQ(visibleNamed("payoutListInput")->property("text").toString(), "47, 32, 21");
+    EXPECT_EQ(count(Move::c_privateRoom_leaguePayout_update), 0);
 
     // Two commas in a row leave the second place out.
     type(QStringLiteral("payoutListInput"), QStringLiteral("50,,50"));

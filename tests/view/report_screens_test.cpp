@@ -4,6 +4,7 @@
 // ended room's view; reports of one room open side by side each keep to their
 // own tournament or member. Each request is checked byte for byte, each screen
 // photographed.
+#include "view/privateRoom/agents/PRAgentsStatsScreen.h"
 #include "view/TableRoadFixture.h"
 #include "view/PrintQString.h"
 
@@ -359,12 +360,21 @@ TEST_F(ReportRoadTest, MembersTheirDetailAndCashierHistoryKeepToTheirMember)
     EXPECT_EQ(stats->currentStateVesk(), QStringLiteral("state2"));
     EXPECT_FALSE(stats->isAgent());
     EXPECT_EQ(stats->selected().value("agentLabel").toString(), Loc(QStringLiteral("None")));
+    EXPECT_FALSE(visibleNamed(QStringLiteral("agentButton"))) << "no agent, no agent statistics";
     shoot(QStringLiteral("report_member_state2"));
     // Opened on the whole room, the back control returns to the list.
     tap(QStringLiteral("state1BackButton"));
     EXPECT_EQ(stats->currentStateVesk(), QStringLiteral("state1"));
     tapRow(QStringLiteral("membersList"), 1);
     EXPECT_TRUE(stats->isAgent());
+    // bob's agent opens that agent's statistics.
+    tap(QStringLiteral("agentButton"));
+    auto* agent = current<PRAgentsStatsScreen>();
+    ASSERT_TRUE(agent);
+    EXPECT_EQ(sm->currentTag(), QStringLiteral("PRAgentsStatsScreen roomTypeID: 2 roomID: 57"));
+    EXPECT_EQ(agent->agentID(), 11);
+    tap(QStringLiteral("closeIcon"));
+    ASSERT_EQ(current<PRReporting_PlayersStats>(), stats);
 
     // bob's detail and ann's detail open side by side; each takes only its member's record.
     tap(QStringLiteral("statsDetailButton"));

@@ -24,6 +24,10 @@
 #include "view/helpers/screenManager/ScreenManager.h"
 #include "view/privateRoom/finished/PRsLeaguesFinishedScreen.h"
 #include "view/privateRoom/reporting/playerStats/PRReporting_PlayersStats.h"
+#include "view/privateRoom/reporting/bbjResults/PRReporting_ViewBBJResults.h"
+#include "view/privateRoom/cashout/PRCashoutDialog.h"
+#include "view/privateRoom/cashout/PRCashoutHistory.h"
+#include "view/privateRoom/cashoutHistoryHost/PRCashoutHistoryHost.h"
 #include "view/privateRoom/reporting/rakeDetail/PRReporting_ViewRakeDetail.h"
 #include "view/table/RingGameTableView.h"
 
@@ -111,6 +115,20 @@ const QHash<QString, std::function<void(DebugScreen*)>>& table()
             } },
         { QStringLiteral("PRReporting_ViewRake_triggeredHandler"),
             [](DebugScreen*) { openConfig(PRReporting_ViewRakeDetail::screenConfig(GameConstants::ROOM_TYPE____PRIVATE_ROOM, 27)); } },
+        { QStringLiteral("PRCashoutHistoryHostDialog_PanelScreen_triggeredHandler"),
+            [](DebugScreen*) {
+                openConfig(PRCashoutHistoryHost::screenConfig(GameConstants::ROOM_TYPE____PRIVATE_ROOM, 27, QStringLiteral("Reporting Test")));
+            } },
+        { QStringLiteral("PRCashoutDialog_triggeredHandler"),
+            [](DebugScreen*) { PRCashoutDialog::pop(GameConstants::ROOM_TYPE____LEAGUE, 59, QStringLiteral("League Name 132")); } },
+        { QStringLiteral("PRCashoutHistory_triggeredHandler"),
+            [](DebugScreen*) {
+                openConfig(PRCashoutHistory::screenConfig(GameConstants::ROOM_TYPE____PRIVATE_ROOM, 27, QStringLiteral("Reporting Test")));
+            } },
+        { QStringLiteral("PRReporting_ViewBBJResults_triggeredHandler"),
+            [](DebugScreen*) {
+                openConfig(PRReporting_ViewBBJResults::screenConfig(GameConstants::ROOM_TYPE____PRIVATE_ROOM, 62, QStringLiteral("Room Name 1337"), 1));
+            } },
         { QStringLiteral("viewTableButton_triggeredHandler"), [](DebugScreen* s) { s->viewTableButton_triggeredHandler(); } },
         { QStringLiteral("debugTourneyDialog"), [](DebugScreen*) { DebugScreen::debugTourneyDialog(); } },
     };
@@ -183,6 +201,10 @@ const QStringList& DebugScreen::operations()
         QStringLiteral("PRsFinishedDialog_PanelScreen_triggeredHandler"),
         QStringLiteral("PRReporting_PlayersStatsDialog_PanelScreen_triggeredHandler"),
         QStringLiteral("PRReporting_ViewRake_triggeredHandler"),
+        QStringLiteral("PRCashoutHistoryHostDialog_PanelScreen_triggeredHandler"),
+        QStringLiteral("PRCashoutDialog_triggeredHandler"),
+        QStringLiteral("PRCashoutHistory_triggeredHandler"),
+        QStringLiteral("PRReporting_ViewBBJResults_triggeredHandler"),
         QStringLiteral("viewTableButton_triggeredHandler"),
         QStringLiteral("debugTourneyDialog"),
     };

@@ -45,6 +45,10 @@ ScreenBase {
         ["PRsFinishedDialog_PanelScreen_triggeredHandler", "PRsFinished (private rooms)"],
         ["PRReporting_PlayersStatsDialog_PanelScreen_triggeredHandler", "PRReporting_PlayersStats (league 30)"],
         ["PRReporting_ViewRake_triggeredHandler", "PRReporting_ViewRake (room 27)"],
+        ["PRCashoutHistoryHostDialog_PanelScreen_triggeredHandler", "PRCashoutHistoryHost (room 27)"],
+        ["PRCashoutDialog_triggeredHandler", "PRCashoutDialog (league 59)"],
+        ["PRCashoutHistory_triggeredHandler", "PRCashoutHistory (room 27)"],
+        ["PRReporting_ViewBBJResults_triggeredHandler", "PRReporting_ViewBBJResults (room 62, jackpot 1)"],
         ["viewTableButton_triggeredHandler", "Random public cash table"],
         ["debugTourneyDialog", "DEBUG_TourneyRegisterUnregisterDialog (first tournament row)"]
     ]

@@ -9,6 +9,8 @@
 #include "view/helpers/UIHelper.h"
 #include "view/helpers/network/NetworkHelper.h"
 #include "view/helpers/screenManager/ScreenManager.h"
+#include "view/tournament/payoutCreator/PayoutCreator.h"
+#include "constants/GameConstants.h"
 
 namespace felt {
 
@@ -75,6 +77,17 @@ void LeaguePotScreen::lobbyEvent_PRIVATE_ROOM_LEAGUE_UPDATE(const PrivateRoom_le
         return;
     UIHelper::alert(Loc(QStringLiteral("pr____successUpdated")), Loc(QStringLiteral("LeaguePot")));
     setCurrentStateVesk(contentState());
+}
+
+void LeaguePotScreen::payoutCreatorTool()
+{
+    PayoutCreator* creator = PayoutCreator::pop(GameConstants::ROOM_TYPE____LEAGUE, -1);
+    // Its rows reach this editor only, and never once it is gone.
+    if (creator)
+        connect(creator, &PayoutCreator::submitted, this, [this](const QList<double>& percentages) {
+            m_payoutText = RoomRules::joinPercentages(percentages);
+            emit payoutTextChanged();
+        });
 }
 
 void LeaguePotScreen::updateLeaguePayoutButton_triggeredHandler(const QString& text)

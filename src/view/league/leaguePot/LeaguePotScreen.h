@@ -32,6 +32,8 @@ public:
     // Checks the field's text and sends it; a refusal shows on the field.
     Q_INVOKABLE void updateLeaguePayoutButton_triggeredHandler(const QString& text);
     Q_INVOKABLE void refreshButton_triggeredHandler() { load(); }
+    // The payout creator fills the field; nothing is checked or sent until update.
+    Q_INVOKABLE void payoutCreatorTool();
 
     QString payoutText() const { return m_payoutText; }
     QString errorString() const { return m_errorString; }

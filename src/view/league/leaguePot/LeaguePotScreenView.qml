@@ -40,6 +40,13 @@ PanelScreenFrame {
                 errorString: screen.logic.errorString
             }
             FormattedButton {
+                objectName: "payoutCreatorTool"
+                width: parent.width; height: 40
+                primary: false
+                text: screen.tr("PayoutCreator")
+                onClicked: screen.logic.payoutCreatorTool()
+            }
+            FormattedButton {
                 objectName: "updateLeaguePayoutButton"
                 width: parent.width; height: 44
                 text: screen.tr("LeaguePotUpdate")

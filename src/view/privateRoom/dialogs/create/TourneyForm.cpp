@@ -1,5 +1,7 @@
 #include "view/privateRoom/dialogs/create/TourneyForm.h"
 
+#include "privateRoom/RoomRules.h"
+
 #include "Loc.h"
 #include "events/LobbyEventDispatcher.h"
 #include "network/MessageDispatcher.h"
@@ -219,13 +221,7 @@ void TourneyForm::payoutCreated(const QList<double>& percentages)
     setField(QStringLiteral("payoutListInput"), payoutText(percentages));
 }
 
-QString TourneyForm::payoutText(const QList<double>& percentages)
-{
-    QStringList parts;
-    for (double p : percentages)
-        parts << Utils::numberText(p);
-    return parts.join(QStringLiteral(", "));
-}
+QString TourneyForm::payoutText(const QList<double>& percentages) { return RoomRules::joinPercentages(percentages); }
 
 void TourneyForm::fail(const FormFailure& f)
 {

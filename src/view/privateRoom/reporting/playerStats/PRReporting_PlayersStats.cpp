@@ -1,4 +1,5 @@
 #include "view/privateRoom/reporting/playerStats/PRReporting_PlayersStats.h"
+#include "view/privateRoom/agents/PRAgentsStatsScreen.h"
 
 #include "Loc.h"
 #include "events/responses/PrivateRoomReportingResponses.h"
@@ -140,6 +141,13 @@ void PRReporting_PlayersStats::cashierHistoryButton_triggeredHandler()
     if (m_selected && sm)
         sm->open(PRReporting_ViewPlayerCashierHistory::screenConfig(
             m_roomName, roomTypeID(), roomID(), m_selected->playerID, m_selected->nickname));
+}
+
+void PRReporting_PlayersStats::agentButton_triggeredHandler()
+{
+    ScreenManager* sm = ScreenManager::instance();
+    if (m_selected && m_selected->agentID != -1 && sm)
+        sm->open(PRAgentsStatsScreen::screenConfig(roomTypeID(), roomID(), m_selected->agentID, m_selected->agentName));
 }
 
 } // namespace felt

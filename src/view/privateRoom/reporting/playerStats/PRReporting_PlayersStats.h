@@ -40,6 +40,7 @@ public:
     Q_INVOKABLE void state1BackButton_triggeredHandler();
     Q_INVOKABLE void statsDetailButton_triggeredHandler();
     Q_INVOKABLE void cashierHistoryButton_triggeredHandler();
+    Q_INVOKABLE void agentButton_triggeredHandler();
 
 signals:
     void selectedChanged();

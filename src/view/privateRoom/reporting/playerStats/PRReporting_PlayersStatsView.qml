@@ -71,6 +71,13 @@ PanelScreenFrame {
                 text: screen.tr("ReportCashierHistory")
                 onClicked: screen.stats.cashierHistoryButton_triggeredHandler()
             }
+            FormattedButton {
+                objectName: "agentButton"
+                width: parent.width
+                visible: screen.stats.isAgent
+                text: Texts.arg("AgentsStatsX", [screen.member.agentLabel || ""], screen.rev)
+                onClicked: screen.stats.agentButton_triggeredHandler()
+            }
         }
     }
 }
