@@ -8,6 +8,7 @@
 
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QCoreApplication>
 #include <QTest>
 #include <QTimer>
 
@@ -33,6 +34,9 @@ protected:
         ConnectionEventDispatcher::removeListener(&listener);
         GameServerNetwork::reset();
         Timing::setSource(nullptr);
+        // A finished request deletes itself at the next turn of the loop; the
+        // test ends before one, so that turn is taken here.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     bool load()
     {
