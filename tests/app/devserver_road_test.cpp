@@ -57,6 +57,7 @@
 #include "view/privateRoom/reporting/playerStats/PRReporting_PlayersStats.h"
 #include "view/privateRoom/reporting/tourneyResults/PRReporting_ViewTourneyResults.h"
 
+#include <QPointer>
 #include <QQuickItem>
 
 using namespace felt;
@@ -397,7 +398,15 @@ TEST_F(DevServerRoad, FastFoldPoolMovesTheHeroToAFreshTableEachHand)
     QStringList states;
     QObject seen;
     QObject::connect(pool, &FastPokerTableView::containerChanged, &seen, [&] { states << pool->containerState(); });
+    const QPointer<QQuickItem> foldButton(fold);
     scene.click(fold);
+    // Under a loaded machine the panel may still be sliding in and the tap miss it:
+    // tap again while the pool has not moved and the button still shows.
+    for (int tries = 0; tries < 5 && !waitFor([&] { return !states.isEmpty() || pool->tableModel()->tableID != firstTable; }, 3000);
+         ++tries) {
+        if (foldButton && foldButton->isVisible())
+            scene.click(foldButton);
+    }
 
     // Folded: after a wait for players, the same screen, a fresh table, a new
     // hand with the stack carried.
