@@ -246,10 +246,15 @@ TEST_F(ServerListTest, AListLargerThanTheCapIsRefusedAnnouncedOrNot)
     EXPECT_TRUE(GameServerNetwork::GameServers.isEmpty());
     EXPECT_TRUE(GameServerNetwork::connectionMessage.isEmpty());
     // Not announced: bytes that keep coming are cut off at the cap.
-    HostileListServer flood(HostileListServer::Flood);
-    GameServerNetwork::loadGameServerNetwork(flood.url());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return events.size() == 2; }, 5000));
-    EXPECT_EQ(events.last(), "error");
+    {
+        HostileListServer flood(HostileListServer::Flood);
+        GameServerNetwork::loadGameServerNetwork(flood.url());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return events.size() == 2; }, 5000));
+        EXPECT_EQ(events.last(), "error");
+    }
+    // The cut-off transfer winds down in the network layer once the flood has
+    // stopped; the test ends after it, not in the middle of it.
+    QTest::qWait(300);
 }
 
 TEST_F(ServerListTest, ATrickledListFailsAtItsWholeRequestDeadline)
