@@ -132,24 +132,7 @@ MttFormInput PRAddMTT::input() const
 
 bool PRAddMTT::runChecks(bool send, bool isTemplate, const QString& templateName)
 {
-    const auto result = validateMtt(input());
-    if (const auto* f = std::get_if<FormFailure>(&result)) {
-        fail(*f);
-        return false;
-    }
-    if (!send)
-        return true;
-    const MttRequest req = std::get<MttRequest>(result);
-    sendOnConnection([&](ServerConnection* c) {
-        if (isTemplate) {
-            m_savePending = true;
-            req.sendTemplate(c->nio, c->playerID, templateName);
-        } else {
-            m_createPending = true;
-            req.sendCreate(c->nio, c->playerID);
-        }
-    });
-    return true;
+    return submit<MttRequest>(validateMtt(input()), send, isTemplate, templateName);
 }
 
 void PRAddMTT::applyTemplate(const TemplateModel_MTT& t)

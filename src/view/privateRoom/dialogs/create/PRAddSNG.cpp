@@ -99,24 +99,7 @@ SngFormInput PRAddSNG::input() const
 
 bool PRAddSNG::runChecks(bool send, bool isTemplate, const QString& templateName)
 {
-    const auto result = validateSng(input());
-    if (const auto* f = std::get_if<FormFailure>(&result)) {
-        fail(*f);
-        return false;
-    }
-    if (!send)
-        return true;
-    const SngRequest req = std::get<SngRequest>(result);
-    sendOnConnection([&](ServerConnection* c) {
-        if (isTemplate) {
-            m_savePending = true;
-            req.sendTemplate(c->nio, c->playerID, templateName);
-        } else {
-            m_createPending = true;
-            req.sendCreate(c->nio, c->playerID);
-        }
-    });
-    return true;
+    return submit<SngRequest>(validateSng(input()), send, isTemplate, templateName);
 }
 
 void PRAddSNG::applyTemplate(const TemplateModel_SNG& t)

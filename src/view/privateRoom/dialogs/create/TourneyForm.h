@@ -1,5 +1,7 @@
 #pragma once
 
+#include <variant>
+
 #include "privateRoom/BlindSchedule.h"
 #include "privateRoom/FormFailure.h"
 #include "privateRoom/PointsPerPlacementModel.h"
@@ -140,6 +142,30 @@ protected:
     virtual bool runChecks(bool send, bool isTemplate, const QString& templateName) = 0;
     virtual const QList<GameTypeChoice>& gameTypes() const = 0;
     bool sendOnConnection(const std::function<void(ServerConnection*)>& send);
+    // A validator's verdict: its first failure is shown, else (when asked) its
+    // request goes out as a create or as a template under that name.
+    template <class Request, class Result>
+    bool submit(const Result& result, bool send, bool isTemplate, const QString& templateName)
+    {
+        if (const auto* f = std::get_if<FormFailure>(&result)) {
+            fail(*f);
+            return false;
+        }
+        if (!send)
+            return true;
+        const Request& req = std::get<Request>(result);
+        // Generic, so the connection is used where its type is complete.
+        sendOnConnection([&](auto* c) {
+            if (isTemplate) {
+                m_savePending = true;
+                req.sendTemplate(c->nio, c->playerID, templateName);
+            } else {
+                m_createPending = true;
+                req.sendCreate(c->nio, c->playerID);
+            }
+        });
+        return true;
+    }
     virtual void loadCreateQuery() = 0;
     void afterQuery(int roomID, bool isCanRake, bool isGSShuttingDown);
     void onCreateSuccess(int roomID, const QString& key);
