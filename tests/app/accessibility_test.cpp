@@ -1,7 +1,7 @@
 // What assistive technology reads from the running client's controls: on home,
 // in the drawer and the lobby, every control has a name in the shown language
 // (never a picture's or a text key's name), a place on screen and a press.
-#include "../view/ViewHarness.h"
+#include "AppRoadFixture.h"
 
 #include "customBootstrap/BackgroundCleanupManager.h"
 #include "dravik/gps/GPSManager.h"
@@ -64,10 +64,7 @@ protected:
         if (ScreenManager::instance())
             ScreenManager::destroyInstance();
         delete root;
-        ServerConnectionManager::reset();
-        GPSManager::resetForTesting();
-        BackgroundCleanupManager::instance().resetForTesting();
-        AppLifecycle::instance()->setDesktop(true);
+        felt::test::releaseClient();
     }
     QList<Control> controls()
     {

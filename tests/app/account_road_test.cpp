@@ -1,7 +1,7 @@
 // A newcomer's account road against the dev server, with the whole client
 // offscreen: sign up on the web form, log in with the new account, open the
 // account screen and change the password, then log in again with it.
-#include "../view/ViewHarness.h"
+#include "AppRoadFixture.h"
 
 #include "support/DevAccountService.h"
 #include "support/DevGameServer.h"
@@ -34,87 +34,40 @@ using namespace felt::test;
 
 namespace {
 
-class AccountRoad : public ::testing::Test {
+class AccountRoad : public AppRoadTest {
 protected:
     void SetUp() override
     {
-        LocalPlayer::reset();
-        ServerConnectionManager::reset();
-        GameServerNetwork::reset();
-        TableControllerFactory::clear();
-        LobbyFactory::clearAll();
-        GPSManager::resetForTesting();
-        LanguageScreen::IS_SET = false;
+        AppRoadTest::SetUp();
         SoundManager::isPlaySound = false;
-        FrameClock::instance()->setManual(true);
-        FrameClock::instance()->reset();
-        GPSManager::setBackend(&location);
-        GPSManager::setNow([] { return 1.7e12 + FrameClock::instance()->time() * 1000; });
-        CustomBootstrap::connectLifecycle();
         wireCore();
+        waitBoundMs = 15000;
         game.setQuiet(true);
         game.setAccounts(&accounts);
         ASSERT_TRUE(game.listen());
-        ASSERT_TRUE(list.listen());
+        listOneServer(1, "Dev 1", game.port());
         accounts.setAvatarBase(list.baseUrl());
         list.setFormHandler([this](const ServerListServer::Request& r, ServerListServer::Reply& reply) {
             return accounts.handleForm(r, reply);
         });
-        qputenv("FELT_SERVER_LIST_URL", list.listUrl().toUtf8());
         qputenv("FELT_PHP_URL", list.phpUrl().toUtf8());
-        list.setJson(ServerListServer::networkJson(true, { { 1, "Dev 1", "127.0.0.1", int(game.port()), "RUNNING" } }));
-        root = scene.make(QStringLiteral("VeskBriselView { width: 360; height: 640 }"));
-        ASSERT_TRUE(root);
-        settle();
+        showRoot();
     }
     void TearDown() override
     {
-        PopupManager::instance()->removeAllPopUps();
-        if (ScreenManager::instance())
-            ScreenManager::destroyInstance();
-        delete root;
-        ServerConnectionManager::reset();
-        TableControllerFactory::clear();
-        LobbyFactory::clearAll();
-        GPSManager::resetForTesting();
-        BackgroundCleanupManager::instance().resetForTesting();
-        AppLifecycle::instance()->setDesktop(true);
-        FrameClock::instance()->reset();
-        LocalPlayer::reset();
-        SoundManager::isPlaySound = true;
+        AppRoadTest::TearDown();
         qunsetenv("FELT_PHP_URL");
     }
-    void settle(int turns = 3)
+    // Frames of 1/60 s while the network is waited for.
+    void waitTurn() override
     {
-        for (int i = 0; i < turns; ++i)
-            scene.settle();
+        FrameClock::instance()->advance(1.0 / 60);
+        scene.settle();
     }
-    bool waitFor(const std::function<bool()>& cond, int ms = 15000)
-    {
-        QElapsedTimer t;
-        t.start();
-        while (!cond() && t.elapsed() < ms) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            FrameClock::instance()->advance(1.0 / 60);
-            scene.settle();
-        }
-        return cond();
-    }
-    QString tag() const { return ScreenManager::instance()->currentTag(); }
-    static QQuickItem* below(QQuickItem* root, const QString& name)
-    {
-        if (!root)
-            return nullptr;
-        if (root->objectName() == name)
-            return root;
-        for (QQuickItem* c : root->childItems())
-            if (QQuickItem* f = below(c, name))
-                return f;
-        return nullptr;
-    }
+    // Looks in the visual tree of the shown screen.
     QQuickItem* find(const char* name) const
     {
-        return below(ScreenManager::instance()->currentScreen(), QString::fromLatin1(name));
+        return findIn(ScreenManager::instance()->currentScreen(), QString::fromLatin1(name));
     }
     void type(const char* field, const QString& text)
     {
@@ -130,19 +83,11 @@ protected:
         for (QQuickItem* p : PopupManager::instance()->popUps())
             if (p->findChild<QQuickItem*>("loginButton"))
                 dialog = p;
-        ASSERT_TRUE(dialog);
-        dialog->findChild<QQuickItem*>("usernameInput")->setProperty("text", user);
-        dialog->findChild<QQuickItem*>("passwordInput")->setProperty("text", password);
-        settle();
-        scene.click(dialog->findChild<QQuickItem*>("loginButton"));
+        logInOn(dialog, user, password);
     }
 
-    Scene scene { 360, 640 };
-    ScriptedLocationBackend location;
     DevAccountService accounts { DevAccount {} };
     DevGameServer game { 1, DevAccount {}, PHPConstants::VERSION, 500 };
-    ServerListServer list;
-    QQuickItem* root = nullptr;
 };
 
 } // namespace
@@ -202,7 +147,7 @@ TEST_F(AccountRoad, SignUpThenLogInWithTheNewAccountAndChangeItsPassword)
     cut.fill(QColor(30, 160, 90));
     avatar->cropped(cut);
     settle();
-    scene.click(below(find("avatarManagementWidget"), QStringLiteral("saveButton")));
+    scene.click(findIn(find("avatarManagementWidget"), QStringLiteral("saveButton")));
     ASSERT_TRUE(waitFor([&] { return !avatar->avatarImageLoaderSource().isEmpty(); }));
     EXPECT_EQ(avatar->avatarImageLoaderSource(), list.baseUrl() + QStringLiteral("avatar/%1.jpg").arg(accounts.accounts()[0].login.playerID));
     EXPECT_EQ(QImage::fromData(accounts.avatarPicture(accounts.accounts()[0].login.playerID)).width(), 296);

@@ -1,7 +1,7 @@
 // The client as the executable starts it: the window of Main.qml with the real
 // bootstrap (asset queue, remember-me, wiring), a scripted location and
 // loopback servers, over a store filled as an earlier run left it.
-#include "../view/ViewHarness.h"
+#include "AppRoadFixture.h"
 
 #include "support/ScriptedGameServer.h"
 #include "support/ServerListServer.h"
@@ -32,9 +32,7 @@
 #include <QRegularExpression>
 
 using namespace felt;
-using felt::test::PayloadBuilder;
-using felt::test::ScriptedGameServer;
-using felt::test::ServerListServer;
+using namespace felt::test;
 
 namespace {
 
@@ -53,15 +51,7 @@ class Boot : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        LocalPlayer::reset();
-        ServerConnectionManager::reset();
-        GameServerNetwork::reset();
-        GPSManager::resetForTesting();
-        LanguageScreen::IS_SET = false;
-        FrameClock::instance()->setManual(true);
-        FrameClock::instance()->reset();
-        GPSManager::setBackend(&location);
-        GPSManager::setNow([] { return 1.7e12 + FrameClock::instance()->time() * 1000; });
+        startClientFresh(location);
         LocalPlayer::setStorage(&plain, &secrets);
         ASSERT_TRUE(game.listen());
         ASSERT_TRUE(list.listen());
@@ -80,12 +70,7 @@ protected:
         engine.reset();
         if (ScreenManager::instance())
             ScreenManager::destroyInstance();
-        ServerConnectionManager::reset();
-        GPSManager::resetForTesting();
-        BackgroundCleanupManager::instance().resetForTesting();
-        AppLifecycle::instance()->setDesktop(true);
-        FrameClock::instance()->reset();
-        LocalPlayer::reset();
+        releaseClient();
     }
     // Main.qml as main() loads it.
     void boot()
@@ -100,13 +85,7 @@ protected:
     }
     bool waitFor(const std::function<bool()>& cond, int ms = 20000)
     {
-        QElapsedTimer t;
-        t.start();
-        while (!cond() && t.elapsed() < ms) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            FrameClock::instance()->advance(0);
-        }
-        return cond();
+        return waitInRealTime(cond, ms, [] { FrameClock::instance()->advance(0); });
     }
     void advance(double seconds)
     {
@@ -115,12 +94,8 @@ protected:
             QCoreApplication::processEvents();
         }
     }
-    QString tag() const { return ScreenManager::instance() ? ScreenManager::instance()->currentTag() : QString(); }
-    QQuickItem* find(const char* name) const
-    {
-        QQuickItem* s = ScreenManager::instance()->currentScreen();
-        return s ? s->findChild<QQuickItem*>(QString::fromLatin1(name)) : nullptr;
-    }
+    QString tag() const { return currentTag(); }
+    QQuickItem* find(const char* name) const { return onCurrentScreen(name); }
     void click(QQuickItem* item)
     {
         ASSERT_TRUE(item);

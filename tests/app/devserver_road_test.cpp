@@ -2,7 +2,7 @@
 // its ring tables and pool, a table opens, the hero joins, buys in and plays a
 // scripted hand to the end through the real table screen. Keeps the script that
 // scripts/run starts from rotting.
-#include "../view/ViewHarness.h"
+#include "AppRoadFixture.h"
 
 #include "support/DevGameServer.h"
 #include "support/ServerListServer.h"
@@ -61,6 +61,9 @@
 #include <QQuickItem>
 
 using namespace felt;
+using felt::test::AppRoadTest;
+using felt::test::buttonIn;
+using felt::test::joinIn;
 using felt::test::DevAccount;
 using felt::test::DevGameServer;
 using felt::test::DevPacing;
@@ -69,135 +72,63 @@ using felt::test::ServerListServer;
 
 namespace {
 
-class DevServerRoad : public ::testing::Test {
+class DevServerRoad : public AppRoadTest {
 protected:
     void SetUp() override
     {
-        LocalPlayer::reset();
-        ServerConnectionManager::reset();
-        GameServerNetwork::reset();
-        TableControllerFactory::clear();
-        LobbyFactory::clearAll();
-        GPSManager::resetForTesting();
-        LanguageScreen::IS_SET = false;
+        AppRoadTest::SetUp();
         SoundManager::isPlaySound = false;
-        FrameClock::instance()->setManual(true);
-        FrameClock::instance()->reset();
-        GPSManager::setBackend(&location);
-        GPSManager::setNow([] { return 1.7e12 + FrameClock::instance()->time() * 1000; });
-        CustomBootstrap::connectLifecycle();
         wireCore(); // the lobby and table hooks, as the bootstrap sets them
         game.setQuiet(!qEnvironmentVariableIsSet("FELT_DEV_TRACE"));
         game.setTrace(qEnvironmentVariableIsSet("FELT_DEV_TRACE"));
         ASSERT_TRUE(game.listen());
-        ASSERT_TRUE(list.listen());
-        qputenv("FELT_SERVER_LIST_URL", list.listUrl().toUtf8());
-        list.setJson(ServerListServer::networkJson(true, { { 1, "Dev 1", "127.0.0.1", int(game.port()), "RUNNING" } }));
-        root = scene.make(QStringLiteral("VeskBriselView { width: 360; height: 640 }"));
-        ASSERT_TRUE(root);
-        settle();
+        listOneServer(1, "Dev 1", game.port());
+        showRoot();
     }
-    void TearDown() override
+    // Frames of 1/60 s once logged in, so the table's animations run while the
+    // network is waited for, and a fresh location now and then so the fix never ages out.
+    void waitTurn() override
     {
-        PopupManager::instance()->removeAllPopUps();
-        if (ScreenManager::instance())
-            ScreenManager::destroyInstance();
-        delete root;
-        ServerConnectionManager::reset();
-        TableControllerFactory::clear();
-        LobbyFactory::clearAll();
-        GPSManager::resetForTesting();
-        BackgroundCleanupManager::instance().resetForTesting();
-        AppLifecycle::instance()->setDesktop(true);
-        FrameClock::instance()->reset();
-        LocalPlayer::reset();
-        SoundManager::isPlaySound = true;
-    }
-    void settle(int turns = 3)
-    {
-        for (int i = 0; i < turns; ++i)
-            scene.settle();
-    }
-    void advance(double seconds)
-    {
-        for (double t = 0; t < seconds; t += 0.1) {
-            FrameClock::instance()->advance(0.1);
-            QCoreApplication::processEvents();
+        FrameClock::instance()->advance(m_frames ? 1.0 / 60 : 0);
+        if (m_frames && FrameClock::instance()->time() - m_lastFix > 10) {
+            m_lastFix = FrameClock::instance()->time();
+            location.sendFix(48.85, 2.35);
         }
-        settle();
-    }
-    // Real time for the network; frames of 1/60 s so the table's animations run
-    // meanwhile, and a fresh location now and then so the fix never ages out.
-    bool waitFor(const std::function<bool()>& cond, int ms = 20000)
-    {
-        QElapsedTimer t;
-        t.start();
-        while (!cond() && t.elapsed() < ms) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            FrameClock::instance()->advance(m_frames ? 1.0 / 60 : 0);
-            if (m_frames && FrameClock::instance()->time() - m_lastFix > 10) {
-                m_lastFix = FrameClock::instance()->time();
-                location.sendFix(48.85, 2.35);
-            }
-            scene.settle();
-        }
-        return cond();
+        scene.settle();
     }
     bool m_frames = false;
     double m_lastFix = 0;
-    QString tag() const { return ScreenManager::instance()->currentTag(); }
-    QQuickItem* find(const char* name) const
-    {
-        QQuickItem* s = ScreenManager::instance()->currentScreen();
-        return s ? s->findChild<QQuickItem*>(QString::fromLatin1(name)) : nullptr;
-    }
-    static QQuickItem* button(QQuickItem* root, const QString& text)
-    {
-        if (!root)
-            return nullptr;
-        for (QQuickItem* c : root->childItems()) {
-            if (c->isVisible() && c->property("text").toString() == text && c->metaObject()->indexOfSignal("clicked()") >= 0)
-                return c;
-            if (QQuickItem* f = button(c, text))
-                return f;
-        }
-        return nullptr;
-    }
-    static QQuickItem* joinIn(QQuickItem* item, QObject* seat)
-    {
-        if (!item)
-            return nullptr;
-        if (item->property("seat").value<QObject*>() == seat) {
-            for (QQuickItem* child : item->childItems())
-                if (child->isVisible() && child->property("text").toString() == Loc(QStringLiteral("JOIN")))
-                    return child;
-        }
-        for (QQuickItem* child : item->childItems())
-            if (QQuickItem* found = joinIn(child, seat))
-                return found;
-        return nullptr;
-    }
     void startAndLogIn()
     {
-        ASSERT_EQ(tag(), "LanguageScreen");
-        scene.click(find("okButton"));
-        settle();
-        advance(1.5);
-        location.sendFix(48.85, 2.35);
-        settle();
+        passLanguageAndLocation(false);
         ASSERT_TRUE(waitFor([&] { return tag() == "HomeScreen"; }));
         scene.click(find("loginGroup"));
-        QQuickItem* dialog = PopupManager::instance()->topPopUp();
-        ASSERT_TRUE(dialog);
-        dialog->findChild<QQuickItem*>("usernameInput")->setProperty("text", account.user);
-        dialog->findChild<QQuickItem*>("passwordInput")->setProperty("text", account.password);
-        settle();
-        scene.click(dialog->findChild<QQuickItem*>("loginButton"));
+        logInOn(PopupManager::instance()->topPopUp(), account.user, account.password);
         ASSERT_TRUE(waitFor([] { return LocalPlayer::isLoggedIn; }));
         advance(0.2);
         PopupManager::instance()->removeAllPopUps();
         m_frames = true;
         m_lastFix = FrameClock::instance()->time();
+    }
+
+    // Home's private rooms button, and the three rooms of the dev account listed.
+    void openRoomsList(PRsLeaguesScreen*& rooms)
+    {
+        scene.click(find("privateRoomsButton"));
+        ASSERT_TRUE(waitFor([&] { return tag() == "PRsLeaguesScreen"; }));
+        rooms = current<PRsLeaguesScreen>();
+        ASSERT_TRUE(rooms);
+        ASSERT_TRUE(waitFor([&] { return rooms->roomsNum() == 3; }));
+    }
+    // The first of them, the home game the dev account hosts, opened.
+    void openHostedRoom(PRLobbyScreen*& lobby)
+    {
+        PRsLeaguesScreen* rooms = nullptr;
+        ASSERT_NO_FATAL_FAILURE(openRoomsList(rooms));
+        rooms->rowTapped(0);
+        ASSERT_TRUE(waitFor([&] { return tag() == "PRLobbyScreen: 2|1001"; }));
+        lobby = current<PRLobbyScreen>();
+        ASSERT_TRUE(lobby);
     }
 
     static DevAccount makeAccount()
@@ -209,12 +140,8 @@ protected:
         return a;
     }
 
-    felt::test::Scene scene { 360, 640 };
-    ScriptedLocationBackend location;
     DevAccount account = makeAccount();
     DevGameServer game { 1, account, PHPConstants::VERSION, 500, DevPacing { 5, 5, 400, 30 } };
-    ServerListServer list;
-    QQuickItem* root = nullptr;
 };
 
 TEST_F(DevServerRoad, LobbyTableJoinBuyInAndOneHandToTheEnd)
@@ -238,7 +165,7 @@ TEST_F(DevServerRoad, LobbyTableJoinBuyInAndOneHandToTheEnd)
     ASSERT_TRUE(QMetaObject::invokeMethod(lobbyLogic, "ringGameTapped", Q_ARG(int, 0)));
     RingGameTableView* table = nullptr;
     ASSERT_TRUE(waitFor([&] {
-        table = qobject_cast<RingGameTableView*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+        table = current<RingGameTableView>();
         return table && table->tableModel() && table->tableModel()->isTableSyncedYet;
     }));
     const std::shared_ptr<TableModel> model = table->tableModel();
@@ -330,7 +257,7 @@ TEST_F(DevServerRoad, LobbyTableJoinBuyInAndOneHandToTheEnd)
     LobbyEventDispatcher::dispatch_LOBBY_VIEW_RING_GAME_TABLE_AS_OBSERVER(other);
     RingGameTableView* second = nullptr;
     ASSERT_TRUE(waitFor([&] {
-        second = qobject_cast<RingGameTableView*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+        second = current<RingGameTableView>();
         return second && second != table && second->tableModel() && second->tableModel()->isTableSyncedYet;
     }));
     EXPECT_EQ(second->tableModel()->tableID, other->tableID);
@@ -344,7 +271,7 @@ TEST_F(DevServerRoad, LobbyTableJoinBuyInAndOneHandToTheEnd)
     // Leaving stands the hero up and shows the other table.
     table->closeButton();
     ASSERT_TRUE(waitFor([] { return PopupManager::instance()->count() > 0; }));
-    scene.click(button(PopupManager::instance()->topPopUp(), Loc(QStringLiteral("Yes"))));
+    scene.click(buttonIn(PopupManager::instance()->topPopUp(), Loc(QStringLiteral("Yes"))));
     ASSERT_TRUE(waitFor([&] {
         return dev->seatedCount() == seated - 1
             && ScreenManager::logicOf(ScreenManager::instance()->currentScreen()) == second;
@@ -366,7 +293,7 @@ TEST_F(DevServerRoad, FastFoldPoolMovesTheHeroToAFreshTableEachHand)
 
     FastPokerTableView* pool = nullptr;
     ASSERT_TRUE(waitFor([&] {
-        pool = qobject_cast<FastPokerTableView*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+        pool = current<FastPokerTableView>();
         return pool && pool->tableModel() && pool->tableModel()->isTableSyncedYet && pool->tableModel()->heroSeat >= 0;
     }));
     const qint32 firstTable = pool->tableModel()->tableID;
@@ -441,7 +368,7 @@ TEST_F(DevServerRoad, SitAndGoFromRegistrationToTheCompletedLobby)
     LobbyScreen::viewTournament(*row);
     TournamentViewREGISTERING* reg = nullptr;
     ASSERT_TRUE(waitFor([&] {
-        reg = qobject_cast<TournamentViewREGISTERING*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+        reg = current<TournamentViewREGISTERING>();
         return reg && reg->currentStateVesk() == "summaryGroup";
     }));
     ASSERT_TRUE(reg->registerVisible());
@@ -457,7 +384,7 @@ TEST_F(DevServerRoad, SitAndGoFromRegistrationToTheCompletedLobby)
     // Full: the registering lobby hands over to the running one.
     TournamentViewRUNNING* running = nullptr;
     ASSERT_TRUE(waitFor([&] {
-        running = qobject_cast<TournamentViewRUNNING*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+        running = current<TournamentViewRUNNING>();
         return running && running->currentStateVesk() == "summaryGroup";
     }));
     PopupManager::instance()->removeAllPopUps();
@@ -476,7 +403,7 @@ TEST_F(DevServerRoad, SitAndGoFromRegistrationToTheCompletedLobby)
     // The end: the completed lobby with its paid places.
     TournamentViewCOMPLETED* done = nullptr;
     ASSERT_TRUE(waitFor([&] {
-        done = qobject_cast<TournamentViewCOMPLETED*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+        done = current<TournamentViewCOMPLETED>();
         return done && done->currentStateVesk() == "summaryGroup";
     }, 90000));
     ASSERT_EQ(done->placementRows().size(), 2);
@@ -489,19 +416,16 @@ TEST_F(DevServerRoad, SitAndGoFromRegistrationToTheCompletedLobby)
 TEST_F(DevServerRoad, PrivateRoomsHostedRoomAndLeagueInvitation)
 {
     startAndLogIn();
-    scene.click(find("privateRoomsButton"));
-    ASSERT_TRUE(waitFor([&] { return tag() == "PRsLeaguesScreen"; }));
-    auto* rooms = qobject_cast<PRsLeaguesScreen*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
-    ASSERT_TRUE(rooms);
     // The home game, Friday Friends and the league the dev account hosts.
-    ASSERT_TRUE(waitFor([&] { return rooms->roomsNum() == 3; }));
+    PRsLeaguesScreen* rooms = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openRoomsList(rooms));
     EXPECT_EQ(rooms->rows()[0].toMap().value("roomName").toString(), "Dev's Home Game");
     EXPECT_EQ(rooms->invitesUnread(), 1);
     scene.save(QStringLiteral("devserver_8_rooms"));
 
     rooms->rowTapped(0);
     ASSERT_TRUE(waitFor([&] { return tag() == "PRLobbyScreen: 2|1001"; }));
-    auto* lobby = qobject_cast<PRLobbyScreen*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+    auto* lobby = current<PRLobbyScreen>();
     ASSERT_TRUE(lobby);
     EXPECT_TRUE(lobby->isHostRole());
     // The count is the join requests of Lena and Omar.
@@ -509,7 +433,7 @@ TEST_F(DevServerRoad, PrivateRoomsHostedRoomAndLeagueInvitation)
     scene.save(QStringLiteral("devserver_9_room_lobby"));
     // The Host tab's agents come from the dev room, the deleted one too; closing returns to the lobby.
     lobby->runTool(QStringLiteral("agentsButton"));
-    auto* agents = qobject_cast<PRAgentsScreen*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+    auto* agents = current<PRAgentsScreen>();
     ASSERT_TRUE(agents);
     ASSERT_TRUE(waitFor([&] { return agents->agents().size() == 3; }));
     EXPECT_TRUE(agents->agents()[2]->isDeleted);
@@ -520,19 +444,19 @@ TEST_F(DevServerRoad, PrivateRoomsHostedRoomAndLeagueInvitation)
     agents->close();
     ASSERT_TRUE(waitFor([&] { return tag() == "PRLobbyScreen: 2|1001"; }));
     lobby->ringGameTapped(0);
-    ASSERT_TRUE(waitFor([&] { return qobject_cast<RingGameTableView*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen())); }));
+    ASSERT_TRUE(waitFor([&] { return current<RingGameTableView>(); }));
     const QString tableTag = tag();
 
     // The league's invitation, accepted from the rooms list.
     ScreenManager::instance()->open(PRViewInvites::screenConfig());
-    auto* invites = qobject_cast<PRViewInvites*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+    auto* invites = current<PRViewInvites>();
     ASSERT_TRUE(invites);
     ASSERT_TRUE(waitFor([&] { return invites->count() == 1; }));
     invites->rowTapped(0);
     settle();
     invites->joinRoomButton_triggeredHandler();
     settle();
-    QQuickItem* yes = button(PopupManager::instance()->topPopUp(), Loc(QStringLiteral("Yes")));
+    QQuickItem* yes = buttonIn(PopupManager::instance()->topPopUp(), Loc(QStringLiteral("Yes")));
     ASSERT_TRUE(yes);
     scene.click(yes);
     ASSERT_TRUE(waitFor([&] { return tag() == "LeagueLobbyScreen: 3|1003"; }));
@@ -545,14 +469,11 @@ TEST_F(DevServerRoad, PrivateRoomsHostedRoomAndLeagueInvitation)
 TEST_F(DevServerRoad, HostedLeagueStandingPointsPotAndTournamentPoints)
 {
     startAndLogIn();
-    scene.click(find("privateRoomsButton"));
-    ASSERT_TRUE(waitFor([&] { return tag() == "PRsLeaguesScreen"; }));
-    auto* rooms = qobject_cast<PRsLeaguesScreen*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
-    ASSERT_TRUE(rooms);
-    ASSERT_TRUE(waitFor([&] { return rooms->roomsNum() == 3; }));
+    PRsLeaguesScreen* rooms = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openRoomsList(rooms));
     rooms->rowTapped(2);
     ASSERT_TRUE(waitFor([&] { return tag() == "LeagueLobbyScreen: 3|1004"; }));
-    auto* lobby = qobject_cast<PRLobbyScreen*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+    auto* lobby = current<PRLobbyScreen>();
     ASSERT_TRUE(lobby && lobby->isHostRole());
     ASSERT_TRUE(waitFor([&] { return lobby->sngsNum() == 2; }));
     const auto shown = [] { return ScreenManager::logicOf(ScreenManager::instance()->currentScreen()); };
@@ -593,19 +514,13 @@ TEST_F(DevServerRoad, HostedLeagueStandingPointsPotAndTournamentPoints)
 TEST_F(DevServerRoad, HostSettlesACashoutAndApprovesAJoinRequest)
 {
     startAndLogIn();
-    scene.click(find("privateRoomsButton"));
-    ASSERT_TRUE(waitFor([&] { return tag() == "PRsLeaguesScreen"; }));
-    auto* rooms = qobject_cast<PRsLeaguesScreen*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
-    ASSERT_TRUE(rooms && waitFor([&] { return rooms->roomsNum() == 3; }));
-    rooms->rowTapped(0);
-    ASSERT_TRUE(waitFor([&] { return tag() == "PRLobbyScreen: 2|1001"; }));
-    auto* lobby = qobject_cast<PRLobbyScreen*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
-    ASSERT_TRUE(lobby);
+    PRLobbyScreen* lobby = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openHostedRoom(lobby));
 
     // Jonas's pending request, approved from its page.
     lobby->runTool(QStringLiteral("cashOutRequestsButton"));
     ASSERT_TRUE(waitFor([&] { return tag() == "PRCashoutHistoryHost roomTypeID: 2 roomID: 1001"; }));
-    auto* cashouts = qobject_cast<PRCashoutHistoryHost*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+    auto* cashouts = current<PRCashoutHistoryHost>();
     ASSERT_TRUE(cashouts && waitFor([&] { return cashouts->currentStateVesk() == "state1" && cashouts->count() == 4; }));
     const auto rowOf = [&](const QString& nickname) {
         for (int i = 0; i < cashouts->count(); ++i)
@@ -626,11 +541,11 @@ TEST_F(DevServerRoad, HostSettlesACashoutAndApprovesAJoinRequest)
     cashouts->close();
     ASSERT_TRUE(waitFor([&] { return tag() == "PRLobbyScreen: 2|1001"; }));
     lobby->runTool(QStringLiteral("invitesFromSearchButton"));
-    auto* requests = qobject_cast<HostInvitesFromSearchView*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+    auto* requests = current<HostInvitesFromSearchView>();
     ASSERT_TRUE(requests && waitFor([&] { return requests->currentStateVesk() == "loaded" && requests->count() == 2; }));
     requests->HostInviteFromSearch_LYTA__Accept(0);
     settle();
-    QQuickItem* yes = button(PopupManager::instance()->topPopUp(), Loc(QStringLiteral("Yes")));
+    QQuickItem* yes = buttonIn(PopupManager::instance()->topPopUp(), Loc(QStringLiteral("Yes")));
     ASSERT_TRUE(yes);
     scene.click(yes);
     ASSERT_TRUE(waitFor([&] { return requests->currentStateVesk() == "loaded" && requests->count() == 1; }));
@@ -644,20 +559,13 @@ TEST_F(DevServerRoad, HostSettlesACashoutAndApprovesAJoinRequest)
 TEST_F(DevServerRoad, HostAddsSitAndGoAndTournamentThatTheLobbyLists)
 {
     startAndLogIn();
-    scene.click(find("privateRoomsButton"));
-    ASSERT_TRUE(waitFor([&] { return tag() == "PRsLeaguesScreen"; }));
-    auto* rooms = qobject_cast<PRsLeaguesScreen*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
-    ASSERT_TRUE(rooms);
-    ASSERT_TRUE(waitFor([&] { return rooms->roomsNum() == 3; }));
-    rooms->rowTapped(0);
-    ASSERT_TRUE(waitFor([&] { return tag() == "PRLobbyScreen: 2|1001"; }));
-    auto* lobby = qobject_cast<PRLobbyScreen*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
-    ASSERT_TRUE(lobby);
+    PRLobbyScreen* lobby = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openHostedRoom(lobby));
     ASSERT_TRUE(waitFor([&] { return lobby->sngsNum() == 1; }));
 
     lobby->runTool("host_addSNG");
     ASSERT_TRUE(waitFor([&] { return tag() == "PRAddSNG 2 1001"; }));
-    auto* sng = qobject_cast<PRAddSNG*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+    auto* sng = current<PRAddSNG>();
     ASSERT_TRUE(sng);
     ASSERT_TRUE(waitFor([&] { return sng->currentStateVesk() == "mainState"; }));
     sng->setField("t_nameInput", "Dev Turbo");
@@ -676,7 +584,7 @@ TEST_F(DevServerRoad, HostAddsSitAndGoAndTournamentThatTheLobbyLists)
 
     lobby->runTool("host_addTournament");
     ASSERT_TRUE(waitFor([&] { return tag() == "PRAddMTT 2 1001"; }));
-    auto* mtt = qobject_cast<PRAddMTT*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+    auto* mtt = current<PRAddMTT>();
     ASSERT_TRUE(mtt);
     ASSERT_TRUE(waitFor([&] { return mtt->currentStateVesk() == "mainState"; }));
     mtt->setField("t_nameInput", "Dev Sunday Major");
@@ -698,18 +606,11 @@ TEST_F(DevServerRoad, HostAddsSitAndGoAndTournamentThatTheLobbyLists)
 TEST_F(DevServerRoad, HostReportsAndTheEndedRoom)
 {
     startAndLogIn();
-    scene.click(find("privateRoomsButton"));
-    ASSERT_TRUE(waitFor([&] { return tag() == "PRsLeaguesScreen"; }));
-    auto* rooms = qobject_cast<PRsLeaguesScreen*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
-    ASSERT_TRUE(rooms);
-    ASSERT_TRUE(waitFor([&] { return rooms->roomsNum() == 3; }));
-    rooms->rowTapped(0);
-    ASSERT_TRUE(waitFor([&] { return tag() == "PRLobbyScreen: 2|1001"; }));
-    auto* lobby = qobject_cast<PRLobbyScreen*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
-    ASSERT_TRUE(lobby);
+    PRLobbyScreen* lobby = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openHostedRoom(lobby));
     lobby->runTool(QStringLiteral("reportsButton"));
     ASSERT_TRUE(waitFor([&] { return tag() == "PRReporting roomTypeID: 2 roomID: 1001"; }));
-    auto* hub = qobject_cast<PRReporting*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+    auto* hub = current<PRReporting>();
     ASSERT_TRUE(hub);
     ASSERT_TRUE(waitFor([&] { return hub->currentStateVesk() == "ringGamesGroup"; }));
     EXPECT_GE(hub->summary()->tourneyStats()->count(), 5);
@@ -717,20 +618,20 @@ TEST_F(DevServerRoad, HostReportsAndTheEndedRoom)
     settle();
     scene.save(QStringLiteral("devserver_11_reports"));
     hub->tourneyStatsList_triggered(2);
-    auto* results = qobject_cast<PRReporting_ViewTourneyResults*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+    auto* results = current<PRReporting_ViewTourneyResults>();
     ASSERT_TRUE(results);
     ASSERT_TRUE(waitFor([&] { return results->currentStateVesk() == "infoGroup"; }));
     EXPECT_GT(results->resultsEntries()->count(), 3);
     results->closeIcon_onClick();
     hub->playersButton_triggeredHandler();
-    auto* members = qobject_cast<PRReporting_PlayersStats*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+    auto* members = current<PRReporting_PlayersStats>();
     ASSERT_TRUE(members);
     ASSERT_TRUE(waitFor([&] { return members->currentStateVesk() == "state1"; }));
     ASSERT_GE(members->rows().count(), 5);
     scene.save(QStringLiteral("devserver_12_members"));
     members->listCmp_triggered(1);
     members->cashierHistoryButton_triggeredHandler();
-    auto* cash = qobject_cast<PRReporting_ViewPlayerCashierHistory*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+    auto* cash = current<PRReporting_ViewPlayerCashierHistory>();
     ASSERT_TRUE(cash);
     ASSERT_TRUE(waitFor([&] { return cash->currentStateVesk() == "state1"; }));
     EXPECT_FALSE(cash->isNoRecords());
@@ -738,12 +639,12 @@ TEST_F(DevServerRoad, HostReportsAndTheEndedRoom)
 
     // The ended room, from the finished list.
     ScreenManager::instance()->open(PRsLeaguesFinishedScreen::screenConfig());
-    auto* finished = qobject_cast<PRsLeaguesFinishedScreen*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+    auto* finished = current<PRsLeaguesFinishedScreen>();
     ASSERT_TRUE(finished);
     ASSERT_TRUE(waitFor([&] { return finished->rows().size() == 1; }));
     finished->rowTapped(0);
     ASSERT_TRUE(waitFor([&] { return tag() == "PRFinishedView roomTypeID: 2 roomID: 1009"; }));
-    auto* view = qobject_cast<PRFinishedView*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+    auto* view = current<PRFinishedView>();
     ASSERT_TRUE(view);
     ASSERT_TRUE(waitFor([&] { return view->currentStateVesk() == "lobbyGroup"; }));
     EXPECT_EQ(view->tabLabels().size(), 5);
@@ -756,18 +657,13 @@ TEST_F(DevServerRoad, HostReportsAndTheEndedRoom)
 TEST_F(DevServerRoad, HostAddsALotteryAndARingGameAndSitsAtTheTable)
 {
     startAndLogIn();
-    scene.click(find("privateRoomsButton"));
-    ASSERT_TRUE(waitFor([&] { return tag() == "PRsLeaguesScreen"; }));
-    auto* rooms = qobject_cast<PRsLeaguesScreen*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
-    ASSERT_TRUE(rooms && waitFor([&] { return rooms->roomsNum() == 3; }));
-    rooms->rowTapped(0);
-    ASSERT_TRUE(waitFor([&] { return tag() == "PRLobbyScreen: 2|1001"; }));
-    auto* lobby = qobject_cast<PRLobbyScreen*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
-    ASSERT_TRUE(lobby && waitFor([&] { return lobby->tablesNum() == 1; }));
+    PRLobbyScreen* lobby = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openHostedRoom(lobby));
+    ASSERT_TRUE(waitFor([&] { return lobby->tablesNum() == 1; }));
 
     lobby->runTool(QStringLiteral("host_addRingGame"));
     ASSERT_TRUE(waitFor([&] { return tag() == "PRAddRingGame 2 1001"; }));
-    auto* form = qobject_cast<PRAddRingGame*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+    auto* form = current<PRAddRingGame>();
     ASSERT_TRUE(form && waitFor([&] { return form->currentStateVesk() == "scrollerCon"; }));
     for (const auto& [name, text] : { std::pair { "tableNameInput", "Dev Night 1/2" }, { "smallBlindInput", "1" }, { "bigBlindInput", "2" } })
         find(name)->setProperty("text", QString::fromLatin1(text));
@@ -802,7 +698,7 @@ TEST_F(DevServerRoad, HostAddsALotteryAndARingGameAndSitsAtTheTable)
     lobby->ringGameTapped(row);
     RingGameTableView* table = nullptr;
     ASSERT_TRUE(waitFor([&] {
-        table = qobject_cast<RingGameTableView*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+        table = current<RingGameTableView>();
         return table && table->tableModel() && table->tableModel()->isTableSyncedYet;
     }));
     const std::shared_ptr<TableModel> model = table->tableModel();

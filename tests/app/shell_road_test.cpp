@@ -1,6 +1,6 @@
 // The start-up road end to end, offscreen with the real QML: language chooser,
 // location gate on a scripted location, connecting over loopback, home, login.
-#include "../view/ViewHarness.h"
+#include "AppRoadFixture.h"
 
 #include "support/ScriptedGameServer.h"
 #include "support/ServerListServer.h"
@@ -36,6 +36,7 @@
 using namespace felt;
 using felt::test::PayloadBuilder;
 using felt::test::ScriptedGameServer;
+using felt::test::AppRoadTest;
 using felt::test::ServerListServer;
 
 namespace {
@@ -46,75 +47,18 @@ QString sha1(const QString& s)
 }
 
 // The whole client on a scene: root view, scripted location, loopback servers.
-class ShellRoad : public ::testing::Test {
+class ShellRoad : public AppRoadTest {
 protected:
     void SetUp() override
     {
-        LocalPlayer::reset();
-        ServerConnectionManager::reset();
-        GameServerNetwork::reset();
-        GPSManager::resetForTesting();
-        LanguageScreen::IS_SET = false;
-        FrameClock::instance()->setManual(true);
-        FrameClock::instance()->reset();
-        GPSManager::setBackend(&location);
-        GPSManager::setNow([] { return 1.7e12 + FrameClock::instance()->time() * 1000; });
-        CustomBootstrap::connectLifecycle();
+        AppRoadTest::SetUp();
         ASSERT_TRUE(game.listen());
-        ASSERT_TRUE(list.listen());
-        qputenv("FELT_SERVER_LIST_URL", list.listUrl().toUtf8());
-        list.setJson(ServerListServer::networkJson(true, { { 7, "Felt 1", "127.0.0.1", int(game.port()), "RUNNING" } }));
+        listOneServer(7, "Felt 1", game.port());
         game.setAutoReply([this](int c, const ScriptedGameServer::Frame& f) {
             if (f.welcome)
                 game.sendPayload(c, PayloadBuilder(1).i32(500 + c).str("s1").str("s2").str(PHPConstants::VERSION).payload());
         });
-        root = scene.make(QStringLiteral("VeskBriselView { width: 360; height: 640 }"));
-        ASSERT_TRUE(root);
-        settle();
-    }
-    void TearDown() override
-    {
-        if (ScreenManager::instance())
-            ScreenManager::destroyInstance();
-        delete root;
-        ServerConnectionManager::reset();
-        GPSManager::resetForTesting();
-        BackgroundCleanupManager::instance().resetForTesting();
-        AppLifecycle::instance()->setDesktop(true);
-        FrameClock::instance()->reset();
-    }
-    void settle(int turns = 3)
-    {
-        for (int i = 0; i < turns; ++i)
-            scene.settle();
-    }
-    void advance(double seconds)
-    {
-        for (double t = 0; t < seconds; t += 0.1) {
-            FrameClock::instance()->advance(0.1);
-            QCoreApplication::processEvents();
-        }
-        settle();
-    }
-    // Waits for the network in real time. The frame clock only runs
-    // zero-length frames meanwhile (deferred calls still run): moving it with
-    // each spin would make its time depend on the machine's load, and a slow
-    // run would age the location fix past its 35 s.
-    bool waitFor(const std::function<bool()>& cond, int ms = 20000)
-    {
-        QElapsedTimer t;
-        t.start();
-        while (!cond() && t.elapsed() < ms) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            FrameClock::instance()->advance(0);
-        }
-        return cond();
-    }
-    QString tag() const { return ScreenManager::instance()->currentTag(); }
-    QQuickItem* find(const char* name) const
-    {
-        QQuickItem* s = ScreenManager::instance()->currentScreen();
-        return s ? s->findChild<QQuickItem*>(QString::fromLatin1(name)) : nullptr;
+        showRoot();
     }
     QString status() const
     {
@@ -123,21 +67,11 @@ protected:
     }
     void passStartToHome()
     {
-        ASSERT_EQ(tag(), "LanguageScreen");
-        scene.click(find("okButton"));
-        settle();
-        ASSERT_EQ(tag(), "GPSPermissionCheckScreen");
-        advance(1.5);
-        location.sendFix(48.85, 2.35);
-        settle();
+        passLanguageAndLocation();
         ASSERT_TRUE(waitFor([&] { return tag() == "HomeScreen"; }));
     }
 
-    felt::test::Scene scene{ 360, 640 };
-    ScriptedLocationBackend location;
     ScriptedGameServer game;
-    ServerListServer list;
-    QQuickItem* root = nullptr;
 };
 
 TEST_F(ShellRoad, StartToHomeThenLoginSendsThePerLoginQueries)

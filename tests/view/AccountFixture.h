@@ -1,7 +1,9 @@
 #pragma once
 
 #include "PrintQString.h"
+#include "RoadHelpers.h"
 #include "ViewHarness.h"
+#include "support/LoopbackClient.h"
 
 #include "constants/Move.h"
 #include "events/ConnectionEventDispatcher.h"
@@ -22,29 +24,6 @@
 
 namespace felt::test {
 
-// Finds a visible item by object name below root.
-inline QQuickItem* findVisible(QQuickItem* root, const QString& name)
-{
-    if (!root || !root->isVisible())
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem* c : root->childItems())
-        if (QQuickItem* f = findVisible(c, name))
-            return f;
-    return nullptr;
-}
-
-inline void collectVisible(QQuickItem* root, const QString& name, QList<QQuickItem*>& out)
-{
-    if (!root || !root->isVisible())
-        return;
-    if (root->objectName() == name)
-        out << root;
-    for (QQuickItem* c : root->childItems())
-        collectVisible(c, name, out);
-}
-
 // A connected game server, the web forms' server, the root container and
 // the real screen manager and pop-up manager.
 class AccountFixture : public ::testing::Test {
@@ -56,12 +35,8 @@ protected:
         ASSERT_TRUE(web.listen());
         qputenv("FELT_PHP_URL", web.phpUrl().toUtf8());
         ASSERT_TRUE(server.listen());
-        connection = new ServerConnection(server.addressKey(), "test", ServerConnection::LOGIN_TYPE_MOBILE_DEV, "1.0");
-        ServerConnectionManager::add(connection);
-        connection->connect();
-        ASSERT_TRUE(server.waitForConnections(1));
-        server.sendPayload(0, PayloadBuilder(Move::s_connected).i32(77).str("s1").str("s2").str("1.0").payload());
-        ASSERT_TRUE(QTest::qWaitFor([this] { return connection->isConnected; }, 5000));
+        connection = connectGreeted(server, 77);
+        ASSERT_TRUE(connection);
         ScreenManager::destroyInstance();
         sm = ScreenManager::create(scene.stage, HomeScreen::screenConfig());
         root.initialize();
@@ -87,10 +62,7 @@ protected:
         LocalPlayer::password = password;
     }
     template <class F>
-    bool waitFor(F f, int ms = 5000)
-    {
-        return QTest::qWaitFor([&] { scene.settle(); return f(); }, ms);
-    }
+    bool waitFor(F&& f, int ms = 5000) { return scene.waitFor(f, ms); }
     // Renders a frame, so pop-ups and screens just made are laid out before a click.
     void render() { (void)scene.grab(); }
     void settleFor(int ms)
@@ -103,28 +75,6 @@ protected:
     {
         scene.settle();
         return sm->currentScreen() ? qobject_cast<Logic*>(ScreenManager::logicOf(sm->currentScreen())) : nullptr;
-    }
-    // The alerts on the pop-up layer, bottom to top, as "title: message".
-    QStringList alerts() const
-    {
-        QStringList out;
-        for (QQuickItem* p : PopupManager::instance()->popUps())
-            if (p->property("buttonLabels").isValid())
-                out << p->property("title").toString() + QStringLiteral(": ") + p->property("message").toString();
-        return out;
-    }
-    int popupsOf(const char* type) const { return int(PopupManager::instance()->popUpsOfType(QString::fromLatin1(type)).size()); }
-    static void press(QQuickItem* alert, int button) { QMetaObject::invokeMethod(alert, "buttonTriggered", Q_ARG(int, button)); }
-    QQuickItem* topAlert() const
-    {
-        QQuickItem* top = PopupManager::instance()->topPopUp();
-        return top && top->property("buttonLabels").isValid() ? top : nullptr;
-    }
-    static WireReader fieldsOf(const ScriptedGameServer::Frame& f)
-    {
-        WireReader r(f.payload);
-        r.readInt();
-        return r;
     }
     void type(QQuickItem* field, const QString& text)
     {

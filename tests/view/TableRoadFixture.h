@@ -4,6 +4,8 @@
 // with a screen manager on the scene and the root's table routing listening:
 // the ground the table-screen tests stand on.
 #include "decode/TableWireFixture.h"
+#include "support/LoopbackClient.h"
+#include "view/RoadHelpers.h"
 #include "view/ViewHarness.h"
 
 #include "controllers/LobbyFactory.h"
@@ -21,6 +23,7 @@
 #include "view/table/RootTableRouting.h"
 #include "view/table/ScreenManagerTableHost.h"
 
+#include <QImage>
 #include <QQuickItem>
 #include <QTest>
 
@@ -72,6 +75,15 @@ inline QByteArray tableSnapshot(qint32 eventNumber, const SnapshotTable& t, cons
     return p.compressedPayload();
 }
 
+// Seats by number and nickname, each with the same money in hundredths.
+inline QList<SnapshotSeat> seatsWith(double money, const QList<std::pair<qint32, const char*>>& seats)
+{
+    QList<SnapshotSeat> out;
+    for (const auto& [seat, nickname] : seats)
+        out.append({ seat, QString::fromLatin1(nickname), money });
+    return out;
+}
+
 class TableRoadTest : public ::testing::Test {
 protected:
     // The player id the server greets with.
@@ -84,13 +96,8 @@ protected:
         LocalPlayer::username = QStringLiteral("alice");
         LocalPlayer::password = QStringLiteral("s3cret");
         ASSERT_TRUE(server.listen());
-        connection = new ServerConnection(server.addressKey(), "test", ServerConnection::LOGIN_TYPE_MOBILE_DEV, "1.0");
-        ServerConnectionManager::add(connection);
-        connection->connect();
-        ASSERT_TRUE(server.waitForConnections(1));
-        server.sendPayload(
-            0, PayloadBuilder(Move::s_connected).i32(greetedPlayerID()).str("s1").str("s2").str("1.0").payload());
-        ASSERT_TRUE(QTest::qWaitFor([this] { return connection->isConnected; }, 5000));
+        connection = connectGreeted(server, greetedPlayerID());
+        ASSERT_TRUE(connection);
         LocalPlayer::isLoggedIn = true;
         // No sound effects: the effect pool outlives the multimedia backend at exit.
         LocalPlayer::sound = false;
@@ -112,7 +119,17 @@ protected:
         SoundManager::isPlaySound = true;
     }
 
-    // Lets the socket deliver, then runs the frame clock for the animations.
+    // How this fixture's screens want their taps, typing and shots; a fixture
+    // sets what differs in its SetUp.
+    struct RoadStyle {
+        bool scrollBeforeTap = true; // a control below the fold is scrolled up first, as a player would
+        bool passOverLists = false; // lists are left to the view that scrolls them
+        double formScrollSeconds = 0; // a form's own scroll to its last failed field ends before a tap or a shot
+        int typeSettleMs = 20;
+        int shotSettleMs = 40;
+    };
+    RoadStyle style;
+
     // A control below the fold of its scrolling parent is scrolled up first, as a
     // player would. Lists may be passed over for the view that scrolls them.
     void scrollIntoView(QQuickItem* item, bool passOverLists = false)
@@ -127,6 +144,7 @@ protected:
             return;
         }
     }
+    // Lets the socket deliver, then runs the frame clock for the animations.
     void settleFor(int ms, double animationSeconds = 0)
     {
         QTest::qWait(ms);
@@ -135,29 +153,99 @@ protected:
             FrameClock::instance()->advance(1.0 / 60);
         scene.settle();
     }
+    // Runs the frame clock in frames of 1/60 s, with no real time passing.
+    void runClock(double seconds)
+    {
+        for (int i = 0; i < int(seconds * 60 + 0.5); ++i)
+            FrameClock::instance()->advance(1.0 / 60);
+        scene.settle();
+    }
     template <class F>
-    bool waitFor(F&& f)
-    {
-        return QTest::qWaitFor(
-            [&] {
-                scene.settle();
-                return f();
-            },
-            5000);
-    }
-    // Searches the visual tree: delegates of a Repeater are not QObject children.
-    static QQuickItem* findIn(QQuickItem* item, const QString& name)
-    {
-        if (!item)
-            return nullptr;
-        if (item->objectName() == name)
-            return item;
-        for (QQuickItem* child : item->childItems())
-            if (QQuickItem* found = findIn(child, name))
-                return found;
-        return nullptr;
-    }
+    bool waitFor(F&& f) { return scene.waitFor(f); }
     QQuickItem* find(const QString& name) const { return findIn(scene.window->contentItem(), name); }
+
+    // Where visibleNamed looks unless told: the whole window.
+    virtual QQuickItem* shownRoot() const { return scene.window->contentItem(); }
+    QQuickItem* visibleNamed(const QString& name, QQuickItem* in = nullptr) const
+    {
+        return visibleIn(in ? in : shownRoot(), name);
+    }
+    template <class Screen>
+    Screen* current() const
+    {
+        return qobject_cast<Screen*>(ScreenManager::logicOf(sm->currentScreen()));
+    }
+    void click(QQuickItem* item)
+    {
+        ASSERT_TRUE(item);
+        scene.click(item);
+        settleFor(30);
+    }
+    // Waits for the shown control, brings it into view and taps it.
+    void tap(const QString& name, QQuickItem* in = nullptr)
+    {
+        QQuickItem* item = nullptr;
+        ASSERT_TRUE(waitFor([&] { return (item = visibleNamed(name, in)) != nullptr; })) << name.toStdString();
+        if (style.formScrollSeconds > 0)
+            settleFor(10, style.formScrollSeconds);
+        if (style.scrollBeforeTap)
+            scrollIntoView(item, style.passOverLists);
+        click(item);
+    }
+    void type(const QString& inputName, const QString& text)
+    {
+        QQuickItem* input = visibleNamed(inputName);
+        ASSERT_TRUE(input) << inputName.toStdString();
+        input->setProperty("text", text);
+        settleFor(style.typeSettleMs);
+    }
+    // Taps the button of that text on the popup on top, once it is there.
+    void answerTopPopup(const QString& buttonText)
+    {
+        QQuickItem* button = nullptr;
+        ASSERT_TRUE(waitFor([&] {
+            return (button = buttonIn(PopupManager::instance()->topPopUp(), buttonText)) != nullptr;
+        })) << buttonText.toStdString();
+        click(button);
+    }
+    void shoot(const QString& name)
+    {
+        settleFor(style.shotSettleMs, style.formScrollSeconds);
+        ASSERT_FALSE(QImage(scene.save(name)).isNull());
+    }
+
+    int count(qint32 id) const { return int(server.messages(id).size()); }
+    // The last frame of a message once n of them have come; empty if they don't.
+    QByteArray last(qint32 id, int n = 1)
+    {
+        if (!waitFor([&] { return count(id) >= n; }))
+            return {};
+        return server.messages(id).last().payload;
+    }
+    // The n-th frame of a message, once it has come.
+    QByteArray sent(qint32 id, int n = 1)
+    {
+        if (!waitFor([&] { return count(id) >= n; }))
+            return {};
+        return server.messages(id).at(n - 1).payload;
+    }
+    // The last frame of a message so far, without waiting.
+    QByteArray lastSoFar(qint32 id) const
+    {
+        const auto m = server.messages(id);
+        return m.isEmpty() ? QByteArray() : m.last().payload;
+    }
+    bool waitCount(qint32 id, int n)
+    {
+        return waitFor([&] { return count(id) >= n; });
+    }
+    int screensWithTag(const QString& tag) const
+    {
+        int n = 0;
+        for (const auto& c : sm->screens())
+            n += c->tag == tag;
+        return n;
+    }
     void send(const PayloadBuilder& p) { server.sendPayload(0, p.payload()); }
 
     // A lobby row of a six-seat ring table on this server, viewed as an observer.

@@ -70,6 +70,18 @@ public:
         QCoreApplication::processEvents();
     }
 
+    // Waits in real time for a condition, settling the scene between looks.
+    template <class F>
+    bool waitFor(F&& f, int ms = 5000)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                settle();
+                return f();
+            },
+            ms);
+    }
+
     QPoint center(QQuickItem* item) const
     {
         return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();

@@ -46,7 +46,7 @@ protected:
         EXPECT_NE(s, nullptr);
         return s;
     }
-    QQuickItem* item(const char* name) { return findVisible(sm->currentScreen(), QString::fromLatin1(name)); }
+    QQuickItem* item(const char* name) { return visibleIn(sm->currentScreen(), QString::fromLatin1(name)); }
     void fill(const RegisterForm& f, bool agree = true)
     {
         type(item("usernameInput"), f.username);
@@ -295,7 +295,7 @@ TEST_F(Registration, PrivacyPolicyGoesToTheBrowserAndClosingItBringsTheFormBack)
     EXPECT_EQ(sink.opened[0].toString(), PHPConstants::PRIVACY_POLICY_URL());
     EXPECT_TRUE(sink.opened[0].toString().endsWith(QLatin1String("/privacypolicy/")));
     scene.save(QStringLiteral("privacy_policy"));
-    scene.click(findVisible(sm->currentScreen(), QStringLiteral("closeIcon")));
+    scene.click(visibleIn(sm->currentScreen(), QStringLiteral("closeIcon")));
     EXPECT_EQ(current<RegisterScreen>(), s);
     EXPECT_EQ(item("usernameInput")->property("text").toString(), "typed1");
 
@@ -332,11 +332,11 @@ TEST_F(AccountFixture, RecoveryDialogsCheckLocallyAndShowTheServiceAnswer)
         web.clearRequests();
         QQuickItem* login = LoginDialog::pop();
         render();
-        scene.click(findVisible(login, QString::fromLatin1(k.link)));
+        scene.click(visibleIn(login, QString::fromLatin1(k.link)));
         ASSERT_EQ(popupsOf(k.type), 1) << PopupManager::instance()->count();
         QQuickItem* dialog = PopupManager::instance()->popUpsOfType(QString::fromLatin1(k.type))[0];
         render();
-        QQuickItem* email = findVisible(dialog, QStringLiteral("emailInput"));
+        QQuickItem* email = visibleIn(dialog, QStringLiteral("emailInput"));
         QQuickItem* ok = dialog->property("okButton").value<QQuickItem*>();
         ASSERT_TRUE(email && ok);
         const struct { const char* text; const char* error; } local[] = {
@@ -353,10 +353,10 @@ TEST_F(AccountFixture, RecoveryDialogsCheckLocallyAndShowTheServiceAnswer)
         web.setFormReply(QString::fromLatin1(k.path), { 200, R"({"isSuccess":false,"userMessage":"<i>Unknown</i> address"})" });
         type(email, QStringLiteral(" a.b@ "));
         scene.click(ok);
-        ASSERT_TRUE(waitFor([&] { return findVisible(dialog, QStringLiteral("errorMessageLabel")) != nullptr; }));
+        ASSERT_TRUE(waitFor([&] { return visibleIn(dialog, QStringLiteral("errorMessageLabel")) != nullptr; }));
         EXPECT_EQ(web.posts(QString::fromLatin1(k.path))[0].formValue(QStringLiteral("email")), " a.b@ ");
-        EXPECT_EQ(findVisible(dialog, QStringLiteral("errorMessageLabel"))->property("text").toString(), "<i>Unknown</i> address");
-        EXPECT_EQ(findVisible(dialog, QStringLiteral("errorMessageLabel"))->property("textFormat").toInt(), int(Qt::PlainText));
+        EXPECT_EQ(visibleIn(dialog, QStringLiteral("errorMessageLabel"))->property("text").toString(), "<i>Unknown</i> address");
+        EXPECT_EQ(visibleIn(dialog, QStringLiteral("errorMessageLabel"))->property("textFormat").toInt(), int(Qt::PlainText));
         scene.save(QStringLiteral("recovery_refused_") + QString::fromLatin1(k.link));
 
         web.setFormReply(QString::fromLatin1(k.path), { 200, R"({"isSuccess":true})" });
@@ -374,7 +374,7 @@ TEST_F(AccountFixture, RecoveryAnswersAfterTheDialogClosedAreSkippedAndFailuresS
     web.setDelayMs(200);
     QQuickItem* dialog = PopupManager::instance()->pop(QStringLiteral("ForgotPasswordDialogView"));
     render();
-    type(findVisible(dialog, QStringLiteral("emailInput")), QStringLiteral("me@example.org"));
+    type(visibleIn(dialog, QStringLiteral("emailInput")), QStringLiteral("me@example.org"));
     scene.click(dialog->property("okButton").value<QQuickItem*>());
     EXPECT_TRUE(dialog->property("isLoading").toBool());
     scene.click(dialog->property("loadingCancel").value<QQuickItem*>()); // the way out while loading
@@ -386,7 +386,7 @@ TEST_F(AccountFixture, RecoveryAnswersAfterTheDialogClosedAreSkippedAndFailuresS
     web.setFormReply(QStringLiteral("/poker/php/forgotPassword/"), { 200, "[]" });
     dialog = PopupManager::instance()->pop(QStringLiteral("ForgotPasswordDialogView"));
     render();
-    type(findVisible(dialog, QStringLiteral("emailInput")), QStringLiteral("me@example.org"));
+    type(visibleIn(dialog, QStringLiteral("emailInput")), QStringLiteral("me@example.org"));
     scene.click(dialog->property("okButton").value<QQuickItem*>());
     ASSERT_TRUE(waitFor([&] { return popupsOf("NetworkErrorDialog") == 1; }));
     EXPECT_TRUE(PopupManager::instance()->isPopUp(dialog));

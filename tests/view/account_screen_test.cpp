@@ -65,7 +65,7 @@ protected:
         LED::dispatch_VIEW_MY_ACCOUNT_VIEW();
         return current<AccountScreen>();
     }
-    QQuickItem* item(const char* name) { return findVisible(sm->currentScreen(), QString::fromLatin1(name)); }
+    QQuickItem* item(const char* name) { return visibleIn(sm->currentScreen(), QString::fromLatin1(name)); }
     AvatarManagementWidget* widget()
     {
         QQuickItem* w = item("avatarManagementWidget");
@@ -242,7 +242,7 @@ TEST_F(Account, AvatarUploadAndDeleteTellTheServersAndReloadTheAccount)
         web.clearRequests();
         web.setFormReply(kAvatarPath, { c.status, c.reply });
         w->cropped(cut);
-        scene.click(findVisible(sm->currentScreen(), QStringLiteral("saveButton")));
+        scene.click(visibleIn(sm->currentScreen(), QStringLiteral("saveButton")));
         EXPECT_EQ(w->currentStateVesk(), "loading");
         EXPECT_FALSE(w->isSaveButton());
         ASSERT_TRUE(waitFor([&] { return w->currentStateVesk() == "loaded" || sent(Move::c_getMyAccount) > 0; }));
@@ -269,7 +269,7 @@ TEST_F(Account, AvatarUploadAndDeleteTellTheServersAndReloadTheAccount)
     server.sendPayload(0, accountReply("Lucky7", "player1", "https://cdn.example.org/77.jpg"));
     ASSERT_TRUE(waitFor([&] { return w->isResetButton() && !w->hasPreview(); }));
     web.clearRequests();
-    scene.click(findVisible(sm->currentScreen(), QStringLiteral("resetButton")));
+    scene.click(visibleIn(sm->currentScreen(), QStringLiteral("resetButton")));
     ASSERT_TRUE(topAlert());
     EXPECT_EQ(alerts(), QStringList({ Loc(QStringLiteral("Avatar")) + ": " + Loc(QStringLiteral("DeleteYourAvatar?")) }));
     press(topAlert(), 1);
@@ -277,7 +277,7 @@ TEST_F(Account, AvatarUploadAndDeleteTellTheServersAndReloadTheAccount)
     EXPECT_TRUE(web.posts(kAvatarPath).isEmpty());
     EXPECT_EQ(w->currentStateVesk(), "loaded");
     web.setFormReply(kAvatarPath, { 200, R"({"success":true})" });
-    scene.click(findVisible(sm->currentScreen(), QStringLiteral("resetButton")));
+    scene.click(visibleIn(sm->currentScreen(), QStringLiteral("resetButton")));
     press(topAlert(), 0);
     ASSERT_TRUE(web.waitForRequests(1));
     const auto del = web.posts(kAvatarPath)[0];
@@ -321,16 +321,16 @@ TEST_F(Account, PasswordChangeChecksInOrderAndKeepsTheNewPassword)
     render();
     QQuickItem* ok = d->property("okButton").value<QQuickItem*>();
     const auto callout = [&](const char* field) {
-        return findVisible(d, QString::fromLatin1(field))->property("textInput").value<QQuickItem*>()->property("errorString").toString();
+        return visibleIn(d, QString::fromLatin1(field))->property("textInput").value<QQuickItem*>()->property("errorString").toString();
     };
     scene.click(ok);
     EXPECT_EQ(callout("oldPasswordInput"), Loc(QStringLiteral("OldPasswordRequired")));
     EXPECT_EQ(callout("newPasswordInput"), "") << "the checks stop at the first failure";
-    type(findVisible(d, "oldPasswordInput"), QStringLiteral("old-pass"));
-    type(findVisible(d, "newPasswordInput"), QStringLiteral("NewPass"));
+    type(visibleIn(d, "oldPasswordInput"), QStringLiteral("old-pass"));
+    type(visibleIn(d, "newPasswordInput"), QStringLiteral("NewPass"));
     scene.click(ok);
     EXPECT_EQ(callout("repeatNewPasswordInput"), Loc(QStringLiteral("RepeatNewPasswordRequired")));
-    type(findVisible(d, "repeatNewPasswordInput"), QStringLiteral("newpass"));
+    type(visibleIn(d, "repeatNewPasswordInput"), QStringLiteral("newpass"));
     scene.click(ok);
     EXPECT_EQ(alerts(), QStringList({ Loc(QStringLiteral("Error")) + ": " + Loc(QStringLiteral("NewPasswordsShouldMatch")) }));
     settleFor(30);
@@ -340,9 +340,9 @@ TEST_F(Account, PasswordChangeChecksInOrderAndKeepsTheNewPassword)
     d = PopupManager::instance()->pop(QStringLiteral("ChangePasswordDialogView"));
     render();
     ok = d->property("okButton").value<QQuickItem*>();
-    type(findVisible(d, "oldPasswordInput"), QStringLiteral("wrong"));
-    type(findVisible(d, "newPasswordInput"), QStringLiteral("New+Pass 1"));
-    type(findVisible(d, "repeatNewPasswordInput"), QStringLiteral("New+Pass 1"));
+    type(visibleIn(d, "oldPasswordInput"), QStringLiteral("wrong"));
+    type(visibleIn(d, "newPasswordInput"), QStringLiteral("New+Pass 1"));
+    type(visibleIn(d, "repeatNewPasswordInput"), QStringLiteral("New+Pass 1"));
     scene.click(ok);
     scene.click(ok); // a double tap sends once
     ASSERT_TRUE(waitFor([&] { return sent(Move::c_account_passwordChange) == 1; }));
@@ -360,7 +360,7 @@ TEST_F(Account, PasswordChangeChecksInOrderAndKeepsTheNewPassword)
     EXPECT_EQ(LocalPlayer::password, "old-pass");
     PopupManager::instance()->removePopUp(topAlert());
 
-    type(findVisible(d, "oldPasswordInput"), QStringLiteral("old-pass"));
+    type(visibleIn(d, "oldPasswordInput"), QStringLiteral("old-pass"));
     scene.click(ok);
     ASSERT_TRUE(waitFor([&] { return sent(Move::c_account_passwordChange) == 2; }));
     server.sendPayload(0, PayloadBuilder(Move::s_account_passwordChange).boolean(true).i32(0).payload());
@@ -377,7 +377,7 @@ TEST_F(Account, SoundSwitchAppliesAtOnceAndIsSavedOnOneLoggedInServer)
     QQuickItem* d = PopupManager::instance()->pop(QStringLiteral("SettingsDialogView"));
     ASSERT_TRUE(d);
     render();
-    QQuickItem* check = findVisible(d, QStringLiteral("soundCheck"));
+    QQuickItem* check = visibleIn(d, QStringLiteral("soundCheck"));
     ASSERT_TRUE(check && check->property("checked").toBool());
     scene.click(check); // logged out: the device only
     EXPECT_FALSE(LocalPlayer::sound);
@@ -398,7 +398,7 @@ TEST_F(Account, SoundSwitchAppliesAtOnceAndIsSavedOnOneLoggedInServer)
     EXPECT_EQ(off.readInt(), 0);
     EXPECT_FALSE(SoundManager::isPlaySound);
     scene.save(QStringLiteral("settings_dialog"));
-    scene.click(findVisible(d, QStringLiteral("okButton")));
+    scene.click(visibleIn(d, QStringLiteral("okButton")));
     EXPECT_EQ(popupsOf("SettingsDialogView"), 0);
     LocalPlayer::sound = true;
     SoundManager::isPlaySound = true;
@@ -422,7 +422,7 @@ TEST_F(Account, TicketsListTheReplyInOrderAndOpenTheTappedTicket)
     const auto texts = [](QQuickItem* row) {
         QStringList out;
         for (const char* n : { "ticketIDLabel", "nameLabel", "exchangeableLabel", "createdLabel", "expiresLabel" })
-            out << findVisible(row, QString::fromLatin1(n))->property("text").toString();
+            out << visibleIn(row, QString::fromLatin1(n))->property("text").toString();
         return out;
     };
     const QString expires = Utils::getLocaleDateString(1767225600000.0);
@@ -453,7 +453,7 @@ TEST_F(Account, TicketsListTheReplyInOrderAndOpenTheTappedTicket)
     ASSERT_TRUE(mine);
     EXPECT_TRUE(mine->tag().contains(QLatin1String("playerTicketID: 95")));
     sm->open(MySatelliteTicketsScreen::screenConfig());
-    scene.click(findVisible(sm->currentScreen(), QStringLiteral("closeIcon")));
+    scene.click(visibleIn(sm->currentScreen(), QStringLiteral("closeIcon")));
     EXPECT_NE(sm->currentTag(), AccountScreen::getTag());
     EXPECT_NE(sm->currentTag(), MySatelliteTicketsScreen::getTag());
 }
@@ -480,17 +480,17 @@ TEST_F(Account, ControlsAndRootEventsOpenTheAccountScreens)
     } roads[] = {
         { "event: my account", [] { LED::dispatch_VIEW_MY_ACCOUNT_VIEW(); }, AccountScreen::getTag(), nullptr },
         { "event: my tickets", [] { LED::dispatch_VIEW_MY_SATELLITE_TICKETS_VIEW(); }, MySatelliteTicketsScreen::getTag(), nullptr },
-        { "drawer: Account", [&] { scene.click(findVisible(drawer, QStringLiteral("AccountGroup"))); }, AccountScreen::getTag(), nullptr },
-        { "drawer: Settings", [&] { scene.click(findVisible(drawer, QStringLiteral("SettingsGroup"))); }, {}, "SettingsDialogView" },
+        { "drawer: Account", [&] { scene.click(visibleIn(drawer, QStringLiteral("AccountGroup"))); }, AccountScreen::getTag(), nullptr },
+        { "drawer: Settings", [&] { scene.click(visibleIn(drawer, QStringLiteral("SettingsGroup"))); }, {}, "SettingsDialogView" },
         { "login dialog: join", [&] {
              QQuickItem* l = LoginDialog::pop();
              render();
-             scene.click(findVisible(l, QStringLiteral("joinLabel")));
+             scene.click(visibleIn(l, QStringLiteral("joinLabel")));
          }, RegisterScreen::getTag(), nullptr },
         { "login dialog: forgot password", [&] {
              QQuickItem* l = LoginDialog::pop();
              render();
-             scene.click(findVisible(l, QStringLiteral("forgotPassword")));
+             scene.click(visibleIn(l, QStringLiteral("forgotPassword")));
          }, {}, "ForgotPasswordDialogView" },
         { "lobby: satellite tickets", [&] {
              sm->open(LobbyScreen::screenConfig());
@@ -499,7 +499,7 @@ TEST_F(Account, ControlsAndRootEventsOpenTheAccountScreens)
              for (int i = 0; lobby && i < 10 && !button; ++i) {
                  lobby->tabBar_changeHandler(i);
                  scene.settle();
-                 button = findVisible(sm->currentScreen(), QStringLiteral("satelliteTicketsButton"));
+                 button = visibleIn(sm->currentScreen(), QStringLiteral("satelliteTicketsButton"));
              }
              ASSERT_TRUE(button);
              scene.click(button);
@@ -549,7 +549,7 @@ TEST_F(Account, PickingAPhotoPreScalesCropsToTheFinalWidthAndNamesTheFile)
     CameraImageSelector::setDefaultSource(&library);
 
     // Cancelling the crop changes nothing.
-    scene.click(findVisible(sm->currentScreen(), QStringLiteral("seatPanel_avatar_Chrome")));
+    scene.click(visibleIn(sm->currentScreen(), QStringLiteral("seatPanel_avatar_Chrome")));
     ASSERT_TRUE(waitFor([&] { return popupsOf("ImageSelectRoundPortionView") == 1; }));
     auto* crop = qobject_cast<ImageSelectRoundPortion*>(PopupManager::instance()->popUpsOfType("ImageSelectRoundPortionView")[0]);
     ASSERT_TRUE(crop);
@@ -560,7 +560,7 @@ TEST_F(Account, PickingAPhotoPreScalesCropsToTheFinalWidthAndNamesTheFile)
     EXPECT_TRUE(w->isDefaultAvatar());
     EXPECT_FALSE(w->isSaveButton());
 
-    scene.click(findVisible(sm->currentScreen(), QStringLiteral("addIcon")));
+    scene.click(visibleIn(sm->currentScreen(), QStringLiteral("addIcon")));
     ASSERT_TRUE(waitFor([&] { return popupsOf("ImageSelectRoundPortionView") == 1; }));
     crop = qobject_cast<ImageSelectRoundPortion*>(PopupManager::instance()->popUpsOfType("ImageSelectRoundPortionView")[0]);
     ASSERT_TRUE(crop);
@@ -572,7 +572,7 @@ TEST_F(Account, PickingAPhotoPreScalesCropsToTheFinalWidthAndNamesTheFile)
 
     // A library error is an alert and nothing else.
     library.bytes = "not a picture";
-    scene.click(findVisible(sm->currentScreen(), QStringLiteral("seatPanel_avatar_Chrome")));
+    scene.click(visibleIn(sm->currentScreen(), QStringLiteral("seatPanel_avatar_Chrome")));
     ASSERT_TRUE(waitFor([&] { return !alerts().isEmpty(); }));
     EXPECT_EQ(alerts(), QStringList({ Loc(QStringLiteral("Error")) + ": " + Loc(QStringLiteral("CameraImageSelector.ERROR_LOADING_IMAGE")) }));
     EXPECT_FALSE(PopupManager::instance()->isModal(topAlert()));
@@ -586,7 +586,7 @@ TEST_F(Account, GuardsOfTheAccountDialogsShowTheirDialogAndSendNothing)
     QQuickItem* d = PopupManager::instance()->pop(QStringLiteral("ChangePasswordDialogView"));
     render();
     for (const char* f : { "oldPasswordInput", "newPasswordInput", "repeatNewPasswordInput" })
-        type(findVisible(d, f), QStringLiteral("same"));
+        type(visibleIn(d, f), QStringLiteral("same"));
     scene.click(d->property("okButton").value<QQuickItem*>());
     EXPECT_EQ(popupsOf("LoginDialogView"), 1);
     EXPECT_FALSE(d->property("isLoading").toBool()) << "the dialog keeps its content";
@@ -598,7 +598,7 @@ TEST_F(Account, GuardsOfTheAccountDialogsShowTheirDialogAndSendNothing)
     d = PopupManager::instance()->pop(QStringLiteral("ChangePasswordDialogView"));
     render();
     for (const char* f : { "oldPasswordInput", "newPasswordInput", "repeatNewPasswordInput" })
-        type(findVisible(d, f), QStringLiteral("same"));
+        type(visibleIn(d, f), QStringLiteral("same"));
     scene.click(d->property("okButton").value<QQuickItem*>());
     EXPECT_EQ(popupsOf("NetworkErrorDialog"), 1);
     settleFor(30);

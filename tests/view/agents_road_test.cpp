@@ -4,7 +4,7 @@
 // a member, the held statistics and assignment screens taking the next agent and
 // member, then searching a host's rooms from home and asking to join one. Each
 // request is checked byte for byte and each screen photographed.
-#include "view/TableRoadFixture.h"
+#include "view/RoomRoadFixture.h"
 #include "view/PrintQString.h"
 #include "support/RoomWire.h"
 
@@ -29,98 +29,18 @@ namespace {
 
 constexpr qint32 ME = 7;
 
-QByteArray expected(qint32 id, std::initializer_list<qint32> ints, const QString* text = nullptr)
-{
-    PayloadBuilder p(id);
-    for (qint32 v : ints)
-        p.i32(v);
-    if (text)
-        p.str(*text);
-    return p.payload();
-}
-
-QQuickItem* findButtonIn(QQuickItem* root, const QString& text)
-{
-    if (!root)
-        return nullptr;
-    for (QQuickItem* c : root->childItems()) {
-        if (c->isVisible() && c->property("text").toString() == text && c->metaObject()->indexOfSignal("clicked()") >= 0)
-            return c;
-        if (QQuickItem* f = findButtonIn(c, text))
-            return f;
-    }
-    return nullptr;
-}
-
 struct Agent {
     qint32 id;
     const char* name;
     bool deleted;
 };
 
-class AgentsRoadTest : public TableRoadTest {
+class AgentsRoadTest : public RoomRoadTest {
 protected:
     void SetUp() override
     {
-        TableRoadTest::SetUp();
-        connection->isLoggedIn = true;
-        bindPrivateRoomOpeners(root);
-        LobbyEventDispatcher::addListener(&root);
-    }
-    void TearDown() override
-    {
-        LobbyEventDispatcher::removeListener(&root);
-        TableRoadTest::TearDown();
-    }
-
-    template <class Screen>
-    Screen* current() const
-    {
-        return qobject_cast<Screen*>(ScreenManager::logicOf(sm->currentScreen()));
-    }
-    int count(qint32 id) const { return int(server.messages(id).size()); }
-    QByteArray last(qint32 id, int n = 1)
-    {
-        if (!waitFor([&] { return count(id) >= n; }))
-            return {};
-        return server.messages(id).last().payload;
-    }
-    static QQuickItem* visibleIn(QQuickItem* item, const QString& name)
-    {
-        if (!item || !item->isVisible())
-            return nullptr;
-        if (item->objectName() == name)
-            return item;
-        for (QQuickItem* child : item->childItems())
-            if (QQuickItem* found = visibleIn(child, name))
-                return found;
-        return nullptr;
-    }
-    QQuickItem* visibleNamed(const QString& name, QQuickItem* in = nullptr) const
-    {
-        return visibleIn(in ? in : scene.window->contentItem(), name);
-    }
-    void tap(const QString& name, QQuickItem* in = nullptr)
-    {
-        QQuickItem* item = nullptr;
-        ASSERT_TRUE(waitFor([&] { return (item = visibleNamed(name, in)) != nullptr; })) << name.toStdString();
-        scrollIntoView(item, true);
-        scene.click(item);
-        settleFor(30);
-    }
-    void answerTopPopup(const QString& buttonText)
-    {
-        QQuickItem* button = nullptr;
-        ASSERT_TRUE(waitFor([&] {
-            return (button = findButtonIn(PopupManager::instance()->topPopUp(), buttonText)) != nullptr;
-        })) << buttonText.toStdString();
-        scene.click(button);
-        settleFor(30);
-    }
-    void shoot(const QString& name)
-    {
-        settleFor(40);
-        ASSERT_FALSE(QImage(scene.save(name)).isNull());
+        RoomRoadTest::SetUp();
+        style.passOverLists = true;
     }
     void sendAgents(qint32 type, qint32 roomID, const QList<Agent>& agents)
     {
@@ -154,8 +74,6 @@ protected:
         QQuickItem* l = row ? row->findChild<QQuickItem*>(QString::fromLatin1(name)) : nullptr;
         return l ? l->property("text").toString() : QStringLiteral("<none>");
     }
-
-    EventListener root;
 };
 
 TEST_F(AgentsRoadTest, HostListsAgentsReadsStatisticsAndAssignsMembersWhileScreensAreHeld)
@@ -206,7 +124,7 @@ TEST_F(AgentsRoadTest, HostListsAgentsReadsStatisticsAndAssignsMembersWhileScree
     dialog->findChild<QQuickItem*>("agentNameInput")->setProperty("text", name);
     shoot(QStringLiteral("agents_add"));
     answerTopPopup(Texts::loc("OK"));
-    EXPECT_EQ(last(Move::c_privateRooms_agents_add), expected(Move::c_privateRooms_agents_add, { ME, 2, 57 }, &name));
+    EXPECT_EQ(last(Move::c_privateRooms_agents_add), expected(Move::c_privateRooms_agents_add, { ME, 2, 57 }, name));
     ASSERT_TRUE(waitFor([] { return PopupManager::instance()->topPopUp() == nullptr; }));
 
     // Delete asks first; No sends nothing, Yes deletes that row's agent.
@@ -357,7 +275,7 @@ TEST_F(AgentsRoadTest, APlayerSearchesAHostsRoomsFromHomeAndAsksToJoin)
     input->setProperty("text", nickname);
     tap(QStringLiteral("findHomeGameButton"));
     EXPECT_EQ(search->currentStateVesk(), "loading");
-    EXPECT_EQ(last(Move::c_privateroom_isSearch_getList), expected(Move::c_privateroom_isSearch_getList, { ME }, &nickname));
+    EXPECT_EQ(last(Move::c_privateroom_isSearch_getList), expected(Move::c_privateroom_isSearch_getList, { ME }, nickname));
     {
         PayloadBuilder p(Move::s_privateroom_isSearch_getList);
         p.str(QStringLiteral("Marta")).i32(2);

@@ -54,19 +54,9 @@ PayloadBuilder& jackpotFields(PayloadBuilder& p, qint32 id, qint32 roomType, qin
 // A six-seat snapshot with two players, no hand running.
 QByteArray snapshot()
 {
-    PayloadBuilder p(Move::s_sync);
-    p.i32(10).i32(RING).i32(-1).i32(TABLE).f64(0).f64(0).i32(-1).i32(-1).i32(-1).i32(-1);
-    p.i32(-1).i32(-1).i32(-1).i32(-1).i32(-1).f64(0).f64(0).f64(0);
-    p.i32(2).i32(-1).i32(0);
-    p.boolean(false).f64(0).i32(-1);
-    const QList<std::pair<qint32, const char*>> seats = { { 1, "bob" }, { 4, "carol" } };
-    for (const auto& [seat, nick] : seats) {
-        p.i32(seat).str(nick).f64(50000).f64(0).i32(0).i32(-2).i32(-2).i32(-2).i32(-2);
-        p.i32(0).i32(0).i32(0);
-        for (int i = 0; i < 8; ++i)
-            p.boolean(i == 0);
-    }
-    return p.compressedPayload();
+    SnapshotTable t;
+    t.tableID = TABLE;
+    return tableSnapshot(10, t, seatsWith(50000, { { 1, "bob" }, { 4, "carol" } }));
 }
 
 struct Award {

@@ -1,6 +1,7 @@
 // The jackpot views: the banner's list rules, the table label's rules, the
 // information screen's texts and cards, the won dialog's tie computation, and
 // the real QML looks driven by jackpot events (screenshots in screenshots/).
+#include "view/RoadHelpers.h"
 #include "view/ViewHarness.h"
 
 #include "Loc.h"
@@ -367,17 +368,6 @@ protected:
         PopupManager::instance()->removeAllPopUps();
         sm->clearEverything();
         ScreenManager::destroyInstance();
-    }
-    static QQuickItem* findIn(QQuickItem* item, const QString& name)
-    {
-        if (!item)
-            return nullptr;
-        if (item->objectName() == name)
-            return item;
-        for (QQuickItem* child : item->childItems())
-            if (QQuickItem* found = findIn(child, name))
-                return found;
-        return nullptr;
     }
     static QString textOf(QQuickItem* root, const QString& name)
     {

@@ -1,5 +1,6 @@
 // The bet panel's states, sizing rules and the frames each control sends,
 // seen by a scripted game server over loopback TCP.
+#include "support/LoopbackClient.h"
 #include "constants/GameConstants.h"
 #include "constants/Move.h"
 #include "controllers/TableController.h"
@@ -69,12 +70,8 @@ protected:
             return nullptr;
         });
         ASSERT_TRUE(server.listen());
-        connection = new ServerConnection(server.addressKey(), "test", ServerConnection::LOGIN_TYPE_MOBILE_DEV, "1.0");
-        ServerConnectionManager::add(connection);
-        connection->connect();
-        ASSERT_TRUE(server.waitForConnections(1));
-        server.sendPayload(0, PayloadBuilder(Move::s_connected).i32(PLAYER).str("s1").str("s2").str("1.0").payload());
-        ASSERT_TRUE(QTest::qWaitFor([this] { return connection->isConnected; }, 5000));
+        connection = connectGreeted(server, PLAYER);
+        ASSERT_TRUE(connection);
         for (int type : {RING_NL, TOURNEY_NL, GameConstants::SIT_N_GO__DEALERS_CHOICE____NLH_PLO,
                  GameConstants::FAST_HOLDEM_NO_LIMIT})
             TableControllerFactory::addController(std::make_shared<TableController>(server.addressKey(), 1, -1, type,

@@ -161,7 +161,7 @@ void FastFoldScreen::playThroughStates(int seats, int heroSeat, int otherSeat, Q
     EXPECT_TRUE(felt.fastPokerHeroSeat()->isVisible());
     EXPECT_FALSE(felt.cc1()->isVisible());
     EXPECT_FALSE(addChips->isVisible());
-    QQuickItem* notice = TableRoadTest::findIn(screen, QStringLiteral("waitingForPlayersRect"));
+    QQuickItem* notice = findIn(screen, QStringLiteral("waitingForPlayersRect"));
     ASSERT_TRUE(notice);
     EXPECT_TRUE(notice->isVisible());
     EXPECT_DOUBLE_EQ(notice->opacity(), 0);

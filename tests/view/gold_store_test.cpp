@@ -41,7 +41,7 @@ protected:
         sm->open(LobbyScreen::screenConfig(true));
         EXPECT_TRUE(waitFor([&] { auto* l = current<LobbyScreen>(); return l && l->currentStateVesk() == "mainGroup"; }));
         render();
-        scene.click(findVisible(sm->currentScreen(), QStringLiteral("getMoreGoldButton")));
+        scene.click(visibleIn(sm->currentScreen(), QStringLiteral("getMoreGoldButton")));
         auto* screen = current<GetMoreGoldAndroid>();
         EXPECT_TRUE(screen);
         if (!screen)
@@ -230,7 +230,7 @@ TEST_F(GoldStore, ADesktopWithoutBillingSaysSoAndCloses)
     sm->open(LobbyScreen::screenConfig(true));
     ASSERT_TRUE(waitFor([&] { auto* l = current<LobbyScreen>(); return l && l->currentStateVesk() == "mainGroup"; }));
     render();
-    scene.click(findVisible(sm->currentScreen(), QStringLiteral("getMoreGoldButton")));
+    scene.click(visibleIn(sm->currentScreen(), QStringLiteral("getMoreGoldButton")));
     ASSERT_TRUE(current<GetMoreGoldAndroid>());
     ASSERT_TRUE(waitFor([&] { return sent(Move::c_monetization_android_loadProducts) == 1; }));
     PayloadBuilder b(Move::s_monetization_android_loadProducts);

@@ -1,5 +1,5 @@
 #include "PrintQString.h"
-#include "ViewHarness.h"
+#include "ScreensFixture.h"
 
 #include "Loc.h"
 #include "constants/Move.h"
@@ -25,63 +25,16 @@ using namespace felt::test;
 
 namespace {
 
-QQuickItem* findItem(QQuickItem* root, const QString& name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name && root->isVisible())
-        return root;
-    for (QQuickItem* c : root->childItems())
-        if (QQuickItem* f = findItem(c, name))
-            return f;
-    return nullptr;
-}
-
-// The fields of a sent frame after its message id.
-WireReader fieldsOf(const ScriptedGameServer::Frame& f)
-{
-    WireReader r(f.payload);
-    r.readInt();
-    return r;
-}
-
 const char* HAND_101 = "Hand #101  No Limit Hold'em  1/2\nSeat 1: Ava (200)\nSeat 3: Ben (180)\n"
                        "*** HOLE CARDS ***\nDealt to Ava [Ah Kd]\nBen raises to 6\nAva calls 6\n"
                        "*** FLOP *** [Ks 7c 2h]\nAva bets 8\nBen folds\nAva wins 20\n<b>not markup</b>";
 
-class HandHistoryScreensTest : public ::testing::Test {
+class HandHistoryScreensTest : public ScreensTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(server.listen());
-        connection = new ServerConnection(server.addressKey(), "test", ServerConnection::LOGIN_TYPE_MOBILE_DEV, "1.0");
-        ServerConnectionManager::add(connection);
-        connection->connect();
-        ASSERT_TRUE(server.waitForConnections(1));
-        server.sendPayload(0, PayloadBuilder(Move::s_connected).i32(77).str("s1").str("s2").str("1.0").payload());
-        ASSERT_TRUE(QTest::qWaitFor([this] { return connection->isConnected; }, 5000));
-        connection->playerID = 77;
-        ScreenManager::destroyInstance();
-        sm = ScreenManager::create(scene.stage, HomeScreen::screenConfig());
-    }
-    void TearDown() override
-    {
-        PopupManager::instance()->removeAllPopUps();
-        if (sm)
-            sm->clearEverything();
-        ScreenManager::destroyInstance();
-        ServerConnectionManager::reset();
-        LocalPlayer::isLoggedIn = false;
-    }
     void logIn()
     {
         LocalPlayer::isLoggedIn = true;
         connection->isLoggedIn = true;
-    }
-    template <class F>
-    bool waitFor(F f)
-    {
-        return QTest::qWaitFor([&] { scene.settle(); return f(); }, 5000);
     }
     template <class Logic>
     Logic* openScreen(const ScreenConfigPtr& config)
@@ -93,15 +46,6 @@ protected:
         scene.settle();
         return qobject_cast<Logic*>(ScreenManager::logicOf(screen));
     }
-    bool waitForCount(qint32 id, int n)
-    {
-        return waitFor([&] { return server.messages(id).size() >= n; });
-    }
-
-    Scene scene { 400, 720 };
-    ScriptedGameServer server;
-    ServerConnection* connection = nullptr;
-    ScreenManager* sm = nullptr;
 };
 
 } // namespace
@@ -117,7 +61,7 @@ TEST_F(HandHistoryScreensTest, HandViewerFetchesStepsAndClosesByItsFirstHand)
     EXPECT_EQ(hand->currentStateVesk(), "loading");
 
     // The first request carries the table's ids, the player and the hand.
-    ASSERT_TRUE(waitForCount(Move::c_handHistory, 1));
+    ASSERT_TRUE(waitCount(Move::c_handHistory, 1));
     {
         WireReader r = fieldsOf(server.messages(Move::c_handHistory)[0]);
         EXPECT_EQ(r.readInt(), 1);
@@ -137,14 +81,14 @@ TEST_F(HandHistoryScreensTest, HandViewerFetchesStepsAndClosesByItsFirstHand)
     ASSERT_TRUE(waitFor([&] { return hand->currentStateVesk() == "state1"; }));
     EXPECT_TRUE(hand->nextButtonVisibility());
     EXPECT_FALSE(hand->previousButtonVisibility());
-    EXPECT_EQ(findItem(screen, "previousButton"), nullptr);
+    EXPECT_EQ(visibleIn(screen, "previousButton"), nullptr);
 
     // Next: the 101st hand, both arrows.
-    QQuickItem* next = findItem(screen, "nextButton");
+    QQuickItem* next = visibleIn(screen, "nextButton");
     ASSERT_NE(next, nullptr);
     scene.click(next);
     EXPECT_EQ(hand->currentStateVesk(), "loading");
-    ASSERT_TRUE(waitForCount(Move::c_handHistory, 2));
+    ASSERT_TRUE(waitCount(Move::c_handHistory, 2));
     {
         WireReader r = fieldsOf(server.messages(Move::c_handHistory)[1]);
         r.readInt(), r.readInt(), r.readInt(), r.readInt();
@@ -153,13 +97,13 @@ TEST_F(HandHistoryScreensTest, HandViewerFetchesStepsAndClosesByItsFirstHand)
     server.sendPayload(0, PayloadBuilder(Move::s_handHistory).i32(1).i32(-1).i32(5).boolean(true).f64(101).f64(102).f64(100).str(QString::fromUtf8(HAND_101)).compressedPayload());
     ASSERT_TRUE(waitFor([&] { return hand->handNumber() == 101; }));
     EXPECT_TRUE(hand->previousButtonVisibility());
-    EXPECT_EQ(findItem(screen, "handNumberLabel")->property("text").toString(), LocArg("HandNumberX", { "101" }));
-    EXPECT_EQ(findItem(screen, "handHistoryTextLabel")->property("text").toString(), QString::fromUtf8(HAND_101));
+    EXPECT_EQ(visibleIn(screen, "handNumberLabel")->property("text").toString(), LocArg("HandNumberX", { "101" }));
+    EXPECT_EQ(visibleIn(screen, "handHistoryTextLabel")->property("text").toString(), QString::fromUtf8(HAND_101));
     scene.save("hand_history_viewer");
 
     // Next again, the hand is not found: the number stays, both arrows go.
-    scene.click(findItem(screen, "nextButton"));
-    ASSERT_TRUE(waitForCount(Move::c_handHistory, 3));
+    scene.click(visibleIn(screen, "nextButton"));
+    ASSERT_TRUE(waitCount(Move::c_handHistory, 3));
     server.sendPayload(0, PayloadBuilder(Move::s_handHistory).i32(1).i32(-1).i32(5).boolean(false).f64(0).f64(0).f64(0).str("").compressedPayload());
     ASSERT_TRUE(waitFor([&] { return hand->currentStateVesk() == "state1"; }));
     EXPECT_EQ(hand->handNumber(), 101);
@@ -197,12 +141,12 @@ TEST_F(HandHistoryScreensTest, PeriodScreenChecksTheRangeListsHandsAndShowsOne)
     QQuickItem* screen = sm->currentScreen();
     EXPECT_EQ(period->tag(), "HandHistoryForPeriod roomTypeID: 1 roomID: -1");
     EXPECT_EQ(period->currentStateVesk(), "state1");
-    EXPECT_EQ(findItem(screen, "titleLabel")->property("text").toString(), Loc("HandHistoryforPeriod") + ": " + Loc("PublicLobby"));
+    EXPECT_EQ(visibleIn(screen, "titleLabel")->property("text").toString(), Loc("HandHistoryforPeriod") + ": " + Loc("PublicLobby"));
     scene.save("hand_history_period_empty_form");
 
-    QQuickItem* startDate = findItem(screen, "startDate");
-    QQuickItem* endDate = findItem(screen, "endDate");
-    QQuickItem* button = findItem(screen, "viewHandsButton");
+    QQuickItem* startDate = visibleIn(screen, "startDate");
+    QQuickItem* endDate = visibleIn(screen, "endDate");
+    QQuickItem* button = visibleIn(screen, "viewHandsButton");
     ASSERT_TRUE(startDate && endDate && button);
     EXPECT_FALSE(button->isEnabled());
 
@@ -225,7 +169,7 @@ TEST_F(HandHistoryScreensTest, PeriodScreenChecksTheRangeListsHandsAndShowsOne)
     scene.settle();
     scene.click(button);
     EXPECT_EQ(period->currentStateVesk(), "loading");
-    ASSERT_TRUE(waitForCount(Move::c_handHistoryForPeriod, 1));
+    ASSERT_TRUE(waitCount(Move::c_handHistoryForPeriod, 1));
     EXPECT_EQ(server.messages(Move::c_handHistoryForPeriod).size(), 1); // the bad range sent nothing
     {
         WireReader r = fieldsOf(server.messages(Move::c_handHistoryForPeriod)[0]);
@@ -265,34 +209,34 @@ TEST_F(HandHistoryScreensTest, PeriodScreenChecksTheRangeListsHandsAndShowsOne)
     scene.save("hand_history_period_list");
 
     // A row shows its hand's text; back keeps the list and its selection.
-    QQuickItem* row1 = findItem(screen, "handRow1");
+    QQuickItem* row1 = visibleIn(screen, "handRow1");
     ASSERT_NE(row1, nullptr);
     scene.click(row1);
     EXPECT_EQ(period->currentStateVesk(), "state2");
     EXPECT_EQ(period->handHistoryText(), "Hand #88131\nBen wins 12");
-    EXPECT_TRUE(findItem(screen, "selectedHandCaption")->property("text").toString().startsWith(LocArg("HandNumberX", { "88131" })));
+    EXPECT_TRUE(visibleIn(screen, "selectedHandCaption")->property("text").toString().startsWith(LocArg("HandNumberX", { "88131" })));
     scene.save("hand_history_period_hand");
-    scene.click(findItem(screen, "backArrow"));
+    scene.click(visibleIn(screen, "backArrow"));
     EXPECT_EQ(period->currentStateVesk(), "state1");
     EXPECT_EQ(period->selectedIndex(), 1);
-    EXPECT_TRUE(findItem(screen, "handRow1")->property("selected").toBool());
-    scene.click(findItem(screen, "handRow2"));
+    EXPECT_TRUE(visibleIn(screen, "handRow1")->property("selected").toBool());
+    scene.click(visibleIn(screen, "handRow2"));
     EXPECT_EQ(period->selectedIndex(), 2);
     EXPECT_EQ(period->handHistoryText(), "Hand #88145 Omaha\nAva wins 90");
-    scene.click(findItem(screen, "backArrow"));
-    EXPECT_FALSE(findItem(screen, "handRow1")->property("selected").toBool());
-    EXPECT_TRUE(findItem(screen, "handRow2")->property("selected").toBool());
+    scene.click(visibleIn(screen, "backArrow"));
+    EXPECT_FALSE(visibleIn(screen, "handRow1")->property("selected").toBool());
+    EXPECT_TRUE(visibleIn(screen, "handRow2")->property("selected").toBool());
     scene.save("hand_history_period_selected");
 
     // An empty period: the caption counts 0 and the callout points at the button.
     scene.click(button);
-    ASSERT_TRUE(waitForCount(Move::c_handHistoryForPeriod, 2));
+    ASSERT_TRUE(waitCount(Move::c_handHistoryForPeriod, 2));
     server.sendPayload(0, PayloadBuilder(Move::s_handHistoryForPeriod).i32(0).i32(1).i32(-1).compressedPayload());
     ASSERT_TRUE(waitFor([&] { return period->currentStateVesk() == "state1"; }));
     EXPECT_EQ(period->loadedString(), Loc("Loaded") + ": 0");
     EXPECT_EQ(period->selectedIndex(), -1);
     EXPECT_TRUE(period->noHandsCalloutVisible());
-    ASSERT_NE(findItem(screen, "noHandsCallout"), nullptr);
+    ASSERT_NE(visibleIn(screen, "noHandsCallout"), nullptr);
     scene.save("hand_history_period_no_hands");
     scene.clickAt(QPoint(200, 600));
     EXPECT_FALSE(period->noHandsCalloutVisible());
@@ -321,7 +265,7 @@ TEST_F(HandHistoryScreensTest, LeaderboardLoadsWithoutLoginShowsRowsAndRefreshes
     ASSERT_NE(board, nullptr);
     QQuickItem* screen = sm->currentScreen();
     EXPECT_EQ(board->currentStateVesk(), "loading");
-    ASSERT_TRUE(waitForCount(Move::c_leaderboard_currentMonth, 1));
+    ASSERT_TRUE(waitCount(Move::c_leaderboard_currentMonth, 1));
     EXPECT_EQ(fieldsOf(server.messages(Move::c_leaderboard_currentMonth)[0]).readInt(), 77);
     EXPECT_TRUE(server.messages(Move::c_leaderboard_lastMonth).isEmpty());
 
@@ -355,18 +299,18 @@ TEST_F(HandHistoryScreensTest, LeaderboardLoadsWithoutLoginShowsRowsAndRefreshes
         EXPECT_EQ(list->data(ix, LeaderboardList::AvatarRole).toString(), QString::fromUtf8(rows[i].shownAvatar)) << i;
     }
     EXPECT_FALSE(board->isNoRecords());
-    EXPECT_EQ(findItem(screen, "noRecords"), nullptr);
+    EXPECT_EQ(visibleIn(screen, "noRecords"), nullptr);
     scene.save("leaderboard_current_month");
 
     // Refresh: a second request, and an empty board shows the notice.
-    scene.click(findItem(screen, "refreshIcon"));
+    scene.click(visibleIn(screen, "refreshIcon"));
     EXPECT_EQ(board->currentStateVesk(), "loading");
-    ASSERT_TRUE(waitForCount(Move::c_leaderboard_currentMonth, 2));
+    ASSERT_TRUE(waitCount(Move::c_leaderboard_currentMonth, 2));
     // Either month's reply fills the board.
     server.sendPayload(0, PayloadBuilder(Move::s_leaderboard_lastMonth).i32(0).compressedPayload());
     ASSERT_TRUE(waitFor([&] { return board->currentStateVesk() == "loadedGroup"; }));
     EXPECT_TRUE(board->isNoRecords());
-    EXPECT_NE(findItem(screen, "noRecords"), nullptr);
+    EXPECT_NE(visibleIn(screen, "noRecords"), nullptr);
     scene.save("leaderboard_no_records");
     board->load();
     EXPECT_FALSE(board->isNoRecords());
@@ -377,7 +321,7 @@ TEST_F(HandHistoryScreensTest, LeaderboardLoadsWithoutLoginShowsRowsAndRefreshes
     auto* last = openScreen<LeaderboardView>(LeaderboardView::screenConfig(false));
     ASSERT_NE(last, nullptr);
     EXPECT_FALSE(last->isCurrentMonth());
-    ASSERT_TRUE(waitForCount(Move::c_leaderboard_lastMonth, 1));
+    ASSERT_TRUE(waitCount(Move::c_leaderboard_lastMonth, 1));
 }
 
 TEST_F(HandHistoryScreensTest, KeptHandViewersOfOneTableBothTakeEachReply)
@@ -387,7 +331,7 @@ TEST_F(HandHistoryScreensTest, KeptHandViewersOfOneTableBothTakeEachReply)
     auto* second = openScreen<HandHistory>(HandHistory::screenConfig(1, -1, 1, -1, 5, 200, ScreenConfigGroupNames::TABLE));
     ASSERT_TRUE(first && second);
     ASSERT_NE(first, second);
-    ASSERT_TRUE(waitForCount(Move::c_handHistory, 2));
+    ASSERT_TRUE(waitCount(Move::c_handHistory, 2));
     // Opening the first hand again shows the kept screen without a new request.
     EXPECT_EQ(openScreen<HandHistory>(HandHistory::screenConfig(1, -1, 1, -1, 5, 100, ScreenConfigGroupNames::TABLE)), first);
     scene.settle();

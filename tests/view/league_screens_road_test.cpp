@@ -5,7 +5,7 @@
 // jackpot report. Each request is checked byte for byte, screens that show one
 // league, member, tournament or jackpot are opened in pairs, and each screen is
 // photographed.
-#include "view/TableRoadFixture.h"
+#include "view/RoomRoadFixture.h"
 #include "view/PrintQString.h"
 #include "support/LeagueWire.h"
 #include "support/RoomWire.h"
@@ -38,72 +38,18 @@ constexpr qint32 ME = 7;
 constexpr qint32 LEAGUE = 17;
 constexpr qint32 OTHER = 18;
 
-QByteArray ints(qint32 id, std::initializer_list<qint32> values)
-{
-    PayloadBuilder p(id);
-    for (qint32 v : values)
-        p.i32(v);
-    return p.payload();
-}
-
 QList<WireStanding> standing()
 {
     return { { 21, QStringLiteral("Marta"), 1, 1480, 1234.5 }, { 22, QStringLiteral("Jonas"), 2, 0, 1000000 },
         { 23, QStringLiteral("Priya <b>P</b>"), 3, -12, 0 } };
 }
 
-class LeagueRoadTest : public TableRoadTest {
+class LeagueRoadTest : public RoomRoadTest {
 protected:
     void SetUp() override
     {
-        TableRoadTest::SetUp();
-        connection->isLoggedIn = true;
-        bindPrivateRoomOpeners(root);
-        LobbyEventDispatcher::addListener(&root);
-    }
-    void TearDown() override
-    {
-        LobbyEventDispatcher::removeListener(&root);
-        TableRoadTest::TearDown();
-    }
-    template <class Screen>
-    Screen* current() const
-    {
-        return qobject_cast<Screen*>(ScreenManager::logicOf(sm->currentScreen()));
-    }
-    int count(qint32 id) const { return int(server.messages(id).size()); }
-    QByteArray last(qint32 id, int n = 1)
-    {
-        if (!waitFor([&] { return count(id) >= n; }))
-            return {};
-        return server.messages(id).last().payload;
-    }
-    static QQuickItem* visibleIn(QQuickItem* item, const QString& name)
-    {
-        if (!item || !item->isVisible())
-            return nullptr;
-        if (item->objectName() == name)
-            return item;
-        for (QQuickItem* child : item->childItems())
-            if (QQuickItem* found = visibleIn(child, name))
-                return found;
-        return nullptr;
-    }
-    QQuickItem* visibleNamed(const QString& name) const { return visibleIn(scene.window->contentItem(), name); }
-    void tap(const QString& name)
-    {
-        QQuickItem* item = nullptr;
-        ASSERT_TRUE(waitFor([&] { return (item = visibleNamed(name)) != nullptr; })) << name.toStdString();
-        scrollIntoView(item, true);
-        scene.click(item);
-        settleFor(30);
-    }
-    void type(const QString& inputName, const QString& text)
-    {
-        QQuickItem* input = visibleNamed(inputName);
-        ASSERT_TRUE(input) << inputName.toStdString();
-        input->setProperty("text", text);
-        settleFor(20);
+        RoomRoadTest::SetUp();
+        style.passOverLists = true;
     }
     // A label of a shown list row, as the screen worked it out.
     static QString cell(const PanelListScreen* screen, int row, int column)
@@ -122,32 +68,19 @@ protected:
             QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, row));
             return item != nullptr;
         }));
-        scene.click(item);
-        settleFor(30);
-    }
-    void shoot(const QString& name)
-    {
-        settleFor(40);
-        ASSERT_FALSE(QImage(scene.save(name)).isNull());
+        click(item);
     }
     // The league lobby of LEAGUE for a role, as the root opens it.
     PRLobbyScreen* openLeagueLobby(qint32 role)
     {
-        WireRoom r;
-        r.roomTypeID = 3;
-        r.roomID = LEAGUE;
-        r.roomName = QStringLiteral("Office League");
-        r.ipPort = server.addressKey();
+        WireRoom r = room(3, LEAGUE, QStringLiteral("Office League"));
         r.leaguePot = 2500;
         r.payouts = { { 1, 50 }, { 2, 30 }, { 3, 20 } };
-        server.sendPayload(0, viewLobbyPayload(r, role, 14, 0));
-        if (!waitFor([&] { return current<PRLobbyScreen>() != nullptr; }))
+        if (!openRoomLobby(r, role, 14, 0))
             return nullptr;
         settleFor(50);
         return current<PRLobbyScreen>();
     }
-
-    EventListener root;
 };
 
 TEST_F(LeagueRoadTest, PointsStandingDetailAndAddingPointsAsHost)
@@ -158,7 +91,7 @@ TEST_F(LeagueRoadTest, PointsStandingDetailAndAddingPointsAsHost)
     ASSERT_TRUE(board);
     EXPECT_EQ(sm->currentTag(), "League_GeneralLeaderboard 17");
     EXPECT_TRUE(board->isHost());
-    EXPECT_EQ(last(Move::c_leagues_getGeneralLeaderboard), ints(Move::c_leagues_getGeneralLeaderboard, { ME, LEAGUE }));
+    EXPECT_EQ(last(Move::c_leagues_getGeneralLeaderboard), expected(Move::c_leagues_getGeneralLeaderboard, { ME, LEAGUE }));
     EXPECT_EQ(board->currentStateVesk(), "loading");
 
     // Another league's standing is not this one's, also while loading.
@@ -284,7 +217,7 @@ TEST_F(LeagueRoadTest, RingGameStandingShowsChipsAndIgnoresTaps)
     tap(QStringLiteral("ringGameRankingsButton"));
     ASSERT_TRUE(current<League_RingGameLeaderboard>());
     EXPECT_EQ(sm->currentTag(), "League_RingGameLeaderboard 17");
-    EXPECT_EQ(last(Move::c_leagues_getRingGameLeaderboard), ints(Move::c_leagues_getRingGameLeaderboard, { ME, LEAGUE }));
+    EXPECT_EQ(last(Move::c_leagues_getRingGameLeaderboard), expected(Move::c_leagues_getRingGameLeaderboard, { ME, LEAGUE }));
     server.sendPayload(0, ringGameLeaderboardPayload(LEAGUE, standing()));
     ASSERT_TRUE(waitFor([&] { return current<League_RingGameLeaderboard>()->currentStateVesk() == "state1"; }));
     EXPECT_EQ(cell(current<League_RingGameLeaderboard>(), 0, 2), "1,234.50");
@@ -308,7 +241,7 @@ TEST_F(LeagueRoadTest, TwoMembersAddedPointsShowOnlyTheirOwn)
     EXPECT_EQ(jonas->tag(), "PRManuallyAddedPointsLeagueView 17 22");
     ASSERT_EQ(count(Move::c_leagues_getLeagueManuallyAddedPoints), 2);
     EXPECT_EQ(server.messages(Move::c_leagues_getLeagueManuallyAddedPoints)[0].payload,
-        ints(Move::c_leagues_getLeagueManuallyAddedPoints, { ME, LEAGUE, 21 }));
+        expected(Move::c_leagues_getLeagueManuallyAddedPoints, { ME, LEAGUE, 21 }));
 
     const double may1 = 1746057600000.0; // 2025-05-01 00:00 UTC
     server.sendPayload(0, manuallyAddedPointsPayload(LEAGUE, { { 21, "Marta", 50, may1, "Bounty week" }, { 21, "Marta", -3, may1 + 86400e3, "" } }));
@@ -338,7 +271,7 @@ TEST_F(LeagueRoadTest, TwoLeaguesPotEditorsCheckAndSendTheirOwnPayout)
     auto* pot = current<LeaguePotScreen>();
     ASSERT_TRUE(pot);
     EXPECT_EQ(sm->currentTag(), "LeaguePotScreen 17");
-    EXPECT_EQ(last(Move::c_privateRoom_leaguePayout_query), ints(Move::c_privateRoom_leaguePayout_query, { ME, 3, LEAGUE }));
+    EXPECT_EQ(last(Move::c_privateRoom_leaguePayout_query), expected(Move::c_privateRoom_leaguePayout_query, { ME, 3, LEAGUE }));
     sm->open(LeaguePotScreen::screenConfig(OTHER));
     settleFor(40);
     auto* other = current<LeaguePotScreen>();
@@ -443,7 +376,7 @@ TEST_F(LeagueRoadTest, TwoLeaguesResultsEachTakeTheirOwn)
     auto* other = current<LeagueResults>();
     ASSERT_TRUE(mine && other && mine != other);
     EXPECT_EQ(mine->tag(), "LeagueResults: roomID: 17");
-    EXPECT_EQ(server.messages(Move::c_leagues_getResults)[0].payload, ints(Move::c_leagues_getResults, { ME, LEAGUE }));
+    EXPECT_EQ(server.messages(Move::c_leagues_getResults)[0].payload, expected(Move::c_leagues_getResults, { ME, LEAGUE }));
     server.sendPayload(0, leagueResultsPayload(OTHER, {}));
     server.sendPayload(0, leagueResultsPayload(LEAGUE,
         { { 1, 21, 1480, 1234.5, "Marta" }, { 2, 22, 900, 300, "Jonas" }, { 11, 23, -12, 0, "Priya" } }));
@@ -485,7 +418,7 @@ TEST_F(LeagueRoadTest, RankedSitAndGoMedalOpensOneScreenPerTournament)
     ASSERT_TRUE(first);
     const qint32 firstID = first->tournamentID();
     EXPECT_EQ(sm->currentTag(), "LeagueTourneyPoints 17 " + QString::number(firstID));
-    EXPECT_EQ(last(Move::c_leagues_getTourneyLeaguePoints), ints(Move::c_leagues_getTourneyLeaguePoints, { ME, LEAGUE, firstID }));
+    EXPECT_EQ(last(Move::c_leagues_getTourneyLeaguePoints), expected(Move::c_leagues_getTourneyLeaguePoints, { ME, LEAGUE, firstID }));
     const qint32 secondID = firstID == 171 ? 172 : 171;
     for (int row = 0; row < 2 && current<LeagueTourneyPoints>() == first; ++row) {
         lobby->medalIcon_clickHandler(row, false);
@@ -526,7 +459,7 @@ TEST_F(LeagueRoadTest, TwoJackpotReportsOfOneRoomKeepToTheirJackpot)
     ASSERT_TRUE(hitReport && quiet && hitReport != quiet);
     EXPECT_EQ(quiet->groupName(), "PRIVATE_ROOMS");
     EXPECT_EQ(server.messages(Move::c_privateRooms_reporting_viewBBJ)[0].payload,
-        ints(Move::c_privateRooms_reporting_viewBBJ, { ME, 2, 41, 5 }));
+        expected(Move::c_privateRooms_reporting_viewBBJ, { ME, 2, 41, 5 }));
 
     WireJackpotResult won;
     won.bbjID = 5;

@@ -1,3 +1,5 @@
+#include "support/LoopbackClient.h"
+#include "RoadHelpers.h"
 #include "ViewHarness.h"
 
 #include "constants/Move.h"
@@ -69,18 +71,6 @@ struct RootStandIn : EventListener {
     ~RootStandIn() override { LobbyEventDispatcher::removeListener(this); }
 };
 
-QQuickItem* findItem(QQuickItem* root, const QString& name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name && root->isVisible())
-        return root;
-    for (QQuickItem* c : root->childItems())
-        if (QQuickItem* f = findItem(c, name))
-            return f;
-    return nullptr;
-}
-
 QQuickItem* rowOf(QQuickItem* group, int index)
 {
     auto* list = group->property("list").value<QQuickItem*>();
@@ -103,13 +93,8 @@ protected:
         LobbyFactory::installNetworkHooks();
         for (int i = 0; i < 2; ++i) {
             ASSERT_TRUE(servers[i].listen());
-            connections[i] = new ServerConnection(servers[i].addressKey(), "test", ServerConnection::LOGIN_TYPE_MOBILE_DEV, "1.0");
-            ServerConnectionManager::add(connections[i]);
-            connections[i]->connect();
-            ASSERT_TRUE(servers[i].waitForConnections(1));
-            servers[i].sendPayload(0, PayloadBuilder(Move::s_connected).i32(40 + i).str("s1").str("s2").str("1.0").payload());
-            ServerConnection* c = connections[i];
-            ASSERT_TRUE(QTest::qWaitFor([c] { return c->isConnected; }, 5000));
+            connections[i] = connectGreeted(servers[i], 40 + i);
+            ASSERT_TRUE(connections[i]);
         }
         LobbyFactory::createNewLobby(1, -1);
         LobbyTournamentFactory::setTournamentIconKeys({});
@@ -133,10 +118,7 @@ protected:
         scene.settle();
     }
     template <class F>
-    bool waitFor(F f)
-    {
-        return QTest::qWaitFor([&] { scene.settle(); return f(); }, 5000);
-    }
+    bool waitFor(F&& f) { return scene.waitFor(f); }
     void longPress(QQuickItem* item)
     {
         const QPoint p = scene.center(item);
@@ -248,7 +230,7 @@ TEST_F(LobbyScreenTest, FillsFromTwoServersSwitchesTabsAndOpensDetailsAndTables)
     const QStringList tabs = { "Fast", "SNGs", "MTTs", "Lottery", "More..." };
     const QStringList groups = { "fastPokerGamesGroup", "sngsGroup", "mttsGroup", "slotLottoGamesGroup", "moreMiscGroup" };
     for (int i = 0; i < tabs.size(); ++i) {
-        QQuickItem* tab = findItem(screen, "tab_" + tabs[i]);
+        QQuickItem* tab = visibleIn(screen, "tab_" + tabs[i]);
         ASSERT_NE(tab, nullptr) << tabs[i].toStdString();
         scene.click(tab);
         EXPECT_EQ(logic->currentStateVesk(), groups[i]);
@@ -257,8 +239,8 @@ TEST_F(LobbyScreenTest, FillsFromTwoServersSwitchesTabsAndOpensDetailsAndTables)
     }
 
     // MTT rows: the start within the hour shows the clock and the minutes.
-    scene.click(findItem(screen, "tab_MTTs"));
-    QQuickItem* mtts = findItem(screen, "mttsGroup");
+    scene.click(visibleIn(screen, "tab_MTTs"));
+    QQuickItem* mtts = visibleIn(screen, "mttsGroup");
     ASSERT_NE(mtts, nullptr);
     QQuickItem* firstMtt = rowOf(mtts, 0);
     ASSERT_NE(firstMtt, nullptr);
@@ -289,8 +271,8 @@ TEST_F(LobbyScreenTest, FillsFromTwoServersSwitchesTabsAndOpensDetailsAndTables)
     EXPECT_EQ(PopupManager::instance()->count(), 0);
 
     // Sit-and-go detail: the entrant list from the server, then an enrolment push.
-    scene.click(findItem(screen, "tab_SNGs"));
-    QQuickItem* sngs = findItem(screen, "sngsGroup");
+    scene.click(visibleIn(screen, "tab_SNGs"));
+    QQuickItem* sngs = visibleIn(screen, "sngsGroup");
     longPress(rowOf(sngs, 0));
     QQuickItem* sngDialog = PopupManager::instance()->topPopUp();
     ASSERT_NE(sngDialog, nullptr);
@@ -313,8 +295,8 @@ TEST_F(LobbyScreenTest, FillsFromTwoServersSwitchesTabsAndOpensDetailsAndTables)
     EXPECT_EQ(PopupManager::instance()->count(), 0);
 
     // Ring tab: long press opens the table detail; a tap opens the table as observer.
-    scene.click(findItem(screen, "tab_Tables"));
-    QQuickItem* ring = findItem(screen, "ringGamesGroup");
+    scene.click(visibleIn(screen, "tab_Tables"));
+    QQuickItem* ring = visibleIn(screen, "ringGamesGroup");
     ASSERT_NE(ring, nullptr);
     QQuickItem* third = rowOf(ring, 2);
     ASSERT_NE(third, nullptr);

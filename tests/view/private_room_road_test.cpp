@@ -3,7 +3,7 @@
 // creating a room, entering it, its lobby with a ring table that opens, inviting
 // by code, accepting a received invitation and closing the room; each request
 // checked byte for byte, each screen photographed.
-#include "view/TableRoadFixture.h"
+#include "view/RoomRoadFixture.h"
 #include "view/PrintQString.h"
 #include "support/RoomWire.h"
 
@@ -34,112 +34,19 @@ namespace {
 
 constexpr qint32 ME = 7;
 
-// The payload the client must have sent: the message id and the fields as the server reads them.
-QByteArray expected(qint32 id, std::initializer_list<qint32> ints) 
-{
-    PayloadBuilder p(id);
-    for (qint32 v : ints)
-        p.i32(v);
-    return p.payload();
-}
-
-QQuickItem* findButtonIn(QQuickItem* root, const QString& text)
-{
-    if (!root)
-        return nullptr;
-    for (QQuickItem* c : root->childItems()) {
-        if (c->isVisible() && c->property("text").toString() == text && c->metaObject()->indexOfSignal("clicked()") >= 0)
-            return c;
-        if (QQuickItem* f = findButtonIn(c, text))
-            return f;
-    }
-    return nullptr;
-}
-
-class PrivateRoomRoadTest : public TableRoadTest {
+class PrivateRoomRoadTest : public RoomRoadTest {
 protected:
     void SetUp() override
     {
-        TableRoadTest::SetUp();
-        connection->isLoggedIn = true;
-        bindPrivateRoomOpeners(root);
-        LobbyEventDispatcher::addListener(&root);
+        RoomRoadTest::SetUp();
         PRViewInvites::setClipboardWriter([this](const QString& t) { clipboard = t; });
     }
     void TearDown() override
     {
         PRViewInvites::setClipboardWriter({});
-        LobbyEventDispatcher::removeListener(&root);
-        TableRoadTest::TearDown();
+        RoomRoadTest::TearDown();
     }
 
-    WireRoom room(qint32 type, qint32 id, const QString& name) const
-    {
-        WireRoom r;
-        r.roomTypeID = type;
-        r.roomID = id;
-        r.roomName = name;
-        r.ipPort = server.addressKey();
-        return r;
-    }
-    template <class Screen>
-    Screen* current() const
-    {
-        return qobject_cast<Screen*>(ScreenManager::logicOf(sm->currentScreen()));
-    }
-    int count(qint32 id) const { return int(server.messages(id).size()); }
-    // The last frame of a message, once it has come.
-    QByteArray last(qint32 id, int n = 1)
-    {
-        if (!waitFor([&] { return count(id) >= n; }))
-            return {};
-        return server.messages(id).last().payload;
-    }
-    // The shown item of that name; a hidden screen may hold one too.
-    static QQuickItem* visibleIn(QQuickItem* item, const QString& name)
-    {
-        if (!item || !item->isVisible())
-            return nullptr;
-        if (item->objectName() == name)
-            return item;
-        for (QQuickItem* child : item->childItems())
-            if (QQuickItem* found = visibleIn(child, name))
-                return found;
-        return nullptr;
-    }
-    QQuickItem* visibleNamed(const QString& name) const { return visibleIn(scene.window->contentItem(), name); }
-    void tap(const QString& name)
-    {
-        QQuickItem* item = nullptr;
-        ASSERT_TRUE(waitFor([&] { return (item = visibleNamed(name)) != nullptr; })) << name.toStdString();
-        scrollIntoView(item);
-        scene.click(item);
-        settleFor(30);
-    }
-    void answerTopPopup(const QString& buttonText)
-    {
-        QQuickItem* button = nullptr;
-        ASSERT_TRUE(waitFor([&] {
-            return (button = findButtonIn(PopupManager::instance()->topPopUp(), buttonText)) != nullptr;
-        })) << buttonText.toStdString();
-        scene.click(button);
-        settleFor(30);
-    }
-    void type(const QString& inputName, const QString& text)
-    {
-        QQuickItem* input = visibleNamed(inputName);
-        ASSERT_TRUE(input) << inputName.toStdString();
-        input->setProperty("text", text);
-        settleFor(20);
-    }
-    void shoot(const QString& name)
-    {
-        settleFor(40);
-        const QString path = scene.save(name);
-        ASSERT_FALSE(QImage(path).isNull());
-    }
-
-    EventListener root;
     QString clipboard;
 };
 

@@ -5,7 +5,7 @@
 // own tournament or member. Each request is checked byte for byte, each screen
 // photographed.
 #include "view/privateRoom/agents/PRAgentsStatsScreen.h"
-#include "view/TableRoadFixture.h"
+#include "view/RoomRoadFixture.h"
 #include "view/PrintQString.h"
 
 #include "Loc.h"
@@ -33,89 +33,31 @@ constexpr qint32 ROOM = 57;
 const QString kRed = QStringLiteral("#D50000");
 const QString kGreen = QStringLiteral("#2EB463");
 
-QByteArray expected(qint32 id, std::initializer_list<qint32> ints)
-{
-    PayloadBuilder p(id);
-    for (qint32 v : ints)
-        p.i32(v);
-    return p.payload();
-}
-
-class ReportRoadTest : public TableRoadTest {
+class ReportRoadTest : public RoomRoadTest {
 protected:
     void SetUp() override
     {
-        TableRoadTest::SetUp();
-        connection->isLoggedIn = true;
-        bindPrivateRoomOpeners(root);
-        LobbyEventDispatcher::addListener(&root);
-    }
-    void TearDown() override
-    {
-        LobbyEventDispatcher::removeListener(&root);
-        TableRoadTest::TearDown();
-    }
-    template <class Screen>
-    Screen* current() const
-    {
-        return qobject_cast<Screen*>(ScreenManager::logicOf(sm->currentScreen()));
-    }
-    int count(qint32 id) const { return int(server.messages(id).size()); }
-    QByteArray last(qint32 id, int n = 1)
-    {
-        if (!waitFor([&] { return count(id) >= n; }))
-            return {};
-        return server.messages(id).last().payload;
-    }
-    static QQuickItem* visibleIn(QQuickItem* item, const QString& name)
-    {
-        if (!item || !item->isVisible())
-            return nullptr;
-        if (item->objectName() == name)
-            return item;
-        for (QQuickItem* child : item->childItems())
-            if (QQuickItem* found = visibleIn(child, name))
-                return found;
-        return nullptr;
-    }
-    QQuickItem* visibleNamed(const QString& name) const { return visibleIn(scene.window->contentItem(), name); }
-    void tap(const QString& name)
-    {
-        QQuickItem* item = nullptr;
-        ASSERT_TRUE(waitFor([&] { return (item = visibleNamed(name)) != nullptr; })) << name.toStdString();
-        scene.click(item);
-        settleFor(30);
+        RoomRoadTest::SetUp();
+        // The report screens are tapped where they stand.
+        style.scrollBeforeTap = false;
     }
     // The shown rows of a list, top first.
     QList<QQuickItem*> rowsOf(const QString& listName)
     {
         QQuickItem* list = visibleNamed(listName);
-        QQuickItem* view = list ? findIn(list, QStringLiteral("listCmp")) : nullptr;
-        if (!view)
-            return {};
-        QList<QQuickItem*> rows = view->property("contentItem").value<QQuickItem*>()->childItems();
-        rows.erase(std::remove_if(rows.begin(), rows.end(), [](QQuickItem* r) { return !r->isVisible(); }), rows.end());
-        std::sort(rows.begin(), rows.end(), [](QQuickItem* a, QQuickItem* b) { return a->y() < b->y(); });
-        return rows;
+        return shownRows(list ? findIn(list, QStringLiteral("listCmp")) : nullptr);
     }
     void tapRow(const QString& listName, int index)
     {
         QList<QQuickItem*> rows;
         ASSERT_TRUE(waitFor([&] { return (rows = rowsOf(listName)).size() > index; })) << listName.toStdString();
-        scene.click(rows[index]);
-        settleFor(30);
-    }
-    void shoot(const QString& name)
-    {
-        settleFor(40);
-        ASSERT_FALSE(QImage(scene.save(name)).isNull());
+        click(rows[index]);
     }
     template <class Screen>
     bool waitState(Screen* s, const QString& state)
     {
         return waitFor([&] { return s && s->currentStateVesk() == state; });
     }
-    EventListener root;
 };
 
 WireSummary hubSummary()

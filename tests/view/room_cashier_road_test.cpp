@@ -3,7 +3,7 @@
 // asks for a cash-out and follows it, the host settles requests (one approved, one
 // refused), answers join requests, keeps host-paid gold accounts and finds a member
 // by nickname; every request checked byte for byte, every screen photographed.
-#include "view/TableRoadFixture.h"
+#include "view/RoomRoadFixture.h"
 #include "view/PrintQString.h"
 #include "support/RoomCashierWire.h"
 #include "support/RoomWire.h"
@@ -34,113 +34,16 @@ constexpr qint32 HOSTED = 57; // the room the player hosts
 constexpr qint32 JOINED = 41; // a room he plays in
 const double T0 = 1.7e12;
 
-QQuickItem* buttonIn(QQuickItem* root, const QString& text)
-{
-    if (!root)
-        return nullptr;
-    for (QQuickItem* c : root->childItems()) {
-        if (c->isVisible() && c->property("text").toString() == text && c->metaObject()->indexOfSignal("clicked()") >= 0)
-            return c;
-        if (QQuickItem* f = buttonIn(c, text))
-            return f;
-    }
-    return nullptr;
-}
-
-QQuickItem* shownIn(QQuickItem* item, const QString& name)
-{
-    if (!item || !item->isVisible())
-        return nullptr;
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem* child : item->childItems())
-        if (QQuickItem* found = shownIn(child, name))
-            return found;
-    return nullptr;
-}
-
-class RoomCashierRoadTest : public TableRoadTest {
+class RoomCashierRoadTest : public RoomRoadTest {
 protected:
-    void SetUp() override
-    {
-        TableRoadTest::SetUp();
-        connection->isLoggedIn = true;
-        bindPrivateRoomOpeners(root);
-        LobbyEventDispatcher::addListener(&root);
-    }
-    void TearDown() override
-    {
-        LobbyEventDispatcher::removeListener(&root);
-        TableRoadTest::TearDown();
-    }
-
     // The room's lobby, opened by the server's lobby reply as the root does.
     PRLobbyScreen* openLobby(qint32 roomID, const QString& name, qint32 role)
     {
-        WireRoom r;
-        r.roomTypeID = GameConstants::ROOM_TYPE____PRIVATE_ROOM;
-        r.roomID = roomID;
-        r.roomName = name;
-        r.ipPort = server.addressKey();
-        server.sendPayload(0, viewLobbyPayload(r, role, 4, 800));
-        PRLobbyScreen* lobby = nullptr;
-        waitFor([&] {
-            lobby = current<PRLobbyScreen>();
-            return lobby && lobby->roomID() == roomID;
-        });
-        return lobby;
-    }
-    template <class Screen>
-    Screen* current() const
-    {
-        return qobject_cast<Screen*>(ScreenManager::logicOf(sm->currentScreen()));
-    }
-    int count(qint32 id) const { return int(server.messages(id).size()); }
-    // The n-th frame of a message, once it has come.
-    QByteArray sent(qint32 id, int n = 1)
-    {
-        if (!waitFor([&] { return count(id) >= n; }))
-            return {};
-        return server.messages(id).at(n - 1).payload;
-    }
-    QQuickItem* shown(const QString& name) const { return shownIn(scene.window->contentItem(), name); }
-    void tap(const QString& name)
-    {
-        QQuickItem* item = nullptr;
-        ASSERT_TRUE(waitFor([&] { return (item = shown(name)) != nullptr; })) << name.toStdString();
-        scrollIntoView(item);
-        scene.click(item);
-        settleFor(30);
-    }
-    void type(const QString& name, const QString& text)
-    {
-        QQuickItem* input = shown(name);
-        ASSERT_TRUE(input) << name.toStdString();
-        input->setProperty("text", text);
-        settleFor(20);
-    }
-    void answerPopup(const QString& buttonText)
-    {
-        QQuickItem* b = nullptr;
-        ASSERT_TRUE(waitFor([&] { return (b = buttonIn(PopupManager::instance()->topPopUp(), buttonText)) != nullptr; }))
-            << buttonText.toStdString();
-        scene.click(b);
-        settleFor(30);
-    }
-    void shoot(const QString& name)
-    {
-        settleFor(40);
-        ASSERT_FALSE(QImage(scene.save(name)).isNull());
+        return openRoomLobby(room(GameConstants::ROOM_TYPE____PRIVATE_ROOM, roomID, name), role, 4, 800);
     }
     // A message whose body the server deflates.
     void sendZ(const PayloadBuilder& p) { server.sendPayload(0, p.compressedPayload()); }
-    QString textOf(const QString& name) const
-    {
-        QQuickItem* i = shown(name);
-        return i ? i->property("text").toString() : QStringLiteral("<not shown>");
-    }
-
-    EventListener root;
+    QString textOf(const QString& name) const { return felt::test::textOf(visibleNamed(name), QStringLiteral("<not shown>")); }
 };
 
 PayloadBuilder ask(qint32 id) { return PayloadBuilder(id).i32(ME); }
@@ -149,7 +52,7 @@ TEST_F(RoomCashierRoadTest, MemberAsksForACashoutAndFollowsIt)
 {
     ASSERT_TRUE(openLobby(JOINED, QStringLiteral("Friday Friends"), GameConstants::ROOM_ROLE_PLAYER));
     // A player's Host tab and its tools are not there.
-    EXPECT_EQ(shown(QStringLiteral("tab_Host")), nullptr);
+    EXPECT_EQ(visibleNamed(QStringLiteral("tab_Host")), nullptr);
     shoot(QStringLiteral("room_lobby_member_main"));
     tap(QStringLiteral("requestCashoutButton"));
     QQuickItem* popup = PopupManager::instance()->topPopUp();
@@ -159,7 +62,7 @@ TEST_F(RoomCashierRoadTest, MemberAsksForACashoutAndFollowsIt)
     EXPECT_EQ(sent(Move::c_privateRooms_cashout_query), ask(Move::c_privateRooms_cashout_query).i32(JOINED).payload());
     // The loading look keeps its close X.
     EXPECT_EQ(dialog->currentStateVesk(), "loading");
-    EXPECT_TRUE(shownIn(popup, QStringLiteral("cashoutCloseIcon")));
+    EXPECT_TRUE(visibleIn(popup, QStringLiteral("cashoutCloseIcon")));
 
     // Another room's answer changes nothing; this room's shows the form.
     send(PayloadBuilder(Move::s_privateRooms_cashout_query).i32(99).money(0).money(0));
@@ -213,7 +116,7 @@ TEST_F(RoomCashierRoadTest, MemberAsksForACashoutAndFollowsIt)
     EXPECT_EQ(sent(Move::c_privateRooms_cashout_history), ask(Move::c_privateRooms_cashout_history).i32(JOINED).payload());
     // No requests yet: the notice; the refresh icon asks again and the requests hide it.
     sendZ(PayloadBuilder(Move::s_privateRooms_cashout_history).i32(JOINED).i32(0));
-    ASSERT_TRUE(waitFor([&] { return history->isNoRecords() && shown(QStringLiteral("noRecords")); }));
+    ASSERT_TRUE(waitFor([&] { return history->isNoRecords() && visibleNamed(QStringLiteral("noRecords")); }));
     tap(QStringLiteral("refreshIcon"));
     EXPECT_EQ(history->currentStateVesk(), "loading");
     EXPECT_FALSE(history->isNoRecords());
@@ -227,16 +130,16 @@ TEST_F(RoomCashierRoadTest, MemberAsksForACashoutAndFollowsIt)
     }
     ASSERT_TRUE(waitFor([&] { return history->currentStateVesk() == "state1"; }));
     ASSERT_EQ(history->count(), 2);
-    QQuickItem* row0 = shown(QStringLiteral("cashoutRow0"));
+    QQuickItem* row0 = visibleNamed(QStringLiteral("cashoutRow0"));
     ASSERT_TRUE(row0);
-    EXPECT_EQ(shownIn(row0, QStringLiteral("state"))->property("text").toString(), Loc("PENDING"));
-    EXPECT_EQ(shownIn(row0, QStringLiteral("amount"))->property("text").toString(), "25");
-    QQuickItem* row1 = shown(QStringLiteral("cashoutRow1"));
+    EXPECT_EQ(visibleIn(row0, QStringLiteral("state"))->property("text").toString(), Loc("PENDING"));
+    EXPECT_EQ(visibleIn(row0, QStringLiteral("amount"))->property("text").toString(), "25");
+    QQuickItem* row1 = visibleNamed(QStringLiteral("cashoutRow1"));
     ASSERT_TRUE(row1);
-    EXPECT_EQ(shownIn(row1, QStringLiteral("state"))->property("text").toString(), Loc("APPROVED"));
-    EXPECT_EQ(shownIn(row1, QStringLiteral("amount"))->property("text").toString(), "12.50");
+    EXPECT_EQ(visibleIn(row1, QStringLiteral("state"))->property("text").toString(), Loc("APPROVED"));
+    EXPECT_EQ(visibleIn(row1, QStringLiteral("amount"))->property("text").toString(), "12.50");
     EXPECT_FALSE(history->isNoRecords());
-    EXPECT_EQ(shown(QStringLiteral("noRecords")), nullptr);
+    EXPECT_EQ(visibleNamed(QStringLiteral("noRecords")), nullptr);
     shoot(QStringLiteral("room_cashout_history"));
 }
 
@@ -269,7 +172,7 @@ TEST_F(RoomCashierRoadTest, HostApprovesOneCashoutAndRefusesAnother)
     EXPECT_EQ(host->currentStateVesk(), "loading");
     sendZ(list(false, false));
     ASSERT_TRUE(waitFor([&] { return host->currentStateVesk() == "state1" && host->count() == 3; }));
-    EXPECT_EQ(shownIn(shown(QStringLiteral("cashoutRow2")), QStringLiteral("stateLabel"))->property("text").toString(),
+    EXPECT_EQ(visibleIn(visibleNamed(QStringLiteral("cashoutRow2")), QStringLiteral("stateLabel"))->property("text").toString(),
         LocArg("HostEditfrom", { QStringLiteral("1,000"), QStringLiteral("1,500") }));
     shoot(QStringLiteral("room_cashout_requests"));
 
@@ -288,7 +191,7 @@ TEST_F(RoomCashierRoadTest, HostApprovesOneCashoutAndRefusesAnother)
         ask(Move::c_privateRooms_cashout_history_host).i32(HOSTED).payload());
     sendZ(list(true, false));
     ASSERT_TRUE(waitFor([&] { return host->currentStateVesk() == "state1"; }));
-    EXPECT_EQ(shownIn(shown(QStringLiteral("cashoutRow0")), QStringLiteral("stateLabel"))->property("text").toString(),
+    EXPECT_EQ(visibleIn(visibleNamed(QStringLiteral("cashoutRow0")), QStringLiteral("stateLabel"))->property("text").toString(),
         Loc("APPROVED"));
 
     // Jonas's request is refused.
@@ -300,14 +203,14 @@ TEST_F(RoomCashierRoadTest, HostApprovesOneCashoutAndRefusesAnother)
     EXPECT_FALSE(sent(Move::c_privateRooms_cashout_history_host, 3).isEmpty());
     sendZ(list(true, true));
     ASSERT_TRUE(waitFor([&] { return host->currentStateVesk() == "state1"; }));
-    EXPECT_EQ(shownIn(shown(QStringLiteral("cashoutRow1")), QStringLiteral("stateLabel"))->property("text").toString(),
+    EXPECT_EQ(visibleIn(visibleNamed(QStringLiteral("cashoutRow1")), QStringLiteral("stateLabel"))->property("text").toString(),
         Loc("DENIED"));
     shoot(QStringLiteral("room_cashout_requests_settled"));
 
     // A settled request is not decided again: its buttons are off and send nothing.
     tap(QStringLiteral("cashoutRow0"));
-    EXPECT_FALSE(shown(QStringLiteral("approveButton"))->isEnabled());
-    EXPECT_FALSE(shown(QStringLiteral("denyButton"))->isEnabled());
+    EXPECT_FALSE(visibleNamed(QStringLiteral("approveButton"))->isEnabled());
+    EXPECT_FALSE(visibleNamed(QStringLiteral("denyButton"))->isEnabled());
     host->approveButton_triggeredHandler();
     host->denyButton_triggeredHandler();
     settleFor(40);
@@ -345,17 +248,17 @@ TEST_F(RoomCashierRoadTest, HostAnswersJoinRequests)
         sendZ(p);
     }
     ASSERT_TRUE(waitFor([&] { return view->currentStateVesk() == "loaded" && view->count() == 2; }));
-    QQuickItem* row0 = shown(QStringLiteral("requestRow0"));
+    QQuickItem* row0 = visibleNamed(QStringLiteral("requestRow0"));
     ASSERT_TRUE(row0);
-    EXPECT_EQ(shownIn(row0, QStringLiteral("inviteIDLabel"))->property("text").toString(), "501");
-    EXPECT_EQ(shownIn(row0, QStringLiteral("playerIDLabel"))->property("text").toString(), "1501");
-    EXPECT_EQ(shownIn(row0, QStringLiteral("nicknameLabel"))->property("text").toString(), "<i>Lena</i>");
+    EXPECT_EQ(visibleIn(row0, QStringLiteral("inviteIDLabel"))->property("text").toString(), "501");
+    EXPECT_EQ(visibleIn(row0, QStringLiteral("playerIDLabel"))->property("text").toString(), "1501");
+    EXPECT_EQ(visibleIn(row0, QStringLiteral("nicknameLabel"))->property("text").toString(), "<i>Lena</i>");
     shoot(QStringLiteral("room_join_requests"));
 
     // Approve Lena: asked first; the server refuses (already joined) and says why.
-    scene.click(shownIn(row0, QStringLiteral("approveButton")));
+    scene.click(visibleIn(row0, QStringLiteral("approveButton")));
     settleFor(30);
-    answerPopup(Texts::loc("Yes"));
+    answerTopPopup(Texts::loc("Yes"));
     EXPECT_EQ(sent(Move::c_privateroom_searchInvite_host_approve),
         ask(Move::c_privateroom_searchInvite_host_approve).i32(2).i32(HOSTED).i32(501).payload());
     send(PayloadBuilder(Move::s_privateroom_searchInvite_host_approve).i32(2).i32(HOSTED).i32(501).boolean(false)
@@ -366,27 +269,27 @@ TEST_F(RoomCashierRoadTest, HostAnswersJoinRequests)
     shoot(QStringLiteral("room_join_request_refused"));
 
     // Approve again: success shows its alert and the whole list loads again, reason gone.
-    scene.click(shownIn(shown(QStringLiteral("requestRow0")), QStringLiteral("approveButton")));
+    scene.click(visibleIn(visibleNamed(QStringLiteral("requestRow0")), QStringLiteral("approveButton")));
     settleFor(30);
-    answerPopup(Texts::loc("Yes"));
+    answerTopPopup(Texts::loc("Yes"));
     EXPECT_EQ(sent(Move::c_privateroom_searchInvite_host_approve, 2),
         ask(Move::c_privateroom_searchInvite_host_approve).i32(2).i32(HOSTED).i32(501).payload());
     send(PayloadBuilder(Move::s_privateroom_searchInvite_host_approve).i32(2).i32(HOSTED).i32(501).boolean(true).i32(0));
     EXPECT_EQ(sent(Move::c_privateroom_searchInvite_host_viewList, 2),
         ask(Move::c_privateroom_searchInvite_host_viewList).i32(2).i32(HOSTED).payload());
     EXPECT_TRUE(view->responseMessage().isEmpty());
-    answerPopup(Texts::loc("OK"));
+    answerTopPopup(Texts::loc("OK"));
     sendZ(list({ { 502, QStringLiteral("Omar") } }));
     ASSERT_TRUE(waitFor([&] { return view->currentStateVesk() == "loaded" && view->count() == 1; }));
 
     // Deny Omar, the last one: declining the question sends nothing; Yes denies.
-    scene.click(shownIn(shown(QStringLiteral("requestRow0")), QStringLiteral("denyButton")));
+    scene.click(visibleIn(visibleNamed(QStringLiteral("requestRow0")), QStringLiteral("denyButton")));
     settleFor(30);
-    answerPopup(Texts::loc("No"));
+    answerTopPopup(Texts::loc("No"));
     EXPECT_EQ(count(Move::c_privateroom_searchInvite_host_deny), 0);
-    scene.click(shownIn(shown(QStringLiteral("requestRow0")), QStringLiteral("denyButton")));
+    scene.click(visibleIn(visibleNamed(QStringLiteral("requestRow0")), QStringLiteral("denyButton")));
     settleFor(30);
-    answerPopup(Texts::loc("Yes"));
+    answerTopPopup(Texts::loc("Yes"));
     EXPECT_EQ(sent(Move::c_privateroom_searchInvite_host_deny),
         ask(Move::c_privateroom_searchInvite_host_deny).i32(2).i32(HOSTED).i32(502).payload());
     // A denial for another room is not this screen's.
@@ -395,10 +298,10 @@ TEST_F(RoomCashierRoadTest, HostAnswersJoinRequests)
     EXPECT_EQ(count(Move::c_privateroom_searchInvite_host_viewList), 2);
     send(PayloadBuilder(Move::s_privateroom_inviteFromSearch_deny).i32(2).i32(HOSTED));
     EXPECT_FALSE(sent(Move::c_privateroom_searchInvite_host_viewList, 3).isEmpty());
-    answerPopup(Texts::loc("OK"));
+    answerTopPopup(Texts::loc("OK"));
     sendZ(list({}));
     ASSERT_TRUE(waitFor([&] { return view->currentStateVesk() == "loaded" && view->isNoRecords(); }));
-    EXPECT_TRUE(shown(QStringLiteral("noRecords")));
+    EXPECT_TRUE(visibleNamed(QStringLiteral("noRecords")));
     shoot(QStringLiteral("room_join_requests_empty"));
 }
 
@@ -422,10 +325,10 @@ TEST_F(RoomCashierRoadTest, HostKeepsHostPaidGoldAccounts)
     };
     sendZ(reply(Move::s_privateRooms_host_pay_for_player_query, { { 12, QStringLiteral("Maya"), 1500, 320.5 } }));
     ASSERT_TRUE(waitFor([&] { return accounts->currentStateVesk() == "loaded" && accounts->count() == 1; }));
-    QQuickItem* row = shown(QStringLiteral("accountRow0"));
+    QQuickItem* row = visibleNamed(QStringLiteral("accountRow0"));
     ASSERT_TRUE(row);
-    EXPECT_EQ(shownIn(row, QStringLiteral("totalAddedLabel"))->property("text").toString(), "1,500");
-    EXPECT_EQ(shownIn(row, QStringLiteral("amountLabel"))->property("text").toString(), "320.50");
+    EXPECT_EQ(visibleIn(row, QStringLiteral("totalAddedLabel"))->property("text").toString(), "1,500");
+    EXPECT_EQ(visibleIn(row, QStringLiteral("amountLabel"))->property("text").toString(), "320.50");
 
     // Nothing typed sends nothing; a nickname goes out as typed.
     tap(QStringLiteral("addPlayerButton"));
@@ -458,8 +361,8 @@ TEST_F(RoomCashierRoadTest, HostKeepsHostPaidGoldAccounts)
     sendZ(reply(Move::s_privateRooms_host_pay_for_player_addGold,
         { { 12, QStringLiteral("Maya"), 1500, 320.5 }, { 15, QStringLiteral("Priya"), 250, 250 } }));
     ASSERT_TRUE(waitFor([&] {
-        QQuickItem* r = shown(QStringLiteral("accountRow1"));
-        return r && shownIn(r, QStringLiteral("amountLabel"))->property("text").toString() == "250";
+        QQuickItem* r = visibleNamed(QStringLiteral("accountRow1"));
+        return r && visibleIn(r, QStringLiteral("amountLabel"))->property("text").toString() == "250";
     }));
     EXPECT_EQ(accounts->count(), 2);
     shoot(QStringLiteral("room_host_paid_gold"));
@@ -499,20 +402,20 @@ TEST_F(RoomCashierRoadTest, HostFindsAMemberByNicknameAndChangesHisRole)
     };
     server.sendPayload(0, found(GameConstants::ROOM_ROLE_PLAYER, 320.5));
     ASSERT_TRUE(waitFor([&] { return finder->currentStateVesk() == "loaded" && finder->count() == 2; }));
-    QQuickItem* banned = shown(QStringLiteral("memberRow1"));
+    QQuickItem* banned = visibleNamed(QStringLiteral("memberRow1"));
     ASSERT_TRUE(banned);
-    EXPECT_EQ(shownIn(banned, QStringLiteral("bannedLabel"))->property("text").toString(), Loc("true"));
-    EXPECT_EQ(shownIn(banned, QStringLiteral("nicknameLabel"))->property("color").value<QColor>(), QColor(0xD50000));
+    EXPECT_EQ(visibleIn(banned, QStringLiteral("bannedLabel"))->property("text").toString(), Loc("true"));
+    EXPECT_EQ(visibleIn(banned, QStringLiteral("nicknameLabel"))->property("color").value<QColor>(), QColor(0xD50000));
     shoot(QStringLiteral("room_find_player"));
 
     // Maya's page: a player may be made sub-host, after the question.
     tap(QStringLiteral("memberRow0"));
     EXPECT_EQ(finder->currentStateVesk(), "selectedPlayer");
     EXPECT_EQ(finder->selected().value("role").toString(), Loc("ROOM_ROLE_PLAYER"));
-    ASSERT_TRUE(shown(QStringLiteral("updateRoleButton")));
-    EXPECT_TRUE(shown(QStringLiteral("updateRoleButton"))->isEnabled());
+    ASSERT_TRUE(visibleNamed(QStringLiteral("updateRoleButton")));
+    EXPECT_TRUE(visibleNamed(QStringLiteral("updateRoleButton"))->isEnabled());
     tap(QStringLiteral("updateRoleButton"));
-    answerPopup(Texts::loc("Yes"));
+    answerTopPopup(Texts::loc("Yes"));
     EXPECT_EQ(sent(Move::c_privateRooms_sub_host_grantRevoke),
         ask(Move::c_privateRooms_sub_host_grantRevoke).i32(2).i32(HOSTED).i32(12).i32(1).payload());
     // The grant reloads the last search, which brings the page back with the new role.
@@ -547,9 +450,9 @@ TEST_F(RoomCashierRoadTest, SubHostFindsMembersWithoutTheHostsControls)
     ASSERT_TRUE(openLobby(HOSTED, QStringLiteral("Thursday Club"), GameConstants::ROOM_ROLE_SUB_HOST));
     tap(QStringLiteral("tab_Host"));
     // The sub-host answers requests and settles cash-outs but keeps no host-paid accounts.
-    EXPECT_TRUE(shown(QStringLiteral("invitesFromSearchButton")));
-    EXPECT_TRUE(shown(QStringLiteral("cashOutRequestsButton")));
-    EXPECT_EQ(shown(QStringLiteral("payForPlayersButton")), nullptr);
+    EXPECT_TRUE(visibleNamed(QStringLiteral("invitesFromSearchButton")));
+    EXPECT_TRUE(visibleNamed(QStringLiteral("cashOutRequestsButton")));
+    EXPECT_EQ(visibleNamed(QStringLiteral("payForPlayersButton")), nullptr);
     tap(QStringLiteral("findPlayerButton"));
     auto* finder = current<FindPlayer>();
     ASSERT_TRUE(finder);
@@ -560,7 +463,7 @@ TEST_F(RoomCashierRoadTest, SubHostFindsMembersWithoutTheHostsControls)
     server.sendPayload(0, p.compressedPayload());
     ASSERT_TRUE(waitFor([&] { return finder->count() == 1 && finder->currentStateVesk() == "loaded"; }));
     tap(QStringLiteral("memberRow0"));
-    EXPECT_EQ(shown(QStringLiteral("updateRoleButton")), nullptr);
+    EXPECT_EQ(visibleNamed(QStringLiteral("updateRoleButton")), nullptr);
     finder->updateRoleButton_triggeredHandler();
     settleFor(30);
     EXPECT_EQ(PopupManager::instance()->topPopUp(), nullptr);

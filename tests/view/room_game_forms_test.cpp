@@ -3,7 +3,7 @@
 // manager, pop-up manager and root handlers: each query and create checked byte
 // for byte, replies of other rooms ignored, and each form photographed filled
 // in and with an error shown.
-#include "view/TableRoadFixture.h"
+#include "view/RoomRoadFixture.h"
 #include "view/PrintQString.h"
 #include "support/Bytes.h"
 #include "support/RoomWire.h"
@@ -28,106 +28,28 @@ namespace {
 constexpr qint32 ME = 7;
 constexpr qint32 ROOM = 57;
 
-QByteArray ints(qint32 id, std::initializer_list<qint32> values)
-{
-    PayloadBuilder p(id);
-    for (qint32 v : values)
-        p.i32(v);
-    return p.payload();
-}
-
-class RoomGameFormsTest : public TableRoadTest {
+class RoomGameFormsTest : public RoomRoadTest {
 protected:
     void SetUp() override
     {
-        TableRoadTest::SetUp();
-        connection->isLoggedIn = true;
-        bindPrivateRoomOpeners(root);
-        LobbyEventDispatcher::addListener(&root);
+        RoomRoadTest::SetUp();
+        // A form scrolls to its last failed field; that ends before a tap or a shot.
+        style.formScrollSeconds = 0.6;
+        style.typeSettleMs = 10;
     }
-    void TearDown() override
-    {
-        LobbyEventDispatcher::removeListener(&root);
-        TableRoadTest::TearDown();
-    }
+    // Looks only in the screen in front.
+    QQuickItem* shownRoot() const override { return sm->currentScreen(); }
 
-    WireRoom room(qint32 type, qint32 id) const
-    {
-        WireRoom r;
-        r.roomTypeID = type;
-        r.roomID = id;
-        r.roomName = QStringLiteral("Thursday Club");
-        r.ipPort = server.addressKey();
-        return r;
-    }
     // The hosted room's lobby, on its Host tab.
     PRLobbyScreen* openHostTab()
     {
-        server.sendPayload(0, viewLobbyPayload(room(2, ROOM), GameConstants::ROOM_ROLE_HOST, 3, 2500));
-        if (!waitFor([&] { return current<PRLobbyScreen>() != nullptr; }))
+        if (!openRoomLobby(room(2, ROOM, QStringLiteral("Thursday Club")), GameConstants::ROOM_ROLE_HOST, 3, 2500))
             return nullptr;
         tap(QStringLiteral("tab_Host"));
         return current<PRLobbyScreen>();
     }
-    template <class Screen>
-    Screen* current() const
-    {
-        return qobject_cast<Screen*>(ScreenManager::logicOf(sm->currentScreen()));
-    }
-    bool holds(const QString& tag) const
-    {
-        for (const auto& c : sm->screens())
-            if (c->tag == tag)
-                return true;
-        return false;
-    }
-    int count(qint32 id) const { return int(server.messages(id).size()); }
-    QByteArray last(qint32 id, int n = 1)
-    {
-        if (!waitFor([&] { return count(id) >= n; }))
-            return {};
-        return server.messages(id).last().payload;
-    }
-    static QQuickItem* visibleIn(QQuickItem* item, const QString& name)
-    {
-        if (!item || !item->isVisible())
-            return nullptr;
-        if (item->objectName() == name)
-            return item;
-        for (QQuickItem* child : item->childItems())
-            if (QQuickItem* found = visibleIn(child, name))
-                return found;
-        return nullptr;
-    }
-    QQuickItem* visibleNamed(const QString& name) const { return visibleIn(sm->currentScreen(), name); }
-    void tap(const QString& name)
-    {
-        QQuickItem* item = nullptr;
-        ASSERT_TRUE(waitFor([&] { return (item = visibleNamed(name)) != nullptr; })) << name.toStdString();
-        // A form's scroll to its last failed field ends first.
-        settleFor(10, 0.6);
-        scrollIntoView(item);
-        scene.click(item);
-        settleFor(30);
-    }
-    void type(const QString& inputName, const QString& text)
-    {
-        QQuickItem* input = visibleNamed(inputName);
-        ASSERT_TRUE(input) << inputName.toStdString();
-        input->setProperty("text", text);
-        settleFor(10);
-    }
-    QString shown(const QString& name) const
-    {
-        QQuickItem* item = visibleNamed(name);
-        return item ? item->property("text").toString() : QStringLiteral("<hidden>");
-    }
-    void shoot(const QString& name)
-    {
-        // Lets the form finish its scroll to a failed field.
-        settleFor(40, 0.6);
-        ASSERT_FALSE(QImage(scene.save(name)).isNull());
-    }
+    bool holds(const QString& tag) const { return screensWithTag(tag) > 0; }
+    QString shown(const QString& name) const { return textOf(visibleNamed(name), QStringLiteral("<hidden>")); }
     // The message of the alert on top, and a tap on its OK.
     QString takeAlert()
     {
@@ -142,8 +64,6 @@ protected:
         settleFor(20);
         return text;
     }
-
-    EventListener root;
 };
 
 TEST_F(RoomGameFormsTest, RingGameFromTheHostTabThroughARefusalToItsSuccess)
@@ -155,7 +75,7 @@ TEST_F(RoomGameFormsTest, RingGameFromTheHostTabThroughARefusalToItsSuccess)
     ASSERT_TRUE(form);
     EXPECT_EQ(sm->currentTag(), "PRAddRingGame 2 57");
     EXPECT_EQ(form->groupName(), "PRIVATE_ROOMS");
-    EXPECT_EQ(last(Move::c_privateRooms_create_ringgame_query), ints(Move::c_privateRooms_create_ringgame_query, { ME, 2, ROOM }));
+    EXPECT_EQ(last(Move::c_privateRooms_create_ringgame_query), expected(Move::c_privateRooms_create_ringgame_query, { ME, 2, ROOM }));
     EXPECT_EQ(form->currentStateVesk(), "loading");
     // Another room's answer leaves the form waiting.
     server.sendPayload(0, PayloadBuilder(Move::s_privateRooms_create_ringgame_query).i32(2).i32(99).boolean(true).payload());
@@ -222,7 +142,7 @@ TEST_F(RoomGameFormsTest, TwoRingFormsTakeOnlyTheirOwnRoomsReplies)
     auto* room = current<PRAddRingGame>();
     ASSERT_TRUE(league && room && league != room);
     EXPECT_EQ(server.messages(Move::c_privateRooms_create_ringgame_query)[0].payload,
-        ints(Move::c_privateRooms_create_ringgame_query, { ME, 3, 58 }));
+        expected(Move::c_privateRooms_create_ringgame_query, { ME, 3, 58 }));
 
     // The league may rake, the room may not.
     server.sendPayload(0, PayloadBuilder(Move::s_privateRooms_create_ringgame_query).i32(3).i32(58).boolean(true).payload());
@@ -285,7 +205,7 @@ TEST_F(RoomGameFormsTest, JackpotListDetailLiveSwitchAndTheFormThatAddsOne)
     ASSERT_TRUE(list);
     EXPECT_EQ(sm->currentTag(), "PRHostBBJs: roomTypeID: 2 roomID:57");
     EXPECT_EQ(list->title(), LocArg("BBJsX", { "Thursday Club" }));
-    EXPECT_EQ(last(Move::c_privateRooms_host_getBBJs), ints(Move::c_privateRooms_host_getBBJs, { ME, 2, ROOM }));
+    EXPECT_EQ(last(Move::c_privateRooms_host_getBBJs), expected(Move::c_privateRooms_host_getBBJs, { ME, 2, ROOM }));
     const auto jackpots = [](qint32 room, bool isLive) {
         PayloadBuilder p(Move::s_privateRooms_host_getBBJs2);
         p.i32(2).i32(room).i32(1);
@@ -315,7 +235,7 @@ TEST_F(RoomGameFormsTest, JackpotListDetailLiveSwitchAndTheFormThatAddsOne)
     EXPECT_FALSE(visibleNamed(QStringLiteral("makeLiveButton")));
     shoot(QStringLiteral("room_jackpot_detail"));
     tap(QStringLiteral("unLiveButton"));
-    EXPECT_EQ(last(Move::c_privateRooms_updateBBJ), ints(Move::c_privateRooms_updateBBJ, { ME, 2, ROOM, 17, 0 }));
+    EXPECT_EQ(last(Move::c_privateRooms_updateBBJ), expected(Move::c_privateRooms_updateBBJ, { ME, 2, ROOM, 17, 0 }));
     EXPECT_EQ(list->currentStateVesk(), "bbjDetail") << "unchanged until the reply";
     server.sendPayload(0, PayloadBuilder(Move::s_privateRooms_updateBBJ_success).i32(2).i32(ROOM).boolean(false).payload());
     ASSERT_TRUE(waitFor([&] { return count(Move::c_privateRooms_host_getBBJs) == 2; }));
@@ -386,7 +306,7 @@ TEST_F(RoomGameFormsTest, LotteryFormShowsThePayoutsOfItsChoiceAndCreates)
     auto* form = current<PRAddSlotLottoGame>();
     ASSERT_TRUE(form);
     EXPECT_EQ(sm->currentTag(), "PRAddSlotLottoGame 2 57");
-    EXPECT_EQ(last(Move::c_slot_lotto_create_query), ints(Move::c_slot_lotto_create_query, { ME, 2, ROOM }));
+    EXPECT_EQ(last(Move::c_slot_lotto_create_query), expected(Move::c_slot_lotto_create_query, { ME, 2, ROOM }));
     const auto query = [](qint32 type, qint32 room) {
         PayloadBuilder p(Move::s_slot_lotto_create_query);
         p.i32(type).i32(room).f64(50).i32(5);

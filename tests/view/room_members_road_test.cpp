@@ -3,7 +3,7 @@
 // its sub-host toggle, the chips list with the add and remove popups, the
 // sub-hosts' two-step popup, and the ban list with its ban and unban; each
 // request checked byte for byte, each screen and popup photographed.
-#include "view/TableRoadFixture.h"
+#include "view/RoomRoadFixture.h"
 #include "view/PrintQString.h"
 #include "support/RoomWire.h"
 
@@ -32,102 +32,10 @@ constexpr qint32 ME = 7;
 constexpr qint32 ROOM = 57;
 constexpr qint32 ANNA = 301, BORIS = 302, CLARA = 303;
 
-// A request as the server reads it: the id, then whole numbers and, last, an amount.
-QByteArray expected(qint32 id, std::initializer_list<qint32> ints, std::optional<double> hundredths = {})
-{
-    PayloadBuilder p(id);
-    for (qint32 v : ints)
-        p.i32(v);
-    if (hundredths)
-        p.f64(*hundredths);
-    return p.payload();
-}
-
-QQuickItem* findButtonIn(QQuickItem* root, const QString& text)
-{
-    if (!root)
-        return nullptr;
-    for (QQuickItem* c : root->childItems()) {
-        if (c->isVisible() && c->property("text").toString() == text && c->metaObject()->indexOfSignal("clicked()") >= 0)
-            return c;
-        if (QQuickItem* f = findButtonIn(c, text))
-            return f;
-    }
-    return nullptr;
-}
-
-class RoomMembersRoadTest : public TableRoadTest {
+class RoomMembersRoadTest : public RoomRoadTest {
 protected:
-    void SetUp() override
-    {
-        TableRoadTest::SetUp();
-        connection->isLoggedIn = true;
-        bindPrivateRoomOpeners(root);
-        LobbyEventDispatcher::addListener(&root);
-    }
-    void TearDown() override
-    {
-        LobbyEventDispatcher::removeListener(&root);
-        TableRoadTest::TearDown();
-    }
-
-    template <class Screen>
-    Screen* current() const
-    {
-        return qobject_cast<Screen*>(ScreenManager::logicOf(sm->currentScreen()));
-    }
-    int count(qint32 id) const { return int(server.messages(id).size()); }
-    QByteArray last(qint32 id, int n = 1)
-    {
-        if (!waitFor([&] { return count(id) >= n; }))
-            return {};
-        return server.messages(id).last().payload;
-    }
-    static QQuickItem* visibleIn(QQuickItem* item, const QString& name)
-    {
-        if (!item || !item->isVisible())
-            return nullptr;
-        if (item->objectName() == name)
-            return item;
-        for (QQuickItem* child : item->childItems())
-            if (QQuickItem* found = visibleIn(child, name))
-                return found;
-        return nullptr;
-    }
-    QQuickItem* visibleNamed(const QString& name) const { return visibleIn(scene.window->contentItem(), name); }
     // A control of one row of the list in front.
     QQuickItem* inRow(const QString& row, const QString& name) const { return visibleIn(visibleNamed(row), name); }
-    void click(QQuickItem* item)
-    {
-        ASSERT_TRUE(item);
-        scene.click(item);
-        settleFor(30);
-    }
-    void tap(const QString& name)
-    {
-        QQuickItem* item = nullptr;
-        ASSERT_TRUE(waitFor([&] { return (item = visibleNamed(name)) != nullptr; })) << name.toStdString();
-        scrollIntoView(item);
-        click(item);
-    }
-    void answerTopPopup(const QString& text)
-    {
-        QQuickItem* button = nullptr;
-        ASSERT_TRUE(waitFor([&] { return (button = findButtonIn(PopupManager::instance()->topPopUp(), text)) != nullptr; }))
-            << text.toStdString();
-        click(button);
-    }
-    // The newest popup with that logic (a field's error bubble may stand above it).
-    template <class Logic>
-    Logic* topPopup() const
-    {
-        const QList<QQuickItem*> all = PopupManager::instance()->popUps();
-        for (auto it = all.rbegin(); it != all.rend(); ++it)
-            if (auto* l = qobject_cast<Logic*>((*it)->property("logic").value<QObject*>()))
-                return l;
-        return nullptr;
-    }
-    static QQuickItem* viewOf(QObject* logic) { return logic ? qobject_cast<QQuickItem*>(logic->parent()) : nullptr; }
     void type(QObject* logic, const QString& text)
     {
         QQuickItem* input = visibleIn(viewOf(logic), QStringLiteral("amountInput"));
@@ -138,27 +46,11 @@ protected:
     void press(QObject* logic, const QString& text)
     {
         QQuickItem* button = nullptr;
-        ASSERT_TRUE(waitFor([&] { return (button = findButtonIn(viewOf(logic), text)) != nullptr; })) << text.toStdString();
+        ASSERT_TRUE(waitFor([&] { return (button = buttonIn(viewOf(logic), text)) != nullptr; })) << text.toStdString();
         click(button);
     }
-    void shoot(const QString& name)
-    {
-        settleFor(40);
-        ASSERT_FALSE(QImage(scene.save(name)).isNull());
-    }
-    // The room's lobby as its host (or another role) sees it, on its Host tab.
-    PRLobbyScreen* openLobby(qint32 roleID)
-    {
-        WireRoom r;
-        r.roomTypeID = 2;
-        r.roomID = ROOM;
-        r.roomName = QStringLiteral("Thursday Club");
-        r.ipPort = server.addressKey();
-        server.sendPayload(0, viewLobbyPayload(r, roleID, 3, 2500));
-        if (!waitFor([&] { return current<PRLobbyScreen>() != nullptr; }))
-            return nullptr;
-        return current<PRLobbyScreen>();
-    }
+    // The room's lobby as its host (or another role) sees it.
+    PRLobbyScreen* openLobby(qint32 roleID) { return openRoomLobby(room(2, ROOM, QStringLiteral("Thursday Club")), roleID, 3, 2500); }
     void sendChips(qint32 roomID, QList<std::tuple<qint32, QString, qint32, double, double>> rows)
     {
         PayloadBuilder p(Move::s_privateRoom_viewPlayerChips);
@@ -175,8 +67,6 @@ protected:
             p.i32(2).i32(roomID).i32(id).str(nick).boolean(banned);
         server.sendPayload(0, p.compressedPayload());
     }
-
-    EventListener root;
 };
 
 TEST_F(RoomMembersRoadTest, HostMembersChipsAndSubHostToggle)
@@ -255,7 +145,7 @@ TEST_F(RoomMembersRoadTest, HostMembersChipsAndSubHostToggle)
 
     // The host's popup: an empty or 0 amount is refused on the field, nothing sent.
     click(inRow("chipsRow1", "addChipsButton"));
-    auto* add = topPopup<PRAddChipsAsHostDialog>();
+    auto* add = newestPopup<PRAddChipsAsHostDialog>();
     ASSERT_TRUE(add);
     EXPECT_EQ(add->nickname(), "Anna");
     press(add, Texts::loc("OK"));
@@ -280,7 +170,7 @@ TEST_F(RoomMembersRoadTest, HostMembersChipsAndSubHostToggle)
     // A refusal for the room brings the form back; another room's confirmation is ignored.
     send(PayloadBuilder(Move::s_privateRooms_addChipsToPlayer_success).i32(99));
     settleFor(50);
-    EXPECT_EQ(topPopup<PRAddChipsAsHostDialog>(), add);
+    EXPECT_EQ(newestPopup<PRAddChipsAsHostDialog>(), add);
     LobbyEventDispatcher::dispatch_LOBBY_DIALOG(QStringLiteral("Not enough chips"));
     settleFor(30);
     EXPECT_EQ(add->currentStateVesk(), "form");
@@ -297,7 +187,7 @@ TEST_F(RoomMembersRoadTest, HostMembersChipsAndSubHostToggle)
 
     // Removing chips: the host's, sent in hundredths, closed by the room's confirmation.
     click(inRow("chipsRow2", "deleteChipsButton"));
-    auto* del = topPopup<PRDeleteChipsDialog>();
+    auto* del = newestPopup<PRDeleteChipsDialog>();
     ASSERT_TRUE(del);
     type(del, QStringLiteral("5"));
     shoot(QStringLiteral("room_chips_delete"));
@@ -322,8 +212,8 @@ TEST_F(RoomMembersRoadTest, TheViewersRolePicksTheAddChipsPopup)
     for (const Row& r : { Row{ 0, true }, Row{ 1, false }, Row{ 2, false } }) {
         LobbyEventDispatcher::dispatch_PRIVATE_ROOM_ADD_CHIPS_DIALOG_POP(2, ROOM, QStringLiteral("Anna"), ANNA, r.viewerRole);
         settleFor(30);
-        EXPECT_EQ(topPopup<PRAddChipsAsHostDialog>() != nullptr, r.hostPopup) << r.viewerRole;
-        EXPECT_EQ(topPopup<PRAddChipsAsSubHostDialog>() != nullptr, !r.hostPopup) << r.viewerRole;
+        EXPECT_EQ(newestPopup<PRAddChipsAsHostDialog>() != nullptr, r.hostPopup) << r.viewerRole;
+        EXPECT_EQ(newestPopup<PRAddChipsAsSubHostDialog>() != nullptr, !r.hostPopup) << r.viewerRole;
         PopupManager::instance()->removeAllPopUps();
     }
 
@@ -343,7 +233,7 @@ TEST_F(RoomMembersRoadTest, TheViewersRolePicksTheAddChipsPopup)
     shoot(QStringLiteral("room_chips_as_sub_host"));
 
     click(inRow("chipsRow0", "addChipsButton"));
-    auto* add = topPopup<PRAddChipsAsSubHostDialog>();
+    auto* add = newestPopup<PRAddChipsAsSubHostDialog>();
     ASSERT_TRUE(add);
     EXPECT_EQ(add->currentStateVesk(), "addView");
     press(add, Texts::loc("Confirm"));
@@ -399,7 +289,7 @@ TEST_F(RoomMembersRoadTest, HostBansAndUnbansAMember)
 
     // Anna's popup asks about her; an answer about another member is not hers.
     click(inRow("banRow0", "banButton"));
-    auto* dialog = topPopup<BanBootPlayerDialog>();
+    auto* dialog = newestPopup<BanBootPlayerDialog>();
     ASSERT_TRUE(dialog);
     EXPECT_FALSE(PopupManager::instance()->isModal(PopupManager::instance()->topPopUp()));
     EXPECT_EQ(last(Move::c_privateroom_ban_player_isBanned), expected(Move::c_privateroom_ban_player_isBanned, { ME, 2, ROOM, ANNA }));
@@ -422,7 +312,7 @@ TEST_F(RoomMembersRoadTest, HostBansAndUnbansAMember)
 
     // Unban sends 0 and 0; the row returns to the normal colour with the next list.
     click(inRow("banRow0", "banButton"));
-    dialog = topPopup<BanBootPlayerDialog>();
+    dialog = newestPopup<BanBootPlayerDialog>();
     ASSERT_TRUE(dialog);
     send(PayloadBuilder(Move::s_privateroom_ban_player_isBanned).i32(2).i32(ROOM).i32(ANNA).boolean(true));
     ASSERT_TRUE(waitFor([&] { return dialog->currentStateVesk() == "loadedBanned"; }));
@@ -437,7 +327,7 @@ TEST_F(RoomMembersRoadTest, HostBansAndUnbansAMember)
 
     // Boot and ban sends 1 and 1. Without a logged-in connection nothing goes and the popup stays.
     click(inRow("banRow0", "banButton"));
-    dialog = topPopup<BanBootPlayerDialog>();
+    dialog = newestPopup<BanBootPlayerDialog>();
     send(PayloadBuilder(Move::s_privateroom_ban_player_isBanned).i32(2).i32(ROOM).i32(ANNA).boolean(false));
     ASSERT_TRUE(waitFor([&] { return dialog->currentStateVesk() == "loadedNotBanned"; }));
     connection->isLoggedIn = false;
@@ -448,7 +338,7 @@ TEST_F(RoomMembersRoadTest, HostBansAndUnbansAMember)
     PopupManager::instance()->removeAllPopUps();
     connection->isLoggedIn = true;
     click(inRow("banRow0", "banButton"));
-    dialog = topPopup<BanBootPlayerDialog>();
+    dialog = newestPopup<BanBootPlayerDialog>();
     send(PayloadBuilder(Move::s_privateroom_ban_player_isBanned).i32(2).i32(ROOM).i32(ANNA).boolean(false));
     ASSERT_TRUE(waitFor([&] { return dialog->currentStateVesk() == "loadedNotBanned"; }));
     answerTopPopup(Loc("BootAndBan"));
@@ -496,7 +386,7 @@ TEST_F(RoomMembersRoadTest, HostPaysGoldForAMembersAccount)
     settleFor(30);
     EXPECT_EQ(visibleIn(row, QStringLiteral("amount"))->property("text").toString(), "12.50");
     click(visibleIn(row, QStringLiteral("addGoldButton")));
-    auto* gold = topPopup<PRHostPayGoldForPlayerDialog>();
+    auto* gold = newestPopup<PRHostPayGoldForPlayerDialog>();
     ASSERT_TRUE(gold);
     EXPECT_EQ(gold->accountID(), 77);
     press(gold, Texts::loc("OK"));
@@ -507,17 +397,17 @@ TEST_F(RoomMembersRoadTest, HostPaysGoldForAMembersAccount)
     EXPECT_EQ(last(Move::c_privateRooms_host_pay_for_player_addGold),
         expected(Move::c_privateRooms_host_pay_for_player_addGold, { ME, 2, ROOM, 77, ANNA }, 1250));
     settleFor(30, 0.2);
-    EXPECT_EQ(topPopup<PRHostPayGoldForPlayerDialog>(), nullptr);
+    EXPECT_EQ(newestPopup<PRHostPayGoldForPlayerDialog>(), nullptr);
 
     // Not logged in: nothing goes, and the popup still closes.
     connection->isLoggedIn = false;
     click(visibleIn(row, QStringLiteral("addGoldButton")));
-    gold = topPopup<PRHostPayGoldForPlayerDialog>();
+    gold = newestPopup<PRHostPayGoldForPlayerDialog>();
     ASSERT_TRUE(gold);
     type(gold, QStringLiteral("3"));
     press(gold, Texts::loc("OK"));
     settleFor(30, 0.2);
-    EXPECT_EQ(topPopup<PRHostPayGoldForPlayerDialog>(), nullptr);
+    EXPECT_EQ(newestPopup<PRHostPayGoldForPlayerDialog>(), nullptr);
     EXPECT_EQ(count(Move::c_privateRooms_host_pay_for_player_addGold), 1);
 }
 

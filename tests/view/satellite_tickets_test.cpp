@@ -1,5 +1,5 @@
 #include "PrintQString.h"
-#include "ViewHarness.h"
+#include "ScreensFixture.h"
 
 #include "Loc.h"
 #include "constants/GameConstants.h"
@@ -14,6 +14,7 @@
 #include "network/ServerConnection.h"
 #include "network/ServerConnectionManager.h"
 #include "network/WireReader.h"
+#include "support/TournamentViewEvents.h"
 #include "support/ScriptedGameServer.h"
 #include "util/Utils.h"
 #include "view/HomeScreen.h"
@@ -35,43 +36,14 @@ using LED = LobbyEventDispatcher;
 
 namespace {
 
-QQuickItem* findItem(QQuickItem* root, const QString& name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name && root->isVisible())
-        return root;
-    for (QQuickItem* c : root->childItems())
-        if (QQuickItem* f = findItem(c, name))
-            return f;
-    return nullptr;
-}
-
-void collect(QQuickItem* root, const QString& name, QList<QQuickItem*>& out)
-{
-    if (!root || !root->isVisible())
-        return;
-    if (root->objectName() == name)
-        out << root;
-    for (QQuickItem* c : root->childItems())
-        collect(c, name, out);
-}
-
 QStringList visibleTexts(QQuickItem* root, const QString& name)
 {
     QList<QQuickItem*> items;
-    collect(root, name, items);
+    collectVisible(root, name, items);
     QStringList out;
     for (QQuickItem* i : items)
         out << i->property("text").toString();
     return out;
-}
-
-WireReader fieldsOf(const ScriptedGameServer::Frame& f)
-{
-    WireReader r(f.payload);
-    r.readInt();
-    return r;
 }
 
 struct Tourney {
@@ -120,27 +92,22 @@ QByteArray playerTicketReply(qint32 ticketID, qint32 kindID, bool isUsed, bool i
 }
 
 // Records the tournament lobby events raised.
-struct ViewEvents : EventListener {
-    QStringList seen;
+struct ViewEvents : TournamentViewEvents {
     ViewEvents()
+        : TournamentViewEvents([](const QString& e, const T_ViewTournamentViewResponse& r) {
+            return QStringLiteral("%1 room=%2/%3 id=%4 game=%5 type=%6 state=%7 ip=%8 name=%9 focus=%10")
+                .arg(e)
+                .arg(r.roomTypeID)
+                .arg(r.roomID)
+                .arg(r.tournamentID)
+                .arg(r.gameTypeID)
+                .arg(r.tournamentTypeID)
+                .arg(r.tournamentState)
+                .arg(r.IP_Port, r.tournamentName)
+                .arg(r.isFocusWindow ? "true" : "false");
+        })
     {
-        for (const QString& e : { LED::VIEW_TOURNAMENT_ANNOUNCED_VIEW, LED::VIEW_TOURNAMENT_REGISTERING_VIEW,
-                 LED::VIEW_TOURNAMENT_RUNNING_VIEW, LED::VIEW_TOURNAMENT_COMPLETED_VIEW })
-            bindTyped<std::shared_ptr<T_ViewTournamentViewResponse>>(e, [this, e](const auto& r) {
-                seen << QStringLiteral("%1 room=%2/%3 id=%4 game=%5 type=%6 state=%7 ip=%8 name=%9 focus=%10")
-                            .arg(e)
-                            .arg(r->roomTypeID)
-                            .arg(r->roomID)
-                            .arg(r->tournamentID)
-                            .arg(r->gameTypeID)
-                            .arg(r->tournamentTypeID)
-                            .arg(r->tournamentState)
-                            .arg(r->IP_Port, r->tournamentName)
-                            .arg(r->isFocusWindow ? "true" : "false");
-            });
-        LED::addListener(this);
     }
-    ~ViewEvents() override { LED::removeListener(this); }
 };
 
 // Takes the addresses handed to the browser.
@@ -152,61 +119,7 @@ public slots:
     void open(const QUrl& url) { opened << url; }
 };
 
-class SatelliteTickets : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(server.listen());
-        connection = new ServerConnection(server.addressKey(), "test", ServerConnection::LOGIN_TYPE_MOBILE_DEV, "1.0");
-        ServerConnectionManager::add(connection);
-        connection->connect();
-        ASSERT_TRUE(server.waitForConnections(1));
-        server.sendPayload(0, PayloadBuilder(Move::s_connected).i32(77).str("s1").str("s2").str("1.0").payload());
-        ASSERT_TRUE(QTest::qWaitFor([this] { return connection->isConnected; }, 5000));
-        connection->playerID = 77;
-        ScreenManager::destroyInstance();
-        sm = ScreenManager::create(scene.stage, HomeScreen::screenConfig());
-    }
-    void TearDown() override
-    {
-        PopupManager::instance()->removeAllPopUps();
-        if (sm)
-            sm->clearEverything();
-        ScreenManager::destroyInstance();
-        ServerConnectionManager::reset();
-        LocalPlayer::isLoggedIn = false;
-    }
-    template <class F>
-    bool waitFor(F f)
-    {
-        return QTest::qWaitFor([&] { scene.settle(); return f(); }, 5000);
-    }
-    void settleFor(int ms)
-    {
-        QTest::qWait(ms);
-        scene.settle();
-    }
-    template <class Logic>
-    Logic* current()
-    {
-        scene.settle();
-        return sm->currentScreen() ? qobject_cast<Logic*>(ScreenManager::logicOf(sm->currentScreen())) : nullptr;
-    }
-    QQuickItem* topAlert()
-    {
-        QQuickItem* top = PopupManager::instance()->topPopUp();
-        return top && top->property("buttonLabels").isValid() ? top : nullptr;
-    }
-    static void press(QQuickItem* alert, int button)
-    {
-        QMetaObject::invokeMethod(alert, "buttonTriggered", Q_ARG(int, button));
-    }
-
-    Scene scene { 400, 720 };
-    ScriptedGameServer server;
-    ServerConnection* connection = nullptr;
-    ScreenManager* sm = nullptr;
-};
+class SatelliteTickets : public ScreensTest {};
 
 } // namespace
 
@@ -254,7 +167,7 @@ TEST_F(SatelliteTickets, KindScreenFillsItsSummaryAndListsFromTheReply)
         EXPECT_TRUE(v->footerInstalled());
         EXPECT_EQ(v->selectedTabIndex(), 0);
         QQuickItem* screen = sm->currentScreen();
-        EXPECT_EQ(findItem(screen, "titleLabel")->property("text").toString(),
+        EXPECT_EQ(visibleIn(screen, "titleLabel")->property("text").toString(),
             LocArg(QStringLiteral("SatelliteTicketX"), { QString::number(c.kind.id) }));
 
         // Rows: a sit-and-go starts by players, a multi-table tournament by its date, none at 0.
@@ -297,13 +210,13 @@ TEST_F(SatelliteTickets, KindScreenTabsRefreshAndAReplyForAnotherKind)
         { "AwardsTicket", "awardsTicketGroup", "awardsTicketListCmp", 1 }, { "Summary", "summaryGroup", nullptr, 0 } };
     for (const auto& t : tabs) {
         SCOPED_TRACE(t.tab);
-        QQuickItem* tab = findItem(screen, QStringLiteral("tab_") + t.tab);
+        QQuickItem* tab = visibleIn(screen, QStringLiteral("tab_") + t.tab);
         ASSERT_NE(tab, nullptr);
         scene.click(tab);
         EXPECT_EQ(v->currentStateVesk(), t.group);
-        EXPECT_NE(findItem(screen, t.group), nullptr);
+        EXPECT_NE(visibleIn(screen, t.group), nullptr);
         if (t.list) {
-            QQuickItem* list = findItem(screen, t.list);
+            QQuickItem* list = visibleIn(screen, t.list);
             ASSERT_NE(list, nullptr);
             EXPECT_EQ(list->property("count").toInt(), t.rows);
             if (t.rows == 2)
@@ -312,14 +225,14 @@ TEST_F(SatelliteTickets, KindScreenTabsRefreshAndAReplyForAnotherKind)
     }
 
     // A reply while the tab bar is installed changes only the group; the tab stays.
-    scene.click(findItem(screen, "tab_AwardsTicket"));
+    scene.click(visibleIn(screen, "tab_AwardsTicket"));
     LED::dispatch_VIEW_SATELLITE_TICKET(std::make_shared<ViewSatelliteTicketResponse>());
     scene.settle();
     EXPECT_EQ(v->currentStateVesk(), "summaryGroup");
     EXPECT_EQ(v->selectedTabIndex(), 2);
 
     // Refresh: loading drops the tab bar; another kind's reply ends it on the first tab, data unchanged.
-    scene.click(findItem(screen, "refreshIcon"));
+    scene.click(visibleIn(screen, "refreshIcon"));
     EXPECT_EQ(v->currentStateVesk(), "loading");
     EXPECT_FALSE(v->footerInstalled());
     ASSERT_TRUE(waitFor([&] { return server.messages(Move::c_t_viewSatelliteTicket).size() == 2; }));
@@ -369,9 +282,9 @@ TEST_F(SatelliteTickets, TappedTournamentOpensTheLobbyOfItsState)
 
     // A real tap on a row of the list raises it too.
     events.seen.clear();
-    scene.click(findItem(sm->currentScreen(), "tab_UsesTicket"));
+    scene.click(visibleIn(sm->currentScreen(), "tab_UsesTicket"));
     QList<QQuickItem*> rows;
-    collect(findItem(sm->currentScreen(), "useTicketListCmp"), "idLabel", rows);
+    collectVisible(visibleIn(sm->currentScreen(), "useTicketListCmp"), "idLabel", rows);
     ASSERT_FALSE(rows.isEmpty());
     scene.click(rows[0]);
     EXPECT_EQ(events.seen.size(), 1);
@@ -424,12 +337,12 @@ TEST_F(SatelliteTickets, PlayerTicketExchangeRoadShowsEachReplyCode)
     EXPECT_TRUE(v->isExchangeable);
     EXPECT_EQ(v->dateUsedString, Loc(QStringLiteral("NotUsedYet")));
     EXPECT_EQ(v->dateCreatedString, Utils::getLocaleDateString(1764633600000.0));
-    EXPECT_EQ(findItem(screen, "titleLabel")->property("text").toString(),
+    EXPECT_EQ(visibleIn(screen, "titleLabel")->property("text").toString(),
         LocArg(QStringLiteral("YourSatelliteTicketX"), { QStringLiteral("555") }));
     scene.save(QStringLiteral("satellite_ticket_for_player"));
 
     // "No" sends nothing and leaves the screen as it was.
-    QQuickItem* button = findItem(screen, "exchangeButton");
+    QQuickItem* button = visibleIn(screen, "exchangeButton");
     ASSERT_NE(button, nullptr);
     scene.click(button);
     ASSERT_NE(topAlert(), nullptr);
@@ -495,7 +408,7 @@ TEST_F(SatelliteTickets, PlayerTicketExchangeRoadShowsEachReplyCode)
     ASSERT_TRUE(waitFor([&] { return !v->isExchangeable; }));
     EXPECT_EQ(v->exchangeString, Loc(QStringLiteral("TicketNotExchangeBeenUsed")));
     EXPECT_EQ(v->dateUsedString, Utils::getLocaleDateString(1766448000000.0));
-    EXPECT_EQ(findItem(screen, "exchangeButton"), nullptr);
+    EXPECT_EQ(visibleIn(screen, "exchangeButton"), nullptr);
 }
 
 TEST_F(SatelliteTickets, RootOpensBothTicketScreensAndThePrizePopupLeadsToAKind)
@@ -527,7 +440,7 @@ TEST_F(SatelliteTickets, RootOpensBothTicketScreensAndThePrizePopupLeadsToAKind)
     EXPECT_EQ(visibleTexts(dialog, "numberAwardedLabel"), QStringList({ "× 3", "× 1" }));
     scene.save(QStringLiteral("satellite_tickets_for_prize_schedule"));
     QList<QQuickItem*> rows;
-    collect(dialog, "numberAwardedLabel", rows);
+    collectVisible(dialog, "numberAwardedLabel", rows);
     scene.click(rows[1]);
     settleFor(20);
     EXPECT_EQ(PopupManager::instance()->count(), 0);
@@ -580,7 +493,7 @@ TEST_F(SatelliteTickets, IconLegendListsEveryKeyAndOpensOnlyWebPages)
     settleFor(50);
     EXPECT_EQ(visibleTexts(dialog, "iconNameLabel"), QStringList({ "Bounty", "Turbo", "Hidden", "Plain", "Script", "Local" }));
     QList<QQuickItem*> buttons;
-    collect(dialog, "moreInfoButton", buttons);
+    collectVisible(dialog, "moreInfoButton", buttons);
     EXPECT_EQ(buttons.size(), 2) << "Bounty and the loopback Plain; not the plain-http Hidden";
     scene.save(QStringLiteral("tournament_icon_legend"));
 

@@ -24,27 +24,13 @@ protected:
         TableRoadTest::SetUp();
         connection->isLoggedIn = true;
     }
-    template <class T>
-    T* current() const
-    {
-        return qobject_cast<T*>(ScreenManager::logicOf(sm->currentScreen()));
-    }
     void tapRow(int index)
     {
         QQuickItem* list = find(QStringLiteral("listCmp"));
         ASSERT_TRUE(list);
-        QQuickItem* content = list->property("contentItem").value<QQuickItem*>();
-        QList<QQuickItem*> rows = content->childItems();
-        std::sort(rows.begin(), rows.end(), [](QQuickItem* a, QQuickItem* b) { return a->y() < b->y(); });
-        rows.erase(std::remove_if(rows.begin(), rows.end(), [](QQuickItem* r) { return !r->isVisible(); }), rows.end());
+        const QList<QQuickItem*> rows = shownRows(list);
         ASSERT_LT(index, rows.size());
-        scene.click(rows[index]);
-        settleFor(30);
-    }
-    QByteArray last(qint32 id) const
-    {
-        const auto m = server.messages(id);
-        return m.isEmpty() ? QByteArray() : m.last().payload;
+        click(rows[index]);
     }
 };
 
@@ -71,7 +57,7 @@ TEST_F(SlotLottoReportTest, DrillsFromGamesToPlayersToHandsToLines)
     ASSERT_TRUE(main);
     EXPECT_EQ(sm->currentTag(), QStringLiteral("SlotLottoReporting_Main: 2|57"));
     ASSERT_TRUE(server.waitForMessage(Move::c_slot_lotto_reporting));
-    EXPECT_EQ(last(Move::c_slot_lotto_reporting), PayloadBuilder(Move::c_slot_lotto_reporting).i32(7).i32(2).i32(57).payload());
+    EXPECT_EQ(lastSoFar(Move::c_slot_lotto_reporting), PayloadBuilder(Move::c_slot_lotto_reporting).i32(7).i32(2).i32(57).payload());
 
     // No games: the notice with the total; a refresh that brings games hides it.
     server.sendPayload(0, DevLottery::reportingPayload(2, 57, 0, {}));
@@ -99,7 +85,7 @@ TEST_F(SlotLottoReportTest, DrillsFromGamesToPlayersToHandsToLines)
     ASSERT_TRUE(detail);
     EXPECT_EQ(sm->currentTag(), QStringLiteral("SlotLottoReporting_GameDetail: 2|57|501"));
     ASSERT_TRUE(server.waitForMessage(Move::c_slot_lotto_reporting_gameDetail));
-    EXPECT_EQ(last(Move::c_slot_lotto_reporting_gameDetail),
+    EXPECT_EQ(lastSoFar(Move::c_slot_lotto_reporting_gameDetail),
               PayloadBuilder(Move::c_slot_lotto_reporting_gameDetail).i32(7).i32(2).i32(57).i32(501).payload());
     // Another game's players are not this screen's.
     server.sendPayload(0, DevLottery::gameDetailPayload(2, 57, 502, { { 1, QStringLiteral("x"), 1, 0, 0, 0, {} } }));

@@ -58,17 +58,6 @@ protected:
             QTest::keyClick(scene.window, ch.toLatin1());
         scene.settle();
     }
-    QByteArray lastPayload(qint32 id) const
-    {
-        const auto m = server.messages(id);
-        return m.isEmpty() ? QByteArray() : m.last().payload;
-    }
-    void runClock(double seconds)
-    {
-        for (int i = 0; i < int(seconds * 60 + 0.5); ++i)
-            FrameClock::instance()->advance(1.0 / 60);
-        scene.settle();
-    }
     QQuickItem* topAlert() const { return PopupManager::instance()->topPopUp(); }
 };
 
@@ -84,7 +73,7 @@ TEST_F(SlotLottoRoadTest, PlaysADrawWithTheExactFramesAndCountsTheWinsUp)
     ASSERT_TRUE(server.waitForMessage(Move::c_slot_lotto_viewTable));
     settleFor(50);
     EXPECT_EQ(server.messages(Move::c_slot_lotto_viewTable).size(), 1);
-    EXPECT_EQ(lastPayload(Move::c_slot_lotto_viewTable),
+    EXPECT_EQ(lastSoFar(Move::c_slot_lotto_viewTable),
               PayloadBuilder(Move::c_slot_lotto_viewTable).i32(7).i32(37).i32(-1).i32(501).payload());
     EXPECT_EQ(view->currentStateVesk(), QStringLiteral("LOADING_INIT"));
     EXPECT_EQ(sm->tableCount(), 1);
@@ -107,7 +96,7 @@ TEST_F(SlotLottoRoadTest, PlaysADrawWithTheExactFramesAndCountsTheWinsUp)
     wager.i32(7).i32(1).i32(-1).i32(501).i32(5);
     for (const auto& [line, amount] : QList<QPair<int, double>> { { 1, 2.5 }, { 2, 0 }, { 3, 1.23 }, { 4, 0 }, { 5, 0 } })
         wager.i32(line).money(amount);
-    EXPECT_EQ(lastPayload(Move::c_slot_lotto_wager_request), wager.payload());
+    EXPECT_EQ(lastSoFar(Move::c_slot_lotto_wager_request), wager.payload());
     EXPECT_EQ(view->currentStateVesk(), QStringLiteral("LOADING_WAGER_MADE"));
     EXPECT_FALSE(view->drawEnabled());
     EXPECT_TRUE(view->spinnerVisible());
@@ -180,7 +169,7 @@ TEST_F(SlotLottoRoadTest, DrawChecksAndRepliesThatEndOrKeepTheGame)
     ASSERT_TRUE(waitFor([&] { return server.messages(Move::c_slot_lotto_wager_request).size() == 2; }));
     server.sendPayload(0, DevLottery::wagerPayload(room, 2, 0, 20, 0, QString(), {}));
     ASSERT_TRUE(server.waitForMessage(Move::c_slot_lotto_cashout));
-    EXPECT_EQ(lastPayload(Move::c_slot_lotto_cashout),
+    EXPECT_EQ(lastSoFar(Move::c_slot_lotto_cashout),
               PayloadBuilder(Move::c_slot_lotto_cashout).i32(7).i32(2).i32(57).i32(501).payload());
     ASSERT_TRUE(waitFor([&] { return topAlert() != nullptr; }));
     EXPECT_EQ(topAlert()->property("message").toString(), QStringLiteral("The game is not live."));
@@ -208,7 +197,7 @@ TEST_F(SlotLottoRoadTest, AddingCurrencyFromTheCalloutAndDuringADraw)
     ASSERT_TRUE(dialog);
     ASSERT_EQ(dialog->objectName(), QStringLiteral("SlotLotto_AddCurrencyDialog"));
     ASSERT_TRUE(server.waitForMessage(Move::c_slot_lotto_addCurrencyPopulateDialog));
-    EXPECT_EQ(lastPayload(Move::c_slot_lotto_addCurrencyPopulateDialog),
+    EXPECT_EQ(lastSoFar(Move::c_slot_lotto_addCurrencyPopulateDialog),
               PayloadBuilder(Move::c_slot_lotto_addCurrencyPopulateDialog).i32(7).i32(1).i32(-1).i32(501).payload());
     server.sendPayload(0, DevLottery::populatePayload(game501(), 25.5));
     auto* logic = qobject_cast<SlotLotto_AddCurrencyDialog*>(dialog->property("logic").value<QObject*>());
@@ -226,7 +215,7 @@ TEST_F(SlotLottoRoadTest, AddingCurrencyFromTheCalloutAndDuringADraw)
     input->setProperty("text", QStringLiteral("12.5"));
     QMetaObject::invokeMethod(dialog, "ok");
     ASSERT_TRUE(server.waitForMessage(Move::c_slot_lotto_addCurrency));
-    EXPECT_EQ(lastPayload(Move::c_slot_lotto_addCurrency),
+    EXPECT_EQ(lastSoFar(Move::c_slot_lotto_addCurrency),
               PayloadBuilder(Move::c_slot_lotto_addCurrency).i32(7).i32(1).i32(-1).i32(501).money(12.5).payload());
     settleFor(20);
     EXPECT_FALSE(PopupManager::instance()->isPopUp(dialog));
@@ -268,7 +257,7 @@ TEST_F(SlotLottoRoadTest, PayoutDialogLeavingAndTheConnectionGuard)
     ASSERT_TRUE(dialog);
     ASSERT_EQ(dialog->objectName(), QStringLiteral("SlotLotto_LongPressDialog"));
     ASSERT_TRUE(server.waitForMessage(Move::c_slot_lotto_longPress));
-    EXPECT_EQ(lastPayload(Move::c_slot_lotto_longPress),
+    EXPECT_EQ(lastSoFar(Move::c_slot_lotto_longPress),
               PayloadBuilder(Move::c_slot_lotto_longPress).i32(7).i32(1).i32(-1).i32(501).payload());
     auto* logic = qobject_cast<SlotLotto_LongPressDialog*>(dialog->property("logic").value<QObject*>());
     // A reply about another game of the room is not this dialog's.
@@ -371,7 +360,7 @@ TEST_F(SlotLottoRoadTest, LobbyRowsOpenThePayoutsOnALongPressAndTheGameOnATap)
     settleFor(50);
     EXPECT_EQ(sm->currentTag(), QStringLiteral("SlotLottoTableView: 37 -1 502"));
     ASSERT_TRUE(server.waitForMessage(Move::c_slot_lotto_viewTable));
-    EXPECT_EQ(lastPayload(Move::c_slot_lotto_viewTable),
+    EXPECT_EQ(lastSoFar(Move::c_slot_lotto_viewTable),
               PayloadBuilder(Move::c_slot_lotto_viewTable).i32(7).i32(37).i32(-1).i32(502).payload());
 }
 

@@ -32,7 +32,7 @@ protected:
     }
     void tap(QQuickItem* root, const char* name)
     {
-        QQuickItem* item = findVisible(root, QString::fromLatin1(name));
+        QQuickItem* item = visibleIn(root, QString::fromLatin1(name));
         if (!item) // a dialog's own controls by their alias (the header's close X)
             item = root->property(name).value<QQuickItem*>();
         ASSERT_TRUE(item) << name;
@@ -58,7 +58,7 @@ protected:
     static BuyPlayMoneyWithGoldDialog* chips(QQuickItem* d) { return d->property("logic").value<BuyPlayMoneyWithGoldDialog*>(); }
     QString inputError(QQuickItem* d, const char* input)
     {
-        return findVisible(d, QString::fromLatin1(input))->property("errorString").toString();
+        return visibleIn(d, QString::fromLatin1(input))->property("errorString").toString();
     }
     std::vector<double> hundredthsSent(qint32 id)
     {
@@ -105,7 +105,7 @@ TEST_F(Store, ChipsForGoldAmountRulesAndThePriceOnTheWire)
         ASSERT_TRUE(d);
         auto* logic = chips(d);
         EXPECT_DOUBLE_EQ(logic->minAddAmount(), c.playMoney);
-        type(findVisible(d, QStringLiteral("buyPlayMoneyInput")), QString::fromLatin1(c.typed));
+        type(visibleIn(d, QStringLiteral("buyPlayMoneyInput")), QString::fromLatin1(c.typed));
         tap(d, "confirmButton");
         if (*c.error) {
             EXPECT_EQ(logic->view(), "buy");
@@ -113,7 +113,7 @@ TEST_F(Store, ChipsForGoldAmountRulesAndThePriceOnTheWire)
             EXPECT_EQ(sent(Move::c_buyPlayMoneyForGold_Buy), 0);
         } else {
             ASSERT_EQ(logic->view(), "confirm");
-            EXPECT_TRUE(findVisible(d, QStringLiteral("confirmView")));
+            EXPECT_TRUE(visibleIn(d, QStringLiteral("confirmView")));
             // A double tap on OK spends once.
             QQuickItem* ok = d->property("okButton").value<QQuickItem*>();
             ASSERT_TRUE(ok && ok->isVisible());
@@ -136,7 +136,7 @@ TEST_F(Store, ChipsPurchaseVerdicts)
     ASSERT_TRUE(d);
     scene.save(QStringLiteral("chips_for_gold_buy"));
     auto* logic = chips(d);
-    type(findVisible(d, QStringLiteral("buyPlayMoneyInput")), QStringLiteral("2500"));
+    type(visibleIn(d, QStringLiteral("buyPlayMoneyInput")), QStringLiteral("2500"));
     tap(d, "confirmButton");
     scene.save(QStringLiteral("chips_for_gold_confirm"));
     // Back and Confirm again.
@@ -150,7 +150,7 @@ TEST_F(Store, ChipsPurchaseVerdicts)
     server.sendPayload(0, PayloadBuilder(Move::s_buyPlayMoneyForGold_Buy).boolean(false).money(1.5).money(0).money(0).payload());
     ASSERT_TRUE(waitFor([&] { return logic->view() == "buy"; }));
     EXPECT_EQ(alerts(), QStringList({ Loc("Error") + ": " + LocArg("BuyChipsWithGoldError3", { "1.5" }) }));
-    EXPECT_EQ(findVisible(d, QStringLiteral("buyPlayMoneyInput"))->property("text").toString(), "2500");
+    EXPECT_EQ(visibleIn(d, QStringLiteral("buyPlayMoneyInput"))->property("text").toString(), "2500");
     render();
     press(topAlert(), 0);
     scene.settle();
@@ -257,11 +257,11 @@ protected:
         render();
         return logic;
     }
-    QString responseText() { return findVisible(dialog, QStringLiteral("responseLabel"))->property("text").toString(); }
+    QString responseText() { return visibleIn(dialog, QStringLiteral("responseLabel"))->property("text").toString(); }
     void fill(const QString& amount, const QString& email)
     {
-        type(findVisible(dialog, QStringLiteral("amountInput")), amount);
-        type(findVisible(dialog, QStringLiteral("emailInput")), email);
+        type(visibleIn(dialog, QStringLiteral("amountInput")), amount);
+        type(visibleIn(dialog, QStringLiteral("emailInput")), email);
     }
     QQuickItem* dialog = nullptr;
 };
@@ -271,8 +271,8 @@ TEST_F(Rubies, QueryRepliesChooseTheFirstView)
     auto* logic = openCashout(0, 3, 50);
     EXPECT_EQ(logic->currentStateVesk(), "response");
     EXPECT_EQ(responseText(), Loc("RubiesCashoutResponse_NoChips"));
-    EXPECT_FALSE(findVisible(dialog, QStringLiteral("amountInput")));
-    EXPECT_FALSE(findVisible(dialog, QStringLiteral("backButton")));
+    EXPECT_FALSE(visibleIn(dialog, QStringLiteral("amountInput")));
+    EXPECT_FALSE(visibleIn(dialog, QStringLiteral("backButton")));
     PopupManager::instance()->removeAllPopUps();
 
     logic = openCashout(49.99, 0, 50);
@@ -281,7 +281,7 @@ TEST_F(Rubies, QueryRepliesChooseTheFirstView)
 
     logic = openCashout(50, 0, 50);
     EXPECT_EQ(logic->currentStateVesk(), "loaded");
-    EXPECT_TRUE(findVisible(dialog, QStringLiteral("amountInput")));
+    EXPECT_TRUE(visibleIn(dialog, QStringLiteral("amountInput")));
     scene.save(QStringLiteral("ruby_cashout_form"));
     // The close X leaves a short moment later.
     tap(dialog, "closeIcon");
@@ -318,7 +318,7 @@ TEST_F(Rubies, CashoutFormChecksInOrder)
 
     // 50 passes and travels as 5000 hundredths with the address as typed; a double tap sends once.
     fill(QStringLiteral("50"), QStringLiteral("not really an address"));
-    QQuickItem* button = findVisible(dialog, QStringLiteral("cashoutButton"));
+    QQuickItem* button = visibleIn(dialog, QStringLiteral("cashoutButton"));
     scene.click(button);
     scene.click(button);
     ASSERT_TRUE(waitFor([&] { return sent(Move::c_rubies_cashout) == 1; }));
@@ -358,15 +358,15 @@ TEST_F(Rubies, CashoutVerdicts)
         ASSERT_TRUE(waitFor([&] { return logic->currentStateVesk() == "response"; }));
         render();
         EXPECT_EQ(responseText(), c.text);
-        EXPECT_EQ(bool(findVisible(dialog, QStringLiteral("backButton"))), c.back);
+        EXPECT_EQ(bool(visibleIn(dialog, QStringLiteral("backButton"))), c.back);
         if (c.back) {
             // The lobby polls the balance once, and Back returns to the form as typed.
             EXPECT_TRUE(waitFor([&] { return sent(Move::c_miniStats) == polls + 1; }, 3000));
             scene.save(QStringLiteral("ruby_cashout_refused"));
             tap(dialog, "backButton");
             EXPECT_EQ(logic->currentStateVesk(), "loaded");
-            EXPECT_EQ(findVisible(dialog, QStringLiteral("amountInput"))->property("text").toString(), "60");
-            EXPECT_EQ(findVisible(dialog, QStringLiteral("emailInput"))->property("text").toString(), "me@example.org");
+            EXPECT_EQ(visibleIn(dialog, QStringLiteral("amountInput"))->property("text").toString(), "60");
+            EXPECT_EQ(visibleIn(dialog, QStringLiteral("emailInput"))->property("text").toString(), "me@example.org");
         }
         PopupManager::instance()->removeAllPopUps();
         scene.settle();
@@ -395,7 +395,7 @@ TEST_F(Rubies, HistoryShowsEachRequestInServerOrder)
     ASSERT_TRUE(waitFor([&] { return sent(Move::c_ruby_cashout_history) == 1; }));
     server.sendPayload(0, historyReply({}));
     ASSERT_TRUE(waitFor([&] { return history->currentStateVesk() == "state1"; }));
-    EXPECT_TRUE(findVisible(sm->currentScreen(), QStringLiteral("noRecords")));
+    EXPECT_TRUE(visibleIn(sm->currentScreen(), QStringLiteral("noRecords")));
 
     // A refresh that brings rows hides the notice; the rows keep the server's order.
     tap(sm->currentScreen(), "refreshIcon");
@@ -405,15 +405,15 @@ TEST_F(Rubies, HistoryShowsEachRequestInServerOrder)
     server.sendPayload(0, historyReply({ { 1234.5, t1, t2, t3 }, { 1000, t1, 0, 0 }, { 60, t1, t2, 0 } }));
     ASSERT_TRUE(waitFor([&] { return history->currentStateVesk() == "state1"; }));
     render();
-    EXPECT_FALSE(findVisible(sm->currentScreen(), QStringLiteral("noRecords")));
+    EXPECT_FALSE(visibleIn(sm->currentScreen(), QStringLiteral("noRecords")));
     QList<QQuickItem*> rows;
     collectVisible(sm->currentScreen(), QStringLiteral("historyRow"), rows);
     ASSERT_EQ(rows.size(), 3);
     const auto cells = [](QQuickItem* row) {
-        return QStringList({ findVisible(row, QStringLiteral("stateLabel"))->property("text").toString(),
-            findVisible(row, QStringLiteral("amountLabel"))->property("text").toString(),
-            findVisible(row, QStringLiteral("dateLabel"))->property("text").toString(),
-            findVisible(row, QStringLiteral("stateBadge"))->property("color").value<QColor>().name() });
+        return QStringList({ visibleIn(row, QStringLiteral("stateLabel"))->property("text").toString(),
+            visibleIn(row, QStringLiteral("amountLabel"))->property("text").toString(),
+            visibleIn(row, QStringLiteral("dateLabel"))->property("text").toString(),
+            visibleIn(row, QStringLiteral("stateBadge"))->property("color").value<QColor>().name() });
     };
     EXPECT_EQ(cells(rows[0]), QStringList({ Loc("DENIED"), "1,234.50", Utils::getLocaleDateString(t3), "#d50000" }));
     EXPECT_EQ(cells(rows[1]), QStringList({ Loc("PENDING"), "1,000", Utils::getLocaleDateString(t1), "#2419b2" }));

@@ -1,6 +1,7 @@
 // The expanded chat sends the player's line on the table's own connection,
 // seen by a scripted game server over loopback TCP; empty text and a missing
 // login send nothing.
+#include "support/LoopbackClient.h"
 #include "constants/GameConstants.h"
 #include "constants/Move.h"
 #include "controllers/TableController.h"
@@ -46,12 +47,8 @@ protected:
         NetworkHelper::setNetworkErrorOpener([this] { ++networkErrors; });
         NetworkHelper::setLoginDialogOpener([this] { ++logins; });
         ASSERT_TRUE(server.listen());
-        connection = new ServerConnection(server.addressKey(), "test", ServerConnection::LOGIN_TYPE_MOBILE_DEV, "1.0");
-        ServerConnectionManager::add(connection);
-        connection->connect();
-        ASSERT_TRUE(server.waitForConnections(1));
-        server.sendPayload(0, PayloadBuilder(Move::s_connected).i32(PLAYER).str("s1").str("s2").str("1.0").payload());
-        ASSERT_TRUE(QTest::qWaitFor([this] { return connection->isConnected; }, 5000));
+        connection = connectGreeted(server, PLAYER);
+        ASSERT_TRUE(connection);
         source->c = connection;
         NetworkHelper::setSource(source);
         TableControllerFactory::addController(std::make_shared<TableController>(server.addressKey(), 1, -1,

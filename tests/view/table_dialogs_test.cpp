@@ -1,5 +1,6 @@
 // The buy-in and add-chips amount rule, their sends, and the table defaults
 // dialog's query and update, over loopback.
+#include "support/LoopbackClient.h"
 #include "constants/Move.h"
 #include "events/LobbyEventDispatcher.h"
 #include "events/responses/TableBlindSettingsReplyResponse.h"
@@ -72,13 +73,9 @@ protected:
         LocalizationHelper::init();
         for (int i = 0; i < 2; ++i) {
             ASSERT_TRUE(servers[i].listen());
-            connections[i] = new ServerConnection(servers[i].addressKey(), "test", ServerConnection::LOGIN_TYPE_MOBILE_DEV, "1.0");
-            ServerConnectionManager::add(connections[i]);
-            connections[i]->connect();
-            ASSERT_TRUE(servers[i].waitForConnections(1));
-            servers[i].sendPayload(0, PayloadBuilder(Move::s_connected).i32(40 + i).str("s1").str("s2").str("1.0").payload());
+            connections[i] = connectGreeted(servers[i], 40 + i);
             ServerConnection* c = connections[i];
-            ASSERT_TRUE(QTest::qWaitFor([c] { return c->isConnected; }, 5000));
+            ASSERT_TRUE(c);
             c->isLoggedIn = true;
         }
     }

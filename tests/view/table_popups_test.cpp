@@ -60,18 +60,12 @@ bool lastFlag(const QByteArray& payload) { return !payload.isEmpty() && payload.
 QByteArray snapshot(qint32 eventNumber, const QList<std::pair<qint32, const char*>>& seats, qint32 heroSeat,
                     qint32 game = RING, qint32 tourney = -1, qint32 tableID = TABLE)
 {
-    PayloadBuilder p(Move::s_sync);
-    p.i32(eventNumber).i32(game).i32(tourney).i32(tableID).f64(0).f64(0).i32(-1).i32(-1).i32(-1).i32(-1);
-    p.i32(-1).i32(-1).i32(-1).i32(-1).i32(-1).f64(0).f64(0).f64(0);
-    p.i32(qint32(seats.size())).i32(heroSeat).i32(0);
-    p.boolean(false).f64(0).i32(-1);
-    for (const auto& [seat, nickname] : seats) {
-        p.i32(seat).str(QString::fromLatin1(nickname)).f64(20000).f64(0).i32(0).i32(-2).i32(-2).i32(-2).i32(-2);
-        p.i32(0).i32(0).i32(0);
-        for (int i = 0; i < 8; ++i)
-            p.boolean(i == 0);
-    }
-    return p.compressedPayload();
+    SnapshotTable t;
+    t.game = game;
+    t.tourney = tourney;
+    t.tableID = tableID;
+    t.heroSeat = heroSeat;
+    return tableSnapshot(eventNumber, t, seatsWith(20000, seats));
 }
 
 class TablePopups : public TableRoadTest {
@@ -82,12 +76,6 @@ protected:
         connection->isLoggedIn = true;
     }
 
-    void advance(double seconds)
-    {
-        for (int i = 0; i < int(seconds * 60 + 0.5); ++i)
-            FrameClock::instance()->advance(1.0 / 60);
-        scene.settle();
-    }
     // The ring table, synchronised, with the hero in seat 0 holding the ace and king of spades.
     RingGameTableView* openSeatedRingTable()
     {
@@ -97,7 +85,7 @@ protected:
         server.sendPayload(0, snapshot(10, { { 0, "alice" }, { 2, "bob" }, { 4, "carol" } }, 0));
         if (!waitFor([&] { return logic->tableModel()->isTableSyncedYet; }))
             return nullptr;
-        advance(0.6);
+        runClock(0.6);
         SeatModel* hero = logic->tableModel()->seatAt(0);
         hero->card1 = 51;
         hero->card2 = 50;
@@ -161,9 +149,9 @@ TEST_F(TablePopups, RingPromptAnswersEachSelectionScaledOnTheWire)
         case Close: scene.click(Scene::child(prompt, "closeIcon")); break;
         case Cancel: scene.click(Scene::child(prompt, "cancelButton")); break;
         case TimeOut:
-            advance(9);
+            runClock(9);
             EXPECT_EQ(server.messages(Move::c_doMove).size(), answers) << "nothing before the time is up";
-            advance(1.1);
+            runClock(1.1);
             break;
         }
         ++answers;
@@ -179,13 +167,13 @@ TEST_F(TablePopups, RingPromptAnswersEachSelectionScaledOnTheWire)
     send(table(Move::s_showWinningHandRequest, RING, -1, TABLE).f64(3));
     send(table(Move::s_showWinningHandRequest, RING, -1, TABLE).f64(6));
     ASSERT_TRUE(waitFor([&] { return logic->showWinningHandPrompts().size() == 2; }));
-    advance(3.2);
+    runClock(3.2);
     EXPECT_EQ(logic->showWinningHandPrompts().size(), 1);
 
     // The screen goes away with a prompt open: its time-out never answers.
     logic->leaveGame();
     ASSERT_TRUE(server.waitForMessage(Move::c_ringGame_leaveTable));
-    advance(4);
+    runClock(4);
     QTest::qWait(50);
     EXPECT_EQ(server.messages(Move::c_doMove).size(), answers + 1);
 }
@@ -240,7 +228,7 @@ TEST_F(TablePopups, FourCardSitAndGoAnswerIsUnscaledAndNoConnectionSendsNothing)
     auto [last, l] = makePrompt(SNG, 1);
     Q_UNUSED(l);
     scene.click(Scene::child(last, "c1"));
-    advance(1.1);
+    runClock(1.1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return server.messages(Move::c_doMove).size() == 2; }, 5000));
     QTest::qWait(30);
     ASSERT_EQ(server.messages(Move::c_doMove).size(), 2);
@@ -398,10 +386,10 @@ TEST_F(TablePopups, FastFoldSettingsSendFiveAndSeatsShowAsTheHandGoes)
     server.sendPayload(0, open.payload());
     ASSERT_TRUE(waitFor([&] { return !pool->isRenderSeatsVisible(); }));
     pool->init_transitionIn();
-    advance(0.1);
+    runClock(0.1);
     pool->renderView();
     EXPECT_FALSE(hank->isVisible()) << "a redraw during the fade hides them again";
-    advance(0.1);
+    runClock(0.1);
     EXPECT_TRUE(pool->isRenderSeatsVisible());
 
     // Settings: five messages, sit in is the negation of sit out after hand.
@@ -488,7 +476,7 @@ TEST_F(TablePopups, OverlayLetsAClickThroughToAJoinButton)
     ASSERT_TRUE(server.waitForMessage(Move::c_viewTable));
     server.sendPayload(0, snapshot(10, { { 2, "bob" } }, -1));
     ASSERT_TRUE(waitFor([&] { return logic->tableModel()->isTableSyncedYet; }));
-    advance(0.6);
+    runClock(0.6);
     ASSERT_FALSE(logic->connectingOverlay()->isVisible());
 
     logic->showConnectingOverlay();
@@ -526,9 +514,9 @@ TEST_F(TablePopups, TableDialogClosesItselfUnlessOkCameFirst)
     EXPECT_TRUE(Scene::child(d, "okButton")->isVisible());
     EXPECT_FALSE(Scene::child(d, "headerLayoutGroup")->isVisible());
     scene.save("popups_table_dialog");
-    advance(4.9);
+    runClock(4.9);
     EXPECT_TRUE(PopupManager::instance()->isPopUp(d));
-    advance(0.2);
+    runClock(0.2);
     EXPECT_FALSE(PopupManager::instance()->isPopUp(d));
 
     // OK first: closed once, the timer stopped with the disposal.
@@ -539,7 +527,7 @@ TEST_F(TablePopups, TableDialogClosesItselfUnlessOkCameFirst)
     scene.click(Scene::child(ok, "okButton"));
     EXPECT_FALSE(PopupManager::instance()->isPopUp(ok));
     QPointer<QQuickItem> other = TableDialog::pop(false, QStringLiteral("Still here."), 0);
-    advance(6);
+    runClock(6);
     EXPECT_TRUE(PopupManager::instance()->isPopUp(other)) << "no duration: stays, and the old timer closed nothing";
     EXPECT_FALSE(Scene::child(other, "okButton")->isVisible());
 }

@@ -51,18 +51,15 @@ struct SeatLine {
 QByteArray snapshot(qint32 eventNumber, const QList<SeatLine>& seats, qint32 heroSeat = -1, qint32 game = RING,
                      qint32 tourney = -1, qint32 tableID = TABLE)
 {
-    PayloadBuilder p(Move::s_sync);
-    p.i32(eventNumber).i32(game).i32(tourney).i32(tableID).f64(0).f64(0).i32(-1).i32(-1).i32(-1).i32(-1);
-    p.i32(-1).i32(-1).i32(-1).i32(-1).i32(-1).f64(0).f64(0).f64(0);
-    p.i32(qint32(seats.size())).i32(heroSeat).i32(0);
-    p.boolean(false).f64(0).i32(-1);
-    for (const SeatLine& s : seats) {
-        p.i32(s.seat).str(QString::fromLatin1(s.nickname)).f64(s.money).f64(0).i32(0).i32(-2).i32(-2).i32(-2).i32(-2);
-        p.i32(0).i32(0).i32(0);
-        for (int i = 0; i < 8; ++i)
-            p.boolean(i == 0);
-    }
-    return p.compressedPayload();
+    SnapshotTable t;
+    t.game = game;
+    t.tourney = tourney;
+    t.tableID = tableID;
+    t.heroSeat = heroSeat;
+    QList<SnapshotSeat> s;
+    for (const SeatLine& l : seats)
+        s.append({ l.seat, QString::fromLatin1(l.nickname), l.money });
+    return tableSnapshot(eventNumber, t, s);
 }
 
 PayloadBuilder betMove(qint32 n, qint32 seat, double chips, double money, double pot, double currentBet, qint32 sub,
@@ -86,20 +83,6 @@ PayloadBuilder options(bool canCall, bool canCheck, double call, double raiseMin
 class TableScreenRoad : public TableRoadTest {
 protected:
     // The join button of a seat panel's look.
-    static QQuickItem* joinIn(QQuickItem* item, QObject* seat)
-    {
-        if (!item)
-            return nullptr;
-        if (item->property("seat").value<QObject*>() == seat) {
-            for (QQuickItem* child : item->childItems())
-                if (child->isVisible() && child->property("text").toString() == Loc(QStringLiteral("JOIN")))
-                    return child;
-        }
-        for (QQuickItem* child : item->childItems())
-            if (QQuickItem* found = joinIn(child, seat))
-                return found;
-        return nullptr;
-    }
     QQuickItem* joinButtonOf(QObject* seat) const { return joinIn(scene.window->contentItem(), seat); }
 };
 

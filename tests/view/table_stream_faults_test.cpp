@@ -26,17 +26,12 @@ struct SeatLine {
 
 QByteArray snapshot(qint32 eventNumber, const QList<SeatLine>& seats)
 {
-    PayloadBuilder p(Move::s_sync);
-    p.i32(eventNumber).i32(RING).i32(-1).i32(TABLE).f64(0).f64(0).i32(-1).i32(-1).i32(-1).i32(-1);
-    p.i32(-1).i32(-1).i32(-1).i32(-1).i32(-1).f64(0).f64(0).f64(0);
-    p.i32(qint32(seats.size())).i32(-1).i32(0).boolean(false).f64(0).i32(-1);
-    for (const SeatLine& s : seats) {
-        p.i32(s.seat).str(QString::fromLatin1(s.nickname)).f64(s.money).f64(0).i32(0).i32(-2).i32(-2).i32(-2).i32(-2);
-        p.i32(0).i32(0).i32(0);
-        for (int i = 0; i < 8; ++i)
-            p.boolean(i == 0);
-    }
-    return p.compressedPayload();
+    SnapshotTable t;
+    t.tableID = TABLE;
+    QList<SnapshotSeat> s;
+    for (const SeatLine& l : seats)
+        s.append({ l.seat, QString::fromLatin1(l.nickname), l.money });
+    return tableSnapshot(eventNumber, t, s);
 }
 
 ChatExtra::Line line(const char* text)

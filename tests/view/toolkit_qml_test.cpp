@@ -1,4 +1,5 @@
 #include "PrintQString.h"
+#include "RoadHelpers.h"
 #include "ViewHarness.h"
 
 #include "Loc.h"
@@ -12,6 +13,7 @@
 #include <QSignalSpy>
 
 using namespace felt;
+using felt::test::buttonIn;
 using felt::test::Scene;
 
 namespace {
@@ -25,20 +27,6 @@ void typeText(QWindow* w, const char* text)
 int countOf(const char* type)
 {
     return int(PopupManager::instance()->popUpsOfType(QString::fromLatin1(type)).size());
-}
-
-QQuickItem* findButton(QQuickItem* root, const QString& text)
-{
-    if (!root)
-        return nullptr;
-    for (QQuickItem* c : root->childItems()) {
-        if (c->isVisible() && c->property("text").toString() == text &&
-            c->metaObject()->indexOfSignal("clicked()") >= 0)
-            return c;
-        if (QQuickItem* f = findButton(c, text))
-            return f;
-    }
-    return nullptr;
 }
 
 // Two fake connections registered in order; their state is scripted.
@@ -142,7 +130,7 @@ TEST(AlertTest, YesNoCallsBackOnceAndCloses)
         QQuickItem* box = UIHelper::alert_YesNo("Leave the table?", "Leave", [&](bool yes) { answers.push_back(yes); });
         ASSERT_NE(box, nullptr);
         scene.settle();
-        QQuickItem* button = findButton(box, Texts::loc(pressYes ? "Yes" : "No"));
+        QQuickItem* button = buttonIn(box, Texts::loc(pressYes ? "Yes" : "No"));
         ASSERT_NE(button, nullptr);
         scene.click(button);
         ASSERT_EQ(answers.size(), 1u);

@@ -106,6 +106,7 @@ protected:
     void SetUp() override
     {
         TableRoadTest::SetUp();
+        style.shotSettleMs = 30;
         JoinedTournaments::clear();
         bindTournamentLobbyOpeners(root);
         LobbyEventDispatcher::addListener(&root);
@@ -123,29 +124,6 @@ protected:
             QStringLiteral("Sunday Major"), focus);
         LobbyEventDispatcher::dispatchEvent(event, EventPayload(r));
         settleFor(60);
-    }
-    template <class Screen>
-    Screen* current() const
-    {
-        return qobject_cast<Screen*>(ScreenManager::logicOf(sm->currentScreen()));
-    }
-    int count(qint32 id) const { return int(server.messages(id).size()); }
-    bool waitCount(qint32 id, int n)
-    {
-        return waitFor([&] { return count(id) >= n; });
-    }
-    int screensWithTag(const QString& tag) const
-    {
-        int n = 0;
-        for (const auto& c : sm->screens())
-            n += c->tag == tag;
-        return n;
-    }
-    void shoot(const QString& name)
-    {
-        settleFor(30);
-        const QString path = scene.save(name);
-        ASSERT_FALSE(QImage(path).isNull());
     }
 
     EventListener root;

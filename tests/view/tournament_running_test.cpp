@@ -3,7 +3,7 @@
 // whole road over loopback through the real root, from registering to watching
 // a table, with screenshots of each screen.
 #include "view/PrintQString.h"
-#include "view/ViewHarness.h"
+#include "view/ScreensFixture.h"
 
 #include "constants/BreakState.h"
 #include "constants/GameConstants.h"
@@ -342,20 +342,9 @@ TEST_F(RunningClock, LevelCountdownsByStateAndAfterTheBackground)
 
 // ----- The road through the real root -----
 
-QQuickItem* findVisible(QQuickItem* item, const QString& name)
-{
-    if (!item || !item->isVisible())
-        return nullptr;
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem* child : item->childItems())
-        if (QQuickItem* f = findVisible(child, name))
-            return f;
-    return nullptr;
-}
-
-class RunningRoad : public ::testing::Test {
+class RunningRoad : public ScreensTest {
 protected:
+    qint32 greetedPlayerID() const override { return PLAYER; }
     void SetUp() override
     {
         JoinedTournaments::clear();
@@ -363,57 +352,33 @@ protected:
         LocalPlayer::username = QStringLiteral("alice");
         LocalPlayer::sound = false;
         SoundManager::isPlaySound = false;
-        ASSERT_TRUE(server.listen());
-        connection = new ServerConnection(server.addressKey(), "test", ServerConnection::LOGIN_TYPE_MOBILE_DEV, "1.0");
-        ServerConnectionManager::add(connection);
-        connection->connect();
-        ASSERT_TRUE(server.waitForConnections(1));
-        server.sendPayload(0, PayloadBuilder(Move::s_connected).i32(PLAYER).str("s1").str("s2").str("1.0").payload());
-        ASSERT_TRUE(QTest::qWaitFor([this] { return connection->isConnected; }, 5000));
-        connection->playerID = PLAYER;
-        connection->isLoggedIn = true;
-        LocalPlayer::isLoggedIn = true;
-        ScreenManager::destroyInstance();
-        sm = ScreenManager::create(scene.stage, HomeScreen::screenConfig());
+        ScreensTest::SetUp();
+        if (HasFatalFailure())
+            return;
         root = std::make_unique<VeskBrisel>();
         root->initialize();
         id.tournamentID = TID;
         id.gameTypeID = GAME;
         id.name = QStringLiteral("Sunday Major");
     }
+    void beforeScreens() override
+    {
+        connection->isLoggedIn = true;
+        LocalPlayer::isLoggedIn = true;
+    }
+    void afterScreensCleared() override { root.reset(); }
     void TearDown() override
     {
-        PopupManager::instance()->removeAllPopUps();
-        if (sm)
-            sm->clearEverything();
-        root.reset();
-        ScreenManager::destroyInstance();
-        ServerConnectionManager::reset();
+        ScreensTest::TearDown();
         LobbyFactory::clearAll();
         JoinedTournaments::clear();
         LocalPlayer::reset();
         SoundManager::isPlaySound = true;
     }
-    template <class F>
-    bool waitFor(F f)
-    {
-        return QTest::qWaitFor([&] { scene.settle(); return f(); }, 5000);
-    }
-    void settleFor(int ms)
-    {
-        QTest::qWait(ms);
-        scene.settle();
-    }
-    template <class Logic>
-    Logic* current()
-    {
-        scene.settle();
-        return sm->currentScreen() ? qobject_cast<Logic*>(ScreenManager::logicOf(sm->currentScreen())) : nullptr;
-    }
     QQuickItem* onScreen(const QString& name)
     {
         scene.grab(); // lays out what changed
-        return findVisible(sm->currentScreen(), name);
+        return visibleIn(sm->currentScreen(), name);
     }
     void tap(const QString& name)
     {
@@ -422,19 +387,14 @@ protected:
         scene.click(item);
         settleFor(20);
     }
-    QQuickItem* topPopup() const { return PopupManager::instance()->topPopUp(); }
+    static QQuickItem* topPopup() { return PopupManager::instance()->topPopUp(); }
     void tapInPopup(const QString& name)
     {
         scene.grab();
-        QQuickItem* item = findVisible(topPopup(), name);
+        QQuickItem* item = visibleIn(topPopup(), name);
         ASSERT_NE(item, nullptr) << name.toStdString();
         scene.click(item);
         settleFor(20);
-    }
-    int count(qint32 message) const { return int(server.messages(message).size()); }
-    bool waitCount(qint32 message, int n)
-    {
-        return waitFor([&] { return count(message) >= n; });
     }
     QList<qint32> last(qint32 message) const { return fields(server.messages(message).last()); }
     void send(const QByteArray& payload) { server.sendPayload(0, payload); }
@@ -489,10 +449,6 @@ protected:
         return r;
     }
 
-    Scene scene { 400, 720 };
-    ScriptedGameServer server;
-    ServerConnection* connection = nullptr;
-    ScreenManager* sm = nullptr;
     std::unique_ptr<VeskBrisel> root;
     W::Identity id;
 };
@@ -718,8 +674,8 @@ TEST_F(RunningRoad, FromRegisteringToWatchingATable)
     EXPECT_EQ(t->currentStateVesk(), "rankingGroup");
     QQuickItem* busted = onScreen("rankingRow_Gutshot");
     ASSERT_NE(busted, nullptr);
-    EXPECT_EQ(findVisible(busted, "firstLabel")->property("text").toString(), "19th");
-    EXPECT_EQ(findVisible(busted, "thirdLabel")->property("text").toString(), Loc("FINISHED"));
+    EXPECT_EQ(visibleIn(busted, "firstLabel")->property("text").toString(), "19th");
+    EXPECT_EQ(visibleIn(busted, "thirdLabel")->property("text").toString(), Loc("FINISHED"));
     shoot("tournament_running_ranking");
     tap("tab_Payout");
     shoot("tournament_running_payout");

@@ -1,6 +1,8 @@
 // The registration and re-entry dialogs: their looks, and the whole road over
 // loopback from the server's query reply to the frames the dialogs send and the
 // server's answer to them.
+#include "support/LoopbackClient.h"
+#include "view/RoadHelpers.h"
 #include "view/ViewHarness.h"
 
 #include "Loc.h"
@@ -123,12 +125,8 @@ protected:
         JoinedTournaments::clear();
         LocalPlayer::username = QStringLiteral("alice");
         ASSERT_TRUE(server.listen());
-        connection = new ServerConnection(server.addressKey(), "test", ServerConnection::LOGIN_TYPE_MOBILE_DEV, "1.0");
-        ServerConnectionManager::add(connection);
-        connection->connect();
-        ASSERT_TRUE(server.waitForConnections(1));
-        server.sendPayload(0, PayloadBuilder(Move::s_connected).i32(PLAYER).str("s1").str("s2").str("1.0").payload());
-        ASSERT_TRUE(QTest::qWaitFor([this] { return connection->isConnected; }, 5000));
+        connection = connectGreeted(server, PLAYER);
+        ASSERT_TRUE(connection);
         LocalPlayer::isLoggedIn = true;
         connection->isLoggedIn = true;
         NetworkHelper::setLoginDialogOpener([this] { ++loginDialogs; });
@@ -145,33 +143,11 @@ protected:
     }
 
     template <class F>
-    bool waitFor(F&& f)
-    {
-        return QTest::qWaitFor(
-            [&] {
-                scene.settle();
-                return f();
-            },
-            5000);
-    }
-    static QQuickItem* findIn(QQuickItem* item, const QString& name)
-    {
-        if (!item)
-            return nullptr;
-        if (item->objectName() == name)
-            return item;
-        for (QQuickItem* child : item->childItems())
-            if (QQuickItem* found = findIn(child, name))
-                return found;
-        return nullptr;
-    }
+    bool waitFor(F&& f) { return scene.waitFor(f); }
     QQuickItem* top() const { return PopupManager::instance()->topPopUp(); }
     QQuickItem* inTop(const QString& name) const { return findIn(top(), name); }
     template <class Logic>
-    Logic* topLogic() const
-    {
-        return top() ? qobject_cast<Logic*>(top()->property("logic").value<QObject*>()) : nullptr;
-    }
+    Logic* topLogic() const { return logicOf<Logic>(top()); }
     // Waits for the server's frame of this id and returns the newest.
     QByteArray sent(qint32 id)
     {

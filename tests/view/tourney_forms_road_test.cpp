@@ -2,7 +2,7 @@
 // screen manager, pop-up manager and root handlers: opened from the room lobby's
 // Host tab, checked, filled, created; the payout creator and the templates; two
 // forms of one room type open at once take only their own replies.
-#include "view/TableRoadFixture.h"
+#include "view/RoomRoadFixture.h"
 #include "view/PrintQString.h"
 #include "support/RoomWire.h"
 
@@ -25,61 +25,8 @@ namespace {
 
 constexpr qint32 ME = 7;
 
-class TourneyFormsRoadTest : public TableRoadTest {
+class TourneyFormsRoadTest : public RoomRoadTest {
 protected:
-    void SetUp() override
-    {
-        TableRoadTest::SetUp();
-        connection->isLoggedIn = true;
-        bindPrivateRoomOpeners(root);
-        LobbyEventDispatcher::addListener(&root);
-    }
-    void TearDown() override
-    {
-        LobbyEventDispatcher::removeListener(&root);
-        TableRoadTest::TearDown();
-    }
-    WireRoom room(qint32 type, qint32 id, const QString& name) const
-    {
-        WireRoom r;
-        r.roomTypeID = type;
-        r.roomID = id;
-        r.roomName = name;
-        r.ipPort = server.addressKey();
-        return r;
-    }
-    template <class Screen>
-    Screen* current() const
-    {
-        return qobject_cast<Screen*>(ScreenManager::logicOf(sm->currentScreen()));
-    }
-    int count(qint32 id) const { return int(server.messages(id).size()); }
-    QByteArray last(qint32 id, int n = 1)
-    {
-        if (!waitFor([&] { return count(id) >= n; }))
-            return {};
-        return server.messages(id).last().payload;
-    }
-    static QQuickItem* visibleIn(QQuickItem* item, const QString& name)
-    {
-        if (!item || !item->isVisible())
-            return nullptr;
-        if (item->objectName() == name)
-            return item;
-        for (QQuickItem* child : item->childItems())
-            if (QQuickItem* found = visibleIn(child, name))
-                return found;
-        return nullptr;
-    }
-    QQuickItem* visibleNamed(const QString& name) const { return visibleIn(scene.window->contentItem(), name); }
-    void tap(const QString& name)
-    {
-        QQuickItem* item = nullptr;
-        ASSERT_TRUE(waitFor([&] { return (item = visibleNamed(name)) != nullptr; })) << name.toStdString();
-        scrollIntoView(item);
-        scene.click(item);
-        settleFor(30);
-    }
     // Types as a person does: the field takes the focus and gets the keys.
     void typeInto(const QString& name, const QString& text)
     {
@@ -92,12 +39,6 @@ protected:
         for (QChar ch : text)
             QTest::keyClick(scene.window, ch.toLatin1());
         settleFor(20);
-    }
-    void shoot(const QString& name)
-    {
-        settleFor(40);
-        const QString path = scene.save(name);
-        ASSERT_FALSE(QImage(path).isNull());
     }
     QString alertText() const
     {
@@ -132,8 +73,6 @@ protected:
         f->setField("payoutListInput", "65, 35");
         settleFor(20);
     }
-
-    EventListener root;
 };
 
 TEST_F(TourneyFormsRoadTest, SitAndGoFromTheHostTabCheckedFilledAndCreated)

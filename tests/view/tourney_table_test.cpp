@@ -3,6 +3,7 @@
 // hides, the timed-out I'm back, leaving and the hero-card check; and the
 // notices' and the information dialog's countdowns on the manual frame clock.
 #include "view/TableRoadFixture.h"
+#include "support/TournamentViewEvents.h"
 
 #include "Loc.h"
 #include "constants/BreakState.h"
@@ -57,18 +58,12 @@ void tick(int seconds = 1)
 QByteArray snapshot(qint32 game, qint32 eventNumber, const QList<std::pair<qint32, const char*>>& seats,
                     qint32 heroSeat = -1)
 {
-    PayloadBuilder p(Move::s_sync);
-    p.i32(eventNumber).i32(game).i32(TOURNEY_ID).i32(TABLE).f64(0).f64(0).i32(-1).i32(-1).i32(-1).i32(-1);
-    p.i32(-1).i32(-1).i32(-1).i32(-1).i32(-1).f64(0).f64(0).f64(0);
-    p.i32(qint32(seats.size())).i32(heroSeat).i32(0);
-    p.boolean(false).f64(0).i32(-1);
-    for (const auto& [seat, nick] : seats) {
-        p.i32(seat).str(QString::fromLatin1(nick)).f64(1500).f64(0).i32(0).i32(-2).i32(-2).i32(-2).i32(-2);
-        p.i32(0).i32(0).i32(0);
-        for (int i = 0; i < 8; ++i)
-            p.boolean(i == 0);
-    }
-    return p.compressedPayload();
+    SnapshotTable t;
+    t.game = game;
+    t.tourney = TOURNEY_ID;
+    t.tableID = TABLE;
+    t.heroSeat = heroSeat;
+    return tableSnapshot(eventNumber, t, seatsWith(1500, seats));
 }
 
 // A tournament notice message: tournament id first.
@@ -134,23 +129,18 @@ protected:
 };
 
 // Records the tournament lobby events a tap raises.
-struct ViewEvents : EventListener {
-    QStringList seen;
+struct ViewEvents : TournamentViewEvents {
     ViewEvents()
+        : TournamentViewEvents([](const QString& e, const T_ViewTournamentViewResponse& r) {
+            return QStringLiteral("%1 focus=%2 id=%3 state=%4 name=%5")
+                .arg(e)
+                .arg(r.isFocusWindow ? "true" : "false")
+                .arg(r.tournamentID)
+                .arg(r.tournamentState)
+                .arg(r.tournamentName);
+        })
     {
-        for (const QString& e : { LED::VIEW_TOURNAMENT_ANNOUNCED_VIEW, LED::VIEW_TOURNAMENT_REGISTERING_VIEW,
-                                  LED::VIEW_TOURNAMENT_RUNNING_VIEW, LED::VIEW_TOURNAMENT_COMPLETED_VIEW })
-            bindTyped<std::shared_ptr<T_ViewTournamentViewResponse>>(e, [this, e](const auto& r) {
-                seen << QStringLiteral("%1 focus=%2 id=%3 state=%4 name=%5")
-                            .arg(e)
-                            .arg(r->isFocusWindow ? "true" : "false")
-                            .arg(r->tournamentID)
-                            .arg(r->tournamentState)
-                            .arg(r->tournamentName);
-            });
-        LED::addListener(this);
     }
-    ~ViewEvents() override { LED::removeListener(this); }
 };
 
 } // namespace

@@ -1,0 +1,142 @@
+#pragma once
+
+// Finding and reading the items of the real QML as a person sees them: one set
+// of lookups for the road tests of tests/view and tests/app.
+#include "Loc.h"
+#include "view/helpers/PopupManager.h"
+
+#include <QQuickItem>
+#include <QVariant>
+
+#include <algorithm>
+
+namespace felt::test {
+
+// The first shown item of that object name below root; a hidden screen may
+// hold one too, so hidden branches are passed over.
+inline QQuickItem* visibleIn(QQuickItem* root, const QString& name)
+{
+    if (!root || !root->isVisible())
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem* child : root->childItems())
+        if (QQuickItem* found = visibleIn(child, name))
+            return found;
+    return nullptr;
+}
+
+// Every shown item of that object name below root, in tree order.
+inline void collectVisible(QQuickItem* root, const QString& name, QList<QQuickItem*>& out)
+{
+    if (!root || !root->isVisible())
+        return;
+    if (root->objectName() == name)
+        out << root;
+    for (QQuickItem* child : root->childItems())
+        collectVisible(child, name, out);
+}
+
+// Any item of that object name below root, shown or not. Searches the visual
+// tree: delegates of a Repeater are not QObject children.
+inline QQuickItem* findIn(QQuickItem* root, const QString& name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem* child : root->childItems())
+        if (QQuickItem* found = findIn(child, name))
+            return found;
+    return nullptr;
+}
+
+// A shown control below root that can be clicked and reads text.
+inline QQuickItem* buttonIn(QQuickItem* root, const QString& text)
+{
+    if (!root)
+        return nullptr;
+    for (QQuickItem* c : root->childItems()) {
+        if (c->isVisible() && c->property("text").toString() == text && c->metaObject()->indexOfSignal("clicked()") >= 0)
+            return c;
+        if (QQuickItem* found = buttonIn(c, text))
+            return found;
+    }
+    return nullptr;
+}
+
+// The shown JOIN button of a seat's view below root.
+inline QQuickItem* joinIn(QQuickItem* root, QObject* seat)
+{
+    if (!root)
+        return nullptr;
+    if (root->property("seat").value<QObject*>() == seat) {
+        for (QQuickItem* child : root->childItems())
+            if (child->isVisible() && child->property("text").toString() == Loc(QStringLiteral("JOIN")))
+                return child;
+    }
+    for (QQuickItem* child : root->childItems())
+        if (QQuickItem* found = joinIn(child, seat))
+            return found;
+    return nullptr;
+}
+
+// The text an item shows, or `absent` where there is no item.
+inline QString textOf(QQuickItem* item, const QString& absent = QString())
+{
+    return item ? item->property("text").toString() : absent;
+}
+
+// The shown delegates of a list view, top first.
+inline QList<QQuickItem*> shownRows(QQuickItem* listView)
+{
+    QQuickItem* content = listView ? listView->property("contentItem").value<QQuickItem*>() : nullptr;
+    if (!content)
+        return {};
+    QList<QQuickItem*> rows = content->childItems();
+    rows.erase(std::remove_if(rows.begin(), rows.end(), [](QQuickItem* r) { return !r->isVisible(); }), rows.end());
+    std::sort(rows.begin(), rows.end(), [](QQuickItem* a, QQuickItem* b) { return a->y() < b->y(); });
+    return rows;
+}
+
+// The view a popup's or screen's logic stands in.
+inline QQuickItem* viewOf(QObject* logic) { return logic ? qobject_cast<QQuickItem*>(logic->parent()) : nullptr; }
+
+// The logic of a pop-up item, if it has one of that type.
+template <class Logic>
+Logic* logicOf(QQuickItem* popup)
+{
+    return popup ? qobject_cast<Logic*>(popup->property("logic").value<QObject*>()) : nullptr;
+}
+
+// The newest popup with that logic (a field's error bubble may stand above it).
+template <class Logic>
+Logic* newestPopup()
+{
+    const QList<QQuickItem*> all = PopupManager::instance()->popUps();
+    for (auto it = all.rbegin(); it != all.rend(); ++it)
+        if (Logic* l = logicOf<Logic>(*it))
+            return l;
+    return nullptr;
+}
+
+// The alert on top of the pop-up layer, if the top one is an alert.
+inline QQuickItem* topAlert()
+{
+    QQuickItem* top = PopupManager::instance()->topPopUp();
+    return top && top->property("buttonLabels").isValid() ? top : nullptr;
+}
+// The alerts on the pop-up layer, bottom to top, as "title: message".
+inline QStringList alerts()
+{
+    QStringList out;
+    for (QQuickItem* p : PopupManager::instance()->popUps())
+        if (p->property("buttonLabels").isValid())
+            out << p->property("title").toString() + QStringLiteral(": ") + p->property("message").toString();
+    return out;
+}
+// Presses an alert's button by its index, as its view does.
+inline void press(QQuickItem* alert, int button) { QMetaObject::invokeMethod(alert, "buttonTriggered", Q_ARG(int, button)); }
+inline int popupsOf(const char* type) { return int(PopupManager::instance()->popUpsOfType(QString::fromLatin1(type)).size()); }
+
+} // namespace felt::test
