@@ -1,9 +1,7 @@
 #pragma once
 
 #include "PrintQString.h"
-#include "RoadHelpers.h"
-#include "ViewHarness.h"
-#include "support/LoopbackClient.h"
+#include "ScreensFixture.h"
 
 #include "constants/Move.h"
 #include "events/ConnectionEventDispatcher.h"
@@ -26,29 +24,24 @@ namespace felt::test {
 
 // A connected game server, the web forms' server, the root container and
 // the real screen manager and pop-up manager.
-class AccountFixture : public ::testing::Test {
+class AccountFixture : public ScreensTest {
 protected:
+    AccountFixture() { knowsPlayerID = false; }
     void SetUp() override
     {
         LocalPlayer::reset();
         LocalPlayer::setStorage(&plain, &secrets);
         ASSERT_TRUE(web.listen());
         qputenv("FELT_PHP_URL", web.phpUrl().toUtf8());
-        ASSERT_TRUE(server.listen());
-        connection = connectGreeted(server, 77);
-        ASSERT_TRUE(connection);
-        ScreenManager::destroyInstance();
-        sm = ScreenManager::create(scene.stage, HomeScreen::screenConfig());
+        ScreensTest::SetUp();
+        if (HasFatalFailure())
+            return;
         root.initialize();
         server.clearFrames();
     }
     void TearDown() override
     {
-        PopupManager::instance()->removeAllPopUps();
-        if (sm)
-            sm->clearEverything();
-        ScreenManager::destroyInstance();
-        ServerConnectionManager::reset();
+        ScreensTest::TearDown();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         LocalPlayer::reset();
         qunsetenv("FELT_PHP_URL");
@@ -61,21 +54,8 @@ protected:
         LocalPlayer::username = user;
         LocalPlayer::password = password;
     }
-    template <class F>
-    bool waitFor(F&& f, int ms = 5000) { return scene.waitFor(f, ms); }
     // Renders a frame, so pop-ups and screens just made are laid out before a click.
     void render() { (void)scene.grab(); }
-    void settleFor(int ms)
-    {
-        QTest::qWait(ms);
-        scene.settle();
-    }
-    template <class Logic>
-    Logic* current()
-    {
-        scene.settle();
-        return sm->currentScreen() ? qobject_cast<Logic*>(ScreenManager::logicOf(sm->currentScreen())) : nullptr;
-    }
     void type(QQuickItem* field, const QString& text)
     {
         QQuickItem* input = field->property("textInput").value<QQuickItem*>();
@@ -85,11 +65,7 @@ protected:
 
     MemoryKeyValueStore plain;
     MemorySecretStore secrets;
-    Scene scene { 400, 720 };
-    ScriptedGameServer server;
     ServerListServer web;
-    ServerConnection* connection = nullptr;
-    ScreenManager* sm = nullptr;
     VeskBrisel root;
 };
 

@@ -16,15 +16,18 @@ namespace felt::test {
 
 class ScreensTest : public ::testing::Test {
 protected:
-    // The player id the server greets with.
+    // The player id the server greets with, and whether the connection knows
+    // it before any login.
     virtual qint32 greetedPlayerID() const { return 77; }
+    bool knowsPlayerID = true;
 
     void SetUp() override
     {
         ASSERT_TRUE(server.listen());
         connection = connectGreeted(server, greetedPlayerID());
         ASSERT_TRUE(connection);
-        connection->playerID = greetedPlayerID();
+        if (knowsPlayerID)
+            connection->playerID = greetedPlayerID();
         beforeScreens();
         ScreenManager::destroyInstance();
         sm = ScreenManager::create(scene.stage, HomeScreen::screenConfig());
@@ -46,7 +49,7 @@ protected:
     virtual void afterScreensCleared() {}
 
     template <class F>
-    bool waitFor(F&& f) { return scene.waitFor(f); }
+    bool waitFor(F&& f, int ms = 5000) { return scene.waitFor(f, ms); }
     void settleFor(int ms)
     {
         QTest::qWait(ms);
