@@ -11,6 +11,7 @@
 #include "network/WireReader.h"
 
 #include <QTest>
+#include <QtEndian>
 
 namespace felt::test {
 
@@ -28,6 +29,9 @@ inline ServerConnection* connectGreeted(ScriptedGameServer& server, qint32 playe
         return nullptr;
     return connection;
 }
+
+// The index-th whole number of a payload, the message id being the 0th.
+inline qint32 intAt(const QByteArray& payload, int index) { return qFromBigEndian<qint32>(payload.constData() + 4 * index); }
 
 // The fields of a sent frame after its message id.
 inline WireReader fieldsOf(const ScriptedGameServer::Frame& f)

@@ -38,8 +38,6 @@ namespace {
 constexpr qint32 TABLE = 42;
 constexpr qint32 PLAYER = 7;
 
-qint32 intAt(const QByteArray& payload, int index) { return qFromBigEndian<qint32>(payload.constData() + 4 * index); }
-
 PayloadBuilder& jackpotFields(PayloadBuilder& p, qint32 id, qint32 roomType, qint32 roomID, double hundredths,
     const QList<qint32>& games)
 {

@@ -43,8 +43,6 @@ namespace {
 constexpr qint32 TABLE = 42;
 constexpr qint32 POOL = 12;
 
-qint32 intAt(const QByteArray& payload, int index) { return qFromBigEndian<qint32>(payload.constData() + 4 * index); }
-
 // The amount of a c_doMove: id, three table ids, player, seat, move, then the double.
 double moveAmount(const QByteArray& payload)
 {

@@ -25,9 +25,7 @@ namespace {
 
 constexpr qint32 TABLE = 42;
 
-qint32 intAt(const QByteArray& payload, int index) { return qFromBigEndian<qint32>(payload.constData() + 4 * index); }
-
-int networkErrors() { return int(PopupManager::instance()->popUpsOfType(QStringLiteral("NetworkErrorDialog")).size()); }
+int networkErrors() { return popupsOf("NetworkErrorDialog"); }
 
 class TableConditions : public TableRoadTest {
 protected:

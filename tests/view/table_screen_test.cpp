@@ -39,8 +39,6 @@ namespace {
 
 constexpr qint32 TABLE = 42;
 
-qint32 intAt(const QByteArray& payload, int index) { return qFromBigEndian<qint32>(payload.constData() + 4 * index); }
-
 struct SeatLine {
     qint32 seat;
     const char* nickname;

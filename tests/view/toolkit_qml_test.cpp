@@ -14,6 +14,7 @@
 
 using namespace felt;
 using felt::test::buttonIn;
+using felt::test::popupsOf;
 using felt::test::Scene;
 
 namespace {
@@ -22,11 +23,6 @@ void typeText(QWindow* w, const char* text)
 {
     for (const char* c = text; *c; ++c)
         QTest::keyClick(w, *c);
-}
-
-int countOf(const char* type)
-{
-    return int(PopupManager::instance()->popUpsOfType(QString::fromLatin1(type)).size());
 }
 
 // Two fake connections registered in order; their state is scripted.
@@ -91,10 +87,10 @@ TEST_F(GuardTest, ConnectedAndLoggedInConnectionsAreFoundInRegistrationOrder)
 TEST_F(GuardTest, NoConnectedConnectionShowsOneNetworkErrorAndNoLogin)
 {
     EXPECT_EQ(NetworkHelper::loggedInConnection(), nullptr);
-    EXPECT_EQ(countOf("NetworkErrorDialog"), 1);
+    EXPECT_EQ(popupsOf("NetworkErrorDialog"), 1);
     EXPECT_EQ(logins, 0);
     EXPECT_EQ(NetworkHelper::connection(), nullptr);
-    EXPECT_EQ(countOf("NetworkErrorDialog"), 2); // each failing call stacks a dialog
+    EXPECT_EQ(popupsOf("NetworkErrorDialog"), 2); // each failing call stacks a dialog
     QQuickItem* dialog = PopupManager::instance()->topPopUp();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(PopupManager::instance()->isModal(dialog));
@@ -102,7 +98,7 @@ TEST_F(GuardTest, NoConnectedConnectionShowsOneNetworkErrorAndNoLogin)
     EXPECT_EQ(dialog->height(), 200);
     // Its close X dismisses it.
     scene.click(Scene::child(dialog, "closeIcon"));
-    EXPECT_EQ(countOf("NetworkErrorDialog"), 1);
+    EXPECT_EQ(popupsOf("NetworkErrorDialog"), 1);
 }
 
 TEST_F(GuardTest, LoggedOutPlayerGetsTheLoginDialogOnly)
@@ -110,7 +106,7 @@ TEST_F(GuardTest, LoggedOutPlayerGetsTheLoginDialogOnly)
     source->a.connected = true;
     EXPECT_EQ(NetworkHelper::loggedInConnection(), nullptr);
     EXPECT_EQ(logins, 1);
-    EXPECT_EQ(countOf("NetworkErrorDialog"), 0);
+    EXPECT_EQ(popupsOf("NetworkErrorDialog"), 0);
 }
 
 TEST_F(GuardTest, LoggedInPlayerWithoutALoggedInConnectionSeesTheNetworkError)
@@ -118,7 +114,7 @@ TEST_F(GuardTest, LoggedInPlayerWithoutALoggedInConnectionSeesTheNetworkError)
     source->a.connected = true;
     source->playerLoggedIn = true;
     EXPECT_EQ(NetworkHelper::loggedInConnection(), nullptr);
-    EXPECT_EQ(countOf("NetworkErrorDialog"), 1);
+    EXPECT_EQ(popupsOf("NetworkErrorDialog"), 1);
     EXPECT_EQ(logins, 0);
 }
 
@@ -330,10 +326,10 @@ TEST(InputTest, RequiredFieldValidatorWaitsForTheFirstChange)
     field->setProperty("text", "");
     EXPECT_EQ(field->property("errorString").toString(), LocArg("FieldIsRequired", {"Nickname"}));
     scene.settle();
-    EXPECT_EQ(countOf("ErrorBubble"), 1);
+    EXPECT_EQ(popupsOf("ErrorBubble"), 1);
     field->setProperty("text", "b");
     EXPECT_EQ(field->property("errorString").toString(), QString());
-    EXPECT_EQ(countOf("ErrorBubble"), 0);
+    EXPECT_EQ(popupsOf("ErrorBubble"), 0);
 
     QQuickItem* range = scene.make("Item { property alias field: field; property alias check: check\n"
                                    " MoneyTextInput { id: field; prompt: 'Amount' }\n"

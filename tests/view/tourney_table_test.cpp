@@ -46,8 +46,6 @@ namespace {
 constexpr qint32 TOURNEY_ID = 77;
 constexpr qint32 TABLE = 4;
 
-qint32 intAt(const QByteArray& payload, int index) { return qFromBigEndian<qint32>(payload.constData() + 4 * index); }
-
 void tick(int seconds = 1)
 {
     for (int i = 0; i < seconds; ++i)
