@@ -120,9 +120,10 @@ protected:
         ASSERT_TRUE(rooms);
         ASSERT_TRUE(waitFor([&] { return rooms->roomsNum() == 3; }));
     }
-    // The first of them, the home game the dev account hosts, opened.
+    // Logged in, from the rooms list into the room the dev account hosts.
     void openHostedRoom(PRLobbyScreen*& lobby)
     {
+        ASSERT_NO_FATAL_FAILURE(startAndLogIn());
         PRsLeaguesScreen* rooms = nullptr;
         ASSERT_NO_FATAL_FAILURE(openRoomsList(rooms));
         rooms->rowTapped(0);
@@ -513,7 +514,6 @@ TEST_F(DevServerRoad, HostedLeagueStandingPointsPotAndTournamentPoints)
 
 TEST_F(DevServerRoad, HostSettlesACashoutAndApprovesAJoinRequest)
 {
-    startAndLogIn();
     PRLobbyScreen* lobby = nullptr;
     ASSERT_NO_FATAL_FAILURE(openHostedRoom(lobby));
 
@@ -558,7 +558,6 @@ TEST_F(DevServerRoad, HostSettlesACashoutAndApprovesAJoinRequest)
 // takes both creates and the room's lobby lists the new games.
 TEST_F(DevServerRoad, HostAddsSitAndGoAndTournamentThatTheLobbyLists)
 {
-    startAndLogIn();
     PRLobbyScreen* lobby = nullptr;
     ASSERT_NO_FATAL_FAILURE(openHostedRoom(lobby));
     ASSERT_TRUE(waitFor([&] { return lobby->sngsNum() == 1; }));
@@ -605,7 +604,6 @@ TEST_F(DevServerRoad, HostAddsSitAndGoAndTournamentThatTheLobbyLists)
 // all answered by the dev server's made-up history.
 TEST_F(DevServerRoad, HostReportsAndTheEndedRoom)
 {
-    startAndLogIn();
     PRLobbyScreen* lobby = nullptr;
     ASSERT_NO_FATAL_FAILURE(openHostedRoom(lobby));
     lobby->runTool(QStringLiteral("reportsButton"));
@@ -656,7 +654,6 @@ TEST_F(DevServerRoad, HostReportsAndTheEndedRoom)
 // table join the room's lobby, and the host sits down at the table.
 TEST_F(DevServerRoad, HostAddsALotteryAndARingGameAndSitsAtTheTable)
 {
-    startAndLogIn();
     PRLobbyScreen* lobby = nullptr;
     ASSERT_NO_FATAL_FAILURE(openHostedRoom(lobby));
     ASSERT_TRUE(waitFor([&] { return lobby->tablesNum() == 1; }));
