@@ -6,6 +6,7 @@
 #include "controllers/TableControllerFactory.h"
 #include "network/ServerConnection.h"
 #include "network/ServerConnectionManager.h"
+#include "support/LoopbackClient.h"
 #include "support/ScriptedGameServer.h"
 
 #include <QTest>
@@ -14,15 +15,12 @@
 #include <gtest/gtest.h>
 
 using namespace felt;
+using felt::test::connectGreeted;
+using felt::test::intAt;
 using felt::test::PayloadBuilder;
 using felt::test::ScriptedGameServer;
 
 namespace {
-
-qint32 intAt(const QByteArray& payload, int index)
-{
-    return qFromBigEndian<qint32>(payload.constData() + 4 * index);
-}
 
 class ResyncLoopback : public ::testing::Test {
 protected:
@@ -30,12 +28,8 @@ protected:
     {
         TableControllerFactory::clear();
         ASSERT_TRUE(server.listen());
-        connection = new ServerConnection(server.addressKey(), "test", ServerConnection::LOGIN_TYPE_MOBILE_DEV, "1.0");
-        ServerConnectionManager::add(connection);
-        connection->connect();
-        ASSERT_TRUE(server.waitForConnections(1));
-        server.sendPayload(0, PayloadBuilder(Move::s_connected).i32(7).str("s1").str("s2").str("1.0").payload());
-        ASSERT_TRUE(QTest::qWaitFor([this] { return connection->isConnected; }, 5000));
+        connection = connectGreeted(server, 7);
+        ASSERT_TRUE(connection);
     }
     void TearDown() override
     {

@@ -1,4 +1,5 @@
 #include "DecodeFixture.h"
+#include "support/LoopbackClient.h"
 
 #include "constants/GameConstants.h"
 #include "constants/Move.h"
@@ -294,13 +295,8 @@ protected:
         LobbyFactory::installNetworkHooks();
         for (int i = 0; i < 2; ++i) {
             ASSERT_TRUE(servers[i].listen());
-            connections[i] = new ServerConnection(servers[i].addressKey(), "test", ServerConnection::LOGIN_TYPE_MOBILE_DEV, "1.0");
-            ServerConnectionManager::add(connections[i]);
-            connections[i]->connect();
-            ASSERT_TRUE(servers[i].waitForConnections(1));
-            servers[i].sendPayload(0, PayloadBuilder(Move::s_connected).i32(40 + i).str("s1").str("s2").str("1.0").payload());
-            ServerConnection* c = connections[i];
-            ASSERT_TRUE(QTest::qWaitFor([c] { return c->isConnected; }, 5000));
+            connections[i] = connectGreeted(servers[i], 40 + i);
+            ASSERT_TRUE(connections[i]);
         }
         lobby = LobbyFactory::createNewLobby(1, -1);
     }

@@ -2,6 +2,7 @@
 // hero's cards as digests, blinds, moves, a gap that the client repairs with a
 // resynchronisation, the pot award and the next hand; the hero's move goes back.
 #include "decode/TableWireFixture.h"
+#include "support/LoopbackClient.h"
 
 #include "Loc.h"
 #include "network/MessageDispatcher.h"
@@ -16,11 +17,6 @@ using namespace felt;
 using namespace felt::test;
 
 namespace {
-
-qint32 intAt(const QByteArray& payload, int index)
-{
-    return qFromBigEndian<qint32>(payload.constData() + 4 * index);
-}
 
 double doubleAt(const QByteArray& payload, qsizetype at)
 {
@@ -73,12 +69,8 @@ protected:
         LocalPlayer::username = QStringLiteral("alice");
         LocalPlayer::password = QStringLiteral("s3cret");
         ASSERT_TRUE(server.listen());
-        connection = new ServerConnection(server.addressKey(), "test", ServerConnection::LOGIN_TYPE_MOBILE_DEV, "1.0");
-        ServerConnectionManager::add(connection);
-        connection->connect();
-        ASSERT_TRUE(server.waitForConnections(1));
-        server.sendPayload(0, PayloadBuilder(Move::s_connected).i32(7).str("s1").str("s2").str("1.0").payload());
-        ASSERT_TRUE(QTest::qWaitFor([this] { return connection->isConnected; }, 5000));
+        connection = connectGreeted(server, 7);
+        ASSERT_TRUE(connection);
     }
     void TearDown() override
     {
