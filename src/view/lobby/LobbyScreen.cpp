@@ -29,6 +29,8 @@
 
 #include <QVariantMap>
 
+#include <iterator>
+
 namespace felt {
 
 using namespace LobbyListRules;
@@ -245,50 +247,24 @@ void LobbyScreen::tabBar_changeHandler(int index)
     emit tabsChanged();
 }
 
-QStringList LobbyScreen::pickerLabels(ListKind kind)
-{
-    QStringList out;
-    for (const GameTypeEntry& e : gameTypePicker(kind))
-        out << e.label;
-    return out;
-}
+QStringList LobbyScreen::pickerLabels(ListKind kind) { return gameTypeLabels(kind); }
 
-QStringList LobbyScreen::tournamentStatePickerList() const
-{
-    QStringList out;
-    for (const StateEntry& e : tournamentStatePicker())
-        out << Loc(e.labelKey);
-    return out;
-}
+QStringList LobbyScreen::tournamentStatePickerList() const { return tournamentStateLabels(); }
 
-QVariantList LobbyScreen::pickerIndexes() const
-{
-    QVariantList out;
-    for (int i : m_pickers)
-        out << i;
-    return out;
-}
+QVariantList LobbyScreen::pickerIndexes() const { return indexList(m_pickers, int(std::size(m_pickers))); }
 
 void LobbyScreen::setPickerIndex(int picker, int index)
 {
     if (picker < RingPicker || picker > MttStatePicker)
         return;
-    const auto gameType = [index](ListKind k) {
-        const auto& list = gameTypePicker(k);
-        return index >= 0 && index < list.size() ? list[index].gameTypeID : -1;
-    };
-    const auto states = [index]() {
-        const auto& list = tournamentStatePicker();
-        return index >= 0 && index < list.size() ? list[index].states : QList<int> { -1 };
-    };
     m_pickers[picker] = index;
     switch (picker) {
-    case RingPicker: m_ring.setGameTypeID(gameType(ListKind::Ring)); break;
-    case FastPicker: m_fast.setGameTypeID(gameType(ListKind::Fast)); break;
-    case SngGameTypePicker: m_sng.setGameTypeID(gameType(ListKind::SitnGo)); break;
-    case SngStatePicker: m_sng.setStates(states()); break;
-    case MttGameTypePicker: m_mtt.setGameTypeID(gameType(ListKind::Tournament)); break;
-    case MttStatePicker: m_mtt.setStates(states()); break;
+    case RingPicker: m_ring.setGameTypeID(gameTypeAt(ListKind::Ring, index)); break;
+    case FastPicker: m_fast.setGameTypeID(gameTypeAt(ListKind::Fast, index)); break;
+    case SngGameTypePicker: m_sng.setGameTypeID(gameTypeAt(ListKind::SitnGo, index)); break;
+    case SngStatePicker: m_sng.setStates(statesAt(index)); break;
+    case MttGameTypePicker: m_mtt.setGameTypeID(gameTypeAt(ListKind::Tournament, index)); break;
+    case MttStatePicker: m_mtt.setStates(statesAt(index)); break;
     }
     refreshLists();
 }
