@@ -281,20 +281,11 @@ void LobbyScreen::refreshLists()
 
 // ---- Rows ----
 
-namespace {
-template <class List>
-auto rowAt(const LobbyGameFilter& view, const List& list, int row) -> typename List::RowPtr
-{
-    const int source = view.sourceRowOf(row);
-    return source >= 0 && source < list.rows().size() ? list.rows()[source] : nullptr;
-}
-} // namespace
-
 void LobbyScreen::ringGameTapped(int row)
 {
     if (!m_lobby)
         return;
-    if (const auto r = rowAt(m_ring, m_lobby->ring, row))
+    if (const auto r = m_ring.rowOf(m_lobby->ring, row))
         LobbyEventDispatcher::dispatch_LOBBY_VIEW_RING_GAME_TABLE_AS_OBSERVER(r);
 }
 
@@ -302,7 +293,7 @@ void LobbyScreen::ringGameLongPressed(int row)
 {
     if (!m_lobby)
         return;
-    if (const auto r = rowAt(m_ring, m_lobby->ring, row))
+    if (const auto r = m_ring.rowOf(m_lobby->ring, row))
         LobbyPopups::openRingGameLongPressDialog(roomTypeID, roomID, r->gameTypeID, r->tableID, r->tableName, false);
 }
 
@@ -310,7 +301,7 @@ void LobbyScreen::fastPokerGameTapped(int row)
 {
     if (!m_lobby)
         return;
-    const auto r = rowAt(m_fast, m_lobby->fast, row);
+    const auto r = m_fast.rowOf(m_lobby->fast, row);
     if (!r)
         return;
     if (!LocalPlayer::isLoggedIn) {
@@ -343,7 +334,7 @@ void LobbyScreen::sngTapped(int row)
 {
     if (!m_lobby)
         return;
-    if (const auto r = rowAt(m_sng, m_lobby->sng, row))
+    if (const auto r = m_sng.rowOf(m_lobby->sng, row))
         viewTournament(*r);
 }
 
@@ -351,7 +342,7 @@ void LobbyScreen::sngLongPressed(int row)
 {
     if (!m_lobby)
         return;
-    if (const auto r = rowAt(m_sng, m_lobby->sng, row))
+    if (const auto r = m_sng.rowOf(m_lobby->sng, row))
         LobbyPopups::openSNGLongPressDialog(*r, false);
 }
 
@@ -359,7 +350,7 @@ void LobbyScreen::mttTapped(int row)
 {
     if (!m_lobby)
         return;
-    if (const auto r = rowAt(m_mtt, m_lobby->mtt, row))
+    if (const auto r = m_mtt.rowOf(m_lobby->mtt, row))
         viewTournament(*r);
 }
 
@@ -367,7 +358,7 @@ void LobbyScreen::mttLongPressed(int row)
 {
     if (!m_lobby)
         return;
-    if (const auto r = rowAt(m_mtt, m_lobby->mtt, row))
+    if (const auto r = m_mtt.rowOf(m_lobby->mtt, row))
         LobbyPopups::openMTTLongPressDialog(*r, false);
 }
 
@@ -375,7 +366,7 @@ void LobbyScreen::slotLottoTapped(int row)
 {
     if (!m_lobby)
         return;
-    if (const auto r = rowAt(m_slot, m_lobby->slotLotto, row))
+    if (const auto r = m_slot.rowOf(m_lobby->slotLotto, row))
         LobbyEventDispatcher::dispatch_LOBBY_VIEW_SLOT_LOTTO_GAME(r);
 }
 
@@ -383,7 +374,7 @@ void LobbyScreen::slotLottoLongPressed(int row)
 {
     if (!m_lobby)
         return;
-    if (const auto r = rowAt(m_slot, m_lobby->slotLotto, row))
+    if (const auto r = m_slot.rowOf(m_lobby->slotLotto, row))
         SlotLotto_LongPressDialog::open(roomTypeID, roomID, r->tableID, r->tableName, r->hostPlayerID);
 }
 

@@ -513,26 +513,17 @@ void PRLobbyScreen::refreshLists()
     emit listsChanged();
 }
 
-namespace {
-template <class List>
-auto rowAt(const LobbyGameFilter& view, const List& list, int row) -> typename List::RowPtr
-{
-    const int source = view.sourceRowOf(row);
-    return source >= 0 && source < list.rows().size() ? list.rows()[source] : nullptr;
-}
-} // namespace
-
 void PRLobbyScreen::ringGameTapped(int row)
 {
     if (m_lobby)
-        if (const auto r = rowAt(m_ring, m_lobby->ring, row))
+        if (const auto r = m_ring.rowOf(m_lobby->ring, row))
             LobbyEventDispatcher::dispatch_LOBBY_VIEW_RING_GAME_TABLE_AS_OBSERVER(r);
 }
 
 void PRLobbyScreen::ringGameLongPressed(int row)
 {
     if (m_lobby)
-        if (const auto r = rowAt(m_ring, m_lobby->ring, row))
+        if (const auto r = m_ring.rowOf(m_lobby->ring, row))
             LobbyPopups::openRingGameLongPressDialog(
                 roomTypeID(), m_roomID, r->gameTypeID, r->tableID, r->tableName, m_rights.isHostOrSubHost);
 }
@@ -540,14 +531,14 @@ void PRLobbyScreen::ringGameLongPressed(int row)
 void PRLobbyScreen::sngTapped(int row)
 {
     if (m_lobby)
-        if (const auto r = rowAt(m_sng, m_lobby->sng, row))
+        if (const auto r = m_sng.rowOf(m_lobby->sng, row))
             LobbyScreen::viewTournament(*r);
 }
 
 void PRLobbyScreen::sngLongPressed(int row)
 {
     if (m_lobby)
-        if (const auto r = rowAt(m_sng, m_lobby->sng, row))
+        if (const auto r = m_sng.rowOf(m_lobby->sng, row))
             LobbyPopups::openSNGLongPressDialog(*r, m_rights.isHostOrSubHost);
 }
 
@@ -562,29 +553,29 @@ void PRLobbyScreen::medalIcon_clickHandler(int row, bool isMtt)
             sm->open(LeagueTourneyPoints::screenConfig(r->roomID, r->tournamentID));
     };
     if (isMtt)
-        open(rowAt(m_mtt, m_lobby->mtt, row));
+        open(m_mtt.rowOf(m_lobby->mtt, row));
     else
-        open(rowAt(m_sng, m_lobby->sng, row));
+        open(m_sng.rowOf(m_lobby->sng, row));
 }
 
 void PRLobbyScreen::mttTapped(int row)
 {
     if (m_lobby)
-        if (const auto r = rowAt(m_mtt, m_lobby->mtt, row))
+        if (const auto r = m_mtt.rowOf(m_lobby->mtt, row))
             LobbyScreen::viewTournament(*r);
 }
 
 void PRLobbyScreen::mttLongPressed(int row)
 {
     if (m_lobby)
-        if (const auto r = rowAt(m_mtt, m_lobby->mtt, row))
+        if (const auto r = m_mtt.rowOf(m_lobby->mtt, row))
             LobbyPopups::openMTTLongPressDialog(*r, m_rights.isHostOrSubHost);
 }
 
 void PRLobbyScreen::slotLottoTapped(int row)
 {
     if (m_lobby)
-        if (const auto r = rowAt(m_slot, m_lobby->slotLotto, row))
+        if (const auto r = m_slot.rowOf(m_lobby->slotLotto, row))
             LobbyEventDispatcher::dispatch_LOBBY_VIEW_SLOT_LOTTO_GAME(r);
 }
 
