@@ -20,6 +20,7 @@ Item {
     property real bottomPadding: 6
     readonly property bool pressed: area.pressed
     readonly property bool down: area.pressed
+    readonly property Item contentItem: label
     signal clicked()
     signal updateFont(string fontName)
     onUpdateFont: (fontName) => { if (fontName !== "") button.fontFamily = fontName }
