@@ -5,6 +5,10 @@
 #include "events/responses/PrivateRoomReportingResponses.h"
 #include "network/MessageDispatcher.h"
 #include "network/ServerConnection.h"
+#include "view/league/leaderboard/League_GeneralLeaderboard.h"
+#include "view/privateRoom/agents/PRAgentsScreen.h"
+#include "view/privateRoom/cashoutHistoryHost/PRCashoutHistoryHost.h"
+#include "view/privateRoom/reporting/bbjResults/PRReporting_ViewBBJResults.h"
 #include "view/privateRoom/reporting/playerStats/PRReporting_PlayersStats.h"
 #include "view/privateRoom/reporting/rakeDetail/PRReporting_ViewRakeDetail.h"
 #include "view/privateRoom/reporting/tourneyResults/PRReporting_ViewTourneyResults.h"
@@ -64,6 +68,14 @@ void PRReporting::tourneyStatsList_triggered(int row)
         sm->open(PRReporting_ViewTourneyResults::screenConfig(roomTypeID(), roomID(), m_roomName, t->id));
 }
 
+void PRReporting::bbjsList_triggered(int row)
+{
+    const auto j = m_summary.bbjAt(row);
+    ScreenManager* sm = ScreenManager::instance();
+    if (j && sm)
+        sm->open(PRReporting_ViewBBJResults::screenConfig(roomTypeID(), roomID(), m_roomName, j->id));
+}
+
 void PRReporting::rakeDetailGameButton_triggeredHandler()
 {
     if (ScreenManager* sm = ScreenManager::instance())
@@ -74,6 +86,31 @@ void PRReporting::playersButton_triggeredHandler()
 {
     if (ScreenManager* sm = ScreenManager::instance())
         sm->open(PRReporting_PlayersStats::screenConfig(m_roomName, roomTypeID(), roomID()));
+}
+
+void PRReporting::cashoutRequestsButton_triggeredHandler()
+{
+    if (ScreenManager* sm = ScreenManager::instance())
+        sm->open(PRCashoutHistoryHost::screenConfig(roomTypeID(), roomID(), m_roomName));
+}
+
+void PRReporting::agentStatsButton_triggeredHandler()
+{
+    if (ScreenManager* sm = ScreenManager::instance())
+        sm->open(PRAgentsScreen::screenConfig(roomTypeID(), roomID(), m_roomName, m_roleID));
+}
+
+void PRReporting::ringGameRankingsButton_triggeredHandler()
+{
+    if (ScreenManager* sm = ScreenManager::instance())
+        sm->open(League_RingGameLeaderboard::screenConfig(roomID(), m_roomName));
+}
+
+// The standings' host flag is the hub's own: the host's alone, not a sub-host's.
+void PRReporting::leagueRankingButton_triggeredHandler()
+{
+    if (ScreenManager* sm = ScreenManager::instance())
+        sm->open(League_GeneralLeaderboard::screenConfig(roomID(), m_roomName, isHost()));
 }
 
 } // namespace felt
