@@ -113,17 +113,15 @@ void PRFinishedView::sendRequest(ServerConnection* c)
 void PRFinishedView::tourneyStatsList_triggered(int row)
 {
     const auto t = m_summary.tourneyAt(row);
-    ScreenManager* sm = ScreenManager::instance();
-    if (t && sm)
-        sm->open(PRReporting_ViewTourneyResults::screenConfig(roomTypeID(), roomID(), m_roomName, t->id));
+    if (t)
+        openScreen(PRReporting_ViewTourneyResults::screenConfig(roomTypeID(), roomID(), m_roomName, t->id));
 }
 
 void PRFinishedView::bbjsList_triggered(int row)
 {
     const auto j = m_summary.bbjAt(row);
-    ScreenManager* sm = ScreenManager::instance();
-    if (j && sm)
-        sm->open(PRReporting_ViewBBJResults::screenConfig(roomTypeID(), roomID(), m_roomName, j->id));
+    if (j)
+        openScreen(PRReporting_ViewBBJResults::screenConfig(roomTypeID(), roomID(), m_roomName, j->id));
 }
 
 void PRFinishedView::requestCashoutButton_triggeredHandler()
@@ -133,69 +131,58 @@ void PRFinishedView::requestCashoutButton_triggeredHandler()
 
 void PRFinishedView::cashoutHistoryButton_triggeredHandler()
 {
-    if (ScreenManager* sm = ScreenManager::instance())
-        sm->open(PRCashoutHistory::screenConfig(roomTypeID(), roomID(), m_roomName));
+    openScreen(PRCashoutHistory::screenConfig(roomTypeID(), roomID(), m_roomName));
 }
 
 void PRFinishedView::cashoutRequestsButton_triggeredHandler()
 {
-    if (ScreenManager* sm = ScreenManager::instance())
-        sm->open(PRCashoutHistoryHost::screenConfig(roomTypeID(), roomID(), m_roomName));
+    openScreen(PRCashoutHistoryHost::screenConfig(roomTypeID(), roomID(), m_roomName));
 }
 
 void PRFinishedView::agentsButton_triggeredHandler()
 {
-    if (ScreenManager* sm = ScreenManager::instance())
-        sm->open(PRAgentsScreen::screenConfig(roomTypeID(), roomID(), m_roomName, m_roleID));
+    openScreen(PRAgentsScreen::screenConfig(roomTypeID(), roomID(), m_roomName, m_roleID));
 }
 
 // Host and sub-host of the ended league both see the standings as its host.
 void PRFinishedView::leagueRankingButton_triggeredHandler()
 {
-    if (ScreenManager* sm = ScreenManager::instance())
-        sm->open(League_GeneralLeaderboard::screenConfig(roomID(), m_roomName, isHostOrSubHost()));
+    openScreen(League_GeneralLeaderboard::screenConfig(roomID(), m_roomName, isHostOrSubHost()));
 }
 
 void PRFinishedView::ringGameRankingsButton_triggeredHandler()
 {
-    if (ScreenManager* sm = ScreenManager::instance())
-        sm->open(League_RingGameLeaderboard::screenConfig(roomID(), m_roomName));
+    openScreen(League_RingGameLeaderboard::screenConfig(roomID(), m_roomName));
 }
 
 void PRFinishedView::leaguePrizeScheduleButton_triggeredHandler()
 {
-    if (ScreenManager* sm = ScreenManager::instance())
-        sm->open(LeaguePrizeSchedule::screenConfig(roomID(), m_prizeSchedule));
+    openScreen(LeaguePrizeSchedule::screenConfig(roomID(), m_prizeSchedule));
 }
 
 void PRFinishedView::leagueResultsButton_triggeredHandler()
 {
-    if (ScreenManager* sm = ScreenManager::instance())
-        sm->open(LeagueResults::screenConfig(roomID()));
+    openScreen(LeagueResults::screenConfig(roomID()));
 }
 
 void PRFinishedView::handHistoriesButton_triggeredHandler()
 {
-    if (ScreenManager* sm = ScreenManager::instance())
-        sm->open(LobbyPopups::handHistoryForPeriodConfig(roomTypeID(), roomID(), m_roomName));
+    openScreen(LobbyPopups::handHistoryForPeriodConfig(roomTypeID(), roomID(), m_roomName));
 }
 
 void PRFinishedView::playersButton_triggeredHandler()
 {
-    if (ScreenManager* sm = ScreenManager::instance())
-        sm->open(PRReporting_PlayersStats::screenConfig(m_roomName, roomTypeID(), roomID()));
+    openScreen(PRReporting_PlayersStats::screenConfig(m_roomName, roomTypeID(), roomID()));
 }
 
 void PRFinishedView::rakeDetailGameButton_triggeredHandler()
 {
-    if (ScreenManager* sm = ScreenManager::instance())
-        sm->open(PRReporting_ViewRakeDetail::screenConfig(roomTypeID(), roomID()));
+    openScreen(PRReporting_ViewRakeDetail::screenConfig(roomTypeID(), roomID()));
 }
 
 void PRFinishedView::payGoldForPlayersLogsButton_triggeredHandler()
 {
-    if (ScreenManager* sm = ScreenManager::instance())
-        sm->open(PRHostPayForPlayerGoldLogs::screenConfig(roomTypeID(), roomID()));
+    openScreen(PRHostPayForPlayerGoldLogs::screenConfig(roomTypeID(), roomID()));
 }
 
 } // namespace felt

@@ -63,54 +63,46 @@ void PRReporting::sendRequest(ServerConnection* c)
 void PRReporting::tourneyStatsList_triggered(int row)
 {
     const auto t = m_summary.tourneyAt(row);
-    ScreenManager* sm = ScreenManager::instance();
-    if (t && sm)
-        sm->open(PRReporting_ViewTourneyResults::screenConfig(roomTypeID(), roomID(), m_roomName, t->id));
+    if (t)
+        openScreen(PRReporting_ViewTourneyResults::screenConfig(roomTypeID(), roomID(), m_roomName, t->id));
 }
 
 void PRReporting::bbjsList_triggered(int row)
 {
     const auto j = m_summary.bbjAt(row);
-    ScreenManager* sm = ScreenManager::instance();
-    if (j && sm)
-        sm->open(PRReporting_ViewBBJResults::screenConfig(roomTypeID(), roomID(), m_roomName, j->id));
+    if (j)
+        openScreen(PRReporting_ViewBBJResults::screenConfig(roomTypeID(), roomID(), m_roomName, j->id));
 }
 
 void PRReporting::rakeDetailGameButton_triggeredHandler()
 {
-    if (ScreenManager* sm = ScreenManager::instance())
-        sm->open(PRReporting_ViewRakeDetail::screenConfig(roomTypeID(), roomID()));
+    openScreen(PRReporting_ViewRakeDetail::screenConfig(roomTypeID(), roomID()));
 }
 
 void PRReporting::playersButton_triggeredHandler()
 {
-    if (ScreenManager* sm = ScreenManager::instance())
-        sm->open(PRReporting_PlayersStats::screenConfig(m_roomName, roomTypeID(), roomID()));
+    openScreen(PRReporting_PlayersStats::screenConfig(m_roomName, roomTypeID(), roomID()));
 }
 
 void PRReporting::cashoutRequestsButton_triggeredHandler()
 {
-    if (ScreenManager* sm = ScreenManager::instance())
-        sm->open(PRCashoutHistoryHost::screenConfig(roomTypeID(), roomID(), m_roomName));
+    openScreen(PRCashoutHistoryHost::screenConfig(roomTypeID(), roomID(), m_roomName));
 }
 
 void PRReporting::agentStatsButton_triggeredHandler()
 {
-    if (ScreenManager* sm = ScreenManager::instance())
-        sm->open(PRAgentsScreen::screenConfig(roomTypeID(), roomID(), m_roomName, m_roleID));
+    openScreen(PRAgentsScreen::screenConfig(roomTypeID(), roomID(), m_roomName, m_roleID));
 }
 
 void PRReporting::ringGameRankingsButton_triggeredHandler()
 {
-    if (ScreenManager* sm = ScreenManager::instance())
-        sm->open(League_RingGameLeaderboard::screenConfig(roomID(), m_roomName));
+    openScreen(League_RingGameLeaderboard::screenConfig(roomID(), m_roomName));
 }
 
 // The standings' host flag is the hub's own: the host's alone, not a sub-host's.
 void PRReporting::leagueRankingButton_triggeredHandler()
 {
-    if (ScreenManager* sm = ScreenManager::instance())
-        sm->open(League_GeneralLeaderboard::screenConfig(roomID(), m_roomName, isHost()));
+    openScreen(League_GeneralLeaderboard::screenConfig(roomID(), m_roomName, isHost()));
 }
 
 } // namespace felt
