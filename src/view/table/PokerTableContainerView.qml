@@ -30,7 +30,8 @@ Item {
         x: Math.round(canvas.width / 2 + (92 - 892 / 2) * s)
         y: Math.round(canvas.height / 2 + (69 - 485 / 2) * s)
         width: Math.ceil(708 * s); height: Math.ceil(370 * s)
-        layer.enabled: true
+        // A hidden table holds no picture.
+        layer.enabled: canvas.shown
         Item {
             x: -92 * feltPicture.s; y: -69 * feltPicture.s
             width: 892; height: 485
