@@ -4,27 +4,20 @@
 // (offscreen) with the real chat box, alone or with the expanded chat open over
 // it. The time a frame costs, the share of one core that makes, and the
 // resident memory the flood leaves behind.
-#include "util/LocalizationHelper.h"
-#include "view/helpers/Theme.h"
+#include "UiBench.h"
+
 #include "view/table/chat/ChatExtra.h"
 #include "view/table/chat/ChatExtraExpandedDialog.h"
 
-#include <benchmark/benchmark.h>
-
-#include <QElapsedTimer>
 #include <QFile>
-#include <QGuiApplication>
-#include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
-
-#include <algorithm>
 
 Q_IMPORT_QML_PLUGIN(FeltPlugin)
 
 using namespace felt;
+using namespace felt::bench;
 
 namespace {
 
@@ -37,17 +30,12 @@ long residentKb()
     return parts.size() > 1 ? parts[1].toLong() * 4 : 0;
 }
 
-struct Fixture {
+struct Fixture : UiWindow {
     Fixture()
+        : UiWindow("Window { width: 960; height: 600; visible: true; color: '#0B1410'\n"
+                   "  property alias box: box\n"
+                   "  ChatExtraView { id: box; x: 10; y: 450; width: 500; height: 140 } }\n")
     {
-        Theme::installFontSwitch();
-        LocalizationHelper::init();
-        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        engine.loadData("import QtQuick\nimport QtQuick.Window\nimport Felt\n"
-                        "Window { width: 960; height: 600; visible: true; color: '#0B1410'\n"
-                        "  property alias box: box\n"
-                        "  ChatExtraView { id: box; x: 10; y: 450; width: 500; height: 140 } }\n");
-        window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
         if (!window)
             return;
         chat = window->property("box").value<QObject*>()->property("chat").value<ChatExtra*>();
@@ -95,23 +83,15 @@ struct Fixture {
         window->grabWindow();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    QQmlApplicationEngine engine;
-    QQuickWindow* window = nullptr;
     ChatExtra* chat = nullptr;
     QQuickItem* dialog = nullptr;
     qint64 frames = 0;
     qint64 n = 0;
 };
 
-Fixture& fixture()
-{
-    static Fixture f;
-    return f;
-}
-
 void BM_ChatFlood(benchmark::State& state)
 {
-    Fixture& f = fixture();
+    Fixture& f = fixture<Fixture>();
     if (!f.chat) {
         state.SkipWithError("the chat box did not load");
         return;
@@ -124,17 +104,15 @@ void BM_ChatFlood(benchmark::State& state)
     for (qint64 i = 0; i < 60; ++i)
         f.frame(linesOfFrame(i));
     const long before = residentKb();
-    qint64 lines = 0, i = 0;
-    QElapsedTimer timer;
-    timer.start();
+    qint64 lines = 0;
+    FrameMeter meter;
     for (auto _ : state) {
-        const int k = linesOfFrame(i++);
+        const int k = linesOfFrame(meter.frames());
         f.frame(k);
+        meter.frame();
         lines += k;
     }
-    const double usPerFrame = double(timer.nsecsElapsed()) / 1000.0 / double(std::max<qint64>(1, i));
-    state.counters["us_per_frame"] = usPerFrame;
-    state.counters["core_share"] = usPerFrame / (1e6 / 60);
+    meter.report(state);
     state.counters["rss_kb_growth"] = double(residentKb() - before);
     state.counters["lines"] = double(lines);
     f.openDialog(false);
@@ -149,15 +127,4 @@ BENCHMARK(BM_ChatFlood)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND"))
-        qputenv("QSG_RHI_BACKEND", "software");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runUiBenchmarks(argc, argv, true); }

@@ -2,39 +2,27 @@
 // screen (rows worked out, list replaced) and then the list scrolled a row per
 // frame with each frame drawn offscreen. The time a fill costs, the time a
 // scrolled frame costs and the share of one core that makes.
+#include "UiBench.h"
+
 #include "events/responses/LeagueResponses.h"
-#include "util/LocalizationHelper.h"
-#include "view/helpers/Theme.h"
 #include "view/league/leaderboard/League_GeneralLeaderboard.h"
 
-#include <benchmark/benchmark.h>
-
-#include <QElapsedTimer>
-#include <QGuiApplication>
-#include <QQmlApplicationEngine>
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
-
-#include <algorithm>
 
 Q_IMPORT_QML_PLUGIN(FeltPlugin)
 
 using namespace felt;
+using namespace felt::bench;
 
 namespace {
 
-struct Fixture {
+struct Fixture : UiWindow {
     Fixture()
+        : UiWindow("Window { width: 400; height: 700; visible: true\n"
+                   "  property alias screen: screen\n"
+                   "  League_GeneralLeaderboardView { id: screen; anchors.fill: parent } }\n")
     {
-        Theme::installFontSwitch();
-        LocalizationHelper::init();
-        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        engine.loadData("import QtQuick\nimport QtQuick.Window\nimport Felt\n"
-                        "Window { width: 400; height: 700; visible: true\n"
-                        "  property alias screen: screen\n"
-                        "  League_GeneralLeaderboardView { id: screen; anchors.fill: parent } }\n");
-        window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
         if (!window)
             return;
         QObject* view = window->property("screen").value<QObject*>();
@@ -57,21 +45,13 @@ struct Fixture {
         }
         return r;
     }
-    QQmlApplicationEngine engine;
-    QQuickWindow* window = nullptr;
     League_GeneralLeaderboard* board = nullptr;
     QQuickItem* list = nullptr;
 };
 
-Fixture& fixture()
-{
-    static Fixture f;
-    return f;
-}
-
 void BM_StandingFill(benchmark::State& state)
 {
-    Fixture& f = fixture();
+    Fixture& f = fixture<Fixture>();
     if (!f.board) {
         state.SkipWithError("the screen did not load");
         return;
@@ -86,16 +66,14 @@ BENCHMARK(BM_StandingFill)->Arg(10000)->Iterations(20)->Unit(benchmark::kMillise
 
 void BM_StandingScroll(benchmark::State& state)
 {
-    Fixture& f = fixture();
+    Fixture& f = fixture<Fixture>();
     if (!f.board || !f.list) {
         state.SkipWithError("the screen did not load");
         return;
     }
     f.board->lobbyEvent_LEAGUES_GENERAL_LEADERBOARD(Fixture::reply(int(state.range(0))));
     f.window->grabWindow();
-    QElapsedTimer timer;
-    timer.start();
-    qint64 frames = 0;
+    FrameMeter meter;
     double y = 0;
     for (auto _ : state) {
         y += 44;
@@ -104,25 +82,12 @@ void BM_StandingScroll(benchmark::State& state)
             y = 0;
         f.list->setProperty("contentY", y);
         f.window->grabWindow();
-        ++frames;
+        meter.frame();
     }
-    const double usPerFrame = double(timer.nsecsElapsed()) / 1000.0 / double(std::max<qint64>(1, frames));
-    state.counters["us_per_frame"] = usPerFrame;
-    state.counters["core_share"] = usPerFrame / (1e6 / 60);
+    meter.report(state);
 }
 BENCHMARK(BM_StandingScroll)->Arg(10000)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND"))
-        qputenv("QSG_RHI_BACKEND", "software");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runUiBenchmarks(argc, argv, true); }

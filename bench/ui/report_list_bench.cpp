@@ -1,23 +1,19 @@
 // A member report of 10,000 rows: the cost of a reply that fills it (rows
 // worked out, the list reset) and of each frame drawn while it scrolls.
+#include "UiBench.h"
+
 #include "events/LobbyEventDispatcher.h"
 #include "events/responses/PrivateRoomReportingResponses.h"
-#include "util/LocalizationHelper.h"
 #include "util/Utils.h"
-#include "view/helpers/Theme.h"
 #include "view/privateRoom/reporting/playerStats/PRReporting_PlayersStats.h"
 
-#include <benchmark/benchmark.h>
-
-#include <QGuiApplication>
-#include <QQmlApplicationEngine>
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(FeltPlugin)
 
 using namespace felt;
+using namespace felt::bench;
 
 namespace {
 
@@ -46,16 +42,11 @@ std::shared_ptr<PRIVATE_ROOM_REPORTING____PLAYER_STATS_response> reply(int round
     return r;
 }
 
-struct Fixture {
+struct Fixture : UiWindow {
     Fixture()
+        : UiWindow("Window { width: 400; height: 720; visible: true\n"
+                   "  PRReporting_PlayersStatsView { objectName: \"screen\"; anchors.fill: parent } }\n")
     {
-        Theme::installFontSwitch();
-        LocalizationHelper::init();
-        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        engine.loadData("import QtQuick\nimport QtQuick.Window\nimport Felt\n"
-                        "Window { width: 400; height: 720; visible: true\n"
-                        "  PRReporting_PlayersStatsView { objectName: \"screen\"; anchors.fill: parent } }\n");
-        window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
         QQuickItem* screen = window ? window->findChild<QQuickItem*>(QStringLiteral("screen")) : nullptr;
         logic = screen ? qobject_cast<PRReporting_PlayersStats*>(screen->property("logic").value<QObject*>()) : nullptr;
         if (logic) {
@@ -72,21 +63,13 @@ struct Fixture {
         if (window)
             window->grabWindow();
     }
-    QQmlApplicationEngine engine;
-    QQuickWindow* window = nullptr;
     PRReporting_PlayersStats* logic = nullptr;
     QQuickItem* list = nullptr;
 };
 
-Fixture& fixture()
-{
-    static Fixture f;
-    return f;
-}
-
 void BM_FillMemberReport(benchmark::State& state)
 {
-    Fixture& f = fixture();
+    Fixture& f = fixture<Fixture>();
     if (!f.logic) {
         state.SkipWithError("the report did not load");
         return;
@@ -106,7 +89,7 @@ BENCHMARK(BM_FillMemberReport)->Unit(benchmark::kMillisecond);
 // One frame per step of a scroll through the whole list and back.
 void BM_ScrollMemberReportFrame(benchmark::State& state)
 {
-    Fixture& f = fixture();
+    Fixture& f = fixture<Fixture>();
     QQuickItem* view = f.list ? f.list->findChild<QQuickItem*>(QStringLiteral("listCmp")) : nullptr;
     if (!view)
         view = f.list;
@@ -132,13 +115,4 @@ BENCHMARK(BM_ScrollMemberReportFrame)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runUiBenchmarks(argc, argv, false); }

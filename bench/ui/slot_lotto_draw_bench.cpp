@@ -3,6 +3,8 @@
 // window drawn offscreen, on the software renderer unless QSG_RHI_BACKEND
 // says otherwise), through the 5.2 s of the sequence and the last card fades.
 // Frame times as median and p99.
+#include "UiBench.h"
+
 #include "models/SlotLotto_LineModel.h"
 #include "models/SlotLotto_LineWagerResultModel.h"
 #include "platform/FrameClock.h"
@@ -106,15 +108,4 @@ BENCHMARK(BM_SlotLottoDrawFrame)->Iterations(696)->Unit(benchmark::kMillisecond)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND"))
-        qputenv("QSG_RHI_BACKEND", "software");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return felt::bench::runUiBenchmarks(argc, argv, true); }

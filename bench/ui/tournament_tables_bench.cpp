@@ -1,6 +1,8 @@
 // A running tournament's tables list of 5,000 rows on show while a burst of
 // table updates arrives: the cost of applying the burst to the list, and of the
 // frame drawn after it. The rows change in place; the list is never rebuilt.
+#include "UiBench.h"
+
 #include "models/TableGridModel.h"
 #include "util/LocalizationHelper.h"
 #include "view/helpers/Theme.h"
@@ -97,13 +99,4 @@ BENCHMARK(BM_TablesBurstFrame)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return felt::bench::runUiBenchmarks(argc, argv, false); }

@@ -51,7 +51,11 @@
 #include "view/league/leaguePot/LeaguePotScreen.h"
 #include "view/league/points/PRManuallyAddedPointsLeagueView.h"
 #include "view/league/tourneyPoints/LeagueTourneyPoints.h"
+#include "view/league/prizeSchedule/LeaguePrizeSchedule.h"
+#include "view/league/results/LeagueResults.h"
+#include "view/privateRoom/cashout/PRCashoutDialog.h"
 #include "view/privateRoom/finished/PRsLeaguesFinishedScreen.h"
+#include "view/privateRoom/reporting/bbjResults/PRReporting_ViewBBJResults.h"
 #include "view/privateRoom/prFinishedView/PRFinishedView.h"
 #include "view/privateRoom/reporting/PRReporting.h"
 #include "view/privateRoom/reporting/playerCashierHistory/PRReporting_ViewPlayerCashierHistory.h"
@@ -616,6 +620,18 @@ TEST_F(DevServerRoad, HostReportsAndTheEndedRoom)
     hub->tabBar_changeHandler(1);
     settle();
     scene.save(QStringLiteral("devserver_11_reports"));
+    // A jackpot row opens its results; the Host tab the room's cash-out requests.
+    hub->bbjsList_triggered(0);
+    auto* jackpot = qobject_cast<PRReporting_ViewBBJResults*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+    ASSERT_TRUE(jackpot);
+    ASSERT_TRUE(waitFor([&] { return jackpot->currentStateVesk() == "state1"; }));
+    EXPECT_TRUE(jackpot->isWon());
+    jackpot->closeIcon_onClick();
+    hub->cashoutRequestsButton_triggeredHandler();
+    auto* requests = qobject_cast<PRCashoutHistoryHost*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+    ASSERT_TRUE(requests);
+    ASSERT_TRUE(waitFor([&] { return requests->currentStateVesk() == "state1" && requests->count() > 0; }));
+    requests->close();
     hub->tourneyStatsList_triggered(2);
     auto* results = current<PRReporting_ViewTourneyResults>();
     ASSERT_TRUE(results);
@@ -640,7 +656,7 @@ TEST_F(DevServerRoad, HostReportsAndTheEndedRoom)
     ScreenManager::instance()->open(PRsLeaguesFinishedScreen::screenConfig());
     auto* finished = current<PRsLeaguesFinishedScreen>();
     ASSERT_TRUE(finished);
-    ASSERT_TRUE(waitFor([&] { return finished->rows().size() == 1; }));
+    ASSERT_TRUE(waitFor([&] { return finished->rows().size() == 2; }));
     finished->rowTapped(0);
     ASSERT_TRUE(waitFor([&] { return tag() == "PRFinishedView roomTypeID: 2 roomID: 1009"; }));
     auto* view = current<PRFinishedView>();
@@ -649,6 +665,35 @@ TEST_F(DevServerRoad, HostReportsAndTheEndedRoom)
     EXPECT_EQ(view->tabLabels().size(), 5);
     EXPECT_FALSE(view->runTimeString().isEmpty());
     scene.save(QStringLiteral("devserver_14_finished_room"));
+    // The chips left there can be asked for.
+    view->requestCashoutButton_triggeredHandler();
+    QQuickItem* popup = PopupManager::instance()->topPopUp();
+    ASSERT_TRUE(popup);
+    auto* cashout = qobject_cast<PRCashoutDialog*>(popup->property("logic").value<QObject*>());
+    ASSERT_TRUE(cashout);
+    ASSERT_TRUE(waitFor([&] { return cashout->currentStateVesk() == "loaded"; }));
+    EXPECT_DOUBLE_EQ(cashout->availableChips(), 1234.5);
+    PopupManager::instance()->removeAllPopUps();
+    view->closeIcon_onClick();
+
+    // The ended league he played in: its results and prize schedule.
+    finished->rowTapped(1);
+    ASSERT_TRUE(waitFor([&] { return tag() == "PRFinishedView roomTypeID: 3 roomID: 1008"; }));
+    auto* league = qobject_cast<PRFinishedView*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+    ASSERT_TRUE(league);
+    ASSERT_TRUE(waitFor([&] { return league->currentStateVesk() == "lobbyGroup"; }));
+    EXPECT_EQ(league->tabLabels().size(), 4);
+    scene.save(QStringLiteral("devserver_15_finished_league"));
+    league->leagueResultsButton_triggeredHandler();
+    auto* leagueResults = qobject_cast<LeagueResults*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+    ASSERT_TRUE(leagueResults);
+    ASSERT_TRUE(waitFor([&] { return leagueResults->currentStateVesk() == "state1" && leagueResults->rows().count() > 3; }));
+    scene.save(QStringLiteral("devserver_16_league_results"));
+    leagueResults->closeIcon_onClick();
+    league->leaguePrizeScheduleButton_triggeredHandler();
+    auto* schedule = qobject_cast<LeaguePrizeSchedule*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+    ASSERT_TRUE(schedule);
+    EXPECT_EQ(schedule->rows().count(), 3);
 }
 
 // The host's game forms on the dev server: a new lottery game and a new ring

@@ -130,7 +130,7 @@ TEST(DevRoomsReports, TheEndedRoomIsListedAndOpensAsFinished)
     ASSERT_TRUE(c.ask(Move::c_privateRooms_viewFinished_list_both, { 1001 }));
     auto list = decode<PrivateRooms_ViewFinished_Response>(c.sent.last(), LobbyEventDispatcher::PRIVATE_ROOM_VIEW_FINISHED_LIST_BOTH);
     ASSERT_TRUE(list);
-    ASSERT_EQ(list->rooms.size(), 1);
+    ASSERT_EQ(list->rooms.size(), 2);
     const qint32 ended = list->rooms.first()->roomID();
     // A running room's view is the rooms' to answer; the ended one's is a finished view.
     EXPECT_FALSE(c.ask(Move::c_privateRooms_view2, { 1001, 2, 1001 }));
@@ -140,4 +140,13 @@ TEST(DevRoomsReports, TheEndedRoomIsListedAndOpensAsFinished)
     EXPECT_EQ(view->roomID(), ended);
     EXPECT_EQ(view->privateRoomFinishedListModel->roleID, GameConstants::ROOM_ROLE_HOST);
     EXPECT_GT(view->privateRoomFinishedListModel->dateEnded(), view->privateRoomFinishedListModel->room->dateCreated);
+
+    // The ended league he played in, with its pot's prize schedule.
+    const qint32 league = list->rooms.last()->roomID();
+    ASSERT_TRUE(c.ask(Move::c_privateRoom_viewFinished, { 1001, 3, league }));
+    view = decode<PRIVATE_ROOM_VIEW_FINISHED_Response>(c.sent.last(), LobbyEventDispatcher::PRIVATE_ROOM_VIEW_FINISHED);
+    ASSERT_TRUE(view && view->privateRoomFinishedListModel && view->privateRoomFinishedListModel->room);
+    EXPECT_EQ(view->roomTypeID(), GameConstants::ROOM_TYPE____LEAGUE);
+    EXPECT_EQ(view->privateRoomFinishedListModel->roleID, GameConstants::ROOM_ROLE_PLAYER);
+    EXPECT_EQ(view->privateRoomFinishedListModel->room->leaguePayoutList.size(), 3);
 }

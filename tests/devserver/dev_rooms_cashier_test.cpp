@@ -2,6 +2,7 @@
 // decoder reads, a cash-out is settled once, an approved join request makes a
 // member, and a refused gold account ends the screen's loading look.
 #include "support/DevRoomsCashier.h"
+#include "support/DevRoomsEndedCashier.h"
 
 #include "constants/Move.h"
 #include "events/responses/GenericRoomResponse.h"
@@ -132,4 +133,59 @@ TEST(DevRoomsCashier, JoinRequestsFoundMembersAndGoldAccounts)
     WireReader r(c.body(int(c.sent.size()) - 1));
     EXPECT_EQ(r.readInt(), HOSTED);
     EXPECT_EQ(r.readInt(), 2);
+}
+
+// The ended rooms' cashier: the chips left there may be asked for, not more; a
+// member's history is his own, the hosted room's lists its members' too; other
+// rooms are not its to answer.
+TEST(DevRoomsEndedCashier, ChipsLeftAreAskedForAndListed)
+{
+    constexpr qint32 HOSTED_ENDED = 1009, PLAYED_ENDED = 1008;
+    QList<QByteArray> sent;
+    DevRoomsEndedCashier cashier(7, QStringLiteral("Dev"), [&](int, const QByteArray& p) { sent.append(p); });
+    cashier.addRoom(HOSTED_ENDED, 1234.5, true);
+    cashier.addRoom(PLAYED_ENDED, 320, false);
+    const auto ask = [&](const PayloadBuilder& p) {
+        WireReader in(p.payload());
+        const qint32 id = in.readInt();
+        return cashier.answer(0, id, in);
+    };
+    const auto body = [&] {
+        const QByteArray p = sent.last();
+        const qint32 id = WireReader(p).readInt();
+        return Move::isCompressed(id) ? Worker::uncompress(p) : p.mid(4);
+    };
+    const auto history = [&](qint32 message, qint32 roomID) {
+        EXPECT_TRUE(ask(PayloadBuilder(message).i32(7).i32(roomID)));
+        WireReader r(body());
+        EXPECT_EQ(r.readInt(), roomID);
+        QList<std::shared_ptr<PRCashoutHistoryModel>> out;
+        for (qint32 i = 0, n = r.readInt(); i < n; ++i)
+            out.append(PRCashoutHistoryModel::parse(r));
+        EXPECT_TRUE(r.atEnd());
+        return out;
+    };
+
+    EXPECT_FALSE(ask(PayloadBuilder(Move::c_privateRooms_cashout_query).i32(7).i32(1002)));
+    EXPECT_TRUE(sent.isEmpty());
+    ASSERT_TRUE(ask(PayloadBuilder(Move::c_privateRooms_cashout_query).i32(7).i32(PLAYED_ENDED)));
+    {
+        WireReader r(body());
+        EXPECT_EQ(r.readInt(), PLAYED_ENDED);
+        EXPECT_DOUBLE_EQ(r.readMoney(), 320);
+    }
+    for (const auto& [hundredths, ok] : { std::pair { 32001.0, false }, std::pair { 32000.0, true }, std::pair { 1.0, false } }) {
+        ASSERT_TRUE(ask(PayloadBuilder(Move::c_privateRooms_cashout).i32(7).i32(PLAYED_ENDED).f64(hundredths)));
+        WireReader r(body());
+        r.readInt();
+        r.readMoney();
+        r.readMoney();
+        EXPECT_EQ(r.readBool(), ok) << hundredths;
+    }
+    const auto mine = history(Move::c_privateRooms_cashout_history, PLAYED_ENDED);
+    ASSERT_EQ(mine.size(), 2);
+    EXPECT_TRUE(mine[0]->isPending) << "the newest first";
+    EXPECT_DOUBLE_EQ(mine[0]->amount, 320);
+    EXPECT_EQ(history(Move::c_privateRooms_cashout_history, HOSTED_ENDED).size(), 1);
+    EXPECT_EQ(history(Move::c_privateRooms_cashout_history_host, HOSTED_ENDED).size(), 3);
 }

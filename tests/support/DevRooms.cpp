@@ -93,6 +93,9 @@ DevRooms::DevRooms(int serverId, const DevAccount& account, std::function<QStrin
             isSNG ? sendSitnGos(c, *r) : m_tourneys->sendList(c, type, roomID, false);
     };
     m_cashier = std::make_unique<DevRoomsCashier>(home.wire.roomID, serverId * 1000 + 2, 1200, account, m_send);
+    m_endedCashier = std::make_unique<DevRoomsEndedCashier>(account.playerID, account.nickname, m_send);
+    for (const DevRoomsReports::Ended& e : m_reports.endedRooms())
+        m_endedCashier->addRoom(e.room.roomID, e.chips, e.roleID == G::ROOM_ROLE_HOST);
 }
 
 WireRoom DevRooms::wire(const Room& r) const
@@ -176,7 +179,8 @@ bool DevRooms::handle(int c, const ScriptedGameServer::Frame& f)
             return true;
         WireReader in(f.payload);
         const qint32 id = in.readInt();
-        return m_agents.answer(c, id, in) || m_search.answer(c, id, in) || answer(c, id, in);
+        return m_agents.answer(c, id, in) || m_search.answer(c, id, in) || m_endedCashier->answer(c, id, in)
+            || answer(c, id, in);
     } catch (const DecodeError&) {
         return false; // the server logs what it can't read
     }

@@ -7,6 +7,7 @@
 #include "DevRoomsSearch.h"
 #include "DevRoomsTourneys.h"
 #include "DevRoomsCashier.h"
+#include "DevRoomsEndedCashier.h"
 #include "DevRoomsGames.h"
 #include "DevTable.h"
 #include "RoomWire.h"
@@ -72,6 +73,7 @@ private:
     DevRoomsGames m_games;
     std::unique_ptr<DevRoomsTourneys> m_tourneys;
     std::unique_ptr<DevRoomsCashier> m_cashier;
+    std::unique_ptr<DevRoomsEndedCashier> m_endedCashier;
 };
 
 } // namespace felt::test

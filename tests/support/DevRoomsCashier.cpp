@@ -50,17 +50,7 @@ void DevRoomsCashier::dialog(int c, qint32 code)
 
 void DevRoomsCashier::sendCashouts(int c, qint32 messageID, qint32 roomID, bool onlyMine)
 {
-    QList<WireCashout> rows;
-    for (const WireCashout& w : std::as_const(m_cashouts))
-        if (w.roomID == roomID && (!onlyMine || w.playerID == m_account.playerID))
-            rows.append(w);
-    // The newest request first.
-    std::sort(rows.begin(), rows.end(), [](const WireCashout& a, const WireCashout& b) { return a.requestDate > b.requestDate; });
-    PayloadBuilder p(messageID);
-    p.i32(roomID).i32(qint32(rows.size()));
-    for (const WireCashout& w : rows)
-        writeCashout(p, w);
-    m_send(c, p.compressedPayload());
+    m_send(c, cashoutListPayload(messageID, roomID, m_cashouts, onlyMine ? m_account.playerID : -1));
 }
 
 void DevRoomsCashier::sendJoinRequests(int c, qint32 roomTypeID)

@@ -70,6 +70,21 @@ WireRoom DevRoomsReports::endedRoom() const
     return r;
 }
 
+QList<DevRoomsReports::Ended> DevRoomsReports::endedRooms() const
+{
+    WireRoom league = endedRoom();
+    league.roomTypeID = G::ROOM_TYPE____LEAGUE;
+    league.roomID = m_serverId * 1000 + 8;
+    league.roomName = QStringLiteral("Spring League");
+    league.dateEnded -= 30 * DAY;
+    league.dateCreated = league.dateEnded - 42 * DAY;
+    league.dateExpires = league.dateEnded;
+    // The results' amounts are shares of this pot.
+    league.leaguePot = 18450.5;
+    league.payouts = { { 1, 50 }, { 2, 30 }, { 3, 20 } };
+    return { { endedRoom(), G::ROOM_ROLE_HOST, 1234.5 }, { league, G::ROOM_ROLE_PLAYER, 320 } };
+}
+
 QList<WireMember> DevRoomsReports::members(qint32 roomID, const DevAccount& account)
 {
     Dice d(roomID);
@@ -222,8 +237,11 @@ bool DevRoomsReports::answer(int c, qint32 id, WireReader& in)
     const double t = now();
     switch (id) {
     case Move::c_privateRooms_viewFinished_list_both: {
+        const QList<Ended> ended = endedRooms();
         PayloadBuilder p(Move::s_privateRooms_viewFinished_list_both);
-        writeRoom(p.i32(1), endedRoom()).i32(G::ROOM_ROLE_HOST);
+        p.i32(qint32(ended.size()));
+        for (const Ended& e : ended)
+            writeRoom(p, e.room).i32(e.roleID);
         m_send(c, p.compressedPayload());
         return true;
     }
@@ -231,11 +249,13 @@ bool DevRoomsReports::answer(int c, qint32 id, WireReader& in)
     case Move::c_privateRoom_viewFinished: {
         in.readInt();
         in.readInt();
-        const WireRoom ended = endedRoom();
-        if (in.readInt() != ended.roomID)
-            return false; // a running room: its lobby answers
-        m_send(c, viewFinishedPayload(ended, G::ROOM_ROLE_HOST, 1234.5, summary(ended.roomID, t)));
-        return true;
+        const qint32 roomID = in.readInt();
+        for (const Ended& e : endedRooms())
+            if (e.room.roomID == roomID) {
+                m_send(c, viewFinishedPayload(e.room, e.roleID, e.chips, summary(roomID, t)));
+                return true;
+            }
+        return false; // a running room: its lobby answers
     }
     default:
         break;

@@ -12,8 +12,9 @@ namespace felt::test {
 
 // The dev rooms' reports: a summary, rake, gold payments, member statistics,
 // sessions, cashier history and tournament results made up over the last
-// three weeks, and one ended room to open from the finished list. The same
-// room always gets the same history.
+// three weeks, and the ended rooms to open from the finished list: a room the
+// dev account hosted and a league he played in. The same room always gets the
+// same history.
 class DevRoomsReports {
 public:
     using Send = std::function<void(int connection, const QByteArray& payload)>;
@@ -29,6 +30,13 @@ public:
     static QList<WireTransfer> transfers(qint32 roomID, qint32 playerID, double now);
     static WireTourneyResults tourneyResults(qint32 roomID, qint32 tournamentID, double now);
     WireRoom endedRoom() const;
+    // An ended room with the dev account's role and the chips he left in it.
+    struct Ended {
+        WireRoom room;
+        qint32 roleID;
+        double chips;
+    };
+    QList<Ended> endedRooms() const;
 
 private:
     bool answer(int c, qint32 id, WireReader& in);

@@ -5,7 +5,10 @@
 // in currency units here and go out in hundredths.
 #include "ScriptedGameServer.h"
 
+#include <QList>
 #include <QString>
+
+#include <algorithm>
 
 namespace felt::test {
 
@@ -23,6 +26,22 @@ inline PayloadBuilder& writeCashout(PayloadBuilder& p, const WireCashout& c)
 {
     p.i32(c.id).i32(c.playerID).i32(c.roomID).money(c.amount).f64(c.requestDate).f64(c.approvalDate).f64(c.denyDate);
     return p.str(c.nickname).f64(c.hostEditDate).money(c.hostEditFrom).money(c.hostEditTo);
+}
+
+// The cash-out requests of one room, newest first; only one player's unless
+// onlyPlayerID is -1.
+inline QByteArray cashoutListPayload(qint32 messageID, qint32 roomID, const QList<WireCashout>& all, qint32 onlyPlayerID = -1)
+{
+    QList<WireCashout> rows;
+    for (const WireCashout& w : all)
+        if (w.roomID == roomID && (onlyPlayerID == -1 || w.playerID == onlyPlayerID))
+            rows.append(w);
+    std::sort(rows.begin(), rows.end(), [](const WireCashout& a, const WireCashout& b) { return a.requestDate > b.requestDate; });
+    PayloadBuilder p(messageID);
+    p.i32(roomID).i32(qint32(rows.size()));
+    for (const WireCashout& w : rows)
+        writeCashout(p, w);
+    return p.compressedPayload();
 }
 
 // One member found: role 0 host, 1 player, 2 sub-host.

@@ -11,7 +11,15 @@
 #include "Loc.h"
 #include "constants/GameConstants.h"
 #include "support/ReportWire.h"
+#include "view/league/leaderboard/League_GeneralLeaderboard.h"
+#include "view/league/prizeSchedule/LeaguePrizeSchedule.h"
+#include "view/league/results/LeagueResults.h"
 #include "view/privateRoom/PrivateRoomOpeners.h"
+#include "view/privateRoom/agents/PRAgentsScreen.h"
+#include "view/privateRoom/cashout/PRCashoutDialog.h"
+#include "view/privateRoom/cashout/PRCashoutHistory.h"
+#include "view/privateRoom/cashoutHistoryHost/PRCashoutHistoryHost.h"
+#include "view/privateRoom/reporting/bbjResults/PRReporting_ViewBBJResults.h"
 #include "view/privateRoom/prFinishedView/PRFinishedView.h"
 #include "view/privateRoom/reporting/PRReporting.h"
 #include "view/privateRoom/reporting/payGoldForPlayers/PRHostPayForPlayerGoldLogs.h"
@@ -52,6 +60,23 @@ protected:
         QList<QQuickItem*> rows;
         ASSERT_TRUE(waitFor([&] { return (rows = rowsOf(listName)).size() > index; })) << listName.toStdString();
         click(rows[index]);
+    }
+    // Taps a control of the shown screen, scrolled into view: the screen it opens
+    // has `tag` and asks with `request` (frame `id`). Its logic, or none.
+    QObject* follow(const QString& control, const QString& tag, qint32 id, const QByteArray& request)
+    {
+        QQuickItem* item = nullptr;
+        if (!waitFor([&] { return (item = visibleNamed(control)) != nullptr; })) {
+            ADD_FAILURE() << "not shown: " << control.toStdString();
+            return nullptr;
+        }
+        const int before = count(id);
+        scrollIntoView(item);
+        scene.click(item);
+        settleFor(30);
+        EXPECT_EQ(sm->currentTag(), tag) << control.toStdString();
+        EXPECT_EQ(last(id, before + 1), request) << control.toStdString();
+        return ScreenManager::logicOf(sm->currentScreen());
     }
     template <class Screen>
     bool waitState(Screen* s, const QString& state)
@@ -472,4 +497,193 @@ TEST_F(ReportRoadTest, EndedRoomOpensFromItsReplyWithTheTabsOfTheRole)
     EXPECT_EQ(current<PRFinishedView>(), view);
     tap(QStringLiteral("closeIcon"));
     EXPECT_EQ(sm->currentTag(), HomeScreen::getTag());
+}
+
+// The hub's links, each with the hub's own league: a jackpot row opens its
+// results; the Host tab the cash-out requests, the agents and the two standings,
+// whose host flag is the host's alone. A private room's hub has no standings.
+TEST_F(ReportRoadTest, HubLinksOpenJackpotResultsCashoutsAgentsAndStandings)
+{
+    using M = Move;
+    sm->open(PRReporting::screenConfig(QStringLiteral("Summer League"), 3, ROOM, GameConstants::ROOM_ROLE_HOST));
+    settleFor(50);
+    auto* hub = current<PRReporting>();
+    ASSERT_TRUE(hub);
+    server.sendPayload(0, reportingPayload(3, ROOM, hubSummary()));
+    ASSERT_TRUE(waitState(hub, QStringLiteral("ringGamesGroup")));
+
+    tap(QStringLiteral("tab_BBJs"));
+    shoot(QStringLiteral("report_hub_bbjs_rows"));
+    tapRow(QStringLiteral("bbjsList"), 1);
+    auto* bbj = current<PRReporting_ViewBBJResults>();
+    ASSERT_TRUE(bbj);
+    EXPECT_EQ(sm->currentTag(), QStringLiteral("PRReporting_ViewBBJResults bbjID: 402"));
+    EXPECT_EQ(bbj->roomName(), QStringLiteral("Summer League"));
+    EXPECT_EQ(last(M::c_privateRooms_reporting_viewBBJ), expected(M::c_privateRooms_reporting_viewBBJ, { ME, 3, ROOM, 402 }));
+    tap(QStringLiteral("closeIcon"));
+    EXPECT_EQ(current<PRReporting>(), hub);
+
+    tap(QStringLiteral("tab_Host"));
+    shoot(QStringLiteral("report_hub_host_league"));
+    auto* requests = follow(QStringLiteral("cashoutRequestsButton"), QStringLiteral("PRCashoutHistoryHost roomTypeID: 3 roomID: 57"),
+        M::c_privateRooms_cashout_history_host, expected(M::c_privateRooms_cashout_history_host, { ME, ROOM }));
+    ASSERT_TRUE(qobject_cast<PRCashoutHistoryHost*>(requests));
+    EXPECT_EQ(qobject_cast<PRCashoutHistoryHost*>(requests)->roomName(), QStringLiteral("Summer League"));
+    tap(QStringLiteral("closeIcon"));
+    auto* agents = qobject_cast<PRAgentsScreen*>(follow(QStringLiteral("agentStatsButton"), QStringLiteral("AgentScreen: roomTypeID: 3 roomID:57"),
+        M::c_privateRooms_agents_viewAll, expected(M::c_privateRooms_agents_viewAll, { ME, 3, ROOM })));
+    ASSERT_TRUE(agents);
+    EXPECT_EQ(agents->roleID(), GameConstants::ROOM_ROLE_HOST);
+    EXPECT_TRUE(agents->isHostOptionsVisible());
+    tap(QStringLiteral("closeIcon"));
+    auto* points = qobject_cast<League_GeneralLeaderboard*>(follow(QStringLiteral("leagueRankingButton"), QStringLiteral("League_GeneralLeaderboard 57"),
+        M::c_leagues_getGeneralLeaderboard, expected(M::c_leagues_getGeneralLeaderboard, { ME, ROOM })));
+    ASSERT_TRUE(points);
+    EXPECT_TRUE(points->isHost());
+    tap(QStringLiteral("closeIcon"));
+    ASSERT_TRUE(qobject_cast<League_RingGameLeaderboard*>(follow(QStringLiteral("ringGameRankingsButton"), QStringLiteral("League_RingGameLeaderboard 57"),
+        M::c_leagues_getRingGameLeaderboard, expected(M::c_leagues_getRingGameLeaderboard, { ME, ROOM }))));
+    tap(QStringLiteral("closeIcon"));
+    EXPECT_EQ(current<PRReporting>(), hub);
+
+    // A sub-host's hub of another league: the agents without their host options,
+    // the standings without the host flag.
+    sm->open(PRReporting::screenConfig(QStringLiteral("Winter League"), 3, ROOM + 1, GameConstants::ROOM_ROLE_SUB_HOST));
+    settleFor(50);
+    auto* sub = current<PRReporting>();
+    ASSERT_TRUE(sub && sub != hub);
+    server.sendPayload(0, reportingPayload(3, ROOM + 1, hubSummary()));
+    ASSERT_TRUE(waitState(sub, QStringLiteral("ringGamesGroup")));
+    tap(QStringLiteral("tab_Host"));
+    agents = qobject_cast<PRAgentsScreen*>(follow(QStringLiteral("agentStatsButton"), QStringLiteral("AgentScreen: roomTypeID: 3 roomID:58"),
+        M::c_privateRooms_agents_viewAll, expected(M::c_privateRooms_agents_viewAll, { ME, 3, ROOM + 1 })));
+    ASSERT_TRUE(agents);
+    EXPECT_FALSE(agents->isHostOptionsVisible());
+    tap(QStringLiteral("closeIcon"));
+    points = qobject_cast<League_GeneralLeaderboard*>(follow(QStringLiteral("leagueRankingButton"), QStringLiteral("League_GeneralLeaderboard 58"),
+        M::c_leagues_getGeneralLeaderboard, expected(M::c_leagues_getGeneralLeaderboard, { ME, ROOM + 1 })));
+    ASSERT_TRUE(points);
+    EXPECT_FALSE(points->isHost()) << "the hub's host flag is the host's alone";
+    tap(QStringLiteral("closeIcon"));
+
+    sm->open(PRReporting::screenConfig(QStringLiteral("Friday game"), 2, ROOM + 2, GameConstants::ROOM_ROLE_HOST));
+    settleFor(50);
+    server.sendPayload(0, reportingPayload(2, ROOM + 2, hubSummary()));
+    ASSERT_TRUE(waitState(current<PRReporting>(), QStringLiteral("ringGamesGroup")));
+    tap(QStringLiteral("tab_Host"));
+    EXPECT_TRUE(visibleNamed(QStringLiteral("cashoutRequestsButton")));
+    EXPECT_FALSE(visibleNamed(QStringLiteral("leagueRankingButton")));
+    EXPECT_FALSE(visibleNamed(QStringLiteral("ringGameRankingsButton")));
+}
+
+// The ended league's links, each with its own league: a player's Lobby panel
+// asks to cash out what is left, shows his cash-out history and the league's
+// standings, prize schedule and results, and its jackpot rows their results; a
+// sub-host's Host panel adds the cash-out requests and the agents, and sees the
+// standings as a host. An ended private room has no league links.
+TEST_F(ReportRoadTest, EndedRoomLinksOpenCashoutsStandingsPrizeScheduleResultsAndAgents)
+{
+    using M = Move;
+    WireRoom room;
+    room.roomTypeID = 3;
+    room.roomID = 31;
+    room.roomName = QStringLiteral("Summer League");
+    room.ipPort = server.addressKey();
+    room.dateEnded = room.dateCreated + 3600e3;
+    room.leaguePot = 1234.5;
+    room.payouts = { { 1, 50 }, { 2, 30 }, { 3, 20 } };
+    sm->open(HomeScreen::screenConfig());
+    server.sendPayload(0, viewFinishedPayload(room, GameConstants::ROOM_ROLE_PLAYER, 250, hubSummary()));
+    ASSERT_TRUE(waitFor([&] { return current<PRFinishedView>() != nullptr; }));
+    auto* view = current<PRFinishedView>();
+    ASSERT_TRUE(waitState(view, QStringLiteral("lobbyGroup")));
+
+    tap(QStringLiteral("requestCashoutButton"));
+    QQuickItem* popup = PopupManager::instance()->topPopUp();
+    ASSERT_TRUE(popup);
+    auto* cashout = qobject_cast<PRCashoutDialog*>(popup->property("logic").value<QObject*>());
+    ASSERT_TRUE(cashout);
+    EXPECT_EQ(cashout->roomID(), 31);
+    EXPECT_EQ(cashout->roomName(), QStringLiteral("Summer League"));
+    EXPECT_EQ(last(M::c_privateRooms_cashout_query), expected(M::c_privateRooms_cashout_query, { ME, 31 }));
+    tap(QStringLiteral("cashoutCloseIcon"));
+    EXPECT_FALSE(PopupManager::instance()->topPopUp());
+    EXPECT_EQ(current<PRFinishedView>(), view);
+
+    auto* history = qobject_cast<PRCashoutHistory*>(follow(QStringLiteral("cashoutHistoryButton"), QStringLiteral("PRCashoutHistory roomTypeID: 3 roomID: 31"),
+        M::c_privateRooms_cashout_history, expected(M::c_privateRooms_cashout_history, { ME, 31 })));
+    ASSERT_TRUE(history);
+    EXPECT_EQ(history->roomName(), QStringLiteral("Summer League"));
+    tap(QStringLiteral("closeIcon"));
+    auto* points = qobject_cast<League_GeneralLeaderboard*>(follow(QStringLiteral("leagueRankingButton"), QStringLiteral("League_GeneralLeaderboard 31"),
+        M::c_leagues_getGeneralLeaderboard, expected(M::c_leagues_getGeneralLeaderboard, { ME, 31 })));
+    ASSERT_TRUE(points);
+    EXPECT_FALSE(points->isHost()) << "a player";
+    tap(QStringLiteral("closeIcon"));
+    ASSERT_TRUE(qobject_cast<League_RingGameLeaderboard*>(follow(QStringLiteral("ringGameRankingsButton"), QStringLiteral("League_RingGameLeaderboard 31"),
+        M::c_leagues_getRingGameLeaderboard, expected(M::c_leagues_getRingGameLeaderboard, { ME, 31 }))));
+    tap(QStringLiteral("closeIcon"));
+    ASSERT_TRUE(qobject_cast<LeagueResults*>(follow(QStringLiteral("leagueResultsButton"), QStringLiteral("LeagueResults: roomID: 31"),
+        M::c_leagues_getResults, expected(M::c_leagues_getResults, { ME, 31 }))));
+    tap(QStringLiteral("closeIcon"));
+    // The schedule asks nothing: it shows the ended league's own list.
+    QQuickItem* scheduleButton = visibleNamed(QStringLiteral("leaguePrizeScheduleButton"));
+    ASSERT_TRUE(scheduleButton);
+    scrollIntoView(scheduleButton);
+    scene.click(scheduleButton);
+    settleFor(30);
+    auto* schedule = current<LeaguePrizeSchedule>();
+    ASSERT_TRUE(schedule);
+    EXPECT_EQ(sm->currentTag(), QStringLiteral("LeaguePrizeSchedule 31"));
+    ASSERT_EQ(schedule->rows().count(), 3);
+    EXPECT_EQ(schedule->rows().text(0, 0), QStringLiteral("1st"));
+    EXPECT_EQ(schedule->rows().text(0, 1), QStringLiteral("50%"));
+    EXPECT_EQ(schedule->rows().text(2, 0), QStringLiteral("3rd"));
+    EXPECT_EQ(schedule->rows().text(2, 1), QStringLiteral("20%"));
+    shoot(QStringLiteral("report_finished_prize_schedule"));
+    tap(QStringLiteral("closeIcon"));
+    EXPECT_EQ(current<PRFinishedView>(), view);
+
+    tap(QStringLiteral("tab_BBJs"));
+    tapRow(QStringLiteral("bbjsList"), 0);
+    ASSERT_TRUE(current<PRReporting_ViewBBJResults>());
+    EXPECT_EQ(sm->currentTag(), QStringLiteral("PRReporting_ViewBBJResults bbjID: 401"));
+    EXPECT_EQ(last(M::c_privateRooms_reporting_viewBBJ), expected(M::c_privateRooms_reporting_viewBBJ, { ME, 3, 31, 401 }));
+    tap(QStringLiteral("closeIcon"));
+    EXPECT_EQ(current<PRFinishedView>(), view);
+
+    // A sub-host of another ended league.
+    WireRoom staffed = room;
+    staffed.roomID = 32;
+    server.sendPayload(0, viewFinishedPayload(staffed, GameConstants::ROOM_ROLE_SUB_HOST, 0, hubSummary()));
+    ASSERT_TRUE(waitFor([&] { return current<PRFinishedView>() && current<PRFinishedView>() != view; }));
+    ASSERT_TRUE(waitState(current<PRFinishedView>(), QStringLiteral("lobbyGroup")));
+    points = qobject_cast<League_GeneralLeaderboard*>(follow(QStringLiteral("leagueRankingButton"), QStringLiteral("League_GeneralLeaderboard 32"),
+        M::c_leagues_getGeneralLeaderboard, expected(M::c_leagues_getGeneralLeaderboard, { ME, 32 })));
+    ASSERT_TRUE(points);
+    EXPECT_TRUE(points->isHost()) << "a sub-host of the ended league";
+    tap(QStringLiteral("closeIcon"));
+    tap(QStringLiteral("tab_Host"));
+    shoot(QStringLiteral("report_finished_host_links"));
+    ASSERT_TRUE(qobject_cast<PRCashoutHistoryHost*>(follow(QStringLiteral("cashoutRequestsButton"), QStringLiteral("PRCashoutHistoryHost roomTypeID: 3 roomID: 32"),
+        M::c_privateRooms_cashout_history_host, expected(M::c_privateRooms_cashout_history_host, { ME, 32 }))));
+    tap(QStringLiteral("closeIcon"));
+    auto* agents = qobject_cast<PRAgentsScreen*>(follow(QStringLiteral("agentsButton"), QStringLiteral("AgentScreen: roomTypeID: 3 roomID:32"),
+        M::c_privateRooms_agents_viewAll, expected(M::c_privateRooms_agents_viewAll, { ME, 3, 32 })));
+    ASSERT_TRUE(agents);
+    EXPECT_EQ(agents->roleID(), GameConstants::ROOM_ROLE_SUB_HOST);
+    tap(QStringLiteral("closeIcon"));
+
+    // An ended private room: the viewer's cash-out links, no league ones.
+    WireRoom home = room;
+    home.roomTypeID = 2;
+    home.roomID = 33;
+    home.payouts.clear();
+    server.sendPayload(0, viewFinishedPayload(home, GameConstants::ROOM_ROLE_HOST, 0, hubSummary()));
+    ASSERT_TRUE(waitFor([&] { return current<PRFinishedView>() && current<PRFinishedView>()->roomID() == 33; }));
+    ASSERT_TRUE(waitState(current<PRFinishedView>(), QStringLiteral("lobbyGroup")));
+    EXPECT_TRUE(visibleNamed(QStringLiteral("requestCashoutButton")));
+    EXPECT_TRUE(visibleNamed(QStringLiteral("cashoutHistoryButton")));
+    for (const char* name : { "leagueRankingButton", "ringGameRankingsButton", "leaguePrizeScheduleButton", "leagueResultsButton" })
+        EXPECT_FALSE(visibleNamed(QString::fromLatin1(name))) << name;
 }

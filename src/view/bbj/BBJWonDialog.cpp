@@ -37,17 +37,6 @@ QHash<int, QByteArray> BBJSeatsWonList::roleNames() const
         { AmountStringRole, "amountString" }, { HandLabelStringRole, "handLabelString" } };
 }
 
-void BBJSeatsWonList::reset(const QList<std::shared_ptr<SeatWon>>& rows)
-{
-    beginResetModel();
-    m_rows.clear();
-    for (const auto& r : rows)
-        if (r)
-            m_rows.append(r);
-    endResetModel();
-    emit countChanged();
-}
-
 BBJWonDialog::BBJWonDialog(QObject* parent)
     : PopupLogic(parent)
 {

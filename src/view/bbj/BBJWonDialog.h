@@ -2,7 +2,8 @@
 
 #include "view/dialog/PopupLogic.h"
 
-#include <QAbstractListModel>
+#include "view/helpers/RecordList.h"
+
 #include <QList>
 
 #include <memory>
@@ -13,24 +14,14 @@ struct BadbeatJackPotWon;
 struct SeatWon;
 
 // The award rows of one jackpot hit, in the server's order.
-class BBJSeatsWonList : public QAbstractListModel {
+class BBJSeatsWonList : public RecordList<SeatWon> {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
     enum Role { NicknameRole = Qt::UserRole + 1, TypeRole, TypeStringRole, AmountStringRole, HandLabelStringRole };
-    using QAbstractListModel::QAbstractListModel;
-    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : count(); }
+    using RecordList::RecordList;
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
-    int count() const { return int(m_rows.size()); }
-    void reset(const QList<std::shared_ptr<SeatWon>>& rows);
-
-signals:
-    void countChanged();
-
-private:
-    QList<std::shared_ptr<SeatWon>> m_rows;
 };
 
 // The jackpot-hit pop-up of a table: the jackpot, the losing and winning

@@ -82,25 +82,31 @@ bool BuyInDialogLogic::ok(const QString& text, bool autoTopOff, bool sitIn)
     return true;
 }
 
+void BuyInDialogLogic::applyReply(const QString& ipPort, qint32 gameType, qint32 gameTourney, double minAdd,
+                                  double maxAdd, double gold, double hostTax, bool autoTopOff)
+{
+    IP_PORT = ipPort;
+    gameTypeID = gameType;
+    gameTourneyID = gameTourney;
+    minAddAmount = minAdd;
+    maxAddAmount = maxAdd;
+    goldPerHand = gold;
+    hostTaxAmount = hostTax;
+    isAutoTopOff = autoTopOff;
+    emit changed();
+    setSliderValue(minAdd);
+}
+
 // ---- Ring add chips ----
 
 void RingGameAddChipsDialog::setup(const QString& ipPort, qint32 gameType, qint32 gameTourney, qint32 table,
                                    qint32 seat, double minAdd, double maxAdd, double gold, double hostTax,
                                    qint32 currencyTypeID, bool autoTopOff)
 {
-    IP_PORT = ipPort;
-    gameTypeID = gameType;
-    gameTourneyID = gameTourney;
     tableID = table;
     seatID = seat;
-    minAddAmount = minAdd;
-    maxAddAmount = maxAdd;
-    goldPerHand = gold;
-    hostTaxAmount = hostTax;
     currencyString = GameConstants::getCurrencyIDString(currencyTypeID);
-    isAutoTopOff = autoTopOff;
-    emit changed();
-    setSliderValue(minAdd);
+    applyReply(ipPort, gameType, gameTourney, minAdd, maxAdd, gold, hostTax, autoTopOff);
 }
 
 void RingGameAddChipsDialog::setupFromList(const QVariantList& a)
@@ -126,17 +132,8 @@ void RingGameAddChipsDialog::send(ServerConnection* c, double amount, bool autoT
 void FastPokerJoinGameDialog::setup(const QString& ipPort, qint32 gameType, qint32 gameTourney, const QString& name,
                                     double maxBuyin, double minBuyin, double gold, double hostTax, bool autoTopOff)
 {
-    IP_PORT = ipPort;
-    gameTypeID = gameType;
-    gameTourneyID = gameTourney;
     gameName = name;
-    maxAddAmount = maxBuyin;
-    minAddAmount = minBuyin;
-    goldPerHand = gold;
-    hostTaxAmount = hostTax;
-    isAutoTopOff = autoTopOff;
-    emit changed();
-    setSliderValue(minBuyin);
+    applyReply(ipPort, gameType, gameTourney, minBuyin, maxBuyin, gold, hostTax, autoTopOff);
 }
 
 void FastPokerJoinGameDialog::setupFromList(const QVariantList& a)
@@ -162,18 +159,9 @@ void FastPokerAddChipsDialog::setup(const QString& ipPort, qint32 gameType, qint
                                     double maxAdd, double minAdd, bool sittingOut, double gold, double hostTax,
                                     qint32 currencyTypeID, bool autoTopOff)
 {
-    IP_PORT = ipPort;
-    gameTypeID = gameType;
-    gameTourneyID = gameTourney;
-    maxAddAmount = maxAdd;
-    minAddAmount = minAdd;
     isSittingOut = sittingOut;
-    goldPerHand = gold;
-    hostTaxAmount = hostTax;
     currencyString = GameConstants::getCurrencyIDString(currencyTypeID);
-    isAutoTopOff = autoTopOff;
-    emit changed();
-    setSliderValue(minAdd);
+    applyReply(ipPort, gameType, gameTourney, minAdd, maxAdd, gold, hostTax, autoTopOff);
 }
 
 void FastPokerAddChipsDialog::setupFromList(const QVariantList& a)

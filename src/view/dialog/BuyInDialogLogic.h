@@ -79,6 +79,10 @@ signals:
 protected:
     virtual void send(ServerConnection* connection, double amount, bool autoTopOff, bool sitIn) = 0;
     void setError(const QString& error);
+    // The fields every amount dialog takes from its populate reply (a dialog
+    // sets its own ones first); the slider starts at the minimum.
+    void applyReply(const QString& ipPort, qint32 gameType, qint32 gameTourney, double minAdd, double maxAdd,
+                    double gold, double hostTax, bool autoTopOff);
 
 private:
     double m_sliderValue = 0;

@@ -21,42 +21,62 @@ Item {
     onWidthChanged: canvas.table.resized(width, height)
     onHeightChanged: canvas.table.resized(width, height)
 
+    // The felt never changes, so it is drawn once into a picture at the size it
+    // is shown and each frame copies that picture without scaling it. It covers
+    // the design area's box from (92, 69) to (800, 439).
+    Item {
+        id: feltPicture
+        readonly property real s: canvas.table.scale
+        x: Math.round(canvas.width / 2 + (92 - 892 / 2) * s)
+        y: Math.round(canvas.height / 2 + (69 - 485 / 2) * s)
+        width: Math.ceil(708 * s); height: Math.ceil(370 * s)
+        // A hidden table holds no picture.
+        layer.enabled: canvas.shown
+        Item {
+            x: -92 * feltPicture.s; y: -69 * feltPicture.s
+            width: 892; height: 485
+            scale: feltPicture.s
+            transformOrigin: Item.TopLeft
+            // Shadow under the felt.
+            Rectangle {
+                id: tableDropshadow
+                x: 96 - 4; y: 69 + 350 + 20 - height
+                width: 708; height: 354 + 16
+                radius: height / 2
+                color: "black"
+                opacity: 0.3
+            }
+            // The rail and the cloth.
+            TableFelt {
+                id: felt
+                x: 96; y: 69
+                width: 700; height: 350
+            }
+            LabelHelper {
+                id: bannerLogo
+                x: 295.5; y: 193.5
+                width: 301; height: 101
+                text: "felt"
+                size: 64
+                bold: true
+                color: "#FFFFFF"
+                opacity: 0.12
+                font.letterSpacing: 60
+            }
+        }
+    }
+
     Item {
         id: inner
         width: 892; height: 485
         anchors.centerIn: parent
         scale: canvas.table.scale
 
-        // Shadow under the felt.
-        Rectangle {
-            id: tableDropshadow
-            x: 96 - 4; y: 69 + 350 + 20 - height
-            width: 708; height: 354 + 16
-            radius: height / 2
-            color: "black"
-            opacity: 0.3
-        }
-        // The rail and the cloth.
-        TableFelt {
-            id: felt
-            x: 96; y: 69
-            width: 700; height: 350
-        }
-        LabelHelper {
-            id: bannerLogo
-            x: 295.5; y: 193.5
-            width: 301; height: 101
-            text: "felt"
-            size: 64
-            bold: true
-            color: "#FFFFFF"
-            opacity: 0.12
-            font.letterSpacing: 60
-        }
         Repeater {
             model: canvas.shown ? canvas.table.communityCards : []
-            CardView { required property var modelData; card: modelData }
+            Item { id: cardHolder; required property var modelData; CardView { card: cardHolder.modelData; layerScale: inner.scale } }
         }
+        Item {
         Item {
             id: dealerButtonView
             readonly property var db: canvas.table.dealerButton
@@ -71,21 +91,22 @@ Item {
                 LabelHelper { anchors.centerIn: parent; text: "D"; bold: true; size: 13; color: "#1A1A1A" }
             }
         }
+        }
         Repeater {
             model: canvas.shown ? canvas.table.pots : []
-            ChipsView { required property var modelData; chips: modelData }
+            Item { id: chipsHolder; required property var modelData; ChipsView { chips: chipsHolder.modelData } }
         }
         Repeater {
             model: canvas.shown ? canvas.table.chips : []
-            ChipsView { required property var modelData; chips: modelData }
+            Item { id: chipsHolder; required property var modelData; ChipsView { chips: chipsHolder.modelData } }
         }
         Repeater {
             model: canvas.shown ? canvas.table.holeCards : []
-            CardView { required property var modelData; card: modelData }
+            Item { id: cardHolder; required property var modelData; CardView { card: cardHolder.modelData; layerScale: inner.scale } }
         }
         Repeater {
             model: canvas.shown ? canvas.table.seats : []
-            SeatView { required property var modelData; seat: modelData }
+            Item { id: seatHolder; required property var modelData; SeatView { seat: seatHolder.modelData } }
         }
     }
 }

@@ -50,22 +50,6 @@ QHash<int, QByteArray> HandHistoryList::roleNames() const
         { PlayerCardsStringRole, "playerCardsString" }, { CardsRole, "cards" } };
 }
 
-void HandHistoryList::reset(const QList<std::shared_ptr<HandHistoryModel>>& hands)
-{
-    beginResetModel();
-    m_hands.clear();
-    for (const auto& h : hands)
-        if (h)
-            m_hands.append(h);
-    endResetModel();
-    emit countChanged();
-}
-
-std::shared_ptr<HandHistoryModel> HandHistoryList::at(int row) const
-{
-    return row >= 0 && row < m_hands.size() ? m_hands[row] : nullptr;
-}
-
 HandHistoryForPeriod::HandHistoryForPeriod(QObject* parent)
     : ScreenLogic(parent)
 {

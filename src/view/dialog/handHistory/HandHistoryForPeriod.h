@@ -3,7 +3,8 @@
 #include "view/helpers/screenManager/ScreenConfig.h"
 #include "view/helpers/screenManager/ScreenLogic.h"
 
-#include <QAbstractListModel>
+#include "view/helpers/RecordList.h"
+
 #include <QDateTime>
 
 #include <memory>
@@ -14,25 +15,14 @@ struct HandHistoryModel;
 struct HAND_HISTORY_FOR_PERIOD_Response;
 
 // The hands of one reply, in the server's order.
-class HandHistoryList : public QAbstractListModel {
+class HandHistoryList : public RecordList<HandHistoryModel> {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
     enum Role { HandHistoryIDRole = Qt::UserRole + 1, DateStartedStringRole, PlayerCardsStringRole, CardsRole };
-    using QAbstractListModel::QAbstractListModel;
-    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(m_hands.size()); }
+    using RecordList::RecordList;
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
-    int count() const { return int(m_hands.size()); }
-    void reset(const QList<std::shared_ptr<HandHistoryModel>>& hands);
-    std::shared_ptr<HandHistoryModel> at(int row) const;
-
-signals:
-    void countChanged();
-
-private:
-    QList<std::shared_ptr<HandHistoryModel>> m_hands;
 };
 
 // The hands the player took part in within a chosen period in one room, and the

@@ -83,6 +83,12 @@ protected:
     // Whether the screen sends at creation complete (false: its data came with setup).
     virtual bool loadsOnCreation() const { return true; }
 
+    // Opens another screen over this one, which stays alive underneath.
+    static void openScreen(const ScreenConfigPtr& config)
+    {
+        if (ScreenManager* sm = ScreenManager::instance())
+            sm->open(config);
+    }
     void setRoom(int roomTypeID, int roomID);
     // The footer tabs: a fixed English label and the content group of each.
     void setTabs(const QStringList& labels, const QStringList& groups);

@@ -20,6 +20,11 @@ ScreenConfigPtr LeaguePrizeSchedule::screenConfig(
     for (const auto& p : leaguePayoutList)
         if (p)
             rows.append(*p);
+    return screenConfig(roomID, rows);
+}
+
+ScreenConfigPtr LeaguePrizeSchedule::screenConfig(int roomID, const QList<PrizeTypePerPoolModel>& rows)
+{
     return std::make_shared<ScreenConfig>(QStringLiteral("LeaguePrizeScheduleView"), getTag(roomID),
         ScreenConfigGroupNames::LEAGUES, true, [=](QQuickItem* item) {
             if (auto* s = qobject_cast<LeaguePrizeSchedule*>(ScreenManager::logicOf(item)))

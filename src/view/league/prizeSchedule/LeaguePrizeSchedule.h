@@ -17,6 +17,7 @@ public:
 
     static QString getTag(int roomID);
     static ScreenConfigPtr screenConfig(int roomID, const QList<std::shared_ptr<PrizeTypePerPoolModel>>& leaguePayoutList);
+    static ScreenConfigPtr screenConfig(int roomID, const QList<PrizeTypePerPoolModel>& leaguePayoutList);
     QString tag() const override { return getTag(roomID()); }
     QString title() const override;
 

@@ -38,22 +38,6 @@ QHash<int, QByteArray> LeaderboardList::roleNames() const
     return { { RankRole, "rank" }, { NicknameRole, "nickname" }, { AvatarRole, "avatar" }, { ChipsRole, "chips" } };
 }
 
-void LeaderboardList::reset(const QList<std::shared_ptr<LeaderboardPlayerModel>>& rows)
-{
-    beginResetModel();
-    m_rows.clear();
-    for (const auto& r : rows)
-        if (r)
-            m_rows.append(r);
-    endResetModel();
-    emit countChanged();
-}
-
-std::shared_ptr<LeaderboardPlayerModel> LeaderboardList::at(int row) const
-{
-    return row >= 0 && row < m_rows.size() ? m_rows[row] : nullptr;
-}
-
 LeaderboardView::LeaderboardView(QObject* parent)
     : ScreenLogic(parent)
 {

@@ -3,7 +3,7 @@
 #include "view/helpers/screenManager/ScreenConfig.h"
 #include "view/helpers/screenManager/ScreenLogic.h"
 
-#include <QAbstractListModel>
+#include "view/helpers/RecordList.h"
 
 #include <memory>
 
@@ -12,25 +12,14 @@ namespace felt {
 struct LeaderboardPlayerModel;
 
 // The rows of one leaderboard reply, in the server's order.
-class LeaderboardList : public QAbstractListModel {
+class LeaderboardList : public RecordList<LeaderboardPlayerModel> {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
     enum Role { RankRole = Qt::UserRole + 1, NicknameRole, AvatarRole, ChipsRole };
-    using QAbstractListModel::QAbstractListModel;
-    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(m_rows.size()); }
+    using RecordList::RecordList;
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
-    int count() const { return int(m_rows.size()); }
-    void reset(const QList<std::shared_ptr<LeaderboardPlayerModel>>& rows);
-    std::shared_ptr<LeaderboardPlayerModel> at(int row) const;
-
-signals:
-    void countChanged();
-
-private:
-    QList<std::shared_ptr<LeaderboardPlayerModel>> m_rows;
 };
 
 // The public lobby's monthly chips leaderboard, current or last month.

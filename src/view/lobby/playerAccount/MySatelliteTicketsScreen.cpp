@@ -41,22 +41,6 @@ QHash<int, QByteArray> MySatelliteTicketsList::roleNames() const
         { CreatedRole, "created" }, { ExpiresRole, "expires" }, { UsedRole, "isUsed" } };
 }
 
-void MySatelliteTicketsList::reset(const QList<std::shared_ptr<SatelliteTicketPlayerWithParentTicketModel>>& rows)
-{
-    beginResetModel();
-    m_rows.clear();
-    for (const auto& r : rows)
-        if (r)
-            m_rows.append(r);
-    endResetModel();
-    emit countChanged();
-}
-
-std::shared_ptr<SatelliteTicketPlayerWithParentTicketModel> MySatelliteTicketsList::at(int row) const
-{
-    return row >= 0 && row < m_rows.size() ? m_rows[row] : nullptr;
-}
-
 MySatelliteTicketsScreen::MySatelliteTicketsScreen(QObject* parent)
     : ScreenLogic(parent)
 {

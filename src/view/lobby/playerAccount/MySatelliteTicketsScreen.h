@@ -3,7 +3,7 @@
 #include "view/helpers/screenManager/ScreenConfig.h"
 #include "view/helpers/screenManager/ScreenLogic.h"
 
-#include <QAbstractListModel>
+#include "view/helpers/RecordList.h"
 
 #include <memory>
 
@@ -12,25 +12,14 @@ namespace felt {
 struct SatelliteTicketPlayerWithParentTicketModel;
 
 // The player's tickets of one account reply, in reply order.
-class MySatelliteTicketsList : public QAbstractListModel {
+class MySatelliteTicketsList : public RecordList<SatelliteTicketPlayerWithParentTicketModel> {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
     enum Role { TicketIDRole = Qt::UserRole + 1, NameRole, ExchangeableRole, CreatedRole, ExpiresRole, UsedRole };
-    using QAbstractListModel::QAbstractListModel;
-    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(m_rows.size()); }
+    using RecordList::RecordList;
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
-    int count() const { return int(m_rows.size()); }
-    void reset(const QList<std::shared_ptr<SatelliteTicketPlayerWithParentTicketModel>>& rows);
-    std::shared_ptr<SatelliteTicketPlayerWithParentTicketModel> at(int row) const;
-
-signals:
-    void countChanged();
-
-private:
-    QList<std::shared_ptr<SatelliteTicketPlayerWithParentTicketModel>> m_rows;
 };
 
 class MySatelliteTicketsScreen : public ScreenLogic {

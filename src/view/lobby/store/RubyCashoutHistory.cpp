@@ -43,17 +43,6 @@ QHash<int, QByteArray> RubyCashoutHistoryList::roleNames() const
     return { { StateRole, "stateText" }, { StateColorRole, "stateColor" }, { AmountRole, "amount" }, { DateRole, "stateDate" } };
 }
 
-void RubyCashoutHistoryList::reset(const QList<std::shared_ptr<RubyCashoutHistoryModel>>& rows)
-{
-    beginResetModel();
-    m_rows.clear();
-    for (const auto& r : rows)
-        if (r)
-            m_rows.append(r);
-    endResetModel();
-    emit countChanged();
-}
-
 RubyCashoutHistory::RubyCashoutHistory(QObject* parent)
     : ScreenLogic(parent)
 {

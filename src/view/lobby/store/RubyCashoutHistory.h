@@ -3,7 +3,7 @@
 #include "view/helpers/screenManager/ScreenConfig.h"
 #include "view/helpers/screenManager/ScreenLogic.h"
 
-#include <QAbstractListModel>
+#include "view/helpers/RecordList.h"
 
 #include <memory>
 
@@ -12,24 +12,14 @@ namespace felt {
 struct RubyCashoutHistoryModel;
 
 // The rows of one history reply, in the server's order.
-class RubyCashoutHistoryList : public QAbstractListModel {
+class RubyCashoutHistoryList : public RecordList<RubyCashoutHistoryModel> {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
     enum Role { StateRole = Qt::UserRole + 1, StateColorRole, AmountRole, DateRole };
-    using QAbstractListModel::QAbstractListModel;
-    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(m_rows.size()); }
+    using RecordList::RecordList;
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
-    int count() const { return int(m_rows.size()); }
-    void reset(const QList<std::shared_ptr<RubyCashoutHistoryModel>>& rows);
-
-signals:
-    void countChanged();
-
-private:
-    QList<std::shared_ptr<RubyCashoutHistoryModel>> m_rows;
 };
 
 class RubyCashoutHistory : public ScreenLogic {

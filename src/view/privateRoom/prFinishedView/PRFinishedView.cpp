@@ -7,6 +7,14 @@
 #include "privateRoom/ReportRows.h"
 #include "util/Utils.h"
 #include "view/dialog/LobbyPopups.h"
+#include "view/league/leaderboard/League_GeneralLeaderboard.h"
+#include "view/league/prizeSchedule/LeaguePrizeSchedule.h"
+#include "view/league/results/LeagueResults.h"
+#include "view/privateRoom/agents/PRAgentsScreen.h"
+#include "view/privateRoom/cashout/PRCashoutDialog.h"
+#include "view/privateRoom/cashout/PRCashoutHistory.h"
+#include "view/privateRoom/cashoutHistoryHost/PRCashoutHistoryHost.h"
+#include "view/privateRoom/reporting/bbjResults/PRReporting_ViewBBJResults.h"
 #include "view/privateRoom/reporting/payGoldForPlayers/PRHostPayForPlayerGoldLogs.h"
 #include "view/privateRoom/reporting/playerStats/PRReporting_PlayersStats.h"
 #include "view/privateRoom/reporting/rakeDetail/PRReporting_ViewRakeDetail.h"
@@ -105,33 +113,76 @@ void PRFinishedView::sendRequest(ServerConnection* c)
 void PRFinishedView::tourneyStatsList_triggered(int row)
 {
     const auto t = m_summary.tourneyAt(row);
-    ScreenManager* sm = ScreenManager::instance();
-    if (t && sm)
-        sm->open(PRReporting_ViewTourneyResults::screenConfig(roomTypeID(), roomID(), m_roomName, t->id));
+    if (t)
+        openScreen(PRReporting_ViewTourneyResults::screenConfig(roomTypeID(), roomID(), m_roomName, t->id));
+}
+
+void PRFinishedView::bbjsList_triggered(int row)
+{
+    const auto j = m_summary.bbjAt(row);
+    if (j)
+        openScreen(PRReporting_ViewBBJResults::screenConfig(roomTypeID(), roomID(), m_roomName, j->id));
+}
+
+void PRFinishedView::requestCashoutButton_triggeredHandler()
+{
+    PRCashoutDialog::pop(roomTypeID(), roomID(), m_roomName);
+}
+
+void PRFinishedView::cashoutHistoryButton_triggeredHandler()
+{
+    openScreen(PRCashoutHistory::screenConfig(roomTypeID(), roomID(), m_roomName));
+}
+
+void PRFinishedView::cashoutRequestsButton_triggeredHandler()
+{
+    openScreen(PRCashoutHistoryHost::screenConfig(roomTypeID(), roomID(), m_roomName));
+}
+
+void PRFinishedView::agentsButton_triggeredHandler()
+{
+    openScreen(PRAgentsScreen::screenConfig(roomTypeID(), roomID(), m_roomName, m_roleID));
+}
+
+// Host and sub-host of the ended league both see the standings as its host.
+void PRFinishedView::leagueRankingButton_triggeredHandler()
+{
+    openScreen(League_GeneralLeaderboard::screenConfig(roomID(), m_roomName, isHostOrSubHost()));
+}
+
+void PRFinishedView::ringGameRankingsButton_triggeredHandler()
+{
+    openScreen(League_RingGameLeaderboard::screenConfig(roomID(), m_roomName));
+}
+
+void PRFinishedView::leaguePrizeScheduleButton_triggeredHandler()
+{
+    openScreen(LeaguePrizeSchedule::screenConfig(roomID(), m_prizeSchedule));
+}
+
+void PRFinishedView::leagueResultsButton_triggeredHandler()
+{
+    openScreen(LeagueResults::screenConfig(roomID()));
 }
 
 void PRFinishedView::handHistoriesButton_triggeredHandler()
 {
-    if (ScreenManager* sm = ScreenManager::instance())
-        sm->open(LobbyPopups::handHistoryForPeriodConfig(roomTypeID(), roomID(), m_roomName));
+    openScreen(LobbyPopups::handHistoryForPeriodConfig(roomTypeID(), roomID(), m_roomName));
 }
 
 void PRFinishedView::playersButton_triggeredHandler()
 {
-    if (ScreenManager* sm = ScreenManager::instance())
-        sm->open(PRReporting_PlayersStats::screenConfig(m_roomName, roomTypeID(), roomID()));
+    openScreen(PRReporting_PlayersStats::screenConfig(m_roomName, roomTypeID(), roomID()));
 }
 
 void PRFinishedView::rakeDetailGameButton_triggeredHandler()
 {
-    if (ScreenManager* sm = ScreenManager::instance())
-        sm->open(PRReporting_ViewRakeDetail::screenConfig(roomTypeID(), roomID()));
+    openScreen(PRReporting_ViewRakeDetail::screenConfig(roomTypeID(), roomID()));
 }
 
 void PRFinishedView::payGoldForPlayersLogsButton_triggeredHandler()
 {
-    if (ScreenManager* sm = ScreenManager::instance())
-        sm->open(PRHostPayForPlayerGoldLogs::screenConfig(roomTypeID(), roomID()));
+    openScreen(PRHostPayForPlayerGoldLogs::screenConfig(roomTypeID(), roomID()));
 }
 
 } // namespace felt

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "privateRoom/PrizeTypePerPoolModel.h"
+#include "privateRoom/RoomRights.h"
 #include "view/helpers/panelScreens/PanelScreen.h"
 #include "view/privateRoom/reporting/RoomReportLists.h"
 
@@ -25,6 +26,10 @@ class PRFinishedView : public PanelScreen {
     Q_PROPERTY(QString dateEndedString READ dateEndedString NOTIFY setupChanged)
     Q_PROPERTY(QString runTimeString READ runTimeString NOTIFY setupChanged)
     Q_PROPERTY(QString leaguePotString READ leaguePotString NOTIFY setupChanged)
+    // The links the viewer's role is shown: a league's four, and the Host panel's.
+    Q_PROPERTY(bool isLeagueStandingsVisible READ isLeagueStandingsVisible NOTIFY setupChanged)
+    Q_PROPERTY(bool isCashoutRequestsVisible READ isCashoutRequestsVisible NOTIFY setupChanged)
+    Q_PROPERTY(bool isAgentsVisible READ isAgentsVisible NOTIFY setupChanged)
     Q_PROPERTY(RoomReportLists* summary READ summary CONSTANT)
 public:
     explicit PRFinishedView(QObject* parent = nullptr);
@@ -50,9 +55,21 @@ public:
     QString leaguePotString() const { return m_leaguePot; }
     // Copied from the record, so it outlives whoever opened the view.
     QList<PrizeTypePerPoolModel> prizeScheduleList() const { return m_prizeSchedule; }
+    bool isLeagueStandingsVisible() const { return rights().showLeagueStandings; }
+    bool isCashoutRequestsVisible() const { return rights().canSettleCashouts; }
+    bool isAgentsVisible() const { return rights().showAgents; }
     RoomReportLists* summary() { return &m_summary; }
 
     Q_INVOKABLE void tourneyStatsList_triggered(int row);
+    Q_INVOKABLE void bbjsList_triggered(int row);
+    Q_INVOKABLE void requestCashoutButton_triggeredHandler();
+    Q_INVOKABLE void cashoutHistoryButton_triggeredHandler();
+    Q_INVOKABLE void cashoutRequestsButton_triggeredHandler();
+    Q_INVOKABLE void agentsButton_triggeredHandler();
+    Q_INVOKABLE void leagueRankingButton_triggeredHandler();
+    Q_INVOKABLE void ringGameRankingsButton_triggeredHandler();
+    Q_INVOKABLE void leaguePrizeScheduleButton_triggeredHandler();
+    Q_INVOKABLE void leagueResultsButton_triggeredHandler();
     Q_INVOKABLE void handHistoriesButton_triggeredHandler();
     Q_INVOKABLE void playersButton_triggeredHandler();
     Q_INVOKABLE void rakeDetailGameButton_triggeredHandler();
@@ -65,6 +82,7 @@ protected:
     QStringList closeGroups() const override;
 
 private:
+    RoomRights rights() const { return RoomRights::of(m_roleID, roomTypeID()); }
     void apply(const PRIVATE_ROOM_VIEW_FINISHED_Response& response);
     void useTabsOfRole();
 

@@ -37,10 +37,50 @@ PanelScreenFrame {
             }
             Item { width: 1; height: 10 }
             FormattedButton {
+                objectName: "requestCashoutButton"
+                width: parent.width
+                text: screen.tr("RequestCashout")
+                onClicked: screen.finished.requestCashoutButton_triggeredHandler()
+            }
+            FormattedButton {
+                objectName: "cashoutHistoryButton"
+                width: parent.width
+                text: screen.tr("CashoutHistory")
+                onClicked: screen.finished.cashoutHistoryButton_triggeredHandler()
+            }
+            FormattedButton {
                 objectName: "handHistoriesButton"
                 width: parent.width
                 text: screen.tr("HandHistory")
                 onClicked: screen.finished.handHistoriesButton_triggeredHandler()
+            }
+            FormattedButton {
+                objectName: "leagueRankingButton"
+                visible: screen.finished.isLeagueStandingsVisible
+                width: parent.width
+                text: screen.tr("LeagueStandingButton")
+                onClicked: screen.finished.leagueRankingButton_triggeredHandler()
+            }
+            FormattedButton {
+                objectName: "ringGameRankingsButton"
+                visible: screen.finished.isLeagueStandingsVisible
+                width: parent.width
+                text: screen.tr("LeagueRingGameRankings")
+                onClicked: screen.finished.ringGameRankingsButton_triggeredHandler()
+            }
+            FormattedButton {
+                objectName: "leaguePrizeScheduleButton"
+                visible: screen.finished.isLeagueStandingsVisible
+                width: parent.width
+                text: screen.tr("LeaguePrizeSchedule")
+                onClicked: screen.finished.leaguePrizeScheduleButton_triggeredHandler()
+            }
+            FormattedButton {
+                objectName: "leagueResultsButton"
+                visible: screen.finished.isLeagueStandingsVisible
+                width: parent.width
+                text: screen.tr("LeagueResults")
+                onClicked: screen.finished.leagueResultsButton_triggeredHandler()
             }
         }
     }
@@ -80,9 +120,11 @@ PanelScreenFrame {
             anchors.fill: parent
             model: screen.summary.bbjs
             noRecords: screen.summary.isNoRecords_bbjs
+            tappable: true; hasChevron: true
             accessibleName: screen.tr("ReportJackpots")
             columns: [{ title: screen.tr("ID"), width: 0.12 }, { title: screen.tr("Name"), width: 0.3 },
                       { title: screen.tr("Amount"), width: 0.22, align: "right" }, { title: screen.tr("ReportWinners"), width: 0.36 }]
+            onRowTapped: (index) => screen.finished.bbjsList_triggered(index)
         }
     }
     Flickable {
@@ -117,6 +159,20 @@ PanelScreenFrame {
                 width: parent.width
                 text: screen.tr("PayGoldforPlayersLogs")
                 onClicked: screen.finished.payGoldForPlayersLogsButton_triggeredHandler()
+            }
+            FormattedButton {
+                objectName: "cashoutRequestsButton"
+                visible: screen.finished.isCashoutRequestsVisible
+                width: parent.width
+                text: screen.tr("CashoutRequests")
+                onClicked: screen.finished.cashoutRequestsButton_triggeredHandler()
+            }
+            FormattedButton {
+                objectName: "agentsButton"
+                visible: screen.finished.isAgentsVisible
+                width: parent.width
+                text: screen.tr("Agents")
+                onClicked: screen.finished.agentsButton_triggeredHandler()
             }
         }
     }

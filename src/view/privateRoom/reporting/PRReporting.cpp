@@ -5,6 +5,10 @@
 #include "events/responses/PrivateRoomReportingResponses.h"
 #include "network/MessageDispatcher.h"
 #include "network/ServerConnection.h"
+#include "view/league/leaderboard/League_GeneralLeaderboard.h"
+#include "view/privateRoom/agents/PRAgentsScreen.h"
+#include "view/privateRoom/cashoutHistoryHost/PRCashoutHistoryHost.h"
+#include "view/privateRoom/reporting/bbjResults/PRReporting_ViewBBJResults.h"
 #include "view/privateRoom/reporting/playerStats/PRReporting_PlayersStats.h"
 #include "view/privateRoom/reporting/rakeDetail/PRReporting_ViewRakeDetail.h"
 #include "view/privateRoom/reporting/tourneyResults/PRReporting_ViewTourneyResults.h"
@@ -59,21 +63,46 @@ void PRReporting::sendRequest(ServerConnection* c)
 void PRReporting::tourneyStatsList_triggered(int row)
 {
     const auto t = m_summary.tourneyAt(row);
-    ScreenManager* sm = ScreenManager::instance();
-    if (t && sm)
-        sm->open(PRReporting_ViewTourneyResults::screenConfig(roomTypeID(), roomID(), m_roomName, t->id));
+    if (t)
+        openScreen(PRReporting_ViewTourneyResults::screenConfig(roomTypeID(), roomID(), m_roomName, t->id));
+}
+
+void PRReporting::bbjsList_triggered(int row)
+{
+    const auto j = m_summary.bbjAt(row);
+    if (j)
+        openScreen(PRReporting_ViewBBJResults::screenConfig(roomTypeID(), roomID(), m_roomName, j->id));
 }
 
 void PRReporting::rakeDetailGameButton_triggeredHandler()
 {
-    if (ScreenManager* sm = ScreenManager::instance())
-        sm->open(PRReporting_ViewRakeDetail::screenConfig(roomTypeID(), roomID()));
+    openScreen(PRReporting_ViewRakeDetail::screenConfig(roomTypeID(), roomID()));
 }
 
 void PRReporting::playersButton_triggeredHandler()
 {
-    if (ScreenManager* sm = ScreenManager::instance())
-        sm->open(PRReporting_PlayersStats::screenConfig(m_roomName, roomTypeID(), roomID()));
+    openScreen(PRReporting_PlayersStats::screenConfig(m_roomName, roomTypeID(), roomID()));
+}
+
+void PRReporting::cashoutRequestsButton_triggeredHandler()
+{
+    openScreen(PRCashoutHistoryHost::screenConfig(roomTypeID(), roomID(), m_roomName));
+}
+
+void PRReporting::agentStatsButton_triggeredHandler()
+{
+    openScreen(PRAgentsScreen::screenConfig(roomTypeID(), roomID(), m_roomName, m_roleID));
+}
+
+void PRReporting::ringGameRankingsButton_triggeredHandler()
+{
+    openScreen(League_RingGameLeaderboard::screenConfig(roomID(), m_roomName));
+}
+
+// The standings' host flag is the hub's own: the host's alone, not a sub-host's.
+void PRReporting::leagueRankingButton_triggeredHandler()
+{
+    openScreen(League_GeneralLeaderboard::screenConfig(roomID(), m_roomName, isHost()));
 }
 
 } // namespace felt

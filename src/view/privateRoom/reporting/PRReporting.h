@@ -1,5 +1,6 @@
 #pragma once
 
+#include "privateRoom/RoomRights.h"
 #include "view/helpers/panelScreens/PanelScreen.h"
 #include "view/privateRoom/reporting/RoomReportLists.h"
 
@@ -15,6 +16,10 @@ class PRReporting : public PanelScreen {
     Q_PROPERTY(bool isHost READ isHost NOTIFY setupChanged)
     Q_PROPERTY(bool isLeague READ isLeague NOTIFY setupChanged)
     Q_PROPERTY(QString roomOrLeague READ roomOrLeague NOTIFY setupChanged)
+    // The Host tab's links the viewer's role is shown.
+    Q_PROPERTY(bool isCashoutRequestsVisible READ isCashoutRequestsVisible NOTIFY setupChanged)
+    Q_PROPERTY(bool isAgentsVisible READ isAgentsVisible NOTIFY setupChanged)
+    Q_PROPERTY(bool isLeagueStandingsVisible READ isLeagueStandingsVisible NOTIFY setupChanged)
     Q_PROPERTY(RoomReportLists* summary READ summary CONSTANT)
 public:
     explicit PRReporting(QObject* parent = nullptr);
@@ -31,17 +36,27 @@ public:
     bool isHost() const { return m_roleID == 0; }
     bool isLeague() const;
     QString roomOrLeague() const;
+    bool isCashoutRequestsVisible() const { return rights().canSettleCashouts; }
+    bool isAgentsVisible() const { return rights().showAgents; }
+    bool isLeagueStandingsVisible() const { return rights().showLeagueStandings; }
     RoomReportLists* summary() { return &m_summary; }
 
     Q_INVOKABLE void tourneyStatsList_triggered(int row);
+    Q_INVOKABLE void bbjsList_triggered(int row);
     Q_INVOKABLE void rakeDetailGameButton_triggeredHandler();
     Q_INVOKABLE void playersButton_triggeredHandler();
+    Q_INVOKABLE void cashoutRequestsButton_triggeredHandler();
+    Q_INVOKABLE void agentStatsButton_triggeredHandler();
+    Q_INVOKABLE void ringGameRankingsButton_triggeredHandler();
+    Q_INVOKABLE void leagueRankingButton_triggeredHandler();
 
 protected:
     void bindReplies() override;
     void sendRequest(ServerConnection* c) override;
 
 private:
+    RoomRights rights() const { return RoomRights::of(m_roleID, roomTypeID()); }
+
     QString m_roomName;
     int m_roleID = -1;
     RoomReportLists m_summary;

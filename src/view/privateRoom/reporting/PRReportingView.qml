@@ -47,9 +47,11 @@ PanelScreenFrame {
             anchors.fill: parent
             model: screen.summary.bbjs
             noRecords: screen.summary.isNoRecords_bbjs
+            tappable: true; hasChevron: true
             accessibleName: screen.tr("ReportJackpots")
             columns: [{ title: screen.tr("ID"), width: 0.12 }, { title: screen.tr("Name"), width: 0.3 },
                       { title: screen.tr("Amount"), width: 0.22, align: "right" }, { title: screen.tr("ReportWinners"), width: 0.36 }]
+            onRowTapped: (index) => screen.hub.bbjsList_triggered(index)
         }
     }
     Flickable {
@@ -78,6 +80,34 @@ PanelScreenFrame {
                 width: parent.width
                 text: screen.tr("PlayersStats")
                 onClicked: screen.hub.playersButton_triggeredHandler()
+            }
+            FormattedButton {
+                objectName: "cashoutRequestsButton"
+                visible: screen.hub.isCashoutRequestsVisible
+                width: parent.width
+                text: screen.tr("CashoutRequests")
+                onClicked: screen.hub.cashoutRequestsButton_triggeredHandler()
+            }
+            FormattedButton {
+                objectName: "agentStatsButton"
+                visible: screen.hub.isAgentsVisible
+                width: parent.width
+                text: screen.tr("Agents")
+                onClicked: screen.hub.agentStatsButton_triggeredHandler()
+            }
+            FormattedButton {
+                objectName: "leagueRankingButton"
+                visible: screen.hub.isLeagueStandingsVisible
+                width: parent.width
+                text: screen.tr("LeagueStandingButton")
+                onClicked: screen.hub.leagueRankingButton_triggeredHandler()
+            }
+            FormattedButton {
+                objectName: "ringGameRankingsButton"
+                visible: screen.hub.isLeagueStandingsVisible
+                width: parent.width
+                text: screen.tr("LeagueRingGameRankings")
+                onClicked: screen.hub.ringGameRankingsButton_triggeredHandler()
             }
         }
     }

@@ -1,0 +1,74 @@
+#pragma once
+
+// What the interface benchmarks share: a window of the real QML module with the
+// theme's fonts and the texts loaded, made once per executable; the meter of
+// the time a drawn frame costs; and the main that runs them offscreen.
+#include "util/LocalizationHelper.h"
+#include "view/helpers/Theme.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+
+#include <algorithm>
+
+namespace felt::bench {
+
+struct UiWindow {
+    // `window`: a QML Window (QtQuick, QtQuick.Window and Felt are imported).
+    explicit UiWindow(const QByteArray& window)
+    {
+        Theme::installFontSwitch();
+        LocalizationHelper::init();
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        engine.loadData("import QtQuick\nimport QtQuick.Window\nimport Felt\n" + window);
+        this->window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
+    }
+    QQmlApplicationEngine engine;
+    QQuickWindow* window = nullptr;
+};
+
+// The fixture of an executable, made when a benchmark first asks for it.
+template <class F>
+F& fixture()
+{
+    static F f;
+    return f;
+}
+
+// The time each measured frame costs and the share of one core at 60 frames a second.
+class FrameMeter {
+public:
+    FrameMeter() { m_timer.start(); }
+    void frame() { ++m_frames; }
+    qint64 frames() const { return m_frames; }
+    void report(benchmark::State& state) const
+    {
+        const double usPerFrame = double(m_timer.nsecsElapsed()) / 1000.0 / double(std::max<qint64>(1, m_frames));
+        state.counters["us_per_frame"] = usPerFrame;
+        state.counters["core_share"] = usPerFrame / (1e6 / 60);
+    }
+
+private:
+    QElapsedTimer m_timer;
+    qint64 m_frames = 0;
+};
+
+// Offscreen unless a platform is set; software drawing when asked and none is set.
+inline int runUiBenchmarks(int argc, char** argv, bool softwareDrawing)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (softwareDrawing && qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND"))
+        qputenv("QSG_RHI_BACKEND", "software");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
+} // namespace felt::bench
