@@ -622,13 +622,13 @@ TEST_F(DevServerRoad, HostReportsAndTheEndedRoom)
     scene.save(QStringLiteral("devserver_11_reports"));
     // A jackpot row opens its results; the Host tab the room's cash-out requests.
     hub->bbjsList_triggered(0);
-    auto* jackpot = qobject_cast<PRReporting_ViewBBJResults*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+    auto* jackpot = current<PRReporting_ViewBBJResults>();
     ASSERT_TRUE(jackpot);
     ASSERT_TRUE(waitFor([&] { return jackpot->currentStateVesk() == "state1"; }));
     EXPECT_TRUE(jackpot->isWon());
     jackpot->closeIcon_onClick();
     hub->cashoutRequestsButton_triggeredHandler();
-    auto* requests = qobject_cast<PRCashoutHistoryHost*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+    auto* requests = current<PRCashoutHistoryHost>();
     ASSERT_TRUE(requests);
     ASSERT_TRUE(waitFor([&] { return requests->currentStateVesk() == "state1" && requests->count() > 0; }));
     requests->close();
@@ -669,7 +669,7 @@ TEST_F(DevServerRoad, HostReportsAndTheEndedRoom)
     view->requestCashoutButton_triggeredHandler();
     QQuickItem* popup = PopupManager::instance()->topPopUp();
     ASSERT_TRUE(popup);
-    auto* cashout = qobject_cast<PRCashoutDialog*>(popup->property("logic").value<QObject*>());
+    auto* cashout = felt::test::logicOf<PRCashoutDialog>(popup);
     ASSERT_TRUE(cashout);
     ASSERT_TRUE(waitFor([&] { return cashout->currentStateVesk() == "loaded"; }));
     EXPECT_DOUBLE_EQ(cashout->availableChips(), 1234.5);
@@ -679,19 +679,19 @@ TEST_F(DevServerRoad, HostReportsAndTheEndedRoom)
     // The ended league he played in: its results and prize schedule.
     finished->rowTapped(1);
     ASSERT_TRUE(waitFor([&] { return tag() == "PRFinishedView roomTypeID: 3 roomID: 1008"; }));
-    auto* league = qobject_cast<PRFinishedView*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+    auto* league = current<PRFinishedView>();
     ASSERT_TRUE(league);
     ASSERT_TRUE(waitFor([&] { return league->currentStateVesk() == "lobbyGroup"; }));
     EXPECT_EQ(league->tabLabels().size(), 4);
     scene.save(QStringLiteral("devserver_15_finished_league"));
     league->leagueResultsButton_triggeredHandler();
-    auto* leagueResults = qobject_cast<LeagueResults*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+    auto* leagueResults = current<LeagueResults>();
     ASSERT_TRUE(leagueResults);
     ASSERT_TRUE(waitFor([&] { return leagueResults->currentStateVesk() == "state1" && leagueResults->rows().count() > 3; }));
     scene.save(QStringLiteral("devserver_16_league_results"));
     leagueResults->closeIcon_onClick();
     league->leaguePrizeScheduleButton_triggeredHandler();
-    auto* schedule = qobject_cast<LeaguePrizeSchedule*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+    auto* schedule = current<LeaguePrizeSchedule>();
     ASSERT_TRUE(schedule);
     EXPECT_EQ(schedule->rows().count(), 3);
 }

@@ -72,8 +72,7 @@ protected:
         }
         const int before = count(id);
         scrollIntoView(item);
-        scene.click(item);
-        settleFor(30);
+        click(item);
         EXPECT_EQ(sm->currentTag(), tag) << control.toStdString();
         EXPECT_EQ(last(id, before + 1), request) << control.toStdString();
         return ScreenManager::logicOf(sm->currentScreen());
@@ -601,7 +600,7 @@ TEST_F(ReportRoadTest, EndedRoomLinksOpenCashoutsStandingsPrizeScheduleResultsAn
     tap(QStringLiteral("requestCashoutButton"));
     QQuickItem* popup = PopupManager::instance()->topPopUp();
     ASSERT_TRUE(popup);
-    auto* cashout = qobject_cast<PRCashoutDialog*>(popup->property("logic").value<QObject*>());
+    auto* cashout = logicOf<PRCashoutDialog>(popup);
     ASSERT_TRUE(cashout);
     EXPECT_EQ(cashout->roomID(), 31);
     EXPECT_EQ(cashout->roomName(), QStringLiteral("Summer League"));
