@@ -27,6 +27,7 @@ RoomRights RoomRights::of(int roleID, int roomTypeID)
     r.canToggleSubHost = host;
     r.canAssignAgents = host;
     r.canDeleteChips = host;
+    r.canAddChips = staff;
     r.useHostAddChipsPopup = host;
     r.leaderboardAsHost = staff;
     r.showLeagueStandings = league;
@@ -36,6 +37,7 @@ RoomRights RoomRights::of(int roleID, int roomTypeID)
     r.canViewGoldLog = staff;
     r.showAgents = staff;
     r.canAddDeleteAgents = host;
+    r.canViewAgentStats = staff;
     r.canFindMembers = staff;
     r.canSettleCashouts = staff;
     r.canPayForPlayers = host;

@@ -93,6 +93,14 @@ DevRooms::DevRooms(int serverId, const DevAccount& account, std::function<QStrin
             isSNG ? sendSitnGos(c, *r) : m_tourneys->sendList(c, type, roomID, false);
     };
     m_cashier = std::make_unique<DevRoomsCashier>(home.wire.roomID, serverId * 1000 + 2, 1200, account, m_send);
+    // The finder and the member lists show one set of members; assignments reach both.
+    m_cashier->memberSource = [this, hosted = home.wire.roomID] {
+        QList<DevRoomsCashier::Member> out;
+        m_members.forEachMember(hosted, [&](qint32 id, const QString& nick, qint32 role, double added, double amount,
+                                            bool banned) { out.append({ id, nick, role, added, amount, banned }); });
+        return out;
+    };
+    m_members.agentName = [this](qint32 roomID, qint32 agentID) { return m_agents.liveAgentName(roomID, agentID); };
 }
 
 WireRoom DevRooms::wire(const Room& r) const

@@ -103,4 +103,12 @@ bool DevRoomsAgents::answer(int c, qint32 id, WireReader& in)
     }
 }
 
+QString DevRoomsAgents::liveAgentName(qint32 roomID, qint32 agentID) const
+{
+    for (const Agent& a : m_rooms.value(roomID).agents)
+        if (a.id == agentID && !a.isDeleted)
+            return a.name;
+    return QString();
+}
+
 } // namespace felt::test

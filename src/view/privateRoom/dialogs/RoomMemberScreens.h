@@ -44,6 +44,7 @@ public:
     int roleID() const { return m_roleID; }
     bool isHostOptionsVisible() const { return m_rights.isHostRole; }
     bool isLeague() const { return m_rights.roomTypeID == 3; }
+    QString groupName() const override { return ScreenConfigGroupNames::getRoomTypeID(m_roomTypeID); }
     virtual QString title() const = 0;
     virtual QVariantList rows() const = 0;
     virtual int count() const = 0;
@@ -58,6 +59,24 @@ protected:
     virtual QStringList events() const = 0;
     // A reply for this room: rows shown, loading left.
     void shown();
+    // The screen's rows come from `event`; a list for another room is dropped.
+    template <class Response, class Record>
+    void bindRows(const QString& event, QList<std::shared_ptr<Record>>& rows,
+        QList<std::shared_ptr<Record>> Response::*list)
+    {
+        bindTyped<std::shared_ptr<Response>>(event, [this, &rows, list](const std::shared_ptr<Response>& r) {
+            if (!r || r->roomID != m_roomID)
+                return;
+            rows.clear();
+            for (const auto& p : (*r).*list)
+                if (p)
+                    rows.append(p);
+            shown();
+        });
+    }
+    // Chips moved by a popup of this room, or a role changed there: ask again.
+    void reloadOnMemberChanges();
+    static QString tagOf(const QString& screen, int roomTypeID, int roomID);
 
     int m_roomTypeID = 0;
     int m_roomID = -1;
@@ -78,7 +97,6 @@ public:
     static QString getTag(int roomTypeID, int roomID);
     static ScreenConfigPtr screenConfig(int roomTypeID, int roomID, const QString& roomName, const QString& ipPort);
     QString tag() const override { return getTag(m_roomTypeID, m_roomID); }
-    QString groupName() const override { return ScreenConfigGroupNames::getRoomTypeID(m_roomTypeID); }
     QString title() const override;
     QVariantList rows() const override;
     int count() const override { return int(m_players.size()); }
@@ -105,13 +123,16 @@ public:
     static ScreenConfigPtr screenConfig(
         int roomTypeID, int roomID, const QString& roomName, const QString& ipPort, int roleID);
     QString tag() const override { return getTag(m_roomTypeID, m_roomID); }
-    QString groupName() const override { return ScreenConfigGroupNames::getRoomTypeID(m_roomTypeID); }
     QString title() const override;
     QVariantList rows() const override;
     int count() const override { return int(m_players.size()); }
 
     Q_INVOKABLE void updateRoleButton_triggeredHandler(int row);
     Q_INVOKABLE void resetAgentButton_triggeredHandler(int row);
+    // The host puts the row's member under an agent on the assignment screen.
+    Q_INVOKABLE void assignAgentButton_triggeredHandler(int row);
+    // The statistics of the row's agent; a member without one has none to open.
+    Q_INVOKABLE void agentButton_triggeredHandler(int row);
 
 protected:
     void initialize() override;
@@ -135,7 +156,6 @@ public:
     static ScreenConfigPtr screenConfig(
         int roomTypeID, int roomID, const QString& roomName, const QString& ipPort, int roleID);
     QString tag() const override { return getTag(m_roomTypeID, m_roomID); }
-    QString groupName() const override { return ScreenConfigGroupNames::getRoomTypeID(m_roomTypeID); }
     QString title() const override;
     QVariantList rows() const override;
     int count() const override { return int(m_players.size()); }
