@@ -692,13 +692,15 @@ TEST_F(DevServerRoad, HostAddsChipsFromTheFinderAndReadsAMembersAgent)
         if (members->rows()[i].toMap().value("nickname").toString() == "Marta")
             row = i;
     ASSERT_GE(row, 0);
+    settle();
+    scene.save(QStringLiteral("devserver_14_member_rows"));
     members->agentButton_triggeredHandler(row);
     auto* stats = qobject_cast<PRAgentsStatsScreen*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
     ASSERT_TRUE(stats);
     EXPECT_EQ(stats->agentName(), "North Table Crew");
     ASSERT_TRUE(waitFor([&] { return stats->rowCount() > 0; }));
     settle();
-    scene.save(QStringLiteral("devserver_14_member_agent_stats"));
+    scene.save(QStringLiteral("devserver_15_member_agent_stats"));
 }
 
 // The hosted room's Host tab adds a sit-and-go and a tournament; the dev server

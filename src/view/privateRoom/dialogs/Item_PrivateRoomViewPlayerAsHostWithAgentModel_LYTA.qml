@@ -14,9 +14,10 @@ Rectangle {
     signal agentTriggered()
     readonly property int rev: Texts.revision
     objectName: "memberRow" + index
-    height: isHostOptionsVisible ? 100 : 68
+    height: content.height + 12
     color: "transparent"
     Column {
+        id: content
         x: 12; y: 6; width: parent.width - 24; spacing: 4
         Row {
             width: parent.width; height: 24
@@ -43,9 +44,10 @@ Rectangle {
                 onClicked: row.agentTriggered()
             }
         }
-        Row {
+        // The host's controls wrap on a narrow stage.
+        Flow {
             visible: row.isHostOptionsVisible
-            spacing: 8; height: 32
+            width: parent.width; spacing: 8
             FormattedButton {
                 objectName: "updateRoleButton"
                 height: 30; size: 12; primary: false
