@@ -181,6 +181,19 @@ protected:
                 return found;
         return nullptr;
     }
+    // Logged in, from the rooms list into the room the dev account hosts.
+    void openHostedRoom(PRLobbyScreen*& lobby)
+    {
+        startAndLogIn();
+        scene.click(find("privateRoomsButton"));
+        ASSERT_TRUE(waitFor([&] { return tag() == "PRsLeaguesScreen"; }));
+        auto* rooms = qobject_cast<PRsLeaguesScreen*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+        ASSERT_TRUE(rooms && waitFor([&] { return rooms->roomsNum() == 3; }));
+        rooms->rowTapped(0);
+        ASSERT_TRUE(waitFor([&] { return tag() == "PRLobbyScreen: 2|1001"; }));
+        lobby = qobject_cast<PRLobbyScreen*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+        ASSERT_TRUE(lobby);
+    }
     void startAndLogIn()
     {
         ASSERT_EQ(tag(), "LanguageScreen");
@@ -596,15 +609,8 @@ TEST_F(DevServerRoad, HostedLeagueStandingPointsPotAndTournamentPoints)
 
 TEST_F(DevServerRoad, HostSettlesACashoutAndApprovesAJoinRequest)
 {
-    startAndLogIn();
-    scene.click(find("privateRoomsButton"));
-    ASSERT_TRUE(waitFor([&] { return tag() == "PRsLeaguesScreen"; }));
-    auto* rooms = qobject_cast<PRsLeaguesScreen*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
-    ASSERT_TRUE(rooms && waitFor([&] { return rooms->roomsNum() == 3; }));
-    rooms->rowTapped(0);
-    ASSERT_TRUE(waitFor([&] { return tag() == "PRLobbyScreen: 2|1001"; }));
-    auto* lobby = qobject_cast<PRLobbyScreen*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
-    ASSERT_TRUE(lobby);
+    PRLobbyScreen* lobby = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openHostedRoom(lobby));
 
     // Jonas's pending request, approved from its page.
     lobby->runTool(QStringLiteral("cashOutRequestsButton"));
@@ -648,15 +654,8 @@ TEST_F(DevServerRoad, HostSettlesACashoutAndApprovesAJoinRequest)
 // agent's statistics, which list her.
 TEST_F(DevServerRoad, HostAddsChipsFromTheFinderAndReadsAMembersAgent)
 {
-    startAndLogIn();
-    scene.click(find("privateRoomsButton"));
-    ASSERT_TRUE(waitFor([&] { return tag() == "PRsLeaguesScreen"; }));
-    auto* rooms = qobject_cast<PRsLeaguesScreen*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
-    ASSERT_TRUE(rooms && waitFor([&] { return rooms->roomsNum() == 3; }));
-    rooms->rowTapped(0);
-    ASSERT_TRUE(waitFor([&] { return tag() == "PRLobbyScreen: 2|1001"; }));
-    auto* lobby = qobject_cast<PRLobbyScreen*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
-    ASSERT_TRUE(lobby);
+    PRLobbyScreen* lobby = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openHostedRoom(lobby));
 
     lobby->runTool(QStringLiteral("findPlayerButton"));
     auto* finder = qobject_cast<FindPlayer*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
