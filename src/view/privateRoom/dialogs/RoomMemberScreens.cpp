@@ -71,7 +71,7 @@ void RoomMemberListScreen::dispose()
 {
     if (isDisposed())
         return;
-    for (const QString& e : events())
+    for (const QString& e : std::as_const(m_events))
         unbind(e);
     RoomScreen::dispose();
 }
@@ -91,6 +91,7 @@ void RoomMemberListScreen::shown()
 
 void RoomMemberListScreen::reloadOnMemberChanges()
 {
+    m_events << LED::PRIVATE_ROOM_VIEW_PLAYERS_AS_HOST_RELOAD << LED::PRIVATE_ROOM_SUBHOST_GRANT_REVOKE;
     bindTyped<qint32>(LED::PRIVATE_ROOM_VIEW_PLAYERS_AS_HOST_RELOAD, [this](qint32 roomID) {
         if (roomID == m_roomID)
             load();
@@ -144,8 +145,6 @@ ScreenConfigPtr PRViewPlayers::screenConfig(int roomTypeID, int roomID, const QS
 
 QString PRViewPlayers::title() const { return LocArg(QStringLiteral("ViewPlayersX"), { m_roomName }); }
 
-QStringList PRViewPlayers::events() const { return { LED::PRIVATE_ROOM_VIEW_PLAYERS }; }
-
 void PRViewPlayers::initialize()
 {
     RoomMemberListScreen::initialize();
@@ -192,18 +191,13 @@ ScreenConfigPtr PRViewPlayersAsHost::screenConfig(
 
 QString PRViewPlayersAsHost::title() const { return LocArg(QStringLiteral("ViewPlayersAsHost"), { m_roomName }); }
 
-QStringList PRViewPlayersAsHost::events() const
-{
-    return { LED::PRIVATE_ROOM_VIEW_PLAYERS_AS_HOST_WITH_AGENT, LED::PRIVATE_ROOM_VIEW_PLAYERS_AS_HOST_RELOAD,
-        LED::PRIVATE_ROOM_SUBHOST_GRANT_REVOKE, LED::PRIVATE_ROOM_AGENTS_ASIGN_AGENT_TO_PLAYER };
-}
-
 void PRViewPlayersAsHost::initialize()
 {
     RoomMemberListScreen::initialize();
     bindRows(LED::PRIVATE_ROOM_VIEW_PLAYERS_AS_HOST_WITH_AGENT, m_players,
         &PrivateRoom_ViewPlayerAsHostWithAgent_Response::list);
     reloadOnMemberChanges();
+    m_events << LED::PRIVATE_ROOM_AGENTS_ASIGN_AGENT_TO_PLAYER;
     bindTyped<std::shared_ptr<PrivateRoom_Agents_AssignAgentToPlayer_Response>>(
         LED::PRIVATE_ROOM_AGENTS_ASIGN_AGENT_TO_PLAYER,
         [this](const std::shared_ptr<PrivateRoom_Agents_AssignAgentToPlayer_Response>& r) {
@@ -300,12 +294,6 @@ ScreenConfigPtr PRViewPlayerChips::screenConfig(
 }
 
 QString PRViewPlayerChips::title() const { return LocArg(QStringLiteral("ViewPlayersAsHost"), { m_roomName }); }
-
-QStringList PRViewPlayerChips::events() const
-{
-    return { LED::PRIVATE_ROOM_VIEW_PLAYER_CHIPS, LED::PRIVATE_ROOM_VIEW_PLAYERS_AS_HOST_RELOAD,
-        LED::PRIVATE_ROOM_SUBHOST_GRANT_REVOKE };
-}
 
 void PRViewPlayerChips::initialize()
 {

@@ -47,7 +47,7 @@ public:
     QString groupName() const override { return ScreenConfigGroupNames::getRoomTypeID(m_roomTypeID); }
     virtual QString title() const = 0;
     virtual QVariantList rows() const = 0;
-    virtual int count() const = 0;
+    int count() const { return m_count; }
 
 signals:
     void setupChanged();
@@ -56,7 +56,6 @@ signals:
 protected:
     void initialize() override;
     virtual void query(ServerConnection* c) = 0;
-    virtual QStringList events() const = 0;
     // A reply for this room: rows shown, loading left.
     void shown();
     // The screen's rows come from `event`; a list for another room is dropped.
@@ -64,6 +63,7 @@ protected:
     void bindRows(const QString& event, QList<std::shared_ptr<Record>>& rows,
         QList<std::shared_ptr<Record>> Response::*list)
     {
+        m_events.append(event);
         bindTyped<std::shared_ptr<Response>>(event, [this, &rows, list](const std::shared_ptr<Response>& r) {
             if (!r || r->roomID != m_roomID)
                 return;
@@ -71,6 +71,7 @@ protected:
             for (const auto& p : (*r).*list)
                 if (p)
                     rows.append(p);
+            m_count = int(rows.size());
             shown();
         });
     }
@@ -84,6 +85,11 @@ protected:
     QString m_ipPort;
     int m_roleID = -1;
     RoomRights m_rights;
+    // What the screen listens to, unbound when it is disposed.
+    QStringList m_events;
+
+private:
+    int m_count = 0;
 };
 
 // The members' view of the members: avatar, nickname, member id and role.
@@ -99,12 +105,10 @@ public:
     QString tag() const override { return getTag(m_roomTypeID, m_roomID); }
     QString title() const override;
     QVariantList rows() const override;
-    int count() const override { return int(m_players.size()); }
 
 protected:
     void initialize() override;
     void query(ServerConnection* c) override;
-    QStringList events() const override;
 
 private:
     QList<std::shared_ptr<PrivateRoomViewPlayerModel>> m_players;
@@ -125,7 +129,6 @@ public:
     QString tag() const override { return getTag(m_roomTypeID, m_roomID); }
     QString title() const override;
     QVariantList rows() const override;
-    int count() const override { return int(m_players.size()); }
 
     Q_INVOKABLE void updateRoleButton_triggeredHandler(int row);
     Q_INVOKABLE void resetAgentButton_triggeredHandler(int row);
@@ -137,7 +140,6 @@ public:
 protected:
     void initialize() override;
     void query(ServerConnection* c) override;
-    QStringList events() const override;
 
 private:
     QList<std::shared_ptr<PrivateRoomViewPlayerAsHostWithAgentModel>> m_players;
@@ -158,7 +160,6 @@ public:
     QString tag() const override { return getTag(m_roomTypeID, m_roomID); }
     QString title() const override;
     QVariantList rows() const override;
-    int count() const override { return int(m_players.size()); }
 
     Q_INVOKABLE void addChipsButton_triggeredHandler(int row);
     Q_INVOKABLE void deleteChipsButton_triggeredHandler(int row);
@@ -167,7 +168,6 @@ public:
 protected:
     void initialize() override;
     void query(ServerConnection* c) override;
-    QStringList events() const override;
 
 private:
     QList<std::shared_ptr<PrivateRoomViewPlayerChipsModel>> m_players;
