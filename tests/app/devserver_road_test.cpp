@@ -706,16 +706,8 @@ TEST_F(DevServerRoad, HostAddsChipsFromTheFinderAndReadsAMembersAgent)
 // takes both creates and the room's lobby lists the new games.
 TEST_F(DevServerRoad, HostAddsSitAndGoAndTournamentThatTheLobbyLists)
 {
-    startAndLogIn();
-    scene.click(find("privateRoomsButton"));
-    ASSERT_TRUE(waitFor([&] { return tag() == "PRsLeaguesScreen"; }));
-    auto* rooms = qobject_cast<PRsLeaguesScreen*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
-    ASSERT_TRUE(rooms);
-    ASSERT_TRUE(waitFor([&] { return rooms->roomsNum() == 3; }));
-    rooms->rowTapped(0);
-    ASSERT_TRUE(waitFor([&] { return tag() == "PRLobbyScreen: 2|1001"; }));
-    auto* lobby = qobject_cast<PRLobbyScreen*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
-    ASSERT_TRUE(lobby);
+    PRLobbyScreen* lobby = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openHostedRoom(lobby));
     ASSERT_TRUE(waitFor([&] { return lobby->sngsNum() == 1; }));
 
     lobby->runTool("host_addSNG");
@@ -760,16 +752,8 @@ TEST_F(DevServerRoad, HostAddsSitAndGoAndTournamentThatTheLobbyLists)
 // all answered by the dev server's made-up history.
 TEST_F(DevServerRoad, HostReportsAndTheEndedRoom)
 {
-    startAndLogIn();
-    scene.click(find("privateRoomsButton"));
-    ASSERT_TRUE(waitFor([&] { return tag() == "PRsLeaguesScreen"; }));
-    auto* rooms = qobject_cast<PRsLeaguesScreen*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
-    ASSERT_TRUE(rooms);
-    ASSERT_TRUE(waitFor([&] { return rooms->roomsNum() == 3; }));
-    rooms->rowTapped(0);
-    ASSERT_TRUE(waitFor([&] { return tag() == "PRLobbyScreen: 2|1001"; }));
-    auto* lobby = qobject_cast<PRLobbyScreen*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
-    ASSERT_TRUE(lobby);
+    PRLobbyScreen* lobby = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openHostedRoom(lobby));
     lobby->runTool(QStringLiteral("reportsButton"));
     ASSERT_TRUE(waitFor([&] { return tag() == "PRReporting roomTypeID: 2 roomID: 1001"; }));
     auto* hub = qobject_cast<PRReporting*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
@@ -818,15 +802,9 @@ TEST_F(DevServerRoad, HostReportsAndTheEndedRoom)
 // table join the room's lobby, and the host sits down at the table.
 TEST_F(DevServerRoad, HostAddsALotteryAndARingGameAndSitsAtTheTable)
 {
-    startAndLogIn();
-    scene.click(find("privateRoomsButton"));
-    ASSERT_TRUE(waitFor([&] { return tag() == "PRsLeaguesScreen"; }));
-    auto* rooms = qobject_cast<PRsLeaguesScreen*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
-    ASSERT_TRUE(rooms && waitFor([&] { return rooms->roomsNum() == 3; }));
-    rooms->rowTapped(0);
-    ASSERT_TRUE(waitFor([&] { return tag() == "PRLobbyScreen: 2|1001"; }));
-    auto* lobby = qobject_cast<PRLobbyScreen*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
-    ASSERT_TRUE(lobby && waitFor([&] { return lobby->tablesNum() == 1; }));
+    PRLobbyScreen* lobby = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openHostedRoom(lobby));
+    ASSERT_TRUE(waitFor([&] { return lobby->tablesNum() == 1; }));
 
     lobby->runTool(QStringLiteral("host_addRingGame"));
     ASSERT_TRUE(waitFor([&] { return tag() == "PRAddRingGame 2 1001"; }));
