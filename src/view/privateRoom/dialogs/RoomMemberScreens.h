@@ -114,8 +114,8 @@ private:
     QList<std::shared_ptr<PrivateRoomViewPlayerModel>> m_players;
 };
 
-// The host's and sub-hosts' view: amounts and agent per member, and the host's
-// sub-host toggle and agent reset on each row.
+// The host's and sub-hosts' view: amounts and agent per member, the agent's
+// statistics for both, and the host's sub-host toggle, agent assignment and reset.
 class PRViewPlayersAsHost : public RoomMemberListScreen {
     Q_OBJECT
     QML_ELEMENT

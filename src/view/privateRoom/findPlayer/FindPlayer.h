@@ -11,8 +11,9 @@ namespace felt {
 struct PrivateRoomViewPlayerModelWithBanned;
 
 // The host's and sub-hosts' finder of one room's members: by nickname or all of
-// them, and one member's page with the member's figures and role. After a change
-// to a member the last search runs again, so list and page show the new figures.
+// them, and one member's page with the member's figures and tools (chips, ban,
+// role, statistics). After a change to a member the last search runs again, so
+// list and page show the new figures.
 class FindPlayer : public RoomIdentityScreen {
     Q_OBJECT
     QML_ELEMENT
