@@ -175,6 +175,7 @@ bool DevRooms::handle(int c, const ScriptedGameServer::Frame& f)
     if (f.welcome)
         return false;
     m_members.follow(f);
+    m_agents.follow(f);
     if (m_reports.handle(c, f))
         return true;
     if (m_leagues.handle(c, f) || m_cashier->handle(c, f))
