@@ -1,5 +1,6 @@
 #include "privateRoom/RoomRights.h"
 
+#include "PHPConstants.h"
 #include "constants/GameConstants.h"
 
 namespace felt {
@@ -35,6 +36,7 @@ RoomRights RoomRights::of(int roleID, int roomTypeID)
     r.canBanMembers = staff;
     r.canViewReports = staff;
     r.canViewGoldLog = staff;
+    r.canViewLotteryReports = staff && PHPConstants::SLOT_LOTTO_VISIBLE;
     r.showAgents = staff;
     r.canAddDeleteAgents = host;
     r.canViewAgentStats = staff;

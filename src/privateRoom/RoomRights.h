@@ -44,6 +44,8 @@ struct RoomRights {
     // The room's reports and the log of the gold the host paid for players.
     bool canViewReports = false;
     bool canViewGoldLog = false;
+    // The lottery report, in a build that has the lottery.
+    bool canViewLotteryReports = false;
     // The agents tool of the Host tab; adding and deleting agents are the host's.
     bool showAgents = false;
     bool canAddDeleteAgents = false;

@@ -22,32 +22,42 @@ QList<std::shared_ptr<PointsPerPlacementModel>> readPoints(WireReader& r)
 
 } // namespace
 
+void TemplateModel_Tourney::readIds(WireReader& r)
+{
+    tournamentID = r.readInt();
+    roomTypeID = r.readInt();
+    gameTypeID = r.readInt();
+}
+
+void TemplateModel_Tourney::readShared(WireReader& r)
+{
+    playersPerTable = r.readInt();
+    buyIn = r.readMoney();
+    fee = r.readMoney();
+    startingChips = r.readDouble();
+    playerTimeoutSeconds = r.readInt();
+    playerTimeoutSeconds2 = r.readInt();
+    isAllInDisconnectionProtection = r.readBool();
+    t_name = r.readString();
+    t_desc = r.readString();
+    payoutList = readPayouts(r);
+    blindLevels = readBlinds(r);
+    isRanked = r.readBool();
+    knockoutPoints = r.readInt();
+    pointsPerPlacement = readPoints(r);
+    leaguePot = r.readMoney();
+    isShowHandsWhenEveryoneAllin = r.readBool();
+    templateName = r.readString();
+}
+
 std::shared_ptr<TemplateModel_MTT> TemplateModel_MTT::parse(WireReader& r)
 {
     auto m = std::make_shared<TemplateModel_MTT>();
-    m->tournamentID = r.readInt();
-    m->roomTypeID = r.readInt();
-    m->gameTypeID = r.readInt();
+    m->readIds(r);
     m->minPlayers = r.readInt();
     m->isMaxPlayers = r.readBool();
     m->maxPlayers = r.readInt();
-    m->playersPerTable = r.readInt();
-    m->buyIn = r.readMoney();
-    m->fee = r.readMoney();
-    m->startingChips = r.readDouble();
-    m->playerTimeoutSeconds = r.readInt();
-    m->playerTimeoutSeconds2 = r.readInt();
-    m->isAllInDisconnectionProtection = r.readBool();
-    m->t_name = r.readString();
-    m->t_desc = r.readString();
-    m->payoutList = readPayouts(r);
-    m->blindLevels = readBlinds(r);
-    m->isRanked = r.readBool();
-    m->knockoutPoints = r.readInt();
-    m->pointsPerPlacement = readPoints(r);
-    m->leaguePot = r.readMoney();
-    m->isShowHandsWhenEveryoneAllin = r.readBool();
-    m->templateName = r.readString();
+    m->readShared(r);
     m->isGuaranteedPrizePool = r.readBool();
     m->guaranteedPrizePool = r.readMoney();
     m->isTimeBank = r.readBool();
@@ -66,27 +76,9 @@ std::shared_ptr<TemplateModel_MTT> TemplateModel_MTT::parse(WireReader& r)
 std::shared_ptr<TemplateModel_SNG> TemplateModel_SNG::parse(WireReader& r)
 {
     auto m = std::make_shared<TemplateModel_SNG>();
-    m->tournamentID = r.readInt();
-    m->roomTypeID = r.readInt();
-    m->gameTypeID = r.readInt();
+    m->readIds(r);
     m->players = r.readInt();
-    m->playersPerTable = r.readInt();
-    m->buyIn = r.readMoney();
-    m->fee = r.readMoney();
-    m->startingChips = r.readDouble();
-    m->playerTimeoutSeconds = r.readInt();
-    m->playerTimeoutSeconds2 = r.readInt();
-    m->isAllInDisconnectionProtection = r.readBool();
-    m->t_name = r.readString();
-    m->t_desc = r.readString();
-    m->payoutList = readPayouts(r);
-    m->blindLevels = readBlinds(r);
-    m->isRanked = r.readBool();
-    m->knockoutPoints = r.readInt();
-    m->pointsPerPlacement = readPoints(r);
-    m->leaguePot = r.readMoney();
-    m->isShowHandsWhenEveryoneAllin = r.readBool();
-    m->templateName = r.readString();
+    m->readShared(r);
     m->isGPS = r.readBool();
     return m;
 }

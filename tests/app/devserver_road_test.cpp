@@ -48,6 +48,7 @@
 #include "view/privateRoom/dialogs/create/TourneyForm.h"
 #include "view/privateRoom/invitesFromSearch/host/HostInvitesFromSearchView.h"
 #include "view/privateRoom/lobby/PRLobbyScreen.h"
+#include "view/privateRoom/reporting/slotLotto/SlotLottoReporting_Main.h"
 #include "view/privateRoom/dialogs/create/PRAddRingGame.h"
 #include "view/privateRoom/prView/PRsLeaguesScreen.h"
 #include "view/league/leaderboard/League_GeneralLeaderboard.h"
@@ -754,7 +755,7 @@ TEST_F(DevServerRoad, HostReportsAndTheEndedRoom)
 {
     PRLobbyScreen* lobby = nullptr;
     ASSERT_NO_FATAL_FAILURE(openHostedRoom(lobby));
-    lobby->runTool(QStringLiteral("reportsButton"));
+    lobby->runTool(QStringLiteral("host_reportsButton"));
     ASSERT_TRUE(waitFor([&] { return tag() == "PRReporting roomTypeID: 2 roomID: 1001"; }));
     auto* hub = qobject_cast<PRReporting*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
     ASSERT_TRUE(hub);
@@ -832,6 +833,16 @@ TEST_F(DevServerRoad, HostAddsALotteryAndARingGameAndSitsAtTheTable)
     ASSERT_TRUE(QMetaObject::invokeMethod(lottery, "add"));
     ASSERT_TRUE(waitFor([&] { return tag() == "PRLobbyScreen: 2|1001" && lobby->slotLottoGamesNum() == lotteries + 1; }));
     PopupManager::instance()->removeAllPopUps();
+
+    // The Host tab's lottery report lists the new game.
+    lobby->runTool(QStringLiteral("host_reportsSlotLottoButton"));
+    ASSERT_TRUE(waitFor([&] { return tag() == "SlotLottoReporting_Main: 2|1001"; }));
+    auto* report = qobject_cast<SlotLottoReporting_Main*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+    ASSERT_TRUE(report && waitFor([&] { return report->currentStateVesk() == "loaded"; }));
+    ASSERT_EQ(report->listCollection.size(), 1);
+    EXPECT_EQ(report->listCollection[0]->tableName, "Dev Lines");
+    report->closeButton();
+    ASSERT_TRUE(waitFor([&] { return tag() == "PRLobbyScreen: 2|1001"; }));
 
     // The new table opens and the hero buys in at a free seat.
     int row = -1;

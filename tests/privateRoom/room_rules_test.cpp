@@ -50,11 +50,11 @@ TEST(RoomRights, WhatEachRoleIsShown)
     }
 }
 
-TEST(RoomRights, ReportsAndAgentsAreForStaffAndAgentsChangedByTheHostOnly)
+TEST(RoomRights, ReportsGamesAndAgentsAreForStaffAndAgentsChangedByTheHostOnly)
 {
     const struct {
         int role, type;
-        bool reports, showAgents, addDelete, assign;
+        bool staff, showAgents, addDelete, assign;
     } rows[] = {
         { 0, 2, true, true, true, true },
         { 2, 2, true, true, false, false },
@@ -68,8 +68,12 @@ TEST(RoomRights, ReportsAndAgentsAreForStaffAndAgentsChangedByTheHostOnly)
     for (const auto& r : rows) {
         SCOPED_TRACE(testing::Message() << "role " << r.role << " room type " << r.type);
         const RoomRights x = RoomRights::of(r.role, r.type);
-        EXPECT_EQ(x.canViewReports, r.reports);
-        EXPECT_EQ(x.canViewGoldLog, r.reports);
+        EXPECT_EQ(x.canViewReports, r.staff);
+        EXPECT_EQ(x.canViewGoldLog, r.staff);
+        // This build has the lottery, so its report goes with the room's.
+        EXPECT_EQ(x.canViewLotteryReports, r.staff);
+        // The list tabs' add buttons and the Host tab's add tools.
+        EXPECT_EQ(x.canAddGames, r.staff);
         EXPECT_EQ(x.showAgents, r.showAgents);
         EXPECT_EQ(x.canAddDeleteAgents, r.addDelete);
         EXPECT_EQ(x.canAssignAgents, r.assign);

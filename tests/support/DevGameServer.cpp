@@ -271,6 +271,7 @@ void DevGameServer::login(int c, Session& s, WireReader& in)
     }
     s.playerId = who.playerID;
     s.loggedIn = true;
+    m_lottery.setNickname(who.playerID, who.nickname);
     m_server.sendPayload(c, PayloadBuilder(Move::s_loggedIn).i32(s.playerId).str(who.nickname).payload());
     note(QStringLiteral("connection %1 logged in as %2").arg(c).arg(who.user));
 }

@@ -4,6 +4,8 @@
 #include "constants/Move.h"
 #include "network/WireReader.h"
 
+#include <QDateTime>
+
 #include <algorithm>
 #include <cmath>
 
@@ -22,27 +24,45 @@ double matchMultiplier(int hits, bool five)
 }
 QString matchKey(int hits) { return QStringLiteral("SlotLottoMatch%1").arg(hits); }
 
-// A small hand bonus by rank groups: pair 1x, two pair or trips 3x, better 10x.
-double bonusMultiplier(const QList<int>& cards, QString& key)
+// The hand of a line by rank groups.
+QString handBonusKey(const QList<int>& cards)
 {
     QHash<int, int> counts;
     for (int c : cards)
         ++counts[c % 13];
     QList<int> groups = counts.values();
     std::sort(groups.begin(), groups.end(), std::greater<>());
-    if (groups.value(0) >= 4 || (groups.value(0) == 3 && groups.value(1) == 2)) {
-        key = QStringLiteral("SlotLottoBonusBig");
-        return 10;
-    }
-    if (groups.value(0) == 3 || (groups.value(0) == 2 && groups.value(1) == 2)) {
-        key = QStringLiteral("SlotLottoBonusTwoPair");
-        return 3;
-    }
-    if (groups.value(0) == 2) {
-        key = QStringLiteral("SlotLottoBonusPair");
-        return 1;
-    }
-    key = QStringLiteral("SlotLottoBonusNone");
+    if (groups.value(0) >= 4 || (groups.value(0) == 3 && groups.value(1) == 2))
+        return QStringLiteral("SlotLottoBonusBig");
+    if (groups.value(0) == 3 || (groups.value(0) == 2 && groups.value(1) == 2))
+        return QStringLiteral("SlotLottoBonusTwoPair");
+    if (groups.value(0) == 2)
+        return QStringLiteral("SlotLottoBonusPair");
+    return QStringLiteral("SlotLottoBonusNone");
+}
+// The public games' small bonus: pair 1x, two pair or trips 3x, better 10x.
+const QList<QPair<QString, double>>& builtInBonus()
+{
+    static const QList<QPair<QString, double>> rows = { { QStringLiteral("SlotLottoBonusBig"), 10 },
+        { QStringLiteral("SlotLottoBonusTwoPair"), 3 }, { QStringLiteral("SlotLottoBonusPair"), 1 } };
+    return rows;
+}
+// A game's hand-bonus rows, highest first: its tier's, or the built-in ones.
+QList<QPair<QString, double>> bonusRows(const DevLottery::Game& g)
+{
+    if (g.prizeTier.isEmpty())
+        return builtInBonus();
+    QList<QPair<QString, double>> rows;
+    for (const DevLottery::PrizeRow& r : DevLottery::prizeTable())
+        if (r.is5CardGame == g.is5CardGame && r.tier == g.prizeTier)
+            rows.append({ r.handValue, r.payout });
+    return rows;
+}
+double bonusMultiplier(const DevLottery::Game& g, const QString& key)
+{
+    for (const auto& [hand, payout] : bonusRows(g))
+        if (hand == key)
+            return payout;
     return 0;
 }
 // The bytes as the server sends them: the body compressed where the message is.
@@ -61,8 +81,22 @@ DevLottery::DevLottery(Send send, quint32 seed)
 
 QList<DevLottery::Game> DevLottery::defaultGames()
 {
-    return { Game { 501, 1, -1, QStringLiteral("Lucky Five"), 0, 0, true, 1, 100 },
-             Game { 502, 1, -1, QStringLiteral("Triple Gold"), 0, 1, false, 5, 5 } };
+    return { Game { 501, 1, -1, QStringLiteral("Lucky Five"), 0, 0, true, 1, 100, {} },
+             Game { 502, 1, -1, QStringLiteral("Triple Gold"), 0, 1, false, 5, 5, {} } };
+}
+
+const QList<DevLottery::PrizeRow>& DevLottery::prizeTable()
+{
+    static const QList<PrizeRow> rows = {
+        { false, QStringLiteral("TIER3"), QStringLiteral("SlotLottoBonusBig"), 250 },
+        { false, QStringLiteral("TIER3"), QStringLiteral("SlotLottoBonusTwoPair"), 40 },
+        { false, QStringLiteral("TIER3"), QStringLiteral("SlotLottoBonusPair"), 2.5 },
+        { false, QStringLiteral("TIER1"), QStringLiteral("SlotLottoBonusBig"), 100 },
+        { true, QStringLiteral("TIER3"), QStringLiteral("SlotLottoBonusBig"), 25000 },
+        { true, QStringLiteral("TIER3"), QStringLiteral("SlotLottoBonusTwoPair"), 500 },
+        { true, QStringLiteral("TIER1"), QStringLiteral("SlotLottoBonusBig"), 5000 },
+    };
+    return rows;
 }
 
 const DevLottery::Game* DevLottery::game(qint32 tableID) const
@@ -73,10 +107,20 @@ const DevLottery::Game* DevLottery::game(qint32 tableID) const
     return nullptr;
 }
 
+QList<DevLottery::Game> DevLottery::gamesOf(qint32 roomTypeID, qint32 roomID) const
+{
+    QList<Game> games;
+    for (const Game& g : m_games)
+        if (g.roomTypeID == roomTypeID && g.roomID == roomID)
+            games.append(g);
+    return games;
+}
+
 void DevLottery::writeGame(PayloadBuilder& p, const Game& g)
 {
     p.i32(g.tableID).i32(g.roomTypeID).i32(g.roomID).str(g.tableName).f64(0).boolean(false).i32(g.hostPlayerID)
-        .i32(g.currencyID).boolean(g.is5CardGame).money(g.minBet).money(g.maxBet).str(QStringLiteral("TIER1"));
+        .i32(g.currencyID).boolean(g.is5CardGame).money(g.minBet).money(g.maxBet)
+        .str(g.prizeTier.isEmpty() ? QStringLiteral("TIER1") : g.prizeTier);
 }
 
 QByteArray DevLottery::listPayload(qint32 roomTypeID, qint32 roomID, const QList<Game>& games)
@@ -165,7 +209,7 @@ QByteArray DevLottery::longPressPayload(const Game& g, bool isHost, const QList<
         p.i32(qint32(list->size()));
         int id = 1;
         for (const auto& [key, payout] : *list)
-            p.i32(id++).boolean(g.is5CardGame).str(QStringLiteral("TIER1")).str(key).f64(payout);
+            p.i32(id++).boolean(g.is5CardGame).str(g.prizeTier.isEmpty() ? QStringLiteral("TIER1") : g.prizeTier).str(key).f64(payout);
     }
     return out(p, Move::s_slot_lotto_longPress);
 }
@@ -211,7 +255,8 @@ DevLottery::Draw DevLottery::deal(const Game& g, const QList<double>& wagers, do
         const double stake = wager > 0 ? wager : g.minBet;
         l.matchKey = matchKey(hits);
         l.wonMatch = stake * matchMultiplier(hits, g.is5CardGame);
-        l.wonBonus = stake * bonusMultiplier(cards, l.bonusKey);
+        l.bonusKey = handBonusKey(cards);
+        l.wonBonus = stake * bonusMultiplier(g, l.bonusKey);
         l.responseTypeID = wager > 0 ? 0 : 3;
         if (wager > 0) {
             available -= wager;
@@ -222,6 +267,34 @@ DevLottery::Draw DevLottery::deal(const Game& g, const QList<double>& wagers, do
     return d;
 }
 
+void DevLottery::report(const Game& g, qint32 playerID, double amount, qint32 handID, const Draw& d)
+{
+    QList<Player>& players = m_players[g.tableID];
+    auto it = std::find_if(players.begin(), players.end(), [&](const Player& p) { return p.playerID == playerID; });
+    if (it == players.end()) {
+        Player p;
+        p.playerID = playerID;
+        p.nickname = m_nicknames.value(playerID, QStringLiteral("Player %1").arg(playerID));
+        players.append(p);
+        it = players.end() - 1;
+    }
+    Hand h;
+    h.handID = handID;
+    h.startDate = double(QDateTime::currentMSecsSinceEpoch());
+    h.matchCards = d.matchCards;
+    for (const Line& l : d.lines) {
+        if (l.responseTypeID != 0)
+            continue;
+        h.lines.append(l);
+        ++it->lines;
+        it->wagered += l.wagerAmount;
+        m_roomGold[{ g.roomTypeID, g.roomID }] += GOLD_PER_LINE;
+    }
+    ++it->draws;
+    it->amount = amount;
+    it->hands.prepend(h);
+}
+
 bool DevLottery::handle(int c, qint32 playerID, qint32 id, WireReader& in)
 {
     switch (id) {
@@ -229,11 +302,7 @@ bool DevLottery::handle(int c, qint32 playerID, qint32 id, WireReader& in)
         in.readInt();
         const qint32 roomTypeID = in.readInt();
         const qint32 roomID = in.readInt();
-        QList<Game> games;
-        for (const Game& g : m_games)
-            if (g.roomTypeID == roomTypeID && g.roomID == roomID)
-                games.append(g);
-        m_send(c, listPayload(roomTypeID, roomID, games));
+        m_send(c, listPayload(roomTypeID, roomID, gamesOf(roomTypeID, roomID)));
         return true;
     }
     case Move::c_slot_lotto_create: {
@@ -246,16 +315,12 @@ bool DevLottery::handle(int c, qint32 playerID, qint32 id, WireReader& in)
         g.is5CardGame = in.readBool();
         g.minBet = in.readDouble() / 100;
         g.maxBet = in.readDouble() / 100;
-        in.readString(); // the prize tier: the scripted draw pays one table
+        g.prizeTier = in.readString();
         g.tableID = 600 + qint32(m_games.size());
         g.hostPlayerID = playerID;
         m_games.append(g);
         m_send(c, PayloadBuilder(Move::s_slot_lotto_create).i32(g.roomTypeID).i32(g.roomID).i32(g.tableID).boolean(true).payload());
-        QList<Game> games;
-        for (const Game& r : m_games)
-            if (r.roomTypeID == g.roomTypeID && r.roomID == g.roomID)
-                games.append(r);
-        m_send(c, listPayload(g.roomTypeID, g.roomID, games));
+        m_send(c, listPayload(g.roomTypeID, g.roomID, gamesOf(g.roomTypeID, g.roomID)));
         return true;
     }
     case Move::c_slot_lotto_viewTable: {
@@ -323,7 +388,26 @@ bool DevLottery::handle(int c, qint32 playerID, qint32 id, WireReader& in)
             if (l.responseTypeID == 0)
                 onGame -= l.wagerAmount;
         onGame += d.won;
+        report(*g, playerID, onGame, m_nextHand, d);
         m_send(c, wagerPayload(*g, 0, m_nextHand++, onGame, d.won, d.matchCards, d.lines));
+        return true;
+    }
+    case Move::c_slot_lotto_reporting: {
+        in.readInt();
+        const qint32 roomTypeID = in.readInt();
+        const qint32 roomID = in.readInt();
+        m_send(c, reportingPayload(roomTypeID, roomID, m_roomGold.value({ roomTypeID, roomID }), gamesOf(roomTypeID, roomID)));
+        return true;
+    }
+    case Move::c_slot_lotto_reporting_gameDetail: {
+        in.readInt();
+        const qint32 roomTypeID = in.readInt();
+        const qint32 roomID = in.readInt();
+        const qint32 gameID = in.readInt();
+        const Game* g = game(gameID);
+        // Only a game of the room asked about has players to show.
+        const bool ofRoom = g && g->roomTypeID == roomTypeID && g->roomID == roomID;
+        m_send(c, gameDetailPayload(roomTypeID, roomID, gameID, ofRoom ? m_players.value(gameID) : QList<Player>()));
         return true;
     }
     case Move::c_slot_lotto_cashout: {
@@ -344,11 +428,7 @@ bool DevLottery::handle(int c, qint32 playerID, qint32 id, WireReader& in)
             for (int hits = n; hits >= 0; --hits)
                 if (matchMultiplier(hits, g->is5CardGame) > 0)
                     match.append({ matchKey(hits), matchMultiplier(hits, g->is5CardGame) });
-            m_send(c, longPressPayload(*g, false,
-                                       { { QStringLiteral("SlotLottoBonusBig"), 10 },
-                                         { QStringLiteral("SlotLottoBonusTwoPair"), 3 },
-                                         { QStringLiteral("SlotLottoBonusPair"), 1 } },
-                                       match));
+            m_send(c, longPressPayload(*g, false, bonusRows(*g), match));
         }
         return true;
     }

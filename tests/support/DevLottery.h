@@ -31,6 +31,16 @@ public:
         bool is5CardGame = true;
         double minBet = 1;
         double maxBet = 100;
+        // The prize tier a host chose; empty for the public lobby's games, which
+        // pay the built-in small hand bonus.
+        QString prizeTier;
+    };
+    // One hand-bonus payout of the hosts' prize tiers, as the lottery form lists them.
+    struct PrizeRow {
+        bool is5CardGame = false;
+        QString tier;
+        QString handValue;
+        double payout = 0;
     };
     struct Line {
         qint32 lineNumber = 0;
@@ -61,9 +71,15 @@ public:
 
     // The games of the dev server's public lobby.
     static QList<Game> defaultGames();
+    // The gold a room's host pays for each line drawn in the room's games.
+    static constexpr double GOLD_PER_LINE = 0.5;
+    // Every card count's and tier's hand-bonus payouts; a tier without a row pays no bonus.
+    static const QList<PrizeRow>& prizeTable();
     // Answers the lottery's requests; false for a message that is not one of them.
     bool handle(int connection, qint32 playerID, qint32 messageId, WireReader& in);
     void setBalance(double amount) { m_balance = amount; }
+    // The name a player's draws are reported under.
+    void setNickname(qint32 playerID, const QString& nickname) { m_nicknames.insert(playerID, nickname); }
     double tableAmount(int connection, qint32 tableID) const { return m_amounts.value({ connection, tableID }); }
 
     static void writeGame(PayloadBuilder& p, const Game& g);
@@ -90,12 +106,19 @@ public:
 
 private:
     const Game* game(qint32 tableID) const;
+    QList<Game> gamesOf(qint32 roomTypeID, qint32 roomID) const;
+    void report(const Game& g, qint32 playerID, double amount, qint32 handID, const Draw& d);
     QString cardsOf(const QList<int>& cards) const;
 
     Send m_send;
     std::mt19937 m_rng;
     QList<Game> m_games;
     QHash<QPair<int, qint32>, double> m_amounts;
+    // The host's lottery report: each game's players with their draws, and the
+    // gold each room's lines cost.
+    QHash<qint32, QList<Player>> m_players;
+    QHash<QPair<qint32, qint32>, double> m_roomGold;
+    QHash<qint32, QString> m_nicknames;
     double m_balance = 5000;
     qint32 m_nextHand = 1;
 };

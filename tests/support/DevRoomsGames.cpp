@@ -1,5 +1,7 @@
 #include "DevRoomsGames.h"
 
+#include "DevLottery.h"
+
 #include "constants/GameConstants.h"
 #include "constants/Move.h"
 #include "network/WireReader.h"
@@ -121,22 +123,13 @@ bool DevRoomsGames::handle(int c, qint32 id, WireReader& in)
         const qint32 type = in.readInt();
         const qint32 roomID = in.readInt();
         PayloadBuilder p(Move::s_slot_lotto_create_query);
-        p.i32(type).i32(roomID).f64(50);
-        const struct {
-            bool five;
-            const char* tier;
-            const char* hand;
-            double payout;
-        } rows[] = {
-            { false, "TIER3", "SlotLottoBonusBig", 250 }, { false, "TIER3", "SlotLottoBonusTwoPair", 40 },
-            { false, "TIER3", "SlotLottoBonusPair", 2.5 }, { false, "TIER1", "SlotLottoBonusBig", 100 },
-            { true, "TIER3", "SlotLottoBonusBig", 25000 }, { true, "TIER3", "SlotLottoBonusTwoPair", 500 },
-            { true, "TIER1", "SlotLottoBonusBig", 5000 },
-        };
-        p.i32(qint32(std::size(rows)));
+        p.i32(type).i32(roomID).f64(DevLottery::GOLD_PER_LINE * 100);
+        // The tiers the dev lottery's draws pay by.
+        const auto& rows = DevLottery::prizeTable();
+        p.i32(qint32(rows.size()));
         int rowID = 1;
-        for (const auto& r : rows)
-            p.i32(rowID++).boolean(r.five).str(QString::fromLatin1(r.tier)).str(QString::fromLatin1(r.hand)).f64(r.payout);
+        for (const DevLottery::PrizeRow& r : rows)
+            p.i32(rowID++).boolean(r.is5CardGame).str(r.tier).str(r.handValue).f64(r.payout);
         m_send(c, p.compressedPayload());
         return true;
     }

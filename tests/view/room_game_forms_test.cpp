@@ -17,6 +17,7 @@
 #include "view/privateRoom/dialogs/create/PRAddRingGame.h"
 #include "view/privateRoom/dialogs/create/slotLotto/PRAddSlotLottoGame.h"
 #include "view/privateRoom/lobby/PRLobbyScreen.h"
+#include "view/privateRoom/reporting/slotLotto/SlotLottoReporting_Main.h"
 
 #include <QImage>
 
@@ -312,6 +313,7 @@ TEST_F(RoomGameFormsTest, JackpotListDetailLiveSwitchAndTheFormThatAddsOne)
         (QStringList { "50", "30", "12.50", "7.50" }));
     EXPECT_EQ(list->selectedGameTypes(), "No Limit Holdem, No Limit Holdem");
     EXPECT_EQ(list->selectedMinCards(), "8s8h8d8c2s");
+    EXPECT_EQ(visibleNamed(QStringLiteral("detailIsRenew"))->property("value").toString(), Loc("Yes"));
     EXPECT_FALSE(visibleNamed(QStringLiteral("makeLiveButton")));
     shoot(QStringLiteral("room_jackpot_detail"));
     tap(QStringLiteral("unLiveButton"));
@@ -444,6 +446,71 @@ TEST_F(RoomGameFormsTest, LotteryFormShowsThePayoutsOfItsChoiceAndCreates)
     ASSERT_TRUE(waitFor([&] { return !holds("PRAddSlotLottoGame 2 57"); }));
     EXPECT_EQ(takeAlert(), Loc("Success"));
     EXPECT_EQ(current<PRLobbyScreen>(), lobby);
+}
+
+TEST_F(RoomGameFormsTest, ListTabsAddButtonsOpenTheHostTabsFormsAndTheLotteryReportOpens)
+{
+    PRLobbyScreen* lobby = openHostTab();
+    ASSERT_TRUE(lobby);
+    // Each list tab's add button opens the form that the Host tab's add tool of its kind opens.
+    const struct {
+        const char *tab, *button, *key, *tag;
+        qint32 query;
+    } adds[] = {
+        { "tab_Tables", "ringGamesAddButton", "AddRingGame", "PRAddRingGame 2 57", Move::c_privateRooms_create_ringgame_query },
+        { "tab_SNGs", "sngsAddButton", "AddSNG", "PRAddSNG 2 57", Move::c_privateRooms_create_sng_query },
+        { "tab_MTTs", "mttsAddButton", "AddMTT", "PRAddMTT 2 57", Move::c_privateRooms_create_mtt_query },
+        { "tab_Lottery", "slotLottoGamesAddButton", "AddSlotLotto", "PRAddSlotLottoGame 2 57", Move::c_slot_lotto_create_query },
+    };
+    for (const auto& a : adds) {
+        SCOPED_TRACE(a.button);
+        tap(QString::fromLatin1(a.tab));
+        EXPECT_EQ(shown(QString::fromLatin1(a.button)), Loc(QString::fromLatin1(a.key)));
+        if (a.query == Move::c_privateRooms_create_ringgame_query)
+            shoot(QStringLiteral("room_lobby_tables_add_button"));
+        tap(QString::fromLatin1(a.button));
+        ASSERT_EQ(sm->currentTag(), a.tag);
+        EXPECT_EQ(last(a.query), ints(a.query, { ME, 2, ROOM }));
+        qobject_cast<RoomScreen*>(ScreenManager::logicOf(sm->currentScreen()))->close();
+        ASSERT_TRUE(waitFor([&] { return current<PRLobbyScreen>() == lobby; }));
+    }
+
+    // The lottery report of the Host tab, for this room.
+    tap(QStringLiteral("tab_Host"));
+    QQuickItem* reports = visibleNamed(QStringLiteral("host_reportsSlotLottoButton"));
+    ASSERT_TRUE(reports);
+    EXPECT_EQ(reports->property("text").toString(), Loc("LotteryReports"));
+    scrollIntoView(reports);
+    shoot(QStringLiteral("room_lobby_host_tools"));
+    tap(QStringLiteral("host_reportsSlotLottoButton"));
+    auto* report = current<SlotLottoReporting_Main>();
+    ASSERT_TRUE(report);
+    EXPECT_EQ(sm->currentTag(), "SlotLottoReporting_Main: 2|57");
+    EXPECT_EQ(report->roomName(), "Thursday Club");
+    EXPECT_EQ(last(Move::c_slot_lotto_reporting), ints(Move::c_slot_lotto_reporting, { ME, 2, ROOM }));
+}
+
+TEST_F(RoomGameFormsTest, AMemberHasNoAddButtonsAndALeagueHostHasTheLotteryReport)
+{
+    server.sendPayload(0, viewLobbyPayload(room(2, ROOM), GameConstants::ROOM_ROLE_PLAYER, 3, 2500));
+    ASSERT_TRUE(waitFor([&] { return current<PRLobbyScreen>() != nullptr; }));
+    for (const char* tab : { "tab_Tables", "tab_SNGs", "tab_MTTs", "tab_Lottery" }) {
+        tap(QString::fromLatin1(tab));
+        for (const char* button : { "ringGamesAddButton", "sngsAddButton", "mttsAddButton", "slotLottoGamesAddButton" })
+            EXPECT_FALSE(visibleNamed(QString::fromLatin1(button))) << tab << " " << button;
+    }
+    // A member who calls the tool by its name opens nothing.
+    current<PRLobbyScreen>()->runTool(QStringLiteral("ringGamesAddButton"));
+    settleFor(20);
+    EXPECT_EQ(count(Move::c_privateRooms_create_ringgame_query), 0);
+
+    server.sendPayload(0, viewLobbyPayload(room(3, 17), GameConstants::ROOM_ROLE_SUB_HOST, 3, 2500));
+    ASSERT_TRUE(waitFor([&] { return sm->currentTag() == "LeagueLobbyScreen: 3|17"; }));
+    tap(QStringLiteral("tab_Host"));
+    tap(QStringLiteral("host_reportsSlotLottoButton"));
+    ASSERT_EQ(sm->currentTag(), "SlotLottoReporting_Main: 3|17");
+    EXPECT_EQ(current<SlotLottoReporting_Main>()->roomName(), "Thursday Club");
+    EXPECT_EQ(last(Move::c_slot_lotto_reporting), ints(Move::c_slot_lotto_reporting, { ME, 3, 17 }));
 }
 
 } // namespace

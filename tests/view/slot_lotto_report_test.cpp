@@ -81,8 +81,8 @@ TEST_F(SlotLottoReportTest, DrillsFromGamesToPlayersToHandsToLines)
     scene.click(find(QStringLiteral("refreshIcon")));
     EXPECT_EQ(main->currentStateVesk(), QStringLiteral("loading"));
     ASSERT_TRUE(waitFor([&] { return server.messages(Move::c_slot_lotto_reporting).size() == 2; }));
-    Game gold { 501, 2, 57, QStringLiteral("Gold rush"), 1, 1, true, 1000, 1000 };
-    Game ruby { 502, 2, 57, QStringLiteral("Ruby three"), 1, 4, false, 1, 5 };
+    Game gold { 501, 2, 57, QStringLiteral("Gold rush"), 1, 1, true, 1000, 1000, {} };
+    Game ruby { 502, 2, 57, QStringLiteral("Ruby three"), 1, 4, false, 1, 5, {} };
     server.sendPayload(0, DevLottery::reportingPayload(2, 57, 1234.5, { gold, ruby }));
     ASSERT_TRUE(waitFor([&] { return main->currentStateVesk() == QLatin1String("loaded"); }));
     EXPECT_FALSE(main->isNoRecords());

@@ -22,7 +22,7 @@ using Line = DevLottery::Line;
 
 Game game501(qint32 roomTypeID = 1, qint32 roomID = -1)
 {
-    return Game { 501, roomTypeID, roomID, QStringLiteral("Lucky Five"), 0, 0, true, 1, 5 };
+    return Game { 501, roomTypeID, roomID, QStringLiteral("Lucky Five"), 0, 0, true, 1, 5, {} };
 }
 
 class SlotLottoRoadTest : public TableRoadTest {
@@ -323,7 +323,7 @@ TEST_F(SlotLottoRoadTest, LobbyRowsOpenThePayoutsOnALongPressAndTheGameOnATap)
     settleFor(50);
     Game gold = game501();
     gold.currencyID = 1;
-    Game ruby { 502, 1, -1, QStringLiteral("Ruby three"), 0, 4, false, 1, 1 };
+    Game ruby { 502, 1, -1, QStringLiteral("Ruby three"), 0, 4, false, 1, 1, {} };
     server.sendPayload(0, DevLottery::listPayload(1, -1, { gold, ruby }));
     auto* lobby = qobject_cast<LobbyScreen*>(ScreenManager::logicOf(sm->currentScreen()));
     ASSERT_TRUE(lobby);

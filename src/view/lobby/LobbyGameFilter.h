@@ -26,6 +26,13 @@ public:
     int count() const { return rowCount(); }
     // The row of the live list behind a shown row, or -1.
     int sourceRowOf(int row) const;
+    // The list's row that the view shows at `row`, or none.
+    template <class List>
+    auto rowOf(const List& list, int row) const -> typename List::RowPtr
+    {
+        const int source = sourceRowOf(row);
+        return source >= 0 && source < list.rows().size() ? list.rows()[source] : nullptr;
+    }
 
 signals:
     void filterChanged();

@@ -12,11 +12,21 @@ Item {
     property int count: 0
     property var pickers: []      // [{ model: [...], index: n, picker: id }]
     property QtObject logic: null
+    // An optional add button above the pickers: { name, text }, or null for none.
+    property var addButton: null
+    signal addClicked()
     Column {
         id: top
         width: parent.width
         spacing: 6
         topPadding: 8
+        FormattedButton {
+            visible: group.addButton !== null
+            objectName: visible ? group.addButton.name : ""
+            x: 10; width: group.width - 20; height: visible ? 40 : 0
+            text: visible ? group.addButton.text : ""
+            onClicked: group.addClicked()
+        }
         Row {
             x: 10; spacing: 8
             Repeater {

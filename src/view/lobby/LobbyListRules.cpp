@@ -64,6 +64,42 @@ const QList<StateEntry>& tournamentStatePicker()
     return entries;
 }
 
+QStringList gameTypeLabels(ListKind kind)
+{
+    QStringList out;
+    for (const GameTypeEntry& e : gameTypePicker(kind))
+        out << e.label;
+    return out;
+}
+
+QStringList tournamentStateLabels()
+{
+    QStringList out;
+    for (const StateEntry& e : tournamentStatePicker())
+        out << Loc(e.labelKey);
+    return out;
+}
+
+int gameTypeAt(ListKind kind, int index)
+{
+    const auto& list = gameTypePicker(kind);
+    return index >= 0 && index < list.size() ? list[index].gameTypeID : -1;
+}
+
+QList<int> statesAt(int index)
+{
+    const auto& list = tournamentStatePicker();
+    return index >= 0 && index < list.size() ? list[index].states : QList<int> { -1 };
+}
+
+QVariantList indexList(const int* indexes, int count)
+{
+    QVariantList out;
+    for (int i = 0; i < count; ++i)
+        out << indexes[i];
+    return out;
+}
+
 bool passesGameType(int pickerGameTypeID, int rowGameTypeID)
 {
     return pickerGameTypeID == -1 || rowGameTypeID == pickerGameTypeID;

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <QVariantList>
+
 #include <memory>
 
 namespace felt {
@@ -35,6 +37,14 @@ struct StateEntry {
 const QList<StateEntry>& tournamentStatePicker();
 // The state picker starts on "Registering".
 constexpr int DEFAULT_STATE_INDEX = 1;
+// The pickers' labels as shown, and what an entry picks: an index outside the
+// picker picks every game type (-1) or every state.
+QStringList gameTypeLabels(ListKind kind);
+QStringList tournamentStateLabels();
+int gameTypeAt(ListKind kind, int index);
+QList<int> statesAt(int index);
+// Picker indexes as the views read them.
+QVariantList indexList(const int* indexes, int count);
 
 bool passesGameType(int pickerGameTypeID, int rowGameTypeID);
 bool passesState(const QList<int>& pickerStates, int rowState);

@@ -29,6 +29,8 @@
 
 #include <QVariantMap>
 
+#include <iterator>
+
 namespace felt {
 
 using namespace LobbyListRules;
@@ -245,50 +247,24 @@ void LobbyScreen::tabBar_changeHandler(int index)
     emit tabsChanged();
 }
 
-QStringList LobbyScreen::pickerLabels(ListKind kind)
-{
-    QStringList out;
-    for (const GameTypeEntry& e : gameTypePicker(kind))
-        out << e.label;
-    return out;
-}
+QStringList LobbyScreen::pickerLabels(ListKind kind) { return gameTypeLabels(kind); }
 
-QStringList LobbyScreen::tournamentStatePickerList() const
-{
-    QStringList out;
-    for (const StateEntry& e : tournamentStatePicker())
-        out << Loc(e.labelKey);
-    return out;
-}
+QStringList LobbyScreen::tournamentStatePickerList() const { return tournamentStateLabels(); }
 
-QVariantList LobbyScreen::pickerIndexes() const
-{
-    QVariantList out;
-    for (int i : m_pickers)
-        out << i;
-    return out;
-}
+QVariantList LobbyScreen::pickerIndexes() const { return indexList(m_pickers, int(std::size(m_pickers))); }
 
 void LobbyScreen::setPickerIndex(int picker, int index)
 {
     if (picker < RingPicker || picker > MttStatePicker)
         return;
-    const auto gameType = [index](ListKind k) {
-        const auto& list = gameTypePicker(k);
-        return index >= 0 && index < list.size() ? list[index].gameTypeID : -1;
-    };
-    const auto states = [index]() {
-        const auto& list = tournamentStatePicker();
-        return index >= 0 && index < list.size() ? list[index].states : QList<int> { -1 };
-    };
     m_pickers[picker] = index;
     switch (picker) {
-    case RingPicker: m_ring.setGameTypeID(gameType(ListKind::Ring)); break;
-    case FastPicker: m_fast.setGameTypeID(gameType(ListKind::Fast)); break;
-    case SngGameTypePicker: m_sng.setGameTypeID(gameType(ListKind::SitnGo)); break;
-    case SngStatePicker: m_sng.setStates(states()); break;
-    case MttGameTypePicker: m_mtt.setGameTypeID(gameType(ListKind::Tournament)); break;
-    case MttStatePicker: m_mtt.setStates(states()); break;
+    case RingPicker: m_ring.setGameTypeID(gameTypeAt(ListKind::Ring, index)); break;
+    case FastPicker: m_fast.setGameTypeID(gameTypeAt(ListKind::Fast, index)); break;
+    case SngGameTypePicker: m_sng.setGameTypeID(gameTypeAt(ListKind::SitnGo, index)); break;
+    case SngStatePicker: m_sng.setStates(statesAt(index)); break;
+    case MttGameTypePicker: m_mtt.setGameTypeID(gameTypeAt(ListKind::Tournament, index)); break;
+    case MttStatePicker: m_mtt.setStates(statesAt(index)); break;
     }
     refreshLists();
 }
@@ -305,20 +281,11 @@ void LobbyScreen::refreshLists()
 
 // ---- Rows ----
 
-namespace {
-template <class List>
-auto rowAt(const LobbyGameFilter& view, const List& list, int row) -> typename List::RowPtr
-{
-    const int source = view.sourceRowOf(row);
-    return source >= 0 && source < list.rows().size() ? list.rows()[source] : nullptr;
-}
-} // namespace
-
 void LobbyScreen::ringGameTapped(int row)
 {
     if (!m_lobby)
         return;
-    if (const auto r = rowAt(m_ring, m_lobby->ring, row))
+    if (const auto r = m_ring.rowOf(m_lobby->ring, row))
         LobbyEventDispatcher::dispatch_LOBBY_VIEW_RING_GAME_TABLE_AS_OBSERVER(r);
 }
 
@@ -326,7 +293,7 @@ void LobbyScreen::ringGameLongPressed(int row)
 {
     if (!m_lobby)
         return;
-    if (const auto r = rowAt(m_ring, m_lobby->ring, row))
+    if (const auto r = m_ring.rowOf(m_lobby->ring, row))
         LobbyPopups::openRingGameLongPressDialog(roomTypeID, roomID, r->gameTypeID, r->tableID, r->tableName, false);
 }
 
@@ -334,7 +301,7 @@ void LobbyScreen::fastPokerGameTapped(int row)
 {
     if (!m_lobby)
         return;
-    const auto r = rowAt(m_fast, m_lobby->fast, row);
+    const auto r = m_fast.rowOf(m_lobby->fast, row);
     if (!r)
         return;
     if (!LocalPlayer::isLoggedIn) {
@@ -367,7 +334,7 @@ void LobbyScreen::sngTapped(int row)
 {
     if (!m_lobby)
         return;
-    if (const auto r = rowAt(m_sng, m_lobby->sng, row))
+    if (const auto r = m_sng.rowOf(m_lobby->sng, row))
         viewTournament(*r);
 }
 
@@ -375,7 +342,7 @@ void LobbyScreen::sngLongPressed(int row)
 {
     if (!m_lobby)
         return;
-    if (const auto r = rowAt(m_sng, m_lobby->sng, row))
+    if (const auto r = m_sng.rowOf(m_lobby->sng, row))
         LobbyPopups::openSNGLongPressDialog(*r, false);
 }
 
@@ -383,7 +350,7 @@ void LobbyScreen::mttTapped(int row)
 {
     if (!m_lobby)
         return;
-    if (const auto r = rowAt(m_mtt, m_lobby->mtt, row))
+    if (const auto r = m_mtt.rowOf(m_lobby->mtt, row))
         viewTournament(*r);
 }
 
@@ -391,7 +358,7 @@ void LobbyScreen::mttLongPressed(int row)
 {
     if (!m_lobby)
         return;
-    if (const auto r = rowAt(m_mtt, m_lobby->mtt, row))
+    if (const auto r = m_mtt.rowOf(m_lobby->mtt, row))
         LobbyPopups::openMTTLongPressDialog(*r, false);
 }
 
@@ -399,7 +366,7 @@ void LobbyScreen::slotLottoTapped(int row)
 {
     if (!m_lobby)
         return;
-    if (const auto r = rowAt(m_slot, m_lobby->slotLotto, row))
+    if (const auto r = m_slot.rowOf(m_lobby->slotLotto, row))
         LobbyEventDispatcher::dispatch_LOBBY_VIEW_SLOT_LOTTO_GAME(r);
 }
 
@@ -407,7 +374,7 @@ void LobbyScreen::slotLottoLongPressed(int row)
 {
     if (!m_lobby)
         return;
-    if (const auto r = rowAt(m_slot, m_lobby->slotLotto, row))
+    if (const auto r = m_slot.rowOf(m_lobby->slotLotto, row))
         SlotLotto_LongPressDialog::open(roomTypeID, roomID, r->tableID, r->tableName, r->hostPlayerID);
 }
 

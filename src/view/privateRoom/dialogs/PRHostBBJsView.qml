@@ -81,6 +81,7 @@ ScreenBase {
                 StandardDataField { objectName: "detailTableShare"; width: parent.width; size: 13; title: screen.tr("BBJ_TYPE_TABLE_SHARE"); value: list.selectedBBJ_tableSharePercentage + "%" }
                 StandardDataField { objectName: "detailReseed"; width: parent.width; size: 13; title: screen.tr("BBJ_TYPE_RESEED"); value: list.selectedBBJ_reseedPercentage + "%" }
                 StandardDataField { objectName: "detailGameTypes"; width: parent.width; size: 13; title: screen.tr("GameType"); value: list.selectedBBJ_gameTypeIDsString }
+                StandardDataField { objectName: "detailIsRenew"; width: parent.width; size: 13; title: screen.tr("BBJRenews"); value: list.selectedBBJ_isRenew ? screen.tr("Yes") : screen.tr("No") }
                 StandardDataField { objectName: "detailIsLive"; width: parent.width; size: 13; title: screen.tr("BBJLive"); value: list.selectedBBJ_isLive ? screen.tr("Yes") : screen.tr("No") }
                 Item { width: 1; height: 6 }
                 // The switch that the shown jackpot can take.

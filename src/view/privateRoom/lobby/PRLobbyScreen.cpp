@@ -37,11 +37,13 @@
 #include "view/privateRoom/dialogs/RoomMemberScreens.h"
 #include "view/privateRoom/reporting/PRReporting.h"
 #include "view/privateRoom/reporting/payGoldForPlayers/PRHostPayForPlayerGoldLogs.h"
+#include "view/privateRoom/reporting/slotLotto/SlotLottoReporting_Main.h"
 
 #include <QLoggingCategory>
 #include <QVariantMap>
 
 #include <functional>
+#include <iterator>
 
 namespace felt {
 
@@ -76,50 +78,63 @@ const QStringList& listEvents()
     return events;
 }
 
-// The tools this build has, each with the tab that holds it and who sees it.
-// Screens of other parts of the room hub join this table as they are built.
+// The tools, in the order each tab shows them, each with who sees it. A list
+// tab's add button runs the Host tab's tool of that kind (`runs`).
+const QString TABLES = QStringLiteral("Tables");
+const QString SNGS = QStringLiteral("SNGs");
+const QString MTTS = QStringLiteral("MTTs");
+const QString LOTTERY = QStringLiteral("Lottery");
 struct Tool {
     const char* name;
     const char* key;
     const QString& tab;
     std::function<bool(const RoomRights&)> visible;
+    const char* runs = nullptr;
 };
+bool anyone(const RoomRights&) { return true; }
+bool addsGames(const RoomRights& r) { return r.canAddGames; }
+bool addsLottery(const RoomRights& r) { return r.canAddGames && PHPConstants::SLOT_LOTTO_VISIBLE; }
 const QList<Tool>& toolTable()
 {
     static const QList<Tool> tools = {
-        { "viewPlayersButton", "Members", MAIN, [](const RoomRights&) { return true; } },
-        { "handHistoriesButton", "HandHistory", MAIN, [](const RoomRights&) { return true; } },
-        { "leaguesPreviousSeasonsButton", "PreviousSeasons", MAIN, [](const RoomRights& r) { return r.roomTypeID == 3; } },
-        { "chipsButton", "Chips", HOST, [](const RoomRights& r) { return r.canViewChips; } },
-        { "playersButton", "Members", HOST, [](const RoomRights& r) { return r.membersAsHost; } },
-        { "invitePlayerButton", "InvitePlayer", HOST, [](const RoomRights& r) { return r.canInvite; } },
-        { "payGoldForPlayersButton", "HostPaysGold", HOST, [](const RoomRights& r) { return r.showHostTab; } },
-        { "host_addRingGame", "AddRingGame", HOST, [](const RoomRights& r) { return r.canAddGames; } },
-        { "host_addSlotLotto", "AddSlotLotto", HOST, [](const RoomRights& r) { return r.canAddGames && PHPConstants::SLOT_LOTTO_VISIBLE; } },
-        { "bbjButton", "BadBeatJackpots", HOST, [](const RoomRights& r) { return r.canAddGames; } },
-        { "extendRoomTimeButton", "ExtendRoom", HOST, [](const RoomRights& r) { return r.showExtendRoomTime; } },
-        { "renewLeagueButton", "RenewLeague", HOST, [](const RoomRights& r) { return r.canRenewLeague; } },
-        { "appearsInSearchButton", "AppearsInSearch", HOST, [](const RoomRights& r) { return r.showHostTab; } },
-        { "host_banBootPlayersButton", "BanBootPlayers", HOST, [](const RoomRights& r) { return r.canBanMembers; } },
-        { "closeRoomButton", "CloseRoom", HOST, [](const RoomRights& r) { return r.canCloseRoom; } },
+        // Main: a league's standings first, its earlier seasons last.
+        { "leaguePrizeScheduleButton", "LeaguePrizeSchedule", MAIN, [](const RoomRights& r) { return r.showLeagueStandings; } },
         { "leagueRankingButton", "LeagueStandingButton", MAIN, [](const RoomRights& r) { return r.showLeagueStandings; } },
         { "ringGameRankingsButton", "LeagueRingGameRankings", MAIN, [](const RoomRights& r) { return r.showLeagueStandings; } },
-        { "leaguePrizeScheduleButton", "LeaguePrizeSchedule", MAIN, [](const RoomRights& r) { return r.showLeagueStandings; } },
-        { "leaguePotButton", "LeaguePotPayout", HOST, [](const RoomRights& r) { return r.canEditLeaguePot; } },
-        // The cashier, the member finder and the join requests.
-        { "requestCashoutButton", "RequestCashout", MAIN, [](const RoomRights&) { return true; } },
-        { "cashoutHistoryButton", "CashoutHistory", MAIN, [](const RoomRights&) { return true; } },
+        { "requestCashoutButton", "RequestCashout", MAIN, anyone },
+        { "cashoutHistoryButton", "CashoutHistory", MAIN, anyone },
+        { "viewPlayersButton", "Members", MAIN, anyone },
+        { "handHistoriesButton", "HandHistory", MAIN, anyone },
+        { "leaguesPreviousSeasonsButton", "PreviousSeasons", MAIN, [](const RoomRights& r) { return r.roomTypeID == 3; } },
+        // The list tabs' add buttons.
+        { "ringGamesAddButton", "AddRingGame", TABLES, addsGames, "host_addRingGame" },
+        { "sngsAddButton", "AddSNG", SNGS, addsGames, "host_addSNG" },
+        { "mttsAddButton", "AddMTT", MTTS, addsGames, "host_addTournament" },
+        { "slotLottoGamesAddButton", "AddSlotLotto", LOTTERY, addsLottery, "host_addSlotLotto" },
+        // Host.
+        { "chipsButton", "Chips", HOST, [](const RoomRights& r) { return r.canViewChips; } },
+        { "playersButton", "Members", HOST, [](const RoomRights& r) { return r.membersAsHost; } },
         { "findPlayerButton", "FindPlayer", HOST, [](const RoomRights& r) { return r.canFindMembers; } },
         { "payForPlayersButton", "HostPaysAccounts", HOST, [](const RoomRights& r) { return r.canPayForPlayers; } },
-        { "invitesFromSearchButton", "InvitesFromSearch", HOST, [](const RoomRights& r) { return r.canAnswerJoinRequests; } },
-        { "cashOutRequestsButton", "CashoutRequests", HOST, [](const RoomRights& r) { return r.canSettleCashouts; } },
-        // Adding tournaments.
-        { "host_addSNG", "AddSNG", HOST, [](const RoomRights& r) { return r.canAddGames; } },
-        { "host_addTournament", "AddMTT", HOST, [](const RoomRights& r) { return r.canAddGames; } },
-        { "reportsButton", "ReportsTool", HOST, [](const RoomRights& r) { return r.canViewReports; } },
+        { "payGoldForPlayersButton", "HostPaysGold", HOST, [](const RoomRights& r) { return r.showHostTab; } },
         { "payGoldForPlayersLogsButton", "PayGoldforPlayersLogs", HOST, [](const RoomRights& r) { return r.canViewGoldLog; } },
-        // The room's agents.
+        { "invitesFromSearchButton", "InvitesFromSearch", HOST, [](const RoomRights& r) { return r.canAnswerJoinRequests; } },
+        { "invitePlayerButton", "InvitePlayer", HOST, [](const RoomRights& r) { return r.canInvite; } },
+        { "cashOutRequestsButton", "CashoutRequests", HOST, [](const RoomRights& r) { return r.canSettleCashouts; } },
         { "agentsButton", "Agents", HOST, [](const RoomRights& r) { return r.showAgents; } },
+        { "host_addRingGame", "AddRingGame", HOST, addsGames },
+        { "host_addSNG", "AddSNG", HOST, addsGames },
+        { "host_addTournament", "AddMTT", HOST, addsGames },
+        { "host_addSlotLotto", "AddSlotLotto", HOST, addsLottery },
+        { "bbjButton", "BadBeatJackpots", HOST, addsGames },
+        { "extendRoomTimeButton", "ExtendRoom", HOST, [](const RoomRights& r) { return r.showExtendRoomTime; } },
+        { "leaguePotButton", "LeaguePotPayout", HOST, [](const RoomRights& r) { return r.canEditLeaguePot; } },
+        { "renewLeagueButton", "RenewLeague", HOST, [](const RoomRights& r) { return r.canRenewLeague; } },
+        { "appearsInSearchButton", "AppearsInSearch", HOST, [](const RoomRights& r) { return r.showHostTab; } },
+        { "host_reportsButton", "ReportsTool", HOST, [](const RoomRights& r) { return r.canViewReports; } },
+        { "host_reportsSlotLottoButton", "LotteryReports", HOST, [](const RoomRights& r) { return r.canViewLotteryReports; } },
+        { "host_banBootPlayersButton", "BanBootPlayers", HOST, [](const RoomRights& r) { return r.canBanMembers; } },
+        { "closeRoomButton", "CloseRoom", HOST, [](const RoomRights& r) { return r.canCloseRoom; } },
     };
     return tools;
 }
@@ -175,9 +190,9 @@ const QStringList& PRLobbyScreen::currentStatesVesk()
 
 QStringList PRLobbyScreen::tabTags(bool withHost)
 {
-    QStringList tags = { MAIN, QStringLiteral("Tables"), QStringLiteral("SNGs"), QStringLiteral("MTTs") };
+    QStringList tags = { MAIN, TABLES, SNGS, MTTS };
     if (PHPConstants::SLOT_LOTTO_VISIBLE)
-        tags << QStringLiteral("Lottery");
+        tags << LOTTERY;
     if (withHost)
         tags << HOST;
     return tags;
@@ -187,10 +202,10 @@ QString PRLobbyScreen::groupOfTab(const QString& tag)
 {
     static const QHash<QString, QString> groups = {
         { MAIN, QStringLiteral("lobbyGroup") },
-        { QStringLiteral("Tables"), QStringLiteral("ringGamesGroup") },
-        { QStringLiteral("SNGs"), QStringLiteral("sngsGroup") },
-        { QStringLiteral("MTTs"), QStringLiteral("mttsGroup") },
-        { QStringLiteral("Lottery"), QStringLiteral("slotLottoGamesGroup") },
+        { TABLES, QStringLiteral("ringGamesGroup") },
+        { SNGS, QStringLiteral("sngsGroup") },
+        { MTTS, QStringLiteral("mttsGroup") },
+        { LOTTERY, QStringLiteral("slotLottoGamesGroup") },
         { HOST, QStringLiteral("hostOptionsGroup") },
     };
     return groups.value(tag);
@@ -469,62 +484,20 @@ void PRLobbyScreen::tabBar_changeHandler(int index)
     showState(tag);
 }
 
-QStringList PRLobbyScreen::ringGamePickerList() const
-{
-    QStringList out;
-    for (const GameTypeEntry& e : gameTypePicker(ListKind::Ring))
-        out << e.label;
-    return out;
-}
-
-QStringList PRLobbyScreen::sngsGameTypePickerList() const
-{
-    QStringList out;
-    for (const GameTypeEntry& e : gameTypePicker(ListKind::SitnGo))
-        out << e.label;
-    return out;
-}
-
-QStringList PRLobbyScreen::mttsGameTypePickerList() const
-{
-    QStringList out;
-    for (const GameTypeEntry& e : gameTypePicker(ListKind::Tournament))
-        out << e.label;
-    return out;
-}
-
-QStringList PRLobbyScreen::tournamentStatePickerList() const
-{
-    QStringList out;
-    for (const StateEntry& e : tournamentStatePicker())
-        out << Loc(e.labelKey);
-    return out;
-}
-
-QVariantList PRLobbyScreen::pickerIndexes() const
-{
-    QVariantList out;
-    for (int i : m_pickers)
-        out << i;
-    return out;
-}
+QStringList PRLobbyScreen::ringGamePickerList() const { return gameTypeLabels(ListKind::Ring); }
+QStringList PRLobbyScreen::sngsGameTypePickerList() const { return gameTypeLabels(ListKind::SitnGo); }
+QStringList PRLobbyScreen::mttsGameTypePickerList() const { return gameTypeLabels(ListKind::Tournament); }
+QStringList PRLobbyScreen::tournamentStatePickerList() const { return tournamentStateLabels(); }
+QVariantList PRLobbyScreen::pickerIndexes() const { return indexList(m_pickers, int(std::size(m_pickers))); }
 
 void PRLobbyScreen::setPickerIndex(int picker, int index)
 {
-    const auto gameType = [index](ListKind k) {
-        const auto& list = gameTypePicker(k);
-        return index >= 0 && index < list.size() ? list[index].gameTypeID : -1;
-    };
-    const auto states = [index]() {
-        const auto& list = tournamentStatePicker();
-        return index >= 0 && index < list.size() ? list[index].states : QList<int>{ -1 };
-    };
     switch (picker) {
-    case RingPicker: m_ring.setGameTypeID(gameType(ListKind::Ring)); break;
-    case SngGameTypePicker: m_sng.setGameTypeID(gameType(ListKind::SitnGo)); break;
-    case SngStatePicker: m_sng.setStates(states()); break;
-    case MttGameTypePicker: m_mtt.setGameTypeID(gameType(ListKind::Tournament)); break;
-    case MttStatePicker: m_mtt.setStates(states()); break;
+    case RingPicker: m_ring.setGameTypeID(gameTypeAt(ListKind::Ring, index)); break;
+    case SngGameTypePicker: m_sng.setGameTypeID(gameTypeAt(ListKind::SitnGo, index)); break;
+    case SngStatePicker: m_sng.setStates(statesAt(index)); break;
+    case MttGameTypePicker: m_mtt.setGameTypeID(gameTypeAt(ListKind::Tournament, index)); break;
+    case MttStatePicker: m_mtt.setStates(statesAt(index)); break;
     default: return;
     }
     m_pickers[picker] = index;
@@ -540,26 +513,17 @@ void PRLobbyScreen::refreshLists()
     emit listsChanged();
 }
 
-namespace {
-template <class List>
-auto rowAt(const LobbyGameFilter& view, const List& list, int row) -> typename List::RowPtr
-{
-    const int source = view.sourceRowOf(row);
-    return source >= 0 && source < list.rows().size() ? list.rows()[source] : nullptr;
-}
-} // namespace
-
 void PRLobbyScreen::ringGameTapped(int row)
 {
     if (m_lobby)
-        if (const auto r = rowAt(m_ring, m_lobby->ring, row))
+        if (const auto r = m_ring.rowOf(m_lobby->ring, row))
             LobbyEventDispatcher::dispatch_LOBBY_VIEW_RING_GAME_TABLE_AS_OBSERVER(r);
 }
 
 void PRLobbyScreen::ringGameLongPressed(int row)
 {
     if (m_lobby)
-        if (const auto r = rowAt(m_ring, m_lobby->ring, row))
+        if (const auto r = m_ring.rowOf(m_lobby->ring, row))
             LobbyPopups::openRingGameLongPressDialog(
                 roomTypeID(), m_roomID, r->gameTypeID, r->tableID, r->tableName, m_rights.isHostOrSubHost);
 }
@@ -567,14 +531,14 @@ void PRLobbyScreen::ringGameLongPressed(int row)
 void PRLobbyScreen::sngTapped(int row)
 {
     if (m_lobby)
-        if (const auto r = rowAt(m_sng, m_lobby->sng, row))
+        if (const auto r = m_sng.rowOf(m_lobby->sng, row))
             LobbyScreen::viewTournament(*r);
 }
 
 void PRLobbyScreen::sngLongPressed(int row)
 {
     if (m_lobby)
-        if (const auto r = rowAt(m_sng, m_lobby->sng, row))
+        if (const auto r = m_sng.rowOf(m_lobby->sng, row))
             LobbyPopups::openSNGLongPressDialog(*r, m_rights.isHostOrSubHost);
 }
 
@@ -589,29 +553,29 @@ void PRLobbyScreen::medalIcon_clickHandler(int row, bool isMtt)
             sm->open(LeagueTourneyPoints::screenConfig(r->roomID, r->tournamentID));
     };
     if (isMtt)
-        open(rowAt(m_mtt, m_lobby->mtt, row));
+        open(m_mtt.rowOf(m_lobby->mtt, row));
     else
-        open(rowAt(m_sng, m_lobby->sng, row));
+        open(m_sng.rowOf(m_lobby->sng, row));
 }
 
 void PRLobbyScreen::mttTapped(int row)
 {
     if (m_lobby)
-        if (const auto r = rowAt(m_mtt, m_lobby->mtt, row))
+        if (const auto r = m_mtt.rowOf(m_lobby->mtt, row))
             LobbyScreen::viewTournament(*r);
 }
 
 void PRLobbyScreen::mttLongPressed(int row)
 {
     if (m_lobby)
-        if (const auto r = rowAt(m_mtt, m_lobby->mtt, row))
+        if (const auto r = m_mtt.rowOf(m_lobby->mtt, row))
             LobbyPopups::openMTTLongPressDialog(*r, m_rights.isHostOrSubHost);
 }
 
 void PRLobbyScreen::slotLottoTapped(int row)
 {
     if (m_lobby)
-        if (const auto r = rowAt(m_slot, m_lobby->slotLotto, row))
+        if (const auto r = m_slot.rowOf(m_lobby->slotLotto, row))
             LobbyEventDispatcher::dispatch_LOBBY_VIEW_SLOT_LOTTO_GAME(r);
 }
 
@@ -635,6 +599,10 @@ void PRLobbyScreen::runTool(const QString& name)
         // A control the role does not have is not run, whoever calls.
         if (!t.visible(m_rights))
             return;
+        if (t.runs) {
+            runTool(QString::fromLatin1(t.runs));
+            return;
+        }
         if (openLeagueTool(name) || openMemberTool(name) || openGameForm(name) || runCashierTool(name))
             return;
         if (name == QLatin1String("handHistoriesButton"))
@@ -651,7 +619,8 @@ void PRLobbyScreen::runTool(const QString& name)
             popRoomSetting(QStringLiteral("PRHostIsSearchDialogView"), roomTypeID(), m_roomID, m_roomName, m_ipPort);
         else if (name == QLatin1String("payGoldForPlayersButton"))
             popRoomSetting(QStringLiteral("PayGoldForPlayersDialogView"), roomTypeID(), m_roomID, m_roomName, m_ipPort);
-        else if (name == QLatin1String("reportsButton") || name == QLatin1String("payGoldForPlayersLogsButton"))
+        else if (name == QLatin1String("host_reportsButton") || name == QLatin1String("host_reportsSlotLottoButton")
+            || name == QLatin1String("payGoldForPlayersLogsButton"))
             openReport(name);
         else if (name == QLatin1String("agentsButton"))
             openAgents();
@@ -723,8 +692,10 @@ void PRLobbyScreen::openReport(const QString& name)
     ScreenManager* sm = ScreenManager::instance();
     if (!sm)
         return;
-    if (name == QLatin1String("reportsButton"))
+    if (name == QLatin1String("host_reportsButton"))
         sm->open(PRReporting::screenConfig(m_roomName, roomTypeID(), m_roomID, m_rights.roleID));
+    else if (name == QLatin1String("host_reportsSlotLottoButton"))
+        sm->open(SlotLottoReporting_Main::screenConfig(m_roomName, roomTypeID(), m_roomID));
     else
         sm->open(PRHostPayForPlayerGoldLogs::screenConfig(roomTypeID(), m_roomID));
 }

@@ -207,7 +207,7 @@ private:
     void openHandHistory();
     // The member, chips and ban tools; false for any other name.
     bool openMemberTool(const QString& name);
-    // The reports hub or the gold log of this room.
+    // The reports hub, the lottery report or the gold log of this room.
     void openReport(const QString& name);
     void openScreen(const ScreenConfigPtr& config);
     // The cashier and member tools; false for a name that is not one of them.

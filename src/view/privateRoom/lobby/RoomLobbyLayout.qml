@@ -20,6 +20,11 @@ ScreenBase {
             if (lobby.tools[i].tab === tab) out.push(lobby.tools[i])
         return out
     }
+    // The add button of a list tab, when the viewer's role has it.
+    function addButtonOf(tab) {
+        var tools = toolsOf(tab)
+        return tools.length > 0 ? { name: tools[0].name, text: screen.tr(tools[0].key) } : null
+    }
 
     RoomScreenHeader {
         id: header
@@ -112,6 +117,8 @@ ScreenBase {
             id: ringGamesGroup; objectName: "ringGamesGroup"
             anchors.fill: parent; visible: screen.groupShown(objectName); enabled: visible
             logic: lobby
+            addButton: screen.addButtonOf("Tables")
+            onAddClicked: lobby.runTool(addButton.name)
             model: lobby.ringGames
             caption: lobby.tablesName; count: lobby.tablesNum
             pickers: [{ model: lobby.ringGamePickerList, index: lobby.pickerIndexes[0], picker: 0 }]
@@ -124,6 +131,8 @@ ScreenBase {
             id: sngsGroup; objectName: "sngsGroup"
             anchors.fill: parent; visible: screen.groupShown(objectName); enabled: visible
             logic: lobby
+            addButton: screen.addButtonOf("SNGs")
+            onAddClicked: lobby.runTool(addButton.name)
             model: lobby.sngs
             caption: lobby.sngsName; count: lobby.sngsNum
             pickers: [{ model: lobby.sngsGameType_PickerList, index: lobby.pickerIndexes[2], picker: 2 },
@@ -138,6 +147,8 @@ ScreenBase {
             id: mttsGroup; objectName: "mttsGroup"
             anchors.fill: parent; visible: screen.groupShown(objectName); enabled: visible
             logic: lobby
+            addButton: screen.addButtonOf("MTTs")
+            onAddClicked: lobby.runTool(addButton.name)
             model: lobby.mtts
             caption: lobby.mttsName; count: lobby.mttsNum
             pickers: [{ model: lobby.mttsGameType_PickerList, index: lobby.pickerIndexes[4], picker: 4 },
@@ -152,6 +163,8 @@ ScreenBase {
             id: slotLottoGamesGroup; objectName: "slotLottoGamesGroup"
             anchors.fill: parent; visible: screen.groupShown(objectName); enabled: visible
             logic: lobby
+            addButton: screen.addButtonOf("Lottery")
+            onAddClicked: lobby.runTool(addButton.name)
             model: lobby.slotLottoGames
             caption: lobby.slotLottoGamesName; count: lobby.slotLottoGamesNum
             delegate: Item_LobbySlotLottoRow_LYTA { onTapped: lobby.slotLottoTapped(index) }

@@ -3,6 +3,7 @@
 #include "Loc.h"
 #include "constants/GameConstants.h"
 #include "view/helpers/UIHelper.h"
+#include "view/helpers/network/NetworkHelper.h"
 #include "view/helpers/screenManager/ScreenConfigGroupNames.h"
 
 namespace felt {
@@ -40,6 +41,36 @@ void GameFormScreen::showFailure(const FormFailure& f)
 void GameFormScreen::help(const QString& textKey, const QString& titleKey)
 {
     UIHelper::alert(Loc(textKey), Loc(titleKey));
+}
+
+ServerConnection* GameFormScreen::beginQuery()
+{
+    setCurrentStateVesk(QStringLiteral("loading"));
+    return NetworkHelper::loggedInConnection();
+}
+
+ServerConnection* GameFormScreen::beginCreate()
+{
+    ServerConnection* c = NetworkHelper::connection();
+    if (!c)
+        return nullptr;
+    m_outstanding = true;
+    setCurrentStateVesk(QStringLiteral("loading"));
+    return c;
+}
+
+bool GameFormScreen::takeAnswer(int roomID)
+{
+    if (roomID != m_roomID || !m_outstanding)
+        return false;
+    m_outstanding = false;
+    return true;
+}
+
+void GameFormScreen::created(const QString& key)
+{
+    UIHelper::alert(Loc(key), Loc(QStringLiteral("Success")));
+    close();
 }
 
 } // namespace felt

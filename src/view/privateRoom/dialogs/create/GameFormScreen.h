@@ -2,12 +2,20 @@
 
 #include "privateRoom/FormFailure.h"
 #include "privateRoom/GameCreationRules.h"
+#include "view/helpers/screenManager/ScreenConfig.h"
+#include "view/helpers/screenManager/ScreenConfigGroupNames.h"
+#include "view/helpers/screenManager/ScreenManager.h"
 #include "view/privateRoom/RoomScreen.h"
 
 #include <QHash>
 #include <QVariantMap>
 
+#include <memory>
+#include <variant>
+
 namespace felt {
+
+class ServerConnection;
 
 // What the forms that add a game or a jackpot to one room share: the room they
 // belong to, the texts and prompts of their inputs as typed, and showing a
@@ -49,6 +57,37 @@ signals:
     void focusField(const QString& field);
 
 protected:
+    // A form's screen configuration: its view, tag and the room type's group,
+    // login required, and `setup` run on the new form.
+    template <class Form, class Setup>
+    static ScreenConfigPtr formConfig(const QString& view, const QString& tag, int roomTypeID, Setup setup)
+    {
+        return std::make_shared<ScreenConfig>(view, tag, ScreenConfigGroupNames::getRoomTypeID(roomTypeID), true,
+            [setup](QQuickItem* screen) {
+                if (auto* form = qobject_cast<Form*>(ScreenManager::logicOf(screen)))
+                    setup(form);
+            });
+    }
+    // The query a form asks as it opens, in its loading look: the logged-in
+    // connection to send it on, or none.
+    ServerConnection* beginQuery();
+    // A validator's verdict: its request, or none once its first failure shows.
+    template <class Request, class Result>
+    const Request* passed(const Result& result)
+    {
+        if (const auto* f = std::get_if<FormFailure>(&result)) {
+            showFailure(*f);
+            return nullptr;
+        }
+        return &std::get<Request>(result);
+    }
+    // The connection a create goes out on, the form then waiting in its loading
+    // look; none without one (the network-error dialog shows).
+    ServerConnection* beginCreate();
+    // True for an answer about this room while this form's create is out; it ends the wait.
+    bool takeAnswer(int roomID);
+    // The create went through: its text is shown and the form closes.
+    void created(const QString& key);
     GameCreationRules::Prompts prompts() const { return m_prompts; }
     void showFailure(const FormFailure& failure);
     // Helps of the help icons: the text key and its title key.

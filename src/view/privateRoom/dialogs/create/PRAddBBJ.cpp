@@ -32,11 +32,8 @@ QString PRAddBBJ::getGroupName(int roomTypeID) { return ScreenConfigGroupNames::
 
 ScreenConfigPtr PRAddBBJ::screenConfig(int roomTypeID, int roomID, const QString& roomName, const QString& ipPort)
 {
-    return std::make_shared<ScreenConfig>(QStringLiteral("PRAddBBJView"), getTag(roomTypeID, roomID),
-        getGroupName(roomTypeID), true, [=](QQuickItem* screen) {
-            if (auto* logic = qobject_cast<PRAddBBJ*>(ScreenManager::logicOf(screen)))
-                logic->setup(roomTypeID, roomID, roomName, ipPort);
-        });
+    return formConfig<PRAddBBJ>(QStringLiteral("PRAddBBJView"), getTag(roomTypeID, roomID), roomTypeID,
+        [=](PRAddBBJ* form) { form->setup(roomTypeID, roomID, roomName, ipPort); });
 }
 
 void PRAddBBJ::setup(int roomTypeID, int roomID, const QString& roomName, const QString& ipPort)
@@ -53,11 +50,8 @@ void PRAddBBJ::initialize()
     listenOnBuses();
     bindTyped<std::shared_ptr<PrivateRooms_addBBJ_success_Response>>(LobbyEventDispatcher::PRIVATE_ROOM_ADD_BBJ_SUCCESS,
         [this](const std::shared_ptr<PrivateRooms_addBBJ_success_Response>& r) {
-            if (!r || r->roomID != m_roomID || !m_outstanding)
-                return;
-            m_outstanding = false;
-            UIHelper::alert(Loc(QStringLiteral("BBJ_Added")), Loc(QStringLiteral("Success")));
-            close();
+            if (r && takeAnswer(r->roomID))
+                created(QStringLiteral("BBJ_Added"));
         });
     // A refusal comes as a server dialog: the form takes its entries back.
     bindTyped<QString>(LobbyEventDispatcher::LOBBY_DIALOG, [this](const QString&) {
@@ -115,19 +109,13 @@ void PRAddBBJ::add()
     if (m_outstanding)
         return;
     const auto checked = R::validateJackpot(input());
-    if (const auto* f = std::get_if<FormFailure>(&checked)) {
-        showFailure(*f);
-        return;
-    }
-    ServerConnection* c = NetworkHelper::connection();
+    const auto* q = passed<R::JackpotRequest>(checked);
+    ServerConnection* c = q ? beginCreate() : nullptr;
     if (!c)
         return;
-    const R::JackpotRequest& q = std::get<R::JackpotRequest>(checked);
-    m_outstanding = true;
-    setCurrentStateVesk(QStringLiteral("loading"));
-    MessageDispatcher::privateRooms_addBBJ(c->nio, c->playerID, m_roomTypeID, m_roomID, q.name, q.description,
-        q.seededAmount, q.isRenew, q.minCardsToWin, q.loserPercentage, q.winnerPercentage, q.tableSharePercentage,
-        q.reseedPercentage, q.gameTypeIDs);
+    MessageDispatcher::privateRooms_addBBJ(c->nio, c->playerID, m_roomTypeID, m_roomID, q->name, q->description,
+        q->seededAmount, q->isRenew, q->minCardsToWin, q->loserPercentage, q->winnerPercentage,
+        q->tableSharePercentage, q->reseedPercentage, q->gameTypeIDs);
 }
 
 } // namespace felt

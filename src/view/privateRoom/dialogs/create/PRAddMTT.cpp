@@ -57,21 +57,12 @@ void PRAddMTT::initialize()
 {
     TourneyForm::initialize();
     using LED = LobbyEventDispatcher;
-    bindTyped<std::shared_ptr<PrivateRooms_create_MTT_query_Response>>(LED::PRIVATE_ROOM_CREATE_MTT_QUERY,
-        [this](const std::shared_ptr<PrivateRooms_create_MTT_query_Response>& r) {
-            if (r)
-                afterQuery(r->roomID, r->isCanRake, r->isGSShuttingDown);
-        });
-    bindTyped<std::shared_ptr<PrivateRooms_create_MTT_success_Response>>(LED::PRIVATE_ROOM_CREATE_MTT_SUCCESS,
-        [this](const std::shared_ptr<PrivateRooms_create_MTT_success_Response>& r) {
-            if (r)
-                onCreateSuccess(r->roomID, QStringLiteral("MttWasAdded"));
-        });
-    bindTyped<std::shared_ptr<PrivateRooms_create_mtt_fails_Reponse>>(LED::PRIVATE_ROOM_CREATE_MTT_FAIL,
-        [this](const std::shared_ptr<PrivateRooms_create_mtt_fails_Reponse>& r) {
-            if (r)
-                onCreateFail(r->roomID, r->message);
-        });
+    bindReplies<PrivateRooms_create_MTT_query_Response, PrivateRooms_create_MTT_success_Response,
+        PrivateRooms_create_mtt_fails_Reponse, PrivateRooms_create_template_MTT_success_Response, TemplateModel_MTT>(
+        { LED::PRIVATE_ROOM_CREATE_MTT_QUERY, LED::PRIVATE_ROOM_CREATE_MTT_SUCCESS, LED::PRIVATE_ROOM_CREATE_MTT_FAIL,
+            LED::PRIVATE_ROOM_CREATE_TEMPLATE_MTT_SUCCESS, LED::PRIVATE_ROOM_TEMPLATE_GET_MTT,
+            QStringLiteral("MttWasAdded") },
+        [this](const TemplateModel_MTT& t) { applyTemplate(t); });
     bindTyped<std::shared_ptr<PrivateRooms_create_MTT_fail_startTimeConflictsWithScheduledShutdowns_Response>>(
         LED::PRIVATE_ROOM_CREATE_MTT_FAIL_SHUTDOWN_CONFLICT,
         [this](const std::shared_ptr<PrivateRooms_create_MTT_fail_startTimeConflictsWithScheduledShutdowns_Response>& r) {
@@ -82,26 +73,6 @@ void PRAddMTT::initialize()
             if (PopupManager* pm = PopupManager::instance())
                 pm->pop(QStringLiteral("ScheduledShutdownDialogView"));
         });
-    bindTyped<std::shared_ptr<PrivateRooms_create_template_MTT_success_Response>>(
-        LED::PRIVATE_ROOM_CREATE_TEMPLATE_MTT_SUCCESS,
-        [this](const std::shared_ptr<PrivateRooms_create_template_MTT_success_Response>& r) {
-            if (r)
-                onTemplateSaved(r->roomID);
-        });
-    bindTyped<std::shared_ptr<TemplateModel_MTT>>(LED::PRIVATE_ROOM_TEMPLATE_GET_MTT,
-        [this](const std::shared_ptr<TemplateModel_MTT>& t) {
-            if (t && acceptsTemplate(t->tournamentID, t->roomTypeID))
-                applyTemplate(*t);
-        });
-}
-
-void PRAddMTT::loadCreateQuery()
-{
-    setCurrentStateVesk(QStringLiteral("loading"));
-    if (ServerConnection* c = NetworkHelper::loggedInConnection()) {
-        m_queryPending = true;
-        MessageDispatcher::privateRooms_create_mtt_query(c->nio, c->playerID, m_roomTypeID, m_roomID);
-    }
 }
 
 MttFormInput PRAddMTT::input() const
@@ -138,25 +109,10 @@ bool PRAddMTT::runChecks(bool send, bool isTemplate, const QString& templateName
 void PRAddMTT::applyTemplate(const TemplateModel_MTT& t)
 {
     const auto n = [](double v) { return Utils::numberText(v); };
-    selectGameType(t.gameTypeID);
+    applySharedTemplate(t);
     setText(QStringLiteral("minPlayersInput"), QString::number(t.minPlayers));
     setFlag(QStringLiteral("isMaxPlayersInput"), t.isMaxPlayers);
     setText(QStringLiteral("maxPlayersInput"), QString::number(t.maxPlayers));
-    selectSeats(t.playersPerTable);
-    setText(QStringLiteral("buyInInput"), n(t.buyIn));
-    setText(QStringLiteral("feeInput"), n(t.fee));
-    setText(QStringLiteral("startingChipsInput"), n(t.startingChips));
-    selectSpeed(t.playerTimeoutSeconds);
-    setFlag(QStringLiteral("isAllInDisconnectionProtectionInput"), t.isAllInDisconnectionProtection);
-    setText(QStringLiteral("t_nameInput"), t.t_name);
-    setText(QStringLiteral("t_descInput"), t.t_desc);
-    setText(QStringLiteral("payoutListInput"), payoutText(percentagesOf(t.payoutList)));
-    m_blinds.loadTemplate(levelsOf(t.blindLevels));
-    setFlag(QStringLiteral("isRankedCheckbox"), t.isRanked);
-    setText(QStringLiteral("knockoutPointsInput"), QString::number(t.knockoutPoints));
-    setText(QStringLiteral("rankingTextInput"), TourneyRules::rankingText(pointsOf(t.pointsPerPlacement)));
-    setText(QStringLiteral("leaguePotInput"), n(t.leaguePot));
-    setFlag(QStringLiteral("isShowHandsWhenEveryoneAllinInput"), t.isShowHandsWhenEveryoneAllin);
     setFlag(QStringLiteral("isGuaranteedPrizePoolInput"), t.isGuaranteedPrizePool);
     setText(QStringLiteral("guaranteedPrizePoolInput"), n(t.guaranteedPrizePool));
     setFlag(QStringLiteral("isTimeBankInput"), t.isTimeBank);
@@ -167,7 +123,6 @@ void PRAddMTT::applyTemplate(const TemplateModel_MTT& t)
     setFlag(QStringLiteral("isReentryInput"), t.isReentry);
     setText(QStringLiteral("numberofEntriesInput"), t.isReentry ? QString::number(t.reentryNumAllowed) : QStringLiteral("0"));
     setText(QStringLiteral("entrytoLevelInput"), t.isReentry ? QString::number(t.reentryToLevel) : QStringLiteral("0"));
-    setFlag(QStringLiteral("isGPSInput"), t.isGPS);
     // Written by the form, so the bounty/re-entry rule of the host's edits does not run.
     setText(QStringLiteral("knockoutAmountInput"), n(t.knockoutAmount));
     templateLoaded(t.templateName);

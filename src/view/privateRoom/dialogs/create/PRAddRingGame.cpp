@@ -39,11 +39,8 @@ QString PRAddRingGame::getGroupName(int roomTypeID) { return ScreenConfigGroupNa
 
 ScreenConfigPtr PRAddRingGame::screenConfig(const QString& ipPort, int roomTypeID, int roomID, const QString& roomName)
 {
-    return std::make_shared<ScreenConfig>(QStringLiteral("PRAddRingGameView"), getTag(roomTypeID, roomID),
-        getGroupName(roomTypeID), true, [=](QQuickItem* screen) {
-            if (auto* logic = qobject_cast<PRAddRingGame*>(ScreenManager::logicOf(screen)))
-                logic->setup(ipPort, roomTypeID, roomID, roomName);
-        });
+    return formConfig<PRAddRingGame>(QStringLiteral("PRAddRingGameView"), getTag(roomTypeID, roomID), roomTypeID,
+        [=](PRAddRingGame* form) { form->setup(ipPort, roomTypeID, roomID, roomName); });
 }
 
 // Labels are composed once, when the form is first used.
@@ -135,17 +132,13 @@ void PRAddRingGame::initialize()
     bindTyped<std::shared_ptr<PrivateRooms_create_ringgame_success_Reponse>>(LED::PRIVATE_ROOM_CREATE_RINGGAME_SUCCESS,
         [this](const std::shared_ptr<PrivateRooms_create_ringgame_success_Reponse>& r) {
             // Only the answer to this form's own create.
-            if (!r || r->roomID != m_roomID || !m_outstanding)
-                return;
-            m_outstanding = false;
-            UIHelper::alert(Loc(QStringLiteral("RingGameWasAdded")), Loc(QStringLiteral("Success")));
-            close();
+            if (r && takeAnswer(r->roomID))
+                created(QStringLiteral("RingGameWasAdded"));
         });
     bindTyped<std::shared_ptr<PrivateRooms_create_ringgame_fails_Reponse>>(LED::PRIVATE_ROOM_CREATE_RINGGAME_FAIL,
         [this](const std::shared_ptr<PrivateRooms_create_ringgame_fails_Reponse>& r) {
-            if (!r || r->roomID != m_roomID || !m_outstanding)
+            if (!r || !takeAnswer(r->roomID))
                 return;
-            m_outstanding = false;
             setCurrentStateVesk(QStringLiteral("scrollerCon"));
             LobbyDialog::pop(r->message);
         });
@@ -154,8 +147,7 @@ void PRAddRingGame::initialize()
 void PRAddRingGame::creationComplete()
 {
     GameFormScreen::creationComplete();
-    setCurrentStateVesk(QStringLiteral("loading"));
-    if (ServerConnection* c = NetworkHelper::loggedInConnection())
+    if (ServerConnection* c = beginQuery())
         MessageDispatcher::privateRooms_create_ringgame_query(c->nio, c->playerID, m_roomTypeID, m_roomID);
 }
 
@@ -190,20 +182,14 @@ void PRAddRingGame::add()
     if (m_outstanding)
         return;
     const auto checked = R::validateRingGame(input());
-    if (const auto* f = std::get_if<FormFailure>(&checked)) {
-        showFailure(*f);
-        return;
-    }
-    ServerConnection* c = NetworkHelper::connection();
+    const auto* q = passed<R::RingGameRequest>(checked);
+    ServerConnection* c = q ? beginCreate() : nullptr;
     if (!c)
         return;
-    const R::RingGameRequest& q = std::get<R::RingGameRequest>(checked);
-    m_outstanding = true;
-    setCurrentStateVesk(QStringLiteral("loading"));
-    MessageDispatcher::privateRooms_create_ringgame(c->nio, c->playerID, m_roomTypeID, m_roomID, q.tableName,
-        q.gameTypeID, q.maxTablePlayers, q.smallBlind, q.bigBlind, q.ante, q.rake, q.rakeCap, q.minBuyin,
-        q.maxBuyin, q.playerTimeoutSeconds, q.playerTimeoutSeconds2, q.isAllInDisconnectionProtection,
-        q.currencyForBBJ, q.isRanked, q.hitAndRunMS, q.isShowHandsWhenEveryoneAllin, q.isGPS);
+    MessageDispatcher::privateRooms_create_ringgame(c->nio, c->playerID, m_roomTypeID, m_roomID, q->tableName,
+        q->gameTypeID, q->maxTablePlayers, q->smallBlind, q->bigBlind, q->ante, q->rake, q->rakeCap, q->minBuyin,
+        q->maxBuyin, q->playerTimeoutSeconds, q->playerTimeoutSeconds2, q->isAllInDisconnectionProtection,
+        q->currencyForBBJ, q->isRanked, q->hitAndRunMS, q->isShowHandsWhenEveryoneAllin, q->isGPS);
 }
 
 void PRAddRingGame::showHelp(const QString& control)

@@ -51,41 +51,12 @@ void PRAddSNG::initialize()
 {
     TourneyForm::initialize();
     using LED = LobbyEventDispatcher;
-    bindTyped<std::shared_ptr<PrivateRooms_create_SNG_query_Response>>(LED::PRIVATE_ROOM_CREATE_SNG_QUERY,
-        [this](const std::shared_ptr<PrivateRooms_create_SNG_query_Response>& r) {
-            if (r)
-                afterQuery(r->roomID, r->isCanRake, r->isGSShuttingDown);
-        });
-    bindTyped<std::shared_ptr<PrivateRooms_create_SNG_success_Response>>(LED::PRIVATE_ROOM_CREATE_SNG_SUCCESS,
-        [this](const std::shared_ptr<PrivateRooms_create_SNG_success_Response>& r) {
-            if (r)
-                onCreateSuccess(r->roomID, QStringLiteral("SNGWasAdded"));
-        });
-    bindTyped<std::shared_ptr<PrivateRooms_create_sng_fails_Reponse>>(LED::PRIVATE_ROOM_CREATE_SNG_FAIL,
-        [this](const std::shared_ptr<PrivateRooms_create_sng_fails_Reponse>& r) {
-            if (r)
-                onCreateFail(r->roomID, r->message);
-        });
-    bindTyped<std::shared_ptr<PrivateRooms_create_template_SNG_success_Response>>(
-        LED::PRIVATE_ROOM_CREATE_TEMPLATE_SNG_SUCCESS,
-        [this](const std::shared_ptr<PrivateRooms_create_template_SNG_success_Response>& r) {
-            if (r)
-                onTemplateSaved(r->roomID);
-        });
-    bindTyped<std::shared_ptr<TemplateModel_SNG>>(LED::PRIVATE_ROOM_TEMPLATE_GET_SNG,
-        [this](const std::shared_ptr<TemplateModel_SNG>& t) {
-            if (t && acceptsTemplate(t->tournamentID, t->roomTypeID))
-                applyTemplate(*t);
-        });
-}
-
-void PRAddSNG::loadCreateQuery()
-{
-    setCurrentStateVesk(QStringLiteral("loading"));
-    if (ServerConnection* c = NetworkHelper::loggedInConnection()) {
-        m_queryPending = true;
-        MessageDispatcher::privateRooms_create_sng_query(c->nio, c->playerID, m_roomTypeID, m_roomID);
-    }
+    bindReplies<PrivateRooms_create_SNG_query_Response, PrivateRooms_create_SNG_success_Response,
+        PrivateRooms_create_sng_fails_Reponse, PrivateRooms_create_template_SNG_success_Response, TemplateModel_SNG>(
+        { LED::PRIVATE_ROOM_CREATE_SNG_QUERY, LED::PRIVATE_ROOM_CREATE_SNG_SUCCESS, LED::PRIVATE_ROOM_CREATE_SNG_FAIL,
+            LED::PRIVATE_ROOM_CREATE_TEMPLATE_SNG_SUCCESS, LED::PRIVATE_ROOM_TEMPLATE_GET_SNG,
+            QStringLiteral("SNGWasAdded") },
+        [this](const TemplateModel_SNG& t) { applyTemplate(t); });
 }
 
 SngFormInput PRAddSNG::input() const
@@ -104,25 +75,8 @@ bool PRAddSNG::runChecks(bool send, bool isTemplate, const QString& templateName
 
 void PRAddSNG::applyTemplate(const TemplateModel_SNG& t)
 {
-    const auto n = [](double v) { return Utils::numberText(v); };
-    selectGameType(t.gameTypeID);
+    applySharedTemplate(t);
     setText(QStringLiteral("maxPlayersInput"), QString::number(t.players));
-    selectSeats(t.playersPerTable);
-    setText(QStringLiteral("buyInInput"), n(t.buyIn));
-    setText(QStringLiteral("feeInput"), n(t.fee));
-    setText(QStringLiteral("startingChipsInput"), n(t.startingChips));
-    selectSpeed(t.playerTimeoutSeconds);
-    setFlag(QStringLiteral("isAllInDisconnectionProtectionInput"), t.isAllInDisconnectionProtection);
-    setText(QStringLiteral("t_nameInput"), t.t_name);
-    setText(QStringLiteral("t_descInput"), t.t_desc);
-    setText(QStringLiteral("payoutListInput"), payoutText(percentagesOf(t.payoutList)));
-    m_blinds.loadTemplate(levelsOf(t.blindLevels));
-    setFlag(QStringLiteral("isRankedCheckbox"), t.isRanked);
-    setText(QStringLiteral("knockoutPointsInput"), QString::number(t.knockoutPoints));
-    setText(QStringLiteral("rankingTextInput"), TourneyRules::rankingText(pointsOf(t.pointsPerPlacement)));
-    setText(QStringLiteral("leaguePotInput"), n(t.leaguePot));
-    setFlag(QStringLiteral("isShowHandsWhenEveryoneAllinInput"), t.isShowHandsWhenEveryoneAllin);
-    setFlag(QStringLiteral("isGPSInput"), t.isGPS);
     templateLoaded(t.templateName);
 }
 

@@ -1,6 +1,7 @@
 #include "view/privateRoom/dialogs/create/TourneyForm.h"
 
 #include "privateRoom/RoomRules.h"
+#include "privateRoom/TemplateModels.h"
 
 #include "Loc.h"
 #include "events/LobbyEventDispatcher.h"
@@ -472,4 +473,38 @@ QList<PointsPerPlacementModel> TourneyForm::pointsOf(const QList<std::shared_ptr
             out << *p;
     return out;
 }
+void TourneyForm::loadCreateQuery()
+{
+    setCurrentStateVesk(QStringLiteral("loading"));
+    if (ServerConnection* c = NetworkHelper::loggedInConnection()) {
+        m_queryPending = true;
+        if (m_isSNG)
+            MessageDispatcher::privateRooms_create_sng_query(c->nio, c->playerID, m_roomTypeID, m_roomID);
+        else
+            MessageDispatcher::privateRooms_create_mtt_query(c->nio, c->playerID, m_roomTypeID, m_roomID);
+    }
+}
+
+void TourneyForm::applySharedTemplate(const TemplateModel_Tourney& t)
+{
+    const auto n = [](double v) { return Utils::numberText(v); };
+    selectGameType(t.gameTypeID);
+    selectSeats(t.playersPerTable);
+    setText(QStringLiteral("buyInInput"), n(t.buyIn));
+    setText(QStringLiteral("feeInput"), n(t.fee));
+    setText(QStringLiteral("startingChipsInput"), n(t.startingChips));
+    selectSpeed(t.playerTimeoutSeconds);
+    setFlag(QStringLiteral("isAllInDisconnectionProtectionInput"), t.isAllInDisconnectionProtection);
+    setText(QStringLiteral("t_nameInput"), t.t_name);
+    setText(QStringLiteral("t_descInput"), t.t_desc);
+    setText(QStringLiteral("payoutListInput"), payoutText(percentagesOf(t.payoutList)));
+    m_blinds.loadTemplate(levelsOf(t.blindLevels));
+    setFlag(QStringLiteral("isRankedCheckbox"), t.isRanked);
+    setText(QStringLiteral("knockoutPointsInput"), QString::number(t.knockoutPoints));
+    setText(QStringLiteral("rankingTextInput"), TourneyRules::rankingText(pointsOf(t.pointsPerPlacement)));
+    setText(QStringLiteral("leaguePotInput"), n(t.leaguePot));
+    setFlag(QStringLiteral("isShowHandsWhenEveryoneAllinInput"), t.isShowHandsWhenEveryoneAllin);
+    setFlag(QStringLiteral("isGPSInput"), t.isGPS);
+}
+
 } // namespace felt

@@ -13,6 +13,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <functional>
 #include <memory>
 
 namespace felt {
@@ -22,6 +23,7 @@ struct MttFormInput;
 struct SngFormInput;
 struct TemplateModel_MTT;
 struct TemplateModel_SNG;
+struct TemplateModel_Tourney;
 struct TourneyFormInput;
 struct TourneyTemplateModel;
 
@@ -166,7 +168,40 @@ protected:
         });
         return true;
     }
-    virtual void loadCreateQuery() = 0;
+    // Asks for the room's creation rules of this form's kind.
+    void loadCreateQuery();
+    // The replies of this form's kind: the create query's, the create's and the
+    // template's, each taken only for this form's room or request.
+    struct ReplyEvents {
+        QString query, success, fail, templateSaved, templateGot;
+        QString addedKey;
+    };
+    template <class Query, class Success, class Fail, class Saved, class Template>
+    void bindReplies(const ReplyEvents& e, std::function<void(const Template&)> apply)
+    {
+        bindTyped<std::shared_ptr<Query>>(e.query, [this](const std::shared_ptr<Query>& r) {
+            if (r)
+                afterQuery(r->roomID, r->isCanRake, r->isGSShuttingDown);
+        });
+        bindTyped<std::shared_ptr<Success>>(e.success, [this, key = e.addedKey](const std::shared_ptr<Success>& r) {
+            if (r)
+                onCreateSuccess(r->roomID, key);
+        });
+        bindTyped<std::shared_ptr<Fail>>(e.fail, [this](const std::shared_ptr<Fail>& r) {
+            if (r)
+                onCreateFail(r->roomID, r->message);
+        });
+        bindTyped<std::shared_ptr<Saved>>(e.templateSaved, [this](const std::shared_ptr<Saved>& r) {
+            if (r)
+                onTemplateSaved(r->roomID);
+        });
+        bindTyped<std::shared_ptr<Template>>(e.templateGot, [this, apply](const std::shared_ptr<Template>& t) {
+            if (t && acceptsTemplate(t->tournamentID, t->roomTypeID))
+                apply(*t);
+        });
+    }
+    // The fields both kinds of template fill; the caller ends with templateLoaded.
+    void applySharedTemplate(const TemplateModel_Tourney& t);
     void afterQuery(int roomID, bool isCanRake, bool isGSShuttingDown);
     void onCreateSuccess(int roomID, const QString& key);
     void onCreateFail(int roomID, const QString& message);
@@ -208,7 +243,6 @@ protected:
     void initialize() override;
     bool runChecks(bool send, bool isTemplate, const QString& templateName) override;
     const QList<GameTypeChoice>& gameTypes() const override;
-    void loadCreateQuery() override;
 };
 
 class PRAddSNG : public TourneyForm {
@@ -228,7 +262,6 @@ protected:
     void initialize() override;
     bool runChecks(bool send, bool isTemplate, const QString& templateName) override;
     const QList<GameTypeChoice>& gameTypes() const override;
-    void loadCreateQuery() override;
 };
 
 } // namespace felt

@@ -38,11 +38,8 @@ QString PRAddSlotLottoGame::getGroupName(int roomTypeID) { return ScreenConfigGr
 
 ScreenConfigPtr PRAddSlotLottoGame::screenConfig(const QString& ipPort, int roomTypeID, int roomID, const QString& roomName)
 {
-    return std::make_shared<ScreenConfig>(QStringLiteral("PRAddSlotLottoGameView"), getTag(roomTypeID, roomID),
-        getGroupName(roomTypeID), true, [=](QQuickItem* screen) {
-            if (auto* logic = qobject_cast<PRAddSlotLottoGame*>(ScreenManager::logicOf(screen)))
-                logic->setup(ipPort, roomTypeID, roomID, roomName);
-        });
+    return formConfig<PRAddSlotLottoGame>(QStringLiteral("PRAddSlotLottoGameView"), getTag(roomTypeID, roomID),
+        roomTypeID, [=](PRAddSlotLottoGame* form) { form->setup(ipPort, roomTypeID, roomID, roomName); });
 }
 
 QStringList PRAddSlotLottoGame::cardsNumLabels()
@@ -87,22 +84,18 @@ void PRAddSlotLottoGame::initialize()
         });
     bindTyped<std::shared_ptr<SLOT_LOTTO_CREATE_Response>>(LED::SLOT_LOTTO_CREATE,
         [this](const std::shared_ptr<SLOT_LOTTO_CREATE_Response>& r) {
-            if (!r || r->roomID != m_roomID || r->roomTypeID != m_roomTypeID || !m_outstanding)
+            if (!r || r->roomTypeID != m_roomTypeID || !takeAnswer(r->roomID))
                 return;
-            m_outstanding = false;
             setCurrentStateVesk(QStringLiteral("loaded"));
-            if (!r->isSuccess)
-                return;
-            UIHelper::alert(Loc(QStringLiteral("Success")), Loc(QStringLiteral("Success")));
-            close();
+            if (r->isSuccess)
+                created(QStringLiteral("Success"));
         });
 }
 
 void PRAddSlotLottoGame::creationComplete()
 {
     GameFormScreen::creationComplete();
-    setCurrentStateVesk(QStringLiteral("loading"));
-    if (ServerConnection* c = NetworkHelper::loggedInConnection())
+    if (ServerConnection* c = beginQuery())
         MessageDispatcher::slot_lotto_create_query(c->nio, c->playerID, m_roomTypeID, m_roomID);
 }
 
@@ -177,18 +170,12 @@ void PRAddSlotLottoGame::add()
     if (m_outstanding)
         return;
     const auto checked = R::validateSlotLotto(input());
-    if (const auto* f = std::get_if<FormFailure>(&checked)) {
-        showFailure(*f);
-        return;
-    }
-    ServerConnection* c = NetworkHelper::connection();
+    const auto* q = passed<R::SlotLottoRequest>(checked);
+    ServerConnection* c = q ? beginCreate() : nullptr;
     if (!c)
         return;
-    const R::SlotLottoRequest& q = std::get<R::SlotLottoRequest>(checked);
-    m_outstanding = true;
-    setCurrentStateVesk(QStringLiteral("loading"));
-    MessageDispatcher::slot_lotto_create(
-        c->nio, c->playerID, m_roomTypeID, m_roomID, q.tableName, q.is5CardGame, q.minBet, q.maxBet, q.slotLottoPrizeTier);
+    MessageDispatcher::slot_lotto_create(c->nio, c->playerID, m_roomTypeID, m_roomID, q->tableName, q->is5CardGame,
+        q->minBet, q->maxBet, q->slotLottoPrizeTier);
 }
 
 } // namespace felt
