@@ -61,6 +61,7 @@ Rectangle {
                 height: 30; size: 12; primary: false
                 enabled: row.modelData.assignEnabled
                 text: Texts.get("AssignAgent", row.rev)
+                Accessible.name: text + " " + row.modelData.nickname
                 onClicked: row.assignTriggered()
             }
             FormattedButton {
