@@ -3,8 +3,12 @@
 // way: a minimal Qt Quick window, and a Qt Quick Controls window with a 200-row
 // list. Each iteration starts a fresh process (this program, in a child mode),
 // so loading the libraries counts. Offscreen, software renderer.
+// Then the resident memory at the logged-in home: the child taps through the
+// chooser and the login against felt-devserver on loopback, as a person would.
 #include "../BenchRatio.h"
 
+#include "models/LocalPlayer.h"
+#include "view/helpers/PopupManager.h"
 #include "view/helpers/screenManager/ScreenManager.h"
 
 #include <benchmark/benchmark.h>
@@ -13,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -21,6 +26,8 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
+#include <map>
+#include <string>
 
 Q_IMPORT_QML_PLUGIN(FeltPlugin)
 
@@ -46,6 +53,98 @@ const char* kControls = "import QtQuick\nimport QtQuick.Controls\n"
                         "  ListView { anchors.fill: parent; model: 200\n"
                         "    delegate: ItemDelegate { width: ListView.view.width; text: 'Row ' + index } } }\n";
 
+QString currentTag()
+{
+    return ScreenManager::instance() ? ScreenManager::instance()->currentTag() : QString();
+}
+
+QQuickItem* visibleNamed(QQuickItem* item, const QString& name)
+{
+    if (!item || !item->isVisible())
+        return nullptr;
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = visibleNamed(child, name))
+            return found;
+    return nullptr;
+}
+
+// A tap in the middle of an item, delivered to the window as a pointer would.
+bool tap(QQuickWindow* window, QQuickItem* item)
+{
+    if (!item)
+        return false;
+    const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(type, at, at, window->mapToGlobal(at), Qt::LeftButton,
+            type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &e);
+    }
+    return true;
+}
+
+// The road to the logged-in home: the chooser's OK, then on home the login with
+// the dev server's account; once logged in and the home's lists in, a frame.
+class HomeRoad : public QObject {
+public:
+    HomeRoad(QQuickWindow* window, std::function<void()> atHome)
+        : m_window(window)
+        , m_atHome(std::move(atHome))
+    {
+        m_poll.setInterval(20);
+        QObject::connect(&m_poll, &QTimer::timeout, this, [this] { step(); });
+        m_poll.start();
+    }
+
+private:
+    void step()
+    {
+        QQuickItem* root = m_window->contentItem();
+        switch (m_stage) {
+        case 0:
+            if (currentTag() == QLatin1String("LanguageScreen") && tap(m_window, visibleNamed(root, QStringLiteral("okButton"))))
+                m_stage = 1;
+            break;
+        case 1:
+            if (currentTag() == QLatin1String("HomeScreen") && tap(m_window, visibleNamed(root, QStringLiteral("loginGroup"))))
+                m_stage = 2;
+            break;
+        case 2: {
+            QQuickItem* dialog = PopupManager::instance()->topPopUp();
+            QQuickItem* user = dialog ? visibleNamed(dialog, QStringLiteral("usernameInput")) : nullptr;
+            QQuickItem* password = dialog ? visibleNamed(dialog, QStringLiteral("passwordInput")) : nullptr;
+            if (!user || !password)
+                break;
+            user->setProperty("text", qEnvironmentVariable("FELT_DEV_USER"));
+            password->setProperty("text", qEnvironmentVariable("FELT_DEV_PASSWORD"));
+            if (tap(m_window, visibleNamed(dialog, QStringLiteral("loginButton"))))
+                m_stage = 3;
+            break;
+        }
+        case 3:
+            if (LocalPlayer::isLoggedIn) {
+                m_stage = 4;
+                // The replies after the login (statistics, bonus, lobby lists) come in
+                // meanwhile; what pops up over home is closed, as a person would.
+                QTimer::singleShot(1500, this, [this] {
+                    PopupManager::instance()->removeAllPopUps();
+                    m_poll.stop();
+                    m_atHome();
+                });
+            }
+            break;
+        default:
+            break;
+        }
+    }
+
+    QQuickWindow* m_window;
+    std::function<void()> m_atHome;
+    QTimer m_poll;
+    int m_stage = 0;
+};
+
 // The child: loads one window, and on the frame that shows what it measures
 // prints "FRAME <resident kB>" and quits.
 int child(const QString& mode, int argc, char** argv)
@@ -55,7 +154,8 @@ int child(const QString& mode, int argc, char** argv)
     QGuiApplication::setApplicationName(QStringLiteral("felt-startup-bench"));
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    const bool felt = mode == QLatin1String("felt");
+    const bool home = mode == QLatin1String("home");
+    const bool felt = home || mode == QLatin1String("felt");
     if (felt)
         engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Felt/view/Main.qml")));
     else
@@ -63,24 +163,39 @@ int child(const QString& mode, int argc, char** argv)
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
     if (!window)
         return 2;
-    QObject::connect(window, &QQuickWindow::frameSwapped, &app, [&] {
-        if (felt && !(ScreenManager::instance() && ScreenManager::instance()->currentTag() == QLatin1String("LanguageScreen")))
-            return;
+    const auto report = [] {
         std::printf("FRAME %ld\n", residentKb());
         std::fflush(stdout);
         QCoreApplication::exit(0);
+    };
+    std::unique_ptr<HomeRoad> road;
+    bool atHome = false;
+    if (home)
+        road = std::make_unique<HomeRoad>(window, [&] {
+            atHome = true;
+            window->update();
+        });
+    QObject::connect(window, &QQuickWindow::frameSwapped, &app, [&] {
+        if (home ? !atHome : felt && currentTag() != QLatin1String("LanguageScreen"))
+            return;
+        report();
     });
     QTimer::singleShot(30000, &app, [] { QCoreApplication::exit(3); });
-    return app.exec();
+    const int rc = app.exec();
+    road.reset();
+    return rc;
 }
 
 QString self;
+std::map<std::string, long> residentAtFrame; // kB, by child mode
+QProcessEnvironment childEnvironment = QProcessEnvironment::systemEnvironment();
 
 void startOne(benchmark::State& state, const char* mode)
 {
     long rss = 0;
     for (auto _ : state) {
         QProcess p;
+        p.setProcessEnvironment(childEnvironment);
         QElapsedTimer t;
         t.start();
         p.start(self, {QStringLiteral("--child"), QString::fromLatin1(mode)});
@@ -101,6 +216,63 @@ void startOne(benchmark::State& state, const char* mode)
         state.SetIterationTime(seconds);
     }
     state.counters["rss_kb"] = double(rss);
+    residentAtFrame[mode] = rss;
+}
+
+// felt-devserver on loopback, for the road to home: its list address goes to the children.
+class DevServer {
+public:
+    bool start()
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("FELT_DEV_USER"), QStringLiteral("bench"));
+        env.insert(QStringLiteral("FELT_DEV_PASSWORD"), QStringLiteral("bench-password"));
+        m_process.setProcessEnvironment(env);
+        m_process.setProcessChannelMode(QProcess::SeparateChannels);
+        m_process.setStandardErrorFile(QProcess::nullDevice());
+        m_process.start(QStringLiteral(FELT_DEVSERVER_PATH), {QStringLiteral("--servers"), QStringLiteral("1")});
+        QString listUrl;
+        while (m_process.waitForReadyRead(10000)) {
+            while (m_process.canReadLine()) {
+                const QString line = QString::fromUtf8(m_process.readLine()).trimmed();
+                if (line.startsWith(QLatin1String("list-url ")))
+                    listUrl = line.mid(9);
+                if (line == QLatin1String("ready") && !listUrl.isEmpty()) {
+                    childEnvironment.insert(QStringLiteral("FELT_SERVER_LIST_URL"), listUrl);
+                    childEnvironment.insert(QStringLiteral("FELT_FIXED_LOCATION"), QStringLiteral("48.8566,2.3522"));
+                    childEnvironment.insert(QStringLiteral("FELT_DEV_USER"), QStringLiteral("bench"));
+                    childEnvironment.insert(QStringLiteral("FELT_DEV_PASSWORD"), QStringLiteral("bench-password"));
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+    ~DevServer()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.terminate();
+            if (!m_process.waitForFinished(5000)) {
+                m_process.kill();
+                m_process.waitForFinished();
+            }
+        }
+    }
+
+private:
+    QProcess m_process;
+};
+
+void BM_StartToLoggedInHome(benchmark::State& state)
+{
+    DevServer server;
+    if (!server.start()) {
+        state.SkipWithError("felt-devserver did not get ready");
+        for (auto _ : state) {
+        }
+        return;
+    }
+    startOne(state, "home");
 }
 
 void BM_StartMinimalQuick(benchmark::State& state) { startOne(state, "minimal"); }
@@ -109,6 +281,7 @@ void BM_StartToChooser(benchmark::State& state) { startOne(state, "felt"); }
 BENCHMARK(BM_StartMinimalQuick)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartControlsList)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartToChooser)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartToLoggedInHome)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -129,5 +302,16 @@ int main(int argc, char** argv)
     });
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    // Memory against the Controls window with its 200-row list.
+    const long controls = residentAtFrame["controls"];
+    const auto memory = [&](const char* mode, const char* what, const char* goal) {
+        const long kb = residentAtFrame[mode];
+        if (controls > 0 && kb > 0)
+            std::printf("ratio resident %s / (Controls window, 200 rows) = %.3f   (%ld kB / %ld kB)%s%s\n", what,
+                double(kb) / double(controls), kb, controls, goal[0] ? "   goal " : "", goal);
+    };
+    memory("felt", "at the chooser", "");
+    memory("home", "at the logged-in home", "<= 1.3");
+    std::fflush(stdout);
     return reporter.failed() ? 1 : 0;
 }

@@ -23,9 +23,9 @@ const std::vector<LobbyRole<Row>>& lottoRoles()
         FELT_LOBBY_ROLE(Row, minBet),
         FELT_LOBBY_ROLE(Row, maxBet),
         FELT_LOBBY_ROLE(Row, slotLottoPrizeTier),
-        FELT_LOBBY_ROLE(Row, stakesText),
-        FELT_LOBBY_ROLE(Row, currnecyString),
-        FELT_LOBBY_ROLE(Row, cardsNumString),
+        FELT_LOBBY_TEXT_ROLE(Row, stakesText),
+        FELT_LOBBY_TEXT_ROLE(Row, currnecyString),
+        FELT_LOBBY_TEXT_ROLE(Row, cardsNumString),
     };
     return roles;
 }

@@ -36,13 +36,13 @@ const std::vector<LobbyRole<Row>>& tourneyRoles()
         FELT_LOBBY_ROLE(Row, labelColor),
         FELT_LOBBY_ROLE(Row, gold),
         FELT_LOBBY_ROLE(Row, isRanked),
-        FELT_LOBBY_ROLE(Row, enrolledText),
-        FELT_LOBBY_ROLE(Row, gameTypeString),
-        FELT_LOBBY_ROLE(Row, tournamentStateString),
-        FELT_LOBBY_ROLE(Row, entranceTypesString),
-        FELT_LOBBY_ROLE(Row, gameStructureString),
-        FELT_LOBBY_ROLE(Row, gameStructureSmallerString),
-        FELT_LOBBY_ROLE(Row, mttEnrolledEntriesString),
+        FELT_LOBBY_TEXT_ROLE(Row, enrolledText),
+        FELT_LOBBY_TEXT_ROLE(Row, gameTypeString),
+        FELT_LOBBY_TEXT_ROLE(Row, tournamentStateString),
+        FELT_LOBBY_TEXT_ROLE(Row, entranceTypesString),
+        FELT_LOBBY_TEXT_ROLE(Row, gameStructureString),
+        FELT_LOBBY_TEXT_ROLE(Row, gameStructureSmallerString),
+        FELT_LOBBY_TEXT_ROLE(Row, mttEnrolledEntriesString),
     };
     return roles;
 }

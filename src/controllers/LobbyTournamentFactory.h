@@ -50,21 +50,21 @@ public:
     void clear() { this->clearRows(); }
     void updateText() { this->updateTextAll(); }
 
-    // A state push: the state and its text change, the row keeps its place. Null when not listed.
+    // A state push: the state and its texts change, the row keeps its place. Null when not listed.
     RowPtr setTournamentState(qint32 tournamentID, qint32 tournamentState)
     {
         return this->changeRow(tournamentID, [&](LobbyTourneyGridRowModel& r) {
             r.tournamentState = tournamentState;
-            r.doTournamentStateText();
+            r.updateText();
         });
     }
-    // An enrolment push: the counts and the enrolled text change, the row keeps its place.
+    // An enrolment push: the counts and the texts made from them change, the row keeps its place.
     RowPtr setEnrolled(qint32 tournamentID, qint32 players, qint32 entries)
     {
         return this->changeRow(tournamentID, [&](LobbyTourneyGridRowModel& r) {
             r.enrolled = players;
             r.entries = entries;
-            r.doEnrolledText();
+            r.updateText();
         });
     }
 };

@@ -9,6 +9,7 @@
 #include "models/LocalPlayer.h"
 #include "platform/AppLifecycle.h"
 #include "platform/FrameClock.h"
+#include "sound/SoundManager.h"
 #include "util/LocalizationHelper.h"
 #include "view/helpers/Theme.h"
 
@@ -63,6 +64,11 @@ void CustomBootstrap::contextCreated(double contentScaleFactor)
             }
         },
         contentScaleFactor, AppLifecycle::instance()->isDesktop(), base);
+}
+
+void CustomBootstrap::firstFrameShown()
+{
+    SoundManager::getInstance();
 }
 
 } // namespace felt

@@ -18,6 +18,9 @@ public:
     double ratio() const { return m_ratio; }
     // Runs once, however often the display's context is created.
     Q_INVOKABLE void contextCreated(double contentScaleFactor);
+    // What the language chooser doesn't need, once its first frame is on screen:
+    // the sound effects (the audio backend takes a while to start).
+    Q_INVOKABLE void firstFrameShown();
     // The lifecycle wiring alone (tests that build the root themselves).
     static void connectLifecycle();
 

@@ -29,43 +29,42 @@ QString LobbyRingGameTableModel::avgPotTextNow() const
 
 void LobbyRingGameTableModel::doPlrsTableText()
 {
-    if (m_texts.made)
-        m_texts.made->plrsTableText = plrsTableTextNow();
+    if (Texts* t = m_texts.made())
+        t->plrsTableText = plrsTableTextNow();
 }
 
 void LobbyRingGameTableModel::doPlayersPerFlopText()
 {
-    if (m_texts.made)
-        m_texts.made->playersPerFlopText = playersPerFlopTextNow();
+    if (Texts* t = m_texts.made())
+        t->playersPerFlopText = playersPerFlopTextNow();
 }
 
 void LobbyRingGameTableModel::doAvgPotText()
 {
-    if (m_texts.made)
-        m_texts.made->avgPotText = avgPotTextNow();
+    if (Texts* t = m_texts.made())
+        t->avgPotText = avgPotTextNow();
 }
 
 const LobbyRingGameTableModel::Texts& LobbyRingGameTableModel::texts() const
 {
-    if (m_texts.made)
-        return *m_texts.made;
-    auto t = std::make_unique<Texts>();
-    const QString none = Loc(QStringLiteral("None"));
-    t->stakesText = Utils::parseChipsLabel(blind1) + QLatin1Char('/') + Utils::parseChipsLabel(blind2);
-    t->maxBuyInText = maxBuyin == 0 ? none : Utils::numberText(maxBuyin);
-    t->plrsTableText = plrsTableTextNow();
-    t->playersPerFlopText = playersPerFlopTextNow();
-    t->buyInText = Utils::parseChipsLabel(minBuyin) + QLatin1Char('-')
-        + (maxBuyin == 0 ? none : Utils::parseChipsLabel(maxBuyin));
-    t->avgPotText = avgPotTextNow();
-    t->gameTypeString = GameConstants::getGameTypeString(gameTypeID);
-    t->currnecyString = GameConstants::getCurrencyIDString(currencyID);
-    const double gold = goldPerHand + hostTaxAmount;
-    t->goldPerHandString = gold > 0 ? Utils::formatChipsFIXED(gold, true) : QString();
-    t->gameStructureString = GameConstants::getGameStructureString_usingGameTypeID(gameTypeID);
-    t->gameStructureSmallerString = GameConstants::getGameStructureSmallerString(gameTypeID);
-    m_texts.made = std::move(t);
-    return *m_texts.made;
+    return m_texts.get([this] {
+        Texts t;
+        const QString none = Loc(QStringLiteral("None"));
+        t.stakesText = Utils::parseChipsLabel(blind1) + QLatin1Char('/') + Utils::parseChipsLabel(blind2);
+        t.maxBuyInText = maxBuyin == 0 ? none : Utils::numberText(maxBuyin);
+        t.plrsTableText = plrsTableTextNow();
+        t.playersPerFlopText = playersPerFlopTextNow();
+        t.buyInText = Utils::parseChipsLabel(minBuyin) + QLatin1Char('-')
+            + (maxBuyin == 0 ? none : Utils::parseChipsLabel(maxBuyin));
+        t.avgPotText = avgPotTextNow();
+        t.gameTypeString = GameConstants::getGameTypeString(gameTypeID);
+        t.currnecyString = GameConstants::getCurrencyIDString(currencyID);
+        const double gold = goldPerHand + hostTaxAmount;
+        t.goldPerHandString = gold > 0 ? Utils::formatChipsFIXED(gold, true) : QString();
+        t.gameStructureString = GameConstants::getGameStructureString_usingGameTypeID(gameTypeID);
+        t.gameStructureSmallerString = GameConstants::getGameStructureSmallerString(gameTypeID);
+        return t;
+    });
 }
 
 void LobbyRingGameTableModel::readCommon(WireReader& r, qint32& fourth)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "models/LazyTexts.h"
+
 #include <QString>
 
 #include <memory>
@@ -51,7 +53,7 @@ struct LobbyRingGameTableModel {
     const QString& goldPerHandString() const { return texts().goldPerHandString; }
     const QString& gameStructureString() const { return texts().gameStructureString; }
     const QString& gameStructureSmallerString() const { return texts().gameStructureSmallerString; }
-    bool hasTexts() const { return bool(m_texts.made); }
+    bool hasTexts() const { return m_texts.made() != nullptr; }
 
     // Seats a table may have; a row outside this range can't be opened and is refused.
     static constexpr qint32 MIN_TABLE_PLAYERS = 2;
@@ -66,7 +68,7 @@ struct LobbyRingGameTableModel {
     void doPlayersPerFlopText();
     void doAvgPotText();
     // Every text again, in the current language, when next asked for.
-    void updateText() { m_texts.made.reset(); }
+    void updateText() { m_texts.reset(); }
 
     // The least bytes one ring row takes (an empty name and address).
     static constexpr qsizetype MIN_BYTES = 5 * 4 + 4 + 4 + 6 * 8 + 3 * 4 + 4 + 2 * 4 + 8 + 4 + 3 * 8 + 4;
@@ -91,18 +93,6 @@ protected:
         QString gameStructureString;
         QString gameStructureSmallerString;
     };
-    // Held out of line, so a row nobody looks at carries one pointer. A copied row
-    // makes its own texts.
-    struct TextsSlot {
-        std::unique_ptr<Texts> made;
-        TextsSlot() = default;
-        TextsSlot(const TextsSlot&) {}
-        TextsSlot& operator=(const TextsSlot&)
-        {
-            made.reset();
-            return *this;
-        }
-    };
     const Texts& texts() const;
     QString plrsTableTextNow() const;
     QString playersPerFlopTextNow() const;
@@ -112,7 +102,7 @@ protected:
     void readCommon(WireReader& r, qint32& fourth);
 
 private:
-    mutable TextsSlot m_texts;
+    LazyTexts<Texts> m_texts;
 };
 
 // One fast-fold pool: a ring row whose fourth field is the pool's id. Pools have no

@@ -9,52 +9,26 @@
 
 namespace felt {
 
-void LobbyTourneyGridRowModel::doEnrolledText()
+const LobbyTourneyGridRowModel::Texts& LobbyTourneyGridRowModel::texts() const
 {
-    enrolledText = QString::number(enrolled) + QLatin1Char('/') + QString::number(maxEntrants);
-}
-
-void LobbyTourneyGridRowModel::doGameTypeText()
-{
-    gameTypeString = GameConstants::getGameTypeString(gameTypeID);
-}
-
-void LobbyTourneyGridRowModel::doTournamentStateText()
-{
-    tournamentStateString = GameConstants::getTournamentStateString(gameTypeID, enrolled, maxEntrants, tournamentState);
-}
-
-void LobbyTourneyGridRowModel::doEntranceTypesString()
-{
-    QStringList labels;
-    for (const auto& option : entranceTypesAllowed)
-        if (option)
-            labels.append(option->getLobbyGridLabel());
-    entranceTypesString = labels.join(QStringLiteral(", "));
-}
-
-void LobbyTourneyGridRowModel::doGameStructureString()
-{
-    gameStructureString = GameConstants::getGameStructureString_usingGameTypeID(gameTypeID);
-    gameStructureSmallerString = GameConstants::getGameStructureSmallerString(gameTypeID);
-}
-
-void LobbyTourneyGridRowModel::doMTTEnrolledEntriesText()
-{
-    mttEnrolledEntriesString = enrolled == entries
-        ? LocArg(QStringLiteral("mttEnrolledEntriesString"), {QString::number(enrolled)})
-        : LocArg(QStringLiteral("mttEnrolledEntriesString_withEntries"),
-              {QString::number(enrolled), QString::number(entries)});
-}
-
-void LobbyTourneyGridRowModel::updateText()
-{
-    doEnrolledText();
-    doGameTypeText();
-    doTournamentStateText();
-    doEntranceTypesString();
-    doGameStructureString();
-    doMTTEnrolledEntriesText();
+    return m_texts.get([this] {
+        Texts t;
+        t.enrolledText = QString::number(enrolled) + QLatin1Char('/') + QString::number(maxEntrants);
+        t.gameTypeString = GameConstants::getGameTypeString(gameTypeID);
+        t.tournamentStateString = GameConstants::getTournamentStateString(gameTypeID, enrolled, maxEntrants, tournamentState);
+        QStringList labels;
+        for (const auto& option : entranceTypesAllowed)
+            if (option)
+                labels.append(option->getLobbyGridLabel());
+        t.entranceTypesString = labels.join(QStringLiteral(", "));
+        t.gameStructureString = GameConstants::getGameStructureString_usingGameTypeID(gameTypeID);
+        t.gameStructureSmallerString = GameConstants::getGameStructureSmallerString(gameTypeID);
+        t.mttEnrolledEntriesString = enrolled == entries
+            ? LocArg(QStringLiteral("mttEnrolledEntriesString"), {QString::number(enrolled)})
+            : LocArg(QStringLiteral("mttEnrolledEntriesString_withEntries"),
+                  {QString::number(enrolled), QString::number(entries)});
+        return t;
+    });
 }
 
 std::shared_ptr<LobbyTourneyGridRowModel> LobbyTourneyGridRowModel::parse(const QString& IP_Port, WireReader& r)
@@ -82,7 +56,6 @@ std::shared_ptr<LobbyTourneyGridRowModel> LobbyTourneyGridRowModel::parse(const 
     m->labelColor = quint32(r.readInt());
     m->gold = r.readMoney();
     m->isRanked = r.readBool();
-    m->updateText();
     return m;
 }
 

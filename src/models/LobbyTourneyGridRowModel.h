@@ -1,5 +1,7 @@
 #pragma once
 
+#include "models/LazyTexts.h"
+
 #include <QList>
 #include <QString>
 
@@ -31,27 +33,36 @@ struct LobbyTourneyGridRowModel {
     double gold = 0;
     bool isRanked = false;
 
-    QString enrolledText;
-    QString gameTypeString;
-    QString tournamentStateString;
-    QString entranceTypesString;
-    QString gameStructureString;
-    QString gameStructureSmallerString;
-    QString mttEnrolledEntriesString;
-
-    void doEnrolledText();
-    void doGameTypeText();
-    void doTournamentStateText();
-    void doEntranceTypesString();
-    void doGameStructureString();
-    void doMTTEnrolledEntriesText();
-    // All texts again, in the current language.
-    void updateText();
+    // The display texts, made when first asked for (a view asks only for the rows it
+    // shows) and made again after a change of their values or of the language.
+    const QString& enrolledText() const { return texts().enrolledText; }
+    const QString& gameTypeString() const { return texts().gameTypeString; }
+    const QString& tournamentStateString() const { return texts().tournamentStateString; }
+    const QString& entranceTypesString() const { return texts().entranceTypesString; }
+    const QString& gameStructureString() const { return texts().gameStructureString; }
+    const QString& gameStructureSmallerString() const { return texts().gameStructureSmallerString; }
+    const QString& mttEnrolledEntriesString() const { return texts().mttEnrolledEntriesString; }
+    bool hasTexts() const { return m_texts.made() != nullptr; }
+    // All texts again, in the current language, when next asked for.
+    void updateText() { m_texts.reset(); }
 
     // The least bytes one row takes (empty name, no options, no icons).
     static constexpr qsizetype MIN_BYTES = 6 * 4 + 4 + 4 * 4 + 4 + 8 + 4 + 4 + 8 + 4;
     // One row as the lists carry it; the address key is the receiving connection's.
     static std::shared_ptr<LobbyTourneyGridRowModel> parse(const QString& IP_Port, WireReader& r);
+
+private:
+    struct Texts {
+        QString enrolledText;
+        QString gameTypeString;
+        QString tournamentStateString;
+        QString entranceTypesString;
+        QString gameStructureString;
+        QString gameStructureSmallerString;
+        QString mttEnrolledEntriesString;
+    };
+    const Texts& texts() const;
+    LazyTexts<Texts> m_texts;
 };
 
 } // namespace felt

@@ -6,14 +6,18 @@
 
 namespace felt {
 
-void SlotLotto_GameModel::updateText()
+const SlotLotto_GameModel::Texts& SlotLotto_GameModel::texts() const
 {
-    stakesText = minBet == maxBet
-        ? Utils::parseChipsLabel(minBet)
-        : Utils::parseChipsLabel(minBet) + QStringLiteral(" - ") + Utils::parseChipsLabel(maxBet);
-    currnecyString = GameConstants::getCurrencyIDString(currencyID);
-    // Fixed texts: not translated.
-    cardsNumString = is5CardGame ? QStringLiteral("5-Card Game") : QStringLiteral("3-Card Game");
+    return m_texts.get([this] {
+        Texts t;
+        t.stakesText = minBet == maxBet
+            ? Utils::parseChipsLabel(minBet)
+            : Utils::parseChipsLabel(minBet) + QStringLiteral(" - ") + Utils::parseChipsLabel(maxBet);
+        t.currnecyString = GameConstants::getCurrencyIDString(currencyID);
+        // Fixed texts: not translated.
+        t.cardsNumString = is5CardGame ? QStringLiteral("5-Card Game") : QStringLiteral("3-Card Game");
+        return t;
+    });
 }
 
 std::shared_ptr<SlotLotto_GameModel> SlotLotto_GameModel::parse(WireReader& r)
@@ -31,7 +35,6 @@ std::shared_ptr<SlotLotto_GameModel> SlotLotto_GameModel::parse(WireReader& r)
     m->minBet = r.readMoney();
     m->maxBet = r.readMoney();
     m->slotLottoPrizeTier = r.readString();
-    m->updateText();
     return m;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "constants/GameConstants.h"
+#include "models/LazyTexts.h"
 
 #include <QString>
 
@@ -25,19 +26,30 @@ struct SlotLotto_GameModel {
     double maxBet = 0;
     QString slotLottoPrizeTier; // "TIER1", "TIER2" or "TIER3"
 
-    QString stakesText;
-    QString currnecyString;
-    QString cardsNumString;
+    // The display texts, made when first asked for and again after a language change.
+    const QString& stakesText() const { return texts().stakesText; }
+    const QString& currnecyString() const { return texts().currnecyString; }
+    const QString& cardsNumString() const { return texts().cardsNumString; }
+    bool hasTexts() const { return m_texts.made() != nullptr; }
 
     // The table identity of every lottery game: read-only.
     static constexpr qint32 gameTypeID = GameConstants::SLOT_LOTTO;
     static constexpr qint32 gameTourneyID = -1;
 
-    // Computes the display texts again, in the current language.
-    void updateText();
+    // The display texts again, in the current language, when next asked for.
+    void updateText() { m_texts.reset(); }
 
     static constexpr qsizetype MIN_BYTES = 3 * 4 + 4 + 8 + 4 * 4 + 2 * 8 + 4;
     static std::shared_ptr<SlotLotto_GameModel> parse(WireReader& r);
+
+private:
+    struct Texts {
+        QString stakesText;
+        QString currnecyString;
+        QString cardsNumString;
+    };
+    const Texts& texts() const;
+    LazyTexts<Texts> m_texts;
 };
 
 } // namespace felt

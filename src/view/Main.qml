@@ -74,6 +74,7 @@ Window {
     }
     function collectOnce() {
         window.frameSwapped.disconnect(collectOnce)
+        bootstrap.firstFrameShown()
         gc()
     }
 

@@ -107,7 +107,8 @@ void VeskBrisel::initialize()
         return;
     m_initialized = true;
     s_root = this;
-    SoundManager::getInstance();
+    // The sound effects are made when first played, or after the chooser's first
+    // frame (the bootstrap asks then), not before it.
     ConnectionEventDispatcher::addListener(this);
     LobbyEventDispatcher::addListener(this);
     m_tableListener = LobbyEventDispatcher::addGameSpecificListener(this, -1, -1, -1);

@@ -1,3 +1,4 @@
+#include "constants/GameConstants.h"
 #include "controllers/LobbyFactory.h"
 #include "models/JoinedTournaments.h"
 #include "util/LocData.h"
@@ -161,6 +162,52 @@ TEST_F(LobbyFactoryTest, RowTextsFollowALanguageChange)
     ASSERT_EQ(changed.count(), 1);
     EXPECT_EQ(pub->ring.index(0).data(role).toString(), "20-Aucune");
     EXPECT_EQ(pub->ring.index(0).data(pub->ring.roleNames().key("maxBuyInText")).toString(), "Aucune");
+    LocData::reset();
+}
+
+// Tournament and lottery rows too: a decoded or added row holds no texts until a
+// view asks, and a language change brings every shown text in the new language.
+TEST_F(LobbyFactoryTest, TournamentAndLotteryTextsFollowALanguageChange)
+{
+    const auto language = [](const char* players, const char* gold) {
+        const LangObject lang{QStringLiteral("Test"),
+            LangDictionary{{QStringLiteral("mttEnrolledEntriesString"), QString::fromUtf8(players)},
+                {QStringLiteral("CURRENCY_GOLD"), QString::fromUtf8(gold)}}};
+        LocData::setLanguage(lang, lang);
+    };
+    language("*x1* players", "Gold");
+    const auto pub = LobbyFactory::createNewLobby(1, -1);
+    auto mtt = tourney(7, "A:1");
+    mtt->enrolled = 3;
+    mtt->entries = 3;
+    mtt->maxEntrants = 50;
+    pub->mtt.add(mtt);
+    auto game = lotto(9);
+    game->currencyID = GameConstants::GOLD;
+    pub->slotLotto.add(game);
+    EXPECT_FALSE(mtt->hasTexts());
+    EXPECT_FALSE(game->hasTexts());
+
+    const int entriesRole = pub->mtt.roleNames().key("mttEnrolledEntriesString");
+    const int enrolledRole = pub->mtt.roleNames().key("enrolledText");
+    const int currencyRole = pub->slotLotto.roleNames().key("currnecyString");
+    EXPECT_EQ(pub->mtt.index(0).data(entriesRole).toString(), "3 players");
+    EXPECT_EQ(pub->slotLotto.index(0).data(currencyRole).toString(), "Gold");
+    EXPECT_TRUE(mtt->hasTexts());
+    EXPECT_TRUE(game->hasTexts());
+
+    QSignalSpy mttChanged(&pub->mtt, &QAbstractItemModel::dataChanged);
+    QSignalSpy lottoChanged(&pub->slotLotto, &QAbstractItemModel::dataChanged);
+    language("*x1* joueurs", "Or");
+    EXPECT_EQ(mttChanged.count(), 1);
+    EXPECT_EQ(lottoChanged.count(), 1);
+    EXPECT_EQ(pub->mtt.index(0).data(entriesRole).toString(), "3 joueurs");
+    EXPECT_EQ(pub->slotLotto.index(0).data(currencyRole).toString(), "Or");
+
+    // An enrolment push brings the texts made from the counts with it.
+    pub->mtt.setEnrolled(7, 4, 4);
+    EXPECT_EQ(pub->mtt.index(0).data(entriesRole).toString(), "4 joueurs");
+    EXPECT_EQ(pub->mtt.index(0).data(enrolledRole).toString(), "4/50");
     LocData::reset();
 }
 

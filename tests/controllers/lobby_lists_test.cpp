@@ -536,12 +536,12 @@ TEST(LobbyTournamentLists, StateAndEnrolmentPushesKeepPlaces)
     Signals s(sng);
     const auto row = sng.setEnrolled(3, 10, 12);
     ASSERT_TRUE(row);
-    EXPECT_EQ(row->enrolledText, "10/10");
+    EXPECT_EQ(row->enrolledText(), "10/10");
     EXPECT_EQ(row->entries, 12);
     EXPECT_EQ(keys<SitnGoKind>(sng), (QList<qint32>{2, 1, 3}));
     sng.setTournamentState(3, GameConstants::RUNNING);
     EXPECT_EQ(row->tournamentState, GameConstants::RUNNING);
-    EXPECT_EQ(row->tournamentStateString, GameConstants::getTournamentStateString3(GameConstants::RUNNING));
+    EXPECT_EQ(row->tournamentStateString(), GameConstants::getTournamentStateString3(GameConstants::RUNNING));
     EXPECT_EQ(s.changed.count(), 2);
     EXPECT_EQ(s.moved.count() + s.layout.count(), 0);
     EXPECT_EQ(sng.setEnrolled(99, 1, 1), nullptr);

@@ -191,9 +191,9 @@ TEST(LobbyTourneyRow, ReadsTheRowAndTakesTheReceivingAddress)
     EXPECT_EQ(m->labelColor, 0xFF336699u);
     EXPECT_DOUBLE_EQ(m->gold, 2.5);
     EXPECT_TRUE(m->isRanked);
-    EXPECT_EQ(m->enrolledText, "3/500");
-    EXPECT_EQ(m->tournamentStateString, GameConstants::getTournamentStateString3(GameConstants::REGISTERING));
-    EXPECT_EQ(m->entranceTypesString, labelOf(buyIn(1)) + ", " + labelOf(freeroll(2, 50)));
+    EXPECT_EQ(m->enrolledText(), "3/500");
+    EXPECT_EQ(m->tournamentStateString(), GameConstants::getTournamentStateString3(GameConstants::REGISTERING));
+    EXPECT_EQ(m->entranceTypesString(), labelOf(buyIn(1)) + ", " + labelOf(freeroll(2, 50)));
 }
 
 TEST(LobbyTourneyRow, EntranceOptions)
@@ -208,7 +208,7 @@ TEST(LobbyTourneyRow, EntranceOptions)
         WireReader r(tourneyRow(c.options));
         const auto m = LobbyTourneyGridRowModel::parse({}, r);
         EXPECT_EQ(m->entranceTypesAllowed.size(), c.kept);
-        EXPECT_EQ(m->entranceTypesString, c.kept ? labelOf(freeroll(1, 0)) : QString());
+        EXPECT_EQ(m->entranceTypesString(), c.kept ? labelOf(freeroll(1, 0)) : QString());
         EXPECT_TRUE(r.atEnd());
     }
     // An option of a kind without a known body can't be skipped: the row is unreadable.
@@ -221,9 +221,9 @@ TEST(LobbyTourneyRow, EnrolledAndEntriesText)
     const felt::test::TestTexts texts({{QStringLiteral("mttEnrolledEntriesString"), QStringLiteral("*x1* players")},
         {QStringLiteral("mttEnrolledEntriesString_withEntries"), QStringLiteral("*x1* players, *x2* entries")}});
     WireReader same(tourneyRow({}, 3, 3));
-    EXPECT_EQ(LobbyTourneyGridRowModel::parse({}, same)->mttEnrolledEntriesString, "3 players");
+    EXPECT_EQ(LobbyTourneyGridRowModel::parse({}, same)->mttEnrolledEntriesString(), "3 players");
     WireReader more(tourneyRow({}, 3, 5));
-    EXPECT_EQ(LobbyTourneyGridRowModel::parse({}, more)->mttEnrolledEntriesString, "3 players, 5 entries");
+    EXPECT_EQ(LobbyTourneyGridRowModel::parse({}, more)->mttEnrolledEntriesString(), "3 players, 5 entries");
 }
 
 TEST(LobbyTourneyRow, BrokenRowsAreDecodeErrors)

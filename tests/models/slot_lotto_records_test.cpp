@@ -229,9 +229,9 @@ TEST(SlotLottoRecords, GameRowFieldsAndTexts)
         EXPECT_DOUBLE_EQ(g->minBet, c.minH / 100);
         EXPECT_DOUBLE_EQ(g->maxBet, c.maxH / 100);
         EXPECT_EQ(g->slotLottoPrizeTier, QStringLiteral("TIER2"));
-        EXPECT_EQ(g->stakesText, QString::fromLatin1(c.stakes));
-        EXPECT_EQ(g->currnecyString, QStringLiteral("Gold"));
-        EXPECT_EQ(g->cardsNumString, QString::fromLatin1(c.cards));
+        EXPECT_EQ(g->stakesText(), QString::fromLatin1(c.stakes));
+        EXPECT_EQ(g->currnecyString(), QStringLiteral("Gold"));
+        EXPECT_EQ(g->cardsNumString(), QString::fromLatin1(c.cards));
         EXPECT_EQ(g->gameTypeID, GameConstants::SLOT_LOTTO);
         EXPECT_EQ(g->gameTourneyID, -1);
     }
@@ -244,11 +244,13 @@ TEST(SlotLottoRecords, GameRowTextsFollowTheLanguageOnlyWhenUpdated)
         test::TestTexts english({ { "CURRENCY_GOLD", "Gold" } });
         WireReader r(gameBytes());
         g = SlotLotto_GameModel::parse(r);
+        EXPECT_FALSE(g->hasTexts()); // made when first asked for
+        EXPECT_EQ(g->currnecyString(), QStringLiteral("Gold"));
     }
     test::TestTexts other({ { "CURRENCY_GOLD", "Or" } });
-    EXPECT_EQ(g->currnecyString, QStringLiteral("Gold")); // kept from when it was built
+    EXPECT_EQ(g->currnecyString(), QStringLiteral("Gold")); // kept from when it was shown
     g->updateText();
-    EXPECT_EQ(g->currnecyString, QStringLiteral("Or"));
+    EXPECT_EQ(g->currnecyString(), QStringLiteral("Or"));
 }
 
 TEST(SlotLottoRecords, PayoutRowTexts)

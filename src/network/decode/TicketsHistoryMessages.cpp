@@ -90,17 +90,7 @@ void tourneyTableInfoDialog(Worker&, WireReader& in)
     r->nextBreakTimeUntil = in.readDouble();
     r->breakState = in.readInt();
     r->breakingForAmountOfTimeMS = in.readDouble();
-    r->levelState = in.readInt();
-    r->level = in.readInt();
-    r->ante = in.readDouble();
-    r->smallBlind = in.readDouble();
-    r->bigBlind = in.readDouble();
-    r->isNextLevel = in.readBool();
-    r->nextLevel = in.readInt();
-    r->nextAnte = in.readDouble();
-    r->nextSmallBlind = in.readDouble();
-    r->nextBigBlind = in.readDouble();
-    r->nextLevelTimeUntil = in.readDouble();
+    readLevels(in, *r);
     r->hisEntries = in.readList(TABLE_INFO_ENTRY_MIN, [](WireReader& in) {
         const qint32 entryID = in.readInt();
         const qint32 tableID = in.readInt();

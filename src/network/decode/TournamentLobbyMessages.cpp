@@ -83,6 +83,49 @@ struct PushHeader {
 
 // ----- Views -----
 
+// The format and prize schedules of a view before the start: minimum players to
+// the schedules.
+void readFormat(WireReader& in, T_Lobby_ViewTermsResponse& r)
+{
+    r.minPlayers = in.readInt();
+    r.maxPlayers = in.readInt();
+    r.maxPlayersPerTable = in.readInt();
+    r.startingChips = in.readDouble();
+    r.startCondition = StartConditionTypeModel::parse(in);
+    r.endCondition = EndConditionTypeModel::parse(in);
+    r.isWillPrizeScheduleChange = in.readBool();
+    r.currentPrizeScheduleID = in.readInt();
+    r.isPrizeScheduleSet = in.readBool();
+    r.prizesSchedules = readPrizeSchedules(in);
+}
+
+// The prize pool and terms of entry of a view before the start: guaranteed pool to gold.
+void readTerms(WireReader& in, T_Lobby_ViewTermsResponse& r)
+{
+    r.guaranteedPrizePool = in.readMoney();
+    r.prizePool = in.readMoney();
+    r.isAwardsPrizePool = in.readBool();
+    r.bountyKnockoutTypeModel = BountyKnockoutTypeModel::parse(in);
+    r.prizePoolCurrencyTypeID = in.readInt();
+    r.entranceTypesAllowed = readEntranceTypes(in);
+    r.isUnregistrationAllowed = in.readBool();
+    r.unregistrationMinutesBeforeTourneyStarts = in.readDouble();
+    in.readInt(); // number of constraints, unused here
+    r.reentryTypeModel = ReentryTypeModel::parse(in);
+    r.numEntriesAllowed = in.readInt();
+    r.rebuyAddonPolicyID = in.readInt();
+    r.numRebuysAllowed = in.readInt();
+    r.lessThanXChipsToRebuy = in.readDouble();
+    r.rebuysEndAfterLevel = in.readInt();
+    r.rebuyTourneyChips = in.readDouble();
+    r.numAddonsAllowed = in.readInt();
+    r.addOnPeriodMinutes = in.readInt();
+    r.addOnTourneyChips = in.readDouble();
+    r.numRebuyAddonTypesAllowed = in.readInt();
+    r.rebuyAddonTypesAllowedList = readRebuyAddonTypes(in, r.numRebuyAddonTypesAllowed);
+    r.gold = in.readMoney();
+}
+
 void viewAnnounced(Worker&, WireReader& in)
 {
     const Header h(in);
@@ -93,38 +136,8 @@ void viewAnnounced(Worker&, WireReader& in)
     r->registationOpensDateTime = in.readDouble();
     r->startDateTime = in.readDouble();
     r->seatsAvailableTimeBeforeTourneyStarts = in.readDouble();
-    r->minPlayers = in.readInt();
-    r->maxPlayers = in.readInt();
-    r->maxPlayersPerTable = in.readInt();
-    r->startingChips = in.readDouble();
-    r->startCondition = StartConditionTypeModel::parse(in);
-    r->endCondition = EndConditionTypeModel::parse(in);
-    r->isWillPrizeScheduleChange = in.readBool();
-    r->currentPrizeScheduleID = in.readInt();
-    r->isPrizeScheduleSet = in.readBool();
-    r->prizesSchedules = readPrizeSchedules(in);
-    r->guaranteedPrizePool = in.readMoney();
-    r->prizePool = in.readMoney();
-    r->isAwardsPrizePool = in.readBool();
-    r->bountyKnockoutTypeModel = BountyKnockoutTypeModel::parse(in);
-    r->prizePoolCurrencyTypeID = in.readInt();
-    r->entranceTypesAllowed = readEntranceTypes(in);
-    r->isUnregistrationAllowed = in.readBool();
-    r->unregistrationMinutesBeforeTourneyStarts = in.readDouble();
-    in.readInt(); // number of constraints, unused here
-    r->reentryTypeModel = ReentryTypeModel::parse(in);
-    r->numEntriesAllowed = in.readInt();
-    r->rebuyAddonPolicyID = in.readInt();
-    r->numRebuysAllowed = in.readInt();
-    r->lessThanXChipsToRebuy = in.readDouble();
-    r->rebuysEndAfterLevel = in.readInt();
-    r->rebuyTourneyChips = in.readDouble();
-    r->numAddonsAllowed = in.readInt();
-    r->addOnPeriodMinutes = in.readInt();
-    r->addOnTourneyChips = in.readDouble();
-    r->numRebuyAddonTypesAllowed = in.readInt();
-    r->rebuyAddonTypesAllowedList = readRebuyAddonTypes(in, r->numRebuyAddonTypesAllowed);
-    r->gold = in.readMoney();
+    readFormat(in, *r);
+    readTerms(in, *r);
     r->isGPS = in.readBool();
     LobbyEventDispatcher::dispatchGameSpecificEvent_T_LOBBY_VIEW_ANNOUNCED(r);
 }
@@ -139,40 +152,10 @@ void viewRegistering(Worker&, WireReader& in)
     r->entrants = in.readInt();
     r->entries = in.readInt();
     r->placementsPaid = in.readInt();
-    r->minPlayers = in.readInt();
-    r->maxPlayers = in.readInt();
-    r->maxPlayersPerTable = in.readInt();
-    r->startingChips = in.readDouble();
-    r->startCondition = StartConditionTypeModel::parse(in);
-    r->endCondition = EndConditionTypeModel::parse(in);
-    r->isWillPrizeScheduleChange = in.readBool();
-    r->currentPrizeScheduleID = in.readInt();
-    r->isPrizeScheduleSet = in.readBool();
-    r->prizesSchedules = readPrizeSchedules(in);
+    readFormat(in, *r);
     r->players = readPlayerPlacements(in);
     r->numPlayers = qint32(r->players.size());
-    r->guaranteedPrizePool = in.readMoney();
-    r->prizePool = in.readMoney();
-    r->isAwardsPrizePool = in.readBool();
-    r->bountyKnockoutTypeModel = BountyKnockoutTypeModel::parse(in);
-    r->prizePoolCurrencyTypeID = in.readInt();
-    r->entranceTypesAllowed = readEntranceTypes(in);
-    r->isUnregistrationAllowed = in.readBool();
-    r->unregistrationMinutesBeforeTourneyStarts = in.readDouble();
-    in.readInt(); // number of constraints, unused here
-    r->reentryTypeModel = ReentryTypeModel::parse(in);
-    r->numEntriesAllowed = in.readInt();
-    r->rebuyAddonPolicyID = in.readInt();
-    r->numRebuysAllowed = in.readInt();
-    r->lessThanXChipsToRebuy = in.readDouble();
-    r->rebuysEndAfterLevel = in.readInt();
-    r->rebuyTourneyChips = in.readDouble();
-    r->numAddonsAllowed = in.readInt();
-    r->addOnPeriodMinutes = in.readInt();
-    r->addOnTourneyChips = in.readDouble();
-    r->numRebuyAddonTypesAllowed = in.readInt();
-    r->rebuyAddonTypesAllowedList = readRebuyAddonTypes(in, r->numRebuyAddonTypesAllowed);
-    r->gold = in.readMoney();
+    readTerms(in, *r);
     r->isRanked = in.readBool();
     r->isGPS = in.readBool();
     LobbyEventDispatcher::dispatchGameSpecificEvent_T_LOBBY_VIEW_REGISTERING(r);
@@ -195,17 +178,7 @@ void viewRunning(Worker& w, WireReader& in)
     r->remainingTables = in.readInt();
     r->entries = in.readInt();
     r->remainingEntries = in.readInt();
-    r->levelState = in.readInt();
-    r->level = in.readInt();
-    r->ante = in.readDouble();
-    r->smallBlind = in.readDouble();
-    r->bigBlind = in.readDouble();
-    r->isNextLevel = in.readBool();
-    r->nextLevel = in.readInt();
-    r->nextAnte = in.readDouble();
-    r->nextSmallBlind = in.readDouble();
-    r->nextBigBlind = in.readDouble();
-    r->nextLevelTimeUntil = in.readDouble();
+    readLevels(in, *r);
     r->largestStack = in.readDouble();
     r->smallestStack = in.readDouble();
     r->averageStack = in.readDouble();

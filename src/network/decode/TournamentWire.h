@@ -22,6 +22,24 @@
 
 namespace felt::decode {
 
+// The blind level now and the next one, as the running lobby view and the table
+// information reply carry them (level state to the time until the next level).
+template <class Record>
+void readLevels(WireReader& in, Record& r)
+{
+    r.levelState = in.readInt();
+    r.level = in.readInt();
+    r.ante = in.readDouble();
+    r.smallBlind = in.readDouble();
+    r.bigBlind = in.readDouble();
+    r.isNextLevel = in.readBool();
+    r.nextLevel = in.readInt();
+    r.nextAnte = in.readDouble();
+    r.nextSmallBlind = in.readDouble();
+    r.nextBigBlind = in.readDouble();
+    r.nextLevelTimeUntil = in.readDouble();
+}
+
 // Fewest wire bytes of one item of each list below.
 inline constexpr qsizetype PLAYER_PLACEMENT_MIN = 4 + 4 + 4 + 4 + 4 + 8 + 4;
 inline constexpr qsizetype PAID_PLACEMENT_MIN = 4 + 4 + 4 + 4 + 4 + 4;

@@ -45,7 +45,7 @@ QQuickItem* openSNGLongPressDialog(const LobbyTourneyGridRowModel& r, bool isHos
 {
     return open<SNGLongPressDialog>(QStringLiteral("SNGLongPressDialogView"), [&](SNGLongPressDialog& d) {
         d.setup(r.tournamentTypeID, r.tournamentID, r.roomTypeID, r.roomID, r.gameTypeID, r.tournamentState,
-            r.tournamentName, r.IP_Port, r.entranceTypesString, isHost);
+            r.tournamentName, r.IP_Port, r.entranceTypesString(), isHost);
     });
 }
 
@@ -53,7 +53,7 @@ QQuickItem* openMTTLongPressDialog(const LobbyTourneyGridRowModel& r, bool isHos
 {
     return open<MTTLongPressDialog>(QStringLiteral("MTTLongPressDialogView"), [&](MTTLongPressDialog& d) {
         d.setup(r.tournamentTypeID, r.tournamentID, r.roomTypeID, r.roomID, r.gameTypeID, r.tournamentState,
-            r.tournamentName, r.IP_Port, r.entranceTypesString, isHost);
+            r.tournamentName, r.IP_Port, r.entranceTypesString(), isHost);
     });
 }
 

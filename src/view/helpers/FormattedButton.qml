@@ -1,37 +1,64 @@
 import QtQuick
 import Felt
-import QtQuick.Controls.Basic
 
 // The theme's push button: gold on dark, with the client's text style.
 // updateFont(name) is its font notification: the language switch raises it
 // with the theme's new family, so a button given its own font follows too.
-Button {
+// Drawn from plain Qt Quick items: the language chooser shows one on the first
+// frame, and the controls library it would otherwise load costs start-up time.
+Item {
     id: button
+    property string text: ""
     property color color: "#1B1B1B"
     property int size: 14
     property string fontFamily: Theme.fontFamily
     property bool bold: true
     property bool primary: true
-    Accessible.name: text
+    property real leftPadding: 18
+    property real rightPadding: 18
+    property real topPadding: 6
+    property real bottomPadding: 6
+    readonly property bool pressed: area.pressed
+    readonly property bool down: area.pressed
+    readonly property Item contentItem: label
+    signal clicked()
     signal updateFont(string fontName)
     onUpdateFont: (fontName) => { if (fontName !== "") button.fontFamily = fontName }
     Connections {
         target: Theme
         function onFontFamilyChanged() { button.updateFont(Theme.fontFamily) }
     }
+    implicitWidth: label.implicitWidth + leftPadding + rightPadding
     implicitHeight: 40
-    leftPadding: 18; rightPadding: 18
-    contentItem: LabelHelper {
+    activeFocusOnTab: true
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    Accessible.onPressAction: if (button.enabled) button.clicked()
+    Keys.onSpacePressed: if (button.enabled) button.clicked()
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 8
+        color: !button.enabled ? "#3A3C44" : button.primary ? (button.down ? "#D9A600" : Theme.yellow) : "transparent"
+        border.color: button.primary ? "transparent" : Theme.yellow
+        border.width: button.primary ? 0 : 1.5
+    }
+    LabelHelper {
+        id: label
+        x: button.leftPadding
+        y: button.topPadding
+        width: Math.max(0, button.width - button.leftPadding - button.rightPadding)
+        height: Math.max(0, button.height - button.topPadding - button.bottomPadding)
         text: button.text
         size: button.size
         bold: button.bold
         fontFamily: button.fontFamily
         color: button.enabled ? (button.primary ? button.color : Theme.yellow) : "#777777"
+        Accessible.ignored: true
     }
-    background: Rectangle {
-        radius: 8
-        color: !button.enabled ? "#3A3C44" : button.primary ? (button.down ? "#D9A600" : Theme.yellow) : "transparent"
-        border.color: button.primary ? "transparent" : Theme.yellow
-        border.width: button.primary ? 0 : 1.5
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        onClicked: button.clicked()
     }
 }

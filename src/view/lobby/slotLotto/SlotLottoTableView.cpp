@@ -190,7 +190,7 @@ void SlotLottoTableView::lobbyEvent_SLOT_LOTTO_VIEW_TABLE(const SLOT_LOTTO_VIEW_
         return;
     m_model = r.model;
     currency = r.currency;
-    const QString name = m_model->currnecyString;
+    const QString name = m_model->currnecyString();
     if (m_model->minBet == m_model->maxBet)
         m_betMinMaxText = LocArg(QStringLiteral("BetMin/MaxXCurrency"),
                                  { Utils::formatChipsFIXED(m_model->maxBet, true), name });

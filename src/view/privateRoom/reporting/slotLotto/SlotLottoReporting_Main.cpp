@@ -77,8 +77,8 @@ void SlotLottoReporting_Main::lobbyEvent_SLOT_LOTTO_REPORTING(const SLOT_LOTTO_R
         listCollection.append(g);
         rows.append(QVariantMap { { QStringLiteral("gameID"), QString::number(g->tableID) },
                                   { QStringLiteral("tableName"), g->tableName },
-                                  { QStringLiteral("stakesText"), g->stakesText },
-                                  { QStringLiteral("gameTypeText"), g->cardsNumString },
+                                  { QStringLiteral("stakesText"), g->stakesText() },
+                                  { QStringLiteral("gameTypeText"), g->cardsNumString() },
                                   { QStringLiteral("color"), QColor::fromRgb(BriselConstants::currencyGetColor(g->currencyID)) } });
     }
     setRows(rows, rows.isEmpty());
