@@ -27,6 +27,10 @@
 #include "platform/location/ScriptedLocationBackend.h"
 #include "sound/SoundManager.h"
 #include "view/helpers/PopupManager.h"
+#include "view/privateRoom/agents/PRAgentsStatsScreen.h"
+#include "view/privateRoom/chipsAdd/RoomChipsDialog.h"
+#include "view/privateRoom/dialogs/RoomMemberScreens.h"
+#include "view/privateRoom/findPlayer/FindPlayer.h"
 #include "view/helpers/screenManager/ScreenManager.h"
 #include "view/localization/LanguageScreen.h"
 #include "view/table/FastPokerTableView.h"
@@ -181,6 +185,19 @@ protected:
             if (QQuickItem* found = joinIn(child, seat))
                 return found;
         return nullptr;
+    }
+    // Logged in, from the rooms list into the room the dev account hosts.
+    void openHostedRoom(PRLobbyScreen*& lobby)
+    {
+        startAndLogIn();
+        scene.click(find("privateRoomsButton"));
+        ASSERT_TRUE(waitFor([&] { return tag() == "PRsLeaguesScreen"; }));
+        auto* rooms = qobject_cast<PRsLeaguesScreen*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+        ASSERT_TRUE(rooms && waitFor([&] { return rooms->roomsNum() == 3; }));
+        rooms->rowTapped(0);
+        ASSERT_TRUE(waitFor([&] { return tag() == "PRLobbyScreen: 2|1001"; }));
+        lobby = qobject_cast<PRLobbyScreen*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+        ASSERT_TRUE(lobby);
     }
     void startAndLogIn()
     {
@@ -597,15 +614,8 @@ TEST_F(DevServerRoad, HostedLeagueStandingPointsPotAndTournamentPoints)
 
 TEST_F(DevServerRoad, HostSettlesACashoutAndApprovesAJoinRequest)
 {
-    startAndLogIn();
-    scene.click(find("privateRoomsButton"));
-    ASSERT_TRUE(waitFor([&] { return tag() == "PRsLeaguesScreen"; }));
-    auto* rooms = qobject_cast<PRsLeaguesScreen*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
-    ASSERT_TRUE(rooms && waitFor([&] { return rooms->roomsNum() == 3; }));
-    rooms->rowTapped(0);
-    ASSERT_TRUE(waitFor([&] { return tag() == "PRLobbyScreen: 2|1001"; }));
-    auto* lobby = qobject_cast<PRLobbyScreen*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
-    ASSERT_TRUE(lobby);
+    PRLobbyScreen* lobby = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openHostedRoom(lobby));
 
     // Jonas's pending request, approved from its page.
     lobby->runTool(QStringLiteral("cashOutRequestsButton"));
@@ -644,20 +654,65 @@ TEST_F(DevServerRoad, HostSettlesACashoutAndApprovesAJoinRequest)
     scene.save(QStringLiteral("devserver_12_join_request_approved"));
 }
 
+// The hosted room's member finder adds chips to Marta from her page, and the page
+// comes back with the dev server's new figures; the host's member list opens her
+// agent's statistics, which list her.
+TEST_F(DevServerRoad, HostAddsChipsFromTheFinderAndReadsAMembersAgent)
+{
+    PRLobbyScreen* lobby = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openHostedRoom(lobby));
+
+    lobby->runTool(QStringLiteral("findPlayerButton"));
+    auto* finder = qobject_cast<FindPlayer*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+    ASSERT_TRUE(finder);
+    finder->allButton_triggeredHandler();
+    ASSERT_TRUE(waitFor([&] { return finder->currentStateVesk() == "loaded" && finder->count() == 5; }));
+    int marta = -1;
+    for (int i = 0; i < finder->count(); ++i)
+        if (finder->players()[i].toMap().value("nickname").toString() == "Marta")
+            marta = i;
+    ASSERT_GE(marta, 0);
+    finder->rowTapped(marta);
+    EXPECT_EQ(finder->selected().value("amount").toString(), "15,000");
+    finder->addChipsButton_triggeredHandler();
+    settle();
+    auto* add = qobject_cast<PRAddChipsAsHostDialog*>(
+        PopupManager::instance()->topPopUp()->property("logic").value<QObject*>());
+    ASSERT_TRUE(add);
+    add->ok(QStringLiteral("250"), QString());
+    ASSERT_TRUE(waitFor([&] {
+        return finder->currentStateVesk() == "selectedPlayer" && finder->selected().value("amount").toString() == "15,250";
+    }));
+    settle();
+    scene.save(QStringLiteral("devserver_13_finder_chips_added"));
+
+    finder->close();
+    ASSERT_TRUE(waitFor([&] { return tag() == "PRLobbyScreen: 2|1001"; }));
+    lobby->runTool(QStringLiteral("playersButton"));
+    auto* members = qobject_cast<PRViewPlayersAsHost*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+    ASSERT_TRUE(members && waitFor([&] { return members->currentStateVesk() == "loaded" && members->count() == 5; }));
+    int row = -1;
+    for (int i = 0; i < members->count(); ++i)
+        if (members->rows()[i].toMap().value("nickname").toString() == "Marta")
+            row = i;
+    ASSERT_GE(row, 0);
+    settle();
+    scene.save(QStringLiteral("devserver_14_member_rows"));
+    members->agentButton_triggeredHandler(row);
+    auto* stats = qobject_cast<PRAgentsStatsScreen*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+    ASSERT_TRUE(stats);
+    EXPECT_EQ(stats->agentName(), "North Table Crew");
+    ASSERT_TRUE(waitFor([&] { return stats->rowCount() > 0; }));
+    settle();
+    scene.save(QStringLiteral("devserver_15_member_agent_stats"));
+}
+
 // The hosted room's Host tab adds a sit-and-go and a tournament; the dev server
 // takes both creates and the room's lobby lists the new games.
 TEST_F(DevServerRoad, HostAddsSitAndGoAndTournamentThatTheLobbyLists)
 {
-    startAndLogIn();
-    scene.click(find("privateRoomsButton"));
-    ASSERT_TRUE(waitFor([&] { return tag() == "PRsLeaguesScreen"; }));
-    auto* rooms = qobject_cast<PRsLeaguesScreen*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
-    ASSERT_TRUE(rooms);
-    ASSERT_TRUE(waitFor([&] { return rooms->roomsNum() == 3; }));
-    rooms->rowTapped(0);
-    ASSERT_TRUE(waitFor([&] { return tag() == "PRLobbyScreen: 2|1001"; }));
-    auto* lobby = qobject_cast<PRLobbyScreen*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
-    ASSERT_TRUE(lobby);
+    PRLobbyScreen* lobby = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openHostedRoom(lobby));
     ASSERT_TRUE(waitFor([&] { return lobby->sngsNum() == 1; }));
 
     lobby->runTool("host_addSNG");
@@ -702,16 +757,8 @@ TEST_F(DevServerRoad, HostAddsSitAndGoAndTournamentThatTheLobbyLists)
 // all answered by the dev server's made-up history.
 TEST_F(DevServerRoad, HostReportsAndTheEndedRoom)
 {
-    startAndLogIn();
-    scene.click(find("privateRoomsButton"));
-    ASSERT_TRUE(waitFor([&] { return tag() == "PRsLeaguesScreen"; }));
-    auto* rooms = qobject_cast<PRsLeaguesScreen*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
-    ASSERT_TRUE(rooms);
-    ASSERT_TRUE(waitFor([&] { return rooms->roomsNum() == 3; }));
-    rooms->rowTapped(0);
-    ASSERT_TRUE(waitFor([&] { return tag() == "PRLobbyScreen: 2|1001"; }));
-    auto* lobby = qobject_cast<PRLobbyScreen*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
-    ASSERT_TRUE(lobby);
+    PRLobbyScreen* lobby = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openHostedRoom(lobby));
     lobby->runTool(QStringLiteral("host_reportsButton"));
     ASSERT_TRUE(waitFor([&] { return tag() == "PRReporting roomTypeID: 2 roomID: 1001"; }));
     auto* hub = qobject_cast<PRReporting*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
@@ -801,15 +848,9 @@ TEST_F(DevServerRoad, HostReportsAndTheEndedRoom)
 // table join the room's lobby, and the host sits down at the table.
 TEST_F(DevServerRoad, HostAddsALotteryAndARingGameAndSitsAtTheTable)
 {
-    startAndLogIn();
-    scene.click(find("privateRoomsButton"));
-    ASSERT_TRUE(waitFor([&] { return tag() == "PRsLeaguesScreen"; }));
-    auto* rooms = qobject_cast<PRsLeaguesScreen*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
-    ASSERT_TRUE(rooms && waitFor([&] { return rooms->roomsNum() == 3; }));
-    rooms->rowTapped(0);
-    ASSERT_TRUE(waitFor([&] { return tag() == "PRLobbyScreen: 2|1001"; }));
-    auto* lobby = qobject_cast<PRLobbyScreen*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
-    ASSERT_TRUE(lobby && waitFor([&] { return lobby->tablesNum() == 1; }));
+    PRLobbyScreen* lobby = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openHostedRoom(lobby));
+    ASSERT_TRUE(waitFor([&] { return lobby->tablesNum() == 1; }));
 
     lobby->runTool(QStringLiteral("host_addRingGame"));
     ASSERT_TRUE(waitFor([&] { return tag() == "PRAddRingGame 2 1001"; }));
