@@ -14,6 +14,8 @@
 #include <QQuickWindow>
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 namespace felt::bench {
 
@@ -31,12 +33,23 @@ struct UiWindow {
     QQuickWindow* window = nullptr;
 };
 
+// Fixtures go before the application does: a window outliving it warns or crashes at exit.
+inline std::vector<std::function<void()>>& fixtureTeardowns()
+{
+    static std::vector<std::function<void()>> teardowns;
+    return teardowns;
+}
+
 // The fixture of an executable, made when a benchmark first asks for it.
 template <class F>
 F& fixture()
 {
-    static F f;
-    return f;
+    static F* f = [] {
+        auto* made = new F;
+        fixtureTeardowns().push_back([made] { delete made; });
+        return made;
+    }();
+    return *f;
 }
 
 // The time each measured frame costs and the share of one core at 60 frames a second.
@@ -68,6 +81,12 @@ inline int runUiBenchmarks(int argc, char** argv, bool softwareDrawing)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    auto& teardowns = fixtureTeardowns();
+    while (!teardowns.empty()) {
+        const auto last = std::move(teardowns.back());
+        teardowns.pop_back();
+        last();
+    }
     return 0;
 }
 

@@ -28,6 +28,7 @@ RoomRights RoomRights::of(int roleID, int roomTypeID)
     r.canToggleSubHost = host;
     r.canAssignAgents = host;
     r.canDeleteChips = host;
+    r.canAddChips = staff;
     r.useHostAddChipsPopup = host;
     r.leaderboardAsHost = staff;
     r.showLeagueStandings = league;
@@ -38,6 +39,7 @@ RoomRights RoomRights::of(int roleID, int roomTypeID)
     r.canViewLotteryReports = staff && PHPConstants::SLOT_LOTTO_VISIBLE;
     r.showAgents = staff;
     r.canAddDeleteAgents = host;
+    r.canViewAgentStats = staff;
     r.canFindMembers = staff;
     r.canSettleCashouts = staff;
     r.canPayForPlayers = host;

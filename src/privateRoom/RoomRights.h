@@ -31,6 +31,8 @@ struct RoomRights {
     bool canToggleSubHost = false;
     bool canAssignAgents = false;
     bool canDeleteChips = false;
+    // Adding chips is every staff member's; the viewer's role picks the popup.
+    bool canAddChips = false;
     // The one-step add-chips popup is the host's; everyone else gets the confirming one.
     bool useHostAddChipsPopup = false;
     bool leaderboardAsHost = false;
@@ -47,6 +49,8 @@ struct RoomRights {
     // The agents tool of the Host tab; adding and deleting agents are the host's.
     bool showAgents = false;
     bool canAddDeleteAgents = false;
+    // A member's agent statistics, from the host's member list.
+    bool canViewAgentStats = false;
 
     // The cashier's and the member finder's tools.
     bool canFindMembers = false;

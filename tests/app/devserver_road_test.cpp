@@ -27,6 +27,10 @@
 #include "platform/location/ScriptedLocationBackend.h"
 #include "sound/SoundManager.h"
 #include "view/helpers/PopupManager.h"
+#include "view/privateRoom/agents/PRAgentsStatsScreen.h"
+#include "view/privateRoom/chipsAdd/RoomChipsDialog.h"
+#include "view/privateRoom/dialogs/RoomMemberScreens.h"
+#include "view/privateRoom/findPlayer/FindPlayer.h"
 #include "view/helpers/screenManager/ScreenManager.h"
 #include "view/localization/LanguageScreen.h"
 #include "view/table/FastPokerTableView.h"
@@ -557,6 +561,59 @@ TEST_F(DevServerRoad, HostSettlesACashoutAndApprovesAJoinRequest)
     EXPECT_EQ(requests->requests()[0].toMap().value("nickname").toString(), "Omar");
     EXPECT_TRUE(requests->responseMessage().isEmpty());
     scene.save(QStringLiteral("devserver_12_join_request_approved"));
+}
+
+// The hosted room's member finder adds chips to Marta from her page, and the page
+// comes back with the dev server's new figures; the host's member list opens her
+// agent's statistics, which list her.
+TEST_F(DevServerRoad, HostAddsChipsFromTheFinderAndReadsAMembersAgent)
+{
+    PRLobbyScreen* lobby = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openHostedRoom(lobby));
+
+    lobby->runTool(QStringLiteral("findPlayerButton"));
+    auto* finder = current<FindPlayer>();
+    ASSERT_TRUE(finder);
+    finder->allButton_triggeredHandler();
+    ASSERT_TRUE(waitFor([&] { return finder->currentStateVesk() == "loaded" && finder->count() == 5; }));
+    int marta = -1;
+    for (int i = 0; i < finder->count(); ++i)
+        if (finder->players()[i].toMap().value("nickname").toString() == "Marta")
+            marta = i;
+    ASSERT_GE(marta, 0);
+    finder->rowTapped(marta);
+    EXPECT_EQ(finder->selected().value("amount").toString(), "15,000");
+    finder->addChipsButton_triggeredHandler();
+    settle();
+    auto* add = qobject_cast<PRAddChipsAsHostDialog*>(
+        PopupManager::instance()->topPopUp()->property("logic").value<QObject*>());
+    ASSERT_TRUE(add);
+    add->ok(QStringLiteral("250"), QString());
+    ASSERT_TRUE(waitFor([&] {
+        return finder->currentStateVesk() == "selectedPlayer" && finder->selected().value("amount").toString() == "15,250";
+    }));
+    settle();
+    scene.save(QStringLiteral("devserver_13_finder_chips_added"));
+
+    finder->close();
+    ASSERT_TRUE(waitFor([&] { return tag() == "PRLobbyScreen: 2|1001"; }));
+    lobby->runTool(QStringLiteral("playersButton"));
+    auto* members = current<PRViewPlayersAsHost>();
+    ASSERT_TRUE(members && waitFor([&] { return members->currentStateVesk() == "loaded" && members->count() == 5; }));
+    int row = -1;
+    for (int i = 0; i < members->count(); ++i)
+        if (members->rows()[i].toMap().value("nickname").toString() == "Marta")
+            row = i;
+    ASSERT_GE(row, 0);
+    settle();
+    scene.save(QStringLiteral("devserver_14_member_rows"));
+    members->agentButton_triggeredHandler(row);
+    auto* stats = current<PRAgentsStatsScreen>();
+    ASSERT_TRUE(stats);
+    EXPECT_EQ(stats->agentName(), "North Table Crew");
+    ASSERT_TRUE(waitFor([&] { return stats->rowCount() > 0; }));
+    settle();
+    scene.save(QStringLiteral("devserver_15_member_agent_stats"));
 }
 
 // The hosted room's Host tab adds a sit-and-go and a tournament; the dev server

@@ -109,3 +109,47 @@ TEST(DevRoomsSearch, AnAskToJoinBecomesAnOpenRequestUntilWithdrawn)
 }
 
 } // namespace
+
+// The dev rooms show one set of members: an assignment reaches the host's member
+// list, a reset takes the member out of the agent's statistics, and the finder
+// shows the chips the member list moved.
+TEST(DevRoomsAgents, AssignmentsAndResetsReachTheMemberListsAndTheStatistics)
+{
+    Capture c;
+    constexpr qint32 JONAS = 2002;
+    const auto jonas = [&] {
+        c.request(PayloadBuilder(Move::c_privateRoom_viewPlayersAsHostWithAgent).i32(1001).i32(2).i32(HOME));
+        WireReader in = c.last();
+        const auto list = PrivateRoom_ViewPlayerAsHostWithAgent_Response::parse(in);
+        for (const auto& m : list->list)
+            if (m->playerID == JONAS)
+                return m;
+        return std::shared_ptr<PrivateRoomViewPlayerAsHostWithAgentModel>();
+    };
+    const auto statsOf = [&](qint32 agentID) {
+        c.request(PayloadBuilder(Move::c_privateRooms_agents_stats).i32(1001).i32(2).i32(HOME).i32(agentID));
+        WireReader in = c.last();
+        QStringList names;
+        const auto stats = PrivateRoom_Agent_PlayerStats_Response::parse(in);
+        for (const auto& row : stats->list)
+            names.append(row->nickname);
+        return names;
+    };
+    ASSERT_TRUE(jonas());
+    EXPECT_EQ(jonas()->agentID, NORTH);
+    c.request(PayloadBuilder(Move::c_privateRooms_agents_assignAgentToPlayer).i32(1001).i32(2).i32(HOME).i32(LATE).i32(JONAS));
+    EXPECT_EQ(jonas()->agentID, LATE);
+    EXPECT_EQ(jonas()->agentName, "Late Night Regulars");
+    EXPECT_TRUE(statsOf(LATE).contains("Jonas"));
+    c.request(PayloadBuilder(Move::c_privateRooms_agents_reset).i32(1001).i32(2).i32(HOME).i32(LATE).i32(JONAS));
+    EXPECT_EQ(jonas()->agentID, -1);
+    EXPECT_FALSE(statsOf(LATE).contains("Jonas"));
+
+    c.request(PayloadBuilder(Move::c_privateRooms_addChipsToPlayer).i32(1001).i32(2).i32(HOME).i32(JONAS).money(100));
+    c.request(PayloadBuilder(Move::c_privateRooms_findPlayer).i32(1001).i32(2).i32(HOME).i32(0).str("jonas"));
+    WireReader in = c.last();
+    const auto found = PrivateRooms_FindPlayer_Response::parse(in);
+    ASSERT_EQ(found->list.size(), 1);
+    EXPECT_DOUBLE_EQ(found->list[0]->amount, 9100);
+}
+

@@ -16,7 +16,7 @@ using felt::test::PayloadBuilder;
 
 namespace {
 
-constexpr qint32 HOME = 1001, MARTA = 2101, JONAS = 2102;
+constexpr qint32 HOME = 1001, MARTA = 2001, JONAS = 2002;
 
 struct Capture {
     QList<QByteArray> sent;
@@ -98,4 +98,41 @@ TEST(DevRoomsMembers, BanUnbanAndSubHostToggle)
     ASSERT_TRUE(c.request(PayloadBuilder(Move::c_privateRooms_sub_host_grantRevoke).i32(1001).i32(2).i32(HOME).i32(JONAS).i32(1)));
     EXPECT_EQ(c.lastId(), Move::s_privateRooms_sub_host_grantRevoke);
     EXPECT_EQ(find(c.chips(), JONAS)->roleID, 2);
+}
+
+// An assignment the agents' part accepted puts the member under that agent in the
+// host's list; one to an agent it does not know changes nothing. The finder's view
+// of the members follows the chips moved here.
+TEST(DevRoomsMembers, AssignmentsAndTheFindersViewFollowTheMembers)
+{
+    Capture c;
+    c.members.agentName = [](qint32 roomID, qint32 agentID) {
+        return roomID == HOME && agentID == 1302 ? QStringLiteral("Late Night Regulars") : QString();
+    };
+    const auto assign = [&](qint32 agentID) {
+        felt::test::ScriptedGameServer::Frame f;
+        f.payload = PayloadBuilder(Move::c_privateRooms_agents_assignAgentToPlayer).i32(1001).i32(2).i32(HOME).i32(agentID)
+                        .i32(JONAS).payload();
+        c.members.follow(f);
+    };
+    const auto jonas = [&] {
+        c.request(PayloadBuilder(Move::c_privateRoom_viewPlayersAsHostWithAgent).i32(1001).i32(2).i32(HOME));
+        WireReader r = c.last();
+        const auto list = PrivateRoom_ViewPlayerAsHostWithAgent_Response::parse(r);
+        return find(list->list, JONAS);
+    };
+    EXPECT_EQ(jonas()->agentID, 1301) << "Jonas starts under an agent of the agents' list";
+    assign(999);
+    EXPECT_EQ(jonas()->agentID, 1301);
+    assign(1302);
+    EXPECT_EQ(jonas()->agentID, 1302);
+    EXPECT_EQ(jonas()->agentName, "Late Night Regulars");
+
+    ASSERT_TRUE(c.request(PayloadBuilder(Move::c_privateRooms_addChipsToPlayer).i32(1001).i32(2).i32(HOME).i32(JONAS).money(1)));
+    double amount = -1;
+    c.members.forEachMember(HOME, [&](qint32 id, const QString&, qint32, double, double a, bool) {
+        if (id == JONAS)
+            amount = a;
+    });
+    EXPECT_DOUBLE_EQ(amount, 9001);
 }

@@ -80,6 +80,35 @@ TEST(RoomRights, ReportsGamesAndAgentsAreForStaffAndAgentsChangedByTheHostOnly)
     }
 }
 
+// The member finder's page and the host's member rows: chips are added by every
+// staff member, removed by the host only; agents assigned by the host, their
+// statistics read by the host and the sub-hosts.
+TEST(RoomRights, MemberToolsOfTheFinderAndTheMemberRows)
+{
+    const struct {
+        int role, type;
+        bool addChips, deleteChips, ban, memberStats, assign, agentStats;
+    } rows[] = {
+        { 0, 2, true, true, true, true, true, true },
+        { 2, 2, true, false, true, true, false, true },
+        { 1, 2, false, false, false, false, false, false },
+        { 0, 3, true, true, true, true, true, true },
+        { 2, 3, true, false, true, true, false, true },
+        { 1, 3, false, false, false, false, false, false },
+        { 7, 2, false, false, false, false, false, false },
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(testing::Message() << "role " << r.role << " room type " << r.type);
+        const RoomRights x = RoomRights::of(r.role, r.type);
+        EXPECT_EQ(x.canAddChips, r.addChips);
+        EXPECT_EQ(x.canDeleteChips, r.deleteChips);
+        EXPECT_EQ(x.canBanMembers, r.ban);
+        EXPECT_EQ(x.canViewReports, r.memberStats);
+        EXPECT_EQ(x.canAssignAgents, r.assign);
+        EXPECT_EQ(x.canViewAgentStats, r.agentStats);
+    }
+}
+
 TEST(RoomRules, NumbersAreReadFromTheWholeText)
 {
     const struct {

@@ -96,6 +96,14 @@ DevRooms::DevRooms(int serverId, const DevAccount& account, std::function<QStrin
     m_endedCashier = std::make_unique<DevRoomsEndedCashier>(account.playerID, account.nickname, m_send);
     for (const DevRoomsReports::Ended& e : m_reports.endedRooms())
         m_endedCashier->addRoom(e.room.roomID, e.chips, e.roleID == G::ROOM_ROLE_HOST);
+    // The finder and the member lists show one set of members; assignments reach both.
+    m_cashier->memberSource = [this, hosted = home.wire.roomID] {
+        QList<DevRoomsCashier::Member> out;
+        m_members.forEachMember(hosted, [&](qint32 id, const QString& nick, qint32 role, double added, double amount,
+                                            bool banned) { out.append({ id, nick, role, added, amount, banned }); });
+        return out;
+    };
+    m_members.agentName = [this](qint32 roomID, qint32 agentID) { return m_agents.liveAgentName(roomID, agentID); };
 }
 
 WireRoom DevRooms::wire(const Room& r) const
@@ -170,6 +178,7 @@ bool DevRooms::handle(int c, const ScriptedGameServer::Frame& f)
     if (f.welcome)
         return false;
     m_members.follow(f);
+    m_agents.follow(f);
     if (m_reports.handle(c, f))
         return true;
     if (m_leagues.handle(c, f) || m_cashier->handle(c, f))

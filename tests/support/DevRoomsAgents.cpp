@@ -103,4 +103,33 @@ bool DevRoomsAgents::answer(int c, qint32 id, WireReader& in)
     }
 }
 
+void DevRoomsAgents::follow(const ScriptedGameServer::Frame& f)
+{
+    if (f.welcome)
+        return;
+    try {
+        WireReader in(f.payload);
+        if (in.readInt() != Move::c_privateRooms_agents_reset)
+            return;
+        in.readInt();
+        in.readInt();
+        const qint32 roomID = in.readInt();
+        in.readInt(); // the agent
+        const qint32 memberID = in.readInt();
+        if (m_rooms.contains(roomID))
+            for (Member& m : m_rooms[roomID].members)
+                if (m.playerID == memberID)
+                    m.agentID = -1;
+    } catch (const DecodeError&) {
+    }
+}
+
+QString DevRoomsAgents::liveAgentName(qint32 roomID, qint32 agentID) const
+{
+    for (const Agent& a : m_rooms.value(roomID).agents)
+        if (a.id == agentID && !a.isDeleted)
+            return a.name;
+    return QString();
+}
+
 } // namespace felt::test

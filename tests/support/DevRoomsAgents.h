@@ -36,6 +36,11 @@ public:
     void addRoom(qint32 roomTypeID, qint32 roomID, QList<Agent> agents, QList<Member> members);
     // True when the message was the agents' to answer.
     bool answer(int c, qint32 id, WireReader& in);
+    // Takes in an agent reset, which the members' part answers, so the agent's
+    // statistics no longer list the member.
+    void follow(const ScriptedGameServer::Frame& f);
+    // The name of a room's agent who is not deleted, else empty.
+    QString liveAgentName(qint32 roomID, qint32 agentID) const;
 
 private:
     struct Room {

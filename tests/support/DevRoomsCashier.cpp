@@ -27,20 +27,20 @@ DevRoomsCashier::DevRoomsCashier(
     const double t = now();
     m_members = {
         { account.playerID, account.nickname, G::ROOM_ROLE_HOST, 0, 5000, false },
-        { 2101, QStringLiteral("Marta"), G::ROOM_ROLE_SUB_HOST, 20000, 15000, false },
-        { 2102, QStringLiteral("Jonas"), G::ROOM_ROLE_PLAYER, 12000, 9000, false },
-        { 2103, QStringLiteral("Priya"), G::ROOM_ROLE_PLAYER, 5000, 4210.5, false },
+        { 2001, QStringLiteral("Marta"), G::ROOM_ROLE_SUB_HOST, 20000, 15000, false },
+        { 2002, QStringLiteral("Jonas"), G::ROOM_ROLE_PLAYER, 12000, 9000, false },
+        { 2003, QStringLiteral("Priya"), G::ROOM_ROLE_PLAYER, 5000, 4210.5, false },
         { 2104, QStringLiteral("Viktor"), G::ROOM_ROLE_PLAYER, 3000, 0, true },
     };
     m_cashouts = {
-        { 601, 2102, m_hosted, 1500, t - 2 * HOUR, 0, 0, 0, QStringLiteral("Jonas"), 0, 0 },
-        { 602, 2103, m_hosted, 402.5, t - 1 * HOUR, 0, 0, 0, QStringLiteral("Priya"), 0, 0 },
-        { 598, 2101, m_hosted, 2500, t - 30 * HOUR, t - 29 * HOUR, 0, 0, QStringLiteral("Marta"), 0, 0 },
+        { 601, 2002, m_hosted, 1500, t - 2 * HOUR, 0, 0, 0, QStringLiteral("Jonas"), 0, 0 },
+        { 602, 2003, m_hosted, 402.5, t - 1 * HOUR, 0, 0, 0, QStringLiteral("Priya"), 0, 0 },
+        { 598, 2001, m_hosted, 2500, t - 30 * HOUR, t - 29 * HOUR, 0, 0, QStringLiteral("Marta"), 0, 0 },
         { 597, 2104, m_hosted, 800, t - 50 * HOUR, 0, t - 49 * HOUR, 0, QStringLiteral("Viktor"), 0, 0 },
         { 611, account.playerID, m_joined, 300, t - 26 * HOUR, t - 25 * HOUR, 0, 0, account.nickname, 0, 0 },
     };
     m_joinRequests = { { 801, 2201, QStringLiteral("Lena") }, { 802, 2202, QStringLiteral("Omar") } };
-    m_accounts = { { 901, 2102, QStringLiteral("Jonas"), 150, 62.5 } };
+    m_accounts = { { 901, 2002, QStringLiteral("Jonas"), 150, 62.5 } };
 }
 
 void DevRoomsCashier::dialog(int c, qint32 code)
@@ -176,7 +176,8 @@ bool DevRoomsCashier::answer(int c, qint32 id, WireReader& in)
         const bool all = in.readInt() == 1;
         const QString nickname = in.readString().trimmed();
         QList<Member> rows;
-        for (const Member& m : std::as_const(m_members))
+        const QList<Member> everyone = members();
+        for (const Member& m : everyone)
             if (all || m.nickname.contains(nickname, Qt::CaseInsensitive))
                 rows.append(m);
         PayloadBuilder p(Move::s_privateRooms_findPlayer);
@@ -213,11 +214,12 @@ bool DevRoomsCashier::answer(int c, qint32 id, WireReader& in)
         }
         if (id == Move::c_privateRooms_host_pay_for_player_add) {
             const QString nickname = in.readString().trimmed();
-            const auto member = std::find_if(m_members.begin(), m_members.end(),
+            const QList<Member> all = members();
+            const auto member = std::find_if(all.begin(), all.end(),
                 [&](const Member& m) { return m.nickname.compare(nickname, Qt::CaseInsensitive) == 0; });
             const bool has = std::any_of(m_accounts.begin(), m_accounts.end(),
-                [&](const GoldAccount& a) { return member != m_members.end() && a.playerID == member->playerID; });
-            if (member == m_members.end() || has) {
+                [&](const GoldAccount& a) { return member != all.end() && a.playerID == member->playerID; });
+            if (member == all.end() || has) {
                 // A refusal is a dialog and the notice that ends the screen's loading look.
                 dialog(c, has ? 37 : 39);
                 m_send(c, PayloadBuilder(Move::s_privateRooms_genericHelper_returnFromLoadingState).i32(type).i32(m_hosted)

@@ -23,8 +23,6 @@ public:
     // True when the message was the cashier's to answer.
     bool handle(int connection, const ScriptedGameServer::Frame& frame);
 
-private:
-    bool answer(int connection, qint32 id, WireReader& in);
     struct Member {
         qint32 playerID;
         QString nickname;
@@ -33,6 +31,13 @@ private:
         double amount;
         bool banned;
     };
+    // Where the hosted room's members stand now (chips, roles, bans moved by the
+    // members' part); without it the cashier's own list.
+    std::function<QList<Member>()> memberSource;
+
+private:
+    bool answer(int connection, qint32 id, WireReader& in);
+    QList<Member> members() const { return memberSource ? memberSource() : m_members; }
     struct JoinRequest {
         qint32 id;
         qint32 playerID;

@@ -16,9 +16,13 @@ DevRoomsMembers::DevRoomsMembers(int serverId, const DevAccount& account, Send s
     home.roomID = serverId * 1000 + 1;
     home.members = {
         { account.playerID, account.nickname, G::ROOM_ROLE_HOST, 0, 5000, -1, QString(), false },
-        { 2101, QStringLiteral("Marta"), G::ROOM_ROLE_SUB_HOST, 20000, 15000, 41, QStringLiteral("Max"), false },
-        { 2102, QStringLiteral("Jonas"), G::ROOM_ROLE_PLAYER, 12000, 9000, 41, QStringLiteral("Max"), false },
-        { 2103, QStringLiteral("Priya"), G::ROOM_ROLE_PLAYER, 5000, 4210.5, -1, QString(), false },
+        // The agents are those of the dev agents' list.
+        { 2001, QStringLiteral("Marta"), G::ROOM_ROLE_SUB_HOST, 20000, 15000, serverId * 1000 + 301,
+            QStringLiteral("North Table Crew"), false },
+        { 2002, QStringLiteral("Jonas"), G::ROOM_ROLE_PLAYER, 12000, 9000, serverId * 1000 + 301,
+            QStringLiteral("North Table Crew"), false },
+        { 2003, QStringLiteral("Priya"), G::ROOM_ROLE_PLAYER, 5000, 4210.5, serverId * 1000 + 302,
+            QStringLiteral("Late Night Regulars"), false },
         { 2104, QStringLiteral("Viktor"), G::ROOM_ROLE_PLAYER, 3000, 0, -1, QString(), true },
     };
     m_rooms.append(home);
@@ -74,11 +78,22 @@ void DevRoomsMembers::follow(const ScriptedGameServer::Frame& f)
         return;
     try {
         WireReader in(f.payload);
-        if (in.readInt() != Move::c_privateRooms_sub_host_grantRevoke)
+        const qint32 id = in.readInt();
+        if (id != Move::c_privateRooms_sub_host_grantRevoke && id != Move::c_privateRooms_agents_assignAgentToPlayer)
             return;
         in.readInt();
         in.readInt();
         Room* r = room(in.readInt());
+        if (id == Move::c_privateRooms_agents_assignAgentToPlayer) {
+            const qint32 agentID = in.readInt();
+            Member* m = r ? member(*r, in.readInt()) : nullptr;
+            const QString name = agentName ? agentName(r ? r->roomID : 0, agentID) : QString();
+            if (m && !name.isEmpty()) {
+                m->agentID = agentID;
+                m->agentName = name;
+            }
+            return;
+        }
         Member* m = r ? member(*r, in.readInt()) : nullptr;
         const bool grant = in.readInt() != 0;
         if (m && m->roleID != GameConstants::ROOM_ROLE_HOST)
@@ -194,6 +209,14 @@ bool DevRoomsMembers::answer(int c, qint32 id, WireReader& in)
         break;
     }
     return true;
+}
+
+void DevRoomsMembers::forEachMember(qint32 roomID, const std::function<void(qint32 playerID, const QString& nickname,
+                                         qint32 roleID, double totalAdded, double amount, bool banned)>& f)
+{
+    if (const Room* r = room(roomID))
+        for (const Member& m : r->members)
+            f(m.playerID, m.nickname, m.roleID, m.totalAdded, m.amount, m.banned);
 }
 
 } // namespace felt::test

@@ -21,10 +21,16 @@ public:
     DevRoomsMembers(int serverId, const DevAccount& account, Send send);
 
     // Takes in a change that another part of the dev rooms answers (the sub-host
-    // toggle of the member finder), so both show the same roles.
+    // toggle of the member finder, an agent assignment), so both show the same.
     void follow(const ScriptedGameServer::Frame& f);
     // True when the message was the members' to answer; reads `in` only then.
     bool answer(int c, qint32 id, WireReader& in);
+    // A room's members as they stand now, for the member finder.
+    void forEachMember(qint32 roomID, const std::function<void(qint32 playerID, const QString& nickname, qint32 roleID,
+                                          double totalAdded, double amount, bool banned)>& f);
+    // The name of a room's live agent (empty when there is none): an assignment
+    // the agents' part accepted puts the member under him.
+    std::function<QString(qint32 roomID, qint32 agentID)> agentName;
 
 private:
     struct Member {

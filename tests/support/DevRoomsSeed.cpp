@@ -16,7 +16,7 @@ void DevRooms::seedAgentsAndSearch(int serverId, const DevAccount& account)
             { 2002, QStringLiteral("Jonas"), base + 301, 96, -64.5 },
             { 2004, QStringLiteral("Ana"), base + 301, 1250, 0 },
             { 2003, QStringLiteral("Priya"), base + 302, 305.75, 42 },
-            { 2005, QStringLiteral("Luis"), -1, 20, -5 } });
+            { 2005, QStringLiteral("Luis"), -1, 20, -5 }, { 2104, QStringLiteral("Viktor"), -1, 0, 0 } });
     m_agents.addRoom(G::ROOM_TYPE____LEAGUE, base + 3, {}, {});
 
     // The dev account's own rooms show up under his nickname (he is a member there).

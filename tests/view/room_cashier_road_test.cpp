@@ -12,10 +12,15 @@
 #include "constants/LobbyDialogMessage.h"
 #include "view/helpers/PopupManager.h"
 #include "view/helpers/Texts.h"
+#include "view/league/points/PRDeleteChipsDialog.h"
 #include "view/privateRoom/PrivateRoomOpeners.h"
+#include "view/privateRoom/bootBan/BanBootPlayerDialog.h"
+#include "view/privateRoom/chipsAdd/RoomChipsDialog.h"
+#include "view/privateRoom/reporting/playerStats/PRReporting_PlayersStats.h"
 #include "view/privateRoom/cashout/PRCashoutDialog.h"
 #include "view/privateRoom/cashout/PRCashoutHistory.h"
 #include "view/privateRoom/cashoutHistoryHost/PRCashoutHistoryHost.h"
+#include "view/privateRoom/dialogs/PRHostPayGoldForPlayerDialog.h"
 #include "view/privateRoom/dialogs/PRPayForPlayers.h"
 #include "view/privateRoom/findPlayer/FindPlayer.h"
 #include "view/privateRoom/invitesFromSearch/host/HostInvitesFromSearchView.h"
@@ -43,6 +48,31 @@ protected:
     }
     // A message whose body the server deflates.
     void sendZ(const PayloadBuilder& p) { server.sendPayload(0, p.compressedPayload()); }
+    // The finder of the room, on Maya's page (player 12 of the room's two members).
+    FindPlayer* openMayasPage(qint32 role)
+    {
+        if (!openLobby(HOSTED, QStringLiteral("Thursday Club"), role))
+            return nullptr;
+        tap(QStringLiteral("tab_Host"));
+        tap(QStringLiteral("findPlayerButton"));
+        auto* finder = current<FindPlayer>();
+        if (!finder)
+            return nullptr;
+        tap(QStringLiteral("allButton"));
+        server.sendPayload(0, twoMembers(320.5));
+        if (!waitFor([&] { return finder->currentStateVesk() == "loaded" && finder->count() == 2; }))
+            return nullptr;
+        tap(QStringLiteral("memberRow0"));
+        return finder->currentStateVesk() == "selectedPlayer" ? finder : nullptr;
+    }
+    static QByteArray twoMembers(double mayaAmount)
+    {
+        PayloadBuilder p(Move::s_privateRooms_findPlayer);
+        p.i32(2).i32(HOSTED).i32(2);
+        writeFoundMember(p, 2, HOSTED, 12, 1500, mayaAmount, QStringLiteral("Maya"), GameConstants::ROOM_ROLE_PLAYER, false);
+        writeFoundMember(p, 2, HOSTED, 19, 200, 0, QStringLiteral("Mads"), GameConstants::ROOM_ROLE_PLAYER, true);
+        return p.compressedPayload();
+    }
     QString textOf(const QString& name) const { return felt::test::textOf(visibleNamed(name), QStringLiteral("<not shown>")); }
 };
 
@@ -327,8 +357,9 @@ TEST_F(RoomCashierRoadTest, HostKeepsHostPaidGoldAccounts)
     ASSERT_TRUE(waitFor([&] { return accounts->currentStateVesk() == "loaded" && accounts->count() == 1; }));
     QQuickItem* row = visibleNamed(QStringLiteral("accountRow0"));
     ASSERT_TRUE(row);
-    EXPECT_EQ(visibleIn(row, QStringLiteral("totalAddedLabel"))->property("text").toString(), "1,500");
-    EXPECT_EQ(visibleIn(row, QStringLiteral("amountLabel"))->property("text").toString(), "320.50");
+    EXPECT_EQ(visibleIn(row, QStringLiteral("nickname"))->property("text").toString(), "Maya");
+    EXPECT_EQ(visibleIn(row, QStringLiteral("totalAdded"))->property("text").toString(), "1,500");
+    EXPECT_EQ(visibleIn(row, QStringLiteral("amount"))->property("text").toString(), "320.50");
 
     // Nothing typed sends nothing; a nickname goes out as typed.
     tap(QStringLiteral("addPlayerButton"));
@@ -352,7 +383,28 @@ TEST_F(RoomCashierRoadTest, HostKeepsHostPaidGoldAccounts)
     sendZ(reply(Move::s_privateRooms_host_pay_for_player_add,
         { { 12, QStringLiteral("Maya"), 1500, 320.5 }, { 15, QStringLiteral("Priya"), 0, 0 } }));
     ASSERT_TRUE(waitFor([&] { return accounts->currentStateVesk() == "loaded" && accounts->count() == 2; }));
-    // A top-up's list replaces the rows while the screen is loaded; another room's does not.
+    // Priya's row opens the top-up popup for her account; it sends once and closes at once.
+    QQuickItem* priya = visibleNamed(QStringLiteral("accountRow1"));
+    ASSERT_TRUE(priya);
+    scene.click(visibleIn(priya, QStringLiteral("addGoldButton")));
+    settleFor(30);
+    auto* gold = qobject_cast<PRHostPayGoldForPlayerDialog*>(
+        PopupManager::instance()->topPopUp()->property("logic").value<QObject*>());
+    ASSERT_TRUE(gold);
+    EXPECT_TRUE(PopupManager::instance()->isModal(PopupManager::instance()->topPopUp()));
+    EXPECT_EQ(gold->accountID(), 901);
+    EXPECT_EQ(gold->addPlayerID(), 15);
+    EXPECT_EQ(gold->nickname(), "Priya");
+    EXPECT_EQ(gold->roomID(), HOSTED);
+    visibleIn(PopupManager::instance()->topPopUp(), QStringLiteral("amountInput"))->setProperty("text", QStringLiteral("250"));
+    settleFor(20);
+    shoot(QStringLiteral("room_host_paid_gold_top_up"));
+    answerTopPopup(Texts::loc("OK"));
+    EXPECT_EQ(sent(Move::c_privateRooms_host_pay_for_player_addGold),
+        ask(Move::c_privateRooms_host_pay_for_player_addGold).i32(2).i32(HOSTED).i32(901).i32(15).f64(25000).payload());
+    settleFor(30, 0.2);
+    EXPECT_EQ(PopupManager::instance()->topPopUp(), nullptr);
+    // The top-up's list replaces the rows while the screen is loaded; another room's does not.
     {
         PayloadBuilder other(Move::s_privateRooms_host_pay_for_player_addGold);
         other.i32(99).i32(0);
@@ -362,7 +414,7 @@ TEST_F(RoomCashierRoadTest, HostKeepsHostPaidGoldAccounts)
         { { 12, QStringLiteral("Maya"), 1500, 320.5 }, { 15, QStringLiteral("Priya"), 250, 250 } }));
     ASSERT_TRUE(waitFor([&] {
         QQuickItem* r = visibleNamed(QStringLiteral("accountRow1"));
-        return r && visibleIn(r, QStringLiteral("amountLabel"))->property("text").toString() == "250";
+        return r && visibleIn(r, QStringLiteral("amount"))->property("text").toString() == "250";
     }));
     EXPECT_EQ(accounts->count(), 2);
     shoot(QStringLiteral("room_host_paid_gold"));
@@ -468,6 +520,94 @@ TEST_F(RoomCashierRoadTest, SubHostFindsMembersWithoutTheHostsControls)
     settleFor(30);
     EXPECT_EQ(PopupManager::instance()->topPopUp(), nullptr);
     EXPECT_EQ(count(Move::c_privateRooms_sub_host_grantRevoke), 0);
+}
+
+// Maya's page in the finder carries her tools: the host's add-chips popup, the
+// removal popup (modal) whose confirmation reloads the page, the ban popup (not
+// modal) about her, and the members' statistics report opened on her.
+TEST_F(RoomCashierRoadTest, TheFindersMemberPageOpensTheMembersTools)
+{
+    FindPlayer* finder = openMayasPage(GameConstants::ROOM_ROLE_HOST);
+    ASSERT_TRUE(finder);
+    for (const char* name : { "addChipsButton", "deleteChipsButton", "banButton", "statsDetailButton", "updateRoleButton" })
+        EXPECT_TRUE(visibleNamed(QString::fromLatin1(name))) << name;
+    shoot(QStringLiteral("room_find_player_member_tools"));
+    PopupManager* pm = PopupManager::instance();
+
+    tap(QStringLiteral("addChipsButton"));
+    auto* add = logicOf<PRAddChipsAsHostDialog>(pm->topPopUp());
+    ASSERT_TRUE(add);
+    EXPECT_EQ(add->nickname(), "Maya");
+    EXPECT_EQ(add->addPlayerID(), 12);
+    EXPECT_EQ(add->roomID(), HOSTED);
+    EXPECT_TRUE(pm->isModal(pm->topPopUp()));
+    pm->removeAllPopUps();
+
+    tap(QStringLiteral("deleteChipsButton"));
+    auto* del = logicOf<PRDeleteChipsDialog>(pm->topPopUp());
+    ASSERT_TRUE(del);
+    EXPECT_TRUE(pm->isModal(pm->topPopUp()));
+    EXPECT_EQ(del->nickname(), "Maya");
+    EXPECT_EQ(del->addPlayerID(), 12);
+    QQuickItem* amount = visibleIn(pm->topPopUp(), QStringLiteral("amountInput"));
+    ASSERT_TRUE(amount);
+    amount->setProperty("text", QStringLiteral("20.5"));
+    settleFor(20);
+    answerTopPopup(Texts::loc("OK"));
+    EXPECT_EQ(sent(Move::c_privateRooms_deleteChipsToPlayer),
+        ask(Move::c_privateRooms_deleteChipsToPlayer).i32(2).i32(HOSTED).i32(12).f64(2050).payload());
+    // The room's confirmation closes the popup and the page asks again, coming back with her new figures.
+    send(PayloadBuilder(Move::s_privateRooms_addChipsToPlayer_success).i32(HOSTED));
+    EXPECT_EQ(sent(Move::c_privateRooms_findPlayer, 2),
+        ask(Move::c_privateRooms_findPlayer).i32(2).i32(HOSTED).boolean(true).str(QString()).payload());
+    server.sendPayload(0, twoMembers(300));
+    ASSERT_TRUE(waitFor([&] { return finder->currentStateVesk() == "selectedPlayer"; }));
+    EXPECT_EQ(finder->selected().value("amount").toString(), "300");
+    settleFor(30, 0.2);
+    EXPECT_EQ(pm->topPopUp(), nullptr);
+
+    tap(QStringLiteral("banButton"));
+    auto* ban = logicOf<BanBootPlayerDialog>(pm->topPopUp());
+    ASSERT_TRUE(ban);
+    EXPECT_FALSE(pm->isModal(pm->topPopUp()));
+    EXPECT_EQ(ban->viewPlayerID(), 12);
+    EXPECT_EQ(sent(Move::c_privateroom_ban_player_isBanned),
+        ask(Move::c_privateroom_ban_player_isBanned).i32(2).i32(HOSTED).i32(12).payload());
+    pm->removeAllPopUps();
+
+    tap(QStringLiteral("statsDetailButton"));
+    auto* stats = current<PRReporting_PlayersStats>();
+    ASSERT_TRUE(stats);
+    EXPECT_EQ(sm->currentTag(), PRReporting_PlayersStats::getTag(2, HOSTED));
+    EXPECT_EQ(stats->playerID(), 12);
+    EXPECT_EQ(stats->roomName(), "Thursday Club");
+    EXPECT_EQ(sent(Move::c_privateRooms_reporting_playersStats),
+        ask(Move::c_privateRooms_reporting_playersStats).i32(2).i32(HOSTED).payload());
+}
+
+// A sub-host's page adds chips through the confirming popup, with the viewer's
+// role; removing chips is not offered and its handler does nothing.
+TEST_F(RoomCashierRoadTest, ASubHostsFinderPageAddsChipsButRemovesNone)
+{
+    FindPlayer* finder = openMayasPage(GameConstants::ROOM_ROLE_SUB_HOST);
+    ASSERT_TRUE(finder);
+    EXPECT_EQ(visibleNamed(QStringLiteral("deleteChipsButton")), nullptr);
+    EXPECT_TRUE(visibleNamed(QStringLiteral("banButton")));
+    EXPECT_TRUE(visibleNamed(QStringLiteral("statsDetailButton")));
+    shoot(QStringLiteral("room_find_player_member_sub_host"));
+    finder->deleteChipsButton_triggeredHandler();
+    settleFor(30);
+    EXPECT_EQ(PopupManager::instance()->topPopUp(), nullptr);
+    tap(QStringLiteral("addChipsButton"));
+    auto* add = logicOf<PRAddChipsAsSubHostDialog>(PopupManager::instance()->topPopUp());
+    ASSERT_TRUE(add);
+    EXPECT_EQ(add->addPlayerID(), 12);
+    // The sub-host's confirmed add reloads the page; a refused one does not.
+    send(PayloadBuilder(Move::s_privateRooms_addChipsToPlayerAsSubHost).i32(HOSTED).boolean(false));
+    settleFor(40);
+    EXPECT_EQ(count(Move::c_privateRooms_findPlayer), 1);
+    send(PayloadBuilder(Move::s_privateRooms_addChipsToPlayerAsSubHost).i32(HOSTED).boolean(true));
+    EXPECT_FALSE(sent(Move::c_privateRooms_findPlayer, 2).isEmpty());
 }
 
 } // namespace

@@ -14,6 +14,8 @@
 #include "view/helpers/Texts.h"
 #include "view/league/points/PRDeleteChipsDialog.h"
 #include "view/privateRoom/PrivateRoomOpeners.h"
+#include "view/privateRoom/agents/PRAgentsPlayerAssignmentScreen.h"
+#include "view/privateRoom/agents/PRAgentsStatsScreen.h"
 #include "view/privateRoom/bootBan/BanBootPlayerDialog.h"
 #include "view/privateRoom/bootBan/BanBootPlayersViewPlayers.h"
 #include "view/privateRoom/chipsAdd/RoomChipsDialog.h"
@@ -409,6 +411,94 @@ TEST_F(RoomMembersRoadTest, HostPaysGoldForAMembersAccount)
     settleFor(30, 0.2);
     EXPECT_EQ(newestPopup<PRHostPayGoldForPlayerDialog>(), nullptr);
     EXPECT_EQ(count(Move::c_privateRooms_host_pay_for_player_addGold), 1);
+}
+
+class RoomMemberAgentsRoadTest : public RoomMembersRoadTest {
+protected:
+    PRViewPlayersAsHost* openMembers(qint32 viewer)
+    {
+        if (!openLobby(viewer))
+            return nullptr;
+        tap(QStringLiteral("tab_Host"));
+        tap(QStringLiteral("playersButton"));
+        auto* members = current<PRViewPlayersAsHost>();
+        if (!members)
+            return nullptr;
+        PayloadBuilder p(Move::s_privateRoom_viewPlayersAsHostWithAgent);
+        p.i32(2).i32(ROOM).i32(2);
+        p.i32(2).i32(ROOM).i32(ANNA).money(500).money(320.5).str(QStringLiteral("Anna")).i32(1).i32(12).str(QStringLiteral("Max"));
+        p.i32(2).i32(ROOM).i32(BORIS).money(200).money(0).str(QStringLiteral("Boris")).i32(1).i32(-1).str(QString());
+        server.sendPayload(0, p.compressedPayload());
+        if (!waitFor([&] { return members->currentStateVesk() == "loaded" && members->count() == 2; }))
+            return nullptr;
+        return members;
+    }
+    // The agent button of Anna's row opens Max's statistics; closing them shows the list again.
+    void readMaxsStatistics(PRViewPlayersAsHost* members)
+    {
+        click(inRow("memberRow0", "agentButton"));
+        auto* stats = current<PRAgentsStatsScreen>();
+        ASSERT_TRUE(stats);
+        EXPECT_EQ(sm->currentTag(), PRAgentsStatsScreen::getTag(2, ROOM));
+        EXPECT_EQ(stats->agentID(), 12);
+        EXPECT_EQ(stats->agentName(), "Max");
+        EXPECT_EQ(last(Move::c_privateRooms_agents_stats), expected(Move::c_privateRooms_agents_stats, { ME, 2, ROOM, 12 }));
+        stats->close();
+        ASSERT_TRUE(waitFor([&] { return current<PRViewPlayersAsHost>() == members; }));
+    }
+};
+
+
+// The host's member rows open the agent screens: Anna's agent by his name (his
+// statistics), a member's assignment screen, whose successful assignment closes it
+// and reloads the list; a member without an agent shows "No agent" and offers no
+// statistics.
+TEST_F(RoomMemberAgentsRoadTest, HostMemberRowsOpenTheAgentScreens)
+{
+    auto* members = openMembers(GameConstants::ROOM_ROLE_HOST);
+    ASSERT_TRUE(members);
+    EXPECT_EQ(inRow("memberRow0", "agentButton")->property("text").toString(), "Max");
+    EXPECT_EQ(inRow("memberRow1", "agentButton"), nullptr);
+    EXPECT_EQ(inRow("memberRow1", "agentLabel")->property("text").toString(), Loc("Agent") + ": " + Loc("NoAgent"));
+    EXPECT_TRUE(inRow("memberRow1", "assignAgentButton")->isEnabled());
+    shoot(QStringLiteral("room_members_agent_buttons"));
+    members->agentButton_triggeredHandler(1);
+    settleFor(30);
+    EXPECT_EQ(current<PRViewPlayersAsHost>(), members);
+    readMaxsStatistics(members);
+
+    // Boris's assignment screen: the room's agents, one picked, the success closes it.
+    const int queries = count(Move::c_privateRoom_viewPlayersAsHostWithAgent);
+    click(inRow("memberRow1", "assignAgentButton"));
+    auto* assign = current<PRAgentsPlayerAssignmentScreen>();
+    ASSERT_TRUE(assign);
+    EXPECT_EQ(sm->currentTag(), PRAgentsPlayerAssignmentScreen::getTag(2, ROOM));
+    EXPECT_EQ(assign->assignPlayerID(), BORIS);
+    EXPECT_EQ(last(Move::c_privateRooms_agents_viewAll), expected(Move::c_privateRooms_agents_viewAll, { ME, 2, ROOM }));
+    PayloadBuilder agents(Move::s_privateRooms_agents_viewAll);
+    agents.i32(2).i32(ROOM).i32(1).i32(12).i32(2).i32(ROOM).str(QStringLiteral("Max")).boolean(false);
+    server.sendPayload(0, agents.compressedPayload());
+    ASSERT_TRUE(waitFor([&] { return assign->currentStateVesk() == "loaded" && assign->agents().size() == 1; }));
+    tap(QStringLiteral("addAgent"));
+    EXPECT_EQ(last(Move::c_privateRooms_agents_assignAgentToPlayer),
+        expected(Move::c_privateRooms_agents_assignAgentToPlayer, { ME, 2, ROOM, 12, BORIS }));
+    send(PayloadBuilder(Move::s_privateRooms_agents_assignAgentToPlayer).i32(2).i32(ROOM).i32(12).i32(BORIS).boolean(true));
+    ASSERT_TRUE(waitFor([&] { return current<PRViewPlayersAsHost>() == members; }));
+    EXPECT_TRUE(waitFor([&] { return count(Move::c_privateRoom_viewPlayersAsHostWithAgent) > queries; }));
+}
+
+// A sub-host reads an agent's statistics from the rows but assigns nobody.
+TEST_F(RoomMemberAgentsRoadTest, ASubHostReadsAgentStatisticsButAssignsNobody)
+{
+    auto* members = openMembers(GameConstants::ROOM_ROLE_SUB_HOST);
+    ASSERT_TRUE(members);
+    EXPECT_EQ(inRow("memberRow1", "assignAgentButton"), nullptr);
+    members->assignAgentButton_triggeredHandler(1);
+    settleFor(30);
+    EXPECT_EQ(current<PRViewPlayersAsHost>(), members);
+    EXPECT_EQ(count(Move::c_privateRooms_agents_viewAll), 0);
+    shoot(QStringLiteral("room_members_agent_buttons_sub_host"));
+    readMaxsStatistics(members);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "privateRoom/PrivateRoom_Agent_Model.h"
+#include "view/privateRoom/RoomScreen.h"
 
 #include <QList>
 #include <QVariantList>
@@ -14,5 +15,41 @@ using AgentRecords = QList<std::shared_ptr<PrivateRoom_Agent_Model>>;
 // The rows of an agent list as the views bind them: every field of every record,
 // so a reused row never keeps another agent's texts.
 QVariantList agentRows(const AgentRecords& agents);
+
+// A screen that lists one room's agents: asked for when it opens and on refresh,
+// taken only from the lists that name its room type and room.
+class RoomAgentListScreen : public RoomScreen {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("a base")
+    Q_PROPERTY(int roomTypeID READ roomTypeID NOTIFY setupChanged)
+    Q_PROPERTY(int roomID READ roomID NOTIFY setupChanged)
+    Q_PROPERTY(bool isNoRecords READ isNoRecords NOTIFY listChanged)
+    Q_PROPERTY(QVariantList agentsList READ agentsList NOTIFY listChanged)
+public:
+    using RoomScreen::RoomScreen;
+
+    void creationComplete() override;
+    void dispose() override;
+    Q_INVOKABLE void load();
+
+    int roomTypeID() const { return m_roomTypeID; }
+    int roomID() const { return m_roomID; }
+    bool isNoRecords() const { return m_isNoRecords; }
+    QVariantList agentsList() const { return agentRows(m_agents); }
+    const AgentRecords& agents() const { return m_agents; }
+
+signals:
+    void setupChanged();
+    void listChanged();
+
+protected:
+    void initialize() override;
+
+    int m_roomTypeID = 0;
+    int m_roomID = 0;
+    bool m_isNoRecords = false;
+    AgentRecords m_agents;
+};
 
 } // namespace felt

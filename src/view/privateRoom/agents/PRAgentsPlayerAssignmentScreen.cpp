@@ -10,7 +10,7 @@
 namespace felt {
 
 PRAgentsPlayerAssignmentScreen::PRAgentsPlayerAssignmentScreen(QObject* parent)
-    : RoomScreen(parent)
+    : RoomAgentListScreen(parent)
 {
 }
 
@@ -61,19 +61,7 @@ void PRAgentsPlayerAssignmentScreen::showMember(int assignPlayerID)
 
 void PRAgentsPlayerAssignmentScreen::initialize()
 {
-    listenOnBuses();
-    bindTyped<std::shared_ptr<PrivateRoom_Agents_ViewAll_Response>>(LobbyEventDispatcher::PRIVATE_ROOM_AGENTS_VIEW_ALL,
-        [this](const std::shared_ptr<PrivateRoom_Agents_ViewAll_Response>& r) {
-            if (!r || !AgentRules::listIsFor(*r, m_roomTypeID, m_roomID))
-                return;
-            m_agents.clear();
-            for (const auto& a : r->list)
-                if (a)
-                    m_agents.append(a);
-            m_isNoRecords = m_agents.isEmpty();
-            emit listChanged();
-            setCurrentStateVesk(QStringLiteral("loaded"));
-        });
+    RoomAgentListScreen::initialize();
     bindTyped<std::shared_ptr<PrivateRoom_Agents_AssignAgentToPlayer_Response>>(
         LobbyEventDispatcher::PRIVATE_ROOM_AGENTS_ASIGN_AGENT_TO_PLAYER,
         [this](const std::shared_ptr<PrivateRoom_Agents_AssignAgentToPlayer_Response>& r) {
@@ -87,28 +75,12 @@ void PRAgentsPlayerAssignmentScreen::initialize()
         });
 }
 
-void PRAgentsPlayerAssignmentScreen::creationComplete()
-{
-    RoomScreen::creationComplete();
-    load();
-}
-
 void PRAgentsPlayerAssignmentScreen::dispose()
 {
     if (isDisposed())
         return;
-    unbind(LobbyEventDispatcher::PRIVATE_ROOM_AGENTS_VIEW_ALL);
     unbind(LobbyEventDispatcher::PRIVATE_ROOM_AGENTS_ASIGN_AGENT_TO_PLAYER);
-    RoomScreen::dispose();
-}
-
-void PRAgentsPlayerAssignmentScreen::load()
-{
-    ServerConnection* c = NetworkHelper::connection();
-    if (!c)
-        return;
-    setCurrentStateVesk(QStringLiteral("loading"));
-    MessageDispatcher::privateRooms_agents_viewAll(c->nio, c->playerID, m_roomTypeID, m_roomID);
+    RoomAgentListScreen::dispose();
 }
 
 void PRAgentsPlayerAssignmentScreen::assignAgent(int row)

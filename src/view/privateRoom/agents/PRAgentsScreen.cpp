@@ -2,11 +2,8 @@
 
 #include "Loc.h"
 #include "constants/GameConstants.h"
-#include "events/LobbyEventDispatcher.h"
-#include "events/responses/PrivateRoomMemberResponses.h"
 #include "network/MessageDispatcher.h"
 #include "network/ServerConnection.h"
-#include "privateRoom/AgentRules.h"
 #include "privateRoom/RoomRights.h"
 #include "view/helpers/PopupManager.h"
 #include "view/helpers/UIHelper.h"
@@ -20,7 +17,7 @@
 namespace felt {
 
 PRAgentsScreen::PRAgentsScreen(QObject* parent)
-    : RoomScreen(parent)
+    : RoomAgentListScreen(parent)
 {
 }
 
@@ -51,46 +48,6 @@ void PRAgentsScreen::setup(int roomTypeID, int roomID, const QString& roomName, 
     m_roleID = roleID;
     m_isHostOptionsVisible = RoomRights::of(roleID, roomTypeID).canAddDeleteAgents;
     emit setupChanged();
-}
-
-void PRAgentsScreen::initialize()
-{
-    listenOnBuses();
-    bindTyped<std::shared_ptr<PrivateRoom_Agents_ViewAll_Response>>(LobbyEventDispatcher::PRIVATE_ROOM_AGENTS_VIEW_ALL,
-        [this](const std::shared_ptr<PrivateRoom_Agents_ViewAll_Response>& r) {
-            if (!r || !AgentRules::listIsFor(*r, m_roomTypeID, m_roomID))
-                return;
-            m_agents.clear();
-            for (const auto& a : r->list)
-                if (a)
-                    m_agents.append(a);
-            m_isNoRecords = m_agents.isEmpty();
-            emit listChanged();
-            setCurrentStateVesk(QStringLiteral("loaded"));
-        });
-}
-
-void PRAgentsScreen::creationComplete()
-{
-    RoomScreen::creationComplete();
-    load();
-}
-
-void PRAgentsScreen::dispose()
-{
-    if (isDisposed())
-        return;
-    unbind(LobbyEventDispatcher::PRIVATE_ROOM_AGENTS_VIEW_ALL);
-    RoomScreen::dispose();
-}
-
-void PRAgentsScreen::load()
-{
-    ServerConnection* c = NetworkHelper::connection();
-    if (!c)
-        return;
-    setCurrentStateVesk(QStringLiteral("loading"));
-    MessageDispatcher::privateRooms_agents_viewAll(c->nio, c->playerID, m_roomTypeID, m_roomID);
 }
 
 void PRAgentsScreen::listCmp_triggeredHandler(int row)

@@ -2,23 +2,18 @@
 
 #include "view/dialog/PopupLogic.h"
 #include "view/helpers/screenManager/ScreenConfig.h"
-#include "view/privateRoom/RoomScreen.h"
 #include "view/privateRoom/agents/AgentList.h"
 
 namespace felt {
 
 // The agents of one room or league: the list (deleted agents greyed), a tap that
 // opens an agent's statistics, and for the host adding and deleting agents.
-class PRAgentsScreen : public RoomScreen {
+class PRAgentsScreen : public RoomAgentListScreen {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(int roomTypeID READ roomTypeID NOTIFY setupChanged)
-    Q_PROPERTY(int roomID READ roomID NOTIFY setupChanged)
     Q_PROPERTY(QString roomName READ roomName NOTIFY setupChanged)
     Q_PROPERTY(int roleID READ roleID NOTIFY setupChanged)
     Q_PROPERTY(bool isHostOptionsVisible READ isHostOptionsVisible NOTIFY setupChanged)
-    Q_PROPERTY(bool isNoRecords READ isNoRecords NOTIFY listChanged)
-    Q_PROPERTY(QVariantList agentsList READ agentsList NOTIFY listChanged)
 public:
     explicit PRAgentsScreen(QObject* parent = nullptr);
     ~PRAgentsScreen() override;
@@ -30,39 +25,20 @@ public:
     QString groupName() const override { return getGroupName(m_roomTypeID); }
 
     void setup(int roomTypeID, int roomID, const QString& roomName, int roleID);
-    void creationComplete() override;
-    void dispose() override;
 
-    Q_INVOKABLE void load();
     Q_INVOKABLE void listCmp_triggeredHandler(int row);
     Q_INVOKABLE void addAgentButton_triggeredHandler();
     // The row's delete icon: asks, then deletes that row's agent.
     Q_INVOKABLE void deleteButton_triggeredHandler(int row);
 
-    int roomTypeID() const { return m_roomTypeID; }
-    int roomID() const { return m_roomID; }
     QString roomName() const { return m_roomName; }
     int roleID() const { return m_roleID; }
     bool isHostOptionsVisible() const { return m_isHostOptionsVisible; }
-    bool isNoRecords() const { return m_isNoRecords; }
-    QVariantList agentsList() const { return agentRows(m_agents); }
-    const AgentRecords& agents() const { return m_agents; }
-
-signals:
-    void setupChanged();
-    void listChanged();
-
-protected:
-    void initialize() override;
 
 private:
-    int m_roomTypeID = 0;
-    int m_roomID = 0;
     QString m_roomName;
     int m_roleID = 0;
     bool m_isHostOptionsVisible = false;
-    bool m_isNoRecords = false;
-    AgentRecords m_agents;
     std::shared_ptr<PrivateRoom_Agent_Model> m_selected;
 };
 

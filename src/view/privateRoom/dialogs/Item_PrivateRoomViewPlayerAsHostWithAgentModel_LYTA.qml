@@ -10,11 +10,14 @@ Rectangle {
     property bool isHostOptionsVisible: false
     signal roleTriggered()
     signal resetTriggered()
+    signal assignTriggered()
+    signal agentTriggered()
     readonly property int rev: Texts.revision
     objectName: "memberRow" + index
-    height: isHostOptionsVisible ? 92 : 68
+    height: content.height + 12
     color: "transparent"
     Column {
+        id: content
         x: 12; y: 6; width: parent.width - 24; spacing: 4
         Row {
             width: parent.width; height: 24
@@ -23,15 +26,28 @@ Rectangle {
             MoneyFormatLabel { objectName: "totalAdded"; width: parent.width * 0.23; height: parent.height; money: row.modelData.totalAdded; size: 12; horizontalAlign: "left" }
             MoneyFormatLabel { objectName: "amount"; width: parent.width * 0.23; height: parent.height; money: row.modelData.amount; size: 12; bold: true; horizontalAlign: "left" }
         }
-        LabelHelper {
-            objectName: "agentLabel"
-            width: parent.width; height: 20
-            text: Texts.get("Agent", row.rev) + ": " + (row.modelData.isAgent ? row.modelData.agentName : Texts.get("NoAgent", row.rev))
-            size: 11; color: row.modelData.isAgent ? "#C9CCD3" : "#7E828C"; horizontalAlign: "left"; elide: Text.ElideRight
-        }
+        // The agent's name opens his statistics; a member without an agent shows none.
         Row {
+            width: parent.width; height: 26; spacing: 6
+            LabelHelper {
+                objectName: "agentLabel"
+                width: implicitWidth; height: parent.height
+                text: Texts.get("Agent", row.rev) + ":" + (row.modelData.isAgent ? "" : " " + Texts.get("NoAgent", row.rev))
+                size: 11; color: row.modelData.isAgent ? "#C9CCD3" : "#7E828C"; horizontalAlign: "left"
+            }
+            FormattedButton {
+                objectName: "agentButton"
+                visible: row.modelData.isAgent
+                height: 24; size: 11; primary: false
+                text: row.modelData.isAgent ? row.modelData.agentName : ""
+                Accessible.name: Texts.arg("AgentsStatsX", [text], row.rev)
+                onClicked: row.agentTriggered()
+            }
+        }
+        // The host's controls wrap on a narrow stage.
+        Flow {
             visible: row.isHostOptionsVisible
-            spacing: 8; height: 32
+            width: parent.width; spacing: 8
             FormattedButton {
                 objectName: "updateRoleButton"
                 height: 30; size: 12; primary: false
@@ -39,6 +55,14 @@ Rectangle {
                 opacity: enabled ? 1 : 0.4
                 text: Texts.get(row.modelData.roleButtonKey, row.rev)
                 onClicked: row.roleTriggered()
+            }
+            FormattedButton {
+                objectName: "assignAgentButton"
+                height: 30; size: 12; primary: false
+                enabled: row.modelData.assignEnabled
+                text: Texts.get("AssignAgent", row.rev)
+                Accessible.name: text + " " + row.modelData.nickname
+                onClicked: row.assignTriggered()
             }
             FormattedButton {
                 objectName: "resetAgentButton"

@@ -8,7 +8,6 @@
 #include "network/MessageDispatcher.h"
 #include "network/ServerConnection.h"
 #include "privateRoom/CashierRules.h"
-#include "util/Utils.h"
 #include "view/helpers/UIHelper.h"
 #include "view/helpers/network/NetworkHelper.h"
 
@@ -114,9 +113,10 @@ QVariantList PRPayForPlayers::players() const
 {
     QVariantList out;
     for (const auto& p : m_players)
-        out.append(QVariantMap { { QStringLiteral("nickname"), p->nickname },
-            { QStringLiteral("totalAdded"), Utils::formatChipsFIXED(p->totalAdded, true) },
-            { QStringLiteral("amount"), Utils::formatChipsFIXED(p->amount, true) } });
+        out.append(QVariantMap { { QStringLiteral("id"), p->id }, { QStringLiteral("roomTypeID"), p->roomTypeID },
+            { QStringLiteral("roomID"), p->roomID }, { QStringLiteral("playerID"), p->playerID },
+            { QStringLiteral("nickname"), p->nickname }, { QStringLiteral("totalAdded"), p->totalAdded },
+            { QStringLiteral("amount"), p->amount } });
     return out;
 }
 

@@ -52,9 +52,9 @@ ScreenBase {
                 id: heads
                 anchors.top: form.bottom; anchors.topMargin: 10
                 x: 12; width: parent.width - 24; height: 24
-                LabelHelper { width: parent.width * 0.44; height: parent.height; text: screen.tr("Nickname"); size: 12; color: "#9EA3AD"; horizontalAlign: "left" }
-                LabelHelper { width: parent.width * 0.28; height: parent.height; text: screen.tr("TotalAdded"); size: 12; color: "#9EA3AD"; horizontalAlign: "right" }
-                LabelHelper { width: parent.width * 0.28; height: parent.height; text: screen.tr("GoldAmount"); size: 12; color: "#9EA3AD"; horizontalAlign: "right" }
+                LabelHelper { width: parent.width * 0.36; height: parent.height; text: screen.tr("Nickname"); size: 12; color: "#9EA3AD"; horizontalAlign: "left" }
+                LabelHelper { width: parent.width * 0.22; height: parent.height; text: screen.tr("TotalAdded"); size: 12; color: "#9EA3AD"; horizontalAlign: "right" }
+                LabelHelper { width: parent.width * 0.22; height: parent.height; text: screen.tr("GoldAmount"); size: 12; color: "#9EA3AD"; horizontalAlign: "right" }
             }
             ListView {
                 id: list
@@ -63,19 +63,7 @@ ScreenBase {
                 width: parent.width
                 clip: true
                 model: accounts.players
-                delegate: Item {
-                    required property var modelData
-                    required property int index
-                    objectName: "accountRow" + index
-                    width: list.width; height: 44
-                    Row {
-                        x: 12; width: parent.width - 24; height: parent.height
-                        LabelHelper { objectName: "nicknameLabel"; width: parent.width * 0.44; height: parent.height; text: modelData.nickname; size: 14; elide: Text.ElideRight; horizontalAlign: "left" }
-                        LabelHelper { objectName: "totalAddedLabel"; width: parent.width * 0.28; height: parent.height; text: modelData.totalAdded; size: 14; horizontalAlign: "right" }
-                        LabelHelper { objectName: "amountLabel"; width: parent.width * 0.28; height: parent.height; text: modelData.amount; size: 14; bold: true; horizontalAlign: "right" }
-                    }
-                    Rectangle { anchors.bottom: parent.bottom; x: 10; width: parent.width - 20; height: 1; color: "#2A2D36" }
-                }
+                delegate: Item_PRPayForPlayers_LYTA { width: list.width }
             }
         }
     }

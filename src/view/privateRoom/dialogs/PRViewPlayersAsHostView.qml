@@ -13,5 +13,7 @@ RoomMemberListLayout {
         isHostOptionsVisible: screen.host.isHostOptionsVisible
         onRoleTriggered: screen.host.updateRoleButton_triggeredHandler(index)
         onResetTriggered: screen.host.resetAgentButton_triggeredHandler(index)
+        onAssignTriggered: screen.host.assignAgentButton_triggeredHandler(index)
+        onAgentTriggered: screen.host.agentButton_triggeredHandler(index)
     }
 }

@@ -12,6 +12,8 @@
 #include "view/helpers/network/NetworkHelper.h"
 #include "view/helpers/screenManager/ScreenManager.h"
 #include "view/league/points/PRDeleteChipsDialog.h"
+#include "view/privateRoom/agents/PRAgentsPlayerAssignmentScreen.h"
+#include "view/privateRoom/agents/PRAgentsStatsScreen.h"
 
 #include <QVariantMap>
 
@@ -20,6 +22,18 @@ namespace felt {
 using LED = LobbyEventDispatcher;
 
 namespace {
+// What the host's member rows and the chip rows both show of a member, with the
+// sub-host toggle's caption and state.
+QVariantMap memberFigures(const QString& nickname, int roleID, double totalAdded, double amount, bool roleEnabled)
+{
+    return { { QStringLiteral("nickname"), nickname },
+        { QStringLiteral("role"), GameConstants::getRoomRoleIDString(roleID) },
+        { QStringLiteral("totalAdded"), totalAdded }, { QStringLiteral("amount"), amount },
+        { QStringLiteral("roleEnabled"), roleEnabled },
+        { QStringLiteral("roleButtonKey"),
+            roleID == GameConstants::ROOM_ROLE_SUB_HOST ? QStringLiteral("RemoveSubHost") : QStringLiteral("MakeSubHost") } };
+}
+
 template <class Screen>
 ScreenConfigPtr configFor(const QString& view, const QString& tag, int roomTypeID, int roomID, const QString& roomName,
     const QString& ipPort, int roleID)
@@ -57,7 +71,7 @@ void RoomMemberListScreen::dispose()
 {
     if (isDisposed())
         return;
-    for (const QString& e : events())
+    for (const QString& e : std::as_const(m_events))
         unbind(e);
     RoomScreen::dispose();
 }
@@ -73,6 +87,25 @@ void RoomMemberListScreen::shown()
 {
     emit rowsChanged();
     setCurrentStateVesk(QStringLiteral("loaded"));
+}
+
+void RoomMemberListScreen::reloadOnMemberChanges()
+{
+    m_events << LED::PRIVATE_ROOM_VIEW_PLAYERS_AS_HOST_RELOAD << LED::PRIVATE_ROOM_SUBHOST_GRANT_REVOKE;
+    bindTyped<qint32>(LED::PRIVATE_ROOM_VIEW_PLAYERS_AS_HOST_RELOAD, [this](qint32 roomID) {
+        if (roomID == m_roomID)
+            load();
+    });
+    bindTyped<std::shared_ptr<PrivateRooms_SubHost_GrantRevoke_Response>>(LED::PRIVATE_ROOM_SUBHOST_GRANT_REVOKE,
+        [this](const std::shared_ptr<PrivateRooms_SubHost_GrantRevoke_Response>& r) {
+            if (r && r->roomID == m_roomID)
+                load();
+        });
+}
+
+QString RoomMemberListScreen::tagOf(const QString& screen, int roomTypeID, int roomID)
+{
+    return QStringLiteral("%1: roomTypeID: %2 roomID:%3").arg(screen).arg(roomTypeID).arg(roomID);
 }
 
 void askSubHostToggle(int roomTypeID, int roomID, int memberPlayerID, int memberRoleID)
@@ -101,7 +134,7 @@ PRViewPlayers::~PRViewPlayers() { dispose(); }
 
 QString PRViewPlayers::getTag(int roomTypeID, int roomID)
 {
-    return QStringLiteral("PRViewPlayers: roomTypeID: %1 roomID:%2").arg(roomTypeID).arg(roomID);
+    return tagOf(QStringLiteral("PRViewPlayers"), roomTypeID, roomID);
 }
 
 ScreenConfigPtr PRViewPlayers::screenConfig(int roomTypeID, int roomID, const QString& roomName, const QString& ipPort)
@@ -112,21 +145,10 @@ ScreenConfigPtr PRViewPlayers::screenConfig(int roomTypeID, int roomID, const QS
 
 QString PRViewPlayers::title() const { return LocArg(QStringLiteral("ViewPlayersX"), { m_roomName }); }
 
-QStringList PRViewPlayers::events() const { return { LED::PRIVATE_ROOM_VIEW_PLAYERS }; }
-
 void PRViewPlayers::initialize()
 {
     RoomMemberListScreen::initialize();
-    bindTyped<std::shared_ptr<PrivateRooms_ViewPlayers_Response>>(LED::PRIVATE_ROOM_VIEW_PLAYERS,
-        [this](const std::shared_ptr<PrivateRooms_ViewPlayers_Response>& r) {
-            if (!r || r->roomID != m_roomID)
-                return;
-            m_players.clear();
-            for (const auto& p : r->players)
-                if (p)
-                    m_players.append(p);
-            shown();
-        });
+    bindRows(LED::PRIVATE_ROOM_VIEW_PLAYERS, m_players, &PrivateRooms_ViewPlayers_Response::players);
 }
 
 void PRViewPlayers::query(ServerConnection* c)
@@ -157,7 +179,7 @@ PRViewPlayersAsHost::~PRViewPlayersAsHost() { dispose(); }
 
 QString PRViewPlayersAsHost::getTag(int roomTypeID, int roomID)
 {
-    return QStringLiteral("PRViewPlayersAsHost: roomTypeID: %1 roomID:%2").arg(roomTypeID).arg(roomID);
+    return tagOf(QStringLiteral("PRViewPlayersAsHost"), roomTypeID, roomID);
 }
 
 ScreenConfigPtr PRViewPlayersAsHost::screenConfig(
@@ -169,35 +191,13 @@ ScreenConfigPtr PRViewPlayersAsHost::screenConfig(
 
 QString PRViewPlayersAsHost::title() const { return LocArg(QStringLiteral("ViewPlayersAsHost"), { m_roomName }); }
 
-QStringList PRViewPlayersAsHost::events() const
-{
-    return { LED::PRIVATE_ROOM_VIEW_PLAYERS_AS_HOST_WITH_AGENT, LED::PRIVATE_ROOM_VIEW_PLAYERS_AS_HOST_RELOAD,
-        LED::PRIVATE_ROOM_SUBHOST_GRANT_REVOKE, LED::PRIVATE_ROOM_AGENTS_ASIGN_AGENT_TO_PLAYER };
-}
-
 void PRViewPlayersAsHost::initialize()
 {
     RoomMemberListScreen::initialize();
-    bindTyped<std::shared_ptr<PrivateRoom_ViewPlayerAsHostWithAgent_Response>>(
-        LED::PRIVATE_ROOM_VIEW_PLAYERS_AS_HOST_WITH_AGENT,
-        [this](const std::shared_ptr<PrivateRoom_ViewPlayerAsHostWithAgent_Response>& r) {
-            if (!r || r->roomID != m_roomID)
-                return;
-            m_players.clear();
-            for (const auto& p : r->list)
-                if (p)
-                    m_players.append(p);
-            shown();
-        });
-    bindTyped<qint32>(LED::PRIVATE_ROOM_VIEW_PLAYERS_AS_HOST_RELOAD, [this](qint32 roomID) {
-        if (roomID == m_roomID)
-            load();
-    });
-    bindTyped<std::shared_ptr<PrivateRooms_SubHost_GrantRevoke_Response>>(LED::PRIVATE_ROOM_SUBHOST_GRANT_REVOKE,
-        [this](const std::shared_ptr<PrivateRooms_SubHost_GrantRevoke_Response>& r) {
-            if (r && r->roomID == m_roomID)
-                load();
-        });
+    bindRows(LED::PRIVATE_ROOM_VIEW_PLAYERS_AS_HOST_WITH_AGENT, m_players,
+        &PrivateRoom_ViewPlayerAsHostWithAgent_Response::list);
+    reloadOnMemberChanges();
+    m_events << LED::PRIVATE_ROOM_AGENTS_ASIGN_AGENT_TO_PLAYER;
     bindTyped<std::shared_ptr<PrivateRoom_Agents_AssignAgentToPlayer_Response>>(
         LED::PRIVATE_ROOM_AGENTS_ASIGN_AGENT_TO_PLAYER,
         [this](const std::shared_ptr<PrivateRoom_Agents_AssignAgentToPlayer_Response>& r) {
@@ -216,16 +216,12 @@ QVariantList PRViewPlayersAsHost::rows() const
     QVariantList out;
     for (const auto& p : m_players) {
         const auto ctl = MemberRules::memberRow(isHostOptionsVisible(), p->roleID, p->agentID);
-        out.append(QVariantMap{ { QStringLiteral("nickname"), p->nickname },
-            { QStringLiteral("role"), GameConstants::getRoomRoleIDString(p->roleID) },
-            { QStringLiteral("totalAdded"), p->totalAdded }, { QStringLiteral("amount"), p->amount },
-            { QStringLiteral("isAgent"), ctl.hasAgent },
-            { QStringLiteral("agentName"), ctl.hasAgent ? p->agentName : QString() },
-            { QStringLiteral("roleEnabled"), ctl.roleEnabled },
-            { QStringLiteral("roleButtonKey"),
-                p->roleID == GameConstants::ROOM_ROLE_SUB_HOST ? QStringLiteral("RemoveSubHost")
-                                                               : QStringLiteral("MakeSubHost") },
-            { QStringLiteral("resetEnabled"), ctl.resetEnabled } });
+        QVariantMap row = memberFigures(p->nickname, p->roleID, p->totalAdded, p->amount, ctl.roleEnabled);
+        row.insert(QStringLiteral("isAgent"), ctl.hasAgent);
+        row.insert(QStringLiteral("agentName"), ctl.hasAgent ? p->agentName : QString());
+        row.insert(QStringLiteral("resetEnabled"), ctl.resetEnabled);
+        row.insert(QStringLiteral("assignEnabled"), ctl.assignEnabled);
+        out.append(row);
     }
     return out;
 }
@@ -257,6 +253,25 @@ void PRViewPlayersAsHost::resetAgentButton_triggeredHandler(int row)
         });
 }
 
+void PRViewPlayersAsHost::assignAgentButton_triggeredHandler(int row)
+{
+    if (row < 0 || row >= m_players.size() || !m_rights.canAssignAgents)
+        return;
+    if (ScreenManager* sm = ScreenManager::instance())
+        sm->open(PRAgentsPlayerAssignmentScreen::screenConfig(m_roomTypeID, m_roomID, m_players[row]->playerID));
+}
+
+void PRViewPlayersAsHost::agentButton_triggeredHandler(int row)
+{
+    if (row < 0 || row >= m_players.size() || !m_rights.canViewAgentStats)
+        return;
+    const auto& p = m_players[row];
+    if (!MemberRules::memberRow(isHostOptionsVisible(), p->roleID, p->agentID).hasAgent)
+        return;
+    if (ScreenManager* sm = ScreenManager::instance())
+        sm->open(PRAgentsStatsScreen::screenConfig(m_roomTypeID, m_roomID, p->agentID, p->agentName));
+}
+
 // ---- the chips list ----
 
 PRViewPlayerChips::PRViewPlayerChips(QObject* parent)
@@ -268,7 +283,7 @@ PRViewPlayerChips::~PRViewPlayerChips() { dispose(); }
 
 QString PRViewPlayerChips::getTag(int roomTypeID, int roomID)
 {
-    return QStringLiteral("PRViewPlayerChips: roomTypeID: %1 roomID:%2").arg(roomTypeID).arg(roomID);
+    return tagOf(QStringLiteral("PRViewPlayerChips"), roomTypeID, roomID);
 }
 
 ScreenConfigPtr PRViewPlayerChips::screenConfig(
@@ -280,34 +295,11 @@ ScreenConfigPtr PRViewPlayerChips::screenConfig(
 
 QString PRViewPlayerChips::title() const { return LocArg(QStringLiteral("ViewPlayersAsHost"), { m_roomName }); }
 
-QStringList PRViewPlayerChips::events() const
-{
-    return { LED::PRIVATE_ROOM_VIEW_PLAYER_CHIPS, LED::PRIVATE_ROOM_VIEW_PLAYERS_AS_HOST_RELOAD,
-        LED::PRIVATE_ROOM_SUBHOST_GRANT_REVOKE };
-}
-
 void PRViewPlayerChips::initialize()
 {
     RoomMemberListScreen::initialize();
-    bindTyped<std::shared_ptr<PrivateRoomViewPlayerChipsResponse>>(LED::PRIVATE_ROOM_VIEW_PLAYER_CHIPS,
-        [this](const std::shared_ptr<PrivateRoomViewPlayerChipsResponse>& r) {
-            if (!r || r->roomID != m_roomID)
-                return;
-            m_players.clear();
-            for (const auto& p : r->list)
-                if (p)
-                    m_players.append(p);
-            shown();
-        });
-    bindTyped<qint32>(LED::PRIVATE_ROOM_VIEW_PLAYERS_AS_HOST_RELOAD, [this](qint32 roomID) {
-        if (roomID == m_roomID)
-            load();
-    });
-    bindTyped<std::shared_ptr<PrivateRooms_SubHost_GrantRevoke_Response>>(LED::PRIVATE_ROOM_SUBHOST_GRANT_REVOKE,
-        [this](const std::shared_ptr<PrivateRooms_SubHost_GrantRevoke_Response>& r) {
-            if (r && r->roomID == m_roomID)
-                load();
-        });
+    bindRows(LED::PRIVATE_ROOM_VIEW_PLAYER_CHIPS, m_players, &PrivateRoomViewPlayerChipsResponse::list);
+    reloadOnMemberChanges();
 }
 
 void PRViewPlayerChips::query(ServerConnection* c)
@@ -320,14 +312,9 @@ QVariantList PRViewPlayerChips::rows() const
     QVariantList out;
     for (const auto& p : m_players) {
         const auto ctl = MemberRules::chipRow(isHostOptionsVisible(), p->roleID);
-        out.append(QVariantMap{ { QStringLiteral("nickname"), p->nickname },
-            { QStringLiteral("role"), GameConstants::getRoomRoleIDString(p->roleID) },
-            { QStringLiteral("totalAdded"), p->totalAdded }, { QStringLiteral("amount"), p->amount },
-            { QStringLiteral("roleEnabled"), ctl.roleEnabled },
-            { QStringLiteral("roleButtonKey"),
-                p->roleID == GameConstants::ROOM_ROLE_SUB_HOST ? QStringLiteral("RemoveSubHost")
-                                                               : QStringLiteral("MakeSubHost") },
-            { QStringLiteral("deleteEnabled"), ctl.deleteEnabled } });
+        QVariantMap row = memberFigures(p->nickname, p->roleID, p->totalAdded, p->amount, ctl.roleEnabled);
+        row.insert(QStringLiteral("deleteEnabled"), ctl.deleteEnabled);
+        out.append(row);
     }
     return out;
 }

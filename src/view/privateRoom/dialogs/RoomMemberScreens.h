@@ -44,9 +44,10 @@ public:
     int roleID() const { return m_roleID; }
     bool isHostOptionsVisible() const { return m_rights.isHostRole; }
     bool isLeague() const { return m_rights.roomTypeID == 3; }
+    QString groupName() const override { return ScreenConfigGroupNames::getRoomTypeID(m_roomTypeID); }
     virtual QString title() const = 0;
     virtual QVariantList rows() const = 0;
-    virtual int count() const = 0;
+    int count() const { return m_count; }
 
 signals:
     void setupChanged();
@@ -55,9 +56,28 @@ signals:
 protected:
     void initialize() override;
     virtual void query(ServerConnection* c) = 0;
-    virtual QStringList events() const = 0;
     // A reply for this room: rows shown, loading left.
     void shown();
+    // The screen's rows come from `event`; a list for another room is dropped.
+    template <class Response, class Record>
+    void bindRows(const QString& event, QList<std::shared_ptr<Record>>& rows,
+        QList<std::shared_ptr<Record>> Response::*list)
+    {
+        m_events.append(event);
+        bindTyped<std::shared_ptr<Response>>(event, [this, &rows, list](const std::shared_ptr<Response>& r) {
+            if (!r || r->roomID != m_roomID)
+                return;
+            rows.clear();
+            for (const auto& p : (*r).*list)
+                if (p)
+                    rows.append(p);
+            m_count = int(rows.size());
+            shown();
+        });
+    }
+    // Chips moved by a popup of this room, or a role changed there: ask again.
+    void reloadOnMemberChanges();
+    static QString tagOf(const QString& screen, int roomTypeID, int roomID);
 
     int m_roomTypeID = 0;
     int m_roomID = -1;
@@ -65,6 +85,11 @@ protected:
     QString m_ipPort;
     int m_roleID = -1;
     RoomRights m_rights;
+    // What the screen listens to, unbound when it is disposed.
+    QStringList m_events;
+
+private:
+    int m_count = 0;
 };
 
 // The members' view of the members: avatar, nickname, member id and role.
@@ -78,22 +103,19 @@ public:
     static QString getTag(int roomTypeID, int roomID);
     static ScreenConfigPtr screenConfig(int roomTypeID, int roomID, const QString& roomName, const QString& ipPort);
     QString tag() const override { return getTag(m_roomTypeID, m_roomID); }
-    QString groupName() const override { return ScreenConfigGroupNames::getRoomTypeID(m_roomTypeID); }
     QString title() const override;
     QVariantList rows() const override;
-    int count() const override { return int(m_players.size()); }
 
 protected:
     void initialize() override;
     void query(ServerConnection* c) override;
-    QStringList events() const override;
 
 private:
     QList<std::shared_ptr<PrivateRoomViewPlayerModel>> m_players;
 };
 
-// The host's and sub-hosts' view: amounts and agent per member, and the host's
-// sub-host toggle and agent reset on each row.
+// The host's and sub-hosts' view: amounts and agent per member, the agent's
+// statistics for both, and the host's sub-host toggle, agent assignment and reset.
 class PRViewPlayersAsHost : public RoomMemberListScreen {
     Q_OBJECT
     QML_ELEMENT
@@ -105,18 +127,19 @@ public:
     static ScreenConfigPtr screenConfig(
         int roomTypeID, int roomID, const QString& roomName, const QString& ipPort, int roleID);
     QString tag() const override { return getTag(m_roomTypeID, m_roomID); }
-    QString groupName() const override { return ScreenConfigGroupNames::getRoomTypeID(m_roomTypeID); }
     QString title() const override;
     QVariantList rows() const override;
-    int count() const override { return int(m_players.size()); }
 
     Q_INVOKABLE void updateRoleButton_triggeredHandler(int row);
     Q_INVOKABLE void resetAgentButton_triggeredHandler(int row);
+    // The host puts the row's member under an agent on the assignment screen.
+    Q_INVOKABLE void assignAgentButton_triggeredHandler(int row);
+    // The statistics of the row's agent; a member without one has none to open.
+    Q_INVOKABLE void agentButton_triggeredHandler(int row);
 
 protected:
     void initialize() override;
     void query(ServerConnection* c) override;
-    QStringList events() const override;
 
 private:
     QList<std::shared_ptr<PrivateRoomViewPlayerAsHostWithAgentModel>> m_players;
@@ -135,10 +158,8 @@ public:
     static ScreenConfigPtr screenConfig(
         int roomTypeID, int roomID, const QString& roomName, const QString& ipPort, int roleID);
     QString tag() const override { return getTag(m_roomTypeID, m_roomID); }
-    QString groupName() const override { return ScreenConfigGroupNames::getRoomTypeID(m_roomTypeID); }
     QString title() const override;
     QVariantList rows() const override;
-    int count() const override { return int(m_players.size()); }
 
     Q_INVOKABLE void addChipsButton_triggeredHandler(int row);
     Q_INVOKABLE void deleteChipsButton_triggeredHandler(int row);
@@ -147,7 +168,6 @@ public:
 protected:
     void initialize() override;
     void query(ServerConnection* c) override;
-    QStringList events() const override;
 
 private:
     QList<std::shared_ptr<PrivateRoomViewPlayerChipsModel>> m_players;

@@ -8,9 +8,14 @@
 #include "network/MessageDispatcher.h"
 #include "network/ServerConnection.h"
 #include "privateRoom/CashierRules.h"
+#include "privateRoom/PRAddChipsDialogHelperModel.h"
 #include "util/Utils.h"
 #include "view/helpers/UIHelper.h"
 #include "view/helpers/network/NetworkHelper.h"
+#include "view/helpers/screenManager/ScreenManager.h"
+#include "view/league/points/PRDeleteChipsDialog.h"
+#include "view/privateRoom/bootBan/BanBootPlayerDialog.h"
+#include "view/privateRoom/reporting/playerStats/PRReporting_PlayersStats.h"
 
 #include <QPointer>
 
@@ -182,6 +187,36 @@ void FindPlayer::updateRoleButton_triggeredHandler()
                 MessageDispatcher::privateRooms_sub_host_grantRevoke(
                     c->nio, c->playerID, self->m_roomTypeID, self->m_roomID, memberID, grant);
         });
+}
+
+void FindPlayer::statsDetailButton_triggeredHandler()
+{
+    if (!m_selected || !canViewStats())
+        return;
+    if (ScreenManager* sm = ScreenManager::instance())
+        sm->open(PRReporting_PlayersStats::screenConfig(m_roomName, m_roomTypeID, m_roomID, m_selected->playerID));
+}
+
+void FindPlayer::addChipsButton_triggeredHandler()
+{
+    if (!m_selected || !canAddChips())
+        return;
+    LobbyEventDispatcher::dispatch_PRIVATE_ROOM_ADD_CHIPS_DIALOG_POP(
+        m_roomTypeID, m_roomID, m_selected->nickname, m_selected->playerID, m_roleID);
+}
+
+void FindPlayer::deleteChipsButton_triggeredHandler()
+{
+    if (!m_selected || !m_rights.canDeleteChips)
+        return;
+    PRDeleteChipsDialog::open(m_roomTypeID, m_roomID, m_selected->nickname, m_selected->playerID);
+}
+
+void FindPlayer::banButton_triggeredHandler()
+{
+    if (!m_selected || !canBan())
+        return;
+    BanBootPlayerDialog::open(m_roomTypeID, m_roomID, m_selected->playerID, m_selected->nickname);
 }
 
 } // namespace felt

@@ -11,8 +11,9 @@ namespace felt {
 struct PrivateRoomViewPlayerModelWithBanned;
 
 // The host's and sub-hosts' finder of one room's members: by nickname or all of
-// them, and one member's page with the member's figures and role. After a change
-// to a member the last search runs again, so list and page show the new figures.
+// them, and one member's page with the member's figures and tools (chips, ban,
+// role, statistics). After a change to a member the last search runs again, so
+// list and page show the new figures.
 class FindPlayer : public RoomIdentityScreen {
     Q_OBJECT
     QML_ELEMENT
@@ -22,6 +23,9 @@ class FindPlayer : public RoomIdentityScreen {
     Q_PROPERTY(QString nicknameText READ nicknameText WRITE setNicknameText NOTIFY nicknameTextChanged)
     Q_PROPERTY(QVariantMap selected READ selected NOTIFY selectedChanged)
     Q_PROPERTY(bool isUpdateRoleEnabled READ isUpdateRoleEnabled NOTIFY selectedChanged)
+    Q_PROPERTY(bool canAddChips READ canAddChips NOTIFY setupChanged)
+    Q_PROPERTY(bool canBan READ canBan NOTIFY setupChanged)
+    Q_PROPERTY(bool canViewStats READ canViewStats NOTIFY setupChanged)
 public:
     explicit FindPlayer(QObject* parent = nullptr);
     ~FindPlayer() override;
@@ -38,6 +42,12 @@ public:
     Q_INVOKABLE void rowTapped(int row);
     Q_INVOKABLE void backToList();
     Q_INVOKABLE void updateRoleButton_triggeredHandler();
+    // The selected member's page: the statistics report, the add-chips popup the
+    // root picks by the viewer's role, the host's removal popup and the ban popup.
+    Q_INVOKABLE void statsDetailButton_triggeredHandler();
+    Q_INVOKABLE void addChipsButton_triggeredHandler();
+    Q_INVOKABLE void deleteChipsButton_triggeredHandler();
+    Q_INVOKABLE void banButton_triggeredHandler();
 
     QVariantList players() const;
     int count() const { return int(m_players.size()); }
@@ -47,6 +57,9 @@ public:
     void setNicknameText(const QString& t);
     QVariantMap selected() const;
     bool isUpdateRoleEnabled() const;
+    bool canAddChips() const { return m_rights.canAddChips; }
+    bool canBan() const { return m_rights.canBanMembers; }
+    bool canViewStats() const { return m_rights.canViewReports; }
     bool previousCallIsAll() const { return m_previousCallIsAll; }
 
 signals:

@@ -80,13 +80,24 @@ ScreenBase {
             StandardDataField { objectName: "totalAddedField"; width: parent.width; size: 14; title: screen.tr("TotalAdded"); value: screen.selected.totalAdded }
             StandardDataField { objectName: "amountField"; width: parent.width; size: 14; title: screen.tr("Amount"); value: screen.selected.amount }
             StandardDataField { objectName: "bannedField"; width: parent.width; size: 14; title: screen.tr("Banned"); value: screen.selected.banned; valueLabel.color: screen.selected.bannedColor || "#EEEEEE" }
-            FormattedButton {
-                objectName: "updateRoleButton"
-                width: parent.width; height: 44
-                visible: finder.isHostOptionsVisible
-                enabled: finder.isUpdateRoleEnabled
-                text: screen.tr("Sub-HostRole")
-                onClicked: finder.updateRoleButton_triggeredHandler()
+            // The member's actions, two to a row; what the viewer's role lacks is not shown.
+            Flow {
+                id: actions
+                width: parent.width; spacing: 8
+                readonly property real half: (width - spacing) / 2
+                FormattedButton { objectName: "addChipsButton"; width: actions.half; height: 44; visible: finder.canAddChips; text: screen.tr("AddChips"); onClicked: finder.addChipsButton_triggeredHandler() }
+                FormattedButton { objectName: "deleteChipsButton"; width: actions.half; height: 44; primary: false; visible: finder.isHostOptionsVisible; text: screen.tr("DeleteChips"); onClicked: finder.deleteChipsButton_triggeredHandler() }
+                FormattedButton { objectName: "banButton"; width: actions.half; height: 44; primary: false; visible: finder.canBan; text: screen.tr("BanBootPlayers"); onClicked: finder.banButton_triggeredHandler() }
+                FormattedButton { objectName: "statsDetailButton"; width: actions.half; height: 44; primary: false; visible: finder.canViewStats; text: screen.tr("PlayersStats"); onClicked: finder.statsDetailButton_triggeredHandler() }
+                FormattedButton {
+                    objectName: "updateRoleButton"
+                    width: actions.half; height: 44; primary: false
+                    visible: finder.isHostOptionsVisible
+                    enabled: finder.isUpdateRoleEnabled
+                    opacity: enabled ? 1 : 0.4
+                    text: screen.tr("Sub-HostRole")
+                    onClicked: finder.updateRoleButton_triggeredHandler()
+                }
             }
         }
     }
