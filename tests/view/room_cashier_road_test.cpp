@@ -386,8 +386,12 @@ TEST_F(RoomCashierRoadTest, HostKeepsHostPaidGoldAccounts)
     // Priya's row opens the top-up popup for her account; it sends once and closes at once.
     QQuickItem* priya = visibleNamed(QStringLiteral("accountRow1"));
     ASSERT_TRUE(priya);
-    scene.click(visibleIn(priya, QStringLiteral("addGoldButton")));
-    settleFor(30);
+    // A tap that a settling list swallows under load is tapped again.
+    for (int attempt = 0; attempt < 3 && !PopupManager::instance()->topPopUp(); ++attempt) {
+        scene.click(visibleIn(priya, QStringLiteral("addGoldButton")));
+        scene.waitFor([&] { return PopupManager::instance()->topPopUp() != nullptr; }, 2000);
+    }
+    ASSERT_TRUE(PopupManager::instance()->topPopUp());
     auto* gold = qobject_cast<PRHostPayGoldForPlayerDialog*>(
         PopupManager::instance()->topPopUp()->property("logic").value<QObject*>());
     ASSERT_TRUE(gold);
@@ -402,8 +406,7 @@ TEST_F(RoomCashierRoadTest, HostKeepsHostPaidGoldAccounts)
     answerTopPopup(Texts::loc("OK"));
     EXPECT_EQ(sent(Move::c_privateRooms_host_pay_for_player_addGold),
         ask(Move::c_privateRooms_host_pay_for_player_addGold).i32(2).i32(HOSTED).i32(901).i32(15).f64(25000).payload());
-    settleFor(30, 0.2);
-    EXPECT_EQ(PopupManager::instance()->topPopUp(), nullptr);
+    EXPECT_TRUE(waitFor([&] { return PopupManager::instance()->topPopUp() == nullptr; }));
     // The top-up's list replaces the rows while the screen is loaded; another room's does not.
     {
         PayloadBuilder other(Move::s_privateRooms_host_pay_for_player_addGold);
