@@ -1,6 +1,5 @@
 #include "view/privateRoom/prFinishedView/PRFinishedView.h"
 
-#include "constants/GameConstants.h"
 #include "events/responses/PrivateRoomReportingResponses.h"
 #include "network/MessageDispatcher.h"
 #include "network/ServerConnection.h"
@@ -10,15 +9,9 @@
 #include "view/league/leaderboard/League_GeneralLeaderboard.h"
 #include "view/league/prizeSchedule/LeaguePrizeSchedule.h"
 #include "view/league/results/LeagueResults.h"
-#include "view/privateRoom/agents/PRAgentsScreen.h"
 #include "view/privateRoom/cashout/PRCashoutDialog.h"
 #include "view/privateRoom/cashout/PRCashoutHistory.h"
-#include "view/privateRoom/cashoutHistoryHost/PRCashoutHistoryHost.h"
-#include "view/privateRoom/reporting/bbjResults/PRReporting_ViewBBJResults.h"
 #include "view/privateRoom/reporting/payGoldForPlayers/PRHostPayForPlayerGoldLogs.h"
-#include "view/privateRoom/reporting/playerStats/PRReporting_PlayersStats.h"
-#include "view/privateRoom/reporting/rakeDetail/PRReporting_ViewRakeDetail.h"
-#include "view/privateRoom/reporting/tourneyResults/PRReporting_ViewTourneyResults.h"
 
 namespace felt {
 
@@ -30,7 +23,7 @@ const QStringList kGroups = { QStringLiteral("lobbyGroup"), QStringLiteral("ring
 } // namespace
 
 PRFinishedView::PRFinishedView(QObject* parent)
-    : PanelScreen(parent)
+    : RoomReportScreen(1, parent)
 {
     useTabsOfRole();
 }
@@ -52,10 +45,6 @@ QStringList PRFinishedView::closeGroups() const
 {
     return { groupName(), ScreenConfigGroupNames::PRIVATE_ROOMS_AND_LEAGUES };
 }
-
-bool PRFinishedView::isLeague() const { return roomTypeID() == GameConstants::ROOM_TYPE____LEAGUE; }
-
-QString PRFinishedView::roomOrLeague() const { return GameConstants::getRoomTypeIDString(roomTypeID()); }
 
 void PRFinishedView::useTabsOfRole()
 {
@@ -110,20 +99,6 @@ void PRFinishedView::sendRequest(ServerConnection* c)
     MessageDispatcher::privateRoom_viewFinished(c->nio, c->playerID, roomTypeID(), roomID());
 }
 
-void PRFinishedView::tourneyStatsList_triggered(int row)
-{
-    const auto t = m_summary.tourneyAt(row);
-    if (t)
-        openScreen(PRReporting_ViewTourneyResults::screenConfig(roomTypeID(), roomID(), m_roomName, t->id));
-}
-
-void PRFinishedView::bbjsList_triggered(int row)
-{
-    const auto j = m_summary.bbjAt(row);
-    if (j)
-        openScreen(PRReporting_ViewBBJResults::screenConfig(roomTypeID(), roomID(), m_roomName, j->id));
-}
-
 void PRFinishedView::requestCashoutButton_triggeredHandler()
 {
     PRCashoutDialog::pop(roomTypeID(), roomID(), m_roomName);
@@ -134,25 +109,10 @@ void PRFinishedView::cashoutHistoryButton_triggeredHandler()
     openScreen(PRCashoutHistory::screenConfig(roomTypeID(), roomID(), m_roomName));
 }
 
-void PRFinishedView::cashoutRequestsButton_triggeredHandler()
-{
-    openScreen(PRCashoutHistoryHost::screenConfig(roomTypeID(), roomID(), m_roomName));
-}
-
-void PRFinishedView::agentsButton_triggeredHandler()
-{
-    openScreen(PRAgentsScreen::screenConfig(roomTypeID(), roomID(), m_roomName, m_roleID));
-}
-
 // Host and sub-host of the ended league both see the standings as its host.
 void PRFinishedView::leagueRankingButton_triggeredHandler()
 {
     openScreen(League_GeneralLeaderboard::screenConfig(roomID(), m_roomName, isHostOrSubHost()));
-}
-
-void PRFinishedView::ringGameRankingsButton_triggeredHandler()
-{
-    openScreen(League_RingGameLeaderboard::screenConfig(roomID(), m_roomName));
 }
 
 void PRFinishedView::leaguePrizeScheduleButton_triggeredHandler()
@@ -168,16 +128,6 @@ void PRFinishedView::leagueResultsButton_triggeredHandler()
 void PRFinishedView::handHistoriesButton_triggeredHandler()
 {
     openScreen(LobbyPopups::handHistoryForPeriodConfig(roomTypeID(), roomID(), m_roomName));
-}
-
-void PRFinishedView::playersButton_triggeredHandler()
-{
-    openScreen(PRReporting_PlayersStats::screenConfig(m_roomName, roomTypeID(), roomID()));
-}
-
-void PRFinishedView::rakeDetailGameButton_triggeredHandler()
-{
-    openScreen(PRReporting_ViewRakeDetail::screenConfig(roomTypeID(), roomID()));
 }
 
 void PRFinishedView::payGoldForPlayersLogsButton_triggeredHandler()
