@@ -7,6 +7,7 @@
 // chooser and the login against felt-devserver on loopback, as a person would.
 #include "../BenchRatio.h"
 
+#include "RoadHelpers.h"
 #include "models/LocalPlayer.h"
 #include "view/helpers/PopupManager.h"
 #include "view/helpers/screenManager/ScreenManager.h"
@@ -58,18 +59,6 @@ QString currentTag()
     return ScreenManager::instance() ? ScreenManager::instance()->currentTag() : QString();
 }
 
-QQuickItem* visibleNamed(QQuickItem* item, const QString& name)
-{
-    if (!item || !item->isVisible())
-        return nullptr;
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem* child : item->childItems())
-        if (QQuickItem* found = visibleNamed(child, name))
-            return found;
-    return nullptr;
-}
-
 // A tap in the middle of an item, delivered to the window as a pointer would.
 bool tap(QQuickWindow* window, QQuickItem* item)
 {
@@ -103,22 +92,22 @@ private:
         QQuickItem* root = m_window->contentItem();
         switch (m_stage) {
         case 0:
-            if (currentTag() == QLatin1String("LanguageScreen") && tap(m_window, visibleNamed(root, QStringLiteral("okButton"))))
+            if (currentTag() == QLatin1String("LanguageScreen") && tap(m_window, test::visibleIn(root, QStringLiteral("okButton"))))
                 m_stage = 1;
             break;
         case 1:
-            if (currentTag() == QLatin1String("HomeScreen") && tap(m_window, visibleNamed(root, QStringLiteral("loginGroup"))))
+            if (currentTag() == QLatin1String("HomeScreen") && tap(m_window, test::visibleIn(root, QStringLiteral("loginGroup"))))
                 m_stage = 2;
             break;
         case 2: {
             QQuickItem* dialog = PopupManager::instance()->topPopUp();
-            QQuickItem* user = dialog ? visibleNamed(dialog, QStringLiteral("usernameInput")) : nullptr;
-            QQuickItem* password = dialog ? visibleNamed(dialog, QStringLiteral("passwordInput")) : nullptr;
+            QQuickItem* user = dialog ? test::visibleIn(dialog, QStringLiteral("usernameInput")) : nullptr;
+            QQuickItem* password = dialog ? test::visibleIn(dialog, QStringLiteral("passwordInput")) : nullptr;
             if (!user || !password)
                 break;
             user->setProperty("text", qEnvironmentVariable("FELT_DEV_USER"));
             password->setProperty("text", qEnvironmentVariable("FELT_DEV_PASSWORD"));
-            if (tap(m_window, visibleNamed(dialog, QStringLiteral("loginButton"))))
+            if (tap(m_window, test::visibleIn(dialog, QStringLiteral("loginButton"))))
                 m_stage = 3;
             break;
         }
