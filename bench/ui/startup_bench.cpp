@@ -153,6 +153,19 @@ int child(const QString& mode, int argc, char** argv)
     if (!window)
         return 2;
     const auto report = [] {
+        // A copy of the mappings at the measured frame, to see where the memory is.
+        const QString smaps = qEnvironmentVariable("FELT_STARTUP_SMAPS");
+        if (!smaps.isEmpty()) {
+            QFile in(QStringLiteral("/proc/self/smaps"));
+            QFile out(smaps);
+            // The file reports no size: read it until it ends.
+            if (in.open(QIODevice::ReadOnly | QIODevice::Unbuffered) && out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+                char chunk[65536];
+                qint64 n;
+                while ((n = in.read(chunk, sizeof chunk)) > 0)
+                    out.write(chunk, n);
+            }
+        }
         std::printf("FRAME %ld\n", residentKb());
         std::fflush(stdout);
         QCoreApplication::exit(0);

@@ -28,6 +28,8 @@
 #include "view/localization/LanguageScreen.h"
 
 #include <QDirIterator>
+#include <QFontDatabase>
+#include <QRawFont>
 #include <QImageReader>
 #include <QRegularExpression>
 
@@ -209,6 +211,50 @@ TEST_F(Boot, TheChoosersFirstFrameHasNoSplash)
             if (frame.pixelColor(x, y) == splashColour)
                 ++splashPixels;
     EXPECT_LT(splashPixels, (frame.width() / 8) * (frame.height() / 8) / 10) << "the splash still covers the chooser";
+}
+
+namespace {
+
+bool mapsFile(const QString& name)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly | QIODevice::Text) && QString::fromUtf8(maps.readAll()).contains(name);
+}
+
+} // namespace
+
+// Each language's name is drawn with a face that holds all of its glyphs, and in
+// English the chooser doesn't open the 20 MB CJK collection for its one
+// Chinese row (the process would keep megabytes of it at home).
+TEST_F(Boot, TheChoosersLanguageNamesHaveTheirGlyphsWithoutTheWholeCjkCollection)
+{
+    const QString collection = QStringLiteral("NotoSansCJK-Regular.ttc");
+    const bool mappedBefore = mapsFile(collection);
+    boot();
+    ASSERT_EQ(tag(), "LanguageScreen");
+    auto* screen = qobject_cast<LanguageScreen*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
+    ASSERT_TRUE(screen);
+    const QVariantList rows = screen->languages();
+    ASSERT_EQ(rows.size(), 15);
+    for (const QVariant& v : rows) {
+        const QVariantMap row = v.toMap();
+        SCOPED_TRACE(row.value(QStringLiteral("language")).toString().toStdString());
+        QFont font(row.value(QStringLiteral("fontFamily")).toString());
+        font.setPixelSize(17);
+        for (bool bold : { false, true }) {
+            font.setBold(bold);
+            const QRawFont raw = QRawFont::fromFont(font);
+            ASSERT_TRUE(raw.isValid());
+            for (const uint c : row.value(QStringLiteral("label")).toString().toUcs4())
+                if (c > 0x20) {
+                    EXPECT_TRUE(raw.supportsCharacter(c)) << "U+" << std::hex << c << " not in " << raw.familyName().toStdString();
+                }
+        }
+    }
+    window->grabWindow();
+    if (!mappedBefore) {
+        EXPECT_FALSE(mapsFile(collection));
+    }
 }
 
 TEST_F(Boot, KeepLoggedInLogsInAutomaticallyAndTheGreetingWaitsForTheStore)

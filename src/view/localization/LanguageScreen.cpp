@@ -6,6 +6,7 @@
 #include "view/gps/GPSPermissionCheckScreen.h"
 #include "view/helpers/screenManager/ScreenManager.h"
 
+#include <QFontDatabase>
 #include <QVariantMap>
 
 namespace felt {
@@ -24,12 +25,33 @@ ScreenConfigPtr LanguageScreen::screenConfig(bool isReInitAppOnChange)
         });
 }
 
+namespace {
+
+    // The Chinese name is drawn from a cut-out of its face holding just its glyphs
+    // (tools/make_language_name_fonts.py): the whole CJK collection is 20 MB, and
+    // a process that opened it for one row kept about 3 MB of it and its caches
+    // long after the chooser had gone.
+    QString languageNameFamily(const LanguageRow& row)
+    {
+        static const QString cutOut = [] {
+            const QString dir = QStringLiteral(":/qt/qml/Felt/view/assets/assets/fonts/");
+            const int id = QFontDatabase::addApplicationFont(dir + QStringLiteral("LanguageNamesCJK-Regular.otf"));
+            QFontDatabase::addApplicationFont(dir + QStringLiteral("LanguageNamesCJK-Bold.otf"));
+            return id < 0 ? QString() : QFontDatabase::applicationFontFamilies(id).value(0);
+        }();
+        if (row.installedFontFamily == QLatin1String("Noto Sans CJK SC") && !cutOut.isEmpty())
+            return cutOut;
+        return row.installedFontFamily;
+    }
+
+} // namespace
+
 QVariantList LanguageScreen::languages() const
 {
     QVariantList out;
     for (const LanguageRow& row : LocalizationHelper::LANGUAGES_ARRAY())
         out.append(QVariantMap{ { QStringLiteral("language"), row.language }, { QStringLiteral("label"), row.label },
-            { QStringLiteral("image"), row.image }, { QStringLiteral("fontFamily"), row.installedFontFamily } });
+            { QStringLiteral("image"), row.image }, { QStringLiteral("fontFamily"), languageNameFamily(row) } });
     return out;
 }
 
