@@ -30,7 +30,7 @@ Rectangle {
         visible: row.selected
         anchors.right: parent.right; anchors.rightMargin: 16
         anchors.verticalCenter: parent.verticalCenter
-        text: "\u2713"; color: Theme.yellow; font.pixelSize: 20; font.bold: true
+        text: "\u2713"; color: Theme.yellow; font.pixelSize: 20
     }
     MouseArea {
         id: area
