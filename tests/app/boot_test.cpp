@@ -223,13 +223,16 @@ bool mapsFile(const QString& name)
 
 } // namespace
 
-// Each language's name is drawn with a face that holds all of its glyphs, and in
-// English the chooser doesn't open the 20 MB CJK collection for its one
-// Chinese row (the process would keep megabytes of it at home).
-TEST_F(Boot, TheChoosersLanguageNamesHaveTheirGlyphsWithoutTheWholeCjkCollection)
+// Each language's name is drawn with a face that holds all of its glyphs; in
+// English the chooser doesn't open the 20 MB CJK collection for its one Chinese
+// row, and the faces only it used are released once it has gone (the process
+// would keep megabytes of them at home).
+TEST_F(Boot, TheChoosersLanguageNamesHaveTheirGlyphsAndItsFacesGoWithIt)
 {
     const QString collection = QStringLiteral("NotoSansCJK-Regular.ttc");
+    const QString arabic = QStringLiteral("NotoNaskhArabic-Regular.ttf");
     const bool mappedBefore = mapsFile(collection);
+    const bool arabicBefore = mapsFile(arabic);
     boot();
     ASSERT_EQ(tag(), "LanguageScreen");
     auto* screen = qobject_cast<LanguageScreen*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
@@ -254,6 +257,16 @@ TEST_F(Boot, TheChoosersLanguageNamesHaveTheirGlyphsWithoutTheWholeCjkCollection
     window->grabWindow();
     if (!mappedBefore) {
         EXPECT_FALSE(mapsFile(collection));
+    }
+    // The chooser's own faces go with it: its cut-outs, and the Arabic face
+    // that only its row used.
+    const QString cutOut = rows.value(3).toMap().value(QStringLiteral("fontFamily")).toString();
+    ASSERT_TRUE(QFontDatabase::families().contains(cutOut));
+    EXPECT_TRUE(mapsFile(arabic));
+    passTheGate();
+    EXPECT_TRUE(waitFor([&] { window->grabWindow(); return !QFontDatabase::families().contains(cutOut); }));
+    if (!arabicBefore) {
+        EXPECT_TRUE(waitFor([&] { return !mapsFile(arabic); }, 3000));
     }
 }
 

@@ -14,6 +14,7 @@ namespace felt {
 LanguageScreen::LanguageScreen(QObject* parent)
     : ScreenLogic(parent)
 {
+    addLanguageNameFonts();
 }
 
 ScreenConfigPtr LanguageScreen::screenConfig(bool isReInitAppOnChange)
@@ -27,31 +28,41 @@ ScreenConfigPtr LanguageScreen::screenConfig(bool isReInitAppOnChange)
 
 namespace {
 
-    // The Chinese name is drawn from a cut-out of its face holding just its glyphs
-    // (tools/make_language_name_fonts.py): the whole CJK collection is 20 MB, and
-    // a process that opened it for one row kept about 3 MB of it and its caches
-    // long after the chooser had gone.
-    QString languageNameFamily(const LanguageRow& row)
-    {
-        static const QString cutOut = [] {
-            const QString dir = QStringLiteral(":/qt/qml/Felt/view/assets/assets/fonts/");
-            const int id = QFontDatabase::addApplicationFont(dir + QStringLiteral("LanguageNamesCJK-Regular.otf"));
-            QFontDatabase::addApplicationFont(dir + QStringLiteral("LanguageNamesCJK-Bold.otf"));
-            return id < 0 ? QString() : QFontDatabase::applicationFontFamilies(id).value(0);
-        }();
-        if (row.installedFontFamily == QLatin1String("Noto Sans CJK SC") && !cutOut.isEmpty())
-            return cutOut;
-        return row.installedFontFamily;
-    }
+    bool isCjkCollection(const LanguageRow& row) { return row.installedFontFamily == QLatin1String("Noto Sans CJK SC"); }
 
 } // namespace
+
+// The Chinese name is drawn from a cut-out of its face holding just its glyphs
+// (tools/make_language_name_fonts.py): the whole CJK collection is 20 MB, and a
+// process that opened it for one row kept about 3 MB of it and its caches long
+// after the chooser had gone. The cut-outs are the chooser's alone: they go with
+// it, and so do the faces its rows opened (the font caches are dropped then).
+void LanguageScreen::addLanguageNameFonts()
+{
+    const QString dir = QStringLiteral(":/qt/qml/Felt/view/assets/assets/fonts/");
+    for (const char* file : { "LanguageNamesCJK-Regular.otf", "LanguageNamesCJK-Bold.otf" }) {
+        const int id = QFontDatabase::addApplicationFont(dir + QLatin1String(file));
+        if (id < 0)
+            continue;
+        m_fontIds.append(id);
+        if (m_cutOutFamily.isEmpty())
+            m_cutOutFamily = QFontDatabase::applicationFontFamilies(id).value(0);
+    }
+}
+
+LanguageScreen::~LanguageScreen()
+{
+    for (int id : std::as_const(m_fontIds))
+        QFontDatabase::removeApplicationFont(id);
+}
 
 QVariantList LanguageScreen::languages() const
 {
     QVariantList out;
     for (const LanguageRow& row : LocalizationHelper::LANGUAGES_ARRAY())
         out.append(QVariantMap{ { QStringLiteral("language"), row.language }, { QStringLiteral("label"), row.label },
-            { QStringLiteral("image"), row.image }, { QStringLiteral("fontFamily"), languageNameFamily(row) } });
+            { QStringLiteral("image"), row.image }, { QStringLiteral("fontFamily"),
+                isCjkCollection(row) && !m_cutOutFamily.isEmpty() ? m_cutOutFamily : row.installedFontFamily } });
     return out;
 }
 

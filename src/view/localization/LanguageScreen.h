@@ -17,6 +17,7 @@ public:
     static inline bool IS_SET = false;
 
     explicit LanguageScreen(QObject* parent = nullptr);
+    ~LanguageScreen() override;
     static QString getTag() { return QStringLiteral("LanguageScreen"); }
     static QString getGroupName() { return ScreenConfigGroupNames::CONNECTING; }
     static ScreenConfigPtr screenConfig(bool isReInitAppOnChange);
@@ -40,7 +41,10 @@ protected:
     void initialize() override;
 
 private:
+    void addLanguageNameFonts();
     int m_selected = 0;
+    QList<int> m_fontIds;
+    QString m_cutOutFamily;
 };
 
 } // namespace felt
