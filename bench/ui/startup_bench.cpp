@@ -8,6 +8,7 @@
 #include "../BenchRatio.h"
 
 #include "RoadHelpers.h"
+#include "customBootstrap/HeapArenas.h"
 #include "models/LocalPlayer.h"
 #include "view/helpers/PopupManager.h"
 #include "view/helpers/screenManager/ScreenManager.h"
@@ -138,13 +139,16 @@ private:
 // prints "FRAME <resident kB>" and quits.
 int child(const QString& mode, int argc, char** argv)
 {
+    const bool home = mode == QLatin1String("home");
+    const bool felt = home || mode == QLatin1String("felt");
+    // The felt process starts as main() starts it.
+    if (felt)
+        limitHeapArenas();
     QGuiApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     QGuiApplication::setApplicationName(QStringLiteral("felt-startup-bench"));
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    const bool home = mode == QLatin1String("home");
-    const bool felt = home || mode == QLatin1String("felt");
     if (felt)
         engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Felt/view/Main.qml")));
     else

@@ -2,10 +2,13 @@
 #include <QQmlApplicationEngine>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include "customBootstrap/HeapArenas.h"
+
 Q_IMPORT_QML_PLUGIN(FeltPlugin)
 
 int main(int argc, char* argv[])
 {
+    felt::limitHeapArenas();
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("felt"));
     QGuiApplication::setOrganizationName(QStringLiteral("felt"));
