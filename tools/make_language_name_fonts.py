@@ -13,6 +13,7 @@ import sys
 
 from fontTools import subset
 from fontTools.ttLib import TTCollection
+from fontTools.ttLib.ttCollection import TTCollection as Collection
 
 SOURCE_DIR = "/usr/share/fonts/opentype/noto"
 FACE = "Noto Sans CJK SC"
@@ -20,7 +21,7 @@ FAMILY = "Felt Language Names CJK"
 TEXT = "中文"
 
 
-def cut(collection, style, out):
+def cut(collection, style):
     fonts = TTCollection(os.path.join(SOURCE_DIR, collection)).fonts
     font = next(f for f in fonts if f["name"].getDebugName(1) == FACE)
     options = subset.Options()
@@ -41,14 +42,17 @@ def cut(collection, style, out):
             names.setName(FAMILY + " " + style, rec.nameID, rec.platformID, rec.platEncID, rec.langID)
         elif rec.nameID in (6,):
             names.setName((FAMILY + "-" + style).replace(" ", ""), rec.nameID, rec.platformID, rec.platEncID, rec.langID)
-    font.save(out)
+    return font
 
 
 def main():
     out_dir = sys.argv[1] if len(sys.argv) > 1 else "src/view/assets/assets/fonts"
     os.makedirs(out_dir, exist_ok=True)
-    cut("NotoSansCJK-Regular.ttc", "Regular", os.path.join(out_dir, "LanguageNamesCJK-Regular.otf"))
-    cut("NotoSansCJK-Bold.ttc", "Bold", os.path.join(out_dir, "LanguageNamesCJK-Bold.otf"))
+    # Both weights in one collection: the app registers it with one call, and
+    # each registration makes every text lay itself out again.
+    both = Collection()
+    both.fonts = [cut("NotoSansCJK-Regular.ttc", "Regular"), cut("NotoSansCJK-Bold.ttc", "Bold")]
+    both.save(os.path.join(out_dir, "LanguageNamesCJK.ttc"))
 
 
 if __name__ == "__main__":

@@ -7,6 +7,7 @@
 #include "view/helpers/screenManager/ScreenManager.h"
 
 #include <QFontDatabase>
+#include <utility>
 #include <QVariantMap>
 
 namespace felt {
@@ -32,28 +33,51 @@ namespace {
 
 } // namespace
 
+namespace {
+
+    int& languageNameFontId()
+    {
+        static int id = -1;
+        return id;
+    }
+
+    QString& cutOutFamily()
+    {
+        static QString family;
+        return family;
+    }
+
+} // namespace
+
 // The Chinese name is drawn from a cut-out of its face holding just its glyphs
 // (tools/make_language_name_fonts.py): the whole CJK collection is 20 MB, and a
 // process that opened it for one row kept about 3 MB of it and its caches long
-// after the chooser had gone. The cut-outs are the chooser's alone: they go with
-// it, and so do the faces its rows opened (the font caches are dropped then).
+// after the chooser had gone. The cut-out is the chooser's alone: it goes with
+// the chooser, and so do the faces its rows opened (the font caches are dropped
+// then). Every registration makes the texts lay themselves out again, so at
+// start it is made before the first text exists.
 void LanguageScreen::addLanguageNameFonts()
 {
-    const QString dir = QStringLiteral(":/qt/qml/Felt/view/assets/assets/fonts/");
-    for (const char* file : { "LanguageNamesCJK-Regular.otf", "LanguageNamesCJK-Bold.otf" }) {
-        const int id = QFontDatabase::addApplicationFont(dir + QLatin1String(file));
-        if (id < 0)
-            continue;
-        m_fontIds.append(id);
-        if (m_cutOutFamily.isEmpty())
-            m_cutOutFamily = QFontDatabase::applicationFontFamilies(id).value(0);
-    }
+    if (languageNameFontId() >= 0)
+        return;
+    const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/qt/qml/Felt/view/assets/assets/fonts/LanguageNamesCJK.ttc"));
+    if (id < 0)
+        return;
+    languageNameFontId() = id;
+    cutOutFamily() = QFontDatabase::applicationFontFamilies(id).value(0);
+}
+
+void LanguageScreen::removeLanguageNameFonts()
+{
+    if (languageNameFontId() < 0)
+        return;
+    QFontDatabase::removeApplicationFont(std::exchange(languageNameFontId(), -1));
+    cutOutFamily().clear();
 }
 
 LanguageScreen::~LanguageScreen()
 {
-    for (int id : std::as_const(m_fontIds))
-        QFontDatabase::removeApplicationFont(id);
+    removeLanguageNameFonts();
 }
 
 QVariantList LanguageScreen::languages() const
@@ -62,7 +86,7 @@ QVariantList LanguageScreen::languages() const
     for (const LanguageRow& row : LocalizationHelper::LANGUAGES_ARRAY())
         out.append(QVariantMap{ { QStringLiteral("language"), row.language }, { QStringLiteral("label"), row.label },
             { QStringLiteral("image"), row.image }, { QStringLiteral("fontFamily"),
-                isCjkCollection(row) && !m_cutOutFamily.isEmpty() ? m_cutOutFamily : row.installedFontFamily } });
+                isCjkCollection(row) && !cutOutFamily().isEmpty() ? cutOutFamily() : row.installedFontFamily } });
     return out;
 }
 

@@ -21,6 +21,9 @@ public:
     static QString getTag() { return QStringLiteral("LanguageScreen"); }
     static QString getGroupName() { return ScreenConfigGroupNames::CONNECTING; }
     static ScreenConfigPtr screenConfig(bool isReInitAppOnChange);
+    // The chooser's own font (the Chinese name), held while a chooser exists.
+    static void addLanguageNameFonts();
+    static void removeLanguageNameFonts();
     QString tag() const override { return getTag(); }
     QString groupName() const override { return getGroupName(); }
 
@@ -41,10 +44,7 @@ protected:
     void initialize() override;
 
 private:
-    void addLanguageNameFonts();
     int m_selected = 0;
-    QList<int> m_fontIds;
-    QString m_cutOutFamily;
 };
 
 } // namespace felt
