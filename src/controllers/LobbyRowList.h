@@ -4,7 +4,6 @@
 
 #include <QHash>
 #include <QList>
-#include <QSet>
 #include <QString>
 #include <QVariant>
 
@@ -303,21 +302,46 @@ private:
     bool replaceServerRun(const QString& IP_Port, const Rows& rows)
     {
         if constexpr (HAS_SERVER) {
+            // The pushed rows once each: the later of two with one key in the first's place.
             Rows fresh;
-            merge(fresh, rows);
-            QSet<qint32> freshKeys;
-            freshKeys.reserve(fresh.size());
-            for (const RowPtr& r : fresh) {
-                freshKeys.insert(Traits::key(*r));
+            fresh.reserve(rows.size());
+            QHash<qint32, qsizetype> freshKeys; // key -> 1 + its index in fresh
+            freshKeys.reserve(rows.size());
+            for (const RowPtr& r : rows) {
+                if (!r)
+                    continue;
                 if (Traits::server(*r) != IP_Port)
                     return false;
-                const Shard* owner = m_shardOfKey.value(Traits::key(*r));
-                if (owner && owner->server != IP_Port)
-                    return false;
+                qsizetype& at = freshKeys[Traits::key(*r)];
+                if (at) {
+                    fresh[at - 1] = r;
+                } else {
+                    fresh.append(r);
+                    at = fresh.size();
+                }
             }
-            sortRows(fresh);
             ensurePlaces();
             Shard* own = shardOf(IP_Port);
+            const bool created = !own && !fresh.isEmpty();
+            if (created)
+                own = &m_shards.emplace(IP_Port, Shard{IP_Port, {}, {}}).first->second;
+            // New keys become the server's here, in one lookup each; a key another
+            // server lists takes the long road, with the list as it was.
+            std::vector<qint32> added;
+            for (const RowPtr& r : std::as_const(fresh)) {
+                Shard*& owner = m_shardOfKey[Traits::key(*r)];
+                if (!owner) {
+                    owner = own;
+                    added.push_back(Traits::key(*r));
+                } else if (owner != own) {
+                    for (qint32 key : added)
+                        m_shardOfKey.remove(key);
+                    if (created)
+                        m_shards.erase(IP_Port);
+                    return false;
+                }
+            }
+            sortRows(fresh);
             const int n = int(m_rows.size());
             const int m = int(fresh.size());
 
@@ -422,13 +446,9 @@ private:
                 if (own)
                     m_shards.erase(IP_Port);
             } else {
-                if (!own)
-                    own = &m_shards.emplace(IP_Port, Shard{IP_Port, {}, {}}).first->second;
                 own->byKey.reserve(m);
-                for (int f = 0; f < m; ++f) {
+                for (int f = 0; f < m; ++f)
                     own->byKey.insert(Traits::key(*fresh[f]), Slot{fresh[f], f});
-                    m_shardOfKey.insert(Traits::key(*fresh[f]), own);
-                }
                 own->places = target;
             }
 
