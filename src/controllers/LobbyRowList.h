@@ -27,8 +27,8 @@ namespace felt {
 // its place and its delegates. Ties in the sort keep their current order.
 //
 // Rows are indexed per server (lists whose rows name none have one index), so a
-// server's push looks up and changes only that server's rows: the other servers'
-// rows are shifted, never searched, hashed or sorted again.
+// server's push looks up only that server's rows and finds its new rows' places by
+// search: the other servers' rows are shifted, not hashed or sorted again.
 template <class Row, class Traits>
 class LobbyRowList : public LobbyListModel {
 public:
