@@ -75,6 +75,15 @@ struct Setup {
         WireReader in(bodies[size_t(s)]);
         handler(connections[size_t(s)]->worker(), in);
     }
+    // Server 0 lists other tables than before, the next time the first ones again.
+    void pushNewTables()
+    {
+        if (altBody.isEmpty())
+            altBody = listBody(0, int(lobby->ring.count()) / int(connections.size()), 50000000);
+        std::swap(altBody, bodies[0]);
+        push(0);
+    }
+    QByteArray altBody;
 };
 
 // The memory a listed ring row takes, all of it: the row, its texts on the wire,
@@ -111,6 +120,25 @@ BENCHMARK(BM_WireToModel)
     ->Args({40000, 8})
     ->Args({80000, 16})
     ->Args({100000, 16})
+    ->Unit(benchmark::kMicrosecond);
+
+// A push of tables the list didn't hold: the server's old rows go, its new ones are
+// merged in among the other servers' rows.
+void BM_WireNewTablesToModel(benchmark::State& state)
+{
+    const int rows = int(state.range(0));
+    const int servers = int(state.range(1));
+    Setup setup(rows, servers);
+    for (auto _ : state)
+        setup.pushNewTables();
+    state.SetBytesProcessed(qint64(state.iterations()) * setup.bodies[0].size());
+    state.counters["list_rows"] = setup.lobby->ring.count();
+}
+BENCHMARK(BM_WireNewTablesToModel)
+    ->ArgNames({"rows", "servers"})
+    ->Args({5000, 1})
+    ->Args({40000, 8})
+    ->Args({80000, 16})
     ->Unit(benchmark::kMicrosecond);
 
 // The same push as it arrives: inflate, then wire to model.
@@ -257,7 +285,9 @@ int main(int argc, char** argv)
         R{"BM_CompressedWireToModel/rows:300", "BM_InflateAlone/rows:300", {"BM_WireToModel/rows:300/servers:1"}, "<= 1.5"},
         R{"BM_CompressedWireToModel/rows:5000", "BM_InflateAlone/rows:5000", {"BM_WireToModel/rows:5000/servers:1"}, "<= 1.5"},
         R{"BM_WireToModel/rows:40000/servers:8", "BM_WireToModel/rows:5000/servers:1", {}, "~1 (cost follows the pushed rows)"},
-        R{"BM_WireToModel/rows:100000/servers:16", "BM_WireToModel/rows:5000/servers:1", {}, ""},
+        R{"BM_WireToModel/rows:80000/servers:16", "BM_WireToModel/rows:5000/servers:1", {}, "~1"},
+        R{"BM_WireNewTablesToModel/rows:40000/servers:8", "BM_WireNewTablesToModel/rows:5000/servers:1", {}, "~1"},
+        R{"BM_WireNewTablesToModel/rows:80000/servers:16", "BM_WireNewTablesToModel/rows:5000/servers:1", {}, "~1"},
         R{"BM_PlainReader/rows:300", "BM_MemcpyBody/rows:300", {}, ""},
     });
     benchmark::RunSpecifiedBenchmarks(&reporter);

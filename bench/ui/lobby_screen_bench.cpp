@@ -1,7 +1,7 @@
 // A push that replaces 5,000 ring rows while the lobby's ring list shows them: the cost
 // of the list update with the view's delegates, and of the frame drawn after it. And
 // the same from the wire: one of 8 servers (40,000 rows in all) pushes its 5,000
-// rows, read by the decoder into the shown list.
+// rows, read by the decoder into the shown list, the same tables again or others.
 #include "../BenchRatio.h"
 #include "../RingListWire.h"
 
@@ -177,6 +177,24 @@ void BM_WirePushOneOfEightServers(benchmark::State& state)
     state.counters["shown"] = f.filter.count();
 }
 BENCHMARK(BM_WirePushOneOfEightServers)->Unit(benchmark::kMillisecond);
+
+// The same server lists 5,000 other tables each time (every row leaves, every new one
+// is placed among the other servers' rows).
+void BM_WirePushNewTablesOneOfEightServers(benchmark::State& state)
+{
+    if (!wireFixture)
+        wireFixture = std::make_unique<WireFixture>();
+    WireFixture& f = *wireFixture;
+    QByteArray other = bench::listBody(3, WireFixture::EACH, 50000000);
+    for (auto _ : state) {
+        std::swap(other, f.bodies[3]);
+        f.push(3);
+        QCoreApplication::processEvents();
+    }
+    state.counters["rows"] = f.lobby->ring.count();
+    state.counters["shown"] = f.filter.count();
+}
+BENCHMARK(BM_WirePushNewTablesOneOfEightServers)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace felt {
@@ -23,6 +25,10 @@ namespace felt {
 // Every change is worked out as the list it leads to and then applied step by step,
 // announcing exactly the rows removed, replaced, moved and inserted, so a view keeps
 // its place and its delegates. Ties in the sort keep their current order.
+//
+// Rows are indexed per server (lists whose rows name none have one index), so a
+// server's push looks up only that server's rows and finds its new rows' places by
+// search: the other servers' rows are shifted, not hashed or sorted again.
 template <class Row, class Traits>
 class LobbyRowList : public LobbyListModel {
 public:
@@ -54,19 +60,16 @@ public:
 
     // The live rows, never a copy.
     const Rows& rows() const { return m_rows; }
-    RowPtr find(qint32 key) const { return m_byKey.value(key); }
+    RowPtr find(qint32 key) const
+    {
+        const auto [shard, s] = locate(key);
+        return s ? s->row : nullptr;
+    }
     int indexOfKey(qint32 key) const
     {
-        if (!m_placesValid) {
-            // Built once after a change of many places, and kept up to date through
-            // single adds and removals, so a run of statistics pushes finds rows at once.
-            m_places.clear();
-            m_places.reserve(m_rows.size());
-            for (int i = 0; i < m_rows.size(); ++i)
-                m_places.insert(Traits::key(*m_rows[i]), i);
-            m_placesValid = true;
-        }
-        return m_places.value(key, -1);
+        ensurePlaces();
+        const auto [shard, s] = locate(key);
+        return s ? shard->places[size_t(s->run)] : -1;
     }
 
     // A new key: appended and the whole list sorted. A listed key: replaced in place.
@@ -74,7 +77,7 @@ public:
     {
         if (!row)
             return;
-        if (m_byKey.contains(Traits::key(*row))) {
+        if (listed(Traits::key(*row))) {
             updateRow(row);
             return;
         }
@@ -85,8 +88,8 @@ public:
             const int i = int(at - m_rows.cbegin());
             beginInsertRows({}, i, i);
             m_rows.insert(i, row);
-            placeInserted(Traits::key(*row), i);
-            putKey(row);
+            shiftPlaces(i, 1);
+            putKey(row, i);
             endInsertRows();
             emit countChanged();
             return;
@@ -106,9 +109,8 @@ public:
         const int i = indexOfKey(key);
         if (i < 0)
             return;
-        dropKey(key);
         m_rows[i] = row;
-        putKey(row);
+        replaceKeyed(row);
         m_sortKnown = false; // the new row may sort elsewhere
         announceDataChanged({i});
     }
@@ -121,7 +123,7 @@ public:
         // Only new keys into a sorted list: the list and the sorted new rows merge
         // as two sorted runs, which is what a stable sort of them appended gives.
         if (isSorted() && std::none_of(fresh.cbegin(), fresh.cend(),
-                                       [&](const RowPtr& r) { return m_byKey.contains(Traits::key(*r)); })) {
+                                       [&](const RowPtr& r) { return listed(Traits::key(*r)); })) {
             commitSorted(mergeRuns(m_rows, fresh));
             return;
         }
@@ -135,26 +137,8 @@ public:
     // Rows of other servers stay; a row that is pushed again is announced as changed.
     void replaceServerRows(const QString& IP_Port, const Rows& rows)
     {
-        if (isSorted() && replaceInPlace(IP_Port, rows))
+        if (isSorted() && (replaceInPlace(IP_Port, rows) || replaceServerRun(IP_Port, rows)))
             return;
-        Rows fresh;
-        merge(fresh, rows);
-        if (isSorted()) {
-            // The server's rows out, its new rows sorted and merged with the others as
-            // two sorted runs; a key another server lists takes the long road below.
-            if (std::none_of(fresh.cbegin(), fresh.cend(), [&](const RowPtr& r) {
-                    const RowPtr old = m_byKey.value(Traits::key(*r));
-                    return old && Traits::server(*old) != IP_Port;
-                })) {
-                Rows others;
-                others.reserve(m_rows.size());
-                for (const RowPtr& r : m_rows)
-                    if (Traits::server(*r) != IP_Port)
-                        others.append(r);
-                commitSorted(mergeRuns(others, fresh));
-                return;
-            }
-        }
         Rows next;
         next.reserve(m_rows.size() + rows.size());
         for (const RowPtr& r : m_rows)
@@ -181,8 +165,8 @@ public:
             return;
         beginRemoveRows({}, i, i);
         m_rows.removeAt(i);
-        placeRemoved(key, i);
         dropKey(key);
+        shiftPlaces(i + 1, -1);
         endRemoveRows();
         emit countChanged();
     }
@@ -190,6 +174,8 @@ public:
     // Drops every row of one server; the others keep their order.
     void removeServerRows(const QString& IP_Port)
     {
+        if (replaceServerRun(IP_Port, {}))
+            return;
         Rows next;
         next.reserve(m_rows.size());
         for (const RowPtr& r : m_rows)
@@ -204,9 +190,9 @@ public:
             return;
         beginRemoveRows({}, 0, int(m_rows.size()) - 1);
         m_rows.clear();
-        m_placesValid = false;
-        m_byKey.clear();
-        m_serverRows.clear();
+        m_placesValid = true;
+        m_shards.clear();
+        m_shardOfKey.clear();
         m_sortKnown = true;
         m_sorted = true;
         endRemoveRows();
@@ -267,35 +253,36 @@ private:
     bool replaceInPlace(const QString& IP_Port, const Rows& rows)
     {
         if constexpr (HAS_SERVER) {
-            const auto listed = m_serverRows.constFind(IP_Port);
-            if (rows.isEmpty() || listed == m_serverRows.constEnd() || *listed != rows.size())
+            Shard* own = shardOf(IP_Port);
+            if (rows.isEmpty() || !own || own->byKey.size() != rows.size())
                 return false;
-            std::vector<bool> seen(size_t(m_rows.size()), false);
-            std::vector<int> at;
+            ensurePlaces();
+            std::vector<Slot*> at;
             at.reserve(size_t(rows.size()));
             for (const RowPtr& r : rows) {
                 if (!r || Traits::server(*r) != IP_Port)
                     return false;
-                const auto old = m_byKey.constFind(Traits::key(*r));
-                if (old == m_byKey.constEnd() || Traits::server(**old) != IP_Port || Traits::less(**old, *r)
-                    || Traits::less(*r, **old))
+                const auto old = own->byKey.find(Traits::key(*r));
+                if (old == own->byKey.end() || Traits::less(*old->row, *r) || Traits::less(*r, *old->row))
                     return false;
-                const int i = indexOfKey(Traits::key(*r));
-                if (seen[size_t(i)])
-                    return false; // a key pushed twice: the long road keeps the later row
-                seen[size_t(i)] = true;
-                at.push_back(i);
+                at.push_back(&*old);
             }
-            // Every row of the server is pushed again, once, with its own place.
+            // A key pushed twice leaves some row of the server unpushed: the long road
+            // keeps the later row and drops the other.
+            std::vector<Slot*> seen = at;
+            std::sort(seen.begin(), seen.end());
+            if (std::adjacent_find(seen.begin(), seen.end()) != seen.end())
+                return false;
             std::vector<int> replaced;
             replaced.reserve(at.size());
             for (size_t k = 0; k < at.size(); ++k) {
                 const RowPtr& r = rows[qsizetype(k)];
-                const int i = at[k];
-                if (m_rows[i] == r)
+                Slot& slot = *at[k];
+                if (slot.row == r)
                     continue;
+                slot.row = r;
+                const int i = own->places[size_t(slot.run)];
                 m_rows[i] = r;
-                m_byKey[Traits::key(*r)] = r;
                 replaced.push_back(i);
             }
             announceDataChanged(replaced);
@@ -304,6 +291,260 @@ private:
         Q_UNUSED(IP_Port);
         Q_UNUSED(rows);
         return false;
+    }
+
+    // A server's push that adds, drops or moves its rows, none of them another
+    // server's: each pushed row's place is searched for in the sorted list, the
+    // server's old rows leave and the new ones come in there. Only the pushed rows and
+    // the server's old rows are looked up or compared; the others are shifted. A row
+    // pushed again stays where it stands when nothing but itself changed around it
+    // (announced as changed); otherwise it leaves and comes in at its new place.
+    bool replaceServerRun(const QString& IP_Port, const Rows& rows)
+    {
+        if constexpr (HAS_SERVER) {
+            // The pushed rows once each: the later of two with one key in the first's place.
+            Rows fresh;
+            fresh.reserve(rows.size());
+            QHash<qint32, qsizetype> freshKeys; // key -> 1 + its index in fresh
+            freshKeys.reserve(rows.size());
+            for (const RowPtr& r : rows) {
+                if (!r)
+                    continue;
+                if (Traits::server(*r) != IP_Port)
+                    return false;
+                qsizetype& at = freshKeys[Traits::key(*r)];
+                if (at) {
+                    fresh[at - 1] = r;
+                } else {
+                    fresh.append(r);
+                    at = fresh.size();
+                }
+            }
+            ensurePlaces();
+            Shard* own = shardOf(IP_Port);
+            const bool created = !own && !fresh.isEmpty();
+            if (created)
+                own = &m_shards.emplace(IP_Port, Shard{IP_Port, {}, {}}).first->second;
+            // New keys become the server's here, in one lookup each; a key another
+            // server lists takes the long road, with the list as it was.
+            std::vector<qint32> added;
+            for (const RowPtr& r : std::as_const(fresh)) {
+                Shard*& owner = m_shardOfKey[Traits::key(*r)];
+                if (!owner) {
+                    owner = own;
+                    added.push_back(Traits::key(*r));
+                } else if (owner != own) {
+                    for (qint32 key : added)
+                        m_shardOfKey.remove(key);
+                    if (created)
+                        m_shards.erase(IP_Port);
+                    return false;
+                }
+            }
+            sortRows(fresh);
+            const int n = int(m_rows.size());
+            const int m = int(fresh.size());
+
+            // The server's rows now, in list order.
+            const std::vector<int> oldPlaces = own ? own->places : std::vector<int>();
+            // at[f]: the first listed row that sorts after fresh[f], so fresh[f] goes
+            // after every other server's row it ties with.
+            std::vector<int> at(static_cast<size_t>(m));
+            std::vector<int> target(static_cast<size_t>(m)); // place in the new list
+            std::vector<int> othersBefore(static_cast<size_t>(m));
+            {
+                int from = 0;
+                size_t below = 0; // old places of the server before at[f]
+                for (int f = 0; f < m; ++f) {
+                    from = upperBoundFrom(from, *fresh[f]);
+                    at[size_t(f)] = from;
+                    while (below < oldPlaces.size() && oldPlaces[below] < from)
+                        ++below;
+                    othersBefore[size_t(f)] = from - int(below);
+                    target[size_t(f)] = othersBefore[size_t(f)] + f;
+                }
+            }
+            // Rows pushed again that can stay where they stand: the same other rows
+            // before them, and in the same order among themselves.
+            std::vector<bool> stays(static_cast<size_t>(m), false);
+            std::vector<bool> leaves(oldPlaces.size(), true); // by rank in oldPlaces
+            if (own) {
+                struct Kept {
+                    int rank;
+                    int fresh;
+                };
+                std::vector<Kept> kept;
+                for (int f = 0; f < m; ++f) {
+                    const auto old = own->byKey.constFind(Traits::key(*fresh[f]));
+                    if (old == own->byKey.constEnd())
+                        continue;
+                    const int rank = old->run;
+                    if (oldPlaces[size_t(rank)] - rank == othersBefore[size_t(f)])
+                        kept.push_back({rank, f});
+                }
+                std::sort(kept.begin(), kept.end(), [](const Kept& a, const Kept& b) { return a.rank < b.rank; });
+                int lastFresh = -1;
+                for (const Kept& k : kept) {
+                    if (k.fresh > lastFresh) {
+                        stays[size_t(k.fresh)] = true;
+                        leaves[size_t(k.rank)] = false;
+                        lastFresh = k.fresh;
+                    }
+                }
+            }
+
+            std::vector<int> removed;
+            for (size_t r = 0; r < oldPlaces.size(); ++r)
+                if (leaves[r])
+                    removed.push_back(oldPlaces[r]);
+            int removeRuns = 0;
+            for (size_t k = 0; k < removed.size(); ++k)
+                if (k == 0 || removed[k] != removed[k - 1] + 1)
+                    ++removeRuns;
+            int insertRuns = 0;
+            for (int f = 0; f < m; ++f)
+                if (!stays[size_t(f)] && (f == 0 || stays[size_t(f - 1)] || target[size_t(f - 1)] + 1 != target[size_t(f)]))
+                    ++insertRuns;
+
+            // Each other row's place in the new list: the server's old rows before it
+            // leave, the new rows that sort before it come in.
+            std::vector<int> shiftTo(static_cast<size_t>(n), -1);
+            {
+                size_t o = 0;
+                int f = 0;
+                int out = 0;
+                for (int p = 0; p < n; ++p) {
+                    while (f < m && at[size_t(f)] <= p) {
+                        ++f;
+                        ++out;
+                    }
+                    if (o < oldPlaces.size() && oldPlaces[o] == p) {
+                        ++o;
+                        continue;
+                    }
+                    shiftTo[size_t(p)] = out++;
+                }
+            }
+
+            // The indexes first, so that every step below leaves them right at its end.
+            const qsizetype oldSize = m_rows.size();
+            for (auto& entry : m_shards) {
+                if (&entry.second == own)
+                    continue;
+                for (int& place : entry.second.places)
+                    place = shiftTo[size_t(place)];
+            }
+            // The server's index made anew from the pushed rows, which are its rows
+            // in list order; the old rows stay alive in the list until they leave it.
+            if (own) {
+                for (auto it = own->byKey.cbegin(); it != own->byKey.cend(); ++it)
+                    if (!freshKeys.contains(it.key()))
+                        m_shardOfKey.remove(it.key());
+                own->byKey.clear();
+            }
+            if (m == 0) {
+                if (own)
+                    m_shards.erase(IP_Port);
+            } else {
+                own->byKey.reserve(m);
+                for (int f = 0; f < m; ++f)
+                    own->byKey.insert(Traits::key(*fresh[f]), Slot{fresh[f], f});
+                own->places = target;
+            }
+
+            if (removeRuns + insertRuns > MAX_PRECISE_STEPS) {
+                beginResetModel();
+                Rows next;
+                next.reserve(oldSize - qsizetype(oldPlaces.size()) + m);
+                size_t o = 0;
+                int f = 0;
+                for (int p = 0; p <= n; ++p) {
+                    while (f < m && (p == n || at[size_t(f)] <= p))
+                        next.append(fresh[f++]);
+                    if (p == n)
+                        break;
+                    if (o < oldPlaces.size() && oldPlaces[o] == p) {
+                        ++o;
+                        continue;
+                    }
+                    next.append(std::move(m_rows[p]));
+                }
+                m_rows = std::move(next);
+                endResetModel();
+            } else {
+                // Removals, last run first so earlier places stay valid.
+                for (size_t end = removed.size(); end > 0;) {
+                    size_t start = end - 1;
+                    while (start > 0 && removed[start - 1] == removed[start] - 1)
+                        --start;
+                    beginRemoveRows({}, removed[start], removed[end - 1]);
+                    m_rows.remove(removed[start], removed[end - 1] - removed[start] + 1);
+                    endRemoveRows();
+                    end = start;
+                }
+                // The rows that stay, pushed again: replaced where they stand now.
+                std::vector<int> replaced;
+                int comingBefore = 0; // new rows before f, not in the list yet
+                for (int f = 0; f < m; ++f) {
+                    if (!stays[size_t(f)]) {
+                        ++comingBefore;
+                        continue;
+                    }
+                    const int i = target[size_t(f)] - comingBefore;
+                    if (m_rows[i] != fresh[f]) {
+                        m_rows[i] = fresh[f];
+                        replaced.push_back(i);
+                    }
+                }
+                announceDataChanged(replaced);
+                // Insertions in list order: every row before a run is in place.
+                for (int f = 0; f < m;) {
+                    if (stays[size_t(f)]) {
+                        ++f;
+                        continue;
+                    }
+                    int last = f;
+                    while (last + 1 < m && !stays[size_t(last + 1)] && target[size_t(last + 1)] == target[size_t(last)] + 1)
+                        ++last;
+                    beginInsertRows({}, target[size_t(f)], target[size_t(last)]);
+                    m_rows.insert(target[size_t(f)], last - f + 1, RowPtr());
+                    for (int k = f; k <= last; ++k)
+                        m_rows[target[size_t(k)]] = fresh[k];
+                    endInsertRows();
+                    f = last + 1;
+                }
+            }
+            m_placesValid = true;
+            if (m > 0) { // pushed rows were searched for in a sorted list
+                m_sortKnown = true;
+                m_sorted = true;
+            }
+            if (m_rows.size() != oldSize)
+                emit countChanged();
+            return true;
+        }
+        Q_UNUSED(IP_Port);
+        Q_UNUSED(rows);
+        return false;
+    }
+
+    // The first row from `from` on that sorts after `row`, found by galloping: the
+    // pushed rows come in order, so each search starts where the last one ended.
+    int upperBoundFrom(int from, const Row& row) const
+    {
+        const int n = int(m_rows.size());
+        int lo = from;
+        int bound = from;
+        int step = 1;
+        while (bound < n && !Traits::less(row, *m_rows[bound])) {
+            lo = bound + 1;
+            bound = lo + step;
+            step *= 2;
+        }
+        const auto end = m_rows.cbegin() + std::min(bound, n);
+        return int(std::upper_bound(m_rows.cbegin() + lo, end, row,
+                       [](const Row& a, const RowPtr& b) { return Traits::less(a, *b); })
+            - m_rows.cbegin());
     }
 
     // Two sorted runs as one, stable: on a tie the first run's row comes first.
@@ -317,44 +558,132 @@ private:
         return out;
     }
 
-    void putKey(const RowPtr& row)
+    // One listed row and, while places are valid, its rank among its server's rows.
+    struct Slot {
+        RowPtr row;
+        mutable int run = -1;
+    };
+    // The rows of one server (or of the whole list when rows name no server), and
+    // while places are valid where each stands: places[run], ascending, so a change
+    // elsewhere shifts them in one pass in order.
+    struct Shard {
+        QString server;
+        QHash<qint32, Slot> byKey;
+        mutable std::vector<int> places;
+    };
+
+    static QString serverOf(const Row& row)
     {
-        m_byKey.insert(Traits::key(*row), row);
         if constexpr (HAS_SERVER)
-            ++m_serverRows[Traits::server(*row)];
+            return Traits::server(row);
+        else
+            return {};
+    }
+
+    bool listed(qint32 key) const { return m_shardOfKey.contains(key); }
+
+    std::pair<const Shard*, const Slot*> locate(qint32 key) const
+    {
+        const Shard* shard = m_shardOfKey.value(key);
+        if (!shard)
+            return {nullptr, nullptr};
+        const auto it = shard->byKey.constFind(key);
+        return {shard, it == shard->byKey.constEnd() ? nullptr : &*it};
+    }
+
+    Shard* shardOf(const QString& server)
+    {
+        const auto it = m_shards.find(server);
+        return it == m_shards.end() ? nullptr : &it->second;
+    }
+
+    // A key not listed yet, standing at `place` (when places are valid).
+    void putKey(const RowPtr& row, int place = -1)
+    {
+        const QString server = serverOf(*row);
+        auto it = m_shards.find(server);
+        if (it == m_shards.end())
+            it = m_shards.emplace(server, Shard{server, {}, {}}).first;
+        Shard& shard = it->second;
+        int run = -1;
+        if (m_placesValid) {
+            if (place < 0) {
+                m_placesValid = false;
+            } else {
+                run = int(std::lower_bound(shard.places.begin(), shard.places.end(), place) - shard.places.begin());
+                shard.places.insert(shard.places.begin() + run, place);
+                for (Slot& s : shard.byKey)
+                    if (s.run >= run)
+                        ++s.run;
+            }
+        }
+        shard.byKey.insert(Traits::key(*row), Slot{row, run});
+        m_shardOfKey.insert(Traits::key(*row), &shard);
     }
 
     void dropKey(qint32 key)
     {
-        const RowPtr old = m_byKey.take(key);
-        if constexpr (HAS_SERVER) {
-            if (old) {
-                const auto it = m_serverRows.find(Traits::server(*old));
-                if (it != m_serverRows.end() && --*it <= 0)
-                    m_serverRows.erase(it);
-            }
+        Shard* shard = m_shardOfKey.take(key);
+        if (!shard)
+            return;
+        const Slot gone = shard->byKey.take(key);
+        if (shard->byKey.isEmpty()) {
+            m_shards.erase(shard->server);
+            return;
+        }
+        if (m_placesValid && gone.run >= 0) {
+            shard->places.erase(shard->places.begin() + gone.run);
+            for (Slot& s : shard->byKey)
+                if (s.run > gone.run)
+                    --s.run;
         }
     }
 
-    // The row index follows one insertion or removal instead of being built again.
-    void placeInserted(qint32 key, int at)
+    // A listed key's new row, which may name another server; its place stays.
+    void replaceKeyed(const RowPtr& row)
     {
-        if (!m_placesValid)
+        const qint32 key = Traits::key(*row);
+        Shard* shard = m_shardOfKey.value(key);
+        if (shard && shard->server == serverOf(*row)) {
+            shard->byKey[key].row = row;
             return;
-        for (auto it = m_places.begin(); it != m_places.end(); ++it)
-            if (*it >= at)
-                ++*it;
-        m_places.insert(key, at);
+        }
+        m_placesValid = false; // rare: made again on the next lookup
+        dropKey(key);
+        putKey(row);
     }
 
-    void placeRemoved(qint32 key, int at)
+    // Places are valid after every change of the list but a rebuild (commit), after
+    // which they are made again on the next lookup.
+    void ensurePlaces() const
+    {
+        if (m_placesValid)
+            return;
+        for (auto& entry : m_shards) {
+            entry.second.places.clear();
+            entry.second.places.reserve(size_t(entry.second.byKey.size()));
+        }
+        for (int i = 0; i < m_rows.size(); ++i) {
+            const qint32 key = Traits::key(*m_rows[i]);
+            const auto [shard, s] = locate(key);
+            if (s) {
+                s->run = int(shard->places.size());
+                shard->places.push_back(i);
+            }
+        }
+        m_placesValid = true;
+    }
+
+    // Every row from `from` on moves by `by` places (one insertion or removal).
+    void shiftPlaces(int from, int by)
     {
         if (!m_placesValid)
             return;
-        m_places.remove(key);
-        for (auto it = m_places.begin(); it != m_places.end(); ++it)
-            if (*it > at)
-                --*it;
+        for (auto& entry : m_shards) {
+            auto& places = entry.second.places;
+            for (auto it = std::lower_bound(places.begin(), places.end(), from); it != places.end(); ++it)
+                *it += by;
+        }
     }
 
     static int fieldCount()
@@ -400,6 +729,7 @@ private:
     // Turns the list into `next` (unique keys), announcing each step.
     void commit(const Rows& next)
     {
+        m_placesValid = false; // many places change: made again on the next lookup
         const qsizetype oldSize = m_rows.size();
         QHash<qint32, qsizetype> nextPos;
         nextPos.reserve(next.size());
@@ -418,7 +748,7 @@ private:
         std::vector<bool> inserted(next.size(), false);
         int insertRuns = 0;
         for (qsizetype j = 0; j < next.size(); ++j) {
-            if (!m_byKey.contains(Traits::key(*next[j]))) {
+            if (!listed(Traits::key(*next[j]))) {
                 inserted[j] = true;
                 if (j == 0 || !inserted[j - 1])
                     ++insertRuns;
@@ -463,9 +793,8 @@ private:
         for (qsizetype i = 0; i < m_rows.size(); ++i) {
             const RowPtr& now = next[order[i]];
             if (m_rows[i] != now) {
-                dropKey(Traits::key(*now));
                 m_rows[i] = now;
-                putKey(now);
+                replaceKeyed(now);
                 replaced.push_back(int(i));
             }
         }
@@ -558,18 +887,17 @@ private:
 
     void rebuildKeys()
     {
-        m_byKey.clear();
-        m_serverRows.clear();
-        m_byKey.reserve(m_rows.size());
+        m_shards.clear();
+        m_shardOfKey.clear();
+        m_shardOfKey.reserve(m_rows.size());
         for (const RowPtr& r : m_rows)
             putKey(r);
     }
 
     Rows m_rows;
-    QHash<qint32, RowPtr> m_byKey;
-    mutable QHash<qint32, int> m_places; // key -> row, while m_placesValid
-    mutable bool m_placesValid = false;
-    QHash<QString, qsizetype> m_serverRows; // rows each server lists (lists whose rows name one)
+    std::map<QString, Shard> m_shards;  // by server; a shard stays where it is in memory
+    QHash<qint32, Shard*> m_shardOfKey; // whose row each key is
+    mutable bool m_placesValid = true;
     mutable bool m_sortKnown = true;
     mutable bool m_sorted = true;
 };

@@ -116,3 +116,8 @@ struct LobbyFastPokerRingGameModel : LobbyRingGameTableModel {
 };
 
 } // namespace felt
+
+// A shared pointer is two plain pointers: lists of rows move them as bytes, so a
+// change in the middle of a large lobby list is one memmove.
+Q_DECLARE_TYPEINFO(std::shared_ptr<felt::LobbyRingGameTableModel>, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(std::shared_ptr<felt::LobbyFastPokerRingGameModel>, Q_RELOCATABLE_TYPE);

@@ -66,3 +66,6 @@ private:
 };
 
 } // namespace felt
+
+// Moved as bytes in row lists (see the ring row).
+Q_DECLARE_TYPEINFO(std::shared_ptr<felt::LobbyTourneyGridRowModel>, Q_RELOCATABLE_TYPE);

@@ -405,8 +405,13 @@ TYPED_TEST(ServerRows, DroppingAServerRemovesItsRowsInRangesAndKeepsTheOthersInO
 
 // Random operations on one ring list: after each, the list holds what the rules say,
 // is sorted after every sorting operation, and its signals replay to the same rows.
-TEST(LobbyRingList, RandomOperationsKeepRulesAndSignalsInStep)
+// Keys shared by the servers, or each server's own (the usual case, where a push
+// changes only the sender's rows in place).
+class RandomRingOperations : public ::testing::TestWithParam<bool> {};
+
+TEST_P(RandomRingOperations, KeepRulesAndSignalsInStep)
 {
+    const bool ownKeys = GetParam();
     LobbyRingGameTableFactory ring;
     Mirror mirror(ring, keyRole(ring, "tableID"));
     QHash<qint32, std::shared_ptr<LobbyRingGameTableModel>> expected;
@@ -416,21 +421,24 @@ TEST(LobbyRingList, RandomOperationsKeepRulesAndSignalsInStep)
         return int((seed >> 8) % quint32(n));
     };
     const QStringList servers{"A:1", "B:2", "C:3"};
+    auto keyOf = [&](int server) { return qint32((ownKeys ? server * 100 : 0) + next(80)); };
     for (int step = 0; step < 3000; ++step) {
         bool sorts = false;
         const int op = next(10);
         if (op < 3) {
-            auto r = RingKind::make(next(80), next(20), servers[next(3)]);
+            const int s = next(3);
+            auto r = RingKind::make(keyOf(s), next(20), servers[s]);
             ring.add(r);
             if (!expected.contains(r->tableID))
                 sorts = true;
             expected.insert(r->tableID, r);
         } else if (op < 5) {
-            const QString server = servers[next(3)];
+            const int s = next(3);
+            const QString server = servers[s];
             LobbyRingGameTableFactory::Rows rows;
             const int n = next(4) == 0 ? 60 : next(6);
             for (int i = 0; i < n; ++i)
-                rows.append(RingKind::make(next(80), next(20), server));
+                rows.append(RingKind::make(keyOf(s), next(20), server));
             ring.pushTables(server, rows);
             for (auto it = expected.begin(); it != expected.end();)
                 it = it.value()->IP_Port == server ? expected.erase(it) : std::next(it);
@@ -438,7 +446,7 @@ TEST(LobbyRingList, RandomOperationsKeepRulesAndSignalsInStep)
                 expected.insert(r->tableID, r);
             sorts = true;
         } else if (op < 6) {
-            const qint32 key = next(80);
+            const qint32 key = keyOf(next(3));
             ring.remove(key);
             expected.remove(key);
         } else if (op < 7) {
@@ -448,7 +456,7 @@ TEST(LobbyRingList, RandomOperationsKeepRulesAndSignalsInStep)
                 it = it.value()->IP_Port == server ? expected.erase(it) : std::next(it);
         } else {
             const double v = next(20);
-            const qint32 key = next(80);
+            const qint32 key = keyOf(next(3));
             const auto changed = ring.changeRow(key, [v](LobbyRingGameTableModel& r) { r.blind1 = v; });
             ASSERT_EQ(changed, expected.value(key)) << "step " << step;
             if (changed) {
@@ -469,6 +477,9 @@ TEST(LobbyRingList, RandomOperationsKeepRulesAndSignalsInStep)
         ASSERT_EQ(mirror.keys(), keys<RingKind>(ring)) << "step " << step;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(LobbyRingList, RandomRingOperations, ::testing::Values(false, true),
+    [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "KeysOfEachServer" : "KeysSharedByServers"; });
 
 TEST(LobbySlotLottoList, PushReplacesEveryGameOfTheRoom)
 {
