@@ -12,12 +12,6 @@
 
 namespace felt {
 
-LanguageScreen::LanguageScreen(QObject* parent)
-    : ScreenLogic(parent)
-{
-    addLanguageNameFonts();
-}
-
 ScreenConfigPtr LanguageScreen::screenConfig(bool isReInitAppOnChange)
 {
     return std::make_shared<ScreenConfig>(QStringLiteral("LanguageScreenView"), getTag(), getGroupName(), false,
@@ -39,6 +33,12 @@ namespace {
     {
         static int id = -1;
         return id;
+    }
+
+    int& liveChoosers()
+    {
+        static int count = 0;
+        return count;
     }
 
     QString& cutOutFamily()
@@ -75,9 +75,18 @@ void LanguageScreen::removeLanguageNameFonts()
     cutOutFamily().clear();
 }
 
+LanguageScreen::LanguageScreen(QObject* parent)
+    : ScreenLogic(parent)
+{
+    ++liveChoosers();
+    addLanguageNameFonts();
+}
+
 LanguageScreen::~LanguageScreen()
 {
-    removeLanguageNameFonts();
+    // A chooser made while another is still going keeps the font.
+    if (--liveChoosers() == 0)
+        removeLanguageNameFonts();
 }
 
 QVariantList LanguageScreen::languages() const
