@@ -174,14 +174,8 @@ public:
     // Drops every row of one server; the others keep their order.
     void removeServerRows(const QString& IP_Port)
     {
-        if (replaceServerRun(IP_Port, {}))
-            return;
-        Rows next;
-        next.reserve(m_rows.size());
-        for (const RowPtr& r : m_rows)
-            if (Traits::server(*r) != IP_Port)
-                next.append(r);
-        commit(next);
+        static_assert(HAS_SERVER, "rows of this list name no server");
+        replaceServerRun(IP_Port, {});
     }
 
     void clearRows()
@@ -302,24 +296,11 @@ private:
     bool replaceServerRun(const QString& IP_Port, const Rows& rows)
     {
         if constexpr (HAS_SERVER) {
-            // The pushed rows once each: the later of two with one key in the first's place.
             Rows fresh;
-            fresh.reserve(rows.size());
-            QHash<qint32, qsizetype> freshKeys; // key -> 1 + its index in fresh
-            freshKeys.reserve(rows.size());
-            for (const RowPtr& r : rows) {
-                if (!r)
-                    continue;
+            const QHash<qint32, qsizetype> freshKeys = merge(fresh, rows);
+            for (const RowPtr& r : std::as_const(fresh))
                 if (Traits::server(*r) != IP_Port)
                     return false;
-                qsizetype& at = freshKeys[Traits::key(*r)];
-                if (at) {
-                    fresh[at - 1] = r;
-                } else {
-                    fresh.append(r);
-                    at = fresh.size();
-                }
-            }
             ensurePlaces();
             Shard* own = shardOf(IP_Port);
             const bool created = !own && !fresh.isEmpty();
@@ -699,24 +680,25 @@ private:
     }
 
     // Adds rows to `next` by the add rule: a key already there is replaced at its place.
-    static void merge(Rows& next, const Rows& rows)
+    // Returns every key of `next` with its place plus one.
+    static QHash<qint32, qsizetype> merge(Rows& next, const Rows& rows)
     {
         QHash<qint32, qsizetype> at;
         at.reserve(next.size() + rows.size());
         for (qsizetype i = 0; i < next.size(); ++i)
-            at.insert(Traits::key(*next[i]), i);
+            at.insert(Traits::key(*next[i]), i + 1);
         for (const RowPtr& row : rows) {
             if (!row)
                 continue;
-            const qint32 key = Traits::key(*row);
-            const auto it = at.constFind(key);
-            if (it != at.constEnd()) {
-                next[*it] = row;
+            qsizetype& place = at[Traits::key(*row)];
+            if (place) {
+                next[place - 1] = row;
             } else {
-                at.insert(key, next.size());
                 next.append(row);
+                place = next.size();
             }
         }
+        return at;
     }
 
     void commitSorted(const Rows& next)

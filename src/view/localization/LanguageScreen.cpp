@@ -7,8 +7,9 @@
 #include "view/helpers/screenManager/ScreenManager.h"
 
 #include <QFontDatabase>
-#include <utility>
 #include <QVariantMap>
+
+#include <utility>
 
 namespace felt {
 
@@ -25,26 +26,17 @@ namespace {
 
     bool isCjkCollection(const LanguageRow& row) { return row.installedFontFamily == QLatin1String("Noto Sans CJK SC"); }
 
-} // namespace
+    // The chooser's own font while it is registered, and how many choosers exist.
+    struct LanguageNameFont {
+        int id = -1;
+        QString family;
+        int choosers = 0;
+    };
 
-namespace {
-
-    int& languageNameFontId()
+    LanguageNameFont& languageNameFont()
     {
-        static int id = -1;
-        return id;
-    }
-
-    int& liveChoosers()
-    {
-        static int count = 0;
-        return count;
-    }
-
-    QString& cutOutFamily()
-    {
-        static QString family;
-        return family;
+        static LanguageNameFont font;
+        return font;
     }
 
 } // namespace
@@ -58,34 +50,36 @@ namespace {
 // start it is made before the first text exists.
 void LanguageScreen::addLanguageNameFonts()
 {
-    if (languageNameFontId() >= 0)
+    LanguageNameFont& font = languageNameFont();
+    if (font.id >= 0)
         return;
     const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/qt/qml/Felt/view/assets/assets/fonts/LanguageNamesCJK.ttc"));
     if (id < 0)
         return;
-    languageNameFontId() = id;
-    cutOutFamily() = QFontDatabase::applicationFontFamilies(id).value(0);
+    font.id = id;
+    font.family = QFontDatabase::applicationFontFamilies(id).value(0);
 }
 
 void LanguageScreen::removeLanguageNameFonts()
 {
-    if (languageNameFontId() < 0)
+    LanguageNameFont& font = languageNameFont();
+    if (font.id < 0)
         return;
-    QFontDatabase::removeApplicationFont(std::exchange(languageNameFontId(), -1));
-    cutOutFamily().clear();
+    QFontDatabase::removeApplicationFont(std::exchange(font.id, -1));
+    font.family.clear();
 }
 
 LanguageScreen::LanguageScreen(QObject* parent)
     : ScreenLogic(parent)
 {
-    ++liveChoosers();
+    ++languageNameFont().choosers;
     addLanguageNameFonts();
 }
 
 LanguageScreen::~LanguageScreen()
 {
     // A chooser made while another is still going keeps the font.
-    if (--liveChoosers() == 0)
+    if (--languageNameFont().choosers == 0)
         removeLanguageNameFonts();
 }
 
@@ -95,7 +89,8 @@ QVariantList LanguageScreen::languages() const
     for (const LanguageRow& row : LocalizationHelper::LANGUAGES_ARRAY())
         out.append(QVariantMap{ { QStringLiteral("language"), row.language }, { QStringLiteral("label"), row.label },
             { QStringLiteral("image"), row.image }, { QStringLiteral("fontFamily"),
-                isCjkCollection(row) && !cutOutFamily().isEmpty() ? cutOutFamily() : row.installedFontFamily } });
+                isCjkCollection(row) && !languageNameFont().family.isEmpty() ? languageNameFont().family
+                                                                             : row.installedFontFamily } });
     return out;
 }
 
