@@ -30,7 +30,7 @@
 #include <QDirIterator>
 #include <QFontDatabase>
 #include <QRawFont>
-#include <QImageReader>
+#include <QQuickImageProvider>
 #include <QRegularExpression>
 
 using namespace felt;
@@ -145,6 +145,12 @@ QString hashOf(const ScriptedGameServer::Frame& f)
     return in.readString();
 }
 
+bool mapsFile(const QString& name)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly | QIODevice::Text) && QString::fromUtf8(maps.readAll()).contains(name);
+}
+
 // Every picture the code names by a literal: QML's Theme.asset("x"), the
 // button skins and the daily bonus's currency pictures.
 QSet<QString> namedPictures()
@@ -172,8 +178,17 @@ QSet<QString> namedPictures()
 
 } // namespace
 
+// Each named picture is drawn through the engine's picture provider, which
+// loads only the handler of its format: none of the other image plugins (and
+// the libraries under them) gets into the process.
 TEST_F(Boot, EveryNamedPictureIsFoundOnceTheAssetQueueHasLoaded)
 {
+    const QStringList otherFormats = { QStringLiteral("imageformats/libqgif"), QStringLiteral("imageformats/libqjpeg"),
+        QStringLiteral("imageformats/libqwebp"), QStringLiteral("imageformats/libqtiff") };
+    QStringList mappedBefore;
+    for (const QString& plugin : otherFormats)
+        if (mapsFile(plugin))
+            mappedBefore << plugin;
     boot();
     ASSERT_TRUE(BriselConstants::assets() && BriselConstants::assets()->isLoaded());
     const QSet<QString> names = namedPictures();
@@ -183,11 +198,18 @@ TEST_F(Boot, EveryNamedPictureIsFoundOnceTheAssetQueueHasLoaded)
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
         const QUrl url = Theme::instance()->asset(name);
-        ASSERT_FALSE(url.isEmpty()) << "blank";
-        const QString path = url.scheme() == QLatin1String("qrc") ? QLatin1Char(':') + url.path() : url.toLocalFile();
-        QImageReader reader(path);
-        EXPECT_FALSE(reader.read().isNull()) << reader.errorString().toStdString();
+        ASSERT_EQ(url.scheme(), "image") << "blank";
+        auto* provider = dynamic_cast<QQuickImageProvider*>(engine->imageProvider(url.host()));
+        ASSERT_TRUE(provider);
+        QSize natural;
+        EXPECT_FALSE(provider->requestImage(url.path().mid(1), &natural, QSize(40, 40)).isNull());
+        EXPECT_FALSE(natural.isEmpty());
     }
+    window->grabWindow();
+    for (const QString& plugin : otherFormats)
+        if (!mappedBefore.contains(plugin)) {
+            EXPECT_FALSE(mapsFile(plugin)) << plugin.toStdString();
+        }
     // The chooser's opening spinner goes once its creation completes.
     EXPECT_TRUE(waitFor([] { return PopupManager::instance()->popUpsOfType(QStringLiteral("ScreenLoadingAnimation")).isEmpty(); }));
     save(QStringLiteral("boot_language"));
@@ -214,12 +236,6 @@ TEST_F(Boot, TheChoosersFirstFrameHasNoSplash)
 }
 
 namespace {
-
-bool mapsFile(const QString& name)
-{
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    return maps.open(QIODevice::ReadOnly | QIODevice::Text) && QString::fromUtf8(maps.readAll()).contains(name);
-}
 
 } // namespace
 

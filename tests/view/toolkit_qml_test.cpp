@@ -3,6 +3,7 @@
 #include "ViewHarness.h"
 
 #include "Loc.h"
+#include "view/helpers/AssetImageProvider.h"
 #include "view/helpers/Texts.h"
 #include "view/helpers/Theme.h"
 #include "view/helpers/UIHelper.h"
@@ -11,6 +12,7 @@
 #include "view/helpers/textInput/EnterFilter.h"
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 using namespace felt;
 using felt::test::buttonIn;
@@ -422,10 +424,78 @@ TEST(AvatarTest, OnlyAllowedAddressesAreLoaded)
     for (const char* bad : {"", "file:///etc/passwd", "http://example.org/a.png"}) {
         QMetaObject::invokeMethod(a, "setAvatar", Q_ARG(QVariant, QString::fromLatin1(bad)));
         EXPECT_TRUE(a->property("showsDefault").toBool()) << bad;
-        EXPECT_TRUE(a->property("pictureSource").toUrl().toString().endsWith("defaultAvatar.svg")) << bad;
+        EXPECT_EQ(a->property("pictureSource").toUrl(), QUrl("image://felt/defaultAvatar")) << bad;
     }
     QMetaObject::invokeMethod(a, "setAvatar", Q_ARG(QVariant, QVariant()));
     EXPECT_TRUE(a->property("showsDefault").toBool());
     QMetaObject::invokeMethod(a, "setAvatar", Q_ARG(QVariant, QStringLiteral("https://cdn.example.org/a.png")));
     EXPECT_FALSE(a->property("showsDefault").toBool());
+}
+
+// Pictures the theme names, and icon glyphs, are decoded at the size asked as
+// Qt Quick sizes a picture file: a scalable one at the size asked (its own
+// without one), a raster one only made smaller, one side keeping the aspect.
+TEST(PictureTest, DecodeSizeFollowsTheSourceSize)
+{
+    struct Case {
+        QSize natural, requested;
+        bool scalable;
+        QSize expected;
+    };
+    const Case cases[] = {
+        { { 128, 128 }, {}, true, { 128, 128 } },
+        { { 128, 128 }, { 52, 52 }, true, { 52, 52 } },
+        { { 100, 50 }, { 60, 60 }, true, { 60, 60 } },
+        { { 100, 50 }, { 40, 0 }, true, { 40, 20 } },
+        { { 100, 50 }, { 0, 10 }, true, { 20, 10 } },
+        { { 100, 50 }, { 400, 0 }, true, { 400, 200 } },
+        { { 100, 50 }, {}, false, {} },
+        { { 100, 50 }, { 200, 100 }, false, {} },
+        { { 100, 50 }, { 50, 50 }, false, { 50, 25 } },
+        { { 100, 50 }, { 80, 20 }, false, { 40, 20 } },
+        { { 100, 50 }, { 0, 25 }, false, { 50, 25 } },
+        { {}, { 40, 40 }, true, {} },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AssetImageProvider::decodeSize(c.natural, c.requested, c.scalable), c.expected)
+            << c.natural.width() << "x" << c.natural.height() << " asked " << c.requested.width() << "x" << c.requested.height();
+}
+
+TEST(PictureTest, ThemePicturesFilesAndGlyphsDraw)
+{
+    Scene scene;
+    QQuickItem* sized = scene.make("Image { source: Theme.asset('ruby'); sourceSize: Qt.size(40, 40) }");
+    QQuickItem* own = scene.make("Image { source: Theme.asset('defaultAvatar') }");
+    QQuickItem* missing = scene.make("Image { source: Theme.asset('noSuchPicture') }");
+    ASSERT_TRUE(sized && own && missing);
+    EXPECT_EQ(sized->property("status").toInt(), 1); // Image.Ready
+    EXPECT_EQ(sized->implicitWidth(), 40);
+    EXPECT_EQ(own->property("status").toInt(), 1);
+    EXPECT_EQ(own->implicitWidth(), 128); // the picture's own size
+    EXPECT_TRUE(missing->property("source").toUrl().isEmpty());
+    EXPECT_EQ(missing->property("status").toInt(), 0); // Image.Null
+
+    // A raster picture from an asset folder is never enlarged.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("flat.png"));
+    QImage red(30, 20, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(path));
+    QQuickItem* raster = scene.make("Image { sourceSize: Qt.size(90, 60) }");
+    raster->setProperty("source", AssetImageProvider::urlFor(QStringLiteral("testFlat"), path));
+    EXPECT_EQ(raster->property("status").toInt(), 1);
+    EXPECT_EQ(raster->implicitWidth(), 30);
+    EXPECT_EQ(raster->implicitHeight(), 20);
+
+    // An icon's glyph is drawn in its tint.
+    QQuickItem* icon = scene.make("CloseXIcon { x: 100; y: 300; width: 40; height: 40; color: '#ff0000' }");
+    scene.settle();
+    const QImage frame = scene.window->grabWindow();
+    int tinted = 0;
+    for (int y = 300; y < 340; ++y)
+        for (int x = 100; x < 140; ++x)
+            if (const QColor c = frame.pixelColor(x, y); c.red() > 200 && c.green() < 60 && c.blue() < 60)
+                ++tinted;
+    EXPECT_GT(tinted, 20) << "no glyph drawn";
+    Q_UNUSED(icon);
 }

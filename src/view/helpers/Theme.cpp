@@ -3,6 +3,7 @@
 #include "constants/BriselConstants.h"
 #include "platform/Fonts.h"
 #include "util/LocalizationHelper.h"
+#include "view/helpers/AssetImageProvider.h"
 
 #include <QFile>
 #include <QQmlEngine>
@@ -26,8 +27,10 @@ Theme* Theme::instance()
     return self;
 }
 
-Theme* Theme::create(QQmlEngine*, QJSEngine*)
+Theme* Theme::create(QQmlEngine* engine, QJSEngine*)
 {
+    // Every picture the theme names is drawn through the engine's provider.
+    AssetImageProvider::installOn(engine);
     Theme* t = instance();
     QQmlEngine::setObjectOwnership(t, QQmlEngine::CppOwnership);
     return t;
@@ -54,7 +57,7 @@ QColor Theme::currencyGetColor(int currencyId) const
     return rgb(BriselConstants::currencyGetColor(currencyId));
 }
 
-QUrl Theme::asset(const QString& name) const
+QString Theme::assetFile(const QString& name) const
 {
     if (name.isEmpty())
         return {};
@@ -62,13 +65,23 @@ QUrl Theme::asset(const QString& name) const
     // folder supplies is the one drawn into the module.
     if (AssetManager* a = BriselConstants::assets(); a && a->isLoaded()) {
         const QUrl loaded = a->getTexture(name);
-        if (loaded.isValid() && !loaded.isEmpty())
-            return loaded;
+        if (loaded.scheme() == QLatin1String("qrc"))
+            return QLatin1Char(':') + loaded.path();
+        if (loaded.isLocalFile())
+            return loaded.toLocalFile();
     }
     const QString path = QStringLiteral(":/qt/qml/Felt/view/assets/assets/%1.svg").arg(name);
-    if (QFile::exists(path))
-        return QUrl(QStringLiteral("qrc") + path);
-    return {};
+    return QFile::exists(path) ? path : QString();
+}
+
+QUrl Theme::asset(const QString& name) const
+{
+    return AssetImageProvider::urlFor(name, assetFile(name));
+}
+
+QUrl Theme::svgPicture(const QString& svg) const
+{
+    return AssetImageProvider::svgUrl(svg);
 }
 
 } // namespace felt

@@ -66,8 +66,12 @@ public:
 
     Q_INVOKABLE QColor color(quint32 rgbValue) const { return rgb(rgbValue); }
     Q_INVOKABLE QColor currencyGetColor(int currencyId) const;
-    // The texture of that name, or an empty URL when no folder has it.
+    // The picture of that name, or an empty URL when no folder has it.
     Q_INVOKABLE QUrl asset(const QString& name) const;
+    // An SVG picture given as its text.
+    Q_INVOKABLE QUrl svgPicture(const QString& svg) const;
+    // Its file, or empty.
+    QString assetFile(const QString& name) const;
 
 signals:
     void fontFamilyChanged();

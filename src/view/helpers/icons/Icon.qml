@@ -39,7 +39,7 @@ Item {
         sourceSize: Qt.size(Math.max(1, Math.ceil(icon.glyphSize * 2)), Math.max(1, Math.ceil(icon.glyphSize * 2)))
         smooth: true
         source: icon.glyph === "" ? ""
-            : "data:image/svg+xml;base64," + Qt.btoa("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 24 24'>"
+            : Theme.svgPicture("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 24 24'>"
                 + "<path fill-rule='evenodd' fill='" + icon._svgFill + "' fill-opacity='" + icon.color.a + "' d='"
                 + icon.glyph + "'/></svg>")
     }
