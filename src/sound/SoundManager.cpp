@@ -106,9 +106,17 @@ SoundManager::SoundManager(std::shared_ptr<SoundOutput> output, SoundLookup look
         s.volume = std::clamp(volumeValue(spec.effect), 0.0, 1.0);
         if (s.source.isEmpty())
             qDebug() << "SoundManager: no sound named" << s.name;
-        else if (m_output)
-            m_output->prepare(s.name, s.source);
     }
+}
+
+void SoundManager::prepareSounds()
+{
+    if (m_prepared || !m_output)
+        return;
+    m_prepared = true;
+    for (const Sound& s : m_sounds)
+        if (!s.source.isEmpty())
+            m_output->prepare(s.name, s.source);
 }
 
 SoundManager::~SoundManager() = default;
@@ -168,6 +176,7 @@ void SoundManager::play(Effect effect)
     const Sound& s = m_sounds[size_t(i)];
     if (s.source.isEmpty())
         return;
+    prepareSounds();
     m_output->play(s.name, s.source, s.volume);
 }
 

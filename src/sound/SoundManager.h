@@ -104,6 +104,10 @@ public:
     Q_INVOKABLE void play_SlotLottoWin() { play(Effect::SlotLottoWin); }
 
     Q_INVOKABLE void play(Effect effect);
+    // Loads every found sound into the output, once. The screens that play
+    // sounds call it when they open (and the first playback does): made at
+    // start-up, the audio would hold its backend from the first screen on.
+    void prepareSounds();
 
     // A table screen's effect: the dealing, move, fold and shuffle sounds are
     // heard only from the table on display; the hero's turn, the wake-up and
@@ -125,6 +129,7 @@ private:
     };
     std::shared_ptr<SoundOutput> m_output;
     std::array<Sound, EFFECT_COUNT> m_sounds;
+    bool m_prepared = false;
 };
 
 } // namespace felt

@@ -16,7 +16,7 @@ namespace felt {
 class SoundOutput {
 public:
     virtual ~SoundOutput() = default;
-    // Called once per sound when the manager is made, so playback starts without a load.
+    // Called once per sound before the first playback, so playback starts without a load.
     virtual void prepare(const QString& name, const QUrl& source) = 0;
     // Starts one playback from the beginning; earlier ones of the same sound go on.
     virtual void play(const QString& name, const QUrl& source, double volume) = 0;

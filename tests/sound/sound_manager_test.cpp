@@ -213,3 +213,25 @@ TEST(SoundAssets, EveryNamedSoundShipsWithTheClient)
     }
     SoundManager::resetInstance();
 }
+
+// The sounds are loaded into the output when a screen that plays them asks, or
+// at the first playback, once: not when the manager is made at start-up.
+TEST_F(SoundTest, SoundsLoadOnceWhenFirstNeeded)
+{
+    EXPECT_TRUE(output->prepared.isEmpty());
+    manager->prepareSounds();
+    QStringList expected;
+    for (int i = 0; i < SoundManager::EFFECT_COUNT; ++i)
+        expected << SoundManager::assetName(E(i));
+    EXPECT_EQ(output->prepared, expected);
+    manager->prepareSounds();
+    manager->play_Fold();
+    EXPECT_EQ(output->prepared.size(), expected.size());
+
+    auto later = std::make_shared<RecordingSoundOutput>();
+    SoundManager* m = SoundManager::installInstance(later, &fakeUrl);
+    EXPECT_TRUE(later->prepared.isEmpty());
+    m->play_Check();
+    EXPECT_EQ(later->prepared, expected);
+    EXPECT_EQ(later->names(), QStringList{"checking"});
+}

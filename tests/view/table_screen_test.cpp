@@ -14,6 +14,7 @@
 #include "models/TableModel.h"
 #include "network/ServerConnectionManager.h"
 #include "sound/SoundManager.h"
+#include "sound/SoundOutput.h"
 #include "view/helpers/PopupManager.h"
 #include "view/helpers/screenManager/ScreenManager.h"
 #include "view/table/FastPokerTableView.h"
@@ -203,6 +204,23 @@ TEST_F(TableScreenRoad, WatchJoinBuyInAndPlayAHandToShowdown)
     for (const auto& line : logic->chatBox()->longListCollection_all())
         postSBLine |= line->message == LocArg("dealerChatMessage_postSB", { "carol" });
     EXPECT_TRUE(postSBLine);
+}
+
+// The sounds are loaded when the first table opens (not at start-up), once.
+TEST_F(TableScreenRoad, TheFirstTableLoadsTheSoundsOnce)
+{
+    auto sounds = std::make_shared<RecordingSoundOutput>();
+    SoundManager::installInstance(sounds, [](const QString& n) { return QUrl(QStringLiteral("qrc:/") + n); });
+    SoundManager::isPlaySound = true;
+    ASSERT_TRUE(sounds->prepared.isEmpty());
+    ASSERT_TRUE(openRingTable(TABLE));
+    EXPECT_TRUE(sounds->prepared.contains(QStringLiteral("flop_dealing")));
+    EXPECT_TRUE(sounds->prepared.contains(QStringLiteral("your_turn2")));
+    const qsizetype loaded = sounds->prepared.size();
+    ASSERT_TRUE(openRingTable(43, QStringLiteral("Ruby 2/4")));
+    EXPECT_EQ(sounds->prepared.size(), loaded);
+    SoundManager::isPlaySound = false;
+    SoundManager::resetInstance();
 }
 
 TEST_F(TableScreenRoad, TwoTablesAtOnceEachKeepsItsHandWhileHidden)

@@ -37,6 +37,9 @@ TableScreenLogic::TableScreenLogic(QObject* parent, PokerTableContainer* canvas)
 {
     m_table->setParent(this);
     setCanvas(&m_feltPort);
+    // The table's first deal should sound at once.
+    if (SoundManager::isPlaySound)
+        SoundManager::getInstance()->prepareSounds();
     // The menu's marker reads isHerosTurn again on every change of the panel.
     m_switcher->setOrientation(MultiTableWidget::HORIZONTAL);
     connect(m_betPanel, &BetPanel::stateChanged, this, &TableScreenLogic::betPanelChanged);

@@ -36,6 +36,10 @@ SlotLotto_Game::SlotLotto_Game(QObject* parent)
     }
     m_match->setup(SlotLotto_Constants::MATCH_LINE);
     reset();
+    // The draw's first deal should sound at once.
+    if (SoundManager::isPlaySound)
+        if (SoundManager* s = SoundManager::getInstance())
+            s->prepareSounds();
 }
 
 SlotLotto_Game::~SlotLotto_Game() = default;
