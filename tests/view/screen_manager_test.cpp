@@ -146,12 +146,15 @@ TEST_F(ScreenManagerTest, DrawerRowsFollowTheOpenTables)
     QQuickItem* drawer = scene.make(QStringLiteral("DrawerView { }"));
     ASSERT_TRUE(drawer);
     auto* logic = drawer->property("logic").value<Drawer*>();
-    auto* list = drawer->findChild<QQuickItem*>(QStringLiteral("tablesList"));
-    ASSERT_TRUE(logic && list);
+    ASSERT_TRUE(logic);
+    // The menu is made at the first show.
+    EXPECT_FALSE(drawer->findChild<QQuickItem*>(QStringLiteral("tablesList")));
 
     // No table at the first show: no list, even once a table opens.
     QMetaObject::invokeMethod(drawer, "show");
     scene.settle();
+    auto* list = drawer->findChild<QQuickItem*>(QStringLiteral("tablesList"));
+    ASSERT_TRUE(list);
     EXPECT_FALSE(list->isVisible());
     sm->open(tableCfg("T1", 1, 11, "Alpha"));
     sm->open(tableCfg("T2", 7, 12, "Beta"));
@@ -236,11 +239,13 @@ TEST_F(ScreenManagerTest, DrawerRowsKeepTheirBlinkAndCardsWhileOtherTablesComeAn
 {
     QQuickItem* drawer = scene.make(QStringLiteral("DrawerView { }"));
     ASSERT_TRUE(drawer);
-    auto* list = drawer->findChild<QQuickItem*>(QStringLiteral("tablesList"));
     sm->open(tableCfg("T1", 1, 11, "Alpha"));
     sm->open(tableCfg("T2", 7, 12, "Beta"));
     QMetaObject::invokeMethod(drawer, "show");
     scene.settle();
+    // The menu exists once shown.
+    auto* list = drawer->findChild<QQuickItem*>(QStringLiteral("tablesList"));
+    ASSERT_TRUE(list);
     auto rows = [&] {
         QList<ItemRenderer_Table*> out;
         for (QQuickItem* r : list->childItems())
