@@ -337,6 +337,13 @@ TEST_F(DevServerRoad, FastFoldPoolMovesTheHeroToAFreshTableEachHand)
     QObject::connect(pool, &FastPokerTableView::containerChanged, &seen, [&] { states << pool->containerState(); });
     const QPointer<QQuickItem> foldButton(fold);
     scene.click(fold);
+    // The dealt hand may let the hero check: folding then asks first, and the
+    // answer is to fold.
+    if (pool->betPanel()->isFoldConfirmOpen()) {
+        QQuickItem* confirm = PopupManager::instance()->topPopUp();
+        ASSERT_TRUE(confirm);
+        test::press(confirm, 0);
+    }
     // Under a loaded machine the panel may still be sliding in and the tap miss it:
     // tap again while the pool has not moved and the button still shows.
     for (int tries = 0; tries < 5 && !waitFor([&] { return !states.isEmpty() || pool->tableModel()->tableID != firstTable; }, 3000);
