@@ -186,6 +186,10 @@ protected:
     {
         QQuickItem* item = nullptr;
         ASSERT_TRUE(waitFor([&] { return (item = visibleNamed(name, in)) != nullptr; })) << name.toStdString();
+        // A control just made may not be laid out yet (a row of tabs sits at
+        // its left edge until the next frame): a frame first, so the tap goes
+        // where a person would see it.
+        scene.window->grabWindow();
         if (style.formScrollSeconds > 0)
             settleFor(10, style.formScrollSeconds);
         if (style.scrollBeforeTap)

@@ -135,6 +135,7 @@ void LobbyScreen::rebuildTabs(bool withMain)
             m_selectedTab = i;
     }
     emit tabsChanged();
+    emit selectedTabChanged();
 }
 
 void LobbyScreen::initialize()
@@ -231,7 +232,7 @@ void LobbyScreen::showTab(const QString& tag)
         return;
     setCurrentStateVesk(group);
     m_savedLabel = tag;
-    emit tabsChanged();
+    emit selectedTabChanged();
 }
 
 void LobbyScreen::tabBar_changeHandler(int index)
@@ -244,7 +245,7 @@ void LobbyScreen::tabBar_changeHandler(int index)
     if (tag == MAIN)
         queryMiniStats();
     m_savedLabel = tag;
-    emit tabsChanged();
+    emit selectedTabChanged();
 }
 
 QStringList LobbyScreen::pickerLabels(ListKind kind) { return gameTypeLabels(kind); }

@@ -23,8 +23,8 @@ class LobbyScreen : public ScreenLogic {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QVariantList tabs READ tabs NOTIFY tabsChanged)
-    Q_PROPERTY(int selectedTabIndex READ selectedTabIndex NOTIFY tabsChanged)
-    Q_PROPERTY(QString tabBar_savedLabel READ savedLabel NOTIFY tabsChanged)
+    Q_PROPERTY(int selectedTabIndex READ selectedTabIndex NOTIFY selectedTabChanged)
+    Q_PROPERTY(QString tabBar_savedLabel READ savedLabel NOTIFY selectedTabChanged)
     Q_PROPERTY(bool isMiniStatsLoaded READ isMiniStatsLoaded NOTIFY miniStatsChanged)
     Q_PROPERTY(QString nickname READ nickname NOTIFY miniStatsChanged)
     Q_PROPERTY(QString avatar READ avatar NOTIFY miniStatsChanged)
@@ -148,6 +148,8 @@ public:
 
 signals:
     void tabsChanged();
+    // Apart from the tabs: a tab bar's buttons are not made again when only the choice moves.
+    void selectedTabChanged();
     void miniStatsChanged();
     void listsChanged();
 

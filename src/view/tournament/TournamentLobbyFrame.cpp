@@ -219,6 +219,7 @@ void TournamentLobbyFrame::installTabs()
     m_tabData = tabs;
     m_selectedTab = 0;
     emit tabsChanged();
+    emit selectedTabChanged();
 }
 
 void TournamentLobbyFrame::chooseTab(int index)
@@ -226,7 +227,7 @@ void TournamentLobbyFrame::chooseTab(int index)
     if (!m_created || index < 0 || index >= m_traits.tabs.size() || index == m_selectedTab)
         return;
     m_selectedTab = index;
-    emit tabsChanged();
+    emit selectedTabChanged();
     const QString& label = m_traits.tabs[index];
     if (label == MORE_INFO) {
         tournamentInfoButton_clickHandler();

@@ -40,7 +40,7 @@ class TournamentLobbyFrame : public ScreenLogic {
     Q_PROPERTY(QString tournamentName READ tournamentName NOTIFY identityChanged)
     Q_PROPERTY(QString title READ title NOTIFY identityChanged)
     Q_PROPERTY(QVariantList tabData READ tabData NOTIFY tabsChanged)
-    Q_PROPERTY(int selectedTabIndex READ selectedTabIndex NOTIFY tabsChanged)
+    Q_PROPERTY(int selectedTabIndex READ selectedTabIndex NOTIFY selectedTabChanged)
     Q_PROPERTY(bool hasTabBar READ hasTabBar CONSTANT)
     // The prize-schedule block; empty texts are lines not shown.
     Q_PROPERTY(int currentPrizeScheduleID READ currentPrizeScheduleID NOTIFY prizeScheduleChanged)
@@ -171,6 +171,8 @@ public:
 signals:
     void identityChanged();
     void tabsChanged();
+    // Apart from the tabs: a tab bar's buttons are not made again when only the choice moves.
+    void selectedTabChanged();
     void prizeScheduleChanged();
     void entrancesChanged();
 

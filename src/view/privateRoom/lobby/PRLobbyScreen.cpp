@@ -410,6 +410,7 @@ void PRLobbyScreen::refresh()
     m_refreshing = true;
     m_tabs.clear();
     emit tabsChanged();
+    emit selectedTabChanged();
     setCurrentStateVesk(QStringLiteral("loading"));
     // The header stays usable in the loading look; without the room's server the player is told.
     if (ServerConnection* c = roomConnection())
@@ -456,6 +457,7 @@ void PRLobbyScreen::rebuildTabs()
             m_selectedTab = i;
     }
     emit tabsChanged();
+    emit selectedTabChanged();
 }
 
 void PRLobbyScreen::showState(const QString& tag)
@@ -472,7 +474,7 @@ void PRLobbyScreen::showState(const QString& tag)
     }
     m_selectedTab = index;
     setCurrentStateVesk(group);
-    emit tabsChanged();
+    emit selectedTabChanged();
 }
 
 void PRLobbyScreen::tabBar_changeHandler(int index)

@@ -55,8 +55,8 @@ class PRLobbyScreen : public RoomScreen {
     Q_PROPERTY(felt::DateTimeCounterWidget* roomTimeWidget READ roomTimeWidget CONSTANT)
     Q_PROPERTY(felt::BBJLobby* bbjWidget READ bbjWidget CONSTANT)
     Q_PROPERTY(QVariantList tabs READ tabs NOTIFY tabsChanged)
-    Q_PROPERTY(int selectedTabIndex READ selectedTabIndex NOTIFY tabsChanged)
-    Q_PROPERTY(QString tabBar_savedLabel READ savedLabel NOTIFY tabsChanged)
+    Q_PROPERTY(int selectedTabIndex READ selectedTabIndex NOTIFY selectedTabChanged)
+    Q_PROPERTY(QString tabBar_savedLabel READ savedLabel NOTIFY selectedTabChanged)
     Q_PROPERTY(bool isTabBarShown READ isTabBarShown NOTIFY tabsChanged)
     Q_PROPERTY(QVariantList tools READ tools NOTIFY summaryChanged)
     Q_PROPERTY(int joinRequests READ joinRequests NOTIFY joinRequestsChanged)
@@ -175,6 +175,8 @@ public:
 signals:
     void summaryChanged();
     void tabsChanged();
+    // Apart from the tabs: a tab bar's buttons are not made again when only the choice moves.
+    void selectedTabChanged();
     void listsChanged();
     void joinRequestsChanged();
 

@@ -107,6 +107,7 @@ void SatelliteTicketScreenBase::showState(const QString& state)
         m_footerInstalled = true;
         m_selectedTab = 0;
         emit tabsChanged();
+        emit selectedTabChanged();
     }
     setCurrentStateVesk(state);
 }
@@ -116,7 +117,7 @@ void SatelliteTicketScreenBase::tabBar_changeHandler(int index)
     if (!m_created || isDisposed() || !m_footerInstalled || index < 0 || index >= 3)
         return;
     m_selectedTab = index;
-    emit tabsChanged();
+    emit selectedTabChanged();
     setCurrentStateVesk(QString::fromLatin1(TAB_GROUPS[index]));
 }
 

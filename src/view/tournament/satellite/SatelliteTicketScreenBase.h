@@ -34,7 +34,7 @@ class SatelliteTicketScreenBase : public ScreenLogic {
     Q_PROPERTY(QVariantList awardRows READ awardRows NOTIFY listsChanged)
     // Tabs: label (the key every decision takes) and tag (its translation).
     Q_PROPERTY(QVariantList tabs READ tabs NOTIFY tabsChanged)
-    Q_PROPERTY(int selectedTabIndex READ selectedTabIndex NOTIFY tabsChanged)
+    Q_PROPERTY(int selectedTabIndex READ selectedTabIndex NOTIFY selectedTabChanged)
     Q_PROPERTY(bool footerInstalled READ footerInstalled NOTIFY tabsChanged)
 public:
     using Tourneys = QList<std::shared_ptr<T_TourneysWSatelliteTicketAsEntranceOrPrizeTypeModel>>;
@@ -81,6 +81,8 @@ signals:
     void fieldsChanged();
     void listsChanged();
     void tabsChanged();
+    // Apart from the tabs: a tab bar's buttons are not made again when only the choice moves.
+    void selectedTabChanged();
 
 protected:
     // Every state but "loading" installs the tab bar on its first tab when it is not installed.
