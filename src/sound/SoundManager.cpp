@@ -119,6 +119,12 @@ void SoundManager::prepareSounds()
             m_output->prepare(s.name, s.source);
 }
 
+void SoundManager::prepareSoundsIfOn()
+{
+    if (isPlaySound)
+        getInstance()->prepareSounds();
+}
+
 SoundManager::~SoundManager() = default;
 
 SoundManager* SoundManager::getInstance()

@@ -108,6 +108,8 @@ public:
     // sounds call it when they open (and the first playback does): made at
     // start-up, the audio would hold its backend from the first screen on.
     void prepareSounds();
+    // The same on the one manager when sound is on: what those screens call.
+    static void prepareSoundsIfOn();
 
     // A table screen's effect: the dealing, move, fold and shuffle sounds are
     // heard only from the table on display; the hero's turn, the wake-up and

@@ -235,10 +235,6 @@ TEST_F(Boot, TheChoosersFirstFrameHasNoSplash)
     EXPECT_LT(splashPixels, (frame.width() / 8) * (frame.height() / 8) / 10) << "the splash still covers the chooser";
 }
 
-namespace {
-
-} // namespace
-
 // Each language's name is drawn with a face that holds all of its glyphs; in
 // English the chooser doesn't open the 20 MB CJK collection for its one Chinese
 // row, and the faces only it used are released once it has gone (the process

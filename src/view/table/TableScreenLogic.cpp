@@ -38,8 +38,7 @@ TableScreenLogic::TableScreenLogic(QObject* parent, PokerTableContainer* canvas)
     m_table->setParent(this);
     setCanvas(&m_feltPort);
     // The table's first deal should sound at once.
-    if (SoundManager::isPlaySound)
-        SoundManager::getInstance()->prepareSounds();
+    SoundManager::prepareSoundsIfOn();
     // The menu's marker reads isHerosTurn again on every change of the panel.
     m_switcher->setOrientation(MultiTableWidget::HORIZONTAL);
     connect(m_betPanel, &BetPanel::stateChanged, this, &TableScreenLogic::betPanelChanged);

@@ -37,9 +37,7 @@ SlotLotto_Game::SlotLotto_Game(QObject* parent)
     m_match->setup(SlotLotto_Constants::MATCH_LINE);
     reset();
     // The draw's first deal should sound at once.
-    if (SoundManager::isPlaySound)
-        if (SoundManager* s = SoundManager::getInstance())
-            s->prepareSounds();
+    SoundManager::prepareSoundsIfOn();
 }
 
 SlotLotto_Game::~SlotLotto_Game() = default;
