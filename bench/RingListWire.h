@@ -3,7 +3,7 @@
 // Ring-table list pushes as a game server sends them, for the benchmarks.
 
 #include "constants/Move.h"
-#include "network/FrameWriter.h"
+#include "wire/FrameWriter.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "BenchRatio.h"
 
 #include "constants/Move.h"
-#include "network/FrameWriter.h"
+#include "wire/FrameWriter.h"
 #include "network/ServerConnection.h"
 #include "network/Worker.h"
 

@@ -7,7 +7,7 @@
 #include "models/LobbyTourneyGridRowModel.h"
 #include "models/SatelliteTicketPlayerWithParentTicketModel.h"
 #include "models/TournamentIconKeyModel.h"
-#include "network/FrameWriter.h"
+#include "wire/FrameWriter.h"
 #include "network/ServerConnection.h"
 #include "network/Worker.h"
 #include "network/decode/TournamentWire.h"

@@ -3,7 +3,7 @@
 #include "constants/Move.h"
 #include "controllers/TableController.h"
 #include "controllers/TableControllerFactory.h"
-#include "network/FrameWriter.h"
+#include "wire/FrameWriter.h"
 #include "network/ServerConnection.h"
 #include "network/Worker.h"
 

@@ -9,7 +9,7 @@
 #include "constants/Move.h"
 #include "controllers/Lobby.h"
 #include "controllers/LobbyFactory.h"
-#include "network/FrameWriter.h"
+#include "wire/FrameWriter.h"
 #include "network/ServerConnection.h"
 #include "network/Worker.h"
 

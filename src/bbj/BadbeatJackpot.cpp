@@ -1,6 +1,6 @@
 #include "bbj/BadbeatJackpot.h"
 
-#include "network/WireReader.h"
+#include "wire/WireReader.h"
 
 namespace felt {
 

@@ -1,6 +1,6 @@
 #include "models/DailyBonusModel.h"
 
-#include "network/WireReader.h"
+#include "wire/WireReader.h"
 
 namespace felt {
 

@@ -3,7 +3,7 @@
 #include "Loc.h"
 #include "models/EntranceTypeModel.h"
 #include "models/TournamentTexts.h"
-#include "network/WireReader.h"
+#include "wire/WireReader.h"
 
 namespace felt {
 

@@ -1,7 +1,7 @@
 #include "models/EntranceUnregisterFailureTypeModel.h"
 
 #include "Loc.h"
-#include "network/WireReader.h"
+#include "wire/WireReader.h"
 
 namespace felt {
 

@@ -4,7 +4,7 @@
 #include "constants/GameConstants.h"
 #include "models/EntranceTypeModel.h"
 #include "models/TournamentTexts.h"
-#include "network/WireReader.h"
+#include "wire/WireReader.h"
 
 namespace felt {
 

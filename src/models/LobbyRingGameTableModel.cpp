@@ -2,7 +2,7 @@
 
 #include "Loc.h"
 #include "constants/GameConstants.h"
-#include "network/WireReader.h"
+#include "wire/WireReader.h"
 #include "util/Utils.h"
 
 namespace felt {

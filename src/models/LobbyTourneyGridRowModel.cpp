@@ -3,7 +3,7 @@
 #include "Loc.h"
 #include "constants/GameConstants.h"
 #include "models/EntranceTypeModel.h"
-#include "network/WireReader.h"
+#include "wire/WireReader.h"
 
 #include <QStringList>
 

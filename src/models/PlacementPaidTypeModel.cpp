@@ -2,7 +2,7 @@
 
 #include "constants/GameConstants.h"
 #include "models/TournamentTexts.h"
-#include "network/WireReader.h"
+#include "wire/WireReader.h"
 #include "util/Utils.h"
 
 namespace felt {

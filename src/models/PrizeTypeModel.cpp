@@ -3,7 +3,7 @@
 #include "Loc.h"
 #include "models/PrizesForPlacementModel.h"
 #include "models/TournamentTexts.h"
-#include "network/WireReader.h"
+#include "wire/WireReader.h"
 #include "util/Utils.h"
 
 #include <algorithm>

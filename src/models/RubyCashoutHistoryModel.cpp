@@ -1,7 +1,7 @@
 #include "models/RubyCashoutHistoryModel.h"
 
 #include "Loc.h"
-#include "network/WireReader.h"
+#include "wire/WireReader.h"
 #include "util/Utils.h"
 
 namespace felt {

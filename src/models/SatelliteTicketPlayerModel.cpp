@@ -1,7 +1,7 @@
 #include "models/SatelliteTicketPlayerModel.h"
 
 #include "models/SatelliteTicketPlayerWithParentTicketModel.h"
-#include "network/WireReader.h"
+#include "wire/WireReader.h"
 #include "util/Utils.h"
 
 namespace felt {

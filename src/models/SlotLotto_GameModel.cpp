@@ -1,7 +1,7 @@
 #include "models/SlotLotto_GameModel.h"
 
 #include "constants/GameConstants.h"
-#include "network/WireReader.h"
+#include "wire/WireReader.h"
 #include "util/Utils.h"
 
 namespace felt {

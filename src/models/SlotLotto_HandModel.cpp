@@ -1,6 +1,6 @@
 #include "models/SlotLotto_HandModel.h"
 
-#include "network/WireReader.h"
+#include "wire/WireReader.h"
 #include "util/Utils.h"
 
 namespace felt {

@@ -1,6 +1,6 @@
 #include "models/SlotLotto_HandWithLinesModel.h"
 
-#include "network/WireReader.h"
+#include "wire/WireReader.h"
 
 #include <algorithm>
 

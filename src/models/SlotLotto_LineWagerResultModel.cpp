@@ -1,6 +1,6 @@
 #include "models/SlotLotto_LineWagerResultModel.h"
 
-#include "network/WireReader.h"
+#include "wire/WireReader.h"
 
 namespace felt {
 

@@ -1,6 +1,6 @@
 #include "models/SlotLotto_PlayerModel.h"
 
-#include "network/WireReader.h"
+#include "wire/WireReader.h"
 
 namespace felt {
 

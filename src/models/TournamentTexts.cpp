@@ -2,7 +2,7 @@
 
 #include "Loc.h"
 #include "models/EntranceTypeModel.h"
-#include "network/WireReader.h"
+#include "wire/WireReader.h"
 #include "util/Utils.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "network/WireReader.h"
+#include "wire/WireReader.h"
 #include "privateRoom/LeagueModels.h"
 #include "privateRoom/PrizeWonModels.h"
 

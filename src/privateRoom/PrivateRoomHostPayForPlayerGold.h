@@ -1,6 +1,6 @@
 #pragma once
 
-#include "network/WireReader.h"
+#include "wire/WireReader.h"
 
 #include <QString>
 

@@ -14,7 +14,7 @@
 #include "models/LocalPlayer.h"
 #include "network/GameServerNetwork.h"
 #include "network/ServerConnectionManager.h"
-#include "network/WireReader.h"
+#include "wire/WireReader.h"
 #include "platform/AppLifecycle.h"
 #include "platform/AssetManager.h"
 #include "platform/location/ScriptedLocationBackend.h"

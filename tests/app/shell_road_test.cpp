@@ -7,7 +7,7 @@
 
 #include "Loc.h"
 #include "PHPConstants.h"
-#include "network/WireReader.h"
+#include "wire/WireReader.h"
 #include "customBootstrap/BackgroundCleanupManager.h"
 #include "customBootstrap/CustomBootstrap.h"
 #include "dravik/gps/GPSManager.h"

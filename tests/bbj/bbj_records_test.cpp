@@ -9,7 +9,7 @@
 #include "events/responses/PrivateRooms_host_getBBJs_Response.h"
 #include "events/responses/PrivateRooms_updateBBJ_success_Response.h"
 
-#include "network/WireReader.h"
+#include "wire/WireReader.h"
 #include "support/RecordBytes.h"
 #include "support/TestTexts.h"
 

@@ -10,7 +10,7 @@
 #include "models/SlotLotto_ReportPlayerModel.h"
 #include "events/responses/SLOT_LOTTO_WAGER_REQUEST_Response.h"
 #include "models/SlotLotto_LineModel.h"
-#include "network/WireReader.h"
+#include "wire/WireReader.h"
 #include "network/Worker.h"
 
 #include <gtest/gtest.h>

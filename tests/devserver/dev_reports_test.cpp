@@ -9,7 +9,7 @@
 #include "events/responses/PrivateRoomReportingResponses.h"
 #include "events/responses/PrivateRoomResponses.h"
 #include "models/TourneyDetailResultsModel.h"
-#include "network/WireReader.h"
+#include "wire/WireReader.h"
 #include "network/ServerConnection.h"
 #include "network/Worker.h"
 #include "privateRoom/RakeDetailPlayerModel.h"

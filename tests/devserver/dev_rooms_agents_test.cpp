@@ -5,7 +5,7 @@
 
 #include "constants/Move.h"
 #include "events/responses/PrivateRoomMemberResponses.h"
-#include "network/WireReader.h"
+#include "wire/WireReader.h"
 #include "network/Worker.h"
 
 #include <gtest/gtest.h>

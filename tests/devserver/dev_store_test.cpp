@@ -7,7 +7,7 @@
 #include "models/AndroidProductModel.h"
 #include "models/IOSConfig.h"
 #include "models/IOSProductModel.h"
-#include "network/WireReader.h"
+#include "wire/WireReader.h"
 #include "network/Worker.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "support/DevTable.h"
 
 #include "constants/Move.h"
-#include "network/WireReader.h"
+#include "wire/WireReader.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

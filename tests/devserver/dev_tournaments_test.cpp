@@ -5,7 +5,7 @@
 
 #include "constants/GameConstants.h"
 #include "constants/Move.h"
-#include "network/WireReader.h"
+#include "wire/WireReader.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "events/responses/SLOT_LOTTO_VIEW_TABLE_Response.h"
 #include "events/responses/SLOT_LOTTO_WAGER_REQUEST_Response.h"
 
-#include "network/WireReader.h"
+#include "wire/WireReader.h"
 #include "support/RecordBytes.h"
 
 #include <gtest/gtest.h>

@@ -46,7 +46,7 @@
 #include "events/responses/ViewSatelliteTicketResponse.h"
 #include "constants/BreakState.h"
 #include "constants/LevelState.h"
-#include "network/WireReader.h"
+#include "wire/WireReader.h"
 #include "support/RecordFixtures.h"
 
 #include <gtest/gtest.h>

@@ -10,7 +10,7 @@
 #include "models/ScheduledShutdownModel.h"
 
 #include "constants/GameConstants.h"
-#include "network/WireReader.h"
+#include "wire/WireReader.h"
 #include "support/RecordBytes.h"
 #include "support/TestTexts.h"
 #include "util/Utils.h"

@@ -3,7 +3,7 @@
 #include "models/SatelliteTicketModel.h"
 #include "models/SatelliteTicketPlayerModel.h"
 #include "models/SatelliteTicketPlayerWithParentTicketModel.h"
-#include "network/WireReader.h"
+#include "wire/WireReader.h"
 #include "support/RecordFixtures.h"
 #include "util/Utils.h"
 

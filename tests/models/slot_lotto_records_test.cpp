@@ -11,8 +11,8 @@
 #include "models/SlotLotto_WagerModel.h"
 
 #include "constants/GameConstants.h"
-#include "network/FrameWriter.h"
-#include "network/WireReader.h"
+#include "wire/FrameWriter.h"
+#include "wire/WireReader.h"
 #include "support/Bytes.h"
 #include "support/RecordBytes.h"
 #include "support/TestTexts.h"

@@ -2,7 +2,7 @@
 #include "models/EntranceTypeModel.h"
 #include "models/PlacementPaidTypeModel.h"
 #include "models/PrizeScheduleModel.h"
-#include "network/WireReader.h"
+#include "wire/WireReader.h"
 #include "support/RecordFixtures.h"
 
 #include <gtest/gtest.h>

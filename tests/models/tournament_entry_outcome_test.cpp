@@ -4,7 +4,7 @@
 #include "models/EntranceUnregisterSuccessTypeModel.h"
 #include "models/ReentryFailureTypeModel.h"
 #include "models/ReentrySuccessTypeModel.h"
-#include "network/WireReader.h"
+#include "wire/WireReader.h"
 #include "support/RecordFixtures.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "models/EnrolledUnenrolledPlayer.h"
 #include "models/PlacementPaidModel.h"
 #include "models/TourneyInfoDialogEntryModel.h"
-#include "network/WireReader.h"
+#include "wire/WireReader.h"
 #include "support/RecordFixtures.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "models/ReentryTypeModel.h"
 #include "models/StartConditionTypeModel.h"
 #include "models/TimeBankTypeModel.h"
-#include "network/WireReader.h"
+#include "wire/WireReader.h"
 #include "support/RecordFixtures.h"
 #include "util/Utils.h"
 

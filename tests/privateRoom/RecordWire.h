@@ -1,7 +1,7 @@
 #pragma once
 
-#include "network/FrameWriter.h"
-#include "network/WireReader.h"
+#include "wire/FrameWriter.h"
+#include "wire/WireReader.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "DevAccountService.h"
 
 #include "constants/Move.h"
-#include "network/WireReader.h"
+#include "wire/WireReader.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

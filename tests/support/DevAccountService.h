@@ -4,7 +4,7 @@
 #include "ScriptedGameServer.h"
 #include "ServerListServer.h"
 
-#include "network/WireReader.h"
+#include "wire/WireReader.h"
 
 #include <QHash>
 #include <QList>

@@ -3,7 +3,7 @@
 
 #include "constants/GameConstants.h"
 #include "constants/Move.h"
-#include "network/WireReader.h"
+#include "wire/WireReader.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>

@@ -7,7 +7,7 @@
 #include "DevTournaments.h"
 #include "ScriptedGameServer.h"
 
-#include "network/WireReader.h"
+#include "wire/WireReader.h"
 
 #include <QHash>
 #include <QList>

@@ -2,7 +2,7 @@
 
 #include "constants/CardConstants.h"
 #include "constants/Move.h"
-#include "network/WireReader.h"
+#include "wire/WireReader.h"
 
 #include <QDateTime>
 

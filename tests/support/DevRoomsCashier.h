@@ -4,7 +4,7 @@
 #include "RoomCashierWire.h"
 #include "ScriptedGameServer.h"
 
-#include "network/WireReader.h"
+#include "wire/WireReader.h"
 
 #include <QList>
 #include <functional>

@@ -2,7 +2,7 @@
 
 #include "RoomCashierWire.h"
 
-#include "network/WireReader.h"
+#include "wire/WireReader.h"
 
 #include <QHash>
 #include <QList>

@@ -4,7 +4,7 @@
 
 #include "constants/GameConstants.h"
 #include "constants/Move.h"
-#include "network/WireReader.h"
+#include "wire/WireReader.h"
 
 #include <QDateTime>
 

@@ -3,7 +3,7 @@
 #include "DevTable.h"
 #include "ScriptedGameServer.h"
 
-#include "network/WireReader.h"
+#include "wire/WireReader.h"
 
 #include <QList>
 #include <functional>

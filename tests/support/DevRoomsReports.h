@@ -4,7 +4,7 @@
 #include "ReportWire.h"
 #include "ScriptedGameServer.h"
 
-#include "network/WireReader.h"
+#include "wire/WireReader.h"
 
 #include <functional>
 

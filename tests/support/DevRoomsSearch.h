@@ -3,7 +3,7 @@
 #include "RoomWire.h"
 #include "ScriptedGameServer.h"
 
-#include "network/WireReader.h"
+#include "wire/WireReader.h"
 
 #include <QHash>
 #include <QList>

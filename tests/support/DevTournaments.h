@@ -3,7 +3,7 @@
 #include "DevTable.h"
 #include "TourneyLobbyWire.h"
 
-#include "network/WireReader.h"
+#include "wire/WireReader.h"
 
 #include <QHash>
 #include <QList>

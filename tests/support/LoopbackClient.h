@@ -8,7 +8,7 @@
 #include "constants/Move.h"
 #include "network/ServerConnection.h"
 #include "network/ServerConnectionManager.h"
-#include "network/WireReader.h"
+#include "wire/WireReader.h"
 
 #include <QTest>
 #include <QtEndian>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "network/FrameWriter.h"
+#include "wire/FrameWriter.h"
 #include "util/LocData.h"
 
 #include <QByteArray>

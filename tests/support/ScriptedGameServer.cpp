@@ -1,6 +1,6 @@
 #include "ScriptedGameServer.h"
 
-#include "network/FrameWriter.h"
+#include "wire/FrameWriter.h"
 #include "support/GoldenCorpus.h"
 
 #include <QHostAddress>

@@ -1,6 +1,6 @@
 #include "PHPConstants.h"
-#include "network/FrameWriter.h"
-#include "network/WireReader.h"
+#include "wire/FrameWriter.h"
+#include "wire/WireReader.h"
 #include "support/Bytes.h"
 
 #include <gtest/gtest.h>

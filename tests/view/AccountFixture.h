@@ -8,7 +8,7 @@
 #include "models/LocalPlayer.h"
 #include "network/ServerConnection.h"
 #include "network/ServerConnectionManager.h"
-#include "network/WireReader.h"
+#include "wire/WireReader.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/storage/SecretStore.h"
 #include "support/ScriptedGameServer.h"

@@ -9,7 +9,7 @@
 #include "models/LocalPlayer.h"
 #include "network/ServerConnection.h"
 #include "network/ServerConnectionManager.h"
-#include "network/WireReader.h"
+#include "wire/WireReader.h"
 #include "support/ScriptedGameServer.h"
 #include "view/HomeScreen.h"
 #include "view/dialog/LobbyPopups.h"

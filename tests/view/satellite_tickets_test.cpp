@@ -13,7 +13,7 @@
 #include "models/TournamentIconKeyModel.h"
 #include "network/ServerConnection.h"
 #include "network/ServerConnectionManager.h"
-#include "network/WireReader.h"
+#include "wire/WireReader.h"
 #include "support/TournamentViewEvents.h"
 #include "support/ScriptedGameServer.h"
 #include "util/Utils.h"

@@ -7,7 +7,7 @@
 #include "support/RoomWire.h"
 
 #include "constants/GameConstants.h"
-#include "network/WireReader.h"
+#include "wire/WireReader.h"
 #include "privateRoom/TourneyForms.h"
 #include "view/helpers/PopupManager.h"
 #include "view/privateRoom/PrivateRoomOpeners.h"

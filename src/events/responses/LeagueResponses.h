@@ -3,7 +3,7 @@
 // League carriers (filled by the decoder: id fields, then a list read item by item)
 // and the two self-reading league payout replies.
 
-#include "network/WireReader.h"
+#include "wire/WireReader.h"
 #include "privateRoom/LeagueModels.h"
 #include "privateRoom/PrivateRoomModel.h"
 

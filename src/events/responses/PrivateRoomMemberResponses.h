@@ -3,7 +3,7 @@
 // Member lists, mini statistics, sub-host grants, host-pays-gold accounts,
 // cashier, bans and agents of a room.
 
-#include "network/WireReader.h"
+#include "wire/WireReader.h"
 #include "privateRoom/PRCashoutHistoryModel.h"
 #include "privateRoom/PrivateRoomBanPlayerModel.h"
 #include "privateRoom/PrivateRoomHostPayForPlayerGold.h"

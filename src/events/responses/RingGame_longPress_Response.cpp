@@ -1,6 +1,6 @@
 #include "events/responses/RingGame_longPress_Response.h"
 
-#include "network/WireReader.h"
+#include "wire/WireReader.h"
 
 namespace felt {
 

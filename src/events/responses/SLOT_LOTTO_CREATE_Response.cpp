@@ -1,6 +1,6 @@
 #include "events/responses/SLOT_LOTTO_CREATE_Response.h"
 
-#include "network/WireReader.h"
+#include "wire/WireReader.h"
 
 namespace felt {
 

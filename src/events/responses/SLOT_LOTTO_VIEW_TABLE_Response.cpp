@@ -1,6 +1,6 @@
 #include "events/responses/SLOT_LOTTO_VIEW_TABLE_Response.h"
 
-#include "network/WireReader.h"
+#include "wire/WireReader.h"
 
 namespace felt {
 

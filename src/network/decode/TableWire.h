@@ -3,7 +3,7 @@
 #include "controllers/TableController.h"
 #include "controllers/TableControllerFactory.h"
 #include "network/ServerConnection.h"
-#include "network/WireReader.h"
+#include "wire/WireReader.h"
 #include "network/Worker.h"
 #include "util/Utils.h"
 

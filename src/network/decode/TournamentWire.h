@@ -13,7 +13,7 @@
 #include "models/RebuyAddonTypeModel.h"
 #include "models/T_TourneysWSatelliteTicketAsEntranceOrPrizeTypeModel.h"
 #include "models/TableGridModel.h"
-#include "network/WireReader.h"
+#include "wire/WireReader.h"
 
 #include <QList>
 

@@ -1,5 +1,5 @@
-#include "network/FrameWriter.h"
-#include "network/WireReader.h"
+#include "wire/FrameWriter.h"
+#include "wire/WireReader.h"
 #include "support/Bytes.h"
 
 #include <gtest/gtest.h>

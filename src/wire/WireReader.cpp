@@ -1,4 +1,4 @@
-#include "network/WireReader.h"
+#include "wire/WireReader.h"
 
 namespace felt {
 
