@@ -167,13 +167,7 @@ bool DevAccountService::handleMessage(int c, qint32 id, WireReader& in, qint32 l
         PayloadBuilder p(Move::s_getMyAccount);
         p.str(a->login.nickname).str(a->login.user).str(a->avatar);
         p.i32(2).i32(0).money(25000).money(0).i32(1).money(40).money(0);
-        // One unused and one used ticket, both of the dev's one ticket kind.
-        p.i32(2);
-        p.i32(501).i32(7).i32(a->login.playerID).boolean(false).f64(1764633600000.0).f64(0).str("").i32(1).i32(-1);
-        p.i32(502).i32(7).i32(a->login.playerID).boolean(true).f64(1762041600000.0).f64(1763251200000.0).str("").i32(1).i32(-1);
-        p.i32(1);
-        p.i32(7).i32(1).i32(-1).f64(1767225600000.0).f64(1761955200000.0).str("").str("").str("Sunday Seat")
-            .str("A seat in the Sunday final").boolean(true).i32(1).money(5);
+        m_tickets.writeAccount(p, a->login.playerID);
         send(c, p.payload());
         return true;
     }

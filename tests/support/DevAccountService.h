@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DevTable.h"
+#include "DevTickets.h"
 #include "ScriptedGameServer.h"
 #include "ServerListServer.h"
 
@@ -41,6 +42,8 @@ public:
     void setAvatarBase(const QString& base) { m_avatarBase = base; }
     QByteArray avatarPicture(qint32 playerID) const { return m_pictures.value(playerID); }
     const QList<Account>& accounts() const { return m_accounts; }
+    // The accounts' satellite tickets, which the game servers' ticket screens share.
+    DevTickets& tickets() { return m_tickets; }
 
 private:
     bool servePicture(const ServerListServer::Request& request, ServerListServer::Reply& reply) const;
@@ -48,6 +51,7 @@ private:
     Account* byId(qint32 playerID);
     QList<Account> m_accounts;
     QHash<qint32, QByteArray> m_pictures;
+    DevTickets m_tickets;
     QString m_avatarBase;
     qint32 m_nextId = 2001;
 };

@@ -88,7 +88,15 @@ DevGameServer::DevGameServer(int serverId, const DevAccount& account, const QStr
     for (const DevTableSetup& t : ringTables(serverId))
         addTable(t);
     m_tournaments = std::make_unique<DevTournaments>(m_account, m_pacing, [this] { return addressKey(); },
-        [this](int c, const QByteArray& payload) { m_server.sendPayload(c, payload); });
+        [this](int c, const QByteArray& payload) { m_server.sendPayload(c, payload); },
+        [this](qint32 player) {
+            QList<int> out;
+            for (auto it = m_sessions.cbegin(); it != m_sessions.cend(); ++it)
+                if (it->loggedIn && it->playerId == player)
+                    out.append(it.key());
+            return out;
+        },
+        [this] { return m_accounts ? &m_accounts->tickets() : nullptr; });
 
     Pool pool;
     pool.gameID = serverId * 100 + 77;
@@ -226,7 +234,11 @@ void DevGameServer::handle(int c, const ScriptedGameServer::Frame& f)
         case Move::c_fastPoker_leaveGame:
             fastRequest(c, id, in);
             break;
-        case Move::c_settings: case Move::c_reconnectGamesQuery: case Move::c_t_lobby_tournamentIconKeys:
+        case Move::c_reconnectGamesQuery:
+            if (s.loggedIn)
+                m_tournaments->reconnect(c, s.playerId);
+            break;
+        case Move::c_settings:
         case Move::c_dailyBonusQuery: case Move::c_miniStats: case Move::c_scheduledShutdown_status:
         case Move::c_connectedStats2: case Move::c_gps_update: case Move::c_pushNotifications_tag_hasCreatedPRLeague:
         case Move::c_tableCheckIfClosed:
@@ -323,6 +335,9 @@ void DevGameServer::tableRequest(int c, qint32 id, WireReader& in)
     const qint32 t = in.readInt();
     const qint32 tableID = in.readInt();
     in.readInt(); // player id
+    const Session& session = m_sessions.value(c);
+    if (m_tournaments->tableRequest(c, id, g, t, tableID, in, session.loggedIn ? session.playerId : 0))
+        return;
     DevTable* table = this->table(g, t, tableID);
     if (!table) {
         if (id == Move::c_viewTable)

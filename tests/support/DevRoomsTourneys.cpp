@@ -62,6 +62,11 @@ void DevRoomsTourneys::writeRows(PayloadBuilder& p, qint32 roomTypeID, qint32 ro
                 G::REGISTERING, t.name, 0, t.maxPlayers, t.start);
 }
 
+void DevRoomsTourneys::seedEntrants(qint32 roomTypeID, qint32 roomID, qint32 tournamentID, const QStringList& nicknames)
+{
+    m_seeded.append({ roomTypeID, roomID, tournamentID, nicknames });
+}
+
 void DevRoomsTourneys::sendList(int c, qint32 roomTypeID, qint32 roomID, bool isSNG) const
 {
     PayloadBuilder p(Move::s_pushT_List);
@@ -121,6 +126,29 @@ bool DevRoomsTourneys::handle(int c, const ScriptedGameServer::Frame& f)
                 m_send(c, p.compressedPayload());
             }
         return true;
+    }
+    case Move::c_t_lobby_viewSitnGoGridBuddy: {
+        // The long press on a room's sit-and-go: its entrants (none yet for one just created).
+        in.readInt();
+        const qint32 tid = in.readInt();
+        PayloadBuilder p(Move::s_t_lobby_viewSitnGoGridBuddy);
+        for (const Seeded& t : m_seeded) {
+            if (t.tournamentID != tid)
+                continue;
+            p.i32(tid).i32(t.roomTypeID).i32(t.roomID).i32(G::SIT_N_GO_HOLDEM_NO_LIMIT).i32(qint32(t.nicknames.size()));
+            for (int i = 0; i < t.nicknames.size(); ++i)
+                p.i32(tid * 10 + i).i32(2001 + i).str(t.nicknames[i]).i32(0).i32(0).f64(0).boolean(true);
+            m_send(c, p.compressedPayload());
+            return true;
+        }
+        for (const Created& t : m_created) {
+            if (t.tournamentID != tid || !t.isSNG)
+                continue;
+            p.i32(tid).i32(t.roomTypeID).i32(t.roomID).i32(t.gameTypeID).i32(0);
+            m_send(c, p.compressedPayload());
+            return true;
+        }
+        return false;
     }
     case Move::c_privateRooms_template_delete: {
         in.readInt();
