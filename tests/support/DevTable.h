@@ -94,7 +94,8 @@ public:
     // Tournament tables (DevTableTourney.cpp).
     bool isTourney() const;
     // Seats an entrant now (dealt in from the next hand); playerID 0 is a scripted player.
-    void seatEntrant(int seat, const QString& nickname, qint64 stack, qint32 playerID);
+    // A person whose connection watches the table already takes the seat as its hero.
+    void seatEntrant(int seat, const QString& nickname, qint64 stack, qint32 playerID, int connection = -1);
     // Stands the seat up and gives its stack; only between hands.
     qint64 unseat(int seat);
     // Another entry of the seat's player joins it with its chips.

@@ -13,7 +13,7 @@ bool DevTable::isTourney() const
     return GameConstants::isTournamentStructure(m_setup.gameTypeID) || GameConstants::isSitnGoStructure(m_setup.gameTypeID);
 }
 
-void DevTable::seatEntrant(int seat, const QString& nickname, qint64 stack, qint32 playerID)
+void DevTable::seatEntrant(int seat, const QString& nickname, qint64 stack, qint32 playerID, int connection)
 {
     if (seat < 0 || seat >= m_seats.size() || m_seats[seat].taken || stack <= 0)
         return;
@@ -24,9 +24,12 @@ void DevTable::seatEntrant(int seat, const QString& nickname, qint64 stack, qint
     s.stack = stack;
     s.playerID = playerID;
     s.sittingIn = true;
+    if (playerID != 0 && m_watchers.contains(connection) && seatOf(connection) < 0)
+        s.connection = connection;
+    const int hero = s.connection;
     // Tournament chips go whole on the wire, the join's stack too.
-    stream(Move::s_seatJoin, [=](PayloadBuilder& p, int) {
-        p.i32(seat).str(nickname).i32(0).f64(double(stack)).boolean(false);
+    stream(Move::s_seatJoin, [=](PayloadBuilder& p, int c) {
+        p.i32(seat).str(nickname).i32(0).f64(double(stack)).boolean(c == hero);
     });
     seatsChanged();
     kick();

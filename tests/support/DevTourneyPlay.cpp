@@ -172,7 +172,12 @@ void DevTournaments::seat(Entry& e, DevTable* table)
     m_seed = m_seed * 1103515245u + 12345u;
     e.tableID = table->setup().tableID;
     e.seat = free[int((m_seed >> 8) % quint32(free.size()))];
-    table->seatEntrant(e.seat, e.nickname, qint64(e.chips), isBot(e.playerID) ? 0 : e.playerID);
+    int watching = -1;
+    if (!isBot(e.playerID) && m_connectionsOf)
+        for (int c : m_connectionsOf(e.playerID))
+            if (table->isWatchedBy(c))
+                watching = c;
+    table->seatEntrant(e.seat, e.nickname, qint64(e.chips), isBot(e.playerID) ? 0 : e.playerID, watching);
 }
 
 void DevTournaments::finish(Tourney& t)
