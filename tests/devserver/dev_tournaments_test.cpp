@@ -4,11 +4,13 @@
 // places; a busted player re-enters; a player holds several entries, each at its
 // own table; the satellite tickets are taken, given back, awarded and exchanged.
 #include "decode/DecodeFixture.h"
+#include "support/DevRoomsTourneys.h"
 #include "support/DevTournaments.h"
 
 #include "constants/GameConstants.h"
 #include "constants/Move.h"
 #include "events/responses/ExchangeSatelliteTicketResponse.h"
+#include "events/responses/T_Lobby_ViewSitnGoGridBuddyResponse.h"
 #include "events/responses/T_ReentryPlayerBustedOutResponse.h"
 #include "events/responses/T_ReentryQueryResponse.h"
 #include "events/responses/T_RegisterQueryResponse.h"
@@ -60,7 +62,8 @@ protected:
         DecodeTest::SetUp();
         watch({ "T_REGISTER_QUERY", "T_UNREGISTER_QUERY", "T_REENTRY_QUERY", "T_REENTRY_PLAYER_BUSTED_OUT_DIALOG",
             "T_VIEW_TABLE", "T_TOURNEY_TABLE_INFO_DIALOG", "VIEW_SATELLITE_TICKET", "VIEW_PLAYERS_SATELLITE_TICKET",
-            "T_EXCHANGE_SATELLITE_TICKET_RESPONSE", "LOBBY_DIALOG", "REENTRY_BUTTON_VISIBLE_QUERY" });
+            "T_EXCHANGE_SATELLITE_TICKET_RESPONSE", "LOBBY_DIALOG", "REENTRY_BUTTON_VISIBLE_QUERY",
+            "T_LOBBY_VIEW_SITNGO_GRIDBUDDY" });
     }
 
     // What reached a connection, in order; the dev account's also go through the
@@ -431,4 +434,41 @@ TEST_F(DevTourneys, AnUnknownTournamentIsAnsweredWithTheAskedID)
     ASSERT_TRUE(ask(Move::c_t_lobby_tournamentIconKeys, {}));
     WireReader keys = fields(of(Move::s_t_lobby_tournamentIconKeys).value(0));
     EXPECT_EQ(keys.readInt(), 5);
+}
+
+TEST_F(DevTourneys, ARoomsSitAndGoShowsItsEntrantsOnALongPress)
+{
+    DevRoomsTourneys rooms(1, [this](int c, const QByteArray& p) { sent(c, p); }, [](qint32, qint32) { return true; });
+    rooms.seedEntrants(2, 1001, 10011, { QStringLiteral("Marta"), QStringLiteral("Jonas"), QStringLiteral("Priya") });
+    const auto longPress = [&](qint32 tournamentID) {
+        ScriptedGameServer::Frame f;
+        f.payload = PayloadBuilder(Move::c_t_lobby_viewSitnGoGridBuddy).i32(ME).i32(tournamentID).payload();
+        return rooms.handle(MINE, f);
+    };
+    ASSERT_TRUE(longPress(10011));
+    const auto r = last<T_Lobby_ViewSitnGoGridBuddyResponse>("T_LOBBY_VIEW_SITNGO_GRIDBUDDY");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->gameTourneyID, 10011);
+    ASSERT_EQ(r->players.size(), 3);
+    EXPECT_EQ(r->players[2]->nickname, "Priya");
+    // Not a room's: left to the public tournaments.
+    EXPECT_FALSE(longPress(500));
+}
+
+TEST_F(DevTourneys, AsTablesBreakUpAPlayersEntriesThatMeetAreMerged)
+{
+    ASSERT_TRUE(waitState(TRIPLE, [](qint32 s) { return s == G::REGISTERING; }));
+    const qint32 id = tid(TRIPLE);
+    ASSERT_TRUE(ask(Move::c_t_register, { id, 4, 1, 3 }));
+    ASSERT_TRUE(waitState(TRIPLE, [](qint32 s) { return G::isRUNNINGTournamentState(s); }));
+    ASSERT_EQ(latest(TRIPLE).tables.size(), 3);
+    // Folded for, his three entries outlast the first table: it breaks up onto tables where he sits.
+    ASSERT_TRUE(waitState(TRIPLE, [](qint32 s) { return s == G::COMPLETED; }, 60000));
+    EXPECT_GE(of(Move::s_t_multiEntry_mergeSeatsPlayerSpecific).size(), 1);
+    EXPECT_GE(of(Move::s_t_multiEntry_mergeSeatsTable).size(), 1); // at the table he watches
+    QSet<qint32> places;
+    for (const auto& e : latest(TRIPLE).entries)
+        places.insert(e.placement);
+    EXPECT_EQ(places.size(), latest(TRIPLE).entries.size());
+    EXPECT_FALSE(places.contains(0));
 }
