@@ -21,6 +21,7 @@
 #include "view/dialog/tournament/TourneyTableInfoDialog.h"
 #include "view/table/SitnGoTourneyTableView.h"
 #include "view/table/misc/BetPanel.h"
+#include "view/tournament/TournamentLobbyFrame.h"
 #include "view/tournament/TournamentViewCOMPLETED.h"
 #include "view/tournament/TournamentViewREGISTERING.h"
 #include "view/tournament/TournamentViewRUNNING.h"
@@ -79,32 +80,75 @@ protected:
     // The public lobby on one of its tabs.
     void openLobbyTab(const char* label)
     {
+        backToLobby();
         if (tag() != "PublicLobbyScreen") {
-            scene.click(find("publicLobbyButton"));
+            ASSERT_NO_FATAL_FAILURE(tap("publicLobbyButton"));
             ASSERT_TRUE(waitFor([&] { return tag() == "PublicLobbyScreen"; }));
         }
         ASSERT_NO_FATAL_FAILURE(tap(QStringLiteral("tab_") + QString::fromLatin1(label)));
     }
-    // The shown row of a tournament in a lobby list, once it is listed.
+    // The row of a tournament in a lobby list, once it is listed: the item its list
+    // view holds at the row's index (a view that reuses its rows keeps spare ones).
     QQuickItem* rowOf(const char* group, qint32 tournamentID)
     {
         QQuickItem* row = nullptr;
         waitFor([&] {
             QQuickItem* list = visibleIn(scene.window->contentItem(), QString::fromLatin1(group));
-            row = list ? withProperty(list, "tournamentID", tournamentID) : nullptr;
+            QList<QQuickItem*> rows;
+            if (list)
+                collectRows(list, rows);
+            row = nullptr;
+            for (QQuickItem* r : rows) {
+                QQuickItem* view = r->parentItem() ? r->parentItem()->parentItem() : nullptr;
+                QQuickItem* live = nullptr;
+                if (view && r->property("tournamentID").toInt() == tournamentID)
+                    QMetaObject::invokeMethod(view, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, live),
+                        Q_ARG(int, r->property("index").toInt()));
+                if (live == r)
+                    row = r;
+            }
             return row != nullptr;
         });
         waitFrame();
         return row;
     }
-    static QQuickItem* withProperty(QQuickItem* root, const char* property, const QVariant& value)
+    static void collectRows(QQuickItem* root, QList<QQuickItem*>& out)
     {
         for (QQuickItem* child : root->childItems()) {
             if (!child->isVisible())
                 continue;
-            if (child->property(property) == value)
+            if (child->property("tournamentID").isValid())
+                out.append(child);
+            else
+                collectRows(child, out);
+        }
+    }
+    // Picks an entry of a shown picker by its text, through its pop-up list.
+    void choose(const QString& picker, const QString& text)
+    {
+        QQuickItem* combo = visibleIn(scene.window->contentItem(), picker);
+        if (!combo || combo->property("currentText").toString() == text)
+            return;
+        waitFrame();
+        scene.click(combo);
+        QQuickItem* entry = nullptr;
+        ASSERT_TRUE(waitFor([&] { return (entry = withText(scene.window->contentItem(), text, combo)); })) << qPrintable(text);
+        waitFrame();
+        scene.click(entry);
+        // The pickers are made again for the new choice.
+        ASSERT_TRUE(waitFor([&] {
+            QQuickItem* now = visibleIn(scene.window->contentItem(), picker);
+            return now && now->property("currentText").toString() == text;
+        }));
+    }
+    static QQuickItem* withText(QQuickItem* root, const QString& text, QQuickItem* besides)
+    {
+        for (QQuickItem* child : root->childItems()) {
+            if (!child->isVisible() || child == besides)
+                continue;
+            if (child->property("text").toString() == text && child->property("highlighted").isValid())
                 return child;
-            if (QQuickItem* found = withProperty(child, property, value))
+            if (QQuickItem* found = withText(child, text, besides))
                 return found;
         }
         return nullptr;
@@ -146,23 +190,50 @@ protected:
         while (PopupLogic* dialog = logicOf<PopupLogic>(popup("LobbyDialog")))
             dialog->close();
     }
-    // The tournament's registering lobby, from its row in the list of the tab.
+    // The lobby screen of the newest tournament of a kind, once `ready` holds for
+    // it, from its row in the list of the tab. A row that moved as it was tapped
+    // (the list sorts by state) opens another tournament: that lobby is closed
+    // and the row tapped again.
+    template <class Screen>
+    Screen* openFromRow(Kind kind, const char* tabLabel, const char* group, const std::function<bool(qint32)>& ready,
+        const char* stateLabel)
+    {
+        for (int tries = 0; tries < 3; ++tries) {
+            openLobbyTab(tabLabel);
+            if (!waitFor([&] { return ready(tourney(kind).state); }, 60000))
+                return nullptr;
+            // The list's state filter on the tournament's state.
+            const QString picker = QLatin1String(group) == QLatin1String("sngsGroup") ? QStringLiteral("picker3") : QStringLiteral("picker5");
+            choose(picker, Loc(QString::fromLatin1(stateLabel)));
+            const qint32 id = tourney(kind).id.tournamentID;
+            QQuickItem* row = rowOf(group, id);
+            if (!row)
+                return nullptr;
+            scene.click(row);
+            Screen* screen = nullptr;
+            waitFor([&] {
+                auto* frame = current<TournamentLobbyFrame>();
+                screen = current<Screen>();
+                return (screen && screen->currentStateVesk() == "summaryGroup") || (frame && frame->tournamentID() != id);
+            });
+            if (screen && screen->tournamentID() == id) {
+                waitFrame();
+                return screen;
+            }
+
+            tap("closeIcon");
+        }
+        return nullptr;
+    }
     TournamentViewREGISTERING* openRegistering(Kind kind, const char* tabLabel, const char* group)
     {
-        openLobbyTab(tabLabel);
-        if (!waitFor([&] { return tourney(kind).state == G::REGISTERING; }, 60000))
-            return nullptr;
-        QQuickItem* row = rowOf(group, tourney(kind).id.tournamentID);
-        if (!row)
-            return nullptr;
-        scene.click(row);
-        TournamentViewREGISTERING* reg = nullptr;
-        waitFor([&] {
-            reg = current<TournamentViewREGISTERING>();
-            return reg && reg->currentStateVesk() == "summaryGroup";
-        });
-        waitFrame();
-        return reg;
+        return openFromRow<TournamentViewREGISTERING>(
+            kind, tabLabel, group, [](qint32 s) { return s == G::REGISTERING; }, "Registering");
+    }
+    TournamentViewRUNNING* openRunning(Kind kind, const char* tabLabel, const char* group)
+    {
+        return openFromRow<TournamentViewRUNNING>(
+            kind, tabLabel, group, [](qint32 s) { return G::isRUNNINGTournamentState(s); }, "Running");
     }
     // Register, then the dialog's register: one entry of the first way in.
     void registerByTapping()
@@ -240,17 +311,9 @@ TEST_F(DevTourneyRoad, SitAndGoRegisteredByTappingInItsFirstSecondsOpensMyTable)
 TEST_F(DevTourneyRoad, TournamentTableWatchedFromTheRunningLobbyWithItsInformation)
 {
     ASSERT_NO_FATAL_FAILURE(startAndLogIn());
-    ASSERT_NO_FATAL_FAILURE(openLobbyTab("SNGs"));
     // Looked at, the sit-and-go fills with scripted players and starts.
-    ASSERT_TRUE(waitFor([&] { return G::isRUNNINGTournamentState(tourney(TURBO).state); }, 60000));
-    QQuickItem* row = rowOf("sngsGroup", tourney(TURBO).id.tournamentID);
-    ASSERT_TRUE(row);
-    scene.click(row);
-    TournamentViewRUNNING* running = nullptr;
-    ASSERT_TRUE(waitFor([&] {
-        running = current<TournamentViewRUNNING>();
-        return running && running->currentStateVesk() == "summaryGroup";
-    }));
+    TournamentViewRUNNING* running = openRunning(TURBO, "SNGs", "sngsGroup");
+    ASSERT_TRUE(running);
     ASSERT_NO_FATAL_FAILURE(tap("tab_Tables"));
     const qint32 tableID = tourney(TURBO).tables.firstKey();
     ASSERT_NO_FATAL_FAILURE(tap(QStringLiteral("tableRow_%1").arg(tableID)));
@@ -507,15 +570,9 @@ TEST_F(DevTourneyRoad, SitAndGoFromRegistrationToTheCompletedLobby)
     ASSERT_TRUE(waitFor([] { return topAlert() != nullptr; }));
     press(topAlert(), 0);
     ASSERT_TRUE(waitFor([&] { return !current<SitnGoTourneyTableView>(); }));
-    ASSERT_NO_FATAL_FAILURE(openLobbyTab("SNGs"));
-    QQuickItem* row = rowOf("sngsGroup", id);
-    ASSERT_TRUE(row);
-    scene.click(row);
-    TournamentViewRUNNING* running = nullptr;
-    ASSERT_TRUE(waitFor([&] {
-        running = current<TournamentViewRUNNING>();
-        return running && running->currentStateVesk() == "summaryGroup";
-    }));
+    TournamentViewRUNNING* running = openRunning(TURBO, "SNGs", "sngsGroup");
+    ASSERT_TRUE(running);
+    ASSERT_EQ(running->tournamentID(), id);
     EXPECT_EQ(running->lists().ranking()->count(), 6);
     EXPECT_EQ(running->lists().tables()->count(), 1);
     waitFrame();

@@ -144,6 +144,7 @@ private:
     qint32 reentryRefusal(const Tourney& t, qint32 player) const; // the reason he may not, -1 when he may
     Entry& enrol(Tourney& t, qint32 playerID, const QString& nickname);
     void unenrol(Tourney& t, qint32 entryID);
+    void pushEnrolment(const Tourney& t, const Entry& e, bool enrolled);
     void reconnectTo(int c, const Tourney& t, qint32 player);
 
     // Play (DevTourneyPlay.cpp).

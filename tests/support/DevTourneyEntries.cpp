@@ -251,29 +251,29 @@ DevTournaments::Entry& DevTournaments::enrol(Tourney& t, qint32 playerID, const 
     e.playerID = playerID;
     e.nickname = nickname;
     t.entries.append(e);
-    const qint32 n = qint32(t.entries.size());
-    const QByteArray push = W::enrolled(t.id, entrants(t, false), n, { e.entryID, e.playerID, e.nickname, 0, 0, true }, true);
-    toLists(push);
-    for (int c : std::as_const(t.subscribers))
-        if (!m_listViewers.contains(c))
-            m_send(c, push);
+    pushEnrolment(t, e, true);
     return t.entries.last();
 }
 
 void DevTournaments::unenrol(Tourney& t, qint32 entryID)
 {
     for (qsizetype i = 0; i < t.entries.size(); ++i) {
-        if (t.entries[i].entryID != entryID)
-            continue;
-        const Entry e = t.entries.takeAt(i);
-        const qint32 n = qint32(t.entries.size());
-        const QByteArray push = W::enrolled(t.id, entrants(t, false), n, { e.entryID, e.playerID, e.nickname, 0, 0, true }, false);
-        toLists(push);
-        for (int c : std::as_const(t.subscribers))
-            if (!m_listViewers.contains(c))
-                m_send(c, push);
-        return;
+        if (t.entries[i].entryID == entryID) {
+            pushEnrolment(t, t.entries.takeAt(i), false);
+            return;
+        }
     }
+}
+
+// To the lists' viewers and the lobby's subscribers, once each.
+void DevTournaments::pushEnrolment(const Tourney& t, const Entry& e, bool enrolled)
+{
+    const QByteArray push = W::enrolled(t.id, entrants(t, false), qint32(t.entries.size()),
+        { e.entryID, e.playerID, e.nickname, 0, 0, true }, enrolled);
+    toLists(push);
+    for (int c : std::as_const(t.subscribers))
+        if (!m_listViewers.contains(c))
+            m_send(c, push);
 }
 
 void DevTournaments::reconnect(int c, qint32 player)

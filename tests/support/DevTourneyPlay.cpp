@@ -389,14 +389,15 @@ void DevTournaments::move(Tourney& t, Entry& e, qint32 toTableID)
             e.seat = -1;
             toSubscribers(t, W::bustOut(t.id, { { e.entryID, e.placement } }));
             pushChips(t, { { kept.entryID, kept.chips } });
-            toPlayer(e.playerID, W::mergedSeats(t.id, fromTableID, toTableID, f.seats, tableName(t, toTableID)));
+            toPlayer(e.playerID, W::tableChange(Move::s_t_multiEntry_mergeSeatsPlayerSpecific, t.id, fromTableID, toTableID, f.seats,
+                tableName(t, toTableID)));
             return;
         }
     }
     e.chips = double(chips);
     seat(e, to);
     if (!isBot(e.playerID))
-        toPlayer(e.playerID, W::moveToTable(t.id, fromTableID, toTableID, f.seats, tableName(t, toTableID)));
+        toPlayer(e.playerID, W::tableChange(Move::s_t_moveToTable, t.id, fromTableID, toTableID, f.seats, tableName(t, toTableID)));
 }
 
 } // namespace felt::test

@@ -113,22 +113,15 @@ inline QByteArray viewTable(const Identity& i, qint32 tableID, qint32 seats, con
     return body(Move::s_t_viewTable, b);
 }
 
-// Moves the player from the table that broke up to another.
-inline QByteArray moveToTable(const Identity& i, qint32 fromTableID, qint32 toTableID, qint32 seats, const QString& tableName)
+// Moves the player from the table that broke up to another (s_t_moveToTable), or
+// tells him his two entries met there and are one seat now (s_t_multiEntry_mergeSeatsPlayerSpecific).
+inline QByteArray tableChange(qint32 messageID, const Identity& i, qint32 fromTableID, qint32 toTableID, qint32 seats,
+    const QString& tableName)
 {
-    PayloadBuilder b(Move::s_t_moveToTable);
+    PayloadBuilder b(messageID);
     b.i32(i.roomTypeID).i32(i.roomID).i32(i.tournamentID).i32(i.gameTypeID).i32(fromTableID).i32(toTableID).i32(seats);
     b.str(i.name).str(tableName);
-    return body(Move::s_t_moveToTable, b);
-}
-
-// Two entries of the player met at one table and are one seat now.
-inline QByteArray mergedSeats(const Identity& i, qint32 fromTableID, qint32 toTableID, qint32 seats, const QString& tableName)
-{
-    PayloadBuilder b(Move::s_t_multiEntry_mergeSeatsPlayerSpecific);
-    b.i32(i.roomTypeID).i32(i.roomID).i32(i.tournamentID).i32(i.gameTypeID).i32(fromTableID).i32(toTableID).i32(seats);
-    b.str(i.name).str(tableName);
-    return body(Move::s_t_multiEntry_mergeSeatsPlayerSpecific, b);
+    return body(messageID, b);
 }
 
 // The player's entries all play from the start, each at its own table.
