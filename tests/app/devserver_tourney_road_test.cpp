@@ -480,7 +480,10 @@ TEST_F(DevTourneyRoad, SatelliteEntranceAndPrizeTicketsThenEntryWithTheTicket)
     ASSERT_EQ(prizes->rows().size(), 1);
     waitFrame();
     scene.save(QStringLiteral("devserver_tourney_11_prize_tickets"));
-    prizes->rowTriggered(0);
+    QList<QQuickItem*> prizeRows = shownRows(visibleIn(popup("SatelliteTicketsForPrizeScheduleDialog"), "listCmp"));
+    prizeRows.removeIf([](QQuickItem* r) { return !r->property("rowData").isValid(); });
+    ASSERT_EQ(prizeRows.size(), 1);
+    scene.click(prizeRows[0]);
     ASSERT_TRUE(waitFor([&] { return tag() == kindTag; }));
     ASSERT_NO_FATAL_FAILURE(tap("closeIcon"));
     ASSERT_TRUE(waitFor([&] { return current<TournamentViewREGISTERING>() == reg; }));

@@ -10,6 +10,7 @@
 #include "constants/GameConstants.h"
 #include "constants/Move.h"
 #include "events/responses/ExchangeSatelliteTicketResponse.h"
+#include "events/responses/ReconnectTourneynSitnGoTableResponse.h"
 #include "events/responses/T_Lobby_ViewSitnGoGridBuddyResponse.h"
 #include "events/responses/T_ReentryPlayerBustedOutResponse.h"
 #include "events/responses/T_ReentryQueryResponse.h"
@@ -63,7 +64,7 @@ protected:
         watch({ "T_REGISTER_QUERY", "T_UNREGISTER_QUERY", "T_REENTRY_QUERY", "T_REENTRY_PLAYER_BUSTED_OUT_DIALOG",
             "T_VIEW_TABLE", "T_TOURNEY_TABLE_INFO_DIALOG", "VIEW_SATELLITE_TICKET", "VIEW_PLAYERS_SATELLITE_TICKET",
             "T_EXCHANGE_SATELLITE_TICKET_RESPONSE", "LOBBY_DIALOG", "REENTRY_BUTTON_VISIBLE_QUERY",
-            "T_LOBBY_VIEW_SITNGO_GRIDBUDDY" });
+            "T_LOBBY_VIEW_SITNGO_GRIDBUDDY", "T_RECONNECT_TABLE" });
     }
 
     // What reached a connection, in order; the dev account's also go through the
@@ -366,6 +367,14 @@ TEST_F(DevTourneys, APlayerHoldsUpToThreeEntriesEachAtItsOwnTable)
     EXPECT_NE(entries[0].tableID, entries[1].tableID);
     EXPECT_EQ(of(Move::s_t_viewTable).size(), 2);
     EXPECT_EQ(of(Move::s_t_multiEntry_startTourneyDialog).size(), 1);
+    // Logged in again: the tournament, then each of his tables.
+    dev.reconnect(MINE, ME);
+    EXPECT_EQ(of(Move::s_t_reconnectTourney).size(), 1);
+    const auto reopened = last<ReconnectTourneynSitnGoTableResponse>("T_RECONNECT_TABLE");
+    ASSERT_TRUE(reopened);
+    EXPECT_EQ(of(Move::s_t_openTableReconnect).size(), 2);
+    EXPECT_EQ(reopened->tableID, mine(TRIPLE)[1].tableID);
+    EXPECT_EQ(reopened->seatNumber, mine(TRIPLE)[1].seat);
     // The table information lists both, each with its table.
     ASSERT_TRUE(ask(Move::c_t_tourneyTableInfoDialog, { latest(TRIPLE).id.gameTypeID, id }));
     const auto info = last<T_TourneyTableInfoDialogResponse>("T_TOURNEY_TABLE_INFO_DIALOG");
