@@ -17,20 +17,25 @@
 
 using namespace felt;
 using felt::test::DevLottery;
+using felt::test::DevWallets;
 using felt::test::PayloadBuilder;
 
 namespace {
 
 struct Capture {
     QList<QByteArray> sent;
-    DevLottery lottery { [this](int, const QByteArray& p) { sent.append(p); }, 29 };
+    QList<int> to; // the connection of each reply
+    DevWallets wallets;
+    DevLottery lottery { [this](int c, const QByteArray& p) { sent.append(p); to.append(c); }, 29,
+        [this]() -> DevWallets& { return wallets; } };
 
-    void request(PayloadBuilder p)
+    void request(PayloadBuilder p, int connection = 0, qint32 player = 7)
     {
         WireReader in(p.payload());
         const qint32 id = in.readInt();
-        ASSERT_TRUE(lottery.handle(0, 7, id, in));
+        ASSERT_TRUE(lottery.handle(connection, player, id, in));
     }
+    qint32 lastId() const { return WireReader(sent.last()).readInt(); }
     // The last reply's body, inflated where the message is compressed.
     WireReader last() const
     {
@@ -46,7 +51,9 @@ struct Capture {
 TEST(DevLottery, ASeedAlwaysDealsTheSameDraw)
 {
     const auto game = DevLottery::defaultGames().first();
-    DevLottery a([](int, const QByteArray&) {}, 7), b([](int, const QByteArray&) {}, 7);
+    DevWallets wallets;
+    const auto w = [&]() -> DevWallets& { return wallets; };
+    DevLottery a([](int, const QByteArray&) {}, 7, w), b([](int, const QByteArray&) {}, 7, w);
     const auto da = a.deal(game, { 1, 0, 2, 0, 0 }, 100);
     const auto db = b.deal(game, { 1, 0, 2, 0, 0 }, 100);
     EXPECT_EQ(da.matchCards, db.matchCards);
@@ -61,7 +68,7 @@ TEST(DevLottery, ASeedAlwaysDealsTheSameDraw)
 TEST(DevLottery, DrawsKeepTheMoneyOnTheGame)
 {
     Capture c;
-    c.lottery.setBalance(50);
+    c.wallets.of(7).chips = 50;
     c.request(std::move(PayloadBuilder(Move::c_slot_lotto_addCurrency).i32(7).i32(1).i32(-1).i32(501).money(20)));
     {
         WireReader in = c.last();
@@ -91,13 +98,13 @@ TEST(DevLottery, DrawsKeepTheMoneyOnTheGame)
     EXPECT_DOUBLE_EQ(r->wonAmount, line1->wonAmount_matchCards + line1->wonAmount_handBonus);
     EXPECT_DOUBLE_EQ(r->tableAmount, 20 - 2.5 + r->wonAmount);
     EXPECT_DOUBLE_EQ(r->tableAmountBeforeWonAmount, 17.5);
-    EXPECT_DOUBLE_EQ(c.lottery.tableAmount(0, 501), r->tableAmount);
+    EXPECT_DOUBLE_EQ(c.lottery.tableAmount(7, 501), r->tableAmount);
 }
 
 TEST(DevLottery, AHostsGamePaysTheHandBonusOfItsPrizeTierAndShowsInTheRoomsReport)
 {
     Capture c;
-    c.lottery.setBalance(100000);
+    c.wallets.of(7).chips = 100000;
     c.lottery.setNickname(7, QStringLiteral("Dev"));
     QList<qint32> tables;
     // 3-card games: 250x, 40x and 2.5x in TIER3; TIER2 has no hand bonus at all.
@@ -142,7 +149,7 @@ TEST(DevLottery, AHostsGamePaysTheHandBonusOfItsPrizeTierAndShowsInTheRoomsRepor
         WireReader in = c.last();
         in.readInt();
         in.readInt();
-        in.readBool();
+        EXPECT_TRUE(in.readBool()) << "the player is the game's host";
         in.readInt();
         const qint32 rows = in.readInt();
         EXPECT_EQ(rows, t.big > 0 ? 3 : 0);

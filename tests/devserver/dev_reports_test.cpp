@@ -26,7 +26,8 @@ namespace {
 struct Capture {
     QList<QByteArray> sent;
     DevAccount account { QStringLiteral("dev"), QStringLiteral("dev"), QStringLiteral("Dev"), 1001 };
-    DevRoomsReports reports { 1, account, [] { return QStringLiteral("127.0.0.1:1"); },
+    DevRoomsMembers members { 1, account, [](int, const QByteArray&) {} };
+    DevRoomsReports reports { 1, account, members, [] { return QStringLiteral("127.0.0.1:1"); },
         [this](int, const QByteArray& p) { sent.append(p); } };
 
     bool ask(qint32 id, std::initializer_list<qint32> fields)
@@ -130,7 +131,7 @@ TEST(DevRoomsReports, TheEndedRoomIsListedAndOpensAsFinished)
     ASSERT_TRUE(c.ask(Move::c_privateRooms_viewFinished_list_both, { 1001 }));
     auto list = decode<PrivateRooms_ViewFinished_Response>(c.sent.last(), LobbyEventDispatcher::PRIVATE_ROOM_VIEW_FINISHED_LIST_BOTH);
     ASSERT_TRUE(list);
-    ASSERT_EQ(list->rooms.size(), 2);
+    ASSERT_EQ(list->rooms.size(), 3);
     const qint32 ended = list->rooms.first()->roomID();
     // A running room's view is the rooms' to answer; the ended one's is a finished view.
     EXPECT_FALSE(c.ask(Move::c_privateRooms_view2, { 1001, 2, 1001 }));
@@ -142,11 +143,20 @@ TEST(DevRoomsReports, TheEndedRoomIsListedAndOpensAsFinished)
     EXPECT_GT(view->privateRoomFinishedListModel->dateEnded(), view->privateRoomFinishedListModel->room->dateCreated);
 
     // The ended league he played in, with its pot's prize schedule.
-    const qint32 league = list->rooms.last()->roomID();
+    const qint32 league = list->rooms.at(1)->roomID();
     ASSERT_TRUE(c.ask(Move::c_privateRoom_viewFinished, { 1001, 3, league }));
     view = decode<PRIVATE_ROOM_VIEW_FINISHED_Response>(c.sent.last(), LobbyEventDispatcher::PRIVATE_ROOM_VIEW_FINISHED);
     ASSERT_TRUE(view && view->privateRoomFinishedListModel && view->privateRoomFinishedListModel->room);
     EXPECT_EQ(view->roomTypeID(), GameConstants::ROOM_TYPE____LEAGUE);
     EXPECT_EQ(view->privateRoomFinishedListModel->roleID, GameConstants::ROOM_ROLE_PLAYER);
     EXPECT_EQ(view->privateRoomFinishedListModel->room->leaguePayoutList.size(), 3);
+
+    // The older list names one room type and holds only its rooms: the two ended leagues.
+    ASSERT_TRUE(c.ask(Move::c_privateRooms_viewFinished_list, { 1001, 3 }));
+    list = decode<PrivateRooms_ViewFinished_Response>(c.sent.last(), LobbyEventDispatcher::PRIVATE_ROOM_VIEW_FINISHED_LIST);
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->roomTypeID, 3);
+    ASSERT_EQ(list->rooms.size(), 2);
+    for (const auto& r : list->rooms)
+        EXPECT_EQ(r->room->roomTypeID, GameConstants::ROOM_TYPE____LEAGUE);
 }

@@ -18,8 +18,10 @@ namespace {
 struct Capture {
     QList<QByteArray> sent;
     DevAccount account { QStringLiteral("dev"), QStringLiteral("dev"), QStringLiteral("Dev"), 1001 };
+    DevWallets wallets;
     DevRooms rooms { 1, account, [] { return QStringLiteral("127.0.0.1:1"); },
-        [this](int, const QByteArray& p) { sent.append(p); }, [](const DevTableSetup&) { return nullptr; } };
+        [this](int, const QByteArray& p) { sent.append(p); }, [](const DevTableSetup&) { return nullptr; },
+        [this]() -> DevWallets& { return wallets; } };
 
     void request(const PayloadBuilder& p)
     {

@@ -798,6 +798,7 @@ DevTable::StepResult DevTable::award()
             const qint64 amount = share + odd;
             odd = 0;
             m_seats[seat].stack += amount;
+            m_handLog << QStringLiteral("%1 wins %2").arg(m_seats[seat].nickname).arg(double(amount) / 100, 0, 'f', 2);
             const qint64 after = m_seats[seat].stack;
             stream(Move::s_awardPot, [seat, amount, after](PayloadBuilder& p, int) {
                 p.i32(0).i32(seat).f64(double(amount)).f64(double(after));
@@ -813,6 +814,7 @@ DevTable::StepResult DevTable::award()
 DevTable::StepResult DevTable::endHand()
 {
     stream(Move::s_endHand, [](PayloadBuilder&, int) {});
+    recordHand();
     QList<int> heroes;
     for (int seat = 0; seat < m_seats.size(); ++seat) {
         Seat& s = m_seats[seat];

@@ -87,6 +87,12 @@ public:
     void seatHero(int connection, int seat, qint64 stack);
     // Stops the table at once: no more steps, nothing more sent.
     void close();
+    // Beside the play (DevTableRequests.cpp): a chat line to everyone at the
+    // table, one of the last hands written out, and the table's detail for a
+    // lobby's long press (room as the row gives it).
+    void chat(int connection, const QString& nickname, const QString& text);
+    void sendHandHistory(int connection, double handNumber);
+    QByteArray longPressPayload() const;
 
     // A fast-fold pool hears when its hero is done here (folded or hand over).
     std::function<void(int connection, qint64 stack)> onHeroDone;
@@ -197,6 +203,10 @@ private:
     qint64 m_dead = 0; // put in by players who left during the hand
     QList<int> m_deck;
     QList<int> m_board;
+    // The hand history: lines of the hand being played, and the last hands written out.
+    void recordHand();
+    QStringList m_handLog;
+    QList<QPair<double, QString>> m_history;
 };
 
 } // namespace felt::test

@@ -1,0 +1,94 @@
+#pragma once
+
+// The whole client against a dev game server on loopback, as scripts/run puts
+// them together: the ground of the dev server's road tests.
+#include "AppRoadFixture.h"
+
+#include "support/DevGameServer.h"
+
+#include "PHPConstants.h"
+#include "customBootstrap/CoreWiring.h"
+#include "models/LocalPlayer.h"
+#include "platform/FrameClock.h"
+#include "sound/SoundManager.h"
+#include "view/helpers/PopupManager.h"
+#include "view/helpers/screenManager/ScreenManager.h"
+#include "view/privateRoom/lobby/PRLobbyScreen.h"
+#include "view/privateRoom/prView/PRsLeaguesScreen.h"
+
+namespace felt::test {
+
+class DevServerRoad : public AppRoadTest {
+protected:
+    void SetUp() override
+    {
+        AppRoadTest::SetUp();
+        SoundManager::isPlaySound = false;
+        wireCore(); // the lobby and table hooks, as the bootstrap sets them
+        game.setQuiet(!qEnvironmentVariableIsSet("FELT_DEV_TRACE"));
+        game.setTrace(qEnvironmentVariableIsSet("FELT_DEV_TRACE"));
+        ASSERT_TRUE(game.listen());
+        listOneServer(1, "Dev 1", game.port());
+        showRoot();
+    }
+    // Frames of 1/60 s once logged in, so the table's animations run while the
+    // network is waited for, and a fresh location now and then so the fix never ages out.
+    void waitTurn() override
+    {
+        FrameClock::instance()->advance(m_frames ? 1.0 / 60 : 0);
+        if (m_frames && FrameClock::instance()->time() - m_lastFix > 10) {
+            m_lastFix = FrameClock::instance()->time();
+            location.sendFix(48.85, 2.35);
+        }
+        scene.settle();
+    }
+    bool m_frames = false;
+    double m_lastFix = 0;
+    void startAndLogIn()
+    {
+        passLanguageAndLocation(false);
+        ASSERT_TRUE(waitFor([&] { return tag() == "HomeScreen"; }));
+        scene.click(find("loginGroup"));
+        logInOn(PopupManager::instance()->topPopUp(), account.user, account.password);
+        ASSERT_TRUE(waitFor([] { return LocalPlayer::isLoggedIn; }));
+        advance(0.2);
+        PopupManager::instance()->removeAllPopUps();
+        m_frames = true;
+        m_lastFix = FrameClock::instance()->time();
+    }
+
+    // Home's private rooms button, and the three rooms of the dev account listed.
+    void openRoomsList(PRsLeaguesScreen*& rooms)
+    {
+        scene.click(find("privateRoomsButton"));
+        ASSERT_TRUE(waitFor([&] { return tag() == "PRsLeaguesScreen"; }));
+        rooms = current<PRsLeaguesScreen>();
+        ASSERT_TRUE(rooms);
+        ASSERT_TRUE(waitFor([&] { return rooms->roomsNum() == 3; }));
+    }
+    // Logged in, from the rooms list into the room the dev account hosts.
+    void openHostedRoom(PRLobbyScreen*& lobby)
+    {
+        ASSERT_NO_FATAL_FAILURE(startAndLogIn());
+        PRsLeaguesScreen* rooms = nullptr;
+        ASSERT_NO_FATAL_FAILURE(openRoomsList(rooms));
+        rooms->rowTapped(0);
+        ASSERT_TRUE(waitFor([&] { return tag() == "PRLobbyScreen: 2|1001"; }));
+        lobby = current<PRLobbyScreen>();
+        ASSERT_TRUE(lobby);
+    }
+
+    static DevAccount makeAccount()
+    {
+        DevAccount a;
+        a.user = QStringLiteral("anna");
+        a.password = QStringLiteral("secret");
+        a.nickname = QStringLiteral("Anna");
+        return a;
+    }
+
+    DevAccount account = makeAccount();
+    DevGameServer game { 1, account, PHPConstants::VERSION, 500, DevPacing { 5, 5, 400, 30 } };
+};
+
+} // namespace felt::test
