@@ -1,6 +1,7 @@
 // The dev server's store and balances read back through the records the client
 // decodes: every screen sees the account's one wallet, the store moves it, and
 // the gold packages are the same on both stores.
+#include "DecodeReply.h"
 #include "support/DevAccountService.h"
 #include "support/DevStore.h"
 #include "support/ScriptedGameServer.h"
@@ -51,14 +52,7 @@ struct Capture {
     template <class R>
     std::shared_ptr<R> decoded(const QString& event)
     {
-        std::shared_ptr<R> got;
-        EventListener l;
-        l.bindTyped<std::shared_ptr<R>>(event, [&](const std::shared_ptr<R>& r) { got = r; });
-        LobbyEventDispatcher::addListener(&l);
-        ServerConnection connection { QStringLiteral("127.0.0.1:1"), "test", ServerConnection::LOGIN_TYPE_MOBILE_DEV, "1.0" };
-        connection.worker().processEvent(sent);
-        LobbyEventDispatcher::removeListener(&l);
-        return got;
+        return felt::test::decodeReply<R>(sent, event);
     }
 };
 

@@ -261,7 +261,7 @@ const QList<qint32>& DevGameServer::takenWithoutReply()
     // exists only when there is something to tell: a game to reopen, a bonus
     // due, a jackpot or premove to push.
     static const QList<qint32> ids = { Move::c_gps_update, Move::c_reconnectGamesQuery, Move::c_dailyBonusQuery,
-        Move::c_tableCheckIfClosed, Move::c_ringGame_leaveAfterHand, Move::c_ringGame_sitinSitOutAfterHand,
+        Move::c_ringGame_leaveAfterHand, Move::c_ringGame_sitinSitOutAfterHand,
         Move::c_waitForBB, Move::c_autoPostBlinds, Move::c_ringGame_autoTopOff, Move::c_ringGame_muckLosingHand,
         Move::c_ringGame_showWinningHand, Move::c_fastPoker_sitinSitOut, Move::c_fastPoker_leaveAfterGame,
         Move::c_fastPoker_autoTopOff, Move::c_fastPoker_muckLosingHand, Move::c_fastPoker_showWinningHand,

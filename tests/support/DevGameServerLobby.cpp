@@ -3,6 +3,7 @@
 // long-press detail and whether a table the client still shows has closed.
 #include "DevGameServer.h"
 
+#include "constants/CardConstants.h"
 #include "constants/GameConstants.h"
 #include "constants/Move.h"
 
@@ -59,6 +60,32 @@ bool DevGameServer::lobbyRequest(int c, qint32 id, WireReader& in)
         const qint32 tableID = in.readInt();
         if (const DevTable* t = table(gameTypeID, -1, tableID))
             m_server.sendPayload(c, t->longPressPayload());
+        return true;
+    }
+    case Move::c_handHistoryForPeriod: {
+        // The hands the account played at the room's tables between the two
+        // times (seconds), newest first.
+        in.readInt();
+        const double from = in.readDouble() * 1000;
+        const double to = in.readDouble() * 1000;
+        const qint32 roomTypeID = in.readInt();
+        const qint32 roomID = in.readInt();
+        const QList<DevTable*> tables = roomTypeID == G::ROOM_TYPE____PUBLIC_LOBBY ? m_tables : m_rooms->tablesOf(roomID);
+        QList<QPair<const DevTable*, const DevTable::HandRecord*>> hands;
+        for (const DevTable* t : tables)
+            for (const DevTable::HandRecord& h : t->history())
+                if (h.cards.contains(m_account.nickname) && h.started >= from && h.started <= to)
+                    hands.append({ t, &h });
+        std::sort(hands.begin(), hands.end(), [](const auto& a, const auto& b) { return a.second->started > b.second->started; });
+        PayloadBuilder p(Move::s_handHistoryForPeriod);
+        p.i32(qint32(hands.size())).i32(roomTypeID).i32(roomID);
+        for (const auto& [t, h] : std::as_const(hands)) {
+            const auto cards = h->cards.value(m_account.nickname);
+            p.i32(qint32(h->number)).i32(t->setup().gameTypeID).i32(t->setup().gameTourneyID).i32(t->setup().tableID);
+            p.str(h->text).f64(h->started).f64(h->finished);
+            p.str(CardConstants::getString(cards[0])).str(CardConstants::getString(cards[1])).str(QString()).str(QString());
+        }
+        m_server.sendPayload(c, p.compressedPayload());
         return true;
     }
     case Move::c_tableCheckIfClosed: {

@@ -154,6 +154,14 @@ DevTable* DevRooms::table(qint32 gameTypeID, qint32 gameTourneyID, qint32 tableI
     return nullptr;
 }
 
+QList<DevTable*> DevRooms::tablesOf(qint32 roomID) const
+{
+    for (const Room& r : m_rooms)
+        if (r.wire.roomID == roomID && !r.closed)
+            return r.tables;
+    return {};
+}
+
 void DevRooms::sendList(int c)
 {
     PayloadBuilder p(Move::s_privateRooms_getList_both);
@@ -170,14 +178,15 @@ void DevRooms::sendList(int c)
 
 void DevRooms::sendLobby(int c, const Room& r)
 {
-    // The chips and the members' count are the members' store's.
+    // The chips and the members' count are the members' store's, the gold the account's.
     const auto* members = m_members.membersOf(r.wire.roomID);
     double chips = 0;
     if (members)
         for (const DevRoomsMembers::Member& m : *members)
             if (m.playerID == m_account.playerID)
                 chips = m.amount;
-    m_send(c, viewLobbyPayload(wire(r), r.roleID, members ? qint32(members->size()) : 1, chips));
+    m_send(c, viewLobbyPayload(wire(r), r.roleID, members ? qint32(members->size()) : 1, chips,
+        m_wallets().of(m_account.playerID).gold));
 }
 
 void DevRooms::sendRingList(int c, const Room& r)

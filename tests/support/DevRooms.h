@@ -43,6 +43,8 @@ public:
     bool handle(int connection, const ScriptedGameServer::Frame& frame);
     // The rooms' own tables, found by their ids like the lobby's.
     DevTable* table(qint32 gameTypeID, qint32 gameTourneyID, qint32 tableID) const;
+    // The ring tables of one room.
+    QList<DevTable*> tablesOf(qint32 roomID) const;
 
 private:
     struct Room {

@@ -5,6 +5,8 @@
 #include "models/TableModel.h"
 #include "network/decode/HoleCards.h"
 
+#include <QDateTime>
+
 #include <algorithm>
 #include <bit>
 #include <cstdio>
@@ -448,6 +450,7 @@ DevTable::StepResult DevTable::startHand()
     for (int i = int(m_deck.size()) - 1; i > 0; --i)
         std::swap(m_deck[i], m_deck[int(m_rng.bounded(i + 1))]);
     m_handNumber += 1;
+    m_handStarted = double(QDateTime::currentMSecsSinceEpoch());
     m_turn = -1;
     m_street = Street::Preflop;
     const auto inHand = [](const Seat& s) { return s.inHand; };

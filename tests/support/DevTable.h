@@ -2,6 +2,7 @@
 
 #include "ScriptedGameServer.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QRandomGenerator>
@@ -93,6 +94,14 @@ public:
     void chat(int connection, const QString& nickname, const QString& text);
     void sendHandHistory(int connection, double handNumber);
     QByteArray longPressPayload() const;
+    // One of the last hands played here, written out.
+    struct HandRecord {
+        double number = 0;
+        QString text;
+        double started = 0, finished = 0; // epoch ms
+        QHash<QString, std::array<int, 2>> cards; // the players' (not the scripted ones') hole cards by nickname
+    };
+    const QList<HandRecord>& history() const { return m_history; }
 
     // A fast-fold pool hears when its hero is done here (folded or hand over).
     std::function<void(int connection, qint64 stack)> onHeroDone;
@@ -206,7 +215,8 @@ private:
     // The hand history: lines of the hand being played, and the last hands written out.
     void recordHand();
     QStringList m_handLog;
-    QList<QPair<double, QString>> m_history;
+    double m_handStarted = 0;
+    QList<HandRecord> m_history;
 };
 
 } // namespace felt::test

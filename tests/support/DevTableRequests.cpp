@@ -5,6 +5,8 @@
 #include "constants/CardConstants.h"
 #include "constants/Move.h"
 
+#include <QDateTime>
+
 namespace felt::test {
 
 namespace {
@@ -29,18 +31,26 @@ void DevTable::chat(int connection, const QString& nickname, const QString& text
 
 void DevTable::recordHand()
 {
+    HandRecord hand;
+    hand.number = m_handNumber;
+    hand.started = m_handStarted;
+    hand.finished = double(QDateTime::currentMSecsSinceEpoch());
     QStringList text { QStringLiteral("Hand #%1 at %2").arg(m_handNumber).arg(m_setup.name) };
     for (int seat = 0; seat < m_seats.size(); ++seat) {
         const Seat& s = m_seats[seat];
-        if (s.inHand)
-            text << QStringLiteral("Seat %1: %2%3").arg(seat + 1).arg(s.nickname,
-                s.folded ? QStringLiteral(" (folded)") : QStringLiteral(" shows ") + cardsText({ s.cards[0], s.cards[1] }));
+        if (!s.inHand)
+            continue;
+        text << QStringLiteral("Seat %1: %2%3").arg(seat + 1).arg(s.nickname,
+            s.folded ? QStringLiteral(" (folded)") : QStringLiteral(" shows ") + cardsText({ s.cards[0], s.cards[1] }));
+        if (!s.isScripted())
+            hand.cards.insert(s.nickname, s.cards);
     }
     if (!m_board.isEmpty())
         text << QStringLiteral("Board: ") + cardsText(m_board);
     text << m_handLog;
     m_handLog.clear();
-    m_history.append({ m_handNumber, text.join(QLatin1Char('\n')) });
+    hand.text = text.join(QLatin1Char('\n'));
+    m_history.append(hand);
     while (m_history.size() > HISTORY_HANDS)
         m_history.removeFirst();
 }
@@ -50,15 +60,15 @@ void DevTable::sendHandHistory(int connection, double handNumber)
     // The hand asked for, or the last one; the neighbours let the screen page.
     int at = int(m_history.size()) - 1;
     for (int i = 0; i < m_history.size(); ++i)
-        if (m_history[i].first == handNumber)
+        if (m_history[i].number == handNumber)
             at = i;
     PayloadBuilder p = tableMessage(Move::s_handHistory);
     if (at < 0) {
         p.boolean(false).f64(handNumber).f64(0).f64(0).str(QString());
     } else {
-        const double next = at + 1 < m_history.size() ? m_history[at + 1].first : 0;
-        const double previous = at > 0 ? m_history[at - 1].first : 0;
-        p.boolean(true).f64(m_history[at].first).f64(next).f64(previous).str(m_history[at].second);
+        const double next = at + 1 < m_history.size() ? m_history[at + 1].number : 0;
+        const double previous = at > 0 ? m_history[at - 1].number : 0;
+        p.boolean(true).f64(m_history[at].number).f64(next).f64(previous).str(m_history[at].text);
     }
     m_send(connection, Move::isCompressed(Move::s_handHistory) ? p.compressedPayload() : p.payload());
 }

@@ -43,11 +43,11 @@ inline PayloadBuilder& writeRoom(PayloadBuilder& p, const WireRoom& r)
     return p;
 }
 
-// The viewer's lobby reply for a room.
-inline QByteArray viewLobbyPayload(const WireRoom& r, qint32 roleID, qint32 numPlayers, double chips)
+// The viewer's lobby reply for a room: his chips in it and the gold of his account.
+inline QByteArray viewLobbyPayload(const WireRoom& r, qint32 roleID, qint32 numPlayers, double chips, double gold = 250)
 {
     PayloadBuilder p(Move::s_privateRoom_viewLobby2);
-    p.i32(numPlayers).i32(roleID).money(chips).money(0).money(250).money(0);
+    p.i32(numPlayers).i32(roleID).money(chips).money(0).money(gold).money(0);
     writeRoom(p, r);
     return p.compressedPayload();
 }
