@@ -16,6 +16,8 @@
 #include "view/privateRoom/lobby/PRLobbyScreen.h"
 #include "view/privateRoom/prView/PRsLeaguesScreen.h"
 
+#include <algorithm>
+
 namespace felt::test {
 
 class DevServerRoad : public AppRoadTest {
@@ -76,6 +78,26 @@ protected:
         ASSERT_TRUE(waitFor([&] { return tag() == "PRLobbyScreen: 2|1001"; }));
         lobby = current<PRLobbyScreen>();
         ASSERT_TRUE(lobby);
+    }
+
+    // Taps a control of the shown screen (or of a popup) as a person would:
+    // scrolled into its list's view first, after a frame has laid it out.
+    void tapNamed(const QString& name, QQuickItem* in = nullptr)
+    {
+        QQuickItem* item = nullptr;
+        ASSERT_TRUE(waitFor([&] {
+            return (item = visibleIn(in ? in : ScreenManager::instance()->currentScreen(), name)) != nullptr;
+        })) << name.toStdString();
+        for (QQuickItem* p = item->parentItem(); p; p = p->parentItem()) {
+            QQuickItem* content = p->property("contentItem").value<QQuickItem*>();
+            if (!content || !p->property("contentY").isValid())
+                continue;
+            const double bottom = std::max(0.0, p->property("contentHeight").toDouble() - p->height());
+            p->setProperty("contentY", std::clamp(item->mapToItem(content, QPointF(0, 0)).y() - 20, 0.0, bottom));
+            break;
+        }
+        scene.window->grabWindow();
+        scene.click(item);
     }
 
     static DevAccount makeAccount()
