@@ -343,6 +343,17 @@ TEST_F(LeagueRoadTest, TwoLeaguesPotEditorsCheckAndSendTheirOwnPayout)
     PopupManager::instance()->removeAllPopUps();
     settleFor(30);
     shoot(QStringLiteral("league_pot"));
+
+    // Ordinary decimal notation takes an exponent.
+    type(QStringLiteral("payoutListInput"), QStringLiteral("5e1, 5e1"));
+    tap(QStringLiteral("updateLeaguePayoutButton"));
+    EXPECT_TRUE(pot->errorString().isEmpty());
+    ASSERT_EQ(count(Move::c_privateRoom_leaguePayout_update), 2);
+    {
+        PayloadBuilder p(Move::c_privateRoom_leaguePayout_update);
+        p.i32(ME).i32(3).i32(LEAGUE).i32(2).i32(1).f64(50).i32(2).f64(50);
+        EXPECT_EQ(last(Move::c_privateRoom_leaguePayout_update), p.payload());
+    }
 }
 
 TEST_F(LeagueRoadTest, PrizeScheduleFromTheLobbyOutlivesIt)
