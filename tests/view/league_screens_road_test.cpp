@@ -130,6 +130,12 @@ TEST_F(LeagueRoadTest, PointsStandingDetailAndAddingPointsAsHost)
     ASSERT_TRUE(dialog);
     QPointer<QQuickItem> dialogGuard(dialogItem);
     EXPECT_EQ(dialog->addPlayerID(), 23);
+    // The points field takes the keys typed as the dialog opens.
+    QTest::keyClick(scene.window, '7');
+    settleFor(5);
+    EXPECT_EQ(visibleNamed("pointsInput")->property("text").toString(), "7");
+    QTest::keyClick(scene.window, Qt::Key_Backspace);
+    settleFor(5);
     tap(QStringLiteral("okButton"));
     EXPECT_EQ(dialog->pointsError(), Loc("PointsFieldRequired"));
     type(QStringLiteral("pointsInput"), QStringLiteral("12.9"));
