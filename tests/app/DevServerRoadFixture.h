@@ -17,6 +17,7 @@
 #include "view/privateRoom/prView/PRsLeaguesScreen.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace felt::test {
 
@@ -79,6 +80,17 @@ protected:
         lobby = current<PRLobbyScreen>();
         ASSERT_TRUE(lobby);
     }
+    // Logged in, from the rooms list into the league the dev account hosts.
+    void openHostedLeague(PRLobbyScreen*& lobby)
+    {
+        ASSERT_NO_FATAL_FAILURE(startAndLogIn());
+        PRsLeaguesScreen* rooms = nullptr;
+        ASSERT_NO_FATAL_FAILURE(openRoomsList(rooms));
+        rooms->rowTapped(2);
+        ASSERT_TRUE(waitFor([&] { return tag() == "LeagueLobbyScreen: 3|1004"; }));
+        lobby = current<PRLobbyScreen>();
+        ASSERT_TRUE(lobby);
+    }
 
     // Taps a control of the shown screen (or of a popup) as a person would:
     // scrolled into its list's view first, after a frame has laid it out.
@@ -98,6 +110,21 @@ protected:
         }
         scene.window->grabWindow();
         scene.click(item);
+    }
+
+    // The newest popup of that logic, once the logic says it is ready; its view in `view`.
+    template <class Logic>
+    Logic* popupWhen(const std::function<bool(Logic*)>& ready, QQuickItem** view = nullptr)
+    {
+        Logic* logic = nullptr;
+        EXPECT_TRUE(waitFor([&] { return (logic = newestPopup<Logic>()) && ready(logic); })) << Logic::staticMetaObject.className();
+        if (view) {
+            *view = nullptr;
+            for (QQuickItem* p : PopupManager::instance()->popUps())
+                if (logic && logicOf<Logic>(p) == logic)
+                    *view = p;
+        }
+        return logic;
     }
 
     static DevAccount makeAccount()

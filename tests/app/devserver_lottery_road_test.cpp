@@ -16,13 +16,7 @@
 #include "view/lobby/slotLotto/dialogs/SlotLotto_LongPressDialog.h"
 
 using namespace felt;
-using felt::test::DevServerRoad;
-using felt::test::alerts;
-using felt::test::logicOf;
-using felt::test::press;
-using felt::test::textOf;
-using felt::test::topAlert;
-using felt::test::visibleIn;
+using namespace felt::test;
 
 namespace {
 
@@ -72,13 +66,8 @@ protected:
     {
         scene.click(screenItem("addCurrencyIcon"));
         QQuickItem* dialog = nullptr;
-        SlotLotto_AddCurrencyDialog* logic = nullptr;
-        EXPECT_TRUE(waitFor([&] {
-            dialog = PopupManager::instance()->topPopUp();
-            logic = dialog ? logicOf<SlotLotto_AddCurrencyDialog>(dialog) : nullptr;
-            return logic && logic->isLoaded();
-        }));
-        if (!logic)
+        auto* logic = popupWhen<SlotLotto_AddCurrencyDialog>([](auto* d) { return d->isLoaded(); }, &dialog);
+        if (!logic || !dialog)
             return -1;
         const double available = logic->maxAddAmount();
         dialog->property("addInput").value<QQuickItem*>()->setProperty("text", amount);
@@ -107,12 +96,8 @@ protected:
     void deleteFromThePayouts(PRLobbyScreen* lobby, int games)
     {
         QQuickItem* dialog = nullptr;
-        SlotLotto_LongPressDialog* payouts = nullptr;
-        ASSERT_TRUE(waitFor([&] {
-            dialog = PopupManager::instance()->topPopUp();
-            payouts = dialog ? logicOf<SlotLotto_LongPressDialog>(dialog) : nullptr;
-            return payouts && payouts->currentStateVesk() == "loaded";
-        }));
+        auto* payouts = popupWhen<SlotLotto_LongPressDialog>([](auto* d) { return d->currentStateVesk() == "loaded"; }, &dialog);
+        ASSERT_TRUE(payouts && dialog);
         EXPECT_TRUE(payouts->isHost());
         QQuickItem* remove = dialog->property("deleteIcon").value<QQuickItem*>();
         ASSERT_TRUE(remove && remove->isVisible());

@@ -412,13 +412,9 @@ TEST_F(DevServerRoad, PrivateRoomsHostedRoomAndLeagueInvitation)
 // member's points added by hand, the pot payout and a ranked sit-and-go's points.
 TEST_F(DevServerRoad, HostedLeagueStandingPointsPotAndTournamentPoints)
 {
-    startAndLogIn();
-    PRsLeaguesScreen* rooms = nullptr;
-    ASSERT_NO_FATAL_FAILURE(openRoomsList(rooms));
-    rooms->rowTapped(2);
-    ASSERT_TRUE(waitFor([&] { return tag() == "LeagueLobbyScreen: 3|1004"; }));
-    auto* lobby = current<PRLobbyScreen>();
-    ASSERT_TRUE(lobby && lobby->isHostRole());
+    PRLobbyScreen* lobby = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openHostedLeague(lobby));
+    ASSERT_TRUE(lobby->isHostRole());
     ASSERT_TRUE(waitFor([&] { return lobby->sngsNum() == 2; }));
     const auto shown = [] { return ScreenManager::logicOf(ScreenManager::instance()->currentScreen()); };
 

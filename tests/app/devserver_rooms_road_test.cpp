@@ -12,12 +12,7 @@
 #include "view/privateRoom/prFinishedView/PRFinishedView.h"
 
 using namespace felt;
-using felt::test::DevServerRoad;
-using felt::test::alerts;
-using felt::test::logicOf;
-using felt::test::press;
-using felt::test::topAlert;
-using felt::test::visibleIn;
+using namespace felt::test;
 
 namespace {
 
@@ -34,13 +29,7 @@ protected:
     Logic* openPopup(const char* tool)
     {
         tapNamed(QString::fromLatin1(tool));
-        Logic* logic = nullptr;
-        EXPECT_TRUE(waitFor([&] {
-            QQuickItem* top = PopupManager::instance()->topPopUp();
-            logic = top ? logicOf<Logic>(top) : nullptr;
-            return logic && logic->currentStateVesk() == "loaded";
-        })) << tool;
-        return logic;
+        return popupWhen<Logic>([](Logic* l) { return l->currentStateVesk() == "loaded"; });
     }
     QQuickItem* topPopup() const { return PopupManager::instance()->topPopUp(); }
 };
@@ -97,13 +86,8 @@ TEST_F(DevServerRoomsRoad, TheHostsRoomPopupsAreAnsweredAndKeepWhatHeChose)
 
 TEST_F(DevServerRoomsRoad, ALeaguesPreviousSeasonsAndItsRenewal)
 {
-    startAndLogIn();
-    PRsLeaguesScreen* rooms = nullptr;
-    ASSERT_NO_FATAL_FAILURE(openRoomsList(rooms));
-    rooms->rowTapped(2);
-    ASSERT_TRUE(waitFor([&] { return tag() == "LeagueLobbyScreen: 3|1004"; }));
-    auto* lobby = current<PRLobbyScreen>();
-    ASSERT_TRUE(lobby);
+    PRLobbyScreen* lobby = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openHostedLeague(lobby));
 
     // The running season and the one before; a tap on that one opens it as ended.
     ASSERT_NO_FATAL_FAILURE(openTab(lobby, "Main"));

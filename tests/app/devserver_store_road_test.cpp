@@ -15,12 +15,7 @@
 #include "view/lobby/store/RubyScreen.h"
 
 using namespace felt;
-using felt::test::DevServerRoad;
-using felt::test::alerts;
-using felt::test::press;
-using felt::test::textOf;
-using felt::test::topAlert;
-using felt::test::visibleIn;
+using namespace felt::test;
 
 namespace {
 
@@ -72,12 +67,8 @@ TEST_F(DevServerStoreRoad, ChipsBoughtWithGoldShowInTheLobbysNewBalance)
 
     tap(ScreenManager::instance()->currentScreen(), "getMoreChipsButton");
     QQuickItem* dialog = nullptr;
-    BuyPlayMoneyWithGoldDialog* buy = nullptr;
-    ASSERT_TRUE(waitFor([&] {
-        dialog = PopupManager::instance()->popUpsOfType(QStringLiteral("BuyPlayMoneyWithGoldDialogView")).value(0);
-        buy = dialog ? dialog->property("logic").value<BuyPlayMoneyWithGoldDialog*>() : nullptr;
-        return buy && buy->view() == "buy";
-    }));
+    auto* buy = popupWhen<BuyPlayMoneyWithGoldDialog>([](auto* d) { return d->view() == "buy"; }, &dialog);
+    ASSERT_TRUE(buy && dialog);
     // The rate and the gold of the account: 1,000 chips a gold, 25 gold.
     EXPECT_DOUBLE_EQ(buy->goldAvailable(), 25);
     EXPECT_DOUBLE_EQ(buy->playMoney(), 1000);
@@ -102,12 +93,8 @@ TEST_F(DevServerStoreRoad, ARubyCashoutAndItsHistory)
     ASSERT_TRUE(waitFor([&] { return current<RubyScreen>(); }));
     tap(ScreenManager::instance()->currentScreen(), "requestCashoutButton");
     QQuickItem* dialog = nullptr;
-    RubyCashoutRequestDialog* cashout = nullptr;
-    ASSERT_TRUE(waitFor([&] {
-        dialog = PopupManager::instance()->popUpsOfType(QStringLiteral("RubyCashoutRequestDialogView")).value(0);
-        cashout = dialog ? dialog->property("logic").value<RubyCashoutRequestDialog*>() : nullptr;
-        return cashout && cashout->currentStateVesk() == "loaded";
-    }));
+    auto* cashout = popupWhen<RubyCashoutRequestDialog>([](auto* d) { return d->currentStateVesk() == "loaded"; }, &dialog);
+    ASSERT_TRUE(cashout && dialog);
     EXPECT_DOUBLE_EQ(cashout->availableRubies(), 180);
     EXPECT_DOUBLE_EQ(cashout->minCashoutConstraint(), 50);
     visibleIn(dialog, QStringLiteral("amountInput"))->setProperty("text", QStringLiteral("60"));

@@ -13,6 +13,10 @@ inline const QStringList& madeUpPlayers()
     return names;
 }
 constexpr qint32 FIRST_MADE_UP_PLAYER = 2001; // their ids follow in the same order
+// The history reaches this far back.
+constexpr int HISTORY_DAYS = 21;
+constexpr double DAY = 24 * 3600e3;
+constexpr double HOUR = 3600e3;
 
 struct DevDice {
     quint32 s;

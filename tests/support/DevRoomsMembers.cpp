@@ -13,9 +13,6 @@ namespace felt::test {
 
 namespace {
 using G = GameConstants;
-const double DAY = 24 * 3600e3;
-const double HOUR = 3600e3;
-const int HISTORY_DAYS = 21;
 double now() { return double(QDateTime::currentMSecsSinceEpoch()); }
 
 
@@ -159,15 +156,23 @@ void DevRoomsMembers::addMadeUpRoom(qint32 roomTypeID, qint32 roomID, qint32 acc
     m_rooms.append(r);
 }
 
+namespace {
+WireTransfer transfer(const DevRoomsMembers::Member& m, qint32 type, double amount, double date)
+{
+    WireTransfer x;
+    x.playerID = m.playerID;
+    x.type = type;
+    x.amount = amount;
+    x.date = date;
+    return x;
+}
+} // namespace
+
 void DevRoomsMembers::add(Member& m, double amount, double date, qint32 subHostID, const QString& subHost)
 {
     m.amount += amount;
     m.totalAdded += amount;
-    WireTransfer x;
-    x.playerID = m.playerID;
-    x.amount = amount;
-    x.date = date;
-    x.type = G::HostToPlayerTransferType_ADD;
+    WireTransfer x = transfer(m, G::HostToPlayerTransferType_ADD, amount, date);
     x.subHostID = subHostID;
     x.subHost = subHost;
     m.history.append(x);
@@ -176,11 +181,7 @@ void DevRoomsMembers::add(Member& m, double amount, double date, qint32 subHostI
 void DevRoomsMembers::take(Member& m, double amount, double date, qint32 subHostToID, const QString& subHostTo)
 {
     m.amount -= amount;
-    WireTransfer x;
-    x.playerID = m.playerID;
-    x.amount = amount;
-    x.date = date;
-    x.type = G::HostToPlayerTransferType_DELETE;
+    WireTransfer x = transfer(m, G::HostToPlayerTransferType_DELETE, amount, date);
     x.subHostToID = subHostToID;
     x.subHostTo = subHostTo;
     m.history.append(x);
@@ -190,15 +191,10 @@ void DevRoomsMembers::cashedOut(Member& m, double amount, double date)
 {
     // The chips left the member's balance when he asked.
     m.withdrawn += amount;
-    WireTransfer x;
-    x.playerID = m.playerID;
-    x.amount = amount;
-    x.date = date;
-    x.type = G::HostToPlayerTransferType_CASHOUT_APPROVED;
     auto at = m.history.end();
     while (at != m.history.begin() && (at - 1)->date > date)
         --at;
-    m.history.insert(at, x);
+    m.history.insert(at, transfer(m, G::HostToPlayerTransferType_CASHOUT_APPROVED, amount, date));
 }
 
 DevRoomsMembers::Room* DevRoomsMembers::room(qint32 roomID)

@@ -13,9 +13,6 @@ namespace felt::test {
 
 namespace {
 using G = GameConstants;
-const double DAY = 24 * 3600e3;
-const double HOUR = 3600e3;
-const int HISTORY_DAYS = 21;
 
 double now() { return double(QDateTime::currentMSecsSinceEpoch()); }
 
@@ -60,35 +57,28 @@ WireRoom DevRoomsReports::endedRoom() const
     return r;
 }
 
-QList<DevRoomsReports::Ended> DevRoomsReports::endedRooms() const
+WireRoom DevRoomsReports::endedLeague(qint32 n, const char* name, int endedDaysEarlier, double pot) const
 {
     WireRoom league = endedRoom();
     league.roomTypeID = G::ROOM_TYPE____LEAGUE;
-    league.roomID = m_serverId * 1000 + 8;
-    league.roomName = QStringLiteral("Spring League");
-    league.dateEnded -= 30 * DAY;
+    league.roomID = m_serverId * 1000 + n;
+    league.roomName = QString::fromUtf8(name);
+    league.dateEnded -= endedDaysEarlier * DAY;
     league.dateCreated = league.dateEnded - 42 * DAY;
     league.dateExpires = league.dateEnded;
-    // The results' amounts are shares of this pot.
-    league.leaguePot = 18450.5;
+    league.leaguePot = pot;
     league.payouts = { { 1, 50 }, { 2, 30 }, { 3, 20 } };
-    return { { endedRoom(), G::ROOM_ROLE_HOST, 1234.5 }, { league, G::ROOM_ROLE_PLAYER, 320 },
+    return league;
+}
+
+QList<DevRoomsReports::Ended> DevRoomsReports::endedRooms() const
+{
+    // The results' amounts are shares of the played league's pot.
+    return { { endedRoom(), G::ROOM_ROLE_HOST, 1234.5 }, { endedLeague(8, "Spring League", 30, 18450.5), G::ROOM_ROLE_PLAYER, 320 },
         { lastSeason(), G::ROOM_ROLE_HOST, 0 } };
 }
 
-WireRoom DevRoomsReports::lastSeason() const
-{
-    WireRoom r = endedRoom();
-    r.roomTypeID = G::ROOM_TYPE____LEAGUE;
-    r.roomID = m_serverId * 1000 + 7;
-    r.roomName = QStringLiteral("Dev's Poker League");
-    r.dateEnded -= 37 * DAY;
-    r.dateCreated = r.dateEnded - 42 * DAY;
-    r.dateExpires = r.dateEnded;
-    r.leaguePot = 9200;
-    r.payouts = { { 1, 50 }, { 2, 30 }, { 3, 20 } };
-    return r;
-}
+WireRoom DevRoomsReports::lastSeason() const { return endedLeague(7, "Dev's Poker League", 37, 9200); }
 
 WireSummary DevRoomsReports::summary(qint32 roomID, double t)
 {

@@ -43,6 +43,8 @@ public:
 
 private:
     bool answer(int c, qint32 id, WireReader& in);
+    // A league that ended that many days before the ended room, its pot paid 50, 30, 20.
+    WireRoom endedLeague(qint32 n, const char* name, int endedDaysEarlier, double pot) const;
 
     int m_serverId;
     DevAccount m_account;
