@@ -69,25 +69,16 @@ protected:
         ASSERT_TRUE(rooms);
         ASSERT_TRUE(waitFor([&] { return rooms->roomsNum() == 3; }));
     }
-    // Logged in, from the rooms list into the room the dev account hosts.
-    void openHostedRoom(PRLobbyScreen*& lobby)
+    // Logged in, from the rooms list into the room or the league the dev account hosts.
+    void openHostedRoom(PRLobbyScreen*& lobby) { enterFromTheRoomsList(lobby, 0, "PRLobbyScreen: 2|1001"); }
+    void openHostedLeague(PRLobbyScreen*& lobby) { enterFromTheRoomsList(lobby, 2, "LeagueLobbyScreen: 3|1004"); }
+    void enterFromTheRoomsList(PRLobbyScreen*& lobby, int row, const char* lobbyTag)
     {
         ASSERT_NO_FATAL_FAILURE(startAndLogIn());
         PRsLeaguesScreen* rooms = nullptr;
         ASSERT_NO_FATAL_FAILURE(openRoomsList(rooms));
-        rooms->rowTapped(0);
-        ASSERT_TRUE(waitFor([&] { return tag() == "PRLobbyScreen: 2|1001"; }));
-        lobby = current<PRLobbyScreen>();
-        ASSERT_TRUE(lobby);
-    }
-    // Logged in, from the rooms list into the league the dev account hosts.
-    void openHostedLeague(PRLobbyScreen*& lobby)
-    {
-        ASSERT_NO_FATAL_FAILURE(startAndLogIn());
-        PRsLeaguesScreen* rooms = nullptr;
-        ASSERT_NO_FATAL_FAILURE(openRoomsList(rooms));
-        rooms->rowTapped(2);
-        ASSERT_TRUE(waitFor([&] { return tag() == "LeagueLobbyScreen: 3|1004"; }));
+        rooms->rowTapped(row);
+        ASSERT_TRUE(waitFor([&] { return tag() == QLatin1String(lobbyTag); }));
         lobby = current<PRLobbyScreen>();
         ASSERT_TRUE(lobby);
     }
