@@ -8,6 +8,7 @@
 #include "support/ServerListServer.h"
 
 #include "Loc.h"
+#include "view/dialog/BuyInDialogLogic.h"
 #include "PHPConstants.h"
 #include "controllers/Lobby.h"
 #include "controllers/LobbyFactory.h"
@@ -728,13 +729,17 @@ TEST_F(DevServerRoad, HostAddsALotteryAndARingGameAndSitsAtTheTable)
     report->closeButton();
     ASSERT_TRUE(waitFor([&] { return tag() == "PRLobbyScreen: 2|1001"; }));
 
-    // The new table opens and the hero buys in at a free seat.
+    // The new table opens and the hero buys in at a free seat. It was made with
+    // a minimum of 50 big blinds and no maximum: listed so, and the host may
+    // bring all his 5,000 chips in the room.
     int row = -1;
     const auto& rows = lobby->lobby()->ring.rows();
     for (int i = 0; i < lobby->ringGames()->count(); ++i)
         if (rows.value(lobby->ringGames()->sourceRowOf(i)) && rows[lobby->ringGames()->sourceRowOf(i)]->tableName == "Dev Night 1/2")
             row = i;
     ASSERT_GE(row, 0);
+    EXPECT_DOUBLE_EQ(rows[lobby->ringGames()->sourceRowOf(row)]->minBuyin, 100);
+    EXPECT_DOUBLE_EQ(rows[lobby->ringGames()->sourceRowOf(row)]->maxBuyin, 0);
     lobby->ringGameTapped(row);
     RingGameTableView* table = nullptr;
     ASSERT_TRUE(waitFor([&] {
@@ -753,6 +758,10 @@ TEST_F(DevServerRoad, HostAddsALotteryAndARingGameAndSitsAtTheTable)
     ASSERT_TRUE(waitFor([&] { return (join = joinIn(scene.window->contentItem(), table->feltTable().seatAt(freeSeat))); }));
     scene.click(join);
     ASSERT_TRUE(waitFor([] { return PopupManager::instance()->count() > 0; }));
+    const auto* buyIn = felt::test::logicOf<RingGameAddChipsDialog>(PopupManager::instance()->topPopUp());
+    ASSERT_TRUE(buyIn);
+    EXPECT_DOUBLE_EQ(buyIn->minAddAmount, 100);
+    EXPECT_DOUBLE_EQ(buyIn->maxAddAmount, 5000);
     scene.click(Scene::child(PopupManager::instance()->topPopUp(), "okButton"));
     ASSERT_TRUE(waitFor([&] { return model->heroSeat == freeSeat; }));
     scene.save(QStringLiteral("devserver_16_new_ring_table"));
