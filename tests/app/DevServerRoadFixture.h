@@ -1,7 +1,7 @@
 #pragma once
 
-// The whole client against one dev game server on loopback, logged in as a
-// person would: the ground of the dev server's road tests.
+// The whole client against a dev game server on loopback, as scripts/run puts
+// them together: the ground of the dev server's road tests.
 #include "AppRoadFixture.h"
 
 #include "support/DevGameServer.h"
@@ -9,11 +9,15 @@
 #include "PHPConstants.h"
 #include "customBootstrap/CoreWiring.h"
 #include "models/LocalPlayer.h"
+#include "platform/FrameClock.h"
 #include "sound/SoundManager.h"
 #include "view/helpers/PopupManager.h"
 #include "view/helpers/screenManager/ScreenManager.h"
 #include "view/privateRoom/lobby/PRLobbyScreen.h"
 #include "view/privateRoom/prView/PRsLeaguesScreen.h"
+
+#include <algorithm>
+#include <functional>
 
 namespace felt::test {
 
@@ -65,16 +69,53 @@ protected:
         ASSERT_TRUE(rooms);
         ASSERT_TRUE(waitFor([&] { return rooms->roomsNum() == 3; }));
     }
-    // Logged in, from the rooms list into the room the dev account hosts.
-    void openHostedRoom(PRLobbyScreen*& lobby)
+    // Logged in, from the rooms list into the room or the league the dev account hosts.
+    void openHostedRoom(PRLobbyScreen*& lobby) { enterFromTheRoomsList(lobby, 0, "PRLobbyScreen: 2|1001"); }
+    void openHostedLeague(PRLobbyScreen*& lobby) { enterFromTheRoomsList(lobby, 2, "LeagueLobbyScreen: 3|1004"); }
+    void enterFromTheRoomsList(PRLobbyScreen*& lobby, int row, const char* lobbyTag)
     {
         ASSERT_NO_FATAL_FAILURE(startAndLogIn());
         PRsLeaguesScreen* rooms = nullptr;
         ASSERT_NO_FATAL_FAILURE(openRoomsList(rooms));
-        rooms->rowTapped(0);
-        ASSERT_TRUE(waitFor([&] { return tag() == "PRLobbyScreen: 2|1001"; }));
+        rooms->rowTapped(row);
+        ASSERT_TRUE(waitFor([&] { return tag() == QLatin1String(lobbyTag); }));
         lobby = current<PRLobbyScreen>();
         ASSERT_TRUE(lobby);
+    }
+
+    // Taps a control of the shown screen (or of a popup) as a person would:
+    // scrolled into its list's view first, after a frame has laid it out.
+    void tapNamed(const QString& name, QQuickItem* in = nullptr)
+    {
+        QQuickItem* item = nullptr;
+        ASSERT_TRUE(waitFor([&] {
+            return (item = visibleIn(in ? in : ScreenManager::instance()->currentScreen(), name)) != nullptr;
+        })) << name.toStdString();
+        for (QQuickItem* p = item->parentItem(); p; p = p->parentItem()) {
+            QQuickItem* content = p->property("contentItem").value<QQuickItem*>();
+            if (!content || !p->property("contentY").isValid())
+                continue;
+            const double bottom = std::max(0.0, p->property("contentHeight").toDouble() - p->height());
+            p->setProperty("contentY", std::clamp(item->mapToItem(content, QPointF(0, 0)).y() - 20, 0.0, bottom));
+            break;
+        }
+        scene.window->grabWindow();
+        scene.click(item);
+    }
+
+    // The newest popup of that logic, once the logic says it is ready; its view in `view`.
+    template <class Logic>
+    Logic* popupWhen(const std::function<bool(Logic*)>& ready, QQuickItem** view = nullptr)
+    {
+        Logic* logic = nullptr;
+        EXPECT_TRUE(waitFor([&] { return (logic = newestPopup<Logic>()) && ready(logic); })) << Logic::staticMetaObject.className();
+        if (view) {
+            *view = nullptr;
+            for (QQuickItem* p : PopupManager::instance()->popUps())
+                if (logic && logicOf<Logic>(p) == logic)
+                    *view = p;
+        }
+        return logic;
     }
 
     static DevAccount makeAccount()

@@ -8,6 +8,7 @@
 #include "support/ServerListServer.h"
 
 #include "Loc.h"
+#include "view/dialog/BuyInDialogLogic.h"
 #include "PHPConstants.h"
 #include "controllers/Lobby.h"
 #include "controllers/LobbyFactory.h"
@@ -70,7 +71,6 @@
 #include <QQuickItem>
 
 using namespace felt;
-using felt::test::AppRoadTest;
 using felt::test::DevServerRoad;
 using felt::test::buttonIn;
 using felt::test::joinIn;
@@ -354,13 +354,9 @@ TEST_F(DevServerRoad, PrivateRoomsHostedRoomAndLeagueInvitation)
 // member's points added by hand, the pot payout and a ranked sit-and-go's points.
 TEST_F(DevServerRoad, HostedLeagueStandingPointsPotAndTournamentPoints)
 {
-    startAndLogIn();
-    PRsLeaguesScreen* rooms = nullptr;
-    ASSERT_NO_FATAL_FAILURE(openRoomsList(rooms));
-    rooms->rowTapped(2);
-    ASSERT_TRUE(waitFor([&] { return tag() == "LeagueLobbyScreen: 3|1004"; }));
-    auto* lobby = current<PRLobbyScreen>();
-    ASSERT_TRUE(lobby && lobby->isHostRole());
+    PRLobbyScreen* lobby = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openHostedLeague(lobby));
+    ASSERT_TRUE(lobby->isHostRole());
     ASSERT_TRUE(waitFor([&] { return lobby->sngsNum() == 2; }));
     const auto shown = [] { return ScreenManager::logicOf(ScreenManager::instance()->currentScreen()); };
 
@@ -406,7 +402,7 @@ TEST_F(DevServerRoad, HostSettlesACashoutAndApprovesAJoinRequest)
     lobby->runTool(QStringLiteral("cashOutRequestsButton"));
     ASSERT_TRUE(waitFor([&] { return tag() == "PRCashoutHistoryHost roomTypeID: 2 roomID: 1001"; }));
     auto* cashouts = current<PRCashoutHistoryHost>();
-    ASSERT_TRUE(cashouts && waitFor([&] { return cashouts->currentStateVesk() == "state1" && cashouts->count() == 4; }));
+    ASSERT_TRUE(cashouts && waitFor([&] { return cashouts->currentStateVesk() == "state1" && cashouts->count() == 5; }));
     const auto rowOf = [&](const QString& nickname) {
         for (int i = 0; i < cashouts->count(); ++i)
             if (cashouts->requests()[i].toMap().value("nickname").toString() == nickname)
@@ -589,7 +585,7 @@ TEST_F(DevServerRoad, HostReportsAndTheEndedRoom)
     ScreenManager::instance()->open(PRsLeaguesFinishedScreen::screenConfig());
     auto* finished = current<PRsLeaguesFinishedScreen>();
     ASSERT_TRUE(finished);
-    ASSERT_TRUE(waitFor([&] { return finished->rows().size() == 2; }));
+    ASSERT_TRUE(waitFor([&] { return finished->rows().size() == 3; }));
     finished->rowTapped(0);
     ASSERT_TRUE(waitFor([&] { return tag() == "PRFinishedView roomTypeID: 2 roomID: 1009"; }));
     auto* view = current<PRFinishedView>();
@@ -674,13 +670,17 @@ TEST_F(DevServerRoad, HostAddsALotteryAndARingGameAndSitsAtTheTable)
     report->closeButton();
     ASSERT_TRUE(waitFor([&] { return tag() == "PRLobbyScreen: 2|1001"; }));
 
-    // The new table opens and the hero buys in at a free seat.
+    // The new table opens and the hero buys in at a free seat. It was made with
+    // a minimum of 50 big blinds and no maximum: listed so, and the host may
+    // bring all his 5,000 chips in the room.
     int row = -1;
     const auto& rows = lobby->lobby()->ring.rows();
     for (int i = 0; i < lobby->ringGames()->count(); ++i)
         if (rows.value(lobby->ringGames()->sourceRowOf(i)) && rows[lobby->ringGames()->sourceRowOf(i)]->tableName == "Dev Night 1/2")
             row = i;
     ASSERT_GE(row, 0);
+    EXPECT_DOUBLE_EQ(rows[lobby->ringGames()->sourceRowOf(row)]->minBuyin, 100);
+    EXPECT_DOUBLE_EQ(rows[lobby->ringGames()->sourceRowOf(row)]->maxBuyin, 0);
     lobby->ringGameTapped(row);
     RingGameTableView* table = nullptr;
     ASSERT_TRUE(waitFor([&] {
@@ -699,6 +699,10 @@ TEST_F(DevServerRoad, HostAddsALotteryAndARingGameAndSitsAtTheTable)
     ASSERT_TRUE(waitFor([&] { return (join = joinIn(scene.window->contentItem(), table->feltTable().seatAt(freeSeat))); }));
     scene.click(join);
     ASSERT_TRUE(waitFor([] { return PopupManager::instance()->count() > 0; }));
+    const auto* buyIn = felt::test::logicOf<RingGameAddChipsDialog>(PopupManager::instance()->topPopUp());
+    ASSERT_TRUE(buyIn);
+    EXPECT_DOUBLE_EQ(buyIn->minAddAmount, 100);
+    EXPECT_DOUBLE_EQ(buyIn->maxAddAmount, 5000);
     scene.click(Scene::child(PopupManager::instance()->topPopUp(), "okButton"));
     ASSERT_TRUE(waitFor([&] { return model->heroSeat == freeSeat; }));
     scene.save(QStringLiteral("devserver_16_new_ring_table"));

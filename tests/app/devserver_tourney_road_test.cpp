@@ -529,6 +529,7 @@ TEST_F(DevTourneyRoad, MyTicketOpensAndIsExchanged)
     ASSERT_TRUE(waitFor([&] { return !ticket->isExchangeable && ticket->currentStateVesk() == "summaryGroup"; }));
     EXPECT_EQ(ticket->exchangeString, Loc("TicketNotExchangeBeenUsed"));
     EXPECT_TRUE(accounts.tickets().held(account.playerID, 501)->used);
+    EXPECT_EQ(accounts.wallets().of(account.playerID).gold, 25 + 5);
     waitFrame();
     scene.save(QStringLiteral("devserver_tourney_13_ticket_exchanged"));
 }

@@ -8,6 +8,7 @@
 #include "support/DevTournaments.h"
 
 #include "constants/GameConstants.h"
+#include "constants/LobbyDialogMessage.h"
 #include "constants/Move.h"
 #include "events/responses/ExchangeSatelliteTicketResponse.h"
 #include "events/responses/ReconnectTourneynSitnGoTableResponse.h"
@@ -180,10 +181,12 @@ protected:
 
     DevAccount account { QStringLiteral("dev"), QStringLiteral("dev"), QStringLiteral("Dev") };
     QHash<int, QList<QByteArray>> to;
+    DevWallets wallets;
     // Quick, yet with timers long enough that a level holds its few hands.
     DevTournaments dev { account, DevPacing { 3, 3, 30, 1 }, [] { return QStringLiteral("127.0.0.1:1"); },
         [this](int c, const QByteArray& p) { sent(c, p); },
-        [](qint32 player) { return player == ME ? QList<int> { MINE } : QList<int> {}; } };
+        DevTournaments::Accounts { [](qint32 player) { return player == ME ? QList<int> { MINE } : QList<int> {}; },
+            {}, [this] { return &wallets; } } };
 };
 
 } // namespace
@@ -421,6 +424,7 @@ TEST_F(DevTourneys, SatelliteTicketsAreTakenGivenBackAwardedAndExchanged)
         return last<ExchangeSatelliteTicketResponse>("T_EXCHANGE_SATELLITE_TICKET_RESPONSE")->responseCode;
     };
     EXPECT_EQ(exchange(501), G::SATELLITE_TICKET_EXCHANGE_RESPONSE____SUCCESS_TICKET_EXCHANGED);
+    EXPECT_EQ(wallets.of(ME).gold, 25 + 5); // what the kind is worth, once
     EXPECT_EQ(exchange(501), G::SATELLITE_TICKET_EXCHANGE_RESPONSE____PLAYER_TICKET_ALREADY_USED);
     EXPECT_EQ(exchange(502), G::SATELLITE_TICKET_EXCHANGE_RESPONSE____PLAYER_TICKET_ALREADY_USED);
     EXPECT_EQ(exchange(999), G::SATELLITE_TICKET_EXCHANGE_RESPONSE____PLAYER_TICKET_NOT_FOUND);
@@ -462,6 +466,30 @@ TEST_F(DevTourneys, ARoomsSitAndGoShowsItsEntrantsOnALongPress)
     EXPECT_EQ(r->players[2]->nickname, "Priya");
     // Not a room's: left to the public tournaments.
     EXPECT_FALSE(longPress(500));
+
+    // The host deletes it from there: the room lists it no more.
+    bool unlisted = false;
+    rooms.seededShutDown = [&](qint32, qint32, qint32) { return unlisted = true; };
+    const auto shutDown = [&] {
+        ScriptedGameServer::Frame f;
+        f.payload = PayloadBuilder(Move::c_privateRoom_shutdown_SNG).i32(ME).i32(2).i32(1001).i32(10011).payload();
+        return rooms.handle(MINE, f);
+    };
+    ASSERT_TRUE(shutDown());
+    EXPECT_TRUE(unlisted);
+    ASSERT_FALSE(of(Move::s_pushT_Remove).isEmpty());
+    WireReader removed = fields(of(Move::s_pushT_Remove).last());
+    EXPECT_EQ(removed.readInt(), 2);
+    EXPECT_EQ(removed.readInt(), 1001);
+    removed.readInt();
+    EXPECT_EQ(removed.readInt(), 10011);
+    ASSERT_TRUE(shutDown());
+    EXPECT_EQ(of(Move::s_pushT_Remove).size(), 1); // gone already: not found
+    const QList<QByteArray> dialogs = of(Move::s_lobbyDialogMessageID);
+    ASSERT_EQ(dialogs.size(), 2);
+    EXPECT_EQ(fields(dialogs[0]).readInt(), LobbyDialogMessage::pr____successGameShuttingDown);
+    EXPECT_EQ(fields(dialogs[1]).readInt(), LobbyDialogMessage::pr____gameShuttingDown_Fail_gameNotFound);
+    EXPECT_FALSE(longPress(10011));
 }
 
 TEST_F(DevTourneys, AsTablesBreakUpAPlayersEntriesThatMeetAreMerged)

@@ -3,6 +3,7 @@
 #include "RoomWire.h"
 
 #include "constants/GameConstants.h"
+#include "constants/LobbyDialogMessage.h"
 #include "constants/Move.h"
 #include "wire/WireReader.h"
 
@@ -150,6 +151,9 @@ bool DevRoomsTourneys::handle(int c, const ScriptedGameServer::Frame& f)
         }
         return false;
     }
+    case Move::c_privateRoom_shutdown_SNG:
+    case Move::c_privateRoom_shutdown_MTT:
+        return shutDown(c, id == Move::c_privateRoom_shutdown_SNG, in);
     case Move::c_privateRooms_template_delete: {
         in.readInt();
         in.readInt();
@@ -160,6 +164,43 @@ bool DevRoomsTourneys::handle(int c, const ScriptedGameServer::Frame& f)
     }
     default: return false;
     }
+}
+
+// The host's delete from a long press: the game leaves the room's list.
+bool DevRoomsTourneys::shutDown(int c, bool isSNG, WireReader& in)
+{
+    in.readInt();
+    const qint32 type = in.readInt();
+    const qint32 roomID = in.readInt();
+    const qint32 tid = in.readInt();
+    const auto dialog = [&](qint32 code) { m_send(c, PayloadBuilder(Move::s_lobbyDialogMessageID).i32(code).payload()); };
+    if (!m_isHostOf(type, roomID)) {
+        dialog(LobbyDialogMessage::pr____notHost);
+        return true;
+    }
+    qint32 gameTypeID = 0;
+    for (qsizetype i = 0; i < m_created.size() && !gameTypeID; ++i) {
+        const Created& t = m_created[i];
+        if (t.tournamentID == tid && t.roomTypeID == type && t.roomID == roomID && t.isSNG == isSNG) {
+            gameTypeID = t.gameTypeID;
+            m_created.removeAt(i);
+        }
+    }
+    for (qsizetype i = 0; i < m_seeded.size() && !gameTypeID && isSNG; ++i) {
+        const Seeded& t = m_seeded[i];
+        if (t.tournamentID == tid && t.roomTypeID == type && t.roomID == roomID && seededShutDown
+            && seededShutDown(type, roomID, tid)) {
+            gameTypeID = G::SIT_N_GO_HOLDEM_NO_LIMIT;
+            m_seeded.removeAt(i);
+        }
+    }
+    if (!gameTypeID) {
+        dialog(LobbyDialogMessage::pr____gameShuttingDown_Fail_gameNotFound);
+        return true;
+    }
+    dialog(LobbyDialogMessage::pr____successGameShuttingDown);
+    m_send(c, PayloadBuilder(Move::s_pushT_Remove).i32(type).i32(roomID).i32(gameTypeID).i32(tid).payload());
+    return true;
 }
 
 bool DevRoomsTourneys::create(int c, qint32 id, const QByteArray& payload)
@@ -174,8 +215,7 @@ bool DevRoomsTourneys::create(int c, qint32 id, const QByteArray& payload)
     t.roomTypeID = in.readInt();
     t.roomID = in.readInt();
     if (!m_isHostOf(t.roomTypeID, t.roomID)) {
-        // Not the host of that room: "you may not do that".
-        m_send(c, PayloadBuilder(Move::s_lobbyDialogMessageID).i32(33).payload());
+        m_send(c, PayloadBuilder(Move::s_lobbyDialogMessageID).i32(LobbyDialogMessage::pr____notHost).payload());
         return true;
     }
     const qsizetype bodyStart = at(payload, in);

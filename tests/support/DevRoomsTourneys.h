@@ -2,6 +2,8 @@
 
 #include "ScriptedGameServer.h"
 
+#include "wire/WireReader.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -32,6 +34,8 @@ public:
     void sendList(int connection, qint32 roomTypeID, qint32 roomID, bool isSNG) const;
     // The entrants of a sit-and-go that the room lists itself.
     void seedEntrants(qint32 roomTypeID, qint32 roomID, qint32 tournamentID, const QStringList& nicknames);
+    // Asked when the host deletes such a sit-and-go: whether the room lists it no more.
+    std::function<bool(qint32 roomTypeID, qint32 roomID, qint32 tournamentID)> seededShutDown;
 
 private:
     struct Created {
@@ -52,6 +56,7 @@ private:
         QByteArray reply; // the template's fields after its id and room type
     };
     bool create(int c, qint32 id, const QByteArray& payload);
+    bool shutDown(int c, bool isSNG, WireReader& in);
     struct Seeded {
         qint32 roomTypeID = 0;
         qint32 roomID = 0;

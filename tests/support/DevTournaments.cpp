@@ -78,7 +78,7 @@ const QList<DevTournaments::Format>& DevTournaments::formats()
 }
 
 DevTournaments::DevTournaments(const DevAccount& account, const DevPacing& pacing, std::function<QString()> addressKey,
-    Send send, ConnectionsOf connectionsOf, Tickets tickets, QObject* parent)
+    Send send, Accounts accounts, QObject* parent)
     : QObject(parent)
     , m_account(account)
     , m_pacing(pacing)
@@ -86,8 +86,7 @@ DevTournaments::DevTournaments(const DevAccount& account, const DevPacing& pacin
     , m_stepMs(std::max(10, pacing.nextHandMs / 4))
     , m_addressKey(std::move(addressKey))
     , m_send(std::move(send))
-    , m_connectionsOf(std::move(connectionsOf))
-    , m_tickets(std::move(tickets))
+    , m_accounts(std::move(accounts))
 {
     // A hand: a dozen steps of the deal and about as many moves, then the pause.
     const double handMs = 12.0 * pacing.dealMs + 12.0 * pacing.actMs + pacing.nextHandMs;
@@ -109,7 +108,7 @@ DevTournaments::~DevTournaments()
 
 DevTickets& DevTournaments::tickets()
 {
-    DevTickets* shared = m_tickets ? m_tickets() : nullptr;
+    DevTickets* shared = m_accounts.tickets ? m_accounts.tickets() : nullptr;
     return shared ? *shared : m_ownTickets;
 }
 
@@ -322,9 +321,9 @@ void DevTournaments::toSubscribers(const Tourney& t, const QByteArray& payload)
 
 void DevTournaments::toPlayer(qint32 playerID, const QByteArray& payload)
 {
-    if (!m_connectionsOf || isBot(playerID))
+    if (!m_accounts.connectionsOf || isBot(playerID))
         return;
-    for (int c : m_connectionsOf(playerID))
+    for (int c : m_accounts.connectionsOf(playerID))
         m_send(c, payload);
 }
 

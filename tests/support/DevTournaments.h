@@ -2,6 +2,7 @@
 
 #include "DevTable.h"
 #include "DevTickets.h"
+#include "DevWallets.h"
 #include "TourneyEntryWire.h"
 
 #include "wire/WireReader.h"
@@ -32,13 +33,16 @@ namespace felt::test {
 class DevTournaments : public QObject {
 public:
     using Send = std::function<void(int connection, const QByteArray& payload)>;
-    // The connections on which a player is logged in.
-    using ConnectionsOf = std::function<QList<int>(qint32 playerID)>;
-    // The accounts' tickets when an account service shares them, else null.
-    using Tickets = std::function<DevTickets*()>;
+    // What the game server around it tells: the connections on which a player is
+    // logged in, and the accounts' tickets and wallets (null: its own tickets, no wallets).
+    struct Accounts {
+        std::function<QList<int>(qint32 playerID)> connectionsOf;
+        std::function<DevTickets*()> tickets;
+        std::function<DevWallets*()> wallets;
+    };
 
     DevTournaments(const DevAccount& account, const DevPacing& pacing, std::function<QString()> addressKey, Send send,
-        ConnectionsOf connectionsOf = {}, Tickets tickets = {}, QObject* parent = nullptr);
+        Accounts accounts = {}, QObject* parent = nullptr);
     ~DevTournaments() override;
 
     // Answers one client message about the tournaments; false when it is not one.
@@ -175,8 +179,7 @@ private:
     int m_levelSteps;
     std::function<QString()> m_addressKey;
     Send m_send;
-    ConnectionsOf m_connectionsOf;
-    Tickets m_tickets;
+    Accounts m_accounts;
     DevTickets m_ownTickets; // when no account service shares its
     QList<Tourney> m_tourneys;
     QHash<int, QPair<bool, bool>> m_listViewers; // sit-and-goes, tournaments

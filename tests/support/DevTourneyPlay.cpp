@@ -173,8 +173,8 @@ void DevTournaments::seat(Entry& e, DevTable* table)
     e.tableID = table->setup().tableID;
     e.seat = free[int((m_seed >> 8) % quint32(free.size()))];
     int watching = -1;
-    if (!isBot(e.playerID) && m_connectionsOf)
-        for (int c : m_connectionsOf(e.playerID))
+    if (!isBot(e.playerID) && m_accounts.connectionsOf)
+        for (int c : m_accounts.connectionsOf(e.playerID))
             if (table->isWatchedBy(c))
                 watching = c;
     table->seatEntrant(e.seat, e.nickname, qint64(e.chips), isBot(e.playerID) ? 0 : e.playerID, watching);

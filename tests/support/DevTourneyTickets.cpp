@@ -78,6 +78,9 @@ bool DevTournaments::ticketRequest(int c, qint32 id, WireReader& in, qint32 play
             code = G::SATELLITE_TICKET_EXCHANGE_RESPONSE____TICKET_EXPIRED_ALREADY;
         else
             tickets().use(*held);
+        DevWallets* wallets = m_accounts.wallets ? m_accounts.wallets() : nullptr;
+        if (code == G::SATELLITE_TICKET_EXCHANGE_RESPONSE____SUCCESS_TICKET_EXCHANGED && wallets)
+            wallets->of(player).of(kind->currencyTypeID) += kind->exchangeAmount;
         m_send(c, W::exchanged(code, heldID));
         return true;
     }
