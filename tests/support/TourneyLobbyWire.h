@@ -62,7 +62,7 @@ struct Entrance {
 
 // How many entries a player may hold and re-take: re-entries while the level is at most `reentryLevel`.
 struct EntryRules {
-    QList<Entrance> entrances { Entrance {} };
+    QList<Entrance> entrances = QList<Entrance>(1); // a freeroll
     qint32 entriesAllowed = 1;
     qint32 reentries = 0;
     qint32 reentryLevel = 0;
@@ -122,7 +122,7 @@ struct Info {
     bool awardsPool = true;
     qint32 currentScheduleID = 1;
     QList<Schedule> schedules;
-    QList<Entrance> entrances { Entrance {} };
+    QList<Entrance> entrances = QList<Entrance>(1); // a freeroll
     qint32 reentries = 0, reentryLevel = 0;
 };
 
@@ -436,7 +436,7 @@ struct Row {
     qint32 state = 0;
     qint32 enrolled = 0, entries = 0, maxEntrants = 9, playersPerTable = 9;
     double startsAt = 0;
-    QList<Entrance> entrances { Entrance {} };
+    QList<Entrance> entrances = QList<Entrance>(1); // a freeroll
     QList<qint32> iconKeys; // the legend's keys
 };
 
