@@ -61,6 +61,18 @@ inline QByteArray listBody(int server, int rows, int firstID)
     return body;
 }
 
+// The first table id of a server's other list, for pushes of tables not listed before.
+constexpr int OTHER_TABLES = 50000000;
+
+// Whether a ring list holds the `rows` tables of a push whose ids start at
+// `firstID`, and none of the push whose ids start at `goneID`.
+template <class List>
+bool holdsPush(const List& ring, int firstID, int rows, int goneID)
+{
+    return ring.getTable(firstID) && ring.getTable(firstID + rows - 1) && !ring.getTable(goneID)
+        && !ring.getTable(goneID + rows - 1);
+}
+
 // The whole payload as the server sends it: id, then a zlib stream of the body.
 inline QByteArray compressedPayload(const QByteArray& body)
 {
