@@ -20,8 +20,13 @@ inline QString serverAddress(int s)
     return QStringLiteral("10.0.%1.1:9000").arg(s);
 }
 
+// How a list's stakes run: in eight tiers that many tables share (0.25 to 32), or
+// spread, each row its own (row i of every server next to row i of the others, so
+// a server's rows are spread through the whole sorted list, the top of it too).
+enum class Stakes { Tiers, Spread };
+
 // One server's ring list body (what the handler reads once inflated).
-inline QByteArray listBody(int server, int rows, int firstID)
+inline QByteArray listBody(int server, int rows, int firstID, Stakes stakes = Stakes::Tiers)
 {
     QByteArray body;
     WireWriter w(body);
@@ -38,7 +43,7 @@ inline QByteArray listBody(int server, int rows, int firstID)
         w.writeInt(1);  // currency
         w.writeString(QStringLiteral("Table %1").arg(id));
         w.writeInt(6 + id % 4);
-        const double blind = double(25 << (id % 8));
+        const double blind = stakes == Stakes::Tiers ? double(25 << (id % 8)) : 100.0 * (i + 1) + server;
         w.writeDouble(blind);
         w.writeDouble(blind * 2);
         w.writeDouble(2.5);

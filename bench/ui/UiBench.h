@@ -3,6 +3,7 @@
 // What the interface benchmarks share: a window of the real QML module with the
 // theme's fonts and the texts loaded, made once per executable; the meter of
 // the time a drawn frame costs; and the main that runs them offscreen.
+#include "../BenchRatio.h"
 #include "util/LocalizationHelper.h"
 #include "view/helpers/Theme.h"
 
@@ -12,6 +13,7 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QVariantMap>
 
 #include <algorithm>
 #include <functional>
@@ -21,11 +23,13 @@ namespace felt::bench {
 
 struct UiWindow {
     // `window`: a QML Window (QtQuick, QtQuick.Window and Felt are imported).
-    explicit UiWindow(const QByteArray& window)
+    // `initial`: the window's initial properties.
+    explicit UiWindow(const QByteArray& window, const QVariantMap& initial = {})
     {
         Theme::installFontSwitch();
         LocalizationHelper::init();
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        engine.setInitialProperties(initial);
         engine.loadData("import QtQuick\nimport QtQuick.Window\nimport Felt\n" + window);
         this->window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
     }
@@ -71,7 +75,9 @@ private:
 };
 
 // Offscreen unless a platform is set; software drawing when asked and none is set.
-inline int runUiBenchmarks(int argc, char** argv, bool softwareDrawing)
+// Non-zero when a benchmark failed (SkipWithError); the ratios are printed at the end.
+inline int runUiBenchmarks(int argc, char** argv, bool softwareDrawing,
+                           std::vector<RatioReporter::Ratio> ratios = {})
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -79,7 +85,8 @@ inline int runUiBenchmarks(int argc, char** argv, bool softwareDrawing)
         qputenv("QSG_RHI_BACKEND", "software");
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    RatioReporter reporter(std::move(ratios));
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     auto& teardowns = fixtureTeardowns();
     while (!teardowns.empty()) {
@@ -87,7 +94,7 @@ inline int runUiBenchmarks(int argc, char** argv, bool softwareDrawing)
         teardowns.pop_back();
         last();
     }
-    return 0;
+    return reporter.failed() ? 1 : 0;
 }
 
 } // namespace felt::bench
