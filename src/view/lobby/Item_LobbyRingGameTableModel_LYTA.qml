@@ -16,12 +16,15 @@ LobbyRowBase {
     required property bool isRanked
     readonly property color tint: Theme.currencyGetColor(currencyID)
     readonly property bool isRankedShown: roomTypeID === 3
-    MedalIcon {
-        decorative: true
+    // Made only in the ranked room: a push remakes every shown row.
+    Loader {
         id: medal
-        visible: row.isRankedShown
-        x: 6; width: visible ? 26 : 0; height: parent.height
-        color: row.isRanked ? Theme.yellow : "#666666"
+        active: row.isRankedShown
+        x: 6; width: active ? 26 : 0; height: parent.height
+        sourceComponent: MedalIcon {
+            decorative: true
+            color: row.isRanked ? Theme.yellow : "#666666"
+        }
     }
     Column {
         x: medal.width + 12; width: parent.width * 0.46
