@@ -1,6 +1,7 @@
 #pragma once
 
-// Ring-table list pushes as a game server sends them, for the benchmarks.
+// Ring-table list pushes as a game server sends them, for the benchmarks; and
+// any body as a compressed payload.
 
 #include "constants/Move.h"
 #include "wire/FrameWriter.h"
@@ -79,7 +80,7 @@ bool holdsPush(const List& ring, int firstID, int rows, int goneID)
 }
 
 // The whole payload as the server sends it: id, then a zlib stream of the body.
-inline QByteArray compressedPayload(const QByteArray& body)
+inline QByteArray compressedPayload(const QByteArray& body, qint32 id = Move::s_pushRingGameTableList)
 {
     uLongf n = compressBound(uLong(body.size()));
     QByteArray z(qsizetype(n), Qt::Uninitialized);
@@ -88,7 +89,7 @@ inline QByteArray compressedPayload(const QByteArray& body)
     z.resize(qsizetype(n));
     QByteArray payload;
     WireWriter w(payload);
-    w.writeInt(Move::s_pushRingGameTableList);
+    w.writeInt(id);
     payload += z;
     return payload;
 }

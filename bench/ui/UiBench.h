@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QVariantMap>
 
@@ -32,10 +33,39 @@ struct UiWindow {
         engine.setInitialProperties(initial);
         engine.loadData("import QtQuick\nimport QtQuick.Window\nimport Felt\n" + window);
         this->window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
+        // The window takes its size from the events of its showing.
+        QCoreApplication::processEvents();
+    }
+    // What a running event loop does before a frame, then the frame (drawn offscreen).
+    void frame()
+    {
+        QCoreApplication::processEvents();
+        if (window)
+            window->grabWindow();
     }
     QQmlApplicationEngine engine;
     QQuickWindow* window = nullptr;
 };
+
+// The delegates a ListView shows in its visible area, top to bottom, each once: a
+// benchmark checks that its frames drew rows.
+inline QList<QQuickItem*> shownDelegates(QQuickItem* view)
+{
+    QList<QQuickItem*> shown;
+    if (!view || view->height() <= 0)
+        return shown;
+    const qreal top = view->property("contentY").toReal();
+    for (qreal y = top + 1; y < top + view->height(); y += 10) {
+        int i = -1;
+        QMetaObject::invokeMethod(view, "indexAt", Q_RETURN_ARG(int, i), Q_ARG(qreal, 10), Q_ARG(qreal, y));
+        QQuickItem* item = nullptr;
+        if (i >= 0)
+            QMetaObject::invokeMethod(view, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, i));
+        if (item && item->isVisible() && !shown.contains(item))
+            shown.append(item);
+    }
+    return shown;
+}
 
 // Fixtures go before the application does: a window outliving it warns or crashes at exit.
 inline std::vector<std::function<void()>>& fixtureTeardowns()

@@ -79,28 +79,12 @@ struct ListWindow : ListOfLobby, UiWindow {
         if (window)
             list = window->property("group").value<QObject*>()->property("list").value<QQuickItem*>();
     }
-    void frame()
-    {
-        QCoreApplication::processEvents();
-        if (window)
-            window->grabWindow();
-    }
-    // The table ids the view's delegates show in its visible area, top to bottom.
+    // The table ids of the rows the view shows, top to bottom.
     QList<qint32> shownTables() const
     {
         QList<qint32> ids;
-        if (!list)
-            return ids;
-        const qreal top = list->property("contentY").toReal();
-        for (qreal y = top + 1; y < top + list->height(); y += 30) {
-            int i = -1;
-            QMetaObject::invokeMethod(list, "indexAt", Q_RETURN_ARG(int, i), Q_ARG(qreal, 10), Q_ARG(qreal, y));
-            QQuickItem* item = nullptr;
-            if (i >= 0)
-                QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, i));
-            if (item && item->isVisible() && (ids.isEmpty() || ids.last() != item->property("tableID").toInt()))
-                ids.append(item->property("tableID").toInt());
-        }
+        for (QQuickItem* row : shownDelegates(list))
+            ids.append(row->property("tableID").toInt());
         return ids;
     }
     QQuickItem* list = nullptr;
