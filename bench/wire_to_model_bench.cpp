@@ -4,6 +4,7 @@
 // binary but are built apart (bench/baselines, nothing of felt): a plain
 // bounds-checked reader filling the same fields (no model) and zlib inflate
 // alone; and memcpy of the body. Ratios are printed at the end.
+#include "BenchProcess.h"
 #include "BenchRatio.h"
 #include "PlainBaselines.h"
 #include "RingListWire.h"
@@ -16,7 +17,6 @@
 #include "network/Worker.h"
 
 #include <QCoreApplication>
-#include <QFile>
 
 #include <malloc.h>
 #include <zlib.h>
@@ -36,11 +36,7 @@ namespace {
 long residentKb()
 {
     malloc_trim(0);
-    QFile f(QStringLiteral("/proc/self/statm"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> parts = f.readAll().split(' ');
-    return parts.size() > 1 ? parts[1].toLong() * 4 : 0;
+    return benchprocess::residentKb();
 }
 
 // A lobby fed by `servers` connections, each listing rows / servers tables.

@@ -2,13 +2,12 @@
 // on its first frame it prints "FRAME <resident kB> <CPU ms>" and quits. Built
 // twice: a minimal window with one text, and a Qt Quick Controls window with a
 // 200-row list (BASELINE_CONTROLS). Nothing of felt is linked.
-#include <QFile>
+#include "BenchProcess.h"
+
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QTimer>
-
-#include <sys/resource.h>
 
 #include <cstdio>
 
@@ -25,30 +24,12 @@ const char* kWindow = "import QtQuick\nimport QtQuick.Window\n"
                       "  Text { anchors.centerIn: parent; text: 'Choose a language'; color: 'white' } }\n";
 #endif
 
-long residentKb()
-{
-    QFile f(QStringLiteral("/proc/self/statm"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> parts = f.readAll().split(' ');
-    return parts.size() > 1 ? parts[1].toLong() * 4 : 0;
-}
-
-double cpuMs()
-{
-    rusage u {};
-    getrusage(RUSAGE_SELF, &u);
-    return (double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
-}
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND"))
-        qputenv("QSG_RHI_BACKEND", "software");
+    benchprocess::drawOffscreen(true);
     QGuiApplication app(argc, argv);
     QQmlApplicationEngine engine;
     engine.loadData(kWindow);
@@ -56,7 +37,7 @@ int main(int argc, char** argv)
     if (!window)
         return 2;
     QObject::connect(window, &QQuickWindow::frameSwapped, &app, [] {
-        std::printf("FRAME %ld %.3f\n", residentKb(), cpuMs());
+        std::printf("FRAME %ld %.3f\n", benchprocess::residentKb(), benchprocess::cpuMs());
         std::fflush(stdout);
         QCoreApplication::exit(0);
     });

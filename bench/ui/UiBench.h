@@ -4,6 +4,7 @@
 // theme's fonts and the texts loaded, made once per executable; the meter of
 // the time a drawn frame costs; and the main that runs them offscreen.
 #include "../BenchRatio.h"
+#include "BenchProcess.h"
 #include "util/LocalizationHelper.h"
 #include "view/helpers/Theme.h"
 
@@ -109,10 +110,7 @@ private:
 inline int runUiBenchmarks(int argc, char** argv, bool softwareDrawing,
                            std::vector<RatioReporter::Ratio> ratios = {})
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (softwareDrawing && qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND"))
-        qputenv("QSG_RHI_BACKEND", "software");
+    benchprocess::drawOffscreen(softwareDrawing);
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter(std::move(ratios));

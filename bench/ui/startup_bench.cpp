@@ -7,6 +7,7 @@
 // Then the resident memory at the logged-in home: the child taps through the
 // chooser and the login against felt-devserver on loopback, as a person would.
 #include "../BenchRatio.h"
+#include "BenchProcess.h"
 
 #include "RoadHelpers.h"
 #include "customBootstrap/HeapArenas.h"
@@ -26,8 +27,6 @@
 #include <QQuickWindow>
 #include <QStandardPaths>
 #include <QTimer>
-
-#include <sys/resource.h>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <algorithm>
@@ -41,22 +40,8 @@ using namespace felt;
 
 namespace {
 
-long residentKb()
-{
-    QFile f(QStringLiteral("/proc/self/statm"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> parts = f.readAll().split(' ');
-    return parts.size() > 1 ? parts[1].toLong() * 4 : 0;
-}
-
-// User and system time of this process so far.
-double cpuMs()
-{
-    rusage u {};
-    getrusage(RUSAGE_SELF, &u);
-    return (double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
-}
+using benchprocess::cpuMs;
+using benchprocess::residentKb;
 
 QString currentTag()
 {
@@ -307,10 +292,7 @@ BENCHMARK(BM_StartToLoggedInHome)->UseManualTime()->Iterations(3)->Unit(benchmar
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND"))
-        qputenv("QSG_RHI_BACKEND", "software");
+    benchprocess::drawOffscreen(true);
     if (argc == 3 && qstrcmp(argv[1], "--child") == 0)
         return child(QString::fromLatin1(argv[2]), 1, argv);
     QCoreApplication app(argc, argv);

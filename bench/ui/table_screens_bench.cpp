@@ -6,6 +6,7 @@
 // baseline is a plain QML table (felt, six seats, bets as rectangles) changed
 // the same number of times per frame, drawn in the same window.
 #include "../BenchRatio.h"
+#include "BenchProcess.h"
 
 #include "constants/GameConstants.h"
 #include "constants/Move.h"
@@ -61,14 +62,7 @@ struct Table {
     BenchScene scene;
 };
 
-long residentKb()
-{
-    QFile f(QStringLiteral("/proc/self/statm"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> parts = f.readAll().split(' ');
-    return parts.size() > 1 ? parts[1].toLong() * 4 : 0;
-}
+using benchprocess::residentKb;
 
 // The recorded hand: six players, blinds, the deal, a raise and calls, the
 // board, the award; each step changes the model and then calls the drawing.
@@ -333,10 +327,7 @@ BENCHMARK(BM_PlainQmlTable)->Iterations(1000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND"))
-        qputenv("QSG_RHI_BACKEND", "software");
+    benchprocess::drawOffscreen(true);
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     using R = felt::bench::RatioReporter::Ratio;
