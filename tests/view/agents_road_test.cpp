@@ -126,6 +126,15 @@ TEST_F(AgentsRoadTest, HostListsAgentsReadsStatisticsAndAssignsMembersWhileScree
     answerTopPopup(Texts::loc("OK"));
     EXPECT_EQ(last(Move::c_privateRooms_agents_add), expected(Move::c_privateRooms_agents_add, { ME, 2, 57 }, name));
     ASSERT_TRUE(waitFor([] { return PopupManager::instance()->topPopUp() == nullptr; }));
+    // The name field takes the keys typed as the dialog opens, and Enter adds.
+    tap(QStringLiteral("addAgentButton"));
+    ASSERT_TRUE(PopupManager::instance()->topPopUp());
+    for (char ch : { 'N', 'e', 'd' })
+        QTest::keyClick(scene.window, ch);
+    QTest::keyClick(scene.window, Qt::Key_Return);
+    ASSERT_TRUE(waitFor([&] { return count(Move::c_privateRooms_agents_add) == 2; }));
+    EXPECT_EQ(last(Move::c_privateRooms_agents_add), expected(Move::c_privateRooms_agents_add, { ME, 2, 57 }, QStringLiteral("Ned")));
+    ASSERT_TRUE(waitFor([] { return PopupManager::instance()->topPopUp() == nullptr; }));
 
     // Delete asks first; No sends nothing, Yes deletes that row's agent.
     tap(QStringLiteral("deleteButton"), row0);

@@ -162,7 +162,9 @@ TEST(TournamentLobbyTexts, PrizePoolEntryAndUnregistration)
     reentry->reentryTypeID = ReentryTypeModel::Type_TO_LEVEL;
     reentry->lobbyGridLabel = "until level 6";
     EXPECT_EQ(TournamentViewREGISTERING::createEntryInfoLabel({}, true, 0, reentry, 3),
-        LocArg("Entry_MultiEntry", { "3" }) + LocArg("Entry_ReEntry", { "until level 6" }));
+        LocArg("Entry_MultiEntry", { "3" }) + " " + LocArg("Entry_ReEntry", { "until level 6" }));
+    EXPECT_EQ(TournamentViewREGISTERING::createEntryInfoLabel({}, true, 0, reentry, 1),
+        LocArg("Entry_ReEntry", { "until level 6" }));
 
     EXPECT_EQ(TournamentLobbyFrame::unregistrationText(false, 30), Loc("UnregistrationNotAllowed"));
     EXPECT_EQ(TournamentLobbyFrame::unregistrationText(true, 0), Loc("UnregistrationAllowedUntilTourneyStarts"));
@@ -184,6 +186,25 @@ TEST(TournamentLobbyTexts, PrizePoolEntryAndUnregistration)
     };
     EXPECT_EQ(TournamentLobbyFrame::satelliteTicketsText(places),
         LocArg("prizeScheduleCurrent_satelliteTicketsString", { "4", "77" }));
+}
+
+// The entries sentence and the re-entry sentence stay apart in every language.
+TEST(TournamentLobbyTexts, EntryRulesKeepTheirSentencesApartInEveryLanguage)
+{
+    const QString before = LocalizationHelper::language();
+    auto reentry = std::make_shared<ReentryTypeModel>();
+    reentry->reentryTypeID = ReentryTypeModel::Type_TO_LEVEL;
+    reentry->lobbyGridLabel = "2 / 4";
+    for (const LanguageRow& row : LocalizationHelper::LANGUAGES_ARRAY()) {
+        LocalizationHelper::setLanguage(row.language);
+        const QString first = LocArg("Entry_MultiEntry", { "3" });
+        const QString label = TournamentViewREGISTERING::createEntryInfoLabel({}, true, 0, reentry, 3);
+        ASSERT_TRUE(label.startsWith(first)) << row.language.toStdString();
+        ASSERT_GT(label.size(), first.size()) << row.language.toStdString();
+        const bool apart = label.at(first.size()).isSpace() || first.endsWith(QChar(0x3002));
+        EXPECT_TRUE(apart) << row.language.toStdString() << ": " << label.toStdString();
+    }
+    LocalizationHelper::setLanguage(before);
 }
 
 TEST(TournamentLobbyCompleted, PaidPlacesSortAscending)

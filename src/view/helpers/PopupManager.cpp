@@ -100,6 +100,10 @@ QQuickItem* PopupManager::addPopUp(QQuickItem* item, bool isModal, bool isCenter
     item->setParent(m_layer);
     item->setParentItem(m_layer);
     item->setVisible(true);
+    // Asked for while the pop-up was made, the focus would go to the screen
+    // below it once the pop-up joined the scene.
+    if (auto* field = item->property("initialFocus").value<QQuickItem*>())
+        field->forceActiveFocus();
     if (isCentered) {
         connect(item, &QQuickItem::widthChanged, this, &PopupManager::recenterAll);
         connect(item, &QQuickItem::heightChanged, this, &PopupManager::recenterAll);

@@ -364,8 +364,13 @@ QString TournamentLobbyFrame::createEntryInfoLabel(const QList<std::shared_ptr<E
     QString text;
     if (numEntriesAllowed > 1)
         text += LocArg(QStringLiteral("Entry_MultiEntry"), { QString::number(numEntriesAllowed) });
-    if (reentryTypeModel && reentryTypeModel->reentryTypeID != ReentryTypeModel::Type_NOT_ALLOWED)
+    if (reentryTypeModel && reentryTypeModel->reentryTypeID != ReentryTypeModel::Type_NOT_ALLOWED) {
+        // The language files end the first sentence with a blank that their
+        // reader trims; the ideographic full stop needs none.
+        if (!text.isEmpty() && !text.back().isSpace() && text.back() != QChar(0x3002))
+            text += QLatin1Char(' ');
         text += LocArg(QStringLiteral("Entry_ReEntry"), { reentryTypeModel->getLobbyGridLabel() });
+    }
     return text;
 }
 
