@@ -30,7 +30,7 @@ namespace {
 const QByteArray kListWindow = "Window { width: 400; height: 720; visible: true\n"
                                "  property var rowsModel\n"
                                "  property alias group: group\n"
-                               "  LobbyListGroup { id: group; anchors.fill: parent; model: rowsModel; caption: 'Tables'\n"
+                               "  LobbyListGroup { id: group; anchors.fill: parent; model: rowsModel; caption: 'Tables'; count: rowsModel.count\n"
                                "    delegate: Item_LobbyRingGameTableModel_LYTA {} } }\n";
 
 QList<std::shared_ptr<LobbyRingGameTableModel>> rows(int n, int round)

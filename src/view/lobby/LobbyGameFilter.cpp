@@ -65,14 +65,14 @@ int LobbyGameFilter::sourceRowOf(int row) const
 
 bool LobbyGameFilter::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
 {
-    const QAbstractItemModel* m = sourceModel();
-    if (!m)
-        return false;
     // "All" and every state: no row's fields need reading (a push re-filters them all).
     const bool everyType = m_gameTypeRole < 0 || m_gameTypeID == -1;
     const bool everyState = m_stateRole < 0 || m_states.isEmpty() || (m_states.size() == 1 && m_states[0] == -1);
     if (everyType && everyState)
         return true;
+    const QAbstractItemModel* m = sourceModel();
+    if (!m)
+        return false;
     const QModelIndex i = m->index(sourceRow, 0, sourceParent);
     if (m_gameTypeRole >= 0 && !LobbyListRules::passesGameType(m_gameTypeID, m->data(i, m_gameTypeRole).toInt()))
         return false;
