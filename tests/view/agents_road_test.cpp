@@ -368,6 +368,16 @@ TEST_F(AgentsRoadTest, APlayerSearchesAHostsRoomsFromHomeAndAsksToJoin)
         expected(Move::c_privateroom_searchInvite_cancelInvite, { ME, 3, 1234567, 555 }));
     ASSERT_TRUE(waitFor([&] { return !shown; }));
 
+    // The back key closes the popup first and leaves the search open.
+    tap(QStringLiteral("roomRow0"));
+    shown = PopupManager::instance()->topPopUp();
+    ASSERT_TRUE(shown);
+    QTest::keyClick(scene.window, Qt::Key_Back);
+    ASSERT_TRUE(waitFor([&] { return !shown; }));
+    settleFor(30);
+    EXPECT_EQ(sm->currentTag(), "SearchForPRsLeaguesView");
+    EXPECT_EQ(PopupManager::instance()->topModalPopUp(), nullptr);
+
     // A search that finds nothing shows the notice; the next search hides it before it is sent.
     server.sendPayload(0, PayloadBuilder(Move::s_privateroom_isSearch_getList).str("Nobody").i32(0).compressedPayload());
     ASSERT_TRUE(waitFor([&] { return search->isNoRecords(); }));

@@ -383,6 +383,40 @@ TEST_F(TournamentLobbyTest, CloseIfThisStateHandsOver)
     EXPECT_EQ(count(Move::c_t_lobby_viewLobby), 3);
 }
 
+// A lobby behind another screen hands over in its place: the screen in front
+// stays as it is, and the next state's lobby shows when the player comes back.
+TEST_F(TournamentLobbyTest, HiddenLobbyHandsOverBehindTheScreenInFront)
+{
+    raise(LobbyEventDispatcher::VIEW_TOURNAMENT_REGISTERING_VIEW, GameConstants::REGISTERING);
+    ASSERT_TRUE(waitCount(Move::c_t_lobby_viewLobby, 1));
+    // Another tournament's lobby in front, in the same group.
+    auto other = std::make_shared<T_ViewTournamentViewResponse>(1, -1, TID + 1, GAME, 2, GameConstants::ANNOUNCED,
+        server.addressKey(), QStringLiteral("Monday Turbo"), true);
+    LobbyEventDispatcher::dispatchEvent(LobbyEventDispatcher::VIEW_TOURNAMENT_ANNOUNCED_VIEW, EventPayload(other));
+    settleFor(60);
+    QPointer<QQuickItem> front = sm->currentScreen();
+    const QString frontTag = sm->currentTag();
+    ASSERT_EQ(frontTag, TournamentViewANNOUNCED::getTag(1, -1, TID + 1));
+    ASSERT_TRUE(waitCount(Move::c_t_lobby_viewLobby, 2));
+
+    server.sendPayload(0, closeIf(TID, GameConstants::REGISTERING, GameConstants::RUNNING));
+    const QString runningTag = TournamentViewRUNNING::getTag(1, -1, TID);
+    ASSERT_TRUE(waitFor([&] { return screensWithTag(runningTag) == 1; }));
+    settleFor(60);
+    EXPECT_EQ(screensWithTag(TournamentViewREGISTERING::getTag(1, -1, TID)), 0);
+    EXPECT_EQ(sm->currentScreen(), front.data());
+    EXPECT_EQ(sm->currentTag(), frontTag);
+    EXPECT_TRUE(front && front->isVisible());
+    EXPECT_EQ(sm->spinnerCount(), 0);
+
+    // Back from the screen in front: the running lobby shows and loads.
+    sm->close(frontTag, front->property("logic").value<ScreenLogic*>()->groupName(), true);
+    ASSERT_TRUE(waitFor([&] { return current<TournamentViewRUNNING>() != nullptr; }));
+    EXPECT_EQ(sm->currentTag(), runningTag);
+    ASSERT_TRUE(waitCount(Move::c_t_lobby_viewLobby, 3));
+    EXPECT_EQ(fields(server.messages(Move::c_t_lobby_viewLobby).last()).last(), GameConstants::RUNNING);
+}
+
 // A completed screen does not hear the close-if message.
 TEST_F(TournamentLobbyTest, CompletedIgnoresCloseIf)
 {
