@@ -52,20 +52,7 @@ const QSet<QString>& noReply()
 // must leave this list, so it only shrinks.
 const QSet<QString>& notYetAnswered()
 {
-    static const QSet<QString> ids = {
-        QStringLiteral("c_t_leaveTable"),
-        QStringLiteral("c_t_reentry_query"),
-        QStringLiteral("c_t_reentry"),
-        QStringLiteral("c_t_tourneyTableInfoDialog"),
-        QStringLiteral("c_t_exchangeSatelliteTicket"),
-        QStringLiteral("c_t_viewSatelliteTicket"),
-        QStringLiteral("c_t_viewPlayersSatelliteTicket"),
-        QStringLiteral("c_t_timeoutSoFolding_ImBack"),
-        QStringLiteral("c_t_rentry_options_dialog_query"),
-        QStringLiteral("c_t_lobby_tournamentIconKeys"),
-        QStringLiteral("c_privateRoom_shutdown_MTT"),
-        QStringLiteral("c_privateRoom_shutdown_SNG"),
-    };
+    static const QSet<QString> ids = {};
     return ids;
 }
 
