@@ -297,27 +297,26 @@ private:
             fail();
     }
 
+    // The outcome is reported from the event loop, never from inside the
+    // socket's own notification: what the caller does with it (screens,
+    // dialogs, another request) runs outside the socket's code.
     void answer()
     {
         if (m_done)
             return;
-        const auto answered = m_answered;
-        const int status = m_status;
-        const QUrl location = m_location;
-        const QByteArray body = std::exchange(m_body, {});
         abandon();
-        answered(status, location, body);
+        QTimer::singleShot(0, this, [this, answered = m_answered, status = m_status, location = m_location,
+                                        body = std::exchange(m_body, {})] { answered(status, location, body); });
     }
 
     void fail()
     {
         if (m_done)
             return;
-        const auto failed = m_failed;
         abandon();
         m_body.clear();
         m_in.clear();
-        failed();
+        QTimer::singleShot(0, this, [failed = m_failed] { failed(); });
     }
 
     Answered m_answered;
