@@ -6,6 +6,7 @@
 
 #include "constants/GameConstants.h"
 #include "constants/Move.h"
+#include "support/LotteryWire.h"
 #include "support/RecordBytes.h"
 
 #include <QLoggingCategory>
@@ -27,20 +28,7 @@ void capture(QtMsgType, const QMessageLogContext&, const QString& message) { g_l
 // A lottery game's table: the player's balance there, then the game with its bet limits.
 RecordBytes lotteryTable(double balance, double minBet, double maxBet)
 {
-    return RecordBytes()
-        .hundredths(balance)
-        .i(5)
-        .i(2)
-        .i(55)
-        .s("Lucky")
-        .d(1714564800000.0)
-        .flag(false)
-        .i(901)
-        .i(GameConstants::GOLD)
-        .flag(true)
-        .hundredths(minBet)
-        .hundredths(maxBet)
-        .s("TIER2");
+    return RecordBytes().hundredths(balance).add(felt::test::slotLottoGameBytes(5, 2, 55, minBet, maxBet));
 }
 
 // A ring table's add-chips limits and prices.
