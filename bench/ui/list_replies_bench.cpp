@@ -82,6 +82,8 @@ QStringList drawnTexts(QQuickItem* view)
 {
     QStringList out;
     QQuickItem* content = view ? view->property("contentItem").value<QQuickItem*>() : nullptr;
+    if (view && !content)
+        content = view;
     if (content && view->isVisible())
         collectTexts(content, out);
     return out;
@@ -181,7 +183,7 @@ QByteArray runningReply(int tables, int round)
     r.entrants = r.entries = tables * 9;
     r.remainingEntrants = r.remainingEntries = tables * 9;
     r.remainingTables = tables;
-    r.largest = 900000;
+    r.largest = 900000 - round;
     r.smallest = 100;
     r.average = 15000;
     r.tables.reserve(tables);
@@ -218,9 +220,12 @@ using Replies = std::array<QByteArray, 2>;
 QQuickItem* listIn(QQuickItem* screen, const char* name) { return screen->findChild<QQuickItem*>(QLatin1String(name)); }
 
 // Feeds the replies in turn, one drawn frame after each; the rows on show must
-// carry the first member's texts of the reply just fed.
+// carry the texts of the reply just fed. `toList`, when given, shows the list
+// after the last reply (a reply of the running lobby shows its summary), whose
+// rows must then carry `listed`.
 void runReplies(benchmark::State& state, QQuickItem* screen, QQuickItem* view, const Replies& replies,
-    const std::function<QString(int round)>& expected, const std::function<void()>& toList = {})
+    const std::function<QString(int round)>& expected, const std::function<void()>& toList = {},
+    const std::function<QString(int round)>& listed = {})
 {
     Fixture& f = fixture<Fixture>();
     if (!screen || !view) {
@@ -235,22 +240,24 @@ void runReplies(benchmark::State& state, QQuickItem* screen, QQuickItem* view, c
         f.feed(replies[size_t(round % 2)]);
         f.frame();
         state.PauseTiming();
-        if (toList) {
-            toList();
-            f.frame();
-        }
-        const QStringList drawn = drawnTexts(view);
+        const QStringList drawn = drawnTexts(toList ? screen : view);
         const bool shows = drawn.contains(expected(round % 2));
         state.ResumeTiming();
         if (!shows) {
             if (qEnvironmentVariableIsSet("FELT_BENCH_DEBUG"))
-                qWarning() << "wanted" << expected(round % 2) << "drew" << drawn.mid(0, 20) << view->isVisible()
-                           << view->property("count") << view->property("contentItem").value<QQuickItem*>()->childItems().size()
-                           << screen->property("logic").value<QObject*>()->property("currentStateVesk");
+                qWarning() << "wanted" << expected(round % 2) << "drew" << drawn.mid(0, 20);
             state.SkipWithError("the frame did not draw the reply's rows");
             return;
         }
         ++round;
+    }
+    if (toList) {
+        toList();
+        f.frame();
+        if (!drawnTexts(view).contains(listed((round + 1) % 2))) {
+            state.SkipWithError("the list did not show the last reply's rows");
+            return;
+        }
     }
     state.counters["rows"] = double(state.range(0));
 }
@@ -274,14 +281,15 @@ void BM_RunningLobbyReply(benchmark::State& state)
     const Replies replies { runningReply(tables, 0), runningReply(tables, 1) };
     QQuickItem* view = f.running ? listIn(f.running, "tablesCmp") : nullptr;
     auto* logic = Fixture::logicOf<TournamentViewRUNNING>(f.running);
-    // A reply shows the summary; the tables tab is chosen after the timed frame to
-    // look at the rows. The largest table's smallest stack is the round's.
+    // A reply shows the summary, with the round's largest stack; the tables are
+    // looked at after the last reply: the largest table's smallest stack is the round's.
     runReplies(
-        state, f.running, view, replies, [](int round) { return QString::number(100 + round); },
+        state, f.running, view, replies, [](int round) { return round ? QStringLiteral("899,999") : QStringLiteral("900,000"); },
         [logic] {
             if (logic)
                 logic->setCurrentStateVesk(QStringLiteral("tablesGroup"));
-        });
+        },
+        [](int round) { return QString::number(100 + round); });
 }
 
 void BM_ChipsListReply(benchmark::State& state)
@@ -322,7 +330,7 @@ void BM_PlainListReset(benchmark::State& state)
     state.counters["rows"] = rows;
 }
 
-// A scroll through 50,000 rows, a screenful a frame.
+// A scroll through 50,000 rows and back, 240 pixels a frame.
 void scroll(benchmark::State& state, QQuickItem* screen, QQuickItem* view, const std::function<void()>& fill)
 {
     Fixture& f = fixture<Fixture>();
@@ -335,7 +343,7 @@ void scroll(benchmark::State& state, QQuickItem* screen, QQuickItem* view, const
     f.frame();
     std::vector<double> ms;
     double y = 0;
-    double step = view->height();
+    double step = 240; // seven rows or so a frame
     for (auto _ : state) {
         const double end = view->property("contentHeight").toDouble() - view->height();
         y += step;

@@ -25,7 +25,7 @@ FrameClock* FrameClock::instance()
 
 FrameClock::FrameClock()
 {
-    m_ticker.setInterval(16);
+    m_ticker.setInterval(FRAME_MS);
     m_ticker.setTimerType(Qt::PreciseTimer);
     connect(&m_ticker, &QTimer::timeout, this, [this] {
         const qint64 us = m_wall.nsecsElapsed() / 1000;
@@ -50,7 +50,7 @@ int FrameClock::delayedCall(double seconds, Call fn, QObject* context)
 {
     Entry e;
     e.kind = Kind::Delayed;
-    e.dueUs = m_timeUs + toUs(seconds);
+    e.dueUs = nowUs() + toUs(seconds);
     e.hasContext = context != nullptr;
     e.context = context;
     e.call = std::move(fn);
@@ -62,7 +62,7 @@ int FrameClock::repeatingCall(double seconds, Call fn, QObject* context)
     Entry e;
     e.kind = Kind::Repeating;
     e.intervalUs = toUs(seconds);
-    e.dueUs = m_timeUs + e.intervalUs;
+    e.dueUs = nowUs() + e.intervalUs;
     e.hasContext = context != nullptr;
     e.context = context;
     e.call = std::move(fn);
@@ -122,15 +122,36 @@ void FrameClock::advanceFrames(int frames, double secondsPerFrame)
         advance(secondsPerFrame);
 }
 
+qint64 FrameClock::nowUs() const
+{
+    return m_ticker.isActive() ? m_timeUs + m_wall.nsecsElapsed() / 1000 : m_timeUs;
+}
+
 void FrameClock::updateTicker()
 {
     const bool run = !m_manual && !m_paused && !m_entries.empty();
-    if (run && !m_ticker.isActive()) {
-        m_wall.start();
-        m_ticker.start();
-    } else if (!run && m_ticker.isActive()) {
-        m_ticker.stop();
+    if (!run) {
+        if (m_ticker.isActive())
+            m_ticker.stop();
+        return;
     }
+    // A frame handler needs every frame; delayed and repeating calls alone let
+    // the clock sleep until the first of them is due.
+    qint64 firstDueUs = -1;
+    for (const auto& [id, e] : m_entries) {
+        if (e.kind == Kind::Frame) {
+            firstDueUs = -1;
+            break;
+        }
+        if (firstDueUs < 0 || e.dueUs < firstDueUs)
+            firstDueUs = e.dueUs;
+    }
+    if (!m_ticker.isActive())
+        m_wall.start();
+    const qint64 waitMs = firstDueUs < 0 ? FRAME_MS : std::max<qint64>(FRAME_MS, (firstDueUs - nowUs() + 999) / 1000);
+    const int interval = int(std::min<qint64>(waitMs, 24 * 3600 * 1000));
+    if (!m_ticker.isActive() || m_ticker.interval() != interval)
+        m_ticker.start(interval);
 }
 
 void FrameClock::tick(qint64 dtUs)
