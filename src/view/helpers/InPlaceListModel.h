@@ -10,7 +10,8 @@ namespace felt {
 // the new count are removed, rows past the old count inserted, and the rows both
 // have reported changed. A list view keeps its delegates (and where it was
 // scrolled to) and rebinds only those on show; a model reset would make every
-// delegate again on each reply.
+// delegate again on each reply. A list that was empty, or becomes empty, is
+// reset: there are no delegates to keep, and the view lays it out at once.
 class InPlaceListModel : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;
@@ -20,6 +21,12 @@ protected:
     template <class Swap>
     void replaceRows(int before, int after, Swap&& swap)
     {
+        if (before == 0 || after == 0) {
+            beginResetModel();
+            swap();
+            endResetModel();
+            return;
+        }
         if (after < before) {
             beginRemoveRows({}, after, before - 1);
             swap();
