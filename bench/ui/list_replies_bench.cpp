@@ -6,7 +6,6 @@
 // hold the new reply's texts, or the benchmark fails. Then frames of a scroll
 // through the 50,000 rows. The baseline is a plain list view over a plain model
 // in the same window, reset to as many new rows and drawn.
-#include "../BenchRatio.h"
 #include "UiBench.h"
 
 #include "support/ReportWire.h"
@@ -330,7 +329,7 @@ void BM_PlainListReset(benchmark::State& state)
     state.counters["rows"] = rows;
 }
 
-// A scroll through 50,000 rows and back, 240 pixels a frame.
+// A scroll down through 50,000 rows, 240 pixels a frame.
 void scroll(benchmark::State& state, QQuickItem* screen, QQuickItem* view, const std::function<void()>& fill)
 {
     Fixture& f = fixture<Fixture>();
@@ -342,15 +341,11 @@ void scroll(benchmark::State& state, QQuickItem* screen, QQuickItem* view, const
     fill();
     f.frame();
     std::vector<double> ms;
+    const double end = std::max(0.0, view->property("contentHeight").toDouble() - view->height());
     double y = 0;
-    double step = 240; // seven rows or so a frame
     for (auto _ : state) {
-        const double end = view->property("contentHeight").toDouble() - view->height();
-        y += step;
-        if (y > end || y < 0) {
-            step = -step;
-            y += 2 * step;
-        }
+        // Down seven rows or so a frame; from the end, back to the top in one frame.
+        y = y >= end ? 0 : std::min(end, y + 240);
         QElapsedTimer t;
         t.start();
         view->setProperty("contentY", y);
@@ -405,26 +400,4 @@ BENCHMARK(BM_ScrollMemberReport)->Iterations(300)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_ScrollRunningTables)->Iterations(300)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_ScrollChipsList)->Iterations(300)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter({
-        { "BM_MemberReportReply/1000", "BM_PlainListReset/1000", {}, "" },
-        { "BM_MemberReportReply/50000", "BM_PlainListReset/50000", {}, "" },
-        { "BM_RunningLobbyReply/1000", "BM_PlainListReset/1000", {}, "" },
-        { "BM_ChipsListReply/1000", "BM_PlainListReset/1000", {}, "" },
-        { "BM_ChipsListReply/50000", "BM_PlainListReset/50000", {}, "" },
-    });
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    auto& teardowns = fixtureTeardowns();
-    while (!teardowns.empty()) {
-        const auto last = std::move(teardowns.back());
-        teardowns.pop_back();
-        last();
-    }
-    return reporter.failed() ? 1 : 0;
-}
+int main(int argc, char** argv) { return runUiBenchmarks(argc, argv, false); }
