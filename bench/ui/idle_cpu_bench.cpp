@@ -2,7 +2,8 @@
 // its process takes (CPU time from getrusage over three seconds of wall time,
 // the window's own render loop running) on a phone-sized window showing the
 // connecting screen, the hidden loading views that held screens keep, a loading
-// bar, a circle spinner, and a table's chat box taking 100 lines a second.
+// bar, a circle spinner, and a table's chat box taking 100 lines a second, and
+// the home screen.
 // The baseline is an empty window of plain Qt Quick. Goals: idle screens and
 // hidden loading views at most 2 %, a spinner at most 5 %, the chat at most 10 %.
 #include "UiBench.h"
@@ -75,6 +76,8 @@ void BM_ConnectingScreen(benchmark::State& state)
     measure(state, "ConnectingScreenView { anchors.fill: parent }");
 }
 
+void BM_HomeScreen(benchmark::State& state) { measure(state, "HomeScreenView { anchors.fill: parent }"); }
+
 // Screens held by the screen manager keep their loading views, hidden.
 void BM_HiddenLoadingViews(benchmark::State& state)
 {
@@ -115,6 +118,7 @@ void BM_ChatHundredLinesASecond(benchmark::State& state)
 
 BENCHMARK(BM_EmptyWindow)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_ConnectingScreen)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_HomeScreen)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_HiddenLoadingViews)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_LoadingBar)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_CircleSpinner)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
