@@ -134,11 +134,6 @@ struct Fixture : UiWindow {
                 s->setVisible(s == which);
         frame();
     }
-    void frame()
-    {
-        QCoreApplication::processEvents();
-        window->grabWindow();
-    }
     void feed(const QByteArray& payload) { connection.worker().processEvent(payload); }
 
     QQuickItem* report = nullptr;
@@ -400,4 +395,14 @@ BENCHMARK(BM_ScrollMemberReport)->Iterations(300)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_ScrollRunningTables)->Iterations(300)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_ScrollChipsList)->Iterations(300)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
-int main(int argc, char** argv) { return runUiBenchmarks(argc, argv, false); }
+int main(int argc, char** argv)
+{
+    const std::string p = "/process_time";
+    return runUiBenchmarks(argc, argv, false,
+        { { "BM_MemberReportReply/1000" + p, "BM_PlainListReset/1000" + p, {}, "" },
+            { "BM_MemberReportReply/50000" + p, "BM_PlainListReset/50000" + p, {}, "" },
+            { "BM_RunningLobbyReply/1000" + p, "BM_PlainListReset/1000" + p, {}, "" },
+            { "BM_ChipsListReply/1000" + p, "BM_PlainListReset/1000" + p, {}, "" },
+            { "BM_ChipsListReply/50000" + p, "BM_PlainListReset/50000" + p, {}, "" },
+            { "BM_ScrollMemberReport/iterations:300" + p, "BM_ScrollPlainList/iterations:300" + p, {}, "" } });
+}
