@@ -146,12 +146,17 @@ void FrameClock::updateTicker()
         if (firstDueUs < 0 || e.dueUs < firstDueUs)
             firstDueUs = e.dueUs;
     }
-    if (!m_ticker.isActive())
-        m_wall.start();
     const qint64 waitMs = firstDueUs < 0 ? FRAME_MS : std::max<qint64>(FRAME_MS, (firstDueUs - nowUs() + 999) / 1000);
     const int interval = int(std::min<qint64>(waitMs, 24 * 3600 * 1000));
-    if (!m_ticker.isActive() || m_ticker.interval() != interval)
-        m_ticker.start(interval);
+    if (m_ticker.isActive() && m_ticker.interval() == interval)
+        return;
+    if (m_ticker.isActive()) {
+        // The time slept so far is clock time; the next tick measures from here,
+        // so a frame after a sleep has a frame's length.
+        m_timeUs += m_wall.nsecsElapsed() / 1000;
+    }
+    m_wall.start();
+    m_ticker.start(interval);
 }
 
 void FrameClock::tick(qint64 dtUs)
@@ -201,7 +206,9 @@ void FrameClock::tick(qint64 dtUs)
             break;
         }
     }
-    emit frame(dt);
+    // A tick after a sleep (no frame handler held) is no frame: the frame-rate meter is not fed with it.
+    if (!m_ticker.isActive() || m_ticker.interval() <= FRAME_MS)
+        emit frame(dt);
     updateTicker();
 }
 
