@@ -35,9 +35,6 @@ qint32 WireReader::checkCount(qint32 count, qsizetype minItemBytes)
         return 0;
     if (qsizetype(count) > remaining() / qMax<qsizetype>(minItemBytes, 1))
         throw DecodeError("list count larger than the message");
-    if (count > m_itemsLeft)
-        throw DecodeError("more list items than one message may hold");
-    m_itemsLeft -= count;
     return count;
 }
 

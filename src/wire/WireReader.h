@@ -115,15 +115,10 @@ public:
         return v;
     }
 
-    // The list items all the lists of one message may hold together: twice the
-    // largest lobby push the screens are measured with, and low enough that no
-    // message can stall the UI thread or take much memory however small its
-    // compressed frame (bench/hostile_frames_bench).
-    static constexpr qint32 MAX_ITEMS = 10000;
-
     // A list count checked against what remains: each item takes at least
-    // minItemBytes, so a count the payload can't hold is a decode error, and so is
-    // one above the items this message has left (MAX_ITEMS in all).
+    // minItemBytes, so a count the payload can't hold is a decode error. What a
+    // message costs is bounded by its bytes (and a compressed body by the inflate
+    // cap), never by a count that real lists can exceed.
     // A count of 0 or below gives 0.
     qint32 readCount(qsizetype minItemBytes) { return checkCount(readInt(), minItemBytes); }
     // The same check for a count that was read as a field of its own.
@@ -166,7 +161,6 @@ private:
 
     QByteArray m_data;
     qsizetype m_pos = 0;
-    qint32 m_itemsLeft = MAX_ITEMS;
 };
 
 } // namespace felt
