@@ -169,7 +169,10 @@ ScreenBase {
             onAddClicked: lobby.runTool(addButton.name)
             model: lobby.slotLottoGames
             caption: lobby.slotLottoGamesName; count: lobby.slotLottoGamesNum
-            delegate: Item_LobbySlotLottoRow_LYTA { onTapped: lobby.slotLottoTapped(index) }
+            delegate: Item_LobbySlotLottoRow_LYTA {
+                onTapped: lobby.slotLottoTapped(index)
+                onLongPressed: lobby.slotLottoLongPressed(index)
+            }
         }
 
         // ---- Host ----
