@@ -28,6 +28,7 @@
 #include "view/table/RingGameTableView.h"
 
 #include <QImage>
+#include <QSignalSpy>
 
 using namespace felt;
 using namespace felt::test;
@@ -619,6 +620,40 @@ TEST_F(PrivateRoomRoadTest, LotteryRowsOfRoomAndLeagueLobbiesShowThePayoutsOnALo
         }
         PopupManager::instance()->removeAllPopUps();
     }
+}
+
+// A league's lobby takes the notices that name only a room id: its chips and
+// member count follow, and an extension restarts its countdown with the
+// league's own words.
+TEST_F(PrivateRoomRoadTest, LeagueLobbyTakesItsChipsMembersAndExtensionNotices)
+{
+    PRLobbyScreen* league = openRoomLobby(room(3, 17, QStringLiteral("Office League")), GameConstants::ROOM_ROLE_PLAYER, 5, 100);
+    ASSERT_TRUE(league);
+    EXPECT_EQ(league->tag(), "LeagueLobbyScreen: 3|17");
+    QSignalSpy toolsChanged(league, &PRLobbyScreen::toolsChanged);
+    // Another league's notices change nothing here.
+    server.sendPayload(0, PayloadBuilder(Move::s_privateRooms_miniStats).i32(18).money(9).money(9).payload());
+    server.sendPayload(0, PayloadBuilder(Move::s_privateRooms_miniStats).i32(17).money(1234.5).money(40).payload());
+    server.sendPayload(0, PayloadBuilder(Move::s_privateRooms_playerJoinedRoom).i32(17).i32(6).str("Jonas").payload());
+    ASSERT_TRUE(waitFor([&] { return league->numPlayers() == 6 && league->chipsAvailable() == 1234.5; }));
+    EXPECT_EQ(league->chipsTable(), 40);
+    // As shown on the Main tab.
+    const auto shown = [this](const char* field) {
+        QQuickItem* f = visibleNamed(QString::fromLatin1(field));
+        return textOf(f ? f->property("valueLabel").value<QQuickItem*>() : nullptr);
+    };
+    EXPECT_EQ(shown("chipsField"), "1,234.50");
+    EXPECT_EQ(shown("playersField"), "6");
+    // The notices change the summary, not the tools.
+    EXPECT_EQ(toolsChanged.count(), 0);
+
+    const double newEnd = 1.7e12 + 30 * 24 * 3600e3;
+    server.sendPayload(0, PayloadBuilder(Move::s_privateRoom_extended).i32(17).f64(newEnd).f64(2 * 24 * 3600e3).payload());
+    ASSERT_TRUE(waitFor([] { return !alerts().isEmpty(); }));
+    EXPECT_EQ(alerts(), QStringList { Loc("Extended") + ": " + LocArg("LeagueHasBeenExtended", { "2 " + Loc("days") }) });
+    EXPECT_EQ(league->dateExpires(), newEnd);
+    shoot(QStringLiteral("league_lobby_extended"));
+    PopupManager::instance()->removeAllPopUps();
 }
 
 } // namespace
