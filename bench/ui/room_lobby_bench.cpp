@@ -6,7 +6,6 @@
 // and live heap that 50 cycles leave behind (goal: resident memory back within
 // 1 MB), against the same cycle of a plain Qt Quick screen that links nothing
 // of felt.
-#include "../BenchRatio.h"
 #include "UiBench.h"
 
 #include "support/DevLottery.h"
@@ -24,7 +23,6 @@
 #include "view/privateRoom/lobby/PRLobbyScreen.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QtQml/qqmlextensionplugin.h>
@@ -41,15 +39,6 @@ namespace {
 
 constexpr qint32 ROOM = 57;
 constexpr int CYCLES = 50;
-
-long residentKb()
-{
-    QFile f(QStringLiteral("/proc/self/statm"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> parts = f.readAll().split(' ');
-    return parts.size() > 1 ? parts[1].toLong() * 4 : 0;
-}
 
 long heapKb() { return long(mallinfo2().uordblks / 1024); }
 
@@ -119,7 +108,7 @@ struct Fixture : UiWindow {
             PayloadBuilder p(Move::s_pushRingGameTableList);
             p.i32(type).i32(ROOM).i32(3);
             for (qint32 t = 1; t <= 3; ++t)
-                writeRingRow(p, type, ROOM, 1, 4200 + t, QStringLiteral("Club Table %1").arg(t), 6, 100 * t, 200 * t, t,
+                writeRingRow(p, type, ROOM, 1, 4200 + t, QStringLiteral("Club Table %1").arg(t), 6, 100 * t, 200 * t, 4000 * t, 20000 * t, t,
                     server.addressKey())
                     .boolean(false);
             server.sendPayload(0, p.compressedPayload());
@@ -178,7 +167,7 @@ struct Fixture : UiWindow {
 };
 
 // A screen of rectangles, texts, a column of buttons and a list, made and dropped
-// as the screen manager makes and drops a screen.
+// as the screen manager makes and drops a screen: plain Qt Quick, nothing of felt.
 struct PlainFixture : UiWindow {
     PlainFixture()
         : UiWindow("Window { width: 400; height: 720; visible: true; color: '#0B3D2E'\n"
@@ -221,7 +210,7 @@ void measure(benchmark::State& state, Cycle cycle)
         state.SkipWithError("the screen did not open, fill or close");
         return;
     }
-    const long rssBefore = residentKb();
+    const long rssBefore = benchprocess::residentKb();
     const long heapBefore = heapKb();
     qint64 cycles = 0;
     for (auto _ : state) {
@@ -232,7 +221,7 @@ void measure(benchmark::State& state, Cycle cycle)
         ++cycles;
     }
     state.counters["cycles"] = double(cycles);
-    state.counters["rss_kb_growth"] = double(residentKb() - rssBefore);
+    state.counters["rss_kb_growth"] = double(benchprocess::residentKb() - rssBefore);
     state.counters["heap_kb_growth"] = double(heapKb() - heapBefore);
 }
 
@@ -266,24 +255,8 @@ int main(int argc, char** argv)
 {
     // The heap as the app's main sets it up.
     limitHeapArenas();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND"))
-        qputenv("QSG_RHI_BACKEND", "software");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
     using R = RatioReporter::Ratio;
-    RatioReporter reporter({
-        R { "BM_RoomLobbyOpenClose/2/iterations:50", "BM_PlainScreenOpenClose/iterations:50", {}, "" },
-        R { "BM_RoomLobbyOpenClose/3/iterations:50", "BM_PlainScreenOpenClose/iterations:50", {}, "" },
-    });
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    auto& teardowns = fixtureTeardowns();
-    while (!teardowns.empty()) {
-        const auto last = std::move(teardowns.back());
-        teardowns.pop_back();
-        last();
-    }
-    return reporter.failed() ? 1 : 0;
+    return runUiBenchmarks(argc, argv, true,
+        { R { "BM_RoomLobbyOpenClose/2/iterations:50", "BM_PlainScreenOpenClose/iterations:50", {}, "" },
+            R { "BM_RoomLobbyOpenClose/3/iterations:50", "BM_PlainScreenOpenClose/iterations:50", {}, "" } });
 }

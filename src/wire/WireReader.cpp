@@ -14,6 +14,13 @@ void WireReader::badLength(qint32 n)
     endsEarly();
 }
 
+void WireReader::badMoney(double v)
+{
+    if (!std::isfinite(v))
+        throw DecodeError("money that is not a number");
+    throw DecodeError("money below zero where it has no sign");
+}
+
 std::optional<QString> WireReader::readOptionalString()
 {
     const qint32 n = readInt();

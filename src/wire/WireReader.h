@@ -93,12 +93,26 @@ public:
     }
     // Optional text: no text when the count is 0 or below.
     std::optional<QString> readOptionalString();
-    // Money in hundredths: the wire value divided by 100. A non-finite value reads as 0,
-    // so NaN or infinity never reaches a balance or a comparison.
-    double readMoney()
+    // Money as sent. Money that is not a number (NaN, infinity) can be neither
+    // shown nor compared: it is a decode error, so its message is dropped and
+    // logged, never shown as 0 or as sent.
+    double readMoneyAsSent()
     {
         const double v = readDouble();
-        return std::isfinite(v) ? v / 100.0 : 0.0;
+        if (!std::isfinite(v)) [[unlikely]]
+            badMoney(v);
+        return v;
+    }
+    // Money in hundredths: the wire value divided by 100.
+    double readMoney() { return readMoneyAsSent() / 100.0; }
+    // Money that has no sign (a limit, a stake, a price, a balance, a prize):
+    // below zero it is a decode error too.
+    double readUnsignedMoney()
+    {
+        const double v = readMoney();
+        if (v < 0) [[unlikely]]
+            badMoney(v);
+        return v;
     }
 
     // The list items all the lists of one message may hold together: twice the
@@ -148,6 +162,7 @@ private:
     }
     [[noreturn]] static void endsEarly();
     [[noreturn]] static void badLength(qint32 n);
+    [[noreturn]] static void badMoney(double v);
 
     QByteArray m_data;
     qsizetype m_pos = 0;
