@@ -153,6 +153,8 @@ private:
     void pollJoinRequests();
     void closeRoom();
     void renewLeague();
+    // Asks, and on Yes sends on the room's server.
+    void askThenSend(const QString& question, const QString& title, void (*send)(PRLobbyScreen&, ServerConnection*));
     void openScreen(const ScreenConfigPtr& config);
     void openMembers();
     void popSetting(const QString& dialog);

@@ -190,17 +190,8 @@ void PRLobbyScreen::popSetting(const QString& dialog)
 
 void PRLobbyScreen::closeRoom()
 {
-    QPointer<PRLobbyScreen> self(this);
-    UIHelper::alert_YesNo(Loc(closeQuestionKey()), Loc(QStringLiteral("Close")), [self](bool yes) {
-        if (!yes || !self)
-            return;
-        // Only on a live connection to the room's server; otherwise the player is told.
-        ServerConnection* c = self->roomConnection();
-        if (!c) {
-            NetworkHelper::showNetworkError();
-            return;
-        }
-        MessageDispatcher::privateRooms_closeRoom(c->nio, c->playerID, self->roomTypeID(), self->m_roomID);
+    askThenSend(Loc(closeQuestionKey()), Loc(QStringLiteral("Close")), [](PRLobbyScreen& s, ServerConnection* c) {
+        MessageDispatcher::privateRooms_closeRoom(c->nio, c->playerID, s.roomTypeID(), s.m_roomID);
     });
 }
 
@@ -209,16 +200,24 @@ void PRLobbyScreen::renewLeague()
     const QString text = m_goldCreateRoom > 0
         ? LocArg(QStringLiteral("ConfirmRenewLeagueWithGold"), { Utils::formatChipsFIXED(m_goldCreateRoom, true) })
         : Loc(QStringLiteral("ConfirmRenewLeague"));
+    askThenSend(text, Loc(QStringLiteral("RenewLeague")), [](PRLobbyScreen& s, ServerConnection* c) {
+        MessageDispatcher::leagues_renewPayFor(c->nio, c->playerID, s.m_roomID);
+    });
+}
+
+void PRLobbyScreen::askThenSend(const QString& question, const QString& title, void (*send)(PRLobbyScreen&, ServerConnection*))
+{
     QPointer<PRLobbyScreen> self(this);
-    UIHelper::alert_YesNo(text, Loc(QStringLiteral("RenewLeague")), [self](bool yes) {
+    UIHelper::alert_YesNo(question, title, [self, send](bool yes) {
         if (!yes || !self)
             return;
+        // Only on a live connection to the room's server; otherwise the player is told.
         ServerConnection* c = self->roomConnection();
         if (!c) {
             NetworkHelper::showNetworkError();
             return;
         }
-        MessageDispatcher::leagues_renewPayFor(c->nio, c->playerID, self->m_roomID);
+        send(*self, c);
     });
 }
 
