@@ -300,9 +300,12 @@ void TourneyForm::onCreateSuccess(int roomID, const QString& key)
 
 void TourneyForm::onCreateFail(int roomID, const QString& message)
 {
-    if (roomID != m_roomID || !m_createPending)
+    // The refusal reply answers a create and a template save alike (the room's
+    // template limit, for one): either gives the form back with the reason.
+    if (roomID != m_roomID || !(m_createPending || m_savePending))
         return;
     m_createPending = false;
+    m_savePending = false;
     setCurrentStateVesk(QStringLiteral("mainState"));
     LobbyDialog::pop(message);
 }
