@@ -53,9 +53,10 @@ void PRAddBBJ::initialize()
             if (r && takeAnswer(r->roomID))
                 created(QStringLiteral("BBJ_Added"));
         });
-    // A refusal comes as a server dialog: the form takes its entries back.
-    bindTyped<QString>(LobbyEventDispatcher::LOBBY_DIALOG, [this](const QString&) {
-        if (!m_outstanding)
+    // A refusal comes as a server dialog with one of the jackpot codes: the form
+    // takes its entries back. Any other dialog is not this create's answer.
+    bindTyped<qint32>(LobbyEventDispatcher::LOBBY_DIALOG_CODE, [this](qint32 code) {
+        if (!m_outstanding || !R::isJackpotRefusal(code))
             return;
         m_outstanding = false;
         setCurrentStateVesk(QStringLiteral("loaded"));
