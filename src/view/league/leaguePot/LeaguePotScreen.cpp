@@ -81,13 +81,10 @@ void LeaguePotScreen::lobbyEvent_PRIVATE_ROOM_LEAGUE_UPDATE(const PrivateRoom_le
 
 void LeaguePotScreen::payoutCreatorTool()
 {
-    PayoutCreator* creator = PayoutCreator::pop(GameConstants::ROOM_TYPE____LEAGUE, -1);
-    // Its rows reach this editor only, and never once it is gone.
-    if (creator)
-        connect(creator, &PayoutCreator::submitted, this, [this](const QList<double>& percentages) {
-            m_payoutText = RoomRules::joinPercentages(percentages);
-            emit payoutTextChanged();
-        });
+    PayoutCreator::popForPayoutText(GameConstants::ROOM_TYPE____LEAGUE, this, [this](const QString& text) {
+        m_payoutText = text;
+        emit payoutTextChanged();
+    });
 }
 
 void LeaguePotScreen::updateLeaguePayoutButton_triggeredHandler(const QString& text)

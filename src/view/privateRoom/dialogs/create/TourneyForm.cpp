@@ -211,10 +211,8 @@ void TourneyForm::autoFill()
 
 void TourneyForm::openPayoutCreator()
 {
-    PayoutCreator* creator = PayoutCreator::pop(m_roomTypeID, -1);
-    // The rows reach this form only, and never once it is gone.
-    if (creator)
-        connect(creator, &PayoutCreator::submitted, this, &TourneyForm::payoutCreated);
+    PayoutCreator::popForPayoutText(
+        m_roomTypeID, this, [this](const QString& text) { setField(QStringLiteral("payoutListInput"), text); });
 }
 
 void TourneyForm::payoutCreated(const QList<double>& percentages)
