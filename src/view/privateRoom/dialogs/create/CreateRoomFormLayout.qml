@@ -22,7 +22,7 @@ ScreenBase {
         }
     }
 
-    RoomScreenHeader {
+    ScreenHeader {
         id: header
         title: screen.rev >= 0 ? form.title : ""
         onCloseClicked: form.close()
