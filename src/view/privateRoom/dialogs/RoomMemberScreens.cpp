@@ -48,6 +48,12 @@ ScreenConfigPtr configFor(const QString& view, const QString& tag, int roomTypeI
 
 // ---- the shared list screen ----
 
+RoomMemberListScreen::RoomMemberListScreen(const QString& screenName, QObject* parent)
+    : ListScreen(parent)
+    , m_screenName(screenName)
+{
+}
+
 void RoomMemberListScreen::setup(int roomTypeID, int roomID, const QString& roomName, const QString& ipPort, int roleID)
 {
     m_roomTypeID = roomTypeID;
@@ -59,46 +65,17 @@ void RoomMemberListScreen::setup(int roomTypeID, int roomID, const QString& room
     emit setupChanged();
 }
 
-void RoomMemberListScreen::initialize() { listenOnBuses(); }
-
-void RoomMemberListScreen::creationComplete()
-{
-    RoomScreen::creationComplete();
-    load();
-}
-
-void RoomMemberListScreen::dispose()
-{
-    if (isDisposed())
-        return;
-    for (const QString& e : std::as_const(m_events))
-        unbind(e);
-    RoomScreen::dispose();
-}
-
-void RoomMemberListScreen::load()
-{
-    setCurrentStateVesk(QStringLiteral("loading"));
-    if (ServerConnection* c = NetworkHelper::connection())
-        query(c);
-}
-
-void RoomMemberListScreen::shown()
-{
-    emit rowsChanged();
-    setCurrentStateVesk(QStringLiteral("loaded"));
-}
+ServerConnection* RoomMemberListScreen::requestConnection() const { return NetworkHelper::connection(); }
 
 void RoomMemberListScreen::reloadOnMemberChanges()
 {
-    m_events << LED::PRIVATE_ROOM_VIEW_PLAYERS_AS_HOST_RELOAD << LED::PRIVATE_ROOM_SUBHOST_GRANT_REVOKE;
-    bindTyped<qint32>(LED::PRIVATE_ROOM_VIEW_PLAYERS_AS_HOST_RELOAD, [this](qint32 roomID) {
+    listenValue<qint32>(LED::PRIVATE_ROOM_VIEW_PLAYERS_AS_HOST_RELOAD, [this](qint32 roomID) {
         if (roomID == m_roomID)
             load();
     });
-    bindTyped<std::shared_ptr<PrivateRooms_SubHost_GrantRevoke_Response>>(LED::PRIVATE_ROOM_SUBHOST_GRANT_REVOKE,
-        [this](const std::shared_ptr<PrivateRooms_SubHost_GrantRevoke_Response>& r) {
-            if (r && r->roomID == m_roomID)
+    listen<PrivateRooms_SubHost_GrantRevoke_Response>(LED::PRIVATE_ROOM_SUBHOST_GRANT_REVOKE,
+        [this](const PrivateRooms_SubHost_GrantRevoke_Response& r) {
+            if (r.roomID == m_roomID)
                 load();
         });
 }
@@ -126,7 +103,7 @@ void askSubHostToggle(int roomTypeID, int roomID, int memberPlayerID, int member
 // ---- the members' view ----
 
 PRViewPlayers::PRViewPlayers(QObject* parent)
-    : RoomMemberListScreen(parent)
+    : RoomMemberListScreen(QStringLiteral("PRViewPlayers"), parent)
 {
 }
 
@@ -145,13 +122,12 @@ ScreenConfigPtr PRViewPlayers::screenConfig(int roomTypeID, int roomID, const QS
 
 QString PRViewPlayers::title() const { return LocArg(QStringLiteral("ViewPlayersX"), { m_roomName }); }
 
-void PRViewPlayers::initialize()
+void PRViewPlayers::bindReplies()
 {
-    RoomMemberListScreen::initialize();
     bindRows(LED::PRIVATE_ROOM_VIEW_PLAYERS, m_players, &PrivateRooms_ViewPlayers_Response::players);
 }
 
-void PRViewPlayers::query(ServerConnection* c)
+void PRViewPlayers::sendRequest(ServerConnection* c)
 {
     MessageDispatcher::privateRooms_viewPlayers(c->nio, c->playerID, m_roomTypeID, m_roomID);
 }
@@ -171,7 +147,7 @@ QVariantList PRViewPlayers::rows() const
 // ---- the host's view ----
 
 PRViewPlayersAsHost::PRViewPlayersAsHost(QObject* parent)
-    : RoomMemberListScreen(parent)
+    : RoomMemberListScreen(QStringLiteral("PRViewPlayersAsHost"), parent)
 {
 }
 
@@ -191,22 +167,19 @@ ScreenConfigPtr PRViewPlayersAsHost::screenConfig(
 
 QString PRViewPlayersAsHost::title() const { return LocArg(QStringLiteral("ViewPlayersAsHost"), { m_roomName }); }
 
-void PRViewPlayersAsHost::initialize()
+void PRViewPlayersAsHost::bindReplies()
 {
-    RoomMemberListScreen::initialize();
     bindRows(LED::PRIVATE_ROOM_VIEW_PLAYERS_AS_HOST_WITH_AGENT, m_players,
         &PrivateRoom_ViewPlayerAsHostWithAgent_Response::list);
     reloadOnMemberChanges();
-    m_events << LED::PRIVATE_ROOM_AGENTS_ASIGN_AGENT_TO_PLAYER;
-    bindTyped<std::shared_ptr<PrivateRoom_Agents_AssignAgentToPlayer_Response>>(
-        LED::PRIVATE_ROOM_AGENTS_ASIGN_AGENT_TO_PLAYER,
-        [this](const std::shared_ptr<PrivateRoom_Agents_AssignAgentToPlayer_Response>& r) {
-            if (r && r->isSuccess)
+    listen<PrivateRoom_Agents_AssignAgentToPlayer_Response>(LED::PRIVATE_ROOM_AGENTS_ASIGN_AGENT_TO_PLAYER,
+        [this](const PrivateRoom_Agents_AssignAgentToPlayer_Response& r) {
+            if (r.isSuccess)
                 load();
         });
 }
 
-void PRViewPlayersAsHost::query(ServerConnection* c)
+void PRViewPlayersAsHost::sendRequest(ServerConnection* c)
 {
     MessageDispatcher::privateRoom_viewPlayersAsHostWithAgent(c->nio, c->playerID, m_roomTypeID, m_roomID);
 }
@@ -275,7 +248,7 @@ void PRViewPlayersAsHost::agentButton_triggeredHandler(int row)
 // ---- the chips list ----
 
 PRViewPlayerChips::PRViewPlayerChips(QObject* parent)
-    : RoomMemberListScreen(parent)
+    : RoomMemberListScreen(QStringLiteral("PRViewPlayerChips"), parent)
 {
 }
 
@@ -295,14 +268,13 @@ ScreenConfigPtr PRViewPlayerChips::screenConfig(
 
 QString PRViewPlayerChips::title() const { return LocArg(QStringLiteral("ViewPlayersAsHost"), { m_roomName }); }
 
-void PRViewPlayerChips::initialize()
+void PRViewPlayerChips::bindReplies()
 {
-    RoomMemberListScreen::initialize();
     bindRows(LED::PRIVATE_ROOM_VIEW_PLAYER_CHIPS, m_players, &PrivateRoomViewPlayerChipsResponse::list);
     reloadOnMemberChanges();
 }
 
-void PRViewPlayerChips::query(ServerConnection* c)
+void PRViewPlayerChips::sendRequest(ServerConnection* c)
 {
     MessageDispatcher::privateRoom_viewPlayerChips(c->nio, c->playerID, m_roomTypeID, m_roomID);
 }

@@ -2,7 +2,7 @@
 
 #include "privateRoom/RoomRights.h"
 #include "view/helpers/screenManager/ScreenConfig.h"
-#include "view/privateRoom/RoomScreen.h"
+#include "view/helpers/panelScreens/ListScreen.h"
 
 #include <QVariantList>
 
@@ -17,7 +17,7 @@ struct PrivateRoomViewPlayerChipsModel;
 
 // A list screen of one room's members: it asks when it opens and on refresh, and
 // takes only the lists that name its room (the room type is not compared).
-class RoomMemberListScreen : public RoomScreen {
+class RoomMemberListScreen : public ListScreen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("a base")
@@ -30,13 +30,12 @@ class RoomMemberListScreen : public RoomScreen {
     Q_PROPERTY(QString title READ title NOTIFY setupChanged)
     Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
 public:
-    using RoomScreen::RoomScreen;
+    // `screenName` begins the screen's tag.
+    RoomMemberListScreen(const QString& screenName, QObject* parent);
 
     void setup(int roomTypeID, int roomID, const QString& roomName, const QString& ipPort, int roleID);
-    void creationComplete() override;
-    void dispose() override;
-    Q_INVOKABLE void load();
 
+    QString tag() const override { return tagOf(m_screenName, m_roomTypeID, m_roomID); }
     int roomTypeID() const { return m_roomTypeID; }
     int roomID() const { return m_roomID; }
     QString roomName() const { return m_roomName; }
@@ -54,41 +53,37 @@ signals:
     void rowsChanged();
 
 protected:
-    void initialize() override;
-    virtual void query(ServerConnection* c) = 0;
-    // A reply for this room: rows shown, loading left.
-    void shown();
+    ServerConnection* requestConnection() const override;
+    QString contentState() const override { return QStringLiteral("loaded"); }
     // The screen's rows come from `event`; a list for another room is dropped.
     template <class Response, class Record>
     void bindRows(const QString& event, QList<std::shared_ptr<Record>>& rows,
         QList<std::shared_ptr<Record>> Response::*list)
     {
-        m_events.append(event);
-        bindTyped<std::shared_ptr<Response>>(event, [this, &rows, list](const std::shared_ptr<Response>& r) {
-            if (!r || r->roomID != m_roomID)
-                return;
-            rows.clear();
-            for (const auto& p : (*r).*list)
-                if (p)
-                    rows.append(p);
-            m_count = int(rows.size());
-            shown();
-        });
+        bindReply<Response>(
+            event, [this](const Response& r) { return r.roomID == m_roomID; },
+            [this, &rows, list](const Response& r) {
+                rows.clear();
+                for (const auto& p : r.*list)
+                    if (p)
+                        rows.append(p);
+                m_count = int(rows.size());
+                listShown(m_count);
+                emit rowsChanged();
+            });
     }
     // Chips moved by a popup of this room, or a role changed there: ask again.
     void reloadOnMemberChanges();
     static QString tagOf(const QString& screen, int roomTypeID, int roomID);
-
     int m_roomTypeID = 0;
     int m_roomID = -1;
     QString m_roomName;
     QString m_ipPort;
     int m_roleID = -1;
     RoomRights m_rights;
-    // What the screen listens to, unbound when it is disposed.
-    QStringList m_events;
 
 private:
+    QString m_screenName;
     int m_count = 0;
 };
 
@@ -102,13 +97,12 @@ public:
 
     static QString getTag(int roomTypeID, int roomID);
     static ScreenConfigPtr screenConfig(int roomTypeID, int roomID, const QString& roomName, const QString& ipPort);
-    QString tag() const override { return getTag(m_roomTypeID, m_roomID); }
     QString title() const override;
     QVariantList rows() const override;
 
 protected:
-    void initialize() override;
-    void query(ServerConnection* c) override;
+    void bindReplies() override;
+    void sendRequest(ServerConnection* c) override;
 
 private:
     QList<std::shared_ptr<PrivateRoomViewPlayerModel>> m_players;
@@ -126,7 +120,6 @@ public:
     static QString getTag(int roomTypeID, int roomID);
     static ScreenConfigPtr screenConfig(
         int roomTypeID, int roomID, const QString& roomName, const QString& ipPort, int roleID);
-    QString tag() const override { return getTag(m_roomTypeID, m_roomID); }
     QString title() const override;
     QVariantList rows() const override;
 
@@ -138,8 +131,8 @@ public:
     Q_INVOKABLE void agentButton_triggeredHandler(int row);
 
 protected:
-    void initialize() override;
-    void query(ServerConnection* c) override;
+    void bindReplies() override;
+    void sendRequest(ServerConnection* c) override;
 
 private:
     QList<std::shared_ptr<PrivateRoomViewPlayerAsHostWithAgentModel>> m_players;
@@ -157,7 +150,6 @@ public:
     static QString getTag(int roomTypeID, int roomID);
     static ScreenConfigPtr screenConfig(
         int roomTypeID, int roomID, const QString& roomName, const QString& ipPort, int roleID);
-    QString tag() const override { return getTag(m_roomTypeID, m_roomID); }
     QString title() const override;
     QVariantList rows() const override;
 
@@ -166,8 +158,8 @@ public:
     Q_INVOKABLE void updateRoleButton_triggeredHandler(int row);
 
 protected:
-    void initialize() override;
-    void query(ServerConnection* c) override;
+    void bindReplies() override;
+    void sendRequest(ServerConnection* c) override;
 
 private:
     QList<std::shared_ptr<PrivateRoomViewPlayerChipsModel>> m_players;
