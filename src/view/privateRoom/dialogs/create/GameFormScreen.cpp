@@ -2,6 +2,7 @@
 
 #include "Loc.h"
 #include "constants/GameConstants.h"
+#include "view/dialog/LobbyDialog.h"
 #include "view/helpers/UIHelper.h"
 #include "view/helpers/network/NetworkHelper.h"
 #include "view/helpers/screenManager/ScreenConfigGroupNames.h"
@@ -43,10 +44,16 @@ void GameFormScreen::help(const QString& textKey, const QString& titleKey)
     UIHelper::alert(Loc(textKey), Loc(titleKey));
 }
 
-ServerConnection* GameFormScreen::beginQuery()
+void GameFormScreen::creationComplete()
 {
+    RoomScreen::creationComplete();
+    if (!asksOnOpening()) {
+        setCurrentStateVesk(contentState());
+        return;
+    }
     setCurrentStateVesk(QStringLiteral("loading"));
-    return NetworkHelper::loggedInConnection();
+    if (ServerConnection* c = NetworkHelper::loggedInConnection())
+        sendQuery(c);
 }
 
 ServerConnection* GameFormScreen::beginCreate()
@@ -71,6 +78,13 @@ void GameFormScreen::created(const QString& key)
 {
     UIHelper::alert(Loc(key), Loc(QStringLiteral("Success")));
     close();
+}
+
+void GameFormScreen::refused(const QString& message)
+{
+    setCurrentStateVesk(contentState());
+    if (!message.isEmpty())
+        LobbyDialog::pop(message);
 }
 
 } // namespace felt

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QVariantMap>
 
+#include <functional>
 #include <memory>
 #include <variant>
 
@@ -18,8 +19,10 @@ namespace felt {
 class ServerConnection;
 
 // What the forms that add a game or a jackpot to one room share: the room they
-// belong to, the texts and prompts of their inputs as typed, and showing a
-// failed check as an alert or as the field's error, which stays until replaced.
+// belong to, the texts and prompts of their inputs as typed, showing a failed
+// check as an alert or as the field's error (which stays until replaced), the
+// opening (its query, or the inputs at once) and one create at a time, whose
+// answer alone ends the wait.
 class GameFormScreen : public RoomScreen {
     Q_OBJECT
     QML_ELEMENT
@@ -33,8 +36,11 @@ class GameFormScreen : public RoomScreen {
 public:
     using RoomScreen::RoomScreen;
 
+    static QString getGroupName(int roomTypeID) { return ScreenConfigGroupNames::getRoomTypeID(roomTypeID); }
     void setup(const QString& ipPort, int roomTypeID, int roomID, const QString& roomName);
     QString groupName() const override;
+    // The query of a form that asks one, in its loading look; else the inputs.
+    void creationComplete() override;
 
     int roomTypeID() const { return m_roomTypeID; }
     int roomID() const { return m_roomID; }
@@ -68,26 +74,66 @@ protected:
                     setup(form);
             });
     }
-    // The query a form asks as it opens, in its loading look: the logged-in
-    // connection to send it on, or none.
-    ServerConnection* beginQuery();
-    // A validator's verdict: its request, or none once its first failure shows.
-    template <class Request, class Result>
-    const Request* passed(const Result& result)
+    // The configuration of a form set up with the room's address, type, id and name.
+    template <class Form>
+    static ScreenConfigPtr roomFormConfig(
+        const QString& view, const QString& tag, const QString& ipPort, int roomTypeID, int roomID, const QString& roomName)
     {
+        return formConfig<Form>(
+            view, tag, roomTypeID, [=](Form* form) { form->setup(ipPort, roomTypeID, roomID, roomName); });
+    }
+
+    // The state that shows the inputs.
+    virtual QString contentState() const { return QStringLiteral("loaded"); }
+    // Whether the form asks a query as it opens, and the query on a logged-in connection.
+    virtual bool asksOnOpening() const { return false; }
+    virtual void sendQuery(ServerConnection*) {}
+    // The query's answer for this form (as `accepts` says): `apply` runs, and
+    // the inputs show unless a create is out.
+    template <class R>
+    void bindQueryReply(const QString& event, std::function<bool(const R&)> accepts, std::function<void(const R&)> apply)
+    {
+        bindTyped<std::shared_ptr<R>>(event, [this, accepts = std::move(accepts), apply = std::move(apply)](
+                                                 const std::shared_ptr<R>& r) {
+            if (!r || !accepts(*r))
+                return;
+            apply(*r);
+            if (!m_outstanding)
+                setCurrentStateVesk(contentState());
+        });
+    }
+    // The success of this form's create, by its room: its text shows and the form closes.
+    template <class R>
+    void bindCreated(const QString& event, const QString& key)
+    {
+        bindTyped<std::shared_ptr<R>>(event, [this, key](const std::shared_ptr<R>& r) {
+            if (r && takeAnswer(r->roomID))
+                created(key);
+        });
+    }
+
+    // One create at a time: while one is out nothing is checked or sent. The
+    // validator's first failure shows; else the request goes out on a connection
+    // and the form waits in its loading look.
+    template <class Request, class Validate, class Send>
+    void submit(Validate validate, Send send)
+    {
+        if (m_outstanding)
+            return;
+        const auto result = validate();
         if (const auto* f = std::get_if<FormFailure>(&result)) {
             showFailure(*f);
-            return nullptr;
+            return;
         }
-        return &std::get<Request>(result);
+        if (ServerConnection* c = beginCreate())
+            send(c, std::get<Request>(result));
     }
-    // The connection a create goes out on, the form then waiting in its loading
-    // look; none without one (the network-error dialog shows).
-    ServerConnection* beginCreate();
     // True for an answer about this room while this form's create is out; it ends the wait.
     bool takeAnswer(int roomID);
     // The create went through: its text is shown and the form closes.
     void created(const QString& key);
+    // The create was refused: the inputs show again, with the server's text when it has one.
+    void refused(const QString& message = QString());
     GameCreationRules::Prompts prompts() const { return m_prompts; }
     void showFailure(const FormFailure& failure);
     // Helps of the help icons: the text key and its title key.
@@ -97,10 +143,14 @@ protected:
     int m_roomTypeID = 2;
     int m_roomID = -1;
     QString m_roomName;
-    // A create is out and no answer has come: the form waits in its loading look.
-    bool m_outstanding = false;
 
 private:
+    // The connection a create goes out on, the form then waiting in its loading
+    // look; none without one (the network-error dialog shows).
+    ServerConnection* beginCreate();
+
+    // A create is out and no answer has come: the form waits in its loading look.
+    bool m_outstanding = false;
     QHash<QString, QString> m_texts;
     GameCreationRules::Prompts m_prompts;
     QVariantMap m_errors;
