@@ -1,14 +1,9 @@
 #pragma once
 
-#include "privateRoom/FormFailure.h"
 #include "privateRoom/GameCreationRules.h"
-#include "view/helpers/screenManager/ScreenConfig.h"
-#include "view/helpers/screenManager/ScreenConfigGroupNames.h"
-#include "view/helpers/screenManager/ScreenManager.h"
-#include "view/privateRoom/RoomScreen.h"
+#include "view/privateRoom/dialogs/create/RoomFormScreen.h"
 
 #include <QHash>
-#include <QVariantMap>
 
 #include <functional>
 #include <memory>
@@ -16,39 +11,15 @@
 
 namespace felt {
 
-class ServerConnection;
-
-// What the forms that add a game or a jackpot to one room share: the room they
-// belong to, the texts and prompts of their inputs as typed, showing a failed
-// check as an alert or as the field's error (which stays until replaced), the
-// opening (its query, or the inputs at once) and one create at a time, whose
-// answer alone ends the wait.
-class GameFormScreen : public RoomScreen {
+// The ring-game, lottery and jackpot forms: the texts and prompts of their
+// inputs as typed, and one create at a time, whose answer alone ends the wait.
+class GameFormScreen : public RoomFormScreen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("a base")
-    Q_PROPERTY(int roomTypeID READ roomTypeID NOTIFY setupChanged)
-    Q_PROPERTY(int roomID READ roomID NOTIFY setupChanged)
-    Q_PROPERTY(QString roomName READ roomName NOTIFY setupChanged)
-    Q_PROPERTY(QString IP_PORT READ ipPort NOTIFY setupChanged)
-    Q_PROPERTY(bool isLeague READ isLeague NOTIFY setupChanged)
-    Q_PROPERTY(QVariantMap errors READ errors NOTIFY errorsChanged)
 public:
-    using RoomScreen::RoomScreen;
+    using RoomFormScreen::RoomFormScreen;
 
-    static QString getGroupName(int roomTypeID) { return ScreenConfigGroupNames::getRoomTypeID(roomTypeID); }
-    void setup(const QString& ipPort, int roomTypeID, int roomID, const QString& roomName);
-    QString groupName() const override;
-    // The query of a form that asks one, in its loading look; else the inputs.
-    void creationComplete() override;
-
-    int roomTypeID() const { return m_roomTypeID; }
-    int roomID() const { return m_roomID; }
-    QString roomName() const { return m_roomName; }
-    QString ipPort() const { return m_ipPort; }
-    bool isLeague() const;
-    QVariantMap errors() const { return m_errors; }
-    QString fieldInError() const { return m_fieldInError; }
     bool isOutstanding() const { return m_outstanding; }
 
     // The view writes each input's text (and its prompt) here as it changes.
@@ -56,38 +27,7 @@ public:
     Q_INVOKABLE void setPrompt(const QString& field, const QString& prompt);
     QString text(const QString& field) const { return m_texts.value(field); }
 
-signals:
-    void setupChanged();
-    void errorsChanged();
-    // The form scrolls to the field's group in 0.5 s and gives the field the focus.
-    void focusField(const QString& field);
-
 protected:
-    // A form's screen configuration: its view, tag and the room type's group,
-    // login required, and `setup` run on the new form.
-    template <class Form, class Setup>
-    static ScreenConfigPtr formConfig(const QString& view, const QString& tag, int roomTypeID, Setup setup)
-    {
-        return std::make_shared<ScreenConfig>(view, tag, ScreenConfigGroupNames::getRoomTypeID(roomTypeID), true,
-            [setup](QQuickItem* screen) {
-                if (auto* form = qobject_cast<Form*>(ScreenManager::logicOf(screen)))
-                    setup(form);
-            });
-    }
-    // The configuration of a form set up with the room's address, type, id and name.
-    template <class Form>
-    static ScreenConfigPtr roomFormConfig(
-        const QString& view, const QString& tag, const QString& ipPort, int roomTypeID, int roomID, const QString& roomName)
-    {
-        return formConfig<Form>(
-            view, tag, roomTypeID, [=](Form* form) { form->setup(ipPort, roomTypeID, roomID, roomName); });
-    }
-
-    // The state that shows the inputs.
-    virtual QString contentState() const { return QStringLiteral("loaded"); }
-    // Whether the form asks a query as it opens, and the query on a logged-in connection.
-    virtual bool asksOnOpening() const { return false; }
-    virtual void sendQuery(ServerConnection*) {}
     // The query's answer for this form (as `accepts` says): `apply` runs, and
     // the inputs show unless a create is out.
     template <class R>
@@ -135,14 +75,6 @@ protected:
     // The create was refused: the inputs show again, with the server's text when it has one.
     void refused(const QString& message = QString());
     GameCreationRules::Prompts prompts() const { return m_prompts; }
-    void showFailure(const FormFailure& failure);
-    // Helps of the help icons: the text key and its title key.
-    void help(const QString& textKey, const QString& titleKey);
-
-    QString m_ipPort;
-    int m_roomTypeID = 2;
-    int m_roomID = -1;
-    QString m_roomName;
 
 private:
     // The connection a create goes out on, the form then waiting in its loading
@@ -153,8 +85,6 @@ private:
     bool m_outstanding = false;
     QHash<QString, QString> m_texts;
     GameCreationRules::Prompts m_prompts;
-    QVariantMap m_errors;
-    QString m_fieldInError;
 };
 
 } // namespace felt
