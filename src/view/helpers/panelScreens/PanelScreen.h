@@ -28,11 +28,15 @@ class PanelScreen : public ListScreen {
 public:
     explicit PanelScreen(QObject* parent = nullptr);
 
+    // A report of one room is kept in the group of the room's type.
+    static QString getGroupName(int roomTypeID) { return ScreenConfigGroupNames::getRoomTypeID(roomTypeID); }
+    // The setup of a report that needs only its room.
+    void setup(int roomTypeID, int roomID) { setRoom(roomTypeID, roomID); }
     int roomTypeID() const { return m_roomTypeID; }
     int roomID() const { return m_roomID; }
     // The header's title, worked out from the setup arguments.
     virtual QString title() const { return {}; }
-    QString groupName() const override { return ScreenConfigGroupNames::getRoomTypeID(m_roomTypeID); }
+    QString groupName() const override { return getGroupName(m_roomTypeID); }
 
     Q_INVOKABLE void refreshIcon_onClick() { load(); }
     Q_INVOKABLE void closeIcon_onClick() { close(); }

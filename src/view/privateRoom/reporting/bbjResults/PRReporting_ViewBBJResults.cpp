@@ -21,8 +21,6 @@ PRReporting_ViewBBJResults::PRReporting_ViewBBJResults(QObject* parent)
 
 QString PRReporting_ViewBBJResults::getTag(int bbjID) { return QStringLiteral("PRReporting_ViewBBJResults bbjID: ") + QString::number(bbjID); }
 
-QString PRReporting_ViewBBJResults::getGroupName(int roomTypeID) { return ScreenConfigGroupNames::getRoomTypeID(roomTypeID); }
-
 ScreenConfigPtr PRReporting_ViewBBJResults::screenConfig(int roomTypeID, int roomID, const QString& roomName, int bbjID)
 {
     return makeConfig<PRReporting_ViewBBJResults>(QStringLiteral("PRReporting_ViewBBJResultsView"), getTag(bbjID),

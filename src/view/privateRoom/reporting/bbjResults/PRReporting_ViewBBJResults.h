@@ -33,7 +33,6 @@ public:
     explicit PRReporting_ViewBBJResults(QObject* parent = nullptr);
 
     static QString getTag(int bbjID);
-    static QString getGroupName(int roomTypeID);
     static ScreenConfigPtr screenConfig(int roomTypeID, int roomID, const QString& roomName, int bbjID);
     QString tag() const override { return getTag(m_bbjID); }
     QString title() const override;
