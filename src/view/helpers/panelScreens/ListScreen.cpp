@@ -42,11 +42,7 @@ void ListScreen::load()
     if (keepsLookWithoutConnection() && !(c = requestConnection()))
         return;
     setCurrentStateVesk(QStringLiteral("loading"));
-    // The marker of the last list is not shown over a list on its way.
-    if (m_noRecords) {
-        m_noRecords = false;
-        emit listChanged();
-    }
+    clearNoRecords();
     if (c || (c = requestConnection()))
         sendRequest(c);
 }

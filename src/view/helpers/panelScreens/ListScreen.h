@@ -29,7 +29,7 @@ public:
     // The loading look, then the request on the screen's connection. Without one
     // the guard's dialog shows and the screen stays loading until the next load
     // (or, for a screen that keeps its look, stays as it was).
-    Q_INVOKABLE void load();
+    Q_INVOKABLE virtual void load();
 
     bool isNoRecords() const { return m_noRecords; }
     void creationComplete() override;
@@ -59,6 +59,14 @@ protected:
     void listShown(qsizetype count)
     {
         m_noRecords = count == 0;
+        emit listChanged();
+    }
+    // The marker of the last list is not shown over a list on its way.
+    void clearNoRecords()
+    {
+        if (!m_noRecords)
+            return;
+        m_noRecords = false;
         emit listChanged();
     }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "privateRoom/PrivateRoom_Agent_Model.h"
-#include "view/helpers/panelScreens/ListScreen.h"
+#include "view/privateRoom/RoomIdentityScreen.h"
 
 #include <QList>
 #include <QVariantList>
@@ -18,23 +18,16 @@ QVariantList agentRows(const AgentRecords& agents);
 
 // A screen that lists one room's agents: asked for when it opens and on refresh,
 // taken only from the lists that name its room type and room.
-class RoomAgentListScreen : public ListScreen {
+class RoomAgentListScreen : public RoomIdentityScreen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("a base")
-    Q_PROPERTY(int roomTypeID READ roomTypeID NOTIFY setupChanged)
-    Q_PROPERTY(int roomID READ roomID NOTIFY setupChanged)
     Q_PROPERTY(QVariantList agentsList READ agentsList NOTIFY listChanged)
 public:
-    using ListScreen::ListScreen;
+    using RoomIdentityScreen::RoomIdentityScreen;
 
-    int roomTypeID() const { return m_roomTypeID; }
-    int roomID() const { return m_roomID; }
     QVariantList agentsList() const { return agentRows(m_agents); }
     const AgentRecords& agents() const { return m_agents; }
-
-signals:
-    void setupChanged();
 
 protected:
     void bindReplies() override;
@@ -44,8 +37,6 @@ protected:
     bool keepsLookWithoutConnection() const override { return true; }
     QString contentState() const override { return QStringLiteral("loaded"); }
 
-    int m_roomTypeID = 0;
-    int m_roomID = 0;
     AgentRecords m_agents;
 };
 

@@ -43,10 +43,8 @@ ScreenConfigPtr PRAgentsPlayerAssignmentScreen::screenConfig(int roomTypeID, int
 
 void PRAgentsPlayerAssignmentScreen::setup(int roomTypeID, int roomID, int assignPlayerID)
 {
-    m_roomTypeID = roomTypeID;
-    m_roomID = roomID;
     m_assignPlayerID = assignPlayerID;
-    emit setupChanged();
+    RoomIdentityScreen::setup(roomTypeID, roomID, QString(), QString(), -1);
 }
 
 void PRAgentsPlayerAssignmentScreen::showMember(int assignPlayerID)

@@ -24,7 +24,6 @@ public:
     // Opening it for another member of a room whose screen is held assigns that member.
     static ScreenConfigPtr screenConfig(int roomTypeID, int roomID, int assignPlayerID);
     QString tag() const override { return getTag(m_roomTypeID, m_roomID); }
-    QString groupName() const override { return getGroupName(m_roomTypeID); }
 
     void setup(int roomTypeID, int roomID, int assignPlayerID);
     // A held screen asked for another member forgets the assignment it waited for.

@@ -34,35 +34,14 @@ QVariantMap memberFigures(const QString& nickname, int roleID, double totalAdded
             roleID == GameConstants::ROOM_ROLE_SUB_HOST ? QStringLiteral("RemoveSubHost") : QStringLiteral("MakeSubHost") } };
 }
 
-template <class Screen>
-ScreenConfigPtr configFor(const QString& view, const QString& tag, int roomTypeID, int roomID, const QString& roomName,
-    const QString& ipPort, int roleID)
-{
-    return std::make_shared<ScreenConfig>(view, tag, ScreenConfigGroupNames::getRoomTypeID(roomTypeID), true,
-        [=](QQuickItem* screen) {
-            if (auto* logic = qobject_cast<Screen*>(ScreenManager::logicOf(screen)))
-                logic->setup(roomTypeID, roomID, roomName, ipPort, roleID);
-        });
-}
 } // namespace
 
 // ---- the shared list screen ----
 
 RoomMemberListScreen::RoomMemberListScreen(const QString& screenName, QObject* parent)
-    : ListScreen(parent)
+    : RoomIdentityScreen(parent)
     , m_screenName(screenName)
 {
-}
-
-void RoomMemberListScreen::setup(int roomTypeID, int roomID, const QString& roomName, const QString& ipPort, int roleID)
-{
-    m_roomTypeID = roomTypeID;
-    m_roomID = roomID;
-    m_roomName = roomName;
-    m_ipPort = ipPort;
-    m_roleID = roleID;
-    m_rights = RoomRights::of(roleID, roomTypeID);
-    emit setupChanged();
 }
 
 ServerConnection* RoomMemberListScreen::requestConnection() const { return NetworkHelper::connection(); }
@@ -116,7 +95,7 @@ QString PRViewPlayers::getTag(int roomTypeID, int roomID)
 
 ScreenConfigPtr PRViewPlayers::screenConfig(int roomTypeID, int roomID, const QString& roomName, const QString& ipPort)
 {
-    return configFor<PRViewPlayers>(QStringLiteral("PRViewPlayersView"), getTag(roomTypeID, roomID), roomTypeID,
+    return roomConfig(QStringLiteral("PRViewPlayersView"), getTag(roomTypeID, roomID), roomTypeID,
         roomID, roomName, ipPort, GameConstants::ROOM_ROLE_PLAYER);
 }
 
@@ -161,7 +140,7 @@ QString PRViewPlayersAsHost::getTag(int roomTypeID, int roomID)
 ScreenConfigPtr PRViewPlayersAsHost::screenConfig(
     int roomTypeID, int roomID, const QString& roomName, const QString& ipPort, int roleID)
 {
-    return configFor<PRViewPlayersAsHost>(QStringLiteral("PRViewPlayersAsHostView"), getTag(roomTypeID, roomID),
+    return roomConfig(QStringLiteral("PRViewPlayersAsHostView"), getTag(roomTypeID, roomID),
         roomTypeID, roomID, roomName, ipPort, roleID);
 }
 
@@ -262,7 +241,7 @@ QString PRViewPlayerChips::getTag(int roomTypeID, int roomID)
 ScreenConfigPtr PRViewPlayerChips::screenConfig(
     int roomTypeID, int roomID, const QString& roomName, const QString& ipPort, int roleID)
 {
-    return configFor<PRViewPlayerChips>(QStringLiteral("PRViewPlayerChipsView"), getTag(roomTypeID, roomID),
+    return roomConfig(QStringLiteral("PRViewPlayerChipsView"), getTag(roomTypeID, roomID),
         roomTypeID, roomID, roomName, ipPort, roleID);
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "privateRoom/RoomRights.h"
 #include "view/helpers/screenManager/ScreenConfig.h"
-#include "view/helpers/panelScreens/ListScreen.h"
+#include "view/privateRoom/RoomIdentityScreen.h"
 
 #include <QVariantList>
 
@@ -17,14 +16,10 @@ struct PrivateRoomViewPlayerChipsModel;
 
 // A list screen of one room's members: it asks when it opens and on refresh, and
 // takes only the lists that name its room (the room type is not compared).
-class RoomMemberListScreen : public ListScreen {
+class RoomMemberListScreen : public RoomIdentityScreen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("a base")
-    Q_PROPERTY(int roomTypeID READ roomTypeID NOTIFY setupChanged)
-    Q_PROPERTY(int roomID READ roomID NOTIFY setupChanged)
-    Q_PROPERTY(QString roomName READ roomName NOTIFY setupChanged)
-    Q_PROPERTY(int roleID READ roleID NOTIFY setupChanged)
     Q_PROPERTY(bool isHostOptionsVisible READ isHostOptionsVisible NOTIFY setupChanged)
     Q_PROPERTY(bool isLeague READ isLeague NOTIFY setupChanged)
     Q_PROPERTY(QString title READ title NOTIFY setupChanged)
@@ -33,23 +28,14 @@ public:
     // `screenName` begins the screen's tag.
     RoomMemberListScreen(const QString& screenName, QObject* parent);
 
-    void setup(int roomTypeID, int roomID, const QString& roomName, const QString& ipPort, int roleID);
-
     QString tag() const override { return tagOf(m_screenName, m_roomTypeID, m_roomID); }
-    int roomTypeID() const { return m_roomTypeID; }
-    int roomID() const { return m_roomID; }
-    QString roomName() const { return m_roomName; }
-    QString ipPort() const { return m_ipPort; }
-    int roleID() const { return m_roleID; }
     bool isHostOptionsVisible() const { return m_rights.isHostRole; }
     bool isLeague() const { return m_rights.roomTypeID == 3; }
-    QString groupName() const override { return ScreenConfigGroupNames::getRoomTypeID(m_roomTypeID); }
     virtual QString title() const = 0;
     virtual QVariantList rows() const = 0;
     int count() const { return m_count; }
 
 signals:
-    void setupChanged();
     void rowsChanged();
 
 protected:
@@ -60,27 +46,19 @@ protected:
     void bindRows(const QString& event, QList<std::shared_ptr<Record>>& rows,
         QList<std::shared_ptr<Record>> Response::*list)
     {
-        bindReply<Response>(
-            event, [this](const Response& r) { return r.roomID == m_roomID; },
-            [this, &rows, list](const Response& r) {
-                rows.clear();
-                for (const auto& p : r.*list)
-                    if (p)
-                        rows.append(p);
-                m_count = int(rows.size());
-                listShown(m_count);
-                emit rowsChanged();
-            });
+        bindRoomReply<Response>(event, [this, &rows, list](const Response& r) {
+            rows.clear();
+            for (const auto& p : r.*list)
+                if (p)
+                    rows.append(p);
+            m_count = int(rows.size());
+            listShown(m_count);
+            emit rowsChanged();
+        });
     }
     // Chips moved by a popup of this room, or a role changed there: ask again.
     void reloadOnMemberChanges();
     static QString tagOf(const QString& screen, int roomTypeID, int roomID);
-    int m_roomTypeID = 0;
-    int m_roomID = -1;
-    QString m_roomName;
-    QString m_ipPort;
-    int m_roleID = -1;
-    RoomRights m_rights;
 
 private:
     QString m_screenName;
