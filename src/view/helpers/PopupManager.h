@@ -46,6 +46,10 @@ public:
     QList<QQuickItem*> popUps() const;
     // The topmost pop-up whose object name or type name matches.
     Q_INVOKABLE QQuickItem* topPopUp() const;
+    // The topmost modal pop-up, or none.
+    QQuickItem* topModalPopUp() const;
+    // Closes a pop-up as its own close control does (its close(), or removal).
+    void closePopUp(QQuickItem* item);
     QList<QQuickItem*> popUpsOfType(const QString& typeName) const;
 
 signals:
@@ -54,8 +58,13 @@ signals:
     void popUpAdded(QQuickItem* item);
     void popUpRemoved(QQuickItem* item);
 
+protected:
+    // The back key closes the top modal pop-up before anything under it sees the key.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     PopupManager() = default;
+    void watchWindow(QQuickWindow* window);
     struct Entry {
         QPointer<QQuickItem> item;
         // The item's address, to find the entry once the item is being destroyed
@@ -71,6 +80,7 @@ private:
     void forget(QQuickItem* item, bool dispose);
 
     QPointer<QQuickItem> m_layer;
+    QPointer<QQuickWindow> m_window;
     QList<Entry> m_entries;
 };
 
