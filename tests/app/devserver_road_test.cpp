@@ -474,7 +474,7 @@ TEST_F(DevServerRoad, HostAddsChipsFromTheFinderAndReadsAMembersAgent)
     ASSERT_TRUE(members && waitFor([&] { return members->currentStateVesk() == "loaded" && members->count() == 5; }));
     int row = -1;
     for (int i = 0; i < members->count(); ++i)
-        if (members->rows()[i].toMap().value("nickname").toString() == "Marta")
+        if (members->rowAt(i).value("nickname").toString() == "Marta")
             row = i;
     ASSERT_GE(row, 0);
     settle();

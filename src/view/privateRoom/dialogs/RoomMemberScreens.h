@@ -1,9 +1,10 @@
 #pragma once
 
+#include "view/helpers/MapRowsModel.h"
 #include "view/helpers/screenManager/ScreenConfig.h"
 #include "view/privateRoom/RoomIdentityScreen.h"
 
-#include <QVariantList>
+#include <QVariantMap>
 
 #include <memory>
 
@@ -23,7 +24,8 @@ class RoomMemberListScreen : public RoomIdentityScreen {
     Q_PROPERTY(bool isHostOptionsVisible READ isHostOptionsVisible NOTIFY setupChanged)
     Q_PROPERTY(bool isLeague READ isLeague NOTIFY setupChanged)
     Q_PROPERTY(QString title READ title NOTIFY setupChanged)
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
+    // The rows as shown: row i is rowAt(i), read only while it is on show.
+    Q_PROPERTY(QObject* rows READ rowsModel CONSTANT)
 public:
     // `screenName` begins the screen's tag.
     RoomMemberListScreen(const QString& screenName, QObject* parent);
@@ -32,7 +34,8 @@ public:
     bool isHostOptionsVisible() const { return m_rights.isHostRole; }
     bool isLeague() const { return m_rights.roomTypeID == 3; }
     virtual QString title() const = 0;
-    virtual QVariantList rows() const = 0;
+    virtual QVariantMap rowAt(int row) const = 0;
+    MapRowsModel* rowsModel() { return &m_rows; }
     int count() const { return m_count; }
 
 signals:
@@ -53,6 +56,7 @@ protected:
                     rows.append(p);
             m_count = int(rows.size());
             listShown(m_count);
+            m_rows.update(m_count);
             emit rowsChanged();
         });
     }
@@ -63,6 +67,7 @@ protected:
 private:
     QString m_screenName;
     int m_count = 0;
+    MapRowsModel m_rows;
 };
 
 // The members' view of the members: avatar, nickname, member id and role.
@@ -76,7 +81,7 @@ public:
     static QString getTag(int roomTypeID, int roomID);
     static ScreenConfigPtr screenConfig(int roomTypeID, int roomID, const QString& roomName, const QString& ipPort);
     QString title() const override;
-    QVariantList rows() const override;
+    QVariantMap rowAt(int row) const override;
 
 protected:
     void bindReplies() override;
@@ -99,7 +104,7 @@ public:
     static ScreenConfigPtr screenConfig(
         int roomTypeID, int roomID, const QString& roomName, const QString& ipPort, int roleID);
     QString title() const override;
-    QVariantList rows() const override;
+    QVariantMap rowAt(int row) const override;
 
     Q_INVOKABLE void updateRoleButton_triggeredHandler(int row);
     Q_INVOKABLE void resetAgentButton_triggeredHandler(int row);
@@ -129,7 +134,7 @@ public:
     static ScreenConfigPtr screenConfig(
         int roomTypeID, int roomID, const QString& roomName, const QString& ipPort, int roleID);
     QString title() const override;
-    QVariantList rows() const override;
+    QVariantMap rowAt(int row) const override;
 
     Q_INVOKABLE void addChipsButton_triggeredHandler(int row);
     Q_INVOKABLE void deleteChipsButton_triggeredHandler(int row);
