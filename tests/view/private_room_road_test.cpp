@@ -26,6 +26,7 @@
 #include "view/privateRoom/lobby/PRLobbyScreen.h"
 #include "view/privateRoom/prView/PRsLeaguesScreen.h"
 #include "view/table/RingGameTableView.h"
+#include "view/tournament/payoutCreator/PayoutCreator.h"
 
 #include <QImage>
 #include <QSignalSpy>
@@ -266,6 +267,58 @@ TEST_F(PrivateRoomRoadTest, ListCreateEnterPlayInviteAcceptAndClose)
     EXPECT_TRUE(current<PRsLeaguesScreen>()); // the newest screen of its groups comes back
     // The list dropped the closed room at the notice.
     EXPECT_EQ(list->rows().size(), 2); // 57 was never listed here
+}
+
+// The league form: its name field is marked while it is empty, and the payout
+// creator's rows become the payout text that the create request carries.
+TEST_F(PrivateRoomRoadTest, LeagueFormMarksItsNameAndTakesThePayoutCreatorsRows)
+{
+    sm->open(CreateLeague::screenConfig());
+    auto* form = current<CreateLeague>();
+    ASSERT_TRUE(form);
+    EXPECT_EQ(last(Move::c_privateRooms_createNewRoom_query), expected(Move::c_privateRooms_createNewRoom_query, { ME, 3 }));
+    {
+        PayloadBuilder p(Move::s_privateRooms_createNewRoom_query);
+        p.i32(3).money(800).i32(1);
+        p.i32(9).i32(3).str(QStringLiteral("Season")).money(300).money(5).money(0.25).money(1).f64(90 * 24 * 3600e3).boolean(true);
+        server.sendPayload(0, p.compressedPayload());
+    }
+    ASSERT_TRUE(waitFor([&] { return form->currentStateVesk() == "loaded"; }));
+
+    // The marker follows the typing: shown while the name is empty, gone with a name.
+    QQuickItem* name = visibleNamed(QStringLiteral("roomNameInput"));
+    ASSERT_TRUE(name);
+    const QString required = LocArg("FieldIsRequired", { Loc("LeagueName") });
+    type(QStringLiteral("roomNameInput"), QStringLiteral("O"));
+    EXPECT_EQ(name->property("errorString").toString(), QString());
+    type(QStringLiteral("roomNameInput"), QString());
+    EXPECT_EQ(name->property("errorString").toString(), required);
+    shoot(QStringLiteral("league_create_form_name_required"));
+    type(QStringLiteral("roomNameInput"), QStringLiteral("Office League"));
+    EXPECT_EQ(name->property("errorString").toString(), QString());
+
+    // Three places, steep, whole percents: the rows replace the payout text.
+    type(QStringLiteral("payoutListInput"), QStringLiteral("100"));
+    tap(QStringLiteral("payoutCreatorButton"));
+    QQuickItem* creatorView = PopupManager::instance()->topPopUp();
+    ASSERT_TRUE(creatorView);
+    auto* creator = qobject_cast<PayoutCreator*>(creatorView->property("logic").value<QObject*>());
+    ASSERT_TRUE(creator);
+    creator->setPlacementsText(QStringLiteral("3"));
+    tap(QStringLiteral("nextButton"), creatorView);
+    ASSERT_EQ(creator->currentStateVesk(), "percentagesGroup");
+    creator->setSliderValue(50);
+    creator->setFixed(0);
+    tap(QStringLiteral("submitButton"), creatorView);
+    EXPECT_EQ(PopupManager::instance()->topPopUp(), nullptr);
+    EXPECT_EQ(visibleNamed(QStringLiteral("payoutListInput"))->property("text").toString(), "47, 32, 21");
+    shoot(QStringLiteral("league_create_form_payout"));
+
+    tap(QStringLiteral("createRoomButton"));
+    PayloadBuilder create(Move::c_privateRooms_createNewRoom);
+    create.i32(ME).i32(3).str(QStringLiteral("Office League")).f64(0).i32(9);
+    create.i32(3).i32(1).f64(47).i32(2).f64(32).i32(3).f64(21).i32(0);
+    EXPECT_EQ(last(Move::c_privateRooms_createNewRoom), create.payload());
 }
 
 TEST_F(PrivateRoomRoadTest, AcceptingAReceivedInvitationEntersTheRoom)
