@@ -59,6 +59,13 @@ QString Utils::numberText(double value)
         return value > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
     if (value == 0)
         return QStringLiteral("0");
+    // A whole amount below 2^53 is exactly its own digits: written straight, as
+    // lists of thousands of chip amounts ask for.
+    if (std::fabs(value) < 9007199254740992.0 && value == std::trunc(value)) {
+        char whole[24];
+        const auto end = std::to_chars(whole, whole + sizeof whole, static_cast<long long>(value)).ptr;
+        return QString::fromLatin1(whole, static_cast<qsizetype>(end - whole));
+    }
 
     // Shortest round-trip digits, then laid out without an exponent.
     char buf[64];
@@ -177,26 +184,38 @@ QString Utils::addCommaInString(const QString& text)
 {
     const qsizetype dot = text.indexOf(QLatin1Char('.'));
     const QStringView whole = dot < 0 ? QStringView(text) : QStringView(text).left(dot);
-    QString out;
-    out.reserve(text.size() + text.size() / 3);
-    qsizetype i = 0;
-    while (i < whole.size()) {
-        if (!whole[i].isDigit() || whole[i].unicode() > 127) {
-            out += whole[i++];
+    const auto isDigit = [](QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; };
+    // Sized once: a comma before every third digit of each run of digits.
+    qsizetype commas = 0;
+    for (qsizetype i = 0; i < whole.size();) {
+        qsizetype end = i;
+        while (end < whole.size() && isDigit(whole[end]))
+            ++end;
+        commas += end > i ? (end - i - 1) / 3 : 0;
+        i = end > i ? end : i + 1;
+    }
+    QString out(text.size() + commas, Qt::Uninitialized);
+    QChar* to = out.data();
+    for (qsizetype i = 0; i < whole.size();) {
+        if (!isDigit(whole[i])) {
+            *to++ = whole[i++];
             continue;
         }
         qsizetype end = i;
-        while (end < whole.size() && whole[end].unicode() <= 127 && whole[end].isDigit())
+        while (end < whole.size() && isDigit(whole[end]))
             ++end;
         for (qsizetype k = i; k < end; ++k) {
             if (k > i && (end - k) % 3 == 0)
-                out += QLatin1Char(',');
-            out += whole[k];
+                *to++ = QLatin1Char(',');
+            *to++ = whole[k];
         }
         i = end;
     }
-    if (dot >= 0 && dot + 1 < text.size())
-        out += QStringView(text).mid(dot);
+    if (dot >= 0 && dot + 1 < text.size()) {
+        for (const QChar c : QStringView(text).mid(dot))
+            *to++ = c;
+    }
+    out.truncate(to - out.constData());
     return out;
 }
 
