@@ -68,6 +68,30 @@ inline QList<QQuickItem*> shownDelegates(QQuickItem* view)
     return shown;
 }
 
+// The texts a frame shows: those of the visible items under `view` (a list view's
+// delegates, or any item), so a benchmark can check that it drew what it names.
+inline void collectTexts(QQuickItem* item, QStringList& out)
+{
+    for (QQuickItem* child : item->childItems()) {
+        if (!child->isVisible())
+            continue;
+        const QVariant text = child->property("text");
+        if (text.isValid())
+            out << text.toString();
+        collectTexts(child, out);
+    }
+}
+inline QStringList drawnTexts(QQuickItem* view)
+{
+    QStringList out;
+    QQuickItem* content = view ? view->property("contentItem").value<QQuickItem*>() : nullptr;
+    if (view && !content)
+        content = view;
+    if (content && view->isVisible())
+        collectTexts(content, out);
+    return out;
+}
+
 // Fixtures go before the application does: a window outliving it warns or crashes at exit.
 inline std::vector<std::function<void()>>& fixtureTeardowns()
 {

@@ -15,6 +15,8 @@
 #include <QQuickItem>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <algorithm>
+
 Q_IMPORT_QML_PLUGIN(FeltPlugin)
 
 using namespace felt;
@@ -109,6 +111,13 @@ void BM_ChatFlood(benchmark::State& state)
     meter.report(state);
     state.counters["rss_kb_growth"] = double(residentKb() - before);
     state.counters["lines"] = double(lines);
+    // What is shown catches up: the box must then show the flood's last line.
+    f.chat->flush();
+    f.frame(0);
+    const QString last = QStringLiteral("line %1 of the flood").arg(f.n - 1);
+    const QStringList drawn = drawnTexts(f.window->property("box").value<QQuickItem*>());
+    if (std::none_of(drawn.cbegin(), drawn.cend(), [&](const QString& t) { return t.contains(last); }))
+        state.SkipWithError("the chat box does not show the flood's last line");
     f.openDialog(false);
 }
 // Lines a second and whether the expanded chat is open; 20 s of frames each.

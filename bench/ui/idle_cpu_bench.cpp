@@ -1,18 +1,27 @@
 // What the client costs when little or nothing changes: the share of one core
 // its process takes (CPU time from getrusage over three seconds of wall time,
-// the window's own render loop running) on a phone-sized window showing the
-// connecting screen, the hidden loading views that held screens keep, a loading
-// bar, a circle spinner, and a table's chat box taking 100 lines a second, and
-// the home screen.
+// the window's own render loop and the app's real frame clock running) on a
+// phone-sized window showing the connecting screen (its list loaded from a
+// loopback server, its one game server never answering), the list-error screen
+// (the list server failing), the hidden loading views that held screens keep,
+// a loading bar, a circle spinner, a table's chat box taking 100 lines a second,
+// the home screen, a quiet table and a table whose seats' money changes 10,000
+// times a second.
 // The baseline is an empty window of plain Qt Quick. Goals: idle screens and
 // hidden loading views at most 2 %, a spinner at most 5 %, the chat at most 10 %.
+#include "BenchTable.h"
 #include "UiBench.h"
 
-#include "platform/FrameClock.h"
+#include "support/BlackHolePort.h"
+#include "support/ServerListServer.h"
+
+#include "view/ConnectingScreen.h"
 #include "view/table/chat/ChatExtra.h"
+#include "view/table/seat/Seat.h"
 
 #include <QEventLoop>
 #include <QQuickItem>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -43,9 +52,12 @@ void runFor(int ms)
 
 // Shows `qml` in a window and measures a stretch of its life; `during` runs once
 // the window has settled (a flood to start, say).
-void measure(benchmark::State& state, const QByteArray& qml, const std::function<void(UiWindow&)>& during = {})
+// `during` may fail the run with SkipWithError; `after` runs once measured, the window still up.
+void measure(benchmark::State& state, const QByteArray& qml, const std::function<void(UiWindow&)>& during = {},
+    QSize size = { 400, 720 }, const std::function<void(UiWindow&)>& after = {})
 {
-    UiWindow w("Window { width: 400; height: 720; visible: true; color: '#1A1C22'\n" + qml + "\n}\n");
+    UiWindow w(QByteArrayLiteral("Window { width: ") + QByteArray::number(size.width()) + "; height: "
+        + QByteArray::number(size.height()) + "; visible: true; color: '#1A1C22'\n" + qml + "\n}\n");
     if (!w.window) {
         state.SkipWithError("the window did not load");
         return;
@@ -55,6 +67,8 @@ void measure(benchmark::State& state, const QByteArray& qml, const std::function
     runFor(500); // first frames, fonts, caches
     if (during)
         during(w);
+    if (state.error_occurred())
+        return;
     for (auto _ : state) {
         frames = 0;
         QElapsedTimer wall;
@@ -67,13 +81,53 @@ void measure(benchmark::State& state, const QByteArray& qml, const std::function
         state.counters["core_pct"] = 100.0 * cpu / seconds;
         state.counters["frames_per_s"] = double(frames) / seconds;
     }
+    if (after)
+        after(w);
 }
 
 void BM_EmptyWindow(benchmark::State& state) { measure(state, "Rectangle { anchors.fill: parent; color: '#262828' }"); }
 
-void BM_ConnectingScreen(benchmark::State& state)
+// The connecting screen's own road: the list comes from a loopback server and
+// names one game server that never answers; `status` is what it must then say.
+void connectingRoad(benchmark::State& state, bool listFails, const QString& status)
 {
-    measure(state, "ConnectingScreenView { anchors.fill: parent }");
+    test::ServerListServer list;
+    test::BlackHolePort silent;
+    if (!list.listen()) {
+        state.SkipWithError("the list server did not listen");
+        return;
+    }
+    if (listFails)
+        list.setStatus(500);
+    else
+        list.setJson(test::ServerListServer::networkJson(true, { { 1, QStringLiteral("silent"), QStringLiteral("127.0.0.1"), int(silent.port()) } }));
+    qputenv("FELT_SERVER_LIST_URL", list.listUrl().toUtf8());
+    measure(state, "property alias screen: screen\nConnectingScreenView { id: screen; anchors.fill: parent }",
+        [&](UiWindow& w) {
+            auto* screen = w.window->property("screen").value<QQuickItem*>();
+            auto* logic = screen ? qobject_cast<ConnectingScreen*>(screen->property("logic").value<QObject*>()) : nullptr;
+            if (!logic) {
+                state.SkipWithError("the connecting screen did not load");
+                return;
+            }
+            logic->initializeOnce();
+            logic->creationComplete();
+            QObject* label = screen->findChild<QObject*>(QStringLiteral("statusLabel"));
+            QElapsedTimer waited;
+            waited.start();
+            while ((!label || label->property("text").toString() != status) && waited.elapsed() < 5000)
+                runFor(20);
+            if (!label || label->property("text").toString() != status)
+                state.SkipWithError("the connecting screen did not show its status");
+        });
+    qunsetenv("FELT_SERVER_LIST_URL");
+}
+
+void BM_ConnectingScreen(benchmark::State& state) { connectingRoad(state, false, QStringLiteral("Connecting...")); }
+
+void BM_ListErrorScreen(benchmark::State& state)
+{
+    connectingRoad(state, true, QStringLiteral("Error loading the game server list. Retrying..."));
 }
 
 void BM_HomeScreen(benchmark::State& state) { measure(state, "HomeScreenView { anchors.fill: parent }"); }
@@ -114,14 +168,79 @@ void BM_ChatHundredLinesASecond(benchmark::State& state)
         state.SkipWithError("no chat line was sent");
 }
 
+// A table on a phone held sideways: six players seated, nothing happening, or
+// `perSecond` money changes spread over its seats, as fast as the socket could
+// bring them. After the flood each seat must show its last amount.
+void table(benchmark::State& state, int perSecond)
+{
+    std::unique_ptr<bench::BenchTable> t;
+    QTimer feeder;
+    qint64 updates = 0;
+    QElapsedTimer since;
+    measure(
+        state, "property alias stage: stage\nItem { id: stage; anchors.fill: parent }",
+        [&](UiWindow& w) {
+            t = bench::BenchTable::open(w.engine, w.window->property("stage").value<QQuickItem*>(), 0, QSizeF(720, 400));
+            if (!t->item) {
+                state.SkipWithError("the table did not load");
+                return;
+            }
+            runFor(300);
+            if (perSecond == 0)
+                return;
+            since.start();
+            QObject::connect(&feeder, &QTimer::timeout, t->item, [&] {
+                // As many changes as are due by now.
+                for (const qint64 due = since.elapsed() * perSecond / 1000; updates < due; ++updates) {
+                    const int seat = int(updates % 6);
+                    t->model->seatAt(seat)->money = 100 + double(updates % 800);
+                    t->scene.seat_money(seat);
+                }
+            });
+            feeder.start(1);
+        },
+        { 720, 400 },
+        [&](UiWindow&) {
+            feeder.stop();
+            if (!t || !t->item)
+                return;
+            if (perSecond > 0 && !state.error_occurred()) {
+                runFor(100);
+                state.counters["updates_per_s"] = double(updates) * 1000.0 / double(std::max<qint64>(1, since.elapsed()));
+                for (int seat = 0; seat < 6; ++seat) {
+                    qint64 last = updates - 1;
+                    while (last >= 0 && last % 6 != seat)
+                        --last;
+                    Seat* drawn = t->canvas->seatAt(seat);
+                    if (last < 0 || !drawn || drawn->property("moneyText").toString() != QString::number(100 + last % 800)) {
+                        state.SkipWithError("a seat does not show its last amount");
+                        break;
+                    }
+                }
+            }
+            delete t->item; // before the engine that made it
+            t->item = nullptr;
+        });
+}
+
+void BM_QuietTable(benchmark::State& state) { table(state, 0); }
+void BM_SeatMoneyTenThousandASecond(benchmark::State& state) { table(state, 10000); }
+
 } // namespace
 
 BENCHMARK(BM_EmptyWindow)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_ConnectingScreen)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_ListErrorScreen)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_HomeScreen)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_HiddenLoadingViews)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_LoadingBar)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_CircleSpinner)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_ChatHundredLinesASecond)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_QuietTable)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_SeatMoneyTenThousandASecond)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
-int main(int argc, char** argv) { return runUiBenchmarks(argc, argv, true); }
+int main(int argc, char** argv)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    return runUiBenchmarks(argc, argv, true);
+}

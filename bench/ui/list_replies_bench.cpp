@@ -65,29 +65,6 @@ public:
     QList<Row> rows;
 };
 
-// The texts the drawn rows show, read from the visible items under a list view's delegates.
-void collectTexts(QQuickItem* item, QStringList& out)
-{
-    for (QQuickItem* child : item->childItems()) {
-        if (!child->isVisible())
-            continue;
-        const QVariant text = child->property("text");
-        if (text.isValid())
-            out << text.toString();
-        collectTexts(child, out);
-    }
-}
-QStringList drawnTexts(QQuickItem* view)
-{
-    QStringList out;
-    QQuickItem* content = view ? view->property("contentItem").value<QQuickItem*>() : nullptr;
-    if (view && !content)
-        content = view;
-    if (content && view->isVisible())
-        collectTexts(content, out);
-    return out;
-}
-
 struct Fixture : UiWindow {
     Fixture()
         : UiWindow("Window { width: 400; height: 720; visible: true\n"

@@ -2,7 +2,8 @@
 // is one frame of the draw (the frame clock advanced by 1/60 s, then the
 // window drawn offscreen, on the software renderer unless QSG_RHI_BACKEND
 // says otherwise), through the 5.2 s of the sequence and the last card fades.
-// Frame times as median and p99.
+// Frame times as median and p99. Each draw must leave the board looking
+// otherwise than before it, or the benchmark fails.
 #include "UiBench.h"
 
 #include "models/SlotLotto_LineModel.h"
@@ -16,6 +17,7 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QImage>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
@@ -62,9 +64,12 @@ struct Fixture {
         game.tickerSet(100, 1);
         frame();
     }
+    QImage look() const { return window ? window->grabWindow() : QImage(); }
     void startDraw()
     {
         game.resetBetweenHands();
+        frame();
+        before = look();
         game.showWinnings(QStringLiteral("AhKd2sQsJh"), fiveLines());
         framesLeft = int((5.2 + 0.6) * 60);
     }
@@ -79,16 +84,24 @@ struct Fixture {
     QQmlApplicationEngine engine;
     QQuickWindow* window = nullptr;
     int framesLeft = 0;
+    QImage before; // the board as the draw started
 };
 
 void BM_SlotLottoDrawFrame(benchmark::State& state)
 {
     Fixture f;
     std::vector<double> ms;
+    int draws = 0;
+    const auto drewSomething = [&f] { return !f.before.isNull() && f.look() != f.before; };
     for (auto _ : state) {
         if (f.framesLeft == 0) {
             state.PauseTiming();
+            if (draws > 0 && !drewSomething()) {
+                state.SkipWithError("a draw left the board as it was");
+                return;
+            }
             f.startDraw();
+            ++draws;
             state.ResumeTiming();
         }
         QElapsedTimer timer;
@@ -97,6 +110,11 @@ void BM_SlotLottoDrawFrame(benchmark::State& state)
         --f.framesLeft;
         ms.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
+    if (!drewSomething()) {
+        state.SkipWithError("the draw left the board as it was");
+        return;
+    }
+    state.counters["draws"] = draws;
     std::sort(ms.begin(), ms.end());
     if (!ms.empty()) {
         state.counters["median_ms"] = ms[ms.size() / 2];

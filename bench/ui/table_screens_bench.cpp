@@ -7,17 +7,14 @@
 // the same number of times per frame, drawn in the same window.
 #include "../BenchRatio.h"
 #include "BenchProcess.h"
+#include "BenchTable.h"
 
 #include "constants/GameConstants.h"
 #include "constants/Move.h"
-#include "models/SeatModel.h"
 #include "models/TableModel.h"
 #include "platform/FrameClock.h"
 #include "util/LocalizationHelper.h"
 #include "view/helpers/Theme.h"
-#include "view/table/PokerTableContainer.h"
-#include "view/table/scene/FeltCanvasPort.h"
-#include "view/table/scene/TableScene.h"
 
 #include <benchmark/benchmark.h>
 
@@ -40,27 +37,7 @@ using namespace felt;
 
 namespace {
 
-class BenchScene : public TableScene {
-public:
-    void view(qint32, qint32, qint32, qint32, qint32, const QString&) override {}
-    void showConnectingOverlay() override {}
-    void chat_admin(const QString&) override {}
-    void chat_dealer(const QString&, const std::optional<QList<qint32>>&) override {}
-    void chat_dealerWithNickname(const QString&, const std::optional<QString>&,
-                                 const std::optional<QList<qint32>>&) override {}
-    void chat_dealerStrong(const QString&) override {}
-    void chat_observer(const QString&, const QString&) override {}
-    void chat_player(const QString&, const QString&) override {}
-    QString getTableName() const override { return {}; }
-    bool isCreationCompleted() const override { return true; }
-};
-
-struct Table {
-    std::shared_ptr<TableModel> model;
-    std::unique_ptr<PokerTableContainer> canvas;
-    std::unique_ptr<FeltCanvasPort> port;
-    BenchScene scene;
-};
+using Table = bench::BenchTable;
 
 using benchprocess::residentKb;
 
@@ -144,35 +121,11 @@ struct Fixture {
     void open(int n)
     {
         while (int(tables.size()) < n) {
-            auto t = std::make_unique<Table>();
-            t->model = std::make_shared<TableModel>(QStringLiteral("h:1"), 1, -1, GameConstants::HOLDEM_NO_LIMIT, -1,
-                                                    int(tables.size()), 6, 2);
-            t->model->isTableSyncedYet = true;
-            for (int i = 0; i < 6; ++i) {
-                SeatModel* s = t->model->seatAt(i);
-                s->isPlayerSeatedHere = s->isSittingIn = true;
-                s->nickname = QStringLiteral("player%1").arg(i);
-                s->money = 100;
+            auto t = bench::BenchTable::open(engine, stage, int(tables.size()), QSizeF(960, 520));
+            if (t->item) {
+                t->item->setVisible(tables.empty()); // one table on display, the others hidden
+                items << t->item;
             }
-            t->model->heroSeat = 0;
-            t->canvas = std::make_unique<PokerTableContainer>();
-            t->canvas->setIsInit(true);
-            t->canvas->setup(6, 2, PokerTableContainer::Callback());
-            t->port = std::make_unique<FeltCanvasPort>(t->canvas.get());
-            t->scene.setCanvas(t->port.get());
-            t->scene.setTableModel(t->model);
-            QQmlComponent c(&engine);
-            c.setData("import QtQuick\nimport Felt\nPokerTableContainerView { autoBuild: false }", QUrl());
-            auto* item = qobject_cast<QQuickItem*>(c.createWithInitialProperties(
-                { { QStringLiteral("table"), QVariant::fromValue<QObject*>(t->canvas.get()) } }));
-            if (item) {
-                item->setParentItem(stage);
-                item->setSize(QSizeF(960, 520));
-                item->setVisible(tables.empty()); // one table on display, the others hidden
-                t->canvas->build(960, 520);
-                items << item;
-            }
-            t->scene.renderView();
             tables.push_back(std::move(t));
         }
     }
