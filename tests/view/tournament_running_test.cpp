@@ -577,6 +577,26 @@ TEST_F(RunningRoad, FiveThousandTablesAndTheirEntriesShow)
     EXPECT_EQ(visibleIn(leader, "firstLabel")->property("text").toString(), "-");
     EXPECT_EQ(visibleIn(leader, "thirdLabel")->property("text").toString(), "45,999");
     shoot("tournament_running_45000_entries");
+
+    // Scrolled a thousand rows down, the ranking stays there across a visit to the tables.
+    const auto topRow = [&] {
+        QQuickItem* list = onScreen("rankingCmp");
+        int row = -1;
+        if (list)
+            QMetaObject::invokeMethod(list, "indexAt", Q_RETURN_ARG(int, row), Q_ARG(qreal, 10),
+                Q_ARG(qreal, list->property("contentY").toReal() + 1));
+        return row;
+    };
+    QQuickItem* ranking = onScreen("rankingCmp");
+    ASSERT_TRUE(ranking);
+    QMetaObject::invokeMethod(ranking, "positionViewAtIndex", Q_ARG(int, 1000), Q_ARG(int, 0)); // ListView.Beginning
+    ASSERT_TRUE(waitFor([&] { return topRow() == 1000; })) << topRow();
+    ASSERT_NE(onScreen("rankingRow_p44000"), nullptr);
+    tap("tab_Tables");
+    ASSERT_TRUE(waitFor([&] { return onScreen("tableRow_5000") != nullptr; }));
+    tap("tab_Ranking");
+    ASSERT_TRUE(waitFor([&] { return topRow() == 1000; })) << topRow();
+    EXPECT_NE(onScreen("rankingRow_p44000"), nullptr);
 }
 
 // Register in the registering lobby, follow the start into the running lobby, look
