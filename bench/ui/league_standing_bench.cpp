@@ -28,8 +28,11 @@ struct Fixture : UiWindow {
         QObject* view = window->property("screen").value<QObject*>();
         board = qobject_cast<League_GeneralLeaderboard*>(view->property("logic").value<QObject*>());
         list = view->findChild<QQuickItem*>(QStringLiteral("listCmp"));
-        if (board)
+        if (board) {
             board->setup(1, QStringLiteral("Bench League"), true);
+            // The standing on show, as its first reply from the server leaves it.
+            board->setCurrentStateVesk(QStringLiteral("state1"));
+        }
     }
     static LEAGUES_GENERAL_LEADERBOARD_response reply(int rows)
     {
