@@ -213,9 +213,7 @@ TEST_F(ShellRoad, MaintenanceReloadsEveryTenSecondsAndReturnsToTheGate)
     ServerListServer::Notices n;
     n.downForMaintenanceMessage = "Back soon: new tables are being installed.";
     list.setJson(ServerListServer::networkJson(false, {}, n));
-    scene.click(find("okButton"));
-    advance(1);
-    location.sendFix(1, 2);
+    ASSERT_NO_FATAL_FAILURE(passLanguageAndLocation(false));
     ASSERT_TRUE(waitFor([&] { return tag() == "DownForMaintenanceScreen"; }));
     ASSERT_TRUE(list.waitForRequests(2));
     const int before = list.requests().size();
@@ -235,9 +233,7 @@ TEST_F(ShellRoad, VersionMismatchEndsOnTheUpdateScreen)
         if (f.welcome)
             game.sendPayload(c, PayloadBuilder(1).i32(1).str("a").str("b").str("9.9.9").payload());
     });
-    scene.click(find("okButton"));
-    advance(1);
-    location.sendFix(1, 2);
+    ASSERT_NO_FATAL_FAILURE(passLanguageAndLocation(false));
     ASSERT_TRUE(waitFor([&] { return tag() == "UpdateGameRequiredScreen"; }));
     EXPECT_EQ(find("newVersion")->property("value").toString(), "9.9.9");
     scene.save(QStringLiteral("side_update_required"));
@@ -402,9 +398,7 @@ TEST_F(ShellRoad, AFailingListIsLoadedAgainAfterGrowingPausesUntilAServerGreets)
 {
     Backoff::setRandom([] { return 0.0; });
     list.setStatus(500);
-    scene.click(find("okButton"));
-    advance(1);
-    location.sendFix(1, 2);
+    ASSERT_NO_FATAL_FAILURE(passLanguageAndLocation(false));
     ASSERT_TRUE(waitFor([&] { return tag() == "ConnectingScreen"; }));
     const auto message = [] {
         return ScreenManager::logicOf(ScreenManager::instance()->currentScreen())->property("message").toString();
