@@ -38,7 +38,7 @@ protected:
         settle();
     }
 
-    void tap(QQuickItem* item) override { scene.click(item); }
+    void tapItem(QQuickItem* item) override { scene.click(item); }
     void settleOnce() override { scene.settle(); }
     // The logic of the shown screen.
     template <class Logic>

@@ -83,7 +83,7 @@ protected:
         ASSERT_TRUE(window);
         ASSERT_TRUE(waitFor([] { return ScreenManager::instance() && !ScreenManager::instance()->currentTag().isEmpty(); }));
     }
-    void tap(QQuickItem* item) override
+    void tapItem(QQuickItem* item) override
     {
         ASSERT_TRUE(item);
         QTest::mouseClick(window, Qt::LeftButton, {}, item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());

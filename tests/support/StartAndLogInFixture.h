@@ -120,7 +120,7 @@ protected:
     void TearDown() override { releaseClient(); }
 
     // A tap as a person makes it on the fixture's window.
-    virtual void tap(QQuickItem* item) = 0;
+    virtual void tapItem(QQuickItem* item) = 0;
     // One turn of the window's events.
     virtual void settleOnce() { QCoreApplication::processEvents(); }
     void settle(int turns = 3)
@@ -177,7 +177,7 @@ protected:
     void passLanguageAndLocation(bool checkLocationGate = true)
     {
         ASSERT_EQ(tag(), "LanguageScreen");
-        tap(find("okButton"));
+        tapItem(find("okButton"));
         settle();
         if (checkLocationGate) {
             ASSERT_EQ(tag(), "GPSPermissionCheckScreen");
@@ -219,12 +219,12 @@ protected:
     void logInOn(QQuickItem* dialog, const QString& user, const QString& password)
     {
         ASSERT_NO_FATAL_FAILURE(fillLogIn(dialog, user, password));
-        tap(dialog->findChild<QQuickItem*>("loginButton"));
+        tapItem(dialog->findChild<QQuickItem*>("loginButton"));
     }
     // Home's login control, and the dialog it opens filled and sent.
     void logInFromHome(const QString& user, const QString& password)
     {
-        tap(find("loginGroup"));
+        tapItem(find("loginGroup"));
         logInOn(PopupManager::instance()->topPopUp(), user, password);
     }
 
