@@ -10,36 +10,21 @@
 #include "view/table/scene/FeltCanvasPort.h"
 #include "view/table/scene/TableScene.h"
 
+#include "support/QuietTableScene.h"
+
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 
 #include <memory>
-#include <optional>
 
 namespace felt::bench {
-
-// The drawing without the table screen around it.
-class BenchScene : public TableScene {
-public:
-    void view(qint32, qint32, qint32, qint32, qint32, const QString&) override {}
-    void showConnectingOverlay() override {}
-    void chat_admin(const QString&) override {}
-    void chat_dealer(const QString&, const std::optional<QList<qint32>>&) override {}
-    void chat_dealerWithNickname(const QString&, const std::optional<QString>&,
-                                 const std::optional<QList<qint32>>&) override {}
-    void chat_dealerStrong(const QString&) override {}
-    void chat_observer(const QString&, const QString&) override {}
-    void chat_player(const QString&, const QString&) override {}
-    QString getTableName() const override { return {}; }
-    bool isCreationCompleted() const override { return true; }
-};
 
 struct BenchTable {
     std::shared_ptr<TableModel> model;
     std::unique_ptr<PokerTableContainer> canvas;
     std::unique_ptr<FeltCanvasPort> port;
-    BenchScene scene;
+    test::QuietTableScene scene;
     QQuickItem* item = nullptr; // the look, owned by whoever put it on the stage
 
     // `index` numbers the table among those open; null look when it did not load.

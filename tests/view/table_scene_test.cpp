@@ -9,6 +9,8 @@
 #include "view/table/scene/SimpleTableCanvas.h"
 #include "view/table/scene/TableScene.h"
 
+#include "support/QuietTableScene.h"
+
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
@@ -19,24 +21,12 @@ using namespace felt;
 namespace {
 
 // A table drawing with the screen's hooks recorded.
-class RecordingScene : public TableScene {
+class RecordingScene : public test::QuietTableScene {
 public:
     QList<Sound> sounds;
     QList<GamePlayPrompt> prompts;
     int overlayFades = 0;
     QList<bool> heroSeatedUI;
-
-    void view(qint32, qint32, qint32, qint32, qint32, const QString&) override {}
-    void showConnectingOverlay() override {}
-    void chat_admin(const QString&) override {}
-    void chat_dealer(const QString&, const std::optional<QList<qint32>>&) override {}
-    void chat_dealerWithNickname(const QString&, const std::optional<QString>&,
-                                 const std::optional<QList<qint32>>&) override {}
-    void chat_dealerStrong(const QString&) override {}
-    void chat_observer(const QString&, const QString&) override {}
-    void chat_player(const QString&, const QString&) override {}
-    QString getTableName() const override { return {}; }
-    bool isCreationCompleted() const override { return true; }
 
 protected:
     void play(Sound s) override { sounds << s; }
