@@ -34,6 +34,7 @@
 #include "privateRoom/PrivateRoomReportingModel.h"
 #include "privateRoom/RecordWire.h"
 #include "privateRoom/TourneyTemplateModel.h"
+#include "support/LotteryWire.h"
 #include "support/RecordBytes.h"
 #include "support/ScriptedGameServer.h"
 
@@ -87,19 +88,7 @@ QByteArray jackpotBytes(qint32 id, qint32 roomType, qint32 roomID)
 
 QByteArray gameBytes(qint32 tableID, qint32 roomType, qint32 roomID)
 {
-    return RecordBytes()
-        .i(tableID)
-        .i(roomType)
-        .i(roomID)
-        .s("Lucky")
-        .d(1714564800000.0)
-        .flag(false)
-        .i(901)
-        .i(GameConstants::GOLD)
-        .flag(true)
-        .hundredths(500)
-        .hundredths(50000)
-        .s("TIER2");
+    return test::slotLottoGameBytes(tableID, roomType, roomID);
 }
 
 // Where an event is delivered.

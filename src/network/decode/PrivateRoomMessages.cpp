@@ -52,8 +52,8 @@ void miniStats(Worker&, WireReader& in)
 {
     auto r = make<PrivateRooms_MiniStats_Response>();
     r->privateRoomID = in.readInt();
-    r->chipsAvailable = in.readMoney();
-    r->chipsTable = in.readMoney();
+    r->chipsAvailable = in.readUnsignedMoney();
+    r->chipsTable = in.readUnsignedMoney();
     LED::dispatch_PRIVATE_ROOMS_MINI_STATS(PRIVATE_ROOM, r->privateRoomID, r);
 }
 
@@ -61,7 +61,7 @@ void createNewRoomQuery(Worker&, WireReader& in)
 {
     auto r = make<PrivateRoom_CreateNewRoom_Query_Response>();
     r->roomTypeID = in.readInt();
-    r->goldAvailable = in.readMoney();
+    r->goldAvailable = in.readUnsignedMoney();
     r->templates = listOf<PrivateRoomTemplate>(in);
     LED::dispatch_PRIVATE_ROOM_CREATE_NEW_ROOM_QUERY(r);
 }
@@ -77,8 +77,8 @@ void createNewRoomResponse(Worker&, WireReader& in)
 template <class R> std::shared_ptr<R> goldInsufficient(WireReader& in)
 {
     auto r = make<R>();
-    r->gold = in.readMoney();
-    r->hisAvailableGold = in.readMoney();
+    r->gold = in.readUnsignedMoney();
+    r->hisAvailableGold = in.readUnsignedMoney();
     return r;
 }
 
@@ -110,10 +110,10 @@ void viewLobby(Worker&, WireReader& in)
     auto r = make<PRIVATE_ROOM_VIEW_LOBBY_Response>();
     r->numPlayers = in.readInt();
     r->roleID = in.readInt();
-    r->chipsAvailable = in.readMoney();
-    r->chipsTable = in.readMoney();
-    r->goldAvailable = in.readMoney();
-    r->goldTable = in.readMoney();
+    r->chipsAvailable = in.readUnsignedMoney();
+    r->chipsTable = in.readUnsignedMoney();
+    r->goldAvailable = in.readUnsignedMoney();
+    r->goldTable = in.readUnsignedMoney();
     r->room = PrivateRoomModel::parse(in);
     LED::dispatch_PRIVATE_ROOM_VIEW_LOBBY(r);
 }
@@ -140,14 +140,14 @@ void extendRoomQuery(Worker&, WireReader& in)
     auto r = make<PRIVATE_ROOM_EXTEND_ROOM_QUERY_Response>();
     r->roomID = in.readInt();
     r->extendTimeMS = in.readDouble();
-    r->gold = in.readMoney();
+    r->gold = in.readUnsignedMoney();
     LED::dispatch_PRIVATE_ROOM_EXTEND_ROOM_QUERY(r);
 }
 
 void viewFinished(Worker&, WireReader& in)
 {
     auto r = make<PRIVATE_ROOM_VIEW_FINISHED_Response>();
-    r->chips = in.readMoney();
+    r->chips = in.readUnsignedMoney();
     r->privateRoomFinishedListModel = PrivateRoomFinishedListModel::parse(in);
     r->privateRoomReportingModel = PrivateRoomReportingModel::parse(in);
     LED::dispatch_PRIVATE_ROOM_VIEW_FINISHED(r);
@@ -299,8 +299,8 @@ void queryDialogInsufficientGold(Worker&, WireReader& in)
     auto r = make<PR_SEARCH_INVITE_QUERY_DIALOG_ERROR_INSUFFICIENT_GOLD_Response>();
     r->roomTypeID = in.readInt();
     r->roomID = in.readInt();
-    r->goldToJoinRoom = in.readMoney();
-    r->availableGold = in.readMoney();
+    r->goldToJoinRoom = in.readUnsignedMoney();
+    r->availableGold = in.readUnsignedMoney();
     LED::dispatch_PR_SEARCH_INVITE_QUERY_DIALOG_ERROR_INSUFFICIENT_GOLD(r);
 }
 

@@ -29,6 +29,15 @@ protected:
         m_noRecords = m_list.count() == 0;
         emit listChanged();
     }
+    // Rows of the records (none null), in their order, each worked out by `make`
+    // only when it is shown or read: a long reply formats none it doesn't show.
+    template <class T, class F>
+    void setRecords(const QList<std::shared_ptr<T>>& records, F make)
+    {
+        m_list.reset(int(records.size()), [records, make](int i) { return make(*records.at(i)); });
+        m_noRecords = records.isEmpty();
+        emit listChanged();
+    }
     // Rows of the non-null records, in their order.
     template <class T, class F>
     static QList<ReportRow> rowsOf(const QList<std::shared_ptr<T>>& records, F make)

@@ -49,6 +49,7 @@ ScreenBase {
                 anchors.top: headRow.bottom; anchors.bottom: parent.bottom
                 width: parent.width
                 clip: true
+                reuseItems: true
                 model: list.rows
             }
         }

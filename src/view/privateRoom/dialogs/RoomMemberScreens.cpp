@@ -48,6 +48,12 @@ ScreenConfigPtr configFor(const QString& view, const QString& tag, int roomTypeI
 
 // ---- the shared list screen ----
 
+RoomMemberListScreen::RoomMemberListScreen(QObject* parent)
+    : RoomScreen(parent)
+    , m_rows([this](int row) { return row < m_count ? rowAt(row) : QVariantMap(); })
+{
+}
+
 void RoomMemberListScreen::setup(int roomTypeID, int roomID, const QString& roomName, const QString& ipPort, int roleID)
 {
     m_roomTypeID = roomTypeID;
@@ -85,6 +91,7 @@ void RoomMemberListScreen::load()
 
 void RoomMemberListScreen::shown()
 {
+    m_rows.update(m_count);
     emit rowsChanged();
     setCurrentStateVesk(QStringLiteral("loaded"));
 }
@@ -156,16 +163,13 @@ void PRViewPlayers::query(ServerConnection* c)
     MessageDispatcher::privateRooms_viewPlayers(c->nio, c->playerID, m_roomTypeID, m_roomID);
 }
 
-QVariantList PRViewPlayers::rows() const
+QVariantMap PRViewPlayers::rowAt(int row) const
 {
-    QVariantList out;
-    for (const auto& p : m_players)
-        out.append(QVariantMap{ { QStringLiteral("nickname"), p->nickname },
-            { QStringLiteral("roomPlayerID"), QString::number(p->id) },
-            { QStringLiteral("role"), GameConstants::getRoomRoleIDString(p->roleID) },
-            // The avatar view loads only the addresses it allows.
-            { QStringLiteral("avatar"), p->avatar } });
-    return out;
+    const auto& p = m_players.at(row);
+    return { { QStringLiteral("nickname"), p->nickname }, { QStringLiteral("roomPlayerID"), QString::number(p->id) },
+        { QStringLiteral("role"), GameConstants::getRoomRoleIDString(p->roleID) },
+        // The avatar view loads only the addresses it allows.
+        { QStringLiteral("avatar"), p->avatar } };
 }
 
 // ---- the host's view ----
@@ -211,19 +215,16 @@ void PRViewPlayersAsHost::query(ServerConnection* c)
     MessageDispatcher::privateRoom_viewPlayersAsHostWithAgent(c->nio, c->playerID, m_roomTypeID, m_roomID);
 }
 
-QVariantList PRViewPlayersAsHost::rows() const
+QVariantMap PRViewPlayersAsHost::rowAt(int i) const
 {
-    QVariantList out;
-    for (const auto& p : m_players) {
-        const auto ctl = MemberRules::memberRow(isHostOptionsVisible(), p->roleID, p->agentID);
-        QVariantMap row = memberFigures(p->nickname, p->roleID, p->totalAdded, p->amount, ctl.roleEnabled);
-        row.insert(QStringLiteral("isAgent"), ctl.hasAgent);
-        row.insert(QStringLiteral("agentName"), ctl.hasAgent ? p->agentName : QString());
-        row.insert(QStringLiteral("resetEnabled"), ctl.resetEnabled);
-        row.insert(QStringLiteral("assignEnabled"), ctl.assignEnabled);
-        out.append(row);
-    }
-    return out;
+    const auto& p = m_players.at(i);
+    const auto ctl = MemberRules::memberRow(isHostOptionsVisible(), p->roleID, p->agentID);
+    QVariantMap row = memberFigures(p->nickname, p->roleID, p->totalAdded, p->amount, ctl.roleEnabled);
+    row.insert(QStringLiteral("isAgent"), ctl.hasAgent);
+    row.insert(QStringLiteral("agentName"), ctl.hasAgent ? p->agentName : QString());
+    row.insert(QStringLiteral("resetEnabled"), ctl.resetEnabled);
+    row.insert(QStringLiteral("assignEnabled"), ctl.assignEnabled);
+    return row;
 }
 
 void PRViewPlayersAsHost::updateRoleButton_triggeredHandler(int row)
@@ -307,16 +308,13 @@ void PRViewPlayerChips::query(ServerConnection* c)
     MessageDispatcher::privateRoom_viewPlayerChips(c->nio, c->playerID, m_roomTypeID, m_roomID);
 }
 
-QVariantList PRViewPlayerChips::rows() const
+QVariantMap PRViewPlayerChips::rowAt(int i) const
 {
-    QVariantList out;
-    for (const auto& p : m_players) {
-        const auto ctl = MemberRules::chipRow(isHostOptionsVisible(), p->roleID);
-        QVariantMap row = memberFigures(p->nickname, p->roleID, p->totalAdded, p->amount, ctl.roleEnabled);
-        row.insert(QStringLiteral("deleteEnabled"), ctl.deleteEnabled);
-        out.append(row);
-    }
-    return out;
+    const auto& p = m_players.at(i);
+    const auto ctl = MemberRules::chipRow(isHostOptionsVisible(), p->roleID);
+    QVariantMap row = memberFigures(p->nickname, p->roleID, p->totalAdded, p->amount, ctl.roleEnabled);
+    row.insert(QStringLiteral("deleteEnabled"), ctl.deleteEnabled);
+    return row;
 }
 
 void PRViewPlayerChips::addChipsButton_triggeredHandler(int row)

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "privateRoom/RoomRights.h"
+#include "view/helpers/MapRowsModel.h"
 #include "view/helpers/screenManager/ScreenConfig.h"
 #include "view/privateRoom/RoomScreen.h"
 
-#include <QVariantList>
+#include <QVariantMap>
 
 #include <memory>
 
@@ -28,9 +29,10 @@ class RoomMemberListScreen : public RoomScreen {
     Q_PROPERTY(bool isHostOptionsVisible READ isHostOptionsVisible NOTIFY setupChanged)
     Q_PROPERTY(bool isLeague READ isLeague NOTIFY setupChanged)
     Q_PROPERTY(QString title READ title NOTIFY setupChanged)
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
+    // The rows as shown: row i is rowAt(i), read only while it is on show.
+    Q_PROPERTY(QObject* rows READ rowsModel CONSTANT)
 public:
-    using RoomScreen::RoomScreen;
+    explicit RoomMemberListScreen(QObject* parent = nullptr);
 
     void setup(int roomTypeID, int roomID, const QString& roomName, const QString& ipPort, int roleID);
     void creationComplete() override;
@@ -46,7 +48,8 @@ public:
     bool isLeague() const { return m_rights.roomTypeID == 3; }
     QString groupName() const override { return ScreenConfigGroupNames::getRoomTypeID(m_roomTypeID); }
     virtual QString title() const = 0;
-    virtual QVariantList rows() const = 0;
+    virtual QVariantMap rowAt(int row) const = 0;
+    MapRowsModel* rowsModel() { return &m_rows; }
     int count() const { return m_count; }
 
 signals:
@@ -90,6 +93,7 @@ protected:
 
 private:
     int m_count = 0;
+    MapRowsModel m_rows;
 };
 
 // The members' view of the members: avatar, nickname, member id and role.
@@ -104,7 +108,7 @@ public:
     static ScreenConfigPtr screenConfig(int roomTypeID, int roomID, const QString& roomName, const QString& ipPort);
     QString tag() const override { return getTag(m_roomTypeID, m_roomID); }
     QString title() const override;
-    QVariantList rows() const override;
+    QVariantMap rowAt(int row) const override;
 
 protected:
     void initialize() override;
@@ -128,7 +132,7 @@ public:
         int roomTypeID, int roomID, const QString& roomName, const QString& ipPort, int roleID);
     QString tag() const override { return getTag(m_roomTypeID, m_roomID); }
     QString title() const override;
-    QVariantList rows() const override;
+    QVariantMap rowAt(int row) const override;
 
     Q_INVOKABLE void updateRoleButton_triggeredHandler(int row);
     Q_INVOKABLE void resetAgentButton_triggeredHandler(int row);
@@ -159,7 +163,7 @@ public:
         int roomTypeID, int roomID, const QString& roomName, const QString& ipPort, int roleID);
     QString tag() const override { return getTag(m_roomTypeID, m_roomID); }
     QString title() const override;
-    QVariantList rows() const override;
+    QVariantMap rowAt(int row) const override;
 
     Q_INVOKABLE void addChipsButton_triggeredHandler(int row);
     Q_INVOKABLE void deleteChipsButton_triggeredHandler(int row);

@@ -78,7 +78,7 @@ void PRReporting_PlayersStats::bindReplies()
             for (const auto& m : r.list)
                 if (m)
                     m_records.append(m);
-            setRows(rowsOf(m_records, ReportRows::member));
+            setRecords(m_records, ReportRows::member);
             m_contentState = QStringLiteral("state1");
             if (!m_records.isEmpty() && m_playerID != -1)
                 setFromPlayerID();
