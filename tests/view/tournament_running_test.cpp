@@ -386,6 +386,15 @@ TEST(RunningClockOnTheFrameClock, EachTickShowsTheNextSecondWhereverInTheFrameTh
         }
     });
 
+    // The next level 3 s ahead, in the running lobby's reply or the dialog's.
+    const auto levelIn3s = [](auto& r) {
+        r.isNextLevel = true;
+        r.levelState = LevelState::LEVEL_IN_X_TIME;
+        r.nextLevelTimeUntil = 3000;
+        r.nextSmallBlind = 15;
+        r.nextBigBlind = 30;
+        r.nextAnte = 5;
+    };
     // Right after a frame, then the replies at their phases, the event loop held
     // meanwhile so that no frame comes between.
     QSignalSpy frames(clock, &FrameClock::frame);
@@ -396,12 +405,7 @@ TEST(RunningClockOnTheFrameClock, EachTickShowsTheNextSecondWhereverInTheFrameTh
         while (sinceFrame.elapsed() < phasesMs[i]) {
         }
         T_Lobby_ViewRUNNINGResponse r(GAME, TID + i);
-        r.isNextLevel = true;
-        r.levelState = LevelState::LEVEL_IN_X_TIME;
-        r.nextLevelTimeUntil = 3000;
-        r.nextSmallBlind = 15;
-        r.nextBigBlind = 30;
-        r.nextAnte = 5;
+        levelIn3s(r);
         r.isBreaksInTourney = true;
         r.breakState = BreakState::BREAKING_IN_X_TIME;
         r.nextBreakTimeUntil = 2000;
@@ -409,12 +413,7 @@ TEST(RunningClockOnTheFrameClock, EachTickShowsTheNextSecondWhereverInTheFrameTh
         screens[size_t(i)]->lobbyEvent_T_LOBBY_VIEW_RUNNING(r);
         if (i == 0) {
             T_TourneyTableInfoDialogResponse info(GAME, TID);
-            info.isNextLevel = true;
-            info.levelState = LevelState::LEVEL_IN_X_TIME;
-            info.nextLevelTimeUntil = 3000;
-            info.nextSmallBlind = 15;
-            info.nextBigBlind = 30;
-            info.nextAnte = 5;
+            levelIn3s(info);
             dialog.lobbyEvent_T_TOURNEY_TABLE_INFO_DIALOG(info);
         }
     }

@@ -34,6 +34,8 @@
 #include <QDateTime>
 #include <QHash>
 #include <QLoggingCategory>
+#include <QQuickWindow>
+#include <QTimer>
 
 #include <functional>
 
@@ -130,6 +132,7 @@ const QHash<QString, std::function<void(DebugScreen*)>>& table()
                 openConfig(PRReporting_ViewBBJResults::screenConfig(GameConstants::ROOM_TYPE____PRIVATE_ROOM, 62, QStringLiteral("Room Name 1337"), 1));
             } },
         { QStringLiteral("viewTableButton_triggeredHandler"), [](DebugScreen* s) { s->viewTableButton_triggeredHandler(); } },
+        { QStringLiteral("destroyContextButton_triggeredHandler"), [](DebugScreen* s) { s->destroyContextButton_triggeredHandler(); } },
         { QStringLiteral("debugTourneyDialog"), [](DebugScreen*) { DebugScreen::debugTourneyDialog(); } },
     };
     return ops;
@@ -206,6 +209,7 @@ const QStringList& DebugScreen::operations()
         QStringLiteral("PRCashoutHistory_triggeredHandler"),
         QStringLiteral("PRReporting_ViewBBJResults_triggeredHandler"),
         QStringLiteral("viewTableButton_triggeredHandler"),
+        QStringLiteral("destroyContextButton_triggeredHandler"),
         QStringLiteral("debugTourneyDialog"),
     };
     return names;
@@ -273,6 +277,24 @@ void DebugScreen::viewTableButton_triggeredHandler()
             row->roomID, row->gameTypeID, -1, row->tableID, row->maxTablePlayers,
             GameConstants::getNumCardsToDeal(row->gameTypeID)));
     openConfig(RingGameTableView::screenConfig(row->roomTypeID, row->roomID, row->gameTypeID, -1, row->tableID, row->tableName));
+}
+
+void DebugScreen::destroyContextButton_triggeredHandler()
+{
+    QQuickItem* v = view();
+    QPointer<QQuickWindow> window = v ? v->window() : nullptr;
+    if (!window)
+        return;
+    // A hidden window whose scene graph is not kept is invalidated when its
+    // resources are released (a render loop that can't drop it keeps it).
+    const bool persistent = window->isPersistentSceneGraph();
+    window->setPersistentSceneGraph(false);
+    window->hide();
+    window->releaseResources();
+    QTimer::singleShot(CONTEXT_LOST_MS, window, [window, persistent] {
+        window->setPersistentSceneGraph(persistent);
+        window->show();
+    });
 }
 
 QQuickItem* DebugScreen::debugTourneyDialog()

@@ -50,6 +50,7 @@ ScreenBase {
         ["PRCashoutHistory_triggeredHandler", "PRCashoutHistory (room 27)"],
         ["PRReporting_ViewBBJResults_triggeredHandler", "PRReporting_ViewBBJResults (room 62, jackpot 1)"],
         ["viewTableButton_triggeredHandler", "Random public cash table"],
+        ["destroyContextButton_triggeredHandler", "Destroy the display's context"],
         ["debugTourneyDialog", "DEBUG_TourneyRegisterUnregisterDialog (first tournament row)"]
     ]
 
