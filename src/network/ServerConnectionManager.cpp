@@ -71,25 +71,26 @@ int pauseAfterFailure(const QString& ipPort)
 }
 
 // Starts the attempt now, waits out the server's pause first (a connection made
-// again after a teardown keeps it), or queues it while the attempts allowed at
-// once run.
+// again after a teardown keeps it), or, for a server that has failed before,
+// queues it while the retries allowed at once run. A server's first attempt
+// never waits: a working server behind silent entries connects at once.
 void start(ServerConnection* c)
 {
-    const qint64 wait = retriesOf(c->IP_Port).notBeforeMs - Timing::nowMs();
+    const Retry& retry = retriesOf(c->IP_Port);
+    const qint64 wait = retry.notBeforeMs - Timing::nowMs();
     if (wait > 0) {
         c->scheduleRetry(int(std::min<qint64>(wait, ServerConnectionManager::RETRY_CAP_MS)));
         return;
     }
-    if (ServerConnectionManager::attemptsInFlight() >= ServerConnectionManager::MAX_ATTEMPTS_AT_ONCE) {
+    if (retry.backoff.failures() > 0
+        && ServerConnectionManager::attemptsInFlight() >= ServerConnectionManager::MAX_ATTEMPTS_AT_ONCE) {
         c->isQueued = true;
         return;
     }
     c->connect();
 }
 
-// An attempt ended: queued connections take the free places, those of servers
-// not yet failing first (a working server behind silent ones isn't kept
-// waiting by their retries), then in creation order.
+// An attempt ended: queued retries take the free places in creation order.
 void startQueued()
 {
     State& s = state();
@@ -101,14 +102,10 @@ void startQueued()
             break;
         ServerConnection* next = nullptr;
         for (ServerConnection* c : s.connections) {
-            if (!c->isQueued)
-                continue;
-            if (retriesOf(c->IP_Port).backoff.failures() == 0) {
+            if (c->isQueued) {
                 next = c;
                 break;
             }
-            if (!next)
-                next = c;
         }
         if (!next)
             break;

@@ -16,8 +16,9 @@ class ServerConnectionManager {
 public:
     ServerConnectionManager() = delete;
 
-    // Attempts (from the start of the connect to the greeting) running at once;
-    // further connections wait their turn.
+    // Attempts (from the start of the connect to the greeting) running at once
+    // beyond which a retry waits its turn; a server's first attempt starts at
+    // once (the list gives at most GameServerNetwork::MAX_SERVERS_USED).
     static constexpr int MAX_ATTEMPTS_AT_ONCE = 8;
     // Pauses before trying a server again after it failed before greeting, or
     // was lost before its session had lasted SESSION_STEADY_MS; a session that

@@ -210,7 +210,7 @@ TEST_F(Reconnect, AServerThatNeverCompletesItsGreetingIsClosedAtTheDeadlineAndRe
     }
 }
 
-TEST_F(Reconnect, OnlyAFewAttemptsRunAtOnceAndTheRestTakeTheirTurn)
+TEST_F(Reconnect, EveryServerIsTriedAtOnceAndOnlyAFewRetriesRunAtATime)
 {
     const int total = ServerConnectionManager::MAX_ATTEMPTS_AT_ONCE + 4;
     std::vector<std::unique_ptr<ScriptedGameServer>> servers;
@@ -225,14 +225,20 @@ TEST_F(Reconnect, OnlyAFewAttemptsRunAtOnceAndTheRestTakeTheirTurn)
             n += s->connectionCount();
         return n;
     };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return accepted() == ServerConnectionManager::MAX_ATTEMPTS_AT_ONCE; }, 5000));
+    // Every first attempt starts at once.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return accepted() == total; }, 5000));
+    EXPECT_EQ(ServerConnectionManager::queuedConnections(), 0);
+    // Nobody greets: each gives up at the deadline, and when the pauses are
+    // over only a few retries run at a time, the others waiting their turn.
+    timing.advance(ServerConnection::GREETING_TIMEOUT_MS);
+    timing.advance(ServerConnectionManager::RETRY_FIRST_MS);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return accepted() == total + ServerConnectionManager::MAX_ATTEMPTS_AT_ONCE; }, 5000));
     QTest::qWait(100);
-    EXPECT_EQ(accepted(), ServerConnectionManager::MAX_ATTEMPTS_AT_ONCE);
+    EXPECT_EQ(accepted(), total + ServerConnectionManager::MAX_ATTEMPTS_AT_ONCE);
     EXPECT_EQ(ServerConnectionManager::attemptsInFlight(), ServerConnectionManager::MAX_ATTEMPTS_AT_ONCE);
     EXPECT_EQ(ServerConnectionManager::queuedConnections(), 4);
-    // Nobody greets: the first ones give up at the deadline and the queued ones start.
     timing.advance(ServerConnection::GREETING_TIMEOUT_MS);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return accepted() == total; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return accepted() == 2 * total; }, 5000));
     EXPECT_EQ(ServerConnectionManager::queuedConnections(), 0);
     EXPECT_LE(ServerConnectionManager::attemptsInFlight(), ServerConnectionManager::MAX_ATTEMPTS_AT_ONCE);
     // A queued connection is not started twice by a list read again meanwhile.
@@ -297,7 +303,7 @@ TEST_F(Reconnect, AServerLostSoonAfterItsGreetingKeepsBackingOffUntilASessionLas
     ConnectionEventDispatcher::removeListener(&shell);
 }
 
-TEST_F(Reconnect, AServerNeverTriedGoesBeforeTheRetriesOfSilentOnes)
+TEST_F(Reconnect, AWorkingServerBehindTwentySilentEntriesConnectsAtOnce)
 {
     // Twenty entries whose connections never come up, then a working server.
     std::vector<std::unique_ptr<BlackHolePort>> holes;
@@ -312,19 +318,8 @@ TEST_F(Reconnect, AServerNeverTriedGoesBeforeTheRetriesOfSilentOnes)
             good.sendRaw(c, greeting());
     });
     ServerConnection* working = connect(good.addressKey(), 21);
-    EXPECT_EQ(ServerConnectionManager::attemptsInFlight(), ServerConnectionManager::MAX_ATTEMPTS_AT_ONCE);
-
-    // The first eight reach their connect deadline and wait their pause; the
-    // next eight start, and the retries of the first come due meanwhile.
-    const int deadline = Nio::CONNECT_TIMEOUT_MS;
-    timing.advance(deadline);
-    timing.advance(deadline - 1);
-    QTest::qWait(50);
-    EXPECT_EQ(good.connectionCount(), 0);
-    EXPECT_FALSE(working->isAttemptInFlight());
-    // At the second deadline the places go to the entries never tried, the
-    // working one among them, before any retry.
-    timing.advance(1);
+    // Its first attempt doesn't wait for the silent ones: it connects with no
+    // time passing on the clock.
     EXPECT_TRUE(working->isAttemptInFlight());
     ASSERT_TRUE(QTest::qWaitFor([&] { return working->isConnected; }, 5000));
     EXPECT_EQ(connects, 1);

@@ -1,5 +1,6 @@
 // Private-room lists, creation and lifecycle; invitations, join requests and the room search.
 
+#include "constants/GameConstants.h"
 #include "constants/Move.h"
 #include "events/EventBundles.h"
 #include "events/LobbyEventDispatcher.h"
@@ -20,8 +21,9 @@ using decode::listOf;
 using decode::make;
 using LED = LobbyEventDispatcher;
 
-// Room events of replies that name a room without its type go to private rooms.
-constexpr qint32 PRIVATE_ROOM = 2;
+// Notices that name a room without its type reach the lobby of that id, private
+// room or league.
+constexpr qint32 ROOM_TYPES[] = { GameConstants::ROOM_TYPE____PRIVATE_ROOM, GameConstants::ROOM_TYPE____LEAGUE };
 // The room type of a reply that covers rooms and leagues together.
 constexpr qint32 BOTH = -1;
 
@@ -54,7 +56,8 @@ void miniStats(Worker&, WireReader& in)
     r->privateRoomID = in.readInt();
     r->chipsAvailable = in.readUnsignedMoney();
     r->chipsTable = in.readUnsignedMoney();
-    LED::dispatch_PRIVATE_ROOMS_MINI_STATS(PRIVATE_ROOM, r->privateRoomID, r);
+    for (qint32 type : ROOM_TYPES)
+        LED::dispatch_PRIVATE_ROOMS_MINI_STATS(type, r->privateRoomID, r);
 }
 
 void createNewRoomQuery(Worker&, WireReader& in)
@@ -132,7 +135,8 @@ void extended(Worker&, WireReader& in)
     r->roomID = in.readInt();
     r->newDateExpires = in.readDouble();
     r->extendedTimeMS = in.readDouble();
-    LED::dispatch_PRIVATE_ROOM_EXTENDED(PRIVATE_ROOM, r->roomID, r);
+    for (qint32 type : ROOM_TYPES)
+        LED::dispatch_PRIVATE_ROOM_EXTENDED(type, r->roomID, r);
 }
 
 void extendRoomQuery(Worker&, WireReader& in)
@@ -178,7 +182,8 @@ void playerJoinedRoom(Worker&, WireReader& in)
     r->roomID = in.readInt();
     r->numPlayers = in.readInt();
     r->nickname = in.readString();
-    LED::dispatch_PRIVATE_ROOM_PLAYER_JOINED_ROOM(PRIVATE_ROOM, r->roomID, r);
+    for (qint32 type : ROOM_TYPES)
+        LED::dispatch_PRIVATE_ROOM_PLAYER_JOINED_ROOM(type, r->roomID, r);
 }
 
 void hasCreatedPRLeague(Worker&, WireReader& in)
