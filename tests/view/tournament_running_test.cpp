@@ -338,9 +338,10 @@ TEST_F(RunningClock, LevelCountdownsByStateAndAfterTheBackground)
 }
 
 // The real frame clock at its 16 ms frames. Replies that come 1, 5, 9 and 13 ms
-// after a frame each count down one second per tick, and the frames between two
-// ticks show the same text; the table information dialog on the same clock
-// shows the same seconds.
+// after a frame each count down from 30 one second per tick, and the frames
+// between two ticks show the same text, so every frame's sample reads 30 down to
+// 1 with none skipped or held twice; the table information dialog on the same
+// clock shows the same seconds.
 TEST(RunningClockOnTheFrameClock, EachTickShowsTheNextSecondWhereverInTheFrameTheReplyCame)
 {
     LocalizationHelper::init(); // the durations in the texts
@@ -386,11 +387,11 @@ TEST(RunningClockOnTheFrameClock, EachTickShowsTheNextSecondWhereverInTheFrameTh
         }
     });
 
-    // The next level 3 s ahead, in the running lobby's reply or the dialog's.
-    const auto levelIn3s = [](auto& r) {
+    // The next level 30 s ahead, in the running lobby's reply or the dialog's.
+    const auto levelIn30s = [](auto& r) {
         r.isNextLevel = true;
         r.levelState = LevelState::LEVEL_IN_X_TIME;
-        r.nextLevelTimeUntil = 3000;
+        r.nextLevelTimeUntil = 30000;
         r.nextSmallBlind = 15;
         r.nextBigBlind = 30;
         r.nextAnte = 5;
@@ -405,7 +406,7 @@ TEST(RunningClockOnTheFrameClock, EachTickShowsTheNextSecondWhereverInTheFrameTh
         while (sinceFrame.elapsed() < phasesMs[i]) {
         }
         T_Lobby_ViewRUNNINGResponse r(GAME, TID + i);
-        levelIn3s(r);
+        levelIn30s(r);
         r.isBreaksInTourney = true;
         r.breakState = BreakState::BREAKING_IN_X_TIME;
         r.nextBreakTimeUntil = 2000;
@@ -413,32 +414,35 @@ TEST(RunningClockOnTheFrameClock, EachTickShowsTheNextSecondWhereverInTheFrameTh
         screens[size_t(i)]->lobbyEvent_T_LOBBY_VIEW_RUNNING(r);
         if (i == 0) {
             T_TourneyTableInfoDialogResponse info(GAME, TID);
-            levelIn3s(info);
+            levelIn30s(info);
             dialog.lobbyEvent_T_TOURNEY_TABLE_INFO_DIALOG(info);
         }
     }
     replied = true;
 
-    // The reply and four ticks.
+    // The reply and 31 ticks: 29 down to 1, the empty duration, and one more.
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
-            return std::all_of(seen.begin(), seen.end(), [](const Seen& e) { return e.levelPerTick.size() >= 5; })
-                && dialogLevelPerTick.size() >= 5;
+            return std::all_of(seen.begin(), seen.end(), [](const Seen& e) { return e.levelPerTick.size() >= 32; })
+                && dialogLevelPerTick.size() >= 32;
         },
-        10000));
+        45000));
     clock->cancel(sampler);
 
-    const QStringList levelTicks{ next(3000), next(2000), next(1000), next(0), next(0) };
+    QStringList levelTicks;
+    for (int sec = 30; sec >= 1; --sec)
+        levelTicks << next(sec * 1000.0);
+    levelTicks << next(0) << next(0);
     const QStringList breakTicks{ LocArg(in1, { d(2000) }), LocArg(in1, { d(1000) }), LocArg(in2, { d(300000) }),
         LocArg(in2, { d(300000) }), LocArg(in2, { d(300000) }) };
     for (int i = 0; i < phasesMs.size(); ++i) {
         const Seen& e = seen[size_t(i)];
-        EXPECT_EQ(e.levelPerTick.mid(0, 5), levelTicks) << phasesMs[i] << " ms after a frame";
+        EXPECT_EQ(e.levelPerTick.mid(0, 32), levelTicks) << phasesMs[i] << " ms after a frame";
         EXPECT_EQ(e.breakPerTick.mid(0, 5), breakTicks) << phasesMs[i] << " ms after a frame";
-        EXPECT_EQ(e.levelPerFrame, levelTicks.mid(0, 4)) << phasesMs[i] << " ms after a frame";
+        EXPECT_EQ(e.levelPerFrame, levelTicks.mid(0, 31)) << phasesMs[i] << " ms after a frame";
         EXPECT_EQ(e.breakPerFrame, breakTicks.mid(0, 3)) << phasesMs[i] << " ms after a frame";
     }
-    EXPECT_EQ(dialogLevelPerTick.mid(0, 5), levelTicks);
+    EXPECT_EQ(dialogLevelPerTick.mid(0, 32), levelTicks);
 }
 
 // ----- The road through the real root -----
