@@ -8,6 +8,10 @@ Rectangle {
     property bool isSelected: ListView.isCurrentItem
     property bool hasLongPress: true
     property int rowIndex: index
+    // A row the list has let go of (its game taken out of the list or the
+    // filter) is kept aside for reuse at its old place: hidden until reused, so it
+    // never stands under or over the live row there.
+    visible: rowIndex >= 0
     signal tapped()
     signal longPressed()
     width: ListView.view ? ListView.view.width : 360
