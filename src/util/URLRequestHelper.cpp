@@ -305,7 +305,7 @@ private:
         if (m_done)
             return;
         abandon();
-        QTimer::singleShot(0, this, [this, answered = m_answered, status = m_status, location = m_location,
+        QTimer::singleShot(0, this, [answered = m_answered, status = m_status, location = m_location,
                                         body = std::exchange(m_body, {})] { answered(status, location, body); });
     }
 
