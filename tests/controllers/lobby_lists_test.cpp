@@ -115,6 +115,7 @@ QList<qint32> keys(const typename Kind::List& list)
 
 // Replays the model's signals on a copy of its keys, so a test can check that the
 // signals alone describe every change (and QAbstractItemModelTester checks the rest).
+// A view reads a changed row again, whichever row now stands there.
 class Mirror {
 public:
     explicit Mirror(QAbstractListModel& model, int keyRole)
@@ -135,6 +136,11 @@ public:
                 ASSERT_EQ(start, end); // the lists move one row at a time
                 m_keys.move(start, dest > start ? dest - 1 : dest);
             });
+        // A change may put another row in a place (a large push is announced by place).
+        QObject::connect(&model, &QAbstractItemModel::dataChanged, [this](const QModelIndex& from, const QModelIndex& to) {
+            for (int i = from.row(); i <= to.row(); ++i)
+                m_keys[i] = keyAt(i);
+        });
         QObject::connect(&model, &QAbstractItemModel::modelReset, [this] { reread(); });
         QObject::connect(&model, &QAbstractItemModel::layoutChanged, [this] { reread(); });
     }
@@ -464,6 +470,7 @@ TEST_P(RandomRingOperations, KeepRulesAndSignalsInStep)
     };
     const QStringList servers{"A:1", "B:2", "C:3"};
     auto keyOf = [&](int server) { return qint32((ownKeys ? server * 100 : 0) + next(80)); };
+    auto bigKeyOf = [&](int server) { return qint32((ownKeys ? server * 100000 : 0) + 1001 + next(5000)); };
     for (int step = 0; step < 3000; ++step) {
         bool sorts = false;
         const int op = next(10);
@@ -478,9 +485,13 @@ TEST_P(RandomRingOperations, KeepRulesAndSignalsInStep)
             const int s = next(3);
             const QString server = servers[s];
             LobbyRingGameTableFactory::Rows rows;
-            const int n = next(4) == 0 ? 60 : next(6);
-            for (int i = 0; i < n; ++i)
-                rows.append(RingKind::make(keyOf(s), next(20), server));
+            // Now and then a push of many tables, most of them new: announced by place.
+            const int size = next(8);
+            const int n = size == 0 ? 60 : size == 1 ? 200 : next(6);
+            for (int i = 0; i < n; ++i) {
+                const bool big = n == 200 && next(4) != 0;
+                rows.append(RingKind::make(big ? bigKeyOf(s) : keyOf(s), big ? next(400) / 20.0 : next(20), server));
+            }
             ring.pushTables(server, rows);
             for (auto it = expected.begin(); it != expected.end();)
                 it = it.value()->IP_Port == server ? expected.erase(it) : std::next(it);
