@@ -88,6 +88,15 @@ public:
     }
     void click(QQuickItem* item) { QTest::mouseClick(window, Qt::LeftButton, {}, center(item)); settle(); }
     void clickAt(QPoint p) { QTest::mouseClick(window, Qt::LeftButton, {}, p); settle(); }
+    // A finger held on the item past the long-press time, then lifted.
+    void longPress(QQuickItem* item)
+    {
+        const QPoint p = center(item);
+        QTest::mousePress(window, Qt::LeftButton, {}, p);
+        QTest::qWait(1100);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, p);
+        settle();
+    }
 
     QImage grab()
     {
