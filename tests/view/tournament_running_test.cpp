@@ -707,8 +707,10 @@ TEST_F(RunningRoad, FromRegisteringToWatchingATable)
     send(W::bustOut(id, { { 106, 19 } }));
     send(W::blindsLevel(id, LevelState::LEVEL_IN_X_TIME, 7, 150, 300, 25, true, 200, 400, 50, 12 * 60e3));
     send(W::remaining(id, 3, 27, 17, 30, 18));
+    // Three messages: the last one read brings the entrants.
     ASSERT_TRUE(waitFor([&] { return text("levelLabel") == LocArg("levelString", { "7", "150", "300", "25" }); }));
-    EXPECT_EQ(text("entrantsLabel"), LocArg("RemainingEntrantsWithEntries", { "27", "30", "17", "18", "3" }));
+    EXPECT_TRUE(waitFor([&] { return text("entrantsLabel") == LocArg("RemainingEntrantsWithEntries", { "27", "30", "17", "18", "3" }); }))
+        << text("entrantsLabel").toStdString();
     tap("tab_Ranking");
     EXPECT_EQ(t->currentStateVesk(), "rankingGroup");
     QQuickItem* busted = onScreen("rankingRow_Gutshot");
