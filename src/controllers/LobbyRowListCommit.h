@@ -9,7 +9,7 @@ namespace felt {
 template <class Row, class Traits>
 void LobbyRowList<Row, Traits>::commit(const Rows& next)
 {
-    m_placesValid = false; // many places change: made again on the next lookup
+    m_indexValid = false;
     const qsizetype oldSize = m_rows.size();
     QHash<qint32, qsizetype> nextPos;
     nextPos.reserve(next.size());
@@ -18,22 +18,20 @@ void LobbyRowList<Row, Traits>::commit(const Rows& next)
 
     std::vector<int> removed;
     std::vector<int> order; // target places of the rows that stay, in their present order
+    std::vector<bool> inserted(next.size(), true);
     for (qsizetype i = 0; i < m_rows.size(); ++i) {
         const auto it = nextPos.constFind(Traits::key(*m_rows[i]));
-        if (it == nextPos.constEnd())
+        if (it == nextPos.constEnd()) {
             removed.push_back(int(i));
-        else
+        } else {
             order.push_back(int(*it));
-    }
-    std::vector<bool> inserted(next.size(), false);
-    int insertRuns = 0;
-    for (qsizetype j = 0; j < next.size(); ++j) {
-        if (!listed(Traits::key(*next[j]))) {
-            inserted[j] = true;
-            if (j == 0 || !inserted[j - 1])
-                ++insertRuns;
+            inserted[*it] = false;
         }
     }
+    int insertRuns = 0;
+    for (qsizetype j = 0; j < next.size(); ++j)
+        if (inserted[j] && (j == 0 || !inserted[j - 1]))
+            ++insertRuns;
     int removeRuns = 0;
     for (size_t k = 0; k < removed.size(); ++k)
         if (k == 0 || removed[k] != removed[k - 1] + 1)
@@ -44,8 +42,7 @@ void LobbyRowList<Row, Traits>::commit(const Rows& next)
     if (removeRuns + insertRuns + std::min(moves, MAX_MOVES + 1) > MAX_PRECISE_STEPS) {
         beginResetModel();
         m_rows = next;
-        m_placesValid = false;
-        rebuildKeys();
+        m_indexValid = false;
         endResetModel();
         if (m_rows.size() != oldSize)
             emit countChanged();
@@ -60,10 +57,8 @@ void LobbyRowList<Row, Traits>::commit(const Rows& next)
         const int first = removed[start];
         const int last = removed[end - 1];
         beginRemoveRows({}, first, last);
-        for (int i = first; i <= last; ++i)
-            dropKey(Traits::key(*m_rows[i]));
         m_rows.remove(first, last - first + 1);
-        m_placesValid = false;
+        m_indexValid = false;
         endRemoveRows();
         end = start;
     }
@@ -74,10 +69,10 @@ void LobbyRowList<Row, Traits>::commit(const Rows& next)
         const RowPtr& now = next[order[i]];
         if (m_rows[i] != now) {
             m_rows[i] = now;
-            replaceKeyed(now);
             replaced.push_back(int(i));
         }
     }
+    m_indexValid = false;
     announceDataChanged(replaced);
 
     if (moves > MAX_MOVES)
@@ -96,11 +91,9 @@ void LobbyRowList<Row, Traits>::commit(const Rows& next)
             ++k;
         beginInsertRows({}, int(j), int(k));
         m_rows.insert(j, k - j + 1, RowPtr());
-        for (qsizetype p = j; p <= k; ++p) {
+        for (qsizetype p = j; p <= k; ++p)
             m_rows[p] = next[p];
-            putKey(next[p]);
-        }
-        m_placesValid = false;
+        m_indexValid = false;
         endInsertRows();
         j = k + 1;
     }
@@ -132,7 +125,7 @@ void LobbyRowList<Row, Traits>::moveInto(const std::vector<int>& order, const st
         if (!beginMoveRows({}, s, s, {}, dest))
             continue;
         m_rows.move(s, dest > s ? dest - 1 : dest);
-        m_placesValid = false;
+        m_indexValid = false;
         endMoveRows();
     }
 }
@@ -160,7 +153,7 @@ void LobbyRowList<Row, Traits>::relayout(const std::vector<int>& order)
         to.append(p.row() >= 0 && p.row() < int(newRow.size()) ? index(newRow[p.row()]) : QModelIndex());
     changePersistentIndexList(from, to);
     m_rows = sorted;
-    m_placesValid = false;
+    m_indexValid = false;
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
