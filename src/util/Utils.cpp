@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace felt {
@@ -217,6 +218,13 @@ QString Utils::addCommaInString(const QString& text)
     }
     out.truncate(to - out.constData());
     return out;
+}
+
+qint64 Utils::toCents(double amount)
+{
+    if (!std::isfinite(amount))
+        return amount > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+    return qint64(std::llround(amount * 100));
 }
 
 double Utils::veskCents100(double amount, int gameTypeID)
