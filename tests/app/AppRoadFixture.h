@@ -109,7 +109,7 @@ protected:
     // The root container as main() shows it.
     void showRoot()
     {
-        root = scene.make(QStringLiteral("VeskBriselView { width: 360; height: 640 }"));
+        root = scene.make(QStringLiteral("VeskBriselView { anchors.fill: parent }"));
         ASSERT_TRUE(root);
         settle();
     }
@@ -171,7 +171,7 @@ protected:
         scene.click(dialog->findChild<QQuickItem*>("loginButton"));
     }
 
-    Scene scene { 360, 640 };
+    Scene scene { PHONE_PORTRAIT };
     ScriptedLocationBackend location;
     ServerListServer list;
     QQuickItem* root = nullptr;

@@ -268,7 +268,7 @@ protected:
         return qobject_cast<RingGameTableView*>(ScreenManager::logicOf(sm->currentScreen()));
     }
 
-    Scene scene { 960, 600 };
+    Scene scene { PHONE_PORTRAIT };
     ScriptedGameServer server;
     ServerConnection* connection = nullptr;
     ScreenManager* sm = nullptr;

@@ -93,14 +93,14 @@ protected:
     QQuickItem* headers()
     {
         return scene.make(QStringLiteral(
-            "Column { width: 400\n"
+            "Column { width: 360\n"
             "  property alias title1: title1\n property alias title2: title2\n"
             "  property alias widget1: widget1\n property alias widget2: widget2\n"
-            "  Row { width: 400; height: 48\n"
-            "    LabelHelper { id: title1; width: 400 - (widget1.visible ? widget1.width : 0); height: 48; text: 'Home' }\n"
+            "  Row { width: 360; height: 48\n"
+            "    LabelHelper { id: title1; width: 360 - (widget1.visible ? widget1.width : 0); height: 48; text: 'Home' }\n"
             "    ScheduledUpdateWidgetView { id: widget1 } }\n"
-            "  Row { width: 400; height: 48\n"
-            "    LabelHelper { id: title2; width: 400 - (widget2.visible ? widget2.width : 0); height: 48; text: 'Lobby' }\n"
+            "  Row { width: 360; height: 48\n"
+            "    LabelHelper { id: title2; width: 360 - (widget2.visible ? widget2.width : 0); height: 48; text: 'Lobby' }\n"
             "    ScheduledUpdateWidgetView { id: widget2 } } }"));
     }
 
@@ -108,7 +108,7 @@ protected:
     MemoryKeyValueStore plain;
     MemorySecretStore secrets;
     ScriptedGameServer server;
-    Scene scene{480, 720};
+    Scene scene;
     int networkErrors = 0;
 };
 
@@ -127,16 +127,16 @@ TEST_F(ShutdownNoticeTest, StatusOnThenOffShowsAndHidesEveryWidget)
     QQuickItem* t1 = Scene::child(root, "title1");
     EXPECT_FALSE(w1->isVisible());
     EXPECT_FALSE(w2->isVisible());
-    EXPECT_EQ(t1->width(), 400);
+    EXPECT_EQ(t1->width(), 360);
 
     serverSends(PayloadBuilder(Move::s_scheduledShutdown_status).boolean(true).payload(), [&] { return w1->isVisible(); });
     EXPECT_TRUE(w2->isVisible());
-    EXPECT_EQ(t1->width(), 400 - w1->width());
+    EXPECT_EQ(t1->width(), 360 - w1->width());
 
     serverSends(PayloadBuilder(Move::s_scheduledShutdown_status).boolean(false).payload(), [&] { return !w1->isVisible(); });
     EXPECT_FALSE(w2->isVisible());
-    EXPECT_EQ(t1->width(), 400);
-    EXPECT_EQ(Scene::child(root, "title2")->width(), 400);
+    EXPECT_EQ(t1->width(), 360);
+    EXPECT_EQ(Scene::child(root, "title2")->width(), 360);
 }
 
 TEST_F(ShutdownNoticeTest, AsksEachTimeItComesOntoTheStageAndOnlyWhenConnected)

@@ -140,7 +140,7 @@ TEST(AlertTest, YesNoCallsBackOnceAndCloses)
 TEST(AlertTest, NonModalAlertLeavesTheScreenBehindUsable)
 {
     Scene scene;
-    QQuickItem* button = scene.make("FormattedButton { x: 10; y: 660; width: 120; text: 'Behind'; property int hits: 0; onClicked: hits++ }");
+    QQuickItem* button = scene.make("FormattedButton { x: 10; y: 590; width: 120; text: 'Behind'; property int hits: 0; onClicked: hits++ }");
     QQuickItem* info = UIHelper::alert("<b>bold</b> <img src='x'>", "Info", false, true);
     ASSERT_NE(info, nullptr);
     EXPECT_FALSE(PopupManager::instance()->isModal(info));
@@ -196,7 +196,7 @@ TEST(DialogTest, SimpleDialogSizeAndStateSwitch)
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->width(), 200);
     EXPECT_EQ(d->height(), 300);
-    EXPECT_EQ(d->x(), (400 - 200) / 2);
+    EXPECT_EQ(d->x(), (360 - 200) / 2);
 
     QQuickItem* s = PopupManager::instance()->pop("DialogHeaderXLoadingAndStates");
     scene.settle();
