@@ -45,14 +45,18 @@ public:
     {
     }
 
-    // Every fault of the shown items below root (the whole window when none).
-    QList<LayoutFault> check(QQuickItem* root = nullptr)
+    // Every fault of the shown items below the roots (the whole window when
+    // none given): the caller passes the pop-ups from the topmost modal one
+    // on while one is up, since what lies under its overlay can't be reached.
+    QList<LayoutFault> check(const QList<QQuickItem*>& roots = {})
     {
         m_faults.clear();
         m_closeControls.clear();
-        root = root ? root : m_window->contentItem();
         const QRectF stage(0, 0, m_window->width(), m_window->height());
-        visit(root, stage, stage, /*inScroller=*/false);
+        // Nothing but a scrolling view hides what lies beyond the stage.
+        const QRectF everywhere(-1e6, -1e6, 2e6, 2e6);
+        for (QQuickItem* root : roots.isEmpty() ? QList<QQuickItem*>{ m_window->contentItem() } : roots)
+            visit(root, stage, everywhere, /*inScroller=*/false);
         for (QQuickItem* c : std::as_const(m_closeControls))
             checkCloseControl(c, stage);
         return m_faults;
@@ -108,9 +112,18 @@ public:
     // or an item with a tap handler.
     static bool takesTaps(const QQuickItem* item)
     {
-        if (!item->isEnabled() || isScroller(item))
+        // A mouse area's own enabled flag is the one that counts for it; a text
+        // takes presses only on links, which plain texts have none of.
+        if (!item->isEnabled() || !item->property("enabled").toBool() || isScroller(item) || isText(item))
             return false;
-        if (item->acceptedMouseButtons() != Qt::NoButton || item->acceptTouchEvents())
+        // A scroll bar is a list's indicator: the list itself is flicked.
+        if (item->inherits("QQuickScrollBar") || item->inherits("QQuickScrollIndicator"))
+            return false;
+        // A control's own parts (its indicator, handle, background) are the
+        // control's target, not targets of their own.
+        if (item->parentItem() && item->parentItem()->inherits("QQuickControl") && !item->inherits("QQuickControl"))
+            return false;
+        if (item->acceptedMouseButtons() != Qt::NoButton)
             return true;
         for (const QObject* c : item->children())
             if (c->inherits("QQuickTapHandler") && c->property("enabled").toBool())

@@ -34,8 +34,11 @@ Text {
         else if (verticalAlign === "bottom") verticalAlignment = Text.AlignBottom
     }
 
+    // A finger needs 32 x 32 at least: a small label's touch reaches past its text.
     MouseArea {
-        anchors.fill: parent
+        anchors.centerIn: parent
+        width: Math.max(parent.width, 32)
+        height: Math.max(parent.height, 32)
         enabled: label.touchable && label.enabled
         preventStealing: true
         onReleased: label.triggered()

@@ -13,6 +13,9 @@ Rectangle {
     property alias groupsColumn: groupsColumn
     width: 300
     height: 200
+    // The height the dialog asked for; the pop-up manager sets it when the
+    // stage is shorter, and the body then scrolls.
+    property real requestedHeight: 0
     radius: 12
     color: Theme.dialogBackground
     border.color: "#3A3D46"
@@ -27,21 +30,37 @@ Rectangle {
             id: headerLayoutGroup
             width: parent.width
             height: 48
+            // A long title takes two lines, then a smaller size, before it is cut.
             LabelHelper {
                 id: titleLabel
                 anchors.fill: parent
                 anchors.leftMargin: 16; anchors.rightMargin: 16
+                anchors.topMargin: 2; anchors.bottomMargin: 2
                 text: dialog.title
                 size: 17
                 bold: true
                 color: Theme.yellow
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
+                fontSizeMode: Text.Fit
+                minimumPixelSize: 12
                 elide: Text.ElideRight
             }
         }
         Rectangle { id: hRule; width: parent.width; height: 1; color: "#4A4D57" }
-        Column {
-            id: groupsColumn
+        Flickable {
+            id: groupsScroller
             width: parent.width
+            height: dialog.height - headerLayoutGroup.height - hRule.height
+            contentWidth: width
+            contentHeight: groupsColumn.height
+            interactive: contentHeight > height + 0.5
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+            Column {
+                id: groupsColumn
+                width: parent.width
+            }
         }
     }
 }
