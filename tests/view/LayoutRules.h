@@ -242,7 +242,10 @@ private:
                 if (px < MIN_TEXT_PX - 0.01)
                     add(LayoutRule::SmallText, item, QStringLiteral("%1 px").arg(px, 0, 'f', 1));
             }
-            if (isText(item) && hasText && item->property("identifies").toBool() && item->property("truncated").toBool())
+            // A screen's or a dialog's title names what it is about, as does a
+            // text its layout marks so (a row's member, room or table).
+            const bool identifies = item->property("identifies").toBool() || item->objectName() == QLatin1String("titleLabel");
+            if (isText(item) && hasText && identifies && item->property("truncated").toBool())
                 add(LayoutRule::NameElided, item, QStringLiteral("shown in %1 px").arg(item->width() * sceneScale(item), 0, 'f', 0));
         }
         if (anyShown && takesTaps(item) && !item->inherits("QQuickTextInput") && !item->inherits("QQuickTextEdit")) {

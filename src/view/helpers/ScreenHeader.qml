@@ -21,7 +21,13 @@ Rectangle {
                    - (header.hasClose ? 44 : 24) - 10
             height: parent.height
             text: header.title
+            identifies: true
+            // A long title takes two lines, then a smaller size, before it is cut.
             size: 14
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 11
             color: "#EEEEEE"
             elide: Text.ElideRight
         }

@@ -52,11 +52,7 @@ Item {
         fillMode: Image.PreserveAspectFit
         smooth: true
     }
-    // A finger needs 32 x 32 at least: a small icon's touch reaches past its glyph.
-    MouseArea {
-        anchors.centerIn: parent
-        width: Math.max(parent.width, 32)
-        height: Math.max(parent.height, 32)
+    TouchArea {
         enabled: !icon.decorative
         preventStealing: true
         onReleased: icon.triggered()

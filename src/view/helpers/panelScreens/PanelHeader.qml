@@ -42,7 +42,13 @@ Rectangle {
                    - (header.hasRefresh ? 38 + row.spacing : 0) - 38 - 2 * row.spacing
             height: parent.height
             text: header.title
+            identifies: true
+            // A long title takes two lines, then a smaller size, before it is cut.
             size: 14
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 11
             color: "#EEEEEE"
             elide: Text.ElideRight
         }
