@@ -1,6 +1,7 @@
 #pragma once
 
-// Ring-table list pushes as a game server sends them, for the benchmarks.
+// Ring-table list pushes as a game server sends them, for the benchmarks; and
+// any body as a compressed payload.
 
 #include "constants/Move.h"
 #include "wire/FrameWriter.h"
@@ -20,8 +21,13 @@ inline QString serverAddress(int s)
     return QStringLiteral("10.0.%1.1:9000").arg(s);
 }
 
+// How a list's stakes run: in eight tiers that many tables share (0.25 to 32), or
+// spread, each row its own (row i of every server next to row i of the others, so
+// a server's rows are spread through the whole sorted list, the top of it too).
+enum class Stakes { Tiers, Spread };
+
 // One server's ring list body (what the handler reads once inflated).
-inline QByteArray listBody(int server, int rows, int firstID)
+inline QByteArray listBody(int server, int rows, int firstID, Stakes stakes = Stakes::Tiers)
 {
     QByteArray body;
     WireWriter w(body);
@@ -38,7 +44,7 @@ inline QByteArray listBody(int server, int rows, int firstID)
         w.writeInt(1);  // currency
         w.writeString(QStringLiteral("Table %1").arg(id));
         w.writeInt(6 + id % 4);
-        const double blind = double(25 << (id % 8));
+        const double blind = stakes == Stakes::Tiers ? double(25 << (id % 8)) : 100.0 * (i + 1) + server;
         w.writeDouble(blind);
         w.writeDouble(blind * 2);
         w.writeDouble(2.5);
@@ -61,8 +67,20 @@ inline QByteArray listBody(int server, int rows, int firstID)
     return body;
 }
 
+// The first table id of a server's other list, for pushes of tables not listed before.
+constexpr int OTHER_TABLES = 50000000;
+
+// Whether a ring list holds the `rows` tables of a push whose ids start at
+// `firstID`, and none of the push whose ids start at `goneID`.
+template <class List>
+bool holdsPush(const List& ring, int firstID, int rows, int goneID)
+{
+    return ring.getTable(firstID) && ring.getTable(firstID + rows - 1) && !ring.getTable(goneID)
+        && !ring.getTable(goneID + rows - 1);
+}
+
 // The whole payload as the server sends it: id, then a zlib stream of the body.
-inline QByteArray compressedPayload(const QByteArray& body)
+inline QByteArray compressedPayload(const QByteArray& body, qint32 id = Move::s_pushRingGameTableList)
 {
     uLongf n = compressBound(uLong(body.size()));
     QByteArray z(qsizetype(n), Qt::Uninitialized);
@@ -71,7 +89,7 @@ inline QByteArray compressedPayload(const QByteArray& body)
     z.resize(qsizetype(n));
     QByteArray payload;
     WireWriter w(payload);
-    w.writeInt(Move::s_pushRingGameTableList);
+    w.writeInt(id);
     payload += z;
     return payload;
 }

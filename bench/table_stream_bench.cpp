@@ -1,4 +1,6 @@
 // Decoding a recorded stream of table messages for 8 open ring tables.
+#include "BenchRatio.h"
+
 #include "constants/GameConstants.h"
 #include "constants/Move.h"
 #include "controllers/TableController.h"
@@ -75,11 +77,18 @@ void BM_TableStream8Tables(benchmark::State& state)
         TableControllerFactory::addController(tables.last());
     }
     const QList<QByteArray> stream = recordedStream();
-    for (auto _ : state) {
-        for (const auto& t : tables)
-            t->getTableModel()->eventNumber = 0; // each pass replays the same hands
-        for (const QByteArray& p : stream)
-            connection.worker().processEvent(p);
+    // Every message must decode: a dropped one would time only the error path.
+    try {
+        for (auto _ : state) {
+            for (const auto& t : tables)
+                t->getTableModel()->eventNumber = 0; // each pass replays the same hands
+            for (const QByteArray& p : stream)
+                connection.worker().processEventReal(p);
+        }
+    } catch (const DecodeError& e) {
+        state.SkipWithError(e.what());
+        TableControllerFactory::clear();
+        return;
     }
     state.SetItemsProcessed(state.iterations() * stream.size());
     state.counters["messages/s"] = benchmark::Counter(double(state.iterations() * stream.size()),
@@ -89,3 +98,12 @@ void BM_TableStream8Tables(benchmark::State& state)
 BENCHMARK(BM_TableStream8Tables);
 
 } // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    felt::bench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return reporter.failed() ? 1 : 0;
+}

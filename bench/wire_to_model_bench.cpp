@@ -1,9 +1,12 @@
 // Ring-table list pushes from the wire to the lobby list: one server's inflated
 // list body read into rows and merged into a lobby that holds every server's rows,
 // for 100 to 100,000 rows across 1 to 16 servers. Baselines run in the same
-// binary: a plain bounds-checked reader filling the same fields (no model), zlib
-// inflate alone, and memcpy of the body. Ratios are printed at the end.
+// binary but are built apart (bench/baselines, nothing of felt): a plain
+// bounds-checked reader filling the same fields (no model) and zlib inflate
+// alone; and memcpy of the body. Ratios are printed at the end.
+#include "BenchProcess.h"
 #include "BenchRatio.h"
+#include "PlainBaselines.h"
 #include "RingListWire.h"
 
 #include "constants/Move.h"
@@ -14,8 +17,6 @@
 #include "network/Worker.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QtEndian>
 
 #include <malloc.h>
 #include <zlib.h>
@@ -35,56 +36,77 @@ namespace {
 long residentKb()
 {
     malloc_trim(0);
-    QFile f(QStringLiteral("/proc/self/statm"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> parts = f.readAll().split(' ');
-    return parts.size() > 1 ? parts[1].toLong() * 4 : 0;
+    return benchprocess::residentKb();
 }
 
 // A lobby fed by `servers` connections, each listing rows / servers tables.
+// Server 0 has a second list of other tables, for pushes of tables not listed.
 struct Setup {
     std::vector<std::unique_ptr<ServerConnection>> connections;
     std::vector<QByteArray> bodies;
+    QByteArray otherBody;
     std::shared_ptr<Lobby> lobby;
     Worker::Handler handler = nullptr;
+    int each = 0;
+    bool otherListed = false; // which of server 0's lists the lobby holds
+    std::string error;        // why the set-up failed, empty when it did not
 
     Setup(int rows, int servers)
+        : each(rows / servers)
     {
         LobbyFactory::clearAll();
         lobby = LobbyFactory::createNewLobby(ROOM_TYPE, ROOM);
         handler = Worker::handlers().find(Move::s_pushRingGameTableList);
-        const int each = rows / servers;
         for (int s = 0; s < servers; ++s) {
             connections.push_back(std::make_unique<ServerConnection>(serverAddress(s), QStringLiteral("bench"), 4,
                                                                      QStringLiteral("1")));
             bodies.push_back(listBody(s, each, s * each));
         }
+        otherBody = listBody(0, each, OTHER_TABLES);
         const long before = residentKb();
         for (int s = 0; s < servers; ++s)
-            push(s);
+            if (!push(s))
+                return;
         residentBytesPerRow = double(residentKb() - before) * 1024.0 / double(each * servers);
         if (lobby->ring.count() != each * servers)
-            throw std::runtime_error("the lobby does not hold every pushed row");
+            error = "the lobby does not hold every pushed row";
     }
     double residentBytesPerRow = 0;
     ~Setup() { LobbyFactory::clearAll(); }
 
-    void push(int s)
+    bool push(int s, const QByteArray* body = nullptr)
     {
-        WireReader in(bodies[size_t(s)]);
-        handler(connections[size_t(s)]->worker(), in);
+        try {
+            WireReader in(body ? *body : bodies[size_t(s)]);
+            handler(connections[size_t(s)]->worker(), in);
+            return true;
+        } catch (const DecodeError& e) {
+            error = e.what();
+            return false;
+        }
     }
-    // Server 0 lists other tables than before, the next time the first ones again.
-    void pushNewTables()
+    // Server 0 lists the other tables than those it listed last.
+    bool pushNewTables()
     {
-        if (altBody.isEmpty())
-            altBody = listBody(0, int(lobby->ring.count()) / int(connections.size()), 50000000);
-        std::swap(altBody, bodies[0]);
-        push(0);
+        otherListed = !otherListed;
+        return push(0, otherListed ? &otherBody : &bodies[0]);
     }
-    QByteArray altBody;
+    // Whether server 0's rows are those of its last push, and only those.
+    bool holdsLastPush() const
+    {
+        const int first = otherListed ? OTHER_TABLES : 0;
+        return holdsPush(lobby->ring, first, each, otherListed ? 0 : OTHER_TABLES);
+    }
 };
+
+// The set-up, or the benchmark fails with why it did not decode.
+bool ready(benchmark::State& state, const Setup& setup)
+{
+    if (setup.error.empty())
+        return true;
+    state.SkipWithError(setup.error.c_str());
+    return false;
+}
 
 // The memory a listed ring row takes, all of it: the row, its texts on the wire,
 // the list's share. Runs first, so the heap has no freed memory to hand back.
@@ -93,6 +115,8 @@ void BM_RingRowResident(benchmark::State& state)
     double perRow = 0;
     for (auto _ : state) {
         Setup setup(100000, 16);
+        if (!ready(state, setup))
+            return;
         perRow = setup.residentBytesPerRow;
     }
     state.counters["resident_bytes_per_row"] = perRow;
@@ -105,11 +129,15 @@ void BM_WireToModel(benchmark::State& state)
     const int rows = int(state.range(0));
     const int servers = int(state.range(1));
     Setup setup(rows, servers);
+    if (!ready(state, setup))
+        return;
     for (auto _ : state)
-        setup.push(0);
-    const int pushed = rows / servers;
+        if (!setup.push(0))
+            break;
+    if (!ready(state, setup))
+        return;
     state.SetBytesProcessed(qint64(state.iterations()) * setup.bodies[0].size());
-    state.counters["pushed_rows"] = pushed;
+    state.counters["pushed_rows"] = setup.each;
     state.counters["list_rows"] = setup.lobby->ring.count();
 }
 BENCHMARK(BM_WireToModel)
@@ -123,14 +151,24 @@ BENCHMARK(BM_WireToModel)
     ->Unit(benchmark::kMicrosecond);
 
 // A push of tables the list didn't hold: the server's old rows go, its new ones are
-// merged in among the other servers' rows.
+// merged in among the other servers' rows. Each push is checked to have listed them.
 void BM_WireNewTablesToModel(benchmark::State& state)
 {
     const int rows = int(state.range(0));
     const int servers = int(state.range(1));
     Setup setup(rows, servers);
-    for (auto _ : state)
-        setup.pushNewTables();
+    if (!ready(state, setup))
+        return;
+    for (auto _ : state) {
+        if (!setup.pushNewTables())
+            break;
+        if (!setup.holdsLastPush()) {
+            setup.error = "the list does not hold the new tables";
+            break;
+        }
+    }
+    if (!ready(state, setup))
+        return;
     state.SetBytesProcessed(qint64(state.iterations()) * setup.bodies[0].size());
     state.counters["list_rows"] = setup.lobby->ring.count();
 }
@@ -146,114 +184,50 @@ void BM_CompressedWireToModel(benchmark::State& state)
 {
     const int rows = int(state.range(0));
     Setup setup(rows, 1);
+    if (!ready(state, setup))
+        return;
     const QByteArray payload = compressedPayload(setup.bodies[0]);
     Worker& worker = setup.connections[0]->worker();
-    for (auto _ : state)
-        worker.processEventReal(payload);
+    try {
+        for (auto _ : state)
+            worker.processEventReal(payload);
+    } catch (const DecodeError& e) {
+        state.SkipWithError(e.what());
+        return;
+    }
+    if (setup.lobby->ring.count() != rows) {
+        state.SkipWithError("the lobby does not hold the pushed rows");
+        return;
+    }
     state.SetBytesProcessed(qint64(state.iterations()) * setup.bodies[0].size());
 }
 BENCHMARK(BM_CompressedWireToModel)->ArgNames({"rows"})->Arg(300)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
-// Baseline: zlib inflate of the same payload, nothing read.
+// Baseline: zlib inflate of the same payload, nothing read (built apart from felt).
 void BM_InflateAlone(benchmark::State& state)
 {
     const QByteArray payload = compressedPayload(listBody(0, int(state.range(0)), 0));
     qint64 out = 0;
     for (auto _ : state)
-        out += Worker::uncompress(payload).size();
+        out += plainbase::inflatePayload(payload).size();
     benchmark::DoNotOptimize(out);
     state.SetBytesProcessed(out);
 }
 BENCHMARK(BM_InflateAlone)->ArgNames({"rows"})->Arg(300)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
-// Baseline: a plain bounds-checked reader that fills the same fields, texts
-// included, into a vector of plain rows (no list, no index, no display texts).
-struct PlainRow {
-    qint32 ints[14];
-    double doubles[10];
-    QString tableName;
-    QString IP_Port;
-};
-
-class PlainReader {
-public:
-    explicit PlainReader(const QByteArray& b)
-        : m_at(b.constData())
-        , m_end(b.constData() + b.size())
-    {
-    }
-    qint32 i()
-    {
-        need(4);
-        const qint32 v = qFromBigEndian<qint32>(m_at);
-        m_at += 4;
-        return v;
-    }
-    double d()
-    {
-        need(8);
-        const quint64 bits = qFromBigEndian<quint64>(m_at);
-        m_at += 8;
-        double v;
-        std::memcpy(&v, &bits, sizeof v);
-        return v;
-    }
-    QString s()
-    {
-        const qint32 n = i();
-        if (n < 0)
-            throw std::runtime_error("negative length");
-        need(n);
-        const QString v = QString::fromUtf8(m_at, n);
-        m_at += n;
-        return v;
-    }
-
-private:
-    void need(qsizetype n)
-    {
-        if (m_end - m_at < n)
-            throw std::runtime_error("short");
-    }
-    const char* m_at;
-    const char* m_end;
-};
-
-std::vector<PlainRow> plainRead(const QByteArray& body)
-{
-    PlainReader r(body);
-    r.i();
-    r.i();
-    const qint32 n = r.i();
-    std::vector<PlainRow> rows(size_t(n < 0 ? 0 : n));
-    for (PlainRow& row : rows) {
-        for (int k = 0; k < 5; ++k)
-            row.ints[k] = r.i();
-        row.tableName = r.s();
-        row.ints[5] = r.i();
-        for (int k = 0; k < 6; ++k)
-            row.doubles[k] = r.d();
-        row.ints[6] = r.i();
-        row.ints[7] = r.i();
-        row.ints[8] = r.i();
-        row.IP_Port = r.s();
-        row.ints[9] = r.i();
-        row.ints[10] = r.i();
-        row.doubles[6] = r.d();
-        row.ints[11] = r.i();
-        row.doubles[7] = r.d();
-        row.doubles[8] = r.d();
-        row.doubles[9] = r.d();
-        row.ints[12] = r.i();
-    }
-    return rows;
-}
-
+// Baseline: a plain bounds-checked reader, built apart from felt, that fills the
+// same fields, texts included, into a vector of plain rows (no list, no index, no
+// display texts).
 void BM_PlainReader(benchmark::State& state)
 {
-    const QByteArray body = listBody(0, int(state.range(0)), 0);
+    const int n = int(state.range(0));
+    const QByteArray body = listBody(0, n, 0);
     for (auto _ : state) {
-        auto rows = plainRead(body);
+        auto rows = plainbase::readRingList(body);
+        if (int(rows.size()) != n) {
+            state.SkipWithError("the plain reader read other rows");
+            return;
+        }
         benchmark::DoNotOptimize(rows.data());
     }
     state.SetBytesProcessed(qint64(state.iterations()) * body.size());
@@ -281,9 +255,9 @@ int main(int argc, char** argv)
     using R = felt::bench::RatioReporter::Ratio;
     felt::bench::RatioReporter reporter({
         R{"BM_WireToModel/rows:300/servers:1", "BM_PlainReader/rows:300", {}, "<= 2 (decode at >= 0.5x the plain reader)"},
-        R{"BM_WireToModel/rows:5000/servers:1", "BM_PlainReader/rows:5000", {}, "<= 2"},
-        R{"BM_CompressedWireToModel/rows:300", "BM_InflateAlone/rows:300", {"BM_WireToModel/rows:300/servers:1"}, "<= 1.5"},
-        R{"BM_CompressedWireToModel/rows:5000", "BM_InflateAlone/rows:5000", {"BM_WireToModel/rows:5000/servers:1"}, "<= 1.5"},
+        R{"BM_WireToModel/rows:5000/servers:1", "BM_PlainReader/rows:5000", {}, "<= 1.5"},
+        R{"BM_CompressedWireToModel/rows:300", "BM_InflateAlone/rows:300", {"BM_PlainReader/rows:300"}, "<= 1.5"},
+        R{"BM_CompressedWireToModel/rows:5000", "BM_InflateAlone/rows:5000", {"BM_PlainReader/rows:5000"}, "<= 1.5"},
         R{"BM_WireToModel/rows:40000/servers:8", "BM_WireToModel/rows:5000/servers:1", {}, "~1 (cost follows the pushed rows)"},
         R{"BM_WireToModel/rows:80000/servers:16", "BM_WireToModel/rows:5000/servers:1", {}, "~1"},
         R{"BM_WireNewTablesToModel/rows:40000/servers:8", "BM_WireNewTablesToModel/rows:5000/servers:1", {}, "~1"},

@@ -3,6 +3,8 @@
 // What the interface benchmarks share: a window of the real QML module with the
 // theme's fonts and the texts loaded, made once per executable; the meter of
 // the time a drawn frame costs; and the main that runs them offscreen.
+#include "../BenchRatio.h"
+#include "BenchProcess.h"
 #include "util/LocalizationHelper.h"
 #include "view/helpers/Theme.h"
 
@@ -11,7 +13,9 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
+#include <QVariantMap>
 
 #include <algorithm>
 #include <functional>
@@ -21,17 +25,48 @@ namespace felt::bench {
 
 struct UiWindow {
     // `window`: a QML Window (QtQuick, QtQuick.Window and Felt are imported).
-    explicit UiWindow(const QByteArray& window)
+    // `initial`: the window's initial properties.
+    explicit UiWindow(const QByteArray& window, const QVariantMap& initial = {})
     {
         Theme::installFontSwitch();
         LocalizationHelper::init();
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        engine.setInitialProperties(initial);
         engine.loadData("import QtQuick\nimport QtQuick.Window\nimport Felt\n" + window);
         this->window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
+        // The window takes its size from the events of its showing.
+        QCoreApplication::processEvents();
+    }
+    // What a running event loop does before a frame, then the frame (drawn offscreen).
+    void frame()
+    {
+        QCoreApplication::processEvents();
+        if (window)
+            window->grabWindow();
     }
     QQmlApplicationEngine engine;
     QQuickWindow* window = nullptr;
 };
+
+// The delegates a ListView shows in its visible area, top to bottom, each once: a
+// benchmark checks that its frames drew rows.
+inline QList<QQuickItem*> shownDelegates(QQuickItem* view)
+{
+    QList<QQuickItem*> shown;
+    if (!view || view->height() <= 0)
+        return shown;
+    const qreal top = view->property("contentY").toReal();
+    for (qreal y = top + 1; y < top + view->height(); y += 10) {
+        int i = -1;
+        QMetaObject::invokeMethod(view, "indexAt", Q_RETURN_ARG(int, i), Q_ARG(qreal, 10), Q_ARG(qreal, y));
+        QQuickItem* item = nullptr;
+        if (i >= 0)
+            QMetaObject::invokeMethod(view, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, i));
+        if (item && item->isVisible() && !shown.contains(item))
+            shown.append(item);
+    }
+    return shown;
+}
 
 // Fixtures go before the application does: a window outliving it warns or crashes at exit.
 inline std::vector<std::function<void()>>& fixtureTeardowns()
@@ -71,15 +106,15 @@ private:
 };
 
 // Offscreen unless a platform is set; software drawing when asked and none is set.
-inline int runUiBenchmarks(int argc, char** argv, bool softwareDrawing)
+// Non-zero when a benchmark failed (SkipWithError); the ratios are printed at the end.
+inline int runUiBenchmarks(int argc, char** argv, bool softwareDrawing,
+                           std::vector<RatioReporter::Ratio> ratios = {})
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (softwareDrawing && qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND"))
-        qputenv("QSG_RHI_BACKEND", "software");
+    benchprocess::drawOffscreen(softwareDrawing);
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    RatioReporter reporter(std::move(ratios));
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     auto& teardowns = fixtureTeardowns();
     while (!teardowns.empty()) {
@@ -87,7 +122,7 @@ inline int runUiBenchmarks(int argc, char** argv, bool softwareDrawing)
         teardowns.pop_back();
         last();
     }
-    return 0;
+    return reporter.failed() ? 1 : 0;
 }
 
 } // namespace felt::bench

@@ -5,6 +5,7 @@
 // it. The time a frame costs, the share of one core that makes, and the
 // resident memory the flood leaves behind.
 #include "UiBench.h"
+#include "BenchProcess.h"
 
 #include "view/table/chat/ChatExtra.h"
 #include "view/table/chat/ChatExtraExpandedDialog.h"
@@ -21,14 +22,7 @@ using namespace felt::bench;
 
 namespace {
 
-long residentKb()
-{
-    QFile f(QStringLiteral("/proc/self/statm"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> parts = f.readAll().split(' ');
-    return parts.size() > 1 ? parts[1].toLong() * 4 : 0;
-}
+using benchprocess::residentKb;
 
 struct Fixture : UiWindow {
     Fixture()

@@ -45,6 +45,14 @@ struct Fixture : UiWindow {
         }
         return r;
     }
+    // The list laid out at its height in the screen, its rows on show.
+    bool drewRows(benchmark::State& state) const
+    {
+        if (list && list->height() >= 400 && !shownDelegates(list).isEmpty())
+            return true;
+        state.SkipWithError("the standing showed no rows");
+        return false;
+    }
     League_GeneralLeaderboard* board = nullptr;
     QQuickItem* list = nullptr;
 };
@@ -59,8 +67,10 @@ void BM_StandingFill(benchmark::State& state)
     const auto r = Fixture::reply(int(state.range(0)));
     for (auto _ : state) {
         f.board->lobbyEvent_LEAGUES_GENERAL_LEADERBOARD(r);
-        f.window->grabWindow();
+        f.frame();
     }
+    if (!f.drewRows(state))
+        return;
 }
 BENCHMARK(BM_StandingFill)->Arg(10000)->Iterations(20)->Unit(benchmark::kMillisecond);
 
@@ -72,19 +82,27 @@ void BM_StandingScroll(benchmark::State& state)
         return;
     }
     f.board->lobbyEvent_LEAGUES_GENERAL_LEADERBOARD(Fixture::reply(int(state.range(0))));
-    f.window->grabWindow();
+    f.frame();
+    if (!f.drewRows(state))
+        return;
     FrameMeter meter;
     double y = 0;
+    qint64 drawn = 0; // frames that showed rows
     for (auto _ : state) {
         y += 44;
         const double maxY = std::max(0.0, f.list->property("contentHeight").toDouble() - f.list->height());
         if (y > maxY)
             y = 0;
         f.list->setProperty("contentY", y);
-        f.window->grabWindow();
+        f.frame();
         meter.frame();
+        state.PauseTiming();
+        drawn += shownDelegates(f.list).isEmpty() ? 0 : 1;
+        state.ResumeTiming();
     }
     meter.report(state);
+    if (drawn != state.iterations())
+        state.SkipWithError("a scrolled frame showed no rows");
 }
 BENCHMARK(BM_StandingScroll)->Arg(10000)->Iterations(600)->Unit(benchmark::kMicrosecond);
 

@@ -1,10 +1,15 @@
-// A member report of 10,000 rows: the cost of a reply that fills it (rows
-// worked out, the list reset) and of each frame drawn while it scrolls.
+// A member report of 10,000 rows: the cost of a reply that fills it, from its
+// bytes to the drawn frame (decoded, rows and their texts worked out, the list
+// reset), and of each frame drawn while it scrolls.
 #include "UiBench.h"
 
-#include "events/LobbyEventDispatcher.h"
+#include "../RingListWire.h"
+
+#include "constants/Move.h"
+#include "network/ServerConnection.h"
+#include "network/Worker.h"
+#include "wire/FrameWriter.h"
 #include "events/responses/PrivateRoomReportingResponses.h"
-#include "util/Utils.h"
 #include "view/privateRoom/reporting/playerStats/PRReporting_PlayersStats.h"
 
 #include <QQuickItem>
@@ -20,26 +25,37 @@ namespace {
 constexpr int ROWS = 10000;
 constexpr qint32 ROOM = 57;
 
-std::shared_ptr<PRIVATE_ROOM_REPORTING____PLAYER_STATS_response> reply(int round)
+// The reply as the server sends it: its id, then the body (compressed when the
+// id says so). Rows are built and their texts formatted by the decoder.
+QByteArray reply(int round)
 {
-    auto r = std::make_shared<PRIVATE_ROOM_REPORTING____PLAYER_STATS_response>();
-    r->roomTypeID = 2;
-    r->roomID = ROOM;
-    r->list.reserve(ROWS);
+    QByteArray body;
+    WireWriter w(body);
+    w.writeInt(2);
+    w.writeInt(ROOM);
+    w.writeInt(ROWS);
     for (int i = 0; i < ROWS; ++i) {
-        auto m = std::make_shared<PlayerStatsModel>();
-        m->playerID = 1000 + i;
-        m->nickname = QStringLiteral("member%1").arg(i);
-        m->chipsAvailable = (i * 37 + round) % 5000;
-        m->chipsTable = (i * 11) % 800;
-        m->chipsTotal = m->chipsAvailable + m->chipsTable;
-        m->chipAdded = 3000;
-        m->chipsWithdrawn = (i * 13) % 1200 + 0.5;
-        m->net = m->chipsWithdrawn + m->chipsTotal - m->chipAdded;
-        m->netString = Utils::formatChipsFIXED(m->net, true);
-        r->list.append(m);
+        w.writeInt(i + 1);
+        w.writeInt(2);
+        w.writeInt(ROOM);
+        w.writeInt(1000 + i);
+        w.writeInt(0); // role
+        w.writeString(QStringLiteral("member%1").arg(i));
+        w.writeString(QString()); // avatar
+        w.writeMoney(Money{double((i * 37 + round) % 5000)}); // chips available
+        w.writeMoney(Money{double((i * 11) % 800)});          // at tables
+        w.writeMoney(Money{3000});                            // added
+        w.writeMoney(Money{(i * 13) % 1200 + 0.5});           // withdrawn
+        w.writeInt(-1);                                       // no agent
+        w.writeString(QString());
+        w.writeMoney(Money{0}); // rake
     }
-    return r;
+    constexpr qint32 id = Move::s_privateRooms_reporting_playersStats;
+    if (Move::isCompressed(id))
+        return bench::compressedPayload(body, id);
+    QByteArray payload;
+    WireWriter(payload).writeInt(id);
+    return payload + body;
 }
 
 struct Fixture : UiWindow {
@@ -52,17 +68,42 @@ struct Fixture : UiWindow {
         if (logic) {
             logic->setup(QStringLiteral("Bench room"), 2, ROOM, -1);
             logic->initializeOnce();
-            logic->post(LobbyEventDispatcher::PRIVATE_ROOM_REPORTING____PLAYER_STATS, reply(0));
+            decoded = decode(reply(0));
         }
         list = window ? window->findChild<QQuickItem*>(QStringLiteral("membersList")) : nullptr;
         frame();
     }
-    void frame()
+    // The reply through the connection's decoder, which hands it to the screen.
+    bool decode(const QByteArray& payload)
     {
-        QCoreApplication::processEvents();
-        if (window)
-            window->grabWindow();
+        try {
+            connection.worker().processEventReal(payload);
+            return true;
+        } catch (const DecodeError&) {
+            return false;
+        }
     }
+    // The list view in the report, or null.
+    QQuickItem* view() const
+    {
+        QQuickItem* v = list ? list->findChild<QQuickItem*>(QStringLiteral("listCmp")) : nullptr;
+        return v ? v : list;
+    }
+    // Every row decoded and listed, and the frame shows some.
+    bool showsReport(benchmark::State& state) const
+    {
+        if (!decoded)
+            state.SkipWithError("the reply did not decode");
+        else if (logic->rows().count() != ROWS)
+            state.SkipWithError("the report does not list every row");
+        else if (shownDelegates(view()).isEmpty())
+            state.SkipWithError("the frame shows no rows");
+        else
+            return true;
+        return false;
+    }
+    ServerConnection connection{QStringLiteral("127.0.0.1:1"), QStringLiteral("bench"), 4, QStringLiteral("1")};
+    bool decoded = false;
     PRReporting_PlayersStats* logic = nullptr;
     QQuickItem* list = nullptr;
 };
@@ -77,11 +118,15 @@ void BM_FillMemberReport(benchmark::State& state)
     int round = 1;
     for (auto _ : state) {
         state.PauseTiming();
-        auto next = reply(round++);
+        const QByteArray next = reply(round++);
         state.ResumeTiming();
-        f.logic->post(LobbyEventDispatcher::PRIVATE_ROOM_REPORTING____PLAYER_STATS, next);
+        f.decoded = f.decode(next);
         f.frame();
+        if (!f.decoded)
+            break;
     }
+    if (!f.showsReport(state))
+        return;
     state.counters["rows"] = f.logic->rows().count();
 }
 BENCHMARK(BM_FillMemberReport)->Unit(benchmark::kMillisecond);
@@ -90,13 +135,10 @@ BENCHMARK(BM_FillMemberReport)->Unit(benchmark::kMillisecond);
 void BM_ScrollMemberReportFrame(benchmark::State& state)
 {
     Fixture& f = fixture<Fixture>();
-    QQuickItem* view = f.list ? f.list->findChild<QQuickItem*>(QStringLiteral("listCmp")) : nullptr;
-    if (!view)
-        view = f.list;
-    if (!view || !f.logic) {
-        state.SkipWithError("no list to scroll");
+    if (!f.logic || !f.showsReport(state))
         return;
-    }
+    QQuickItem* view = f.view();
+    qint64 drawn = 0; // frames that showed rows
     double y = 0;
     double step = 240;
     for (auto _ : state) {
@@ -108,7 +150,12 @@ void BM_ScrollMemberReportFrame(benchmark::State& state)
         }
         view->setProperty("contentY", y);
         f.frame();
+        state.PauseTiming();
+        drawn += shownDelegates(view).isEmpty() ? 0 : 1;
+        state.ResumeTiming();
     }
+    if (drawn != state.iterations())
+        state.SkipWithError("a scrolled frame showed no rows");
     state.counters["rows"] = f.logic->rows().count();
 }
 BENCHMARK(BM_ScrollMemberReportFrame)->Unit(benchmark::kMillisecond);

@@ -1,11 +1,13 @@
 // Start-up: the time from starting the process to the language chooser's first
-// frame, and the resident memory then, against two baselines started the same
-// way: a minimal Qt Quick window, and a Qt Quick Controls window with a 200-row
-// list. Each iteration starts a fresh process (this program, in a child mode),
+// frame, its CPU time and the resident memory then, against two baselines
+// started the same way, programs of Qt alone built apart (bench/baselines): a
+// minimal Qt Quick window, and a Qt Quick Controls window with a 200-row list.
+// Each iteration starts a fresh process (felt is this program in a child mode),
 // so loading the libraries counts. Offscreen, software renderer.
 // Then the resident memory at the logged-in home: the child taps through the
 // chooser and the login against felt-devserver on loopback, as a person would.
 #include "../BenchRatio.h"
+#include "BenchProcess.h"
 
 #include "RoadHelpers.h"
 #include "customBootstrap/HeapArenas.h"
@@ -27,6 +29,7 @@
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -37,23 +40,8 @@ using namespace felt;
 
 namespace {
 
-long residentKb()
-{
-    QFile f(QStringLiteral("/proc/self/statm"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> parts = f.readAll().split(' ');
-    return parts.size() > 1 ? parts[1].toLong() * 4 : 0;
-}
-
-const char* kMinimal = "import QtQuick\nimport QtQuick.Window\n"
-                       "Window { width: 405; height: 720; visible: true; color: '#262828'\n"
-                       "  Text { anchors.centerIn: parent; text: 'Choose a language'; color: 'white' } }\n";
-
-const char* kControls = "import QtQuick\nimport QtQuick.Controls\n"
-                        "ApplicationWindow { width: 405; height: 720; visible: true\n"
-                        "  ListView { anchors.fill: parent; model: 200\n"
-                        "    delegate: ItemDelegate { width: ListView.view.width; text: 'Row ' + index } } }\n";
+using benchprocess::cpuMs;
+using benchprocess::residentKb;
 
 QString currentTag()
 {
@@ -135,24 +123,19 @@ private:
     int m_stage = 0;
 };
 
-// The child: loads one window, and on the frame that shows what it measures
-// prints "FRAME <resident kB>" and quits.
+// The felt child: starts as main() starts it, and on the frame that shows what
+// it measures (the chooser, or the logged-in home) prints
+// "FRAME <resident kB> <CPU ms>" and quits, as the baseline windows do.
 int child(const QString& mode, int argc, char** argv)
 {
     const bool home = mode == QLatin1String("home");
-    const bool felt = home || mode == QLatin1String("felt");
-    // The felt process starts as main() starts it.
-    if (felt)
-        limitHeapArenas();
+    limitHeapArenas();
     QGuiApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     QGuiApplication::setApplicationName(QStringLiteral("felt-startup-bench"));
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    if (felt)
-        engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Felt/view/Main.qml")));
-    else
-        engine.loadData(mode == QLatin1String("controls") ? kControls : kMinimal);
+    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Felt/view/Main.qml")));
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
     if (!window)
         return 2;
@@ -170,7 +153,7 @@ int child(const QString& mode, int argc, char** argv)
                     out.write(chunk, n);
             }
         }
-        std::printf("FRAME %ld\n", residentKb());
+        std::printf("FRAME %ld %.3f\n", residentKb(), cpuMs());
         std::fflush(stdout);
         QCoreApplication::exit(0);
     };
@@ -182,7 +165,7 @@ int child(const QString& mode, int argc, char** argv)
             window->update();
         });
     QObject::connect(window, &QQuickWindow::frameSwapped, &app, [&] {
-        if (home ? !atHome : felt && currentTag() != QLatin1String("LanguageScreen"))
+        if (home ? !atHome : currentTag() != QLatin1String("LanguageScreen"))
             return;
         report();
     });
@@ -196,15 +179,18 @@ QString self;
 std::map<std::string, long> residentAtFrame; // kB, by child mode
 QProcessEnvironment childEnvironment = QProcessEnvironment::systemEnvironment();
 
-void startOne(benchmark::State& state, const char* mode)
+// One process per iteration, timed from its start to the "FRAME" line it prints;
+// its CPU time to then goes to the counter child_cpu_ms, which the ratios use.
+void startOne(benchmark::State& state, const char* mode, const QString& program, const QStringList& args)
 {
     long rss = 0;
+    double cpu = 0;
     for (auto _ : state) {
         QProcess p;
         p.setProcessEnvironment(childEnvironment);
         QElapsedTimer t;
         t.start();
-        p.start(self, {QStringLiteral("--child"), QString::fromLatin1(mode)});
+        p.start(program, args);
         if (!p.waitForReadyRead(30000)) {
             state.SkipWithError("the child drew no frame");
             p.kill();
@@ -212,17 +198,24 @@ void startOne(benchmark::State& state, const char* mode)
             return;
         }
         const double seconds = double(t.nsecsElapsed()) / 1e9;
-        const QByteArray line = p.readLine().trimmed();
+        const QList<QByteArray> line = p.readLine().trimmed().split(' ');
         p.waitForFinished(30000);
-        if (!line.startsWith("FRAME ")) {
+        if (line.size() != 3 || line[0] != "FRAME") {
             state.SkipWithError("the child did not report its frame");
             return;
         }
-        rss = line.mid(6).toLong();
+        rss = line[1].toLong();
+        cpu += line[2].toDouble();
         state.SetIterationTime(seconds);
     }
     state.counters["rss_kb"] = double(rss);
+    state.counters["child_cpu_ms"] = cpu / double(std::max<benchmark::IterationCount>(1, state.iterations()));
     residentAtFrame[mode] = rss;
+}
+
+void startFelt(benchmark::State& state, const char* mode)
+{
+    startOne(state, mode, self, {QStringLiteral("--child"), QString::fromLatin1(mode)});
 }
 
 // felt-devserver on loopback, for the road to home: its list address goes to the children.
@@ -278,12 +271,18 @@ void BM_StartToLoggedInHome(benchmark::State& state)
         }
         return;
     }
-    startOne(state, "home");
+    startFelt(state, "home");
 }
 
-void BM_StartMinimalQuick(benchmark::State& state) { startOne(state, "minimal"); }
-void BM_StartControlsList(benchmark::State& state) { startOne(state, "controls"); }
-void BM_StartToChooser(benchmark::State& state) { startOne(state, "felt"); }
+void BM_StartMinimalQuick(benchmark::State& state)
+{
+    startOne(state, "minimal", QStringLiteral(FELT_BASELINE_MINIMAL_PATH), {});
+}
+void BM_StartControlsList(benchmark::State& state)
+{
+    startOne(state, "controls", QStringLiteral(FELT_BASELINE_CONTROLS_PATH), {});
+}
+void BM_StartToChooser(benchmark::State& state) { startFelt(state, "felt"); }
 BENCHMARK(BM_StartMinimalQuick)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartControlsList)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartToChooser)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
@@ -293,10 +292,7 @@ BENCHMARK(BM_StartToLoggedInHome)->UseManualTime()->Iterations(3)->Unit(benchmar
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND"))
-        qputenv("QSG_RHI_BACKEND", "software");
+    benchprocess::drawOffscreen(true);
     if (argc == 3 && qstrcmp(argv[1], "--child") == 0)
         return child(QString::fromLatin1(argv[2]), 1, argv);
     QCoreApplication app(argc, argv);
@@ -304,7 +300,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     using R = felt::bench::RatioReporter::Ratio;
     felt::bench::RatioReporter reporter({
-        R{"BM_StartToChooser/iterations:10/manual_time", "BM_StartMinimalQuick/iterations:10/manual_time", {}, "<= 2"},
+        R{"BM_StartToChooser/iterations:10/manual_time", "BM_StartMinimalQuick/iterations:10/manual_time", {}, "<= 1.5"},
     });
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

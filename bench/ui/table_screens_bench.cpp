@@ -1,11 +1,12 @@
 // Open table screens replaying a recorded hand: each step of the hand goes to
 // every open table's drawing, then one frame is drawn (offscreen; the software
 // renderer unless QSG_RHI_BACKEND says otherwise) with one table on display.
-// Frame times (median, p99) for 1 and 8 open tables, the resident memory each
+// Frame times (median, p99, on wall and on this thread's CPU time) for 1 and 8 open tables, the resident memory each
 // open table adds and how resident memory moves over the measured frames. The
 // baseline is a plain QML table (felt, six seats, bets as rectangles) changed
 // the same number of times per frame, drawn in the same window.
 #include "../BenchRatio.h"
+#include "BenchProcess.h"
 
 #include "constants/GameConstants.h"
 #include "constants/Move.h"
@@ -29,6 +30,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <algorithm>
+#include <ctime>
 #include <functional>
 #include <memory>
 
@@ -60,14 +62,7 @@ struct Table {
     BenchScene scene;
 };
 
-long residentKb()
-{
-    QFile f(QStringLiteral("/proc/self/statm"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> parts = f.readAll().split(' ');
-    return parts.size() > 1 ? parts[1].toLong() * 4 : 0;
-}
+using benchprocess::residentKb;
 
 // The recorded hand: six players, blinds, the deal, a raise and calls, the
 // board, the award; each step changes the model and then calls the drawing.
@@ -222,13 +217,40 @@ Fixture& fixture()
     return *f;
 }
 
-void reportFrames(benchmark::State& state, std::vector<double>& ms)
+// This thread's CPU time in ms: the frames are drawn on it (software renderer).
+double threadCpuMs()
 {
-    std::sort(ms.begin(), ms.end());
-    if (!ms.empty()) {
-        state.counters["median_ms"] = ms[ms.size() / 2];
-        state.counters["p99_ms"] = ms[std::min(ms.size() - 1, size_t(double(ms.size()) * 0.99))];
+    timespec t {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// The wall and CPU time of each measured frame.
+struct FrameTimes {
+    std::vector<double> wall;
+    std::vector<double> cpu;
+    void measure(const std::function<void()>& frame)
+    {
+        QElapsedTimer timer;
+        const double cpuStart = threadCpuMs();
+        timer.start();
+        frame();
+        wall.push_back(double(timer.nsecsElapsed()) / 1e6);
+        cpu.push_back(threadCpuMs() - cpuStart);
     }
+};
+
+void reportFrames(benchmark::State& state, FrameTimes& times)
+{
+    const auto put = [&state](std::vector<double>& ms, const std::string& suffix) {
+        std::sort(ms.begin(), ms.end());
+        if (ms.empty())
+            return;
+        state.counters["median" + suffix] = ms[ms.size() / 2];
+        state.counters["p99" + suffix] = ms[std::min(ms.size() - 1, size_t(double(ms.size()) * 0.99))];
+    };
+    put(times.wall, "_ms");
+    put(times.cpu, "_cpu_ms");
 }
 
 void BM_TableScreensHandFrame(benchmark::State& state)
@@ -238,18 +260,18 @@ void BM_TableScreensHandFrame(benchmark::State& state)
     const int opened = int(f.tables.size());
     f.open(int(state.range(0)));
     const long after = residentKb();
+    if (!f.window || f.items.size() != qsizetype(f.tables.size())) {
+        state.SkipWithError("a table screen did not load");
+        return;
+    }
     // A few hands first, so the memory measured is the steady state's.
     for (int i = 0; i < 3 * int(f.hand.size()); ++i)
         f.step();
     const long startKb = residentKb();
-    std::vector<double> ms;
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        f.step();
-        ms.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    reportFrames(state, ms);
+    FrameTimes times;
+    for (auto _ : state)
+        times.measure([&f] { f.step(); });
+    reportFrames(state, times);
     state.counters["rss_kb"] = double(residentKb());
     state.counters["rss_growth_kb"] = double(residentKb() - startKb);
     const int added = int(f.tables.size()) - opened;
@@ -287,16 +309,14 @@ void BM_PlainQmlTable(benchmark::State& state)
         return;
     }
     item->setParentItem(f.stage);
-    std::vector<double> ms;
+    FrameTimes times;
     int step = 0;
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        item->setProperty("step", ++step);
-        f.frame();
-        ms.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    reportFrames(state, ms);
+    for (auto _ : state)
+        times.measure([&] {
+            item->setProperty("step", ++step);
+            f.frame();
+        });
+    reportFrames(state, times);
     delete item;
     if (!f.items.isEmpty())
         f.items.first()->setVisible(true);
@@ -307,10 +327,7 @@ BENCHMARK(BM_PlainQmlTable)->Iterations(1000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND"))
-        qputenv("QSG_RHI_BACKEND", "software");
+    benchprocess::drawOffscreen(true);
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     using R = felt::bench::RatioReporter::Ratio;

@@ -39,14 +39,23 @@ struct Fixture {
         engine.loadData("import QtQuick\nimport QtQuick.Window\nimport Felt\n"
                         "Window { width: 400; height: 720; visible: true\n"
                         "  property var rowsModel\n"
-                        "  TourneyModelList { anchors.fill: parent; model: rowsModel; caption: 'Tables'\n"
+                        "  TourneyModelList { anchors.fill: parent; model: rowsModel; caption: 'Tables'; listName: 'tablesList'\n"
                         "    delegate: TourneyModelRow {\n"
                         "      required property string tableLabel; required property string plrsLabel\n"
                         "      required property string largestStackLabel; required property string smallestStackLabel\n"
                         "      first: tableLabel; second: plrsLabel; third: largestStackLabel; fourth: smallestStackLabel\n"
                         "      tappable: true } } }\n");
         window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
+        list = window ? window->findChild<QQuickItem*>(QStringLiteral("tablesList")) : nullptr;
         frame();
+    }
+    // Every table listed, and the frame shows rows.
+    bool shows(benchmark::State& state) const
+    {
+        if (lists.tables()->count() == ROWS && !bench::shownDelegates(list).isEmpty())
+            return true;
+        state.SkipWithError("the frame shows no table rows");
+        return false;
     }
     void frame()
     {
@@ -65,22 +74,19 @@ struct Fixture {
     RunningLobbyLists lists;
     QQmlApplicationEngine engine;
     QQuickWindow* window = nullptr;
+    QQuickItem* list = nullptr;
 };
-
-Fixture& fixture()
-{
-    static Fixture f;
-    return f;
-}
 
 void BM_TablesBurstUpdate(benchmark::State& state)
 {
-    Fixture& f = fixture();
+    Fixture& f = bench::fixture<Fixture>();
     int round = 1;
     for (auto _ : state) {
         f.burst(round++);
         QCoreApplication::processEvents();
     }
+    if (!f.shows(state))
+        return;
     state.counters["rows"] = f.lists.tables()->count();
     state.counters["updates"] = BURST;
 }
@@ -88,12 +94,13 @@ BENCHMARK(BM_TablesBurstUpdate)->Unit(benchmark::kMillisecond);
 
 void BM_TablesBurstFrame(benchmark::State& state)
 {
-    Fixture& f = fixture();
+    Fixture& f = bench::fixture<Fixture>();
     int round = 1;
     for (auto _ : state) {
         f.burst(round++);
         f.frame();
     }
+    f.shows(state);
 }
 BENCHMARK(BM_TablesBurstFrame)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,7 @@
 #include "controllers/LobbyListModel.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace felt {
 
@@ -41,25 +42,41 @@ void LobbyListModel::announceDataChanged(const std::vector<int>& rowsIn)
 {
     if (rowsIn.empty())
         return;
-    std::vector<int> rows = rowsIn;
-    std::sort(rows.begin(), rows.end());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    // Runs of neighbours; too many runs become one span.
-    int runs = 1;
-    for (size_t i = 1; i < rows.size(); ++i)
-        if (rows[i] != rows[i - 1] + 1)
-            ++runs;
-    if (runs > MAX_PRECISE_STEPS) {
-        emit dataChanged(index(rows.front()), index(rows.back()));
-        return;
-    }
-    size_t start = 0;
-    for (size_t i = 1; i <= rows.size(); ++i) {
-        if (i == rows.size() || rows[i] != rows[i - 1] + 1) {
-            emit dataChanged(index(rows[start]), index(rows[i - 1]));
-            start = i;
+    // The changed rows in order, as runs of neighbours [first, last]. Many rows (a
+    // whole push) are marked in a mask over their span rather than sorted.
+    std::vector<std::pair<int, int>> runs;
+    if (rowsIn.size() <= 32) {
+        std::vector<int> rows = rowsIn;
+        std::sort(rows.begin(), rows.end());
+        for (int r : rows) {
+            if (!runs.empty() && r <= runs.back().second + 1)
+                runs.back().second = r;
+            else
+                runs.emplace_back(r, r);
+        }
+    } else {
+        const auto [lo, hi] = std::minmax_element(rowsIn.begin(), rowsIn.end());
+        const int first = *lo;
+        std::vector<char> changed(size_t(*hi - first) + 1, 0);
+        for (int r : rowsIn)
+            changed[size_t(r - first)] = 1;
+        for (size_t i = 0; i < changed.size(); ++i) {
+            if (!changed[i])
+                continue;
+            const int r = first + int(i);
+            if (!runs.empty() && runs.back().second == r - 1)
+                runs.back().second = r;
+            else
+                runs.emplace_back(r, r);
         }
     }
+    // Too many runs become one span.
+    if (runs.size() > size_t(MAX_PRECISE_STEPS)) {
+        emit dataChanged(index(runs.front().first), index(runs.back().second));
+        return;
+    }
+    for (const auto& [first, last] : runs)
+        emit dataChanged(index(first), index(last));
 }
 
 } // namespace felt

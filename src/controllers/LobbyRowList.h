@@ -253,20 +253,19 @@ private:
             ensurePlaces();
             std::vector<Slot*> at;
             at.reserve(size_t(rows.size()));
+            // A key pushed twice leaves some row of the server unpushed: the long road
+            // keeps the later row and drops the other. Slots met in this push are marked.
+            const quint32 mark = ++m_pushMark;
             for (const RowPtr& r : rows) {
                 if (!r || Traits::server(*r) != IP_Port)
                     return false;
                 const auto old = own->byKey.find(Traits::key(*r));
-                if (old == own->byKey.end() || Traits::less(*old->row, *r) || Traits::less(*r, *old->row))
+                if (old == own->byKey.end() || old->mark == mark || Traits::less(*old->row, *r)
+                    || Traits::less(*r, *old->row))
                     return false;
+                old->mark = mark;
                 at.push_back(&*old);
             }
-            // A key pushed twice leaves some row of the server unpushed: the long road
-            // keeps the later row and drops the other.
-            std::vector<Slot*> seen = at;
-            std::sort(seen.begin(), seen.end());
-            if (std::adjacent_find(seen.begin(), seen.end()) != seen.end())
-                return false;
             std::vector<int> replaced;
             replaced.reserve(at.size());
             for (size_t k = 0; k < at.size(); ++k) {
@@ -429,7 +428,7 @@ private:
             } else {
                 own->byKey.reserve(m);
                 for (int f = 0; f < m; ++f)
-                    own->byKey.insert(Traits::key(*fresh[f]), Slot{fresh[f], f});
+                    own->byKey.insert(Traits::key(*fresh[f]), Slot{fresh[f], f, 0});
                 own->places = target;
             }
 
@@ -543,6 +542,7 @@ private:
     struct Slot {
         RowPtr row;
         mutable int run = -1;
+        mutable quint32 mark = 0; // the last in-place push that met it
     };
     // The rows of one server (or of the whole list when rows name no server), and
     // while places are valid where each stands: places[run], ascending, so a change
@@ -598,7 +598,7 @@ private:
                         ++s.run;
             }
         }
-        shard.byKey.insert(Traits::key(*row), Slot{row, run});
+        shard.byKey.insert(Traits::key(*row), Slot{row, run, 0});
         m_shardOfKey.insert(Traits::key(*row), &shard);
     }
 
@@ -882,6 +882,7 @@ private:
     mutable bool m_placesValid = true;
     mutable bool m_sortKnown = true;
     mutable bool m_sorted = true;
+    quint32 m_pushMark = 0;
 };
 
 } // namespace felt

@@ -43,7 +43,7 @@ PointsInput checkPointsTyping(const QString& text, const QString& prompt)
 
 RoomRules::PayoutList readPotPayout(const QString& text)
 {
-    RoomRules::PayoutList list = RoomRules::parsePayoutList(text);
+    RoomRules::PayoutList list = RoomRules::parsePayoutList(text, -1, RoomRules::Notation::WithExponent);
     if (list.errorKey == QLatin1String("PrizeScheduleShouldAddUpTo100")) {
         double sum = 0;
         if (RoomRules::readNumber(QString(list.errorArg).remove(QLatin1Char(',')), sum))

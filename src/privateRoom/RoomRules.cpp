@@ -10,11 +10,12 @@
 
 namespace felt::RoomRules {
 
-bool readNumber(const QString& text, double& value)
+bool readNumber(const QString& text, double& value, Notation notation)
 {
     static const QRegularExpression plain(QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)$"));
+    static const QRegularExpression withExponent(QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)([eE][+-]?\\d+)?$"));
     const QString t = text.trimmed();
-    if (!plain.match(t).hasMatch())
+    if (!(notation == Notation::Plain ? plain : withExponent).match(t).hasMatch())
         return false;
     bool ok = false;
     const double v = t.toDouble(&ok);
@@ -90,7 +91,7 @@ QString priceWithTax(double price, double tax, const QString& taxWord)
         + QLatin1Char(' ') + taxWord + QStringLiteral(") ");
 }
 
-PayoutList parsePayoutList(const QString& text, int playerLimit)
+PayoutList parsePayoutList(const QString& text, int playerLimit, Notation notation)
 {
     PayoutList out;
     if (text.isEmpty()) {
@@ -104,7 +105,7 @@ PayoutList parsePayoutList(const QString& text, int playerLimit)
         if (piece.isEmpty())
             continue;
         double v = 0;
-        if (!readNumber(piece, v)) {
+        if (!readNumber(piece, v, notation)) {
             out.errorKey = QStringLiteral("XCouldNotBeParsed");
             out.errorArg = pieces[i];
             out.entries.clear();

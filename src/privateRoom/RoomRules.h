@@ -15,9 +15,13 @@ struct PrivateRoomModel;
 // numbers, the host tax, a league's payout list, join prices and invitee paging.
 namespace RoomRules {
 
+// How a typed number may be written: plain decimals, or with an exponent too
+// ("5e1") where a form takes ordinary decimal notation.
+enum class Notation { Plain, WithExponent };
+
 // A decimal number read from the whole text (blanks at both ends trimmed):
 // "nan", "inf", hex, "1.2.3", "50abc" and a lone "." do not read.
-bool readNumber(const QString& text, double& value);
+bool readNumber(const QString& text, double& value, Notation notation = Notation::Plain);
 
 // An amount a person typed: read as above, finite and greater than 0 once rounded
 // to whole hundredths. Gives the hundredths, or nothing ("AmountGreaterThan0").
@@ -48,7 +52,7 @@ struct PayoutList {
 };
 // "50, 30, 20": place n is the n-th comma-separated piece; empty pieces skip a place.
 // With a player limit (0 or more), more entries than players fail.
-PayoutList parsePayoutList(const QString& text, int playerLimit = -1);
+PayoutList parsePayoutList(const QString& text, int playerLimit = -1, Notation notation = Notation::Plain);
 // What the payout creator hands back, as the payout text.
 QString joinPercentages(const QList<double>& percentages);
 

@@ -2,12 +2,13 @@
 // its ring tables and pool, a table opens, the hero joins, buys in and plays a
 // scripted hand to the end through the real table screen. Keeps the script that
 // scripts/run starts from rotting.
-#include "AppRoadFixture.h"
+#include "DevServerRoadFixture.h"
 
 #include "support/DevGameServer.h"
 #include "support/ServerListServer.h"
 
 #include "Loc.h"
+#include "view/dialog/BuyInDialogLogic.h"
 #include "PHPConstants.h"
 #include "controllers/Lobby.h"
 #include "controllers/LobbyFactory.h"
@@ -70,7 +71,7 @@
 #include <QQuickItem>
 
 using namespace felt;
-using felt::test::AppRoadTest;
+using felt::test::DevServerRoad;
 using felt::test::buttonIn;
 using felt::test::joinIn;
 using felt::test::DevAccount;
@@ -80,79 +81,6 @@ using felt::test::Scene;
 using felt::test::ServerListServer;
 
 namespace {
-
-class DevServerRoad : public AppRoadTest {
-protected:
-    void SetUp() override
-    {
-        AppRoadTest::SetUp();
-        SoundManager::isPlaySound = false;
-        wireCore(); // the lobby and table hooks, as the bootstrap sets them
-        game.setQuiet(!qEnvironmentVariableIsSet("FELT_DEV_TRACE"));
-        game.setTrace(qEnvironmentVariableIsSet("FELT_DEV_TRACE"));
-        ASSERT_TRUE(game.listen());
-        listOneServer(1, "Dev 1", game.port());
-        showRoot();
-    }
-    // Frames of 1/60 s once logged in, so the table's animations run while the
-    // network is waited for, and a fresh location now and then so the fix never ages out.
-    void waitTurn() override
-    {
-        FrameClock::instance()->advance(m_frames ? 1.0 / 60 : 0);
-        if (m_frames && FrameClock::instance()->time() - m_lastFix > 10) {
-            m_lastFix = FrameClock::instance()->time();
-            location.sendFix(48.85, 2.35);
-        }
-        scene.settle();
-    }
-    bool m_frames = false;
-    double m_lastFix = 0;
-    void startAndLogIn()
-    {
-        passLanguageAndLocation(false);
-        ASSERT_TRUE(waitFor([&] { return tag() == "HomeScreen"; }));
-        scene.click(find("loginGroup"));
-        logInOn(PopupManager::instance()->topPopUp(), account.user, account.password);
-        ASSERT_TRUE(waitFor([] { return LocalPlayer::isLoggedIn; }));
-        advance(0.2);
-        PopupManager::instance()->removeAllPopUps();
-        m_frames = true;
-        m_lastFix = FrameClock::instance()->time();
-    }
-
-    // Home's private rooms button, and the three rooms of the dev account listed.
-    void openRoomsList(PRsLeaguesScreen*& rooms)
-    {
-        scene.click(find("privateRoomsButton"));
-        ASSERT_TRUE(waitFor([&] { return tag() == "PRsLeaguesScreen"; }));
-        rooms = current<PRsLeaguesScreen>();
-        ASSERT_TRUE(rooms);
-        ASSERT_TRUE(waitFor([&] { return rooms->roomsNum() == 3; }));
-    }
-    // Logged in, from the rooms list into the room the dev account hosts.
-    void openHostedRoom(PRLobbyScreen*& lobby)
-    {
-        ASSERT_NO_FATAL_FAILURE(startAndLogIn());
-        PRsLeaguesScreen* rooms = nullptr;
-        ASSERT_NO_FATAL_FAILURE(openRoomsList(rooms));
-        rooms->rowTapped(0);
-        ASSERT_TRUE(waitFor([&] { return tag() == "PRLobbyScreen: 2|1001"; }));
-        lobby = current<PRLobbyScreen>();
-        ASSERT_TRUE(lobby);
-    }
-
-    static DevAccount makeAccount()
-    {
-        DevAccount a;
-        a.user = QStringLiteral("anna");
-        a.password = QStringLiteral("secret");
-        a.nickname = QStringLiteral("Anna");
-        return a;
-    }
-
-    DevAccount account = makeAccount();
-    DevGameServer game { 1, account, PHPConstants::VERSION, 500, DevPacing { 5, 5, 400, 30 } };
-};
 
 TEST_F(DevServerRoad, LobbyTableJoinBuyInAndOneHandToTheEnd)
 {
@@ -485,13 +413,9 @@ TEST_F(DevServerRoad, PrivateRoomsHostedRoomAndLeagueInvitation)
 // member's points added by hand, the pot payout and a ranked sit-and-go's points.
 TEST_F(DevServerRoad, HostedLeagueStandingPointsPotAndTournamentPoints)
 {
-    startAndLogIn();
-    PRsLeaguesScreen* rooms = nullptr;
-    ASSERT_NO_FATAL_FAILURE(openRoomsList(rooms));
-    rooms->rowTapped(2);
-    ASSERT_TRUE(waitFor([&] { return tag() == "LeagueLobbyScreen: 3|1004"; }));
-    auto* lobby = current<PRLobbyScreen>();
-    ASSERT_TRUE(lobby && lobby->isHostRole());
+    PRLobbyScreen* lobby = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openHostedLeague(lobby));
+    ASSERT_TRUE(lobby->isHostRole());
     ASSERT_TRUE(waitFor([&] { return lobby->sngsNum() == 2; }));
     const auto shown = [] { return ScreenManager::logicOf(ScreenManager::instance()->currentScreen()); };
 
@@ -537,7 +461,7 @@ TEST_F(DevServerRoad, HostSettlesACashoutAndApprovesAJoinRequest)
     lobby->runTool(QStringLiteral("cashOutRequestsButton"));
     ASSERT_TRUE(waitFor([&] { return tag() == "PRCashoutHistoryHost roomTypeID: 2 roomID: 1001"; }));
     auto* cashouts = current<PRCashoutHistoryHost>();
-    ASSERT_TRUE(cashouts && waitFor([&] { return cashouts->currentStateVesk() == "state1" && cashouts->count() == 4; }));
+    ASSERT_TRUE(cashouts && waitFor([&] { return cashouts->currentStateVesk() == "state1" && cashouts->count() == 5; }));
     const auto rowOf = [&](const QString& nickname) {
         for (int i = 0; i < cashouts->count(); ++i)
             if (cashouts->requests()[i].toMap().value("nickname").toString() == nickname)
@@ -720,7 +644,7 @@ TEST_F(DevServerRoad, HostReportsAndTheEndedRoom)
     ScreenManager::instance()->open(PRsLeaguesFinishedScreen::screenConfig());
     auto* finished = current<PRsLeaguesFinishedScreen>();
     ASSERT_TRUE(finished);
-    ASSERT_TRUE(waitFor([&] { return finished->rows().size() == 2; }));
+    ASSERT_TRUE(waitFor([&] { return finished->rows().size() == 3; }));
     finished->rowTapped(0);
     ASSERT_TRUE(waitFor([&] { return tag() == "PRFinishedView roomTypeID: 2 roomID: 1009"; }));
     auto* view = current<PRFinishedView>();
@@ -805,13 +729,17 @@ TEST_F(DevServerRoad, HostAddsALotteryAndARingGameAndSitsAtTheTable)
     report->closeButton();
     ASSERT_TRUE(waitFor([&] { return tag() == "PRLobbyScreen: 2|1001"; }));
 
-    // The new table opens and the hero buys in at a free seat.
+    // The new table opens and the hero buys in at a free seat. It was made with
+    // a minimum of 50 big blinds and no maximum: listed so, and the host may
+    // bring all his 5,000 chips in the room.
     int row = -1;
     const auto& rows = lobby->lobby()->ring.rows();
     for (int i = 0; i < lobby->ringGames()->count(); ++i)
         if (rows.value(lobby->ringGames()->sourceRowOf(i)) && rows[lobby->ringGames()->sourceRowOf(i)]->tableName == "Dev Night 1/2")
             row = i;
     ASSERT_GE(row, 0);
+    EXPECT_DOUBLE_EQ(rows[lobby->ringGames()->sourceRowOf(row)]->minBuyin, 100);
+    EXPECT_DOUBLE_EQ(rows[lobby->ringGames()->sourceRowOf(row)]->maxBuyin, 0);
     lobby->ringGameTapped(row);
     RingGameTableView* table = nullptr;
     ASSERT_TRUE(waitFor([&] {
@@ -830,6 +758,10 @@ TEST_F(DevServerRoad, HostAddsALotteryAndARingGameAndSitsAtTheTable)
     ASSERT_TRUE(waitFor([&] { return (join = joinIn(scene.window->contentItem(), table->feltTable().seatAt(freeSeat))); }));
     scene.click(join);
     ASSERT_TRUE(waitFor([] { return PopupManager::instance()->count() > 0; }));
+    const auto* buyIn = felt::test::logicOf<RingGameAddChipsDialog>(PopupManager::instance()->topPopUp());
+    ASSERT_TRUE(buyIn);
+    EXPECT_DOUBLE_EQ(buyIn->minAddAmount, 100);
+    EXPECT_DOUBLE_EQ(buyIn->maxAddAmount, 5000);
     scene.click(Scene::child(PopupManager::instance()->topPopUp(), "okButton"));
     ASSERT_TRUE(waitFor([&] { return model->heroSeat == freeSeat; }));
     scene.save(QStringLiteral("devserver_16_new_ring_table"));

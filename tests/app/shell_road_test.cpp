@@ -478,6 +478,25 @@ TEST_F(ShellRoad, TheBackKeyOnHomeAndTheDrawersLobbyEntryOpenThePublicLobby)
     EXPECT_EQ(ScreenManager::instance()->currentScreen(), lobby);
 }
 
+// A modal pop-up takes the back key first: home stays under it, and only the
+// next press opens the lobby.
+TEST_F(ShellRoad, TheBackKeyClosesAModalPopUpBeforeTheScreenUnderIt)
+{
+    passStartToHome();
+    QPointer<QQuickItem> settings = PopupManager::instance()->pop(QStringLiteral("SettingsDialogView"), {}, true, true);
+    ASSERT_TRUE(settings);
+    settle();
+    ScreenManager::instance()->currentScreen()->forceActiveFocus();
+    QKeyEvent back(QEvent::KeyPress, Qt::Key_Back, Qt::NoModifier);
+    QCoreApplication::sendEvent(scene.window, &back);
+    ASSERT_TRUE(waitFor([&] { return !settings || !PopupManager::instance()->isPopUp(settings); }));
+    settle();
+    EXPECT_EQ(tag(), "HomeScreen");
+    QKeyEvent again(QEvent::KeyPress, Qt::Key_Back, Qt::NoModifier);
+    QCoreApplication::sendEvent(scene.window, &again);
+    ASSERT_TRUE(waitFor([&] { return tag() == "PublicLobbyScreen"; }));
+}
+
 TEST_F(ShellRoad, FindAHomeGameWhileLoggedOutAsksForTheLogin)
 {
     passStartToHome();

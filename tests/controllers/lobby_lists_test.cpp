@@ -384,6 +384,48 @@ TYPED_TEST(ServerRows, PushOfTheSameTablesIsAnnouncedAsChangesOnly)
     EXPECT_EQ(s.changed.count(), 2);
 }
 
+// A large push of the same tables, its rows between another server's: each row is
+// announced where it stands, neighbours as one range, and past 64 ranges the
+// whole span as one change.
+TEST(LobbyRingList, LargePushOfTheSameTablesAnnouncesItsRowsWhereTheyStand)
+{
+    using K = RingKind;
+    struct Case {
+        int rows; // per server
+        bool sideBySide; // A's rows next to each other, or each between two of B's
+        QList<std::pair<int, int>> ranges;
+    };
+    QList<std::pair<int, int>> singles;
+    for (int i = 0; i < 40; ++i)
+        singles.append({2 * i, 2 * i});
+    const QList<Case> cases{
+        {40, false, singles},
+        {70, false, {{0, 138}}},
+        {70, true, {{0, 69}}},
+    };
+    for (const Case& c : cases) {
+        typename K::List list;
+        typename K::List::Rows a;
+        typename K::List::Rows b;
+        for (int i = 0; i < c.rows; ++i) {
+            a.append(K::make(1 + i, 1 + i, "A:1"));
+            b.append(K::make(1001 + i, c.sideBySide ? 1000 + i : 1.5 + i, "B:2"));
+        }
+        list.addRows(a + b);
+        typename K::List::Rows again;
+        for (int i = c.rows - 1; i >= 0; --i) // in another order than listed
+            again.append(K::make(1 + i, 1 + i, "A:1"));
+        Signals s(list);
+        K::push(list, "A:1", again);
+        EXPECT_EQ(s.inserted.count() + s.removed.count() + s.moved.count() + s.reset.count() + s.layout.count(), 0);
+        QList<std::pair<int, int>> ranges;
+        for (int i = 0; i < s.changed.count(); ++i)
+            ranges.append(Signals::changedRange(s.changed, i));
+        EXPECT_EQ(ranges, c.ranges) << c.rows << " rows, side by side: " << c.sideBySide;
+        EXPECT_EQ(list.find(1), again.last());
+    }
+}
+
 TYPED_TEST(ServerRows, DroppingAServerRemovesItsRowsInRangesAndKeepsTheOthersInOrder)
 {
     using K = TypeParam;

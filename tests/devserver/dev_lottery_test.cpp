@@ -17,20 +17,25 @@
 
 using namespace felt;
 using felt::test::DevLottery;
+using felt::test::DevWallets;
 using felt::test::PayloadBuilder;
 
 namespace {
 
 struct Capture {
     QList<QByteArray> sent;
-    DevLottery lottery { [this](int, const QByteArray& p) { sent.append(p); }, 29 };
+    QList<int> to; // the connection of each reply
+    DevWallets wallets;
+    DevLottery lottery { [this](int c, const QByteArray& p) { sent.append(p); to.append(c); }, 29,
+        [this]() -> DevWallets& { return wallets; } };
 
-    void request(PayloadBuilder p)
+    void request(PayloadBuilder p, int connection = 0, qint32 player = 7)
     {
         WireReader in(p.payload());
         const qint32 id = in.readInt();
-        ASSERT_TRUE(lottery.handle(0, 7, id, in));
+        ASSERT_TRUE(lottery.handle(connection, player, id, in));
     }
+    qint32 lastId() const { return WireReader(sent.last()).readInt(); }
     // The last reply's body, inflated where the message is compressed.
     WireReader last() const
     {
@@ -46,7 +51,9 @@ struct Capture {
 TEST(DevLottery, ASeedAlwaysDealsTheSameDraw)
 {
     const auto game = DevLottery::defaultGames().first();
-    DevLottery a([](int, const QByteArray&) {}, 7), b([](int, const QByteArray&) {}, 7);
+    DevWallets wallets;
+    const auto w = [&]() -> DevWallets& { return wallets; };
+    DevLottery a([](int, const QByteArray&) {}, 7, w), b([](int, const QByteArray&) {}, 7, w);
     const auto da = a.deal(game, { 1, 0, 2, 0, 0 }, 100);
     const auto db = b.deal(game, { 1, 0, 2, 0, 0 }, 100);
     EXPECT_EQ(da.matchCards, db.matchCards);
@@ -61,7 +68,7 @@ TEST(DevLottery, ASeedAlwaysDealsTheSameDraw)
 TEST(DevLottery, DrawsKeepTheMoneyOnTheGame)
 {
     Capture c;
-    c.lottery.setBalance(50);
+    c.wallets.of(7).chips = 50;
     c.request(std::move(PayloadBuilder(Move::c_slot_lotto_addCurrency).i32(7).i32(1).i32(-1).i32(501).money(20)));
     {
         WireReader in = c.last();
@@ -91,13 +98,13 @@ TEST(DevLottery, DrawsKeepTheMoneyOnTheGame)
     EXPECT_DOUBLE_EQ(r->wonAmount, line1->wonAmount_matchCards + line1->wonAmount_handBonus);
     EXPECT_DOUBLE_EQ(r->tableAmount, 20 - 2.5 + r->wonAmount);
     EXPECT_DOUBLE_EQ(r->tableAmountBeforeWonAmount, 17.5);
-    EXPECT_DOUBLE_EQ(c.lottery.tableAmount(0, 501), r->tableAmount);
+    EXPECT_DOUBLE_EQ(c.lottery.tableAmount(7, 501), r->tableAmount);
 }
 
 TEST(DevLottery, AHostsGamePaysTheHandBonusOfItsPrizeTierAndShowsInTheRoomsReport)
 {
     Capture c;
-    c.lottery.setBalance(100000);
+    c.wallets.of(7).chips = 100000;
     c.lottery.setNickname(7, QStringLiteral("Dev"));
     QList<qint32> tables;
     // 3-card games: 250x, 40x and 2.5x in TIER3; TIER2 has no hand bonus at all.
@@ -142,7 +149,7 @@ TEST(DevLottery, AHostsGamePaysTheHandBonusOfItsPrizeTierAndShowsInTheRoomsRepor
         WireReader in = c.last();
         in.readInt();
         in.readInt();
-        in.readBool();
+        EXPECT_TRUE(in.readBool()) << "the player is the game's host";
         in.readInt();
         const qint32 rows = in.readInt();
         EXPECT_EQ(rows, t.big > 0 ? 3 : 0);
@@ -180,4 +187,91 @@ TEST(DevLottery, AHostsGamePaysTheHandBonusOfItsPrizeTierAndShowsInTheRoomsRepor
     c.request(std::move(PayloadBuilder(Move::c_slot_lotto_reporting_gameDetail).i32(7).i32(2).i32(58).i32(tables[0])));
     WireReader in = c.last();
     EXPECT_TRUE(SLOT_LOTTO_REPORTING_GAME_DETAIL_Response::parse(in)->list.isEmpty());
+}
+
+// Money on a game is the account's, whichever connection asks: it comes from the
+// wallet in the game's currency, shows on a new connection, and goes back on a
+// leave (which is answered) or when the account is gone.
+TEST(DevLottery, MoneyOnAGameIsTheAccountsAndGoesBackToIt)
+{
+    Capture c;
+    const auto add = [&](qint32 game, double amount, qint32 player = 7) {
+        c.request(std::move(PayloadBuilder(Move::c_slot_lotto_addCurrency).i32(player).i32(1).i32(-1).i32(game).money(amount)),
+            0, player);
+        WireReader in = c.last();
+        return SLOT_LOTTO_ADD_CURRENCY_Response::parse(in)->tableAmount;
+    };
+    EXPECT_DOUBLE_EQ(add(501, 100), 100);
+    EXPECT_DOUBLE_EQ(c.wallets.of(7).chips, 4900);
+    EXPECT_DOUBLE_EQ(add(501, 4900.01), 100) << "more than the account holds moves nothing";
+    EXPECT_DOUBLE_EQ(add(502, 5), 5) << "the gold game takes gold";
+    EXPECT_DOUBLE_EQ(c.wallets.of(7).gold, 20);
+    const int replies = int(c.sent.size());
+    c.request(std::move(PayloadBuilder(Move::c_slot_lotto_addCurrency).i32(0).i32(1).i32(-1).i32(501).money(10)), 2, 0);
+    EXPECT_EQ(c.sent.size(), replies) << "no money moves without a login";
+
+    // After a reconnect the game shows what the account left on it.
+    c.request(std::move(PayloadBuilder(Move::c_slot_lotto_viewTable).i32(7).i32(37).i32(-1).i32(501)), 1);
+    {
+        WireReader in = c.last();
+        EXPECT_DOUBLE_EQ(in.readMoney(), 100);
+    }
+    // Leaving cashes out and is answered.
+    c.request(std::move(PayloadBuilder(Move::c_slot_lotto_cashout).i32(7).i32(1).i32(-1).i32(501)), 1);
+    EXPECT_EQ(c.lastId(), Move::s_slot_lotto_cashout);
+    EXPECT_EQ(c.sent.last(), PayloadBuilder(Move::s_slot_lotto_cashout).i32(1).i32(-1).i32(501).payload());
+    EXPECT_DOUBLE_EQ(c.wallets.of(7).chips, 5000);
+    EXPECT_DOUBLE_EQ(c.lottery.tableAmount(7, 501), 0);
+    // A lost connection leaves the gold on the other game: it goes back too.
+    c.lottery.cashOutAll(7);
+    EXPECT_DOUBLE_EQ(c.wallets.of(7).gold, 25);
+    EXPECT_DOUBLE_EQ(c.lottery.tableAmount(7, 502), 0);
+}
+
+// Only the host is told he is the host and can delete his game; its players get
+// their money back and the room's lists lose the game.
+TEST(DevLottery, TheHostDeletesHisGameAndItsPlayersAreRepaid)
+{
+    Capture c;
+    constexpr qint32 HOST = 7, GUEST = 8;
+    c.request(std::move(PayloadBuilder(Move::c_updateViewSubscription_SlotLottoGames).i32(HOST).i32(2).i32(57)), 3);
+    c.request(std::move(PayloadBuilder(Move::c_slot_lotto_create).i32(HOST).i32(2).i32(57).str("Home Lines").boolean(true)
+                  .f64(100).f64(5000).str("TIER1")));
+    WireReader made(c.sent[c.sent.size() - 2].mid(4));
+    made.readInt();
+    made.readInt();
+    const qint32 game = made.readInt();
+    c.request(std::move(PayloadBuilder(Move::c_slot_lotto_addCurrency).i32(GUEST).i32(2).i32(57).i32(game).money(30)), 1, GUEST);
+    EXPECT_DOUBLE_EQ(c.wallets.of(GUEST).chips, 4970);
+    const auto isHost = [&](qint32 player) {
+        c.request(std::move(PayloadBuilder(Move::c_slot_lotto_longPress).i32(player).i32(2).i32(57).i32(game)), 0, player);
+        WireReader in = c.last();
+        in.readInt();
+        in.readInt();
+        return in.readBool();
+    };
+    EXPECT_TRUE(isHost(HOST));
+    EXPECT_FALSE(isHost(GUEST));
+
+    const auto remove = [&](qint32 player) {
+        c.request(std::move(PayloadBuilder(Move::c_slot_lotto_host_delete).i32(player).i32(2).i32(57).i32(game)), 0, player);
+    };
+    const int before = int(c.sent.size());
+    remove(GUEST);
+    EXPECT_EQ(c.sent.size(), before) << "a guest deletes nothing";
+    remove(HOST);
+    // The room's list watcher hears the removal; so does the host who asked.
+    const QByteArray removal = PayloadBuilder(Move::s_pushSlotLotto_Remove).i32(2).i32(57).i32(game).payload();
+    ASSERT_EQ(c.sent.size(), before + 2);
+    EXPECT_EQ(c.sent[before], removal);
+    EXPECT_EQ(c.to[before], 3);
+    EXPECT_EQ(c.sent[before + 1], removal);
+    EXPECT_EQ(c.to[before + 1], 0);
+    EXPECT_DOUBLE_EQ(c.wallets.of(GUEST).chips, 5000);
+    // A draw on the game that is gone says so.
+    PayloadBuilder wager(Move::c_slot_lotto_wager_request);
+    wager.i32(GUEST).i32(2).i32(57).i32(game).i32(1).i32(1).money(1);
+    c.request(wager, 1, GUEST);
+    WireReader in = c.last();
+    EXPECT_EQ(SLOT_LOTTO_WAGER_REQUEST_Response::parse(in)->replyModel->responseTypeID, 1);
 }

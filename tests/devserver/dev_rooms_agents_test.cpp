@@ -1,7 +1,7 @@
 // The dev rooms' agents and room search, read back through the client's own
 // records: an assignment moves a member into the agent's statistics, and an ask
 // to join turns the next question into an open request that can be withdrawn.
-#include "support/DevRooms.h"
+#include "DevRoomsCapture.h"
 
 #include "constants/Move.h"
 #include "events/responses/PrivateRoomMemberResponses.h"
@@ -15,25 +15,7 @@ using namespace felt::test;
 
 namespace {
 
-struct Capture {
-    QList<QByteArray> sent;
-    DevAccount account { QStringLiteral("dev"), QStringLiteral("dev"), QStringLiteral("Dev"), 1001 };
-    DevRooms rooms { 1, account, [] { return QStringLiteral("127.0.0.1:1"); },
-        [this](int, const QByteArray& p) { sent.append(p); }, [](const DevTableSetup&) { return nullptr; } };
-
-    void request(const PayloadBuilder& p)
-    {
-        ScriptedGameServer::Frame f;
-        f.payload = p.payload();
-        ASSERT_TRUE(rooms.handle(0, f));
-    }
-    qint32 lastId() const { return WireReader(sent.last()).readInt(); }
-    WireReader last() const
-    {
-        const QByteArray p = sent.last();
-        return WireReader(Move::isCompressed(lastId()) ? Worker::uncompress(p) : p.mid(4));
-    }
-};
+using Capture = DevRoomsCapture;
 
 constexpr qint32 HOME = 1001, NORTH = 1301, LATE = 1302, OLD = 1303, MARTAS = 1021;
 

@@ -22,8 +22,9 @@ constexpr qint32 HOSTED = 1001, JOINED = 1002;
 
 struct Capture {
     QList<QByteArray> sent;
-    DevRoomsCashier cashier { HOSTED, JOINED, 1200, DevAccount { "dev", "pw", "Dev", 7 },
-        [this](int, const QByteArray& p) { sent.append(p); } };
+    DevAccount account { "dev", "pw", "Dev", 7 };
+    DevRoomsMembers members { 1, account, [](int, const QByteArray&) {} };
+    DevRoomsCashier cashier { HOSTED, JOINED, members, account, [this](int, const QByteArray& p) { sent.append(p); } };
 
     void request(const PayloadBuilder& p)
     {

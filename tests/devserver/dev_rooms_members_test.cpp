@@ -129,10 +129,6 @@ TEST(DevRoomsMembers, AssignmentsAndTheFindersViewFollowTheMembers)
     EXPECT_EQ(jonas()->agentName, "Late Night Regulars");
 
     ASSERT_TRUE(c.request(PayloadBuilder(Move::c_privateRooms_addChipsToPlayer).i32(1001).i32(2).i32(HOME).i32(JONAS).money(1)));
-    double amount = -1;
-    c.members.forEachMember(HOME, [&](qint32 id, const QString&, qint32, double, double a, bool) {
-        if (id == JONAS)
-            amount = a;
-    });
-    EXPECT_DOUBLE_EQ(amount, 9001);
+    ASSERT_TRUE(c.members.member(HOME, JONAS));
+    EXPECT_DOUBLE_EQ(c.members.member(HOME, JONAS)->amount, 9001);
 }

@@ -3,6 +3,7 @@
 #include "support/DevTable.h"
 
 #include "constants/Move.h"
+#include "network/Worker.h"
 #include "wire/WireReader.h"
 
 #include <QCoreApplication>
@@ -106,6 +107,67 @@ TEST(DevTableScript, ScriptedHandsKeepTheEventNumbersInSequenceAndTheChipsOnTheT
     EXPECT_GE(awards, hands);
     // Broke players buy in again between hands, so each hand ends with the chips it started with.
     EXPECT_EQ(mismatches, 0);
+}
+
+// Beside the play: a watcher's chat line reaches the table as an observer's,
+// the last hands are kept written out for the hand history, and the lobby's
+// long press gets the players seated.
+TEST(DevTableScript, ChatHandHistoriesAndTheLongPressDetail)
+{
+    DevTableSetup setup;
+    setup.tableID = 8;
+    setup.name = QStringLiteral("Elm 1/2");
+    setup.bots = { { 0, "a", 4000 }, { 3, "b", 9000 } };
+    QList<QByteArray> sent;
+    DevTable t(setup, { QStringLiteral("u"), QStringLiteral("p"), QStringLiteral("U") }, { 0, 0, 0, 20 },
+               [&](int, const QByteArray& payload) { sent.append(payload); });
+    const auto ids = [&] {
+        QList<qint32> out;
+        for (const QByteArray& p : sent)
+            out.append(felt::WireReader(p).readInt());
+        return out;
+    };
+    t.watch(1);
+    QElapsedTimer clock;
+    clock.start();
+    while ((t.history().isEmpty() || t.history().last().number < 25) && clock.elapsed() < 20000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    ASSERT_EQ(t.history().size(), 20) << "the last twenty hands are kept";
+    const DevTable::HandRecord& hand = t.history()[10];
+    EXPECT_TRUE(hand.text.startsWith(QStringLiteral("Hand #%1 at Elm 1/2").arg(hand.number))) << hand.text.toStdString();
+    EXPECT_TRUE(hand.text.contains(QStringLiteral(" wins "))) << hand.text.toStdString();
+    EXPECT_LE(hand.started, hand.finished);
+    EXPECT_TRUE(hand.cards.isEmpty()) << "only scripted players sat";
+
+    sent.clear();
+    t.chat(1, QStringLiteral("U"), QStringLiteral("nice hand"));
+    ASSERT_EQ(ids(), QList<qint32> { felt::Move::s_observerChatMessage });
+    felt::WireReader line(sent.last());
+    line.readInt();
+    line.readInt(); // the event number
+    line.readInt();
+    line.readInt();
+    line.readInt();
+    EXPECT_EQ(line.readString(), "U");
+    EXPECT_EQ(line.readString(), "nice hand");
+
+    t.close();
+    sent.clear();
+    t.sendHandHistory(1, hand.number);
+    ASSERT_EQ(ids(), QList<qint32> { felt::Move::s_handHistory });
+    felt::WireReader in(felt::Worker::uncompress(sent.last()));
+    EXPECT_EQ(in.readInt(), setup.gameTypeID);
+    in.readInt();
+    EXPECT_EQ(in.readInt(), 8);
+    EXPECT_TRUE(in.readBool());
+    EXPECT_EQ(in.readDouble(), hand.number);
+    EXPECT_EQ(in.readDouble(), t.history()[11].number) << "the next";
+    EXPECT_EQ(in.readDouble(), t.history()[9].number) << "the previous";
+    EXPECT_EQ(in.readString(), hand.text);
+
+    felt::WireReader press(felt::Worker::uncompress(t.longPressPayload()));
+    EXPECT_EQ(press.readInt(), setup.gameTypeID);
+    EXPECT_EQ(press.readInt(), 8);
 }
 
 } // namespace

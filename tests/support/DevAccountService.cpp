@@ -1,10 +1,13 @@
 #include "DevAccountService.h"
 
+#include "constants/GameConstants.h"
 #include "constants/Move.h"
 #include "wire/WireReader.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include <algorithm>
 
 namespace felt::test {
 
@@ -42,6 +45,14 @@ DevAccountService::Account* DevAccountService::byId(qint32 playerID)
         if (a.login.playerID == playerID)
             return &a;
     return nullptr;
+}
+
+QString DevAccountService::nicknameOf(qint32 playerID) const
+{
+    for (const Account& a : m_accounts)
+        if (a.login.playerID == playerID)
+            return a.login.nickname;
+    return QString();
 }
 
 std::optional<DevAccount> DevAccountService::find(const std::function<bool(const DevAccount&)>& matches) const
@@ -141,6 +152,26 @@ bool DevAccountService::servePicture(const ServerListServer::Request& r, ServerL
     return false;
 }
 
+void DevAccountService::sendLeaderboard(int c, bool currentMonth, const Account* me,
+    const std::function<void(int, const QByteArray&)>& send)
+{
+    // Made-up leaders; this month the account itself stands among them with its chips.
+    QList<QPair<QString, double>> rows = currentMonth
+        ? QList<QPair<QString, double>> { { QStringLiteral("Marta"), 48210.5 }, { QStringLiteral("Hugo"), 31000 },
+              { QStringLiteral("Priya"), 12950 }, { QStringLiteral("Jonas"), 2210.25 } }
+        : QList<QPair<QString, double>> { { QStringLiteral("Lena"), 75400 }, { QStringLiteral("Marta"), 40120 },
+              { QStringLiteral("Tomas"), 9800.5 } };
+    if (currentMonth && me)
+        rows.append({ me->login.nickname, m_wallets.of(me->login.playerID).chips });
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    PayloadBuilder p(currentMonth ? Move::s_leaderboard_currentMonth : Move::s_leaderboard_lastMonth);
+    p.i32(qint32(rows.size()));
+    qint32 rank = 1;
+    for (const auto& [nickname, chips] : rows)
+        p.i32(rank++).str(nickname).str(QString()).money(chips);
+    send(c, p.compressedPayload());
+}
+
 bool DevAccountService::handleMessage(int c, qint32 id, WireReader& in, qint32 loggedInId,
     const std::function<void(int, const QByteArray&)>& send)
 {
@@ -164,9 +195,13 @@ bool DevAccountService::handleMessage(int c, qint32 id, WireReader& in, qint32 l
         Account* a = byId(loggedInId);
         if (!a)
             return true;
+        const DevWallets::Wallet& w = m_wallets.of(a->login.playerID);
         PayloadBuilder p(Move::s_getMyAccount);
         p.str(a->login.nickname).str(a->login.user).str(a->avatar);
-        p.i32(2).i32(0).money(25000).money(0).i32(1).money(40).money(0);
+        p.i32(3);
+        p.i32(GameConstants::CHIPS).money(w.chips).money(0);
+        p.i32(GameConstants::GOLD).money(w.gold).money(0);
+        p.i32(GameConstants::RUBIES).money(w.rubies).money(0);
         // One unused and one used ticket, both of the dev's one ticket kind.
         p.i32(2);
         p.i32(501).i32(7).i32(a->login.playerID).boolean(false).f64(1764633600000.0).f64(0).str("").i32(1).i32(-1);
@@ -207,6 +242,36 @@ bool DevAccountService::handleMessage(int c, qint32 id, WireReader& in, qint32 l
         return true;
     }
     case Move::c_avatarWasUpdated:
+        return true;
+    case Move::c_miniStats: {
+        Account* a = byId(loggedInId);
+        if (!a)
+            return true;
+        const DevWallets::Wallet& w = m_wallets.of(a->login.playerID);
+        send(c, PayloadBuilder(Move::s_miniStats).money(w.chips).money(w.gold).str(a->login.nickname).str(a->avatar)
+            .money(w.emeralds).money(w.rubies).payload());
+        return true;
+    }
+    case Move::c_getTableBlindSettings:
+        if (Account* a = byId(loggedInId)) {
+            PayloadBuilder p(Move::s_tableBlindSettingsReply);
+            for (bool b : a->blindSettings)
+                p.boolean(b);
+            send(c, p.payload());
+        }
+        return true;
+    case Move::c_updateTableBlindGlobalSettings: {
+        in.readInt();
+        std::array<bool, 5> flags {};
+        for (bool& b : flags)
+            b = in.readBool();
+        if (Account* a = byId(loggedInId))
+            a->blindSettings = flags;
+        return true;
+    }
+    case Move::c_leaderboard_currentMonth:
+    case Move::c_leaderboard_lastMonth:
+        sendLeaderboard(c, id == Move::c_leaderboard_currentMonth, byId(loggedInId), send);
         return true;
     default:
         return false;

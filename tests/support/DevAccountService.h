@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DevTable.h"
+#include "DevWallets.h"
 #include "ScriptedGameServer.h"
 #include "ServerListServer.h"
 
@@ -9,6 +10,7 @@
 #include <QHash>
 #include <QList>
 
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -16,8 +18,9 @@ namespace felt::test {
 
 // The accounts of the dev server and what the client does with them: sign-up,
 // recovery and avatar forms on the web side, and on the game side the account
-// query, the live sign-up checks, the password change and the sound setting.
-// One instance is shared by the web service and every dev game server.
+// query and balances, the live sign-up checks, the password change, the sound
+// and blind settings and the chips leaderboards. One instance is shared by the
+// web service and every dev game server, and so are the accounts' wallets.
 class DevAccountService {
 public:
     struct Account {
@@ -25,6 +28,8 @@ public:
         QString email;
         QString avatar; // an address, or "" for none
         bool sound = true;
+        // Post blinds, wait for the big blind, muck a losing hand, show a winning hand, top off.
+        std::array<bool, 5> blindSettings { true, false, true, false, false };
     };
 
     explicit DevAccountService(const DevAccount& first);
@@ -41,14 +46,20 @@ public:
     void setAvatarBase(const QString& base) { m_avatarBase = base; }
     QByteArray avatarPicture(qint32 playerID) const { return m_pictures.value(playerID); }
     const QList<Account>& accounts() const { return m_accounts; }
+    DevWallets& wallets() { return m_wallets; }
+    // The nickname of an account, empty for an id that is none.
+    QString nicknameOf(qint32 playerID) const;
 
 private:
+    void sendLeaderboard(int c, bool currentMonth, const Account* me,
+        const std::function<void(int, const QByteArray&)>& send);
     bool servePicture(const ServerListServer::Request& request, ServerListServer::Reply& reply) const;
     Account* byUser(const QString& user);
     Account* byId(qint32 playerID);
     QList<Account> m_accounts;
     QHash<qint32, QByteArray> m_pictures;
     QString m_avatarBase;
+    DevWallets m_wallets;
     qint32 m_nextId = 2001;
 };
 

@@ -74,13 +74,16 @@ void writeRow(PayloadBuilder& p, qint32 roomTypeID, qint32 roomID, const DevTabl
 DevGameServer::DevGameServer(int serverId, const DevAccount& account, const QString& version, qint32 firstGuestId,
                              const DevPacing& pacing, QObject* parent)
     : QObject(parent)
+    , m_ownAccounts(account)
+    , m_store([this]() -> DevWallets& { return accounts().wallets(); })
     , m_serverId(serverId)
     , m_account(account)
     , m_version(version)
     , m_pacing(pacing)
     , m_nextGuestId(firstGuestId)
     , m_lottery([this](int c, const QByteArray& payload) { m_server.sendPayload(c, payload); },
-                quint32(qEnvironmentVariableIntValue("FELT_DEV_LOTTERY_SEED")) + 29)
+                quint32(qEnvironmentVariableIntValue("FELT_DEV_LOTTERY_SEED")) + 29,
+                [this]() -> DevWallets& { return accounts().wallets(); })
 {
     m_server.setRecording(false);
     m_server.setAutoReply([this](int c, const ScriptedGameServer::Frame& f) { handle(c, f); });
@@ -104,7 +107,8 @@ DevGameServer::DevGameServer(int serverId, const DevAccount& account, const QStr
     m_pools.append(pool);
     m_rooms = std::make_unique<DevRooms>(serverId, account, [this] { return addressKey(); },
         [this](int c, const QByteArray& payload) { m_server.sendPayload(c, payload); },
-        [this](const DevTableSetup& setup) { return newTable(setup); });
+        [this](const DevTableSetup& setup) { return newTable(setup); },
+        [this]() -> DevWallets& { return accounts().wallets(); });
 }
 
 DevGameServer::~DevGameServer()
@@ -171,8 +175,8 @@ void DevGameServer::handle(int c, const ScriptedGameServer::Frame& f)
             note(QStringLiteral("connection %1: message %2").arg(c).arg(id));
         if (s.loggedIn && m_rooms->handle(c, f))
             return;
-        if (m_accounts && m_accounts->handleMessage(c, id, in, s.loggedIn ? s.playerId : 0,
-                              [this](int to, const QByteArray& p) { m_server.sendPayload(to, p); }))
+        if (accounts().handleMessage(c, id, in, s.loggedIn ? s.playerId : 0,
+                [this](int to, const QByteArray& p) { m_server.sendPayload(to, p); }))
             return;
         if (s.loggedIn && m_store.handleMessage(c, id, in, s.playerId, [this](int to, const QByteArray& p) { m_server.sendPayload(to, p); }))
             return;
@@ -192,6 +196,8 @@ void DevGameServer::handle(int c, const ScriptedGameServer::Frame& f)
                 t->leave(c);
             for (Pool& pool : m_pools)
                 leavePool(c, pool, true);
+            // The client drops its lottery screens without cashing out.
+            m_lottery.cashOutAll(s.playerId);
             s.loggedIn = false;
             m_server.sendPayload(c, PayloadBuilder(Move::s_loggedOut).i32(s.playerId).i32(0).payload());
             break;
@@ -212,6 +218,8 @@ void DevGameServer::handle(int c, const ScriptedGameServer::Frame& f)
         }
         case Move::c_viewTable:
         case Move::c_sync:
+        case Move::c_chat:
+        case Move::c_handHistory:
         case Move::c_ringGame_leaveTable:
         case Move::c_ringGame_joinSeat:
         case Move::c_ringGame_sitinSitOut:
@@ -224,18 +232,18 @@ void DevGameServer::handle(int c, const ScriptedGameServer::Frame& f)
         case Move::c_fastPoker_joinGame:
         case Move::c_fastPoker_fastFold:
         case Move::c_fastPoker_leaveGame:
+        case Move::c_fastPoker_addChipsPopulateDialog:
+        case Move::c_fastPoker_addChips:
             fastRequest(c, id, in);
             break;
-        case Move::c_settings: case Move::c_reconnectGamesQuery: case Move::c_t_lobby_tournamentIconKeys:
-        case Move::c_dailyBonusQuery: case Move::c_miniStats: case Move::c_scheduledShutdown_status:
-        case Move::c_connectedStats2: case Move::c_gps_update: case Move::c_pushNotifications_tag_hasCreatedPRLeague:
-        case Move::c_tableCheckIfClosed:
-            // Accepted; what they ask for is empty here.
-            break;
         default:
+            if (lobbyRequest(c, id, in))
+                break;
             if (m_tournaments->handle(c, id, in, s.loggedIn ? s.playerId : 0))
                 break;
-            if (m_lottery.handle(c, s.playerId, id, in))
+            if (m_lottery.handle(c, s.loggedIn ? s.playerId : 0, id, in))
+                break;
+            if (takenWithoutReply().contains(id))
                 break;
             if (!m_unhandled.contains(id)) {
                 m_unhandled.insert(id);
@@ -245,6 +253,27 @@ void DevGameServer::handle(int c, const ScriptedGameServer::Frame& f)
     } catch (const DecodeError& e) {
         note(QStringLiteral("malformed message dropped (%1)").arg(QString::fromUtf8(e.what())));
     }
+}
+
+const QList<qint32>& DevGameServer::takenWithoutReply()
+{
+    // Reports and settings that get no reply, and queries whose answer
+    // exists only when there is something to tell: a game to reopen, a bonus
+    // due, a jackpot or premove to push.
+    static const QList<qint32> ids = { Move::c_gps_update, Move::c_reconnectGamesQuery, Move::c_dailyBonusQuery,
+        Move::c_ringGame_leaveAfterHand, Move::c_ringGame_sitinSitOutAfterHand,
+        Move::c_waitForBB, Move::c_autoPostBlinds, Move::c_ringGame_autoTopOff, Move::c_ringGame_muckLosingHand,
+        Move::c_ringGame_showWinningHand, Move::c_fastPoker_sitinSitOut, Move::c_fastPoker_leaveAfterGame,
+        Move::c_fastPoker_autoTopOff, Move::c_fastPoker_muckLosingHand, Move::c_fastPoker_showWinningHand,
+        Move::c_premove, Move::c_bbj_addSubscription, Move::c_monetization_android_transaction_cancel };
+    return ids;
+}
+
+void DevGameServer::dropConnections()
+{
+    for (int c = 0; c < m_server.connectionCount(); ++c)
+        if (m_server.isOpen(c))
+            m_server.drop(c);
 }
 
 void DevGameServer::login(int c, Session& s, WireReader& in)
@@ -366,6 +395,13 @@ void DevGameServer::tableRequest(int c, qint32 id, WireReader& in)
         table->heroMove(c, seat, move, qint64(amount));
         break;
     }
+    case Move::c_chat:
+        if (loggedIn)
+            table->chat(c, accounts().nicknameOf(m_sessions.value(c).playerId), in.readString());
+        break;
+    case Move::c_handHistory:
+        table->sendHandHistory(c, in.readDouble());
+        break;
     default:
         break;
     }
@@ -412,6 +448,33 @@ void DevGameServer::fastRequest(int c, qint32 id, WireReader& in)
     case Move::c_fastPoker_leaveGame:
         leavePool(c, *pool, true);
         break;
+    case Move::c_fastPoker_addChipsPopulateDialog: {
+        // Chips up to the maximum, added when the hand is over.
+        const qint64 room = std::max<qint64>(0, pool->table.maxBuyIn - pool->stacks.value(c) - pool->topUps.value(c));
+        if (!pool->stacks.contains(c))
+            break;
+        PayloadBuilder p(Move::s_fastPoker_addChipsPopulateDialogReply);
+        p.i32(g).i32(gameID).f64(double(std::min(pool->table.bigBlind, room))).f64(double(room)).boolean(false);
+        p.str(pool->name).f64(0).f64(0).f64(0).i32(G::CHIPS).boolean(false);
+        m_server.sendPayload(c, p.payload());
+        break;
+    }
+    case Move::c_fastPoker_addChips: {
+        in.readInt(); // player id
+        const qint64 amount = std::llround(in.readDouble());
+        const qint64 room = pool->table.maxBuyIn - pool->stacks.value(c) - pool->topUps.value(c);
+        if (!pool->stacks.contains(c))
+            break;
+        if (amount <= 0 || amount > room) {
+            m_server.sendPayload(c, PayloadBuilder(Move::s_fastPoker_moreThanMaxBuyin).i32(g).i32(gameID)
+                .f64(double(pool->stacks.value(c))).f64(double(pool->table.maxBuyIn)).payload());
+            break;
+        }
+        pool->topUps[c] += amount;
+        m_server.sendPayload(c, PayloadBuilder(Move::s_fastPoker_addChipsSuccess).i32(g).i32(gameID).f64(double(amount))
+            .boolean(true).payload());
+        break;
+    }
     default:
         break;
     }
@@ -448,7 +511,7 @@ void DevGameServer::seatAtFreshTable(int c, Pool& pool)
         for (Pool& p : m_pools) {
             if (p.gameID != gameID || !p.stacks.contains(conn))
                 continue;
-            p.stacks[conn] = left;
+            p.stacks[conn] = left + p.topUps.take(conn);
             if (DevTable* old = p.at.take(conn)) {
                 old->close();
                 old->deleteLater();
@@ -490,6 +553,7 @@ void DevGameServer::leavePool(int c, Pool& pool, bool tellClient)
     if (!pool.stacks.contains(c))
         return;
     pool.stacks.remove(c);
+    pool.topUps.remove(c);
     if (DevTable* t = pool.at.take(c)) {
         t->close();
         t->deleteLater();
@@ -505,7 +569,15 @@ void DevGameServer::disconnected(int c)
     for (Pool& pool : m_pools)
         leavePool(c, pool, false);
     m_tournaments->disconnected(c);
-    m_sessions.remove(c);
+    const Session gone = m_sessions.take(c);
+    // What the player left on lottery games goes back to the account, unless
+    // the account is still logged in here on another connection.
+    bool stillHere = false;
+    for (const Session& other : std::as_const(m_sessions))
+        stillHere = stillHere || (other.loggedIn && other.playerId == gone.playerId);
+    if (gone.loggedIn && !stillHere)
+        m_lottery.cashOutAll(gone.playerId);
+    m_lottery.disconnected(c);
     m_subscribers.remove(c);
     note(QStringLiteral("connection %1 closed").arg(c));
 }

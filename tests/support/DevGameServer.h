@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DevAccountService.h"
 #include "DevLottery.h"
 #include "DevRooms.h"
 #include "DevStore.h"
@@ -15,8 +16,6 @@
 #include <QSet>
 
 namespace felt::test {
-
-class DevAccountService;
 
 // One game server of the dev server: the welcome handshake, pings, the clock,
 // login and logout for one account, the lobby's ring tables and fast-fold pool,
@@ -38,8 +37,13 @@ public:
     const QList<DevTable*>& tables() const { return m_tables; }
     const DevTournaments& tournaments() const { return *m_tournaments; }
     // Accounts signed up on the web side log in too, and the account messages
-    // are answered (not owned).
+    // are answered (not owned); without it the server keeps its own, of the one account.
     void setAccounts(DevAccountService* accounts) { m_accounts = accounts; }
+    DevAccountService& accounts() { return m_accounts ? *m_accounts : m_ownAccounts; }
+    // Drops every client connection at once, as a lost network would (tests).
+    void dropConnections();
+    // The requests taken without any reply: nothing is due for them here.
+    static const QList<qint32>& takenWithoutReply();
 
 private:
     struct Session {
@@ -55,6 +59,7 @@ private:
         DevTableSetup table; // the blinds, buy-ins and seat count of its tables
         QHash<int, qint64> stacks; // by connection, between tables
         QHash<int, QPointer<DevTable>> at; // by connection, the table of this hand
+        QHash<int, qint64> topUps; // by connection, chips added for the next table
         double hands = 0; // dealt so far, across its tables
     };
 
@@ -64,6 +69,8 @@ private:
     void fastRequest(int c, qint32 id, WireReader& in);
     void sendRingList(int c, qint32 roomTypeID, qint32 roomID);
     void sendFastList(int c, qint32 roomTypeID, qint32 roomID);
+    // The lobby-wide questions: statistics, shutdown notice, play now, a table's detail.
+    bool lobbyRequest(int c, qint32 id, WireReader& in);
     void seatAtFreshTable(int c, Pool& pool);
     void leavePool(int c, Pool& pool, bool tellClient);
     void disconnected(int c);
@@ -73,6 +80,7 @@ private:
     void note(const QString& line) const;
 
     ScriptedGameServer m_server;
+    DevAccountService m_ownAccounts;
     DevAccountService* m_accounts = nullptr;
     DevStore m_store;
     int m_serverId;

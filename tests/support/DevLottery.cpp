@@ -72,9 +72,10 @@ QByteArray out(const PayloadBuilder& p, qint32 id)
 }
 } // namespace
 
-DevLottery::DevLottery(Send send, quint32 seed)
+DevLottery::DevLottery(Send send, quint32 seed, Wallets wallets)
     : m_send(std::move(send))
     , m_rng(seed)
+    , m_wallets(std::move(wallets))
     , m_games(defaultGames())
 {
 }
@@ -200,6 +201,11 @@ QByteArray DevLottery::addCurrencyPayload(const Game& g, double tableAmount)
         .i32(g.roomTypeID).i32(g.roomID).i32(37).i32(-1).i32(g.tableID).money(tableAmount).boolean(true).payload();
 }
 
+QByteArray DevLottery::cashoutPayload(const Game& g)
+{
+    return PayloadBuilder(Move::s_slot_lotto_cashout).i32(g.roomTypeID).i32(g.roomID).i32(g.tableID).payload();
+}
+
 QByteArray DevLottery::longPressPayload(const Game& g, bool isHost, const QList<QPair<QString, double>>& handBonus,
                                         const QList<QPair<QString, double>>& match)
 {
@@ -295,6 +301,43 @@ void DevLottery::report(const Game& g, qint32 playerID, double amount, qint32 ha
     it->hands.prepend(h);
 }
 
+void DevLottery::cashOut(qint32 playerID, const Game& g)
+{
+    const double amount = m_amounts.take({ playerID, g.tableID });
+    if (playerID != 0 && amount > 0)
+        m_wallets().of(playerID).of(g.currencyID) += amount;
+}
+
+void DevLottery::cashOutAll(qint32 playerID)
+{
+    for (const Game& g : std::as_const(m_games))
+        cashOut(playerID, g);
+}
+
+void DevLottery::hostDelete(int c, qint32 playerID, qint32 tableID)
+{
+    const Game* g = game(tableID);
+    if (!g || g->hostPlayerID == 0 || g->hostPlayerID != playerID)
+        return;
+    const Game gone = *g;
+    // Whoever still had money on it gets it back.
+    const auto keys = m_amounts.keys();
+    for (const auto& key : keys)
+        if (key.second == tableID)
+            cashOut(key.first, gone);
+    m_games.removeIf([tableID](const Game& x) { return x.tableID == tableID; });
+    const QByteArray removal =
+        PayloadBuilder(Move::s_pushSlotLotto_Remove).i32(gone.roomTypeID).i32(gone.roomID).i32(tableID).payload();
+    bool told = false;
+    for (auto it = m_watchers.cbegin(); it != m_watchers.cend(); ++it)
+        if (it.value() == qMakePair(gone.roomTypeID, gone.roomID)) {
+            m_send(it.key(), removal);
+            told = told || it.key() == c;
+        }
+    if (!told)
+        m_send(c, removal);
+}
+
 bool DevLottery::handle(int c, qint32 playerID, qint32 id, WireReader& in)
 {
     switch (id) {
@@ -302,6 +345,7 @@ bool DevLottery::handle(int c, qint32 playerID, qint32 id, WireReader& in)
         in.readInt();
         const qint32 roomTypeID = in.readInt();
         const qint32 roomID = in.readInt();
+        m_watchers.insert(c, { roomTypeID, roomID });
         m_send(c, listPayload(roomTypeID, roomID, gamesOf(roomTypeID, roomID)));
         return true;
     }
@@ -316,7 +360,7 @@ bool DevLottery::handle(int c, qint32 playerID, qint32 id, WireReader& in)
         g.minBet = in.readDouble() / 100;
         g.maxBet = in.readDouble() / 100;
         g.prizeTier = in.readString();
-        g.tableID = 600 + qint32(m_games.size());
+        g.tableID = m_nextGameID++;
         g.hostPlayerID = playerID;
         m_games.append(g);
         m_send(c, PayloadBuilder(Move::s_slot_lotto_create).i32(g.roomTypeID).i32(g.roomID).i32(g.tableID).boolean(true).payload());
@@ -328,7 +372,7 @@ bool DevLottery::handle(int c, qint32 playerID, qint32 id, WireReader& in)
         in.readInt();
         in.readInt();
         if (const Game* g = game(in.readInt()))
-            m_send(c, viewTablePayload(m_amounts.value({ c, g->tableID }), *g));
+            m_send(c, viewTablePayload(m_amounts.value({ playerID, g->tableID }), *g));
         return true;
     }
     case Move::c_slot_lotto_addCurrencyPopulateDialog: {
@@ -336,7 +380,7 @@ bool DevLottery::handle(int c, qint32 playerID, qint32 id, WireReader& in)
         in.readInt();
         in.readInt();
         if (const Game* g = game(in.readInt()))
-            m_send(c, populatePayload(*g, m_balance));
+            m_send(c, populatePayload(*g, playerID ? m_wallets().of(playerID).of(g->currencyID) : 0));
         return true;
     }
     case Move::c_slot_lotto_addCurrency: {
@@ -345,11 +389,12 @@ bool DevLottery::handle(int c, qint32 playerID, qint32 id, WireReader& in)
         in.readInt();
         const Game* g = game(in.readInt());
         const double amount = in.readMoney();
-        if (!g)
+        if (!g || playerID == 0)
             return true;
-        double& onGame = m_amounts[{ c, g->tableID }];
-        if (amount > 0 && amount <= m_balance + 1e-9) {
-            m_balance -= amount;
+        double& onGame = m_amounts[{ playerID, g->tableID }];
+        double& balance = m_wallets().of(playerID).of(g->currencyID);
+        if (amount > 0 && fitsIn(amount, balance)) {
+            balance -= amount;
             onGame += amount;
         }
         m_send(c, addCurrencyPayload(*g, onGame));
@@ -357,9 +402,11 @@ bool DevLottery::handle(int c, qint32 playerID, qint32 id, WireReader& in)
     }
     case Move::c_slot_lotto_wager_request: {
         in.readInt();
-        in.readInt();
-        in.readInt();
-        const Game* g = game(in.readInt());
+        Game asked;
+        asked.roomTypeID = in.readInt();
+        asked.roomID = in.readInt();
+        asked.tableID = in.readInt();
+        const Game* g = game(asked.tableID);
         const qint32 count = in.readInt();
         QList<double> wagers(5, 0);
         for (qint32 i = 0; i < count && i < 16; ++i) {
@@ -368,9 +415,13 @@ bool DevLottery::handle(int c, qint32 playerID, qint32 id, WireReader& in)
             if (line >= 1 && line <= 5)
                 wagers[line - 1] = amount;
         }
-        if (!g)
+        if (!g) {
+            m_send(c, wagerPayload(asked, 1, 0, 0, 0, QString(), {})); // no game found
             return true;
-        double& onGame = m_amounts[{ c, g->tableID }];
+        }
+        if (playerID == 0)
+            return true;
+        double& onGame = m_amounts[{ playerID, g->tableID }];
         bool valid = false;
         for (double w : wagers) {
             if (w != 0 && (w < g->minBet || w > g->maxBet)) {
@@ -414,8 +465,19 @@ bool DevLottery::handle(int c, qint32 playerID, qint32 id, WireReader& in)
         in.readInt();
         in.readInt();
         in.readInt();
-        const qint32 table = in.readInt();
-        m_balance += m_amounts.take({ c, table });
+        if (const Game* g = game(in.readInt())) {
+            const Game left = *g;
+            cashOut(playerID, left);
+            m_send(c, cashoutPayload(left));
+        }
+        return true;
+    }
+    case Move::c_slot_lotto_host_delete: {
+        // No reply of its own: the room's lists lose the game.
+        in.readInt();
+        in.readInt();
+        in.readInt();
+        hostDelete(c, playerID, in.readInt());
         return true;
     }
     case Move::c_slot_lotto_longPress: {
@@ -428,7 +490,8 @@ bool DevLottery::handle(int c, qint32 playerID, qint32 id, WireReader& in)
             for (int hits = n; hits >= 0; --hits)
                 if (matchMultiplier(hits, g->is5CardGame) > 0)
                     match.append({ matchKey(hits), matchMultiplier(hits, g->is5CardGame) });
-            m_send(c, longPressPayload(*g, false, bonusRows(*g), match));
+            const bool isHost = g->hostPlayerID != 0 && g->hostPlayerID == playerID;
+            m_send(c, longPressPayload(*g, isHost, bonusRows(*g), match));
         }
         return true;
     }

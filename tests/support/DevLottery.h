@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DevWallets.h"
 #include "ScriptedGameServer.h"
 
 #include <QHash>
@@ -15,10 +16,12 @@ class WireReader;
 
 namespace felt::test {
 
-// The lottery of the dev server: it lists its games in the public lobby,
-// keeps each player's amount on each game and an account balance to add
-// from, and plays draws from a seeded deck, so a given seed always deals the
-// same cards. The static writers build the replies' bytes for tests too.
+// The lottery of the dev server: it lists its games in the public lobby and
+// the rooms, keeps each account's amount on each game (added from the
+// account's wallet, and back on it when the player leaves, logs out or loses
+// the connection), plays draws from a seeded deck, so a given seed always
+// deals the same cards, and lets a host delete his game. The static writers
+// build the replies' bytes for tests too.
 class DevLottery {
 public:
     struct Game {
@@ -66,8 +69,9 @@ public:
         QList<Hand> hands;
     };
     using Send = std::function<void(int connection, const QByteArray& payload)>;
+    using Wallets = std::function<DevWallets&()>;
 
-    DevLottery(Send send, quint32 seed);
+    DevLottery(Send send, quint32 seed, Wallets wallets);
 
     // The games of the dev server's public lobby.
     static QList<Game> defaultGames();
@@ -76,11 +80,15 @@ public:
     // Every card count's and tier's hand-bonus payouts; a tier without a row pays no bonus.
     static const QList<PrizeRow>& prizeTable();
     // Answers the lottery's requests; false for a message that is not one of them.
+    // playerID is 0 while the connection is not logged in: it then holds no money.
     bool handle(int connection, qint32 playerID, qint32 messageId, WireReader& in);
-    void setBalance(double amount) { m_balance = amount; }
     // The name a player's draws are reported under.
     void setNickname(qint32 playerID, const QString& nickname) { m_nicknames.insert(playerID, nickname); }
-    double tableAmount(int connection, qint32 tableID) const { return m_amounts.value({ connection, tableID }); }
+    double tableAmount(qint32 playerID, qint32 tableID) const { return m_amounts.value({ playerID, tableID }); }
+    // Puts everything a player has on the games back on his account.
+    void cashOutAll(qint32 playerID);
+    // The connection no longer watches any lottery list.
+    void disconnected(int connection) { m_watchers.remove(connection); }
 
     static void writeGame(PayloadBuilder& p, const Game& g);
     static QByteArray listPayload(qint32 roomTypeID, qint32 roomID, const QList<Game>& games);
@@ -90,6 +98,7 @@ public:
     static QByteArray populatePayload(const Game& g, double available);
     static QByteArray addCurrencyPayload(const Game& g, double tableAmount);
     // Hand-bonus rows then match rows: (hand-value key, multiplier).
+    static QByteArray cashoutPayload(const Game& g);
     static QByteArray longPressPayload(const Game& g, bool isHost, const QList<QPair<QString, double>>& handBonus,
                                        const QList<QPair<QString, double>>& match);
 
@@ -107,20 +116,25 @@ public:
 private:
     const Game* game(qint32 tableID) const;
     QList<Game> gamesOf(qint32 roomTypeID, qint32 roomID) const;
+    // Moves what the player has on a game back to his account.
+    void cashOut(qint32 playerID, const Game& g);
+    void hostDelete(int c, qint32 playerID, qint32 tableID);
     void report(const Game& g, qint32 playerID, double amount, qint32 handID, const Draw& d);
     QString cardsOf(const QList<int>& cards) const;
 
     Send m_send;
     std::mt19937 m_rng;
+    Wallets m_wallets;
     QList<Game> m_games;
-    QHash<QPair<int, qint32>, double> m_amounts;
+    QHash<QPair<qint32, qint32>, double> m_amounts; // by player and game
+    QHash<int, QPair<qint32, qint32>> m_watchers; // the room whose list a connection shows
     // The host's lottery report: each game's players with their draws, and the
     // gold each room's lines cost.
     QHash<qint32, QList<Player>> m_players;
     QHash<QPair<qint32, qint32>, double> m_roomGold;
     QHash<qint32, QString> m_nicknames;
-    double m_balance = 5000;
     qint32 m_nextHand = 1;
+    qint32 m_nextGameID = 600;
 };
 
 } // namespace felt::test

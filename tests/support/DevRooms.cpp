@@ -5,6 +5,9 @@
 
 #include <QDateTime>
 
+#include <algorithm>
+#include <cmath>
+
 namespace felt::test {
 
 namespace {
@@ -23,28 +26,23 @@ const QHash<QString, QString>& codes()
 }
 } // namespace
 
-DevRooms::DevRooms(int serverId, const DevAccount& account, std::function<QString()> ipPort, Send send, AddTable addTable)
+DevRooms::DevRooms(int serverId, const DevAccount& account, std::function<QString()> ipPort, Send send, AddTable addTable,
+    Wallets wallets)
     : m_account(account)
     , m_ipPort(std::move(ipPort))
     , m_send(std::move(send))
     , m_addTable(std::move(addTable))
+    , m_wallets(std::move(wallets))
     , m_nextRoomID(serverId * 1000 + 10)
     , m_leagues(serverId, account.playerID, account.nickname, m_send)
     , m_members(serverId, account, m_send)
-    , m_reports(serverId, account, m_ipPort, m_send)
+    , m_reports(serverId, account, m_members, m_ipPort, m_send)
     , m_agents(m_send)
-    , m_search(account.playerID, account.nickname, 2500, m_send, [this](qint32 id) { return room(id) != nullptr; }, m_ipPort)
-    , m_games(serverId, m_send, [this](int c, qint32 roomID, const DevTableSetup& t) {
-        Room* r = room(roomID);
-        DevTable* table = r && r->roleID == G::ROOM_ROLE_HOST ? m_addTable(t) : nullptr;
-        if (table) {
-            r->tables.append(table);
-            sendRingList(c, *r);
-        }
-        return table != nullptr;
-    })
+    , m_search(account.playerID, account.nickname, [this] { return m_wallets().of(m_account.playerID).gold; }, m_send,
+          [this](qint32 id) { return room(id) != nullptr; }, m_ipPort)
+    , m_games(serverId, m_send, [this](int c, qint32 roomID, const DevTableSetup& t) { return addRingTable(c, roomID, t); })
 {
-    const auto make = [](qint32 type, qint32 id, const char* name, qint32 role, int members, double chips) {
+    const auto make = [](qint32 type, qint32 id, const char* name, qint32 role) {
         Room r;
         r.wire.roomTypeID = type;
         r.wire.roomID = id;
@@ -52,11 +50,9 @@ DevRooms::DevRooms(int serverId, const DevAccount& account, std::function<QStrin
         r.wire.dateCreated = now() - 2 * DAY;
         r.wire.dateExpires = now() + 5 * DAY;
         r.roleID = role;
-        r.members = members;
-        r.chips = chips;
         return r;
     };
-    Room home = make(2, serverId * 1000 + 1, "Dev's Home Game", G::ROOM_ROLE_HOST, 6, 5000);
+    Room home = make(2, serverId * 1000 + 1, "Dev's Home Game", G::ROOM_ROLE_HOST);
     DevTableSetup t;
     t.gameTypeID = G::HOLDEM_NO_LIMIT;
     t.tableID = serverId * 1000 + 101;
@@ -73,16 +69,22 @@ DevRooms::DevRooms(int serverId, const DevAccount& account, std::function<QStrin
     home.hasSitnGo = true;
     m_rooms.append(home);
     m_games.seedJackpots(home.wire.roomTypeID, home.wire.roomID);
-    m_rooms.append(make(2, serverId * 1000 + 2, "Friday Friends", G::ROOM_ROLE_PLAYER, 9, 1200));
-    Room league = make(3, serverId * 1000 + 3, "Office League", G::ROOM_ROLE_PLAYER, 14, 0);
+    m_rooms.append(make(2, serverId * 1000 + 2, "Friday Friends", G::ROOM_ROLE_PLAYER));
+    Room league = make(3, serverId * 1000 + 3, "Office League", G::ROOM_ROLE_PLAYER);
     league.wire.leaguePot = 2500;
     league.wire.payouts = { { 1, 50 }, { 2, 30 }, { 3, 20 } };
     m_invites.append({ serverId * 1000 + 501, league });
-    // The league the dev account hosts; its standings, points and pot are DevRoomsLeagues'.
-    Room hosted = make(3, DevRoomsLeagues::hostedLeagueID(serverId), "Dev's Poker League", G::ROOM_ROLE_HOST, 13, 3000);
+    m_members.addMadeUpRoom(league.wire.roomTypeID, league.wire.roomID, G::ROOM_ROLE_PLAYER, 0);
+    // The league the dev account hosts; its standings, points and pot are
+    // DevRoomsLeagues', its last season an ended room of the reports.
+    Room hosted = make(3, DevRoomsLeagues::hostedLeagueID(serverId), "Dev's Poker League", G::ROOM_ROLE_HOST);
     hosted.wire.leaguePot = 18450.5;
     hosted.wire.payouts = { { 1, 50 }, { 2, 30 }, { 3, 20 } };
+    hosted.wire.goldCreate = 20; // what a further season costs
+    hosted.wire.seasonID = 2;
+    hosted.pastSeasons = { m_reports.lastSeason() };
     m_rooms.append(hosted);
+    m_members.addMadeUpRoom(hosted.wire.roomTypeID, hosted.wire.roomID, G::ROOM_ROLE_HOST, 3000);
     seedAgentsAndSearch(serverId, account);
     m_tourneys = std::make_unique<DevRoomsTourneys>(serverId, m_send, [this](qint32, qint32 roomID) {
         const Room* r = room(roomID);
@@ -92,18 +94,38 @@ DevRooms::DevRooms(int serverId, const DevAccount& account, std::function<QStrin
         if (const Room* r = room(roomID))
             isSNG ? sendSitnGos(c, *r) : m_tourneys->sendList(c, type, roomID, false);
     };
-    m_cashier = std::make_unique<DevRoomsCashier>(home.wire.roomID, serverId * 1000 + 2, 1200, account, m_send);
+    m_cashier = std::make_unique<DevRoomsCashier>(home.wire.roomID, serverId * 1000 + 2, m_members, account, m_send);
     m_endedCashier = std::make_unique<DevRoomsEndedCashier>(account.playerID, account.nickname, m_send);
-    for (const DevRoomsReports::Ended& e : m_reports.endedRooms())
+    for (const DevRoomsReports::Ended& e : m_reports.endedRooms()) {
         m_endedCashier->addRoom(e.room.roomID, e.chips, e.roleID == G::ROOM_ROLE_HOST);
-    // The finder and the member lists show one set of members; assignments reach both.
-    m_cashier->memberSource = [this, hosted = home.wire.roomID] {
-        QList<DevRoomsCashier::Member> out;
-        m_members.forEachMember(hosted, [&](qint32 id, const QString& nick, qint32 role, double added, double amount,
-                                            bool banned) { out.append({ id, nick, role, added, amount, banned }); });
-        return out;
-    };
+        m_members.addMadeUpRoom(e.room.roomTypeID, e.room.roomID, e.roleID, e.chips);
+    }
     m_members.agentName = [this](qint32 roomID, qint32 agentID) { return m_agents.liveAgentName(roomID, agentID); };
+    m_search.isShown = [this](qint32 roomID) {
+        const Room* r = room(roomID);
+        return !r || r->isSearch;
+    };
+}
+
+bool DevRooms::addRingTable(int c, qint32 roomID, DevTableSetup t)
+{
+    Room* r = room(roomID);
+    if (!r || r->roleID != G::ROOM_ROLE_HOST)
+        return false;
+    // Without a maximum the table lets a player bring all his chips in the room.
+    const bool noMax = t.maxBuyIn <= 0;
+    if (noMax) {
+        const DevRoomsMembers::Member* me = m_members.member(roomID, m_account.playerID);
+        t.maxBuyIn = std::max(t.minBuyIn, qint64(std::llround((me ? me->amount : 0) * 100)));
+    }
+    DevTable* table = m_addTable(t);
+    if (!table)
+        return false;
+    r->tables.append(table);
+    if (noMax)
+        r->noMaxBuyIn.insert(t.tableID);
+    sendRingList(c, *r);
+    return true;
 }
 
 WireRoom DevRooms::wire(const Room& r) const
@@ -132,6 +154,14 @@ DevTable* DevRooms::table(qint32 gameTypeID, qint32 gameTourneyID, qint32 tableI
     return nullptr;
 }
 
+QList<DevTable*> DevRooms::tablesOf(qint32 roomID) const
+{
+    for (const Room& r : m_rooms)
+        if (r.wire.roomID == roomID && !r.closed)
+            return r.tables;
+    return {};
+}
+
 void DevRooms::sendList(int c)
 {
     PayloadBuilder p(Move::s_privateRooms_getList_both);
@@ -146,7 +176,18 @@ void DevRooms::sendList(int c)
     m_send(c, p.compressedPayload());
 }
 
-void DevRooms::sendLobby(int c, const Room& r) { m_send(c, viewLobbyPayload(wire(r), r.roleID, r.members, r.chips)); }
+void DevRooms::sendLobby(int c, const Room& r)
+{
+    // The chips and the members' count are the members' store's, the gold the account's.
+    const auto* members = m_members.membersOf(r.wire.roomID);
+    double chips = 0;
+    if (members)
+        for (const DevRoomsMembers::Member& m : *members)
+            if (m.playerID == m_account.playerID)
+                chips = m.amount;
+    m_send(c, viewLobbyPayload(wire(r), r.roleID, members ? qint32(members->size()) : 1, chips,
+        m_wallets().of(m_account.playerID).gold));
+}
 
 void DevRooms::sendRingList(int c, const Room& r)
 {
@@ -155,7 +196,8 @@ void DevRooms::sendRingList(int c, const Room& r)
     for (DevTable* t : r.tables) {
         const DevTableSetup& s = t->setup();
         writeRingRow(p, r.wire.roomTypeID, r.wire.roomID, s.gameTypeID, s.tableID, s.name, s.seats, double(s.smallBlind),
-            double(s.bigBlind), t->seatedCount(), m_ipPort());
+            double(s.bigBlind), double(s.minBuyIn), r.noMaxBuyIn.contains(s.tableID) ? 0 : double(s.maxBuyIn),
+            t->seatedCount(), m_ipPort());
         p.boolean(false);
     }
     m_send(c, p.compressedPayload());
@@ -189,7 +231,7 @@ bool DevRooms::handle(int c, const ScriptedGameServer::Frame& f)
         WireReader in(f.payload);
         const qint32 id = in.readInt();
         return m_agents.answer(c, id, in) || m_search.answer(c, id, in) || m_endedCashier->answer(c, id, in)
-            || answer(c, id, in);
+            || answerSettings(c, id, in) || answer(c, id, in);
     } catch (const DecodeError&) {
         return false; // the server logs what it can't read
     }
@@ -232,6 +274,7 @@ bool DevRooms::answer(int c, qint32 id, WireReader& in)
         r.wire.dateExpires = now() + 7 * DAY;
         r.roleID = G::ROOM_ROLE_HOST;
         m_rooms.append(r);
+        m_members.addRoom(r.wire.roomTypeID, r.wire.roomID);
         m_send(c, PayloadBuilder(Move::s_privateRooms_createNewRoom_response).boolean(true).i32(r.wire.roomID).payload());
         return true;
     }

@@ -10,43 +10,52 @@
 #include "DevRoomsEndedCashier.h"
 #include "DevRoomsGames.h"
 #include "DevTable.h"
+#include "DevWallets.h"
 #include "RoomWire.h"
 #include "ScriptedGameServer.h"
 
 #include "wire/WireReader.h"
 
 #include <QHash>
+#include <QSet>
 #include <QList>
 #include <functional>
 #include <memory>
 
 namespace felt::test {
 
-// The dev server's private rooms and a league: the dev account hosts one room with
-// a ring table and a sit-and-go and plays in another; a league invites him; invite
-// codes, creating, entering and closing rooms work.
+// The dev server's private rooms and leagues: the dev account hosts one room with
+// a ring table and a sit-and-go and plays in another, hosts a league and is
+// invited to one; invite codes, creating, entering, extending and closing rooms,
+// their search listing and host-pays setting, and a league's seasons and
+// renewal work.
 class DevRooms {
 public:
     using Send = std::function<void(int connection, const QByteArray& payload)>;
     using AddTable = std::function<DevTable*(const DevTableSetup& setup)>;
+    using Wallets = std::function<DevWallets&()>;
 
     // ipPort: the server's address key, known once it listens.
-    DevRooms(int serverId, const DevAccount& account, std::function<QString()> ipPort, Send send, AddTable addTable);
+    DevRooms(int serverId, const DevAccount& account, std::function<QString()> ipPort, Send send, AddTable addTable,
+        Wallets wallets);
 
     // True when the message was the rooms' to answer.
     bool handle(int connection, const ScriptedGameServer::Frame& frame);
     // The rooms' own tables, found by their ids like the lobby's.
     DevTable* table(qint32 gameTypeID, qint32 gameTourneyID, qint32 tableID) const;
+    // The ring tables of one room.
+    QList<DevTable*> tablesOf(qint32 roomID) const;
 
 private:
     struct Room {
         WireRoom wire;
         qint32 roleID = 1;
-        int members = 1;
-        double chips = 0;
         QList<DevTable*> tables;
+        QSet<qint32> noMaxBuyIn; // tables made without a maximum buy-in
         bool hasSitnGo = false;
         bool closed = false;
+        bool isSearch = true; // the room search lists it
+        QList<WireRoom> pastSeasons; // a league's ended seasons, newest first
     };
     Room* room(qint32 roomID);
     void sendList(int c);
@@ -54,6 +63,10 @@ private:
     void sendRingList(int c, const Room& r);
     void sendSitnGos(int c, const Room& r);
     bool answer(int c, qint32 id, WireReader& in);
+    // The host's settings popups, a league's seasons and renewal, shutting a
+    // table down (DevRoomsSettings.cpp).
+    bool answerSettings(int c, qint32 id, WireReader& in);
+    bool addRingTable(int c, qint32 roomID, DevTableSetup t);
     // Agents with their players in the hosted room, and rooms of other hosts to find.
     void seedAgentsAndSearch(int serverId, const DevAccount& account);
 
@@ -62,6 +75,7 @@ private:
     WireRoom wire(const Room& r) const;
     Send m_send;
     AddTable m_addTable;
+    Wallets m_wallets;
     QList<Room> m_rooms;
     QList<QPair<qint32, Room>> m_invites; // invitation id and the room it is for
     qint32 m_nextRoomID;

@@ -1,4 +1,5 @@
 #include "DevRoomsCashier.h"
+#include "DevWallets.h"
 
 #include "constants/GameConstants.h"
 #include "constants/LobbyDialogMessage.h"
@@ -17,28 +18,13 @@ double now() { return double(QDateTime::currentMSecsSinceEpoch()); }
 } // namespace
 
 DevRoomsCashier::DevRoomsCashier(
-    qint32 hostedRoomID, qint32 joinedRoomID, double joinedChips, const DevAccount& account, Send send)
+    qint32 hostedRoomID, qint32 joinedRoomID, DevRoomsMembers& members, const DevAccount& account, Send send)
     : m_hosted(hostedRoomID)
     , m_joined(joinedRoomID)
-    , m_available(joinedChips)
+    , m_members(members)
     , m_account(account)
     , m_send(std::move(send))
 {
-    const double t = now();
-    m_members = {
-        { account.playerID, account.nickname, G::ROOM_ROLE_HOST, 0, 5000, false },
-        { 2001, QStringLiteral("Marta"), G::ROOM_ROLE_SUB_HOST, 20000, 15000, false },
-        { 2002, QStringLiteral("Jonas"), G::ROOM_ROLE_PLAYER, 12000, 9000, false },
-        { 2003, QStringLiteral("Priya"), G::ROOM_ROLE_PLAYER, 5000, 4210.5, false },
-        { 2104, QStringLiteral("Viktor"), G::ROOM_ROLE_PLAYER, 3000, 0, true },
-    };
-    m_cashouts = {
-        { 601, 2002, m_hosted, 1500, t - 2 * HOUR, 0, 0, 0, QStringLiteral("Jonas"), 0, 0 },
-        { 602, 2003, m_hosted, 402.5, t - 1 * HOUR, 0, 0, 0, QStringLiteral("Priya"), 0, 0 },
-        { 598, 2001, m_hosted, 2500, t - 30 * HOUR, t - 29 * HOUR, 0, 0, QStringLiteral("Marta"), 0, 0 },
-        { 597, 2104, m_hosted, 800, t - 50 * HOUR, 0, t - 49 * HOUR, 0, QStringLiteral("Viktor"), 0, 0 },
-        { 611, account.playerID, m_joined, 300, t - 26 * HOUR, t - 25 * HOUR, 0, 0, account.nickname, 0, 0 },
-    };
     m_joinRequests = { { 801, 2201, QStringLiteral("Lena") }, { 802, 2202, QStringLiteral("Omar") } };
     m_accounts = { { 901, 2002, QStringLiteral("Jonas"), 150, 62.5 } };
 }
@@ -50,7 +36,7 @@ void DevRoomsCashier::dialog(int c, qint32 code)
 
 void DevRoomsCashier::sendCashouts(int c, qint32 messageID, qint32 roomID, bool onlyMine)
 {
-    m_send(c, cashoutListPayload(messageID, roomID, m_cashouts, onlyMine ? m_account.playerID : -1));
+    m_send(c, cashoutListPayload(messageID, roomID, m_members.cashouts(), onlyMine ? m_account.playerID : -1));
 }
 
 void DevRoomsCashier::sendJoinRequests(int c, qint32 roomTypeID)
@@ -93,18 +79,20 @@ bool DevRoomsCashier::answer(int c, qint32 id, WireReader& in)
         const qint32 roomID = in.readInt();
         if (roomID != m_joined && roomID != m_hosted)
             return false;
-        const double available = roomID == m_joined ? m_available : 0;
+        // The host cashes out nothing from his own room.
+        DevRoomsMembers::Member* me = roomID == m_joined ? m_members.member(roomID, m_account.playerID) : nullptr;
         if (id == Move::c_privateRooms_cashout_query) {
-            m_send(c, PayloadBuilder(Move::s_privateRooms_cashout_query).i32(roomID).money(available).money(0).payload());
+            m_send(c, PayloadBuilder(Move::s_privateRooms_cashout_query).i32(roomID).money(me ? me->amount : 0).money(0)
+                .payload());
             return true;
         }
         const double amount = in.readDouble() / 100.0;
-        const bool ok = roomID == m_joined && amount > 0 && amount <= m_available;
+        const bool ok = me && amount > 0 && fitsIn(amount, me->amount);
         if (ok) {
-            m_available -= amount;
-            m_cashouts.append({ m_nextID++, m_account.playerID, roomID, amount, now(), 0, 0, 0, m_account.nickname, 0, 0 });
+            me->amount -= amount;
+            m_members.cashouts().append({ m_nextID++, m_account.playerID, roomID, amount, now(), 0, 0, 0, m_account.nickname, 0, 0 });
         }
-        m_send(c, PayloadBuilder(Move::s_privateRooms_cashout).i32(roomID).money(m_available).money(0).boolean(ok)
+        m_send(c, PayloadBuilder(Move::s_privateRooms_cashout).i32(roomID).money(me ? me->amount : 0).money(0).boolean(ok)
                       .money(amount).payload());
         return true;
     }
@@ -125,9 +113,17 @@ bool DevRoomsCashier::answer(int c, qint32 id, WireReader& in)
         const bool approve = in.readInt() == 1;
         if (roomID != m_hosted)
             return false;
-        for (WireCashout& w : m_cashouts)
-            if (w.id == cashoutID && w.approvalDate == 0 && w.denyDate == 0)
-                (approve ? w.approvalDate : w.denyDate) = now();
+        for (WireCashout& w : m_members.cashouts()) {
+            if (w.id != cashoutID || w.approvalDate != 0 || w.denyDate != 0)
+                continue;
+            (approve ? w.approvalDate : w.denyDate) = now();
+            if (DevRoomsMembers::Member* m = m_members.member(roomID, w.playerID)) {
+                if (approve)
+                    DevRoomsMembers::cashedOut(*m, w.amount, w.approvalDate);
+                else
+                    m->amount += w.amount;
+            }
+        }
         m_send(c, PayloadBuilder(Move::s_privateRooms_cashout_approve_deny).i32(roomID).i32(cashoutID).payload());
         return true;
     }
@@ -161,7 +157,7 @@ bool DevRoomsCashier::answer(int c, qint32 id, WireReader& in)
         }
         const bool ok = it != m_joinRequests.end();
         if (ok) {
-            m_members.append({ it->playerID, it->nickname, G::ROOM_ROLE_PLAYER, 0, 0, false });
+            m_members.join(m_hosted, it->playerID, it->nickname);
             m_joinRequests.erase(it);
         }
         m_send(c, PayloadBuilder(Move::s_privateroom_searchInvite_host_approve).i32(type).i32(m_hosted).i32(requestID)
@@ -175,30 +171,16 @@ bool DevRoomsCashier::answer(int c, qint32 id, WireReader& in)
             return false;
         const bool all = in.readInt() == 1;
         const QString nickname = in.readString().trimmed();
-        QList<Member> rows;
-        const QList<Member> everyone = members();
-        for (const Member& m : everyone)
-            if (all || m.nickname.contains(nickname, Qt::CaseInsensitive))
-                rows.append(m);
+        QList<const DevRoomsMembers::Member*> rows;
+        if (const auto* everyone = m_members.membersOf(m_hosted))
+            for (const DevRoomsMembers::Member& m : *everyone)
+                if (all || m.nickname.contains(nickname, Qt::CaseInsensitive))
+                    rows.append(&m);
         PayloadBuilder p(Move::s_privateRooms_findPlayer);
         p.i32(type).i32(m_hosted).i32(qint32(rows.size()));
-        for (const Member& m : rows)
-            writeFoundMember(p, type, m_hosted, m.playerID, m.totalAdded, m.amount, m.nickname, m.roleID, m.banned);
+        for (const DevRoomsMembers::Member* m : rows)
+            writeFoundMember(p, type, m_hosted, m->playerID, m->totalAdded, m->amount, m->nickname, m->roleID, m->banned);
         m_send(c, p.compressedPayload());
-        return true;
-    }
-    case Move::c_privateRooms_sub_host_grantRevoke: {
-        in.readInt();
-        const qint32 type = in.readInt();
-        if (in.readInt() != m_hosted)
-            return false;
-        const qint32 memberID = in.readInt();
-        const bool grant = in.readInt() == 1;
-        for (Member& m : m_members)
-            if (m.playerID == memberID && m.roleID != G::ROOM_ROLE_HOST)
-                m.roleID = grant ? G::ROOM_ROLE_SUB_HOST : G::ROOM_ROLE_PLAYER;
-        m_send(c, PayloadBuilder(Move::s_privateRooms_sub_host_grantRevoke).i32(type).i32(m_hosted).i32(memberID)
-                      .boolean(grant).payload());
         return true;
     }
     case Move::c_privateRooms_host_pay_for_player_query:
@@ -214,12 +196,14 @@ bool DevRoomsCashier::answer(int c, qint32 id, WireReader& in)
         }
         if (id == Move::c_privateRooms_host_pay_for_player_add) {
             const QString nickname = in.readString().trimmed();
-            const QList<Member> all = members();
-            const auto member = std::find_if(all.begin(), all.end(),
-                [&](const Member& m) { return m.nickname.compare(nickname, Qt::CaseInsensitive) == 0; });
+            const DevRoomsMembers::Member* member = nullptr;
+            if (const auto* all = m_members.membersOf(m_hosted))
+                for (const DevRoomsMembers::Member& m : *all)
+                    if (m.nickname.compare(nickname, Qt::CaseInsensitive) == 0)
+                        member = &m;
             const bool has = std::any_of(m_accounts.begin(), m_accounts.end(),
-                [&](const GoldAccount& a) { return member != all.end() && a.playerID == member->playerID; });
-            if (member == all.end() || has) {
+                [&](const GoldAccount& a) { return member && a.playerID == member->playerID; });
+            if (!member || has) {
                 // A refusal is a dialog and the notice that ends the screen's loading look.
                 dialog(c, has ? 37 : 39);
                 m_send(c, PayloadBuilder(Move::s_privateRooms_genericHelper_returnFromLoadingState).i32(type).i32(m_hosted)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DevRoomsMembers.h"
 #include "DevTable.h"
 #include "RoomCashierWire.h"
 #include "ScriptedGameServer.h"
@@ -12,32 +13,23 @@
 namespace felt::test {
 
 // The dev rooms' cashier, member finder and join requests: the room the dev account
-// hosts has members, pending cash-out requests, join requests from the room search
-// and host-paid gold accounts; in the room he plays in he can ask to cash out.
+// hosts has pending cash-out requests, join requests from the room search and
+// host-paid gold accounts; in the room he plays in he can ask to cash out. The
+// chips and the members are the members' store's: a request holds the chips
+// back, an approval writes the cash-out in the member's history, a denial
+// gives them back, an approved join request makes a member.
 class DevRoomsCashier {
 public:
     using Send = std::function<void(int connection, const QByteArray& payload)>;
 
-    DevRoomsCashier(qint32 hostedRoomID, qint32 joinedRoomID, double joinedChips, const DevAccount& account, Send send);
+    DevRoomsCashier(qint32 hostedRoomID, qint32 joinedRoomID, DevRoomsMembers& members, const DevAccount& account,
+        Send send);
 
     // True when the message was the cashier's to answer.
     bool handle(int connection, const ScriptedGameServer::Frame& frame);
 
-    struct Member {
-        qint32 playerID;
-        QString nickname;
-        qint32 roleID;
-        double totalAdded;
-        double amount;
-        bool banned;
-    };
-    // Where the hosted room's members stand now (chips, roles, bans moved by the
-    // members' part); without it the cashier's own list.
-    std::function<QList<Member>()> memberSource;
-
 private:
     bool answer(int connection, qint32 id, WireReader& in);
-    QList<Member> members() const { return memberSource ? memberSource() : m_members; }
     struct JoinRequest {
         qint32 id;
         qint32 playerID;
@@ -57,11 +49,9 @@ private:
 
     qint32 m_hosted;
     qint32 m_joined;
-    double m_available;
+    DevRoomsMembers& m_members;
     DevAccount m_account;
     Send m_send;
-    QList<WireCashout> m_cashouts;
-    QList<Member> m_members;
     QList<JoinRequest> m_joinRequests;
     QList<GoldAccount> m_accounts;
     qint32 m_nextID = 700;

@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 
+#include <algorithm>
 #include <cmath>
 
 namespace felt::test {
@@ -104,9 +105,7 @@ bool DevRoomsGames::handle(int c, qint32 id, WireReader& in)
         in.readDouble(); // rake
         in.readDouble(); // rake cap
         t.minBuyIn = hundredths(in.readDouble());
-        const qint64 maxBuyIn = hundredths(in.readDouble());
-        // No maximum: the scripted table still needs one to offer.
-        t.maxBuyIn = maxBuyIn > 0 ? maxBuyIn : t.bigBlind * 500;
+        t.maxBuyIn = std::max<qint64>(0, hundredths(in.readDouble())); // 0: no maximum, the room's to settle
         t.tableID = m_nextTableID++;
         t.seed = quint32(t.tableID);
         t.bots = { { 2, QStringLiteral("Marta"), t.bigBlind * 100 } };

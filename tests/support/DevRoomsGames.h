@@ -21,7 +21,7 @@ class DevRoomsGames {
 public:
     using Send = std::function<void(int connection, const QByteArray& payload)>;
     // Seats a new ring table in the room and sends the room's list anew; false
-    // when the room takes no table.
+    // when the room takes no table. A maximum buy-in of 0 is none.
     using AddRingTable = std::function<bool(int connection, qint32 roomID, const DevTableSetup& setup)>;
 
     DevRoomsGames(int serverId, Send send, AddRingTable addRingTable);

@@ -1,5 +1,7 @@
 #include "DevRoomsReports.h"
 
+#include "DevDice.h"
+
 #include "constants/GameConstants.h"
 #include "constants/Move.h"
 
@@ -11,29 +13,12 @@ namespace felt::test {
 
 namespace {
 using G = GameConstants;
-const double DAY = 24 * 3600e3;
-const double HOUR = 3600e3;
-const int HISTORY_DAYS = 21;
 
 double now() { return double(QDateTime::currentMSecsSinceEpoch()); }
 
-// A small repeatable generator: the same room always tells the same story.
-struct Dice {
-    quint32 s;
-    explicit Dice(qint32 seed) : s(quint32(seed) * 2654435761u + 1) {}
-    quint32 next()
-    {
-        s = s * 1664525u + 1013904223u;
-        return s >> 8;
-    }
-    int upTo(int n) { return n > 0 ? int(next() % quint32(n)) : 0; }
-    // Whole chips with a half now and then.
-    double chips(int lo, int hi) { return lo + upTo(hi - lo + 1) + (upTo(4) == 0 ? 0.5 : 0); }
-};
-
-const QStringList NAMES = { QStringLiteral("Marta"), QStringLiteral("Jonas"), QStringLiteral("Priya"),
-    QStringLiteral("Tomas"), QStringLiteral("Ana"), QStringLiteral("Lukas"), QStringLiteral("Mei") };
-const qint32 FIRST_BOT_ID = 2001;
+using Dice = DevDice;
+const QStringList& NAMES = madeUpPlayers();
+const qint32 FIRST_BOT_ID = FIRST_MADE_UP_PLAYER;
 const QList<qint32> RING_GAMES = { G::HOLDEM_NO_LIMIT, G::OMAHA_POT_LIMIT, G::HOLDEM_LIMIT };
 
 qint32 tourneyID(qint32 roomID, int i) { return roomID * 100 + i + 1; }
@@ -48,9 +33,11 @@ qint32 gameOf(int i)
 }
 } // namespace
 
-DevRoomsReports::DevRoomsReports(int serverId, const DevAccount& account, std::function<QString()> ipPort, Send send)
+DevRoomsReports::DevRoomsReports(int serverId, const DevAccount& account, const DevRoomsMembers& members,
+    std::function<QString()> ipPort, Send send)
     : m_serverId(serverId)
     , m_account(account)
+    , m_members(members)
     , m_ipPort(std::move(ipPort))
     , m_send(std::move(send))
 {
@@ -70,55 +57,28 @@ WireRoom DevRoomsReports::endedRoom() const
     return r;
 }
 
-QList<DevRoomsReports::Ended> DevRoomsReports::endedRooms() const
+WireRoom DevRoomsReports::endedLeague(qint32 n, const char* name, int endedDaysEarlier, double pot) const
 {
     WireRoom league = endedRoom();
     league.roomTypeID = G::ROOM_TYPE____LEAGUE;
-    league.roomID = m_serverId * 1000 + 8;
-    league.roomName = QStringLiteral("Spring League");
-    league.dateEnded -= 30 * DAY;
+    league.roomID = m_serverId * 1000 + n;
+    league.roomName = QString::fromUtf8(name);
+    league.dateEnded -= endedDaysEarlier * DAY;
     league.dateCreated = league.dateEnded - 42 * DAY;
     league.dateExpires = league.dateEnded;
-    // The results' amounts are shares of this pot.
-    league.leaguePot = 18450.5;
+    league.leaguePot = pot;
     league.payouts = { { 1, 50 }, { 2, 30 }, { 3, 20 } };
-    return { { endedRoom(), G::ROOM_ROLE_HOST, 1234.5 }, { league, G::ROOM_ROLE_PLAYER, 320 } };
+    return league;
 }
 
-QList<WireMember> DevRoomsReports::members(qint32 roomID, const DevAccount& account)
+QList<DevRoomsReports::Ended> DevRoomsReports::endedRooms() const
 {
-    Dice d(roomID);
-    QList<WireMember> out;
-    WireMember host;
-    host.playerID = account.playerID;
-    host.nickname = account.nickname.isEmpty() ? account.user : account.nickname;
-    host.roleID = G::ROOM_ROLE_HOST;
-    host.chipsAvailable = 5000;
-    host.chipAdded = 5000;
-    out.append(host);
-    for (int i = 0; i < NAMES.size(); ++i) {
-        WireMember m;
-        m.playerID = FIRST_BOT_ID + i;
-        m.nickname = NAMES.at(i);
-        m.roleID = i == 0 ? G::ROOM_ROLE_SUB_HOST : G::ROOM_ROLE_PLAYER;
-        m.chipAdded = 1000 * (1 + d.upTo(5));
-        m.chipsWithdrawn = d.upTo(3) == 0 ? 0 : d.chips(100, int(m.chipAdded));
-        m.chipsAvailable = d.chips(0, 3000);
-        m.chipsTable = d.upTo(2) ? d.chips(0, 1500) : 0;
-        m.rakeTotal = d.chips(5, 120);
-        if (i % 3 == 1) {
-            m.agentID = FIRST_BOT_ID;
-            m.agentName = NAMES.at(0);
-        }
-        out.append(m);
-    }
-    // One member exactly even.
-    out[2].chipAdded = 1000;
-    out[2].chipsWithdrawn = 0;
-    out[2].chipsAvailable = 600;
-    out[2].chipsTable = 400;
-    return out;
+    // The results' amounts are shares of the played league's pot.
+    return { { endedRoom(), G::ROOM_ROLE_HOST, 1234.5 }, { endedLeague(8, "Spring League", 30, 18450.5), G::ROOM_ROLE_PLAYER, 320 },
+        { lastSeason(), G::ROOM_ROLE_HOST, 0 } };
 }
+
+WireRoom DevRoomsReports::lastSeason() const { return endedLeague(7, "Dev's Poker League", 37, 9200); }
 
 WireSummary DevRoomsReports::summary(qint32 roomID, double t)
 {
@@ -147,32 +107,6 @@ WireSummary DevRoomsReports::summary(qint32 roomID, double t)
     }
     Q_UNUSED(t);
     return s;
-}
-
-QList<WireTransfer> DevRoomsReports::transfers(qint32 roomID, qint32 playerID, double t)
-{
-    Dice d(roomID * 31 + playerID);
-    // The sub-host in the story is never the member himself.
-    const int sub = playerID == FIRST_BOT_ID ? 1 : 0;
-    QList<WireTransfer> out;
-    for (int day = HISTORY_DAYS; day > 0; day -= 1 + d.upTo(3)) {
-        WireTransfer x;
-        x.playerID = playerID;
-        x.date = t - day * DAY + d.upTo(12) * HOUR;
-        x.type = d.upTo(3);
-        x.amount = 100 * (1 + d.upTo(20));
-        if (d.upTo(4) == 0) {
-            if (x.type == 0) {
-                x.subHostID = FIRST_BOT_ID + sub;
-                x.subHost = NAMES.at(sub);
-            } else if (x.type == 2) {
-                x.subHostToID = FIRST_BOT_ID + sub;
-                x.subHostTo = NAMES.at(sub);
-            }
-        }
-        out.append(x);
-    }
-    return out;
 }
 
 WireTourneyResults DevRoomsReports::tourneyResults(qint32 roomID, qint32 tournamentID, double t)
@@ -236,9 +170,19 @@ bool DevRoomsReports::answer(int c, qint32 id, WireReader& in)
 {
     const double t = now();
     switch (id) {
-    case Move::c_privateRooms_viewFinished_list_both: {
-        const QList<Ended> ended = endedRooms();
-        PayloadBuilder p(Move::s_privateRooms_viewFinished_list_both);
+    case Move::c_privateRooms_viewFinished_list_both:
+    case Move::c_privateRooms_viewFinished_list: {
+        // The older list names one room type and lists only its rooms.
+        const bool both = id == Move::c_privateRooms_viewFinished_list_both;
+        in.readInt();
+        const qint32 type = both ? 0 : in.readInt();
+        QList<Ended> ended;
+        for (const Ended& e : endedRooms())
+            if (both || e.room.roomTypeID == type)
+                ended.append(e);
+        PayloadBuilder p(both ? Move::s_privateRooms_viewFinished_list_both : Move::s_privateRooms_viewFinished_list);
+        if (!both)
+            p.i32(type);
         p.i32(qint32(ended.size()));
         for (const Ended& e : ended)
             writeRoom(p, e.room).i32(e.roleID);
@@ -294,9 +238,15 @@ bool DevRoomsReports::answer(int c, qint32 id, WireReader& in)
         m_send(c, goldLogPayload(type, room, m_account.playerID, rows));
         break;
     }
-    case Move::c_privateRooms_reporting_playersStats:
-        m_send(c, playersStatsPayload(type, room, members(room, m_account)));
+    case Move::c_privateRooms_reporting_playersStats: {
+        QList<WireMember> rows;
+        if (const auto* members = m_members.membersOf(room))
+            for (const DevRoomsMembers::Member& m : *members)
+                rows.append({ m.playerID, m.nickname, m.roleID, m.amount, m.onTables, m.totalAdded, m.withdrawn, m.rake,
+                    m.agentID, m.agentName });
+        m_send(c, playersStatsPayload(type, room, rows));
         break;
+    }
     case Move::c_privateRooms_reporting_viewRakePlayerDetail: {
         const qint32 player = in.readInt();
         Dice p(room * 17 + player);
@@ -327,7 +277,14 @@ bool DevRoomsReports::answer(int c, qint32 id, WireReader& in)
     }
     case Move::c_privateRooms_reporting_playerCashierHistory2: {
         const qint32 player = in.readInt();
-        m_send(c, cashierHistoryPayload(type, room, transfers(room, player, t)));
+        // Newest first, as a history reads.
+        QList<WireTransfer> rows;
+        if (const auto* members = m_members.membersOf(room))
+            for (const DevRoomsMembers::Member& m : *members)
+                if (m.playerID == player)
+                    for (const WireTransfer& x : m.history)
+                        rows.prepend(x);
+        m_send(c, cashierHistoryPayload(type, room, rows));
         break;
     }
     case Move::c_privateRooms_reporting_viewTourneyResults: {

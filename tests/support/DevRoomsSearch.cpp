@@ -1,4 +1,5 @@
 #include "DevRoomsSearch.h"
+#include "DevWallets.h"
 
 #include "constants/Move.h"
 
@@ -10,11 +11,11 @@ namespace {
 double now() { return double(QDateTime::currentMSecsSinceEpoch()); }
 } // namespace
 
-DevRoomsSearch::DevRoomsSearch(qint32 playerID, QString nickname, double gold, Send send, std::function<bool(qint32)> member,
-    std::function<QString()> ipPort)
+DevRoomsSearch::DevRoomsSearch(qint32 playerID, QString nickname, std::function<double()> gold, Send send,
+    std::function<bool(qint32)> member, std::function<QString()> ipPort)
     : m_playerID(playerID)
     , m_nickname(std::move(nickname))
-    , m_gold(gold)
+    , m_gold(std::move(gold))
     , m_send(std::move(send))
     , m_member(std::move(member))
     , m_ipPort(std::move(ipPort))
@@ -38,7 +39,8 @@ bool DevRoomsSearch::answer(int c, qint32 id, WireReader& in)
         const QString wanted = nickname.trimmed();
         QList<const Listed*> found;
         for (const Listed& l : m_listed)
-            if (!wanted.isEmpty() && l.hostNickname.contains(wanted, Qt::CaseInsensitive))
+            if (!wanted.isEmpty() && l.hostNickname.contains(wanted, Qt::CaseInsensitive)
+                && (!isShown || isShown(l.room.roomID)))
                 found.append(&l);
         PayloadBuilder p(Move::s_privateroom_isSearch_getList);
         p.str(nickname).i32(qint32(found.size()));
@@ -70,9 +72,9 @@ bool DevRoomsSearch::answer(int c, qint32 id, WireReader& in)
                 m_send(c, p.compressedPayload());
                 return true;
             }
-        if (l->goldToJoin > m_gold) {
+        if (!fitsIn(l->goldToJoin, m_gold())) {
             m_send(c, PayloadBuilder(Move::s_privateroom_searchInvite_queryDialog_error_insufficientGold)
-                          .i32(type).i32(roomID).money(l->goldToJoin).money(m_gold).payload());
+                          .i32(type).i32(roomID).money(l->goldToJoin).money(m_gold()).payload());
             return true;
         }
         m_send(c, PayloadBuilder(Move::s_privateroom_searchInvite_queryDialog_success).i32(type).i32(roomID).payload());

@@ -24,9 +24,11 @@ public:
         double goldToJoin = 10; // in gold
     };
 
-    // member: whether the dev account is in that room already.
-    DevRoomsSearch(qint32 playerID, QString nickname, double gold, Send send, std::function<bool(qint32 roomID)> member,
-        std::function<QString()> ipPort);
+    // gold: what the account holds now; member: whether it is in that room already.
+    DevRoomsSearch(qint32 playerID, QString nickname, std::function<double()> gold, Send send,
+        std::function<bool(qint32 roomID)> member, std::function<QString()> ipPort);
+    // Whether a room shows in the search; every listed room does unless told.
+    std::function<bool(qint32 roomID)> isShown;
 
     void list(const Listed& room) { m_listed.append(room); }
     bool answer(int c, qint32 id, WireReader& in);
@@ -44,7 +46,7 @@ private:
 
     qint32 m_playerID;
     QString m_nickname;
-    double m_gold;
+    std::function<double()> m_gold;
     Send m_send;
     std::function<bool(qint32)> m_member;
     std::function<QString()> m_ipPort;

@@ -5,6 +5,8 @@
 #include "models/TableModel.h"
 #include "network/decode/HoleCards.h"
 
+#include <QDateTime>
+
 #include <algorithm>
 #include <bit>
 #include <cstdio>
@@ -448,6 +450,7 @@ DevTable::StepResult DevTable::startHand()
     for (int i = int(m_deck.size()) - 1; i > 0; --i)
         std::swap(m_deck[i], m_deck[int(m_rng.bounded(i + 1))]);
     m_handNumber += 1;
+    m_handStarted = double(QDateTime::currentMSecsSinceEpoch());
     m_turn = -1;
     m_street = Street::Preflop;
     const auto inHand = [](const Seat& s) { return s.inHand; };
@@ -798,6 +801,7 @@ DevTable::StepResult DevTable::award()
             const qint64 amount = share + odd;
             odd = 0;
             m_seats[seat].stack += amount;
+            m_handLog << QStringLiteral("%1 wins %2").arg(m_seats[seat].nickname).arg(double(amount) / 100, 0, 'f', 2);
             const qint64 after = m_seats[seat].stack;
             stream(Move::s_awardPot, [seat, amount, after](PayloadBuilder& p, int) {
                 p.i32(0).i32(seat).f64(double(amount)).f64(double(after));
@@ -813,6 +817,7 @@ DevTable::StepResult DevTable::award()
 DevTable::StepResult DevTable::endHand()
 {
     stream(Move::s_endHand, [](PayloadBuilder&, int) {});
+    recordHand();
     QList<int> heroes;
     for (int seat = 0; seat < m_seats.size(); ++seat) {
         Seat& s = m_seats[seat];

@@ -2,6 +2,7 @@
 
 #include "ScriptedGameServer.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QRandomGenerator>
@@ -87,6 +88,20 @@ public:
     void seatHero(int connection, int seat, qint64 stack);
     // Stops the table at once: no more steps, nothing more sent.
     void close();
+    // Beside the play (DevTableRequests.cpp): a chat line to everyone at the
+    // table, one of the last hands written out, and the table's detail for a
+    // lobby's long press (room as the row gives it).
+    void chat(int connection, const QString& nickname, const QString& text);
+    void sendHandHistory(int connection, double handNumber);
+    QByteArray longPressPayload() const;
+    // One of the last hands played here, written out.
+    struct HandRecord {
+        double number = 0;
+        QString text;
+        double started = 0, finished = 0; // epoch ms
+        QHash<QString, std::array<int, 2>> cards; // the players' (not the scripted ones') hole cards by nickname
+    };
+    const QList<HandRecord>& history() const { return m_history; }
 
     // A fast-fold pool hears when its hero is done here (folded or hand over).
     std::function<void(int connection, qint64 stack)> onHeroDone;
@@ -197,6 +212,11 @@ private:
     qint64 m_dead = 0; // put in by players who left during the hand
     QList<int> m_deck;
     QList<int> m_board;
+    // The hand history: lines of the hand being played, and the last hands written out.
+    void recordHand();
+    QStringList m_handLog;
+    double m_handStarted = 0;
+    QList<HandRecord> m_history;
 };
 
 } // namespace felt::test

@@ -21,6 +21,8 @@ struct WireRoom {
     double hostTaxJoin = -1; // -1: no host-tax part
     double leaguePot = 0;
     double dateEnded = 0; // 0 while the room runs
+    qint32 seasonID = 1;
+    bool isRenewSeason = false; // a league's next season is paid for
     QList<QPair<qint32, double>> payouts;
     bool isHostPayGoldForPlayers = false;
 };
@@ -29,7 +31,7 @@ inline PayloadBuilder& writeRoom(PayloadBuilder& p, const WireRoom& r)
 {
     p.i32(r.roomTypeID).i32(r.roomID).str(r.roomName).f64(r.dateCreated).f64(r.dateExpires);
     p.money(r.goldCreate).money(r.goldJoin).money(r.goldHand).money(r.goldTourney);
-    p.str(r.ipPort).i32(1).boolean(false).f64(r.dateEnded);
+    p.str(r.ipPort).i32(r.seasonID).boolean(r.isRenewSeason).f64(r.dateEnded);
     if (r.hostTaxJoin >= 0)
         p.i32(1).money(r.hostTaxJoin).money(0).money(0);
     else
@@ -41,22 +43,23 @@ inline PayloadBuilder& writeRoom(PayloadBuilder& p, const WireRoom& r)
     return p;
 }
 
-// The viewer's lobby reply for a room.
-inline QByteArray viewLobbyPayload(const WireRoom& r, qint32 roleID, qint32 numPlayers, double chips)
+// The viewer's lobby reply for a room: his chips in it and the gold of his account.
+inline QByteArray viewLobbyPayload(const WireRoom& r, qint32 roleID, qint32 numPlayers, double chips, double gold = 250)
 {
     PayloadBuilder p(Move::s_privateRoom_viewLobby2);
-    p.i32(numPlayers).i32(roleID).money(chips).money(0).money(250).money(0);
+    p.i32(numPlayers).i32(roleID).money(chips).money(0).money(gold).money(0);
     writeRoom(p, r);
     return p.compressedPayload();
 }
 
-// One ring-table row of a lobby list (amounts in hundredths).
+// One ring-table row of a lobby list (amounts in hundredths; a maximum buy-in of 0 is none).
 inline PayloadBuilder& writeRingRow(PayloadBuilder& p, qint32 roomTypeID, qint32 roomID, qint32 gameTypeID,
-    qint32 tableID, const QString& name, int seats, double sb, double bb, int seated, const QString& ipPort)
+    qint32 tableID, const QString& name, int seats, double sb, double bb, double minBuyIn, double maxBuyIn, int seated,
+    const QString& ipPort)
 {
     p.i32(roomTypeID).i32(roomID).i32(gameTypeID).i32(tableID).i32(0).str(name).i32(seats);
     p.f64(sb).f64(bb).f64(0).f64(0);
-    p.f64(20 * bb).f64(100 * bb).i32(20).i32(20).boolean(false);
+    p.f64(minBuyIn).f64(maxBuyIn).i32(20).i32(20).boolean(false);
     p.str(ipPort).i32(70).i32(40).f64(bb * 9).i32(seated).f64(0).f64(0).f64(0);
     return p;
 }

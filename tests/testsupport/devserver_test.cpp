@@ -2,6 +2,7 @@
 #include "wire/FrameWriter.h"
 #include "wire/WireReader.h"
 #include "support/Bytes.h"
+#include "support/DevSocketClient.h"
 
 #include <gtest/gtest.h>
 
@@ -18,31 +19,6 @@
 #include <optional>
 
 namespace {
-
-QString sha1(const QString& s)
-{
-    return QString::fromLatin1(QCryptographicHash::hash(s.toUtf8(), QCryptographicHash::Sha1).toHex());
-}
-
-// Reads one whole frame's payload from a plain socket.
-std::optional<QByteArray> readPayload(QTcpSocket& s, QByteArray& buffer)
-{
-    const bool ok = QTest::qWaitFor(
-        [&] {
-            buffer += s.readAll();
-            if (buffer.size() < 6)
-                return false;
-            const qint32 length = qFromBigEndian<qint32>(buffer.constData() + 1);
-            return buffer.size() >= 6 + length;
-        },
-        5000);
-    if (!ok)
-        return std::nullopt;
-    const qint32 length = qFromBigEndian<qint32>(buffer.constData() + 1);
-    QByteArray payload = buffer.mid(6, length);
-    buffer.remove(0, 6 + length);
-    return payload;
-}
 
 class DevServerTest : public ::testing::Test {
 protected:
@@ -84,28 +60,8 @@ protected:
         return QJsonDocument::fromJson(reply->readAll()).object();
     }
 
-    // Connects to a game server and takes its greeting.
-    struct Session {
-        std::unique_ptr<QTcpSocket> socket = std::make_unique<QTcpSocket>();
-        QByteArray buffer;
-        qint32 playerId = 0;
-        QString salt1, salt2, version;
-    };
-    void greet(Session& s, quint16 port)
-    {
-        s.socket->connectToHost(QStringLiteral("127.0.0.1"), port);
-        ASSERT_TRUE(s.socket->waitForConnected(3000));
-        s.socket->write(felt::welcomeFrame());
-        const auto payload = readPayload(*s.socket, s.buffer);
-        ASSERT_TRUE(payload);
-        felt::WireReader in(*payload);
-        ASSERT_EQ(in.readInt(), 1);
-        s.playerId = in.readInt();
-        s.salt1 = in.readString();
-        s.salt2 = in.readString();
-        s.version = in.readString();
-        EXPECT_TRUE(in.atEnd());
-    }
+    using Session = felt::test::DevSocketClient;
+    void greet(Session& s, quint16 port) { ASSERT_TRUE(s.greet(port)); }
 
     QProcess process;
     QString listUrl;
@@ -132,23 +88,20 @@ TEST_F(DevServerTest, ListsTwoGameServersThatGreetAnswerPingsAndCheckTheLogin)
     EXPECT_NE(a.salt1, b.salt1);
 
     // Ping: an empty reply with id 0.
-    a.socket->write(felt::buildFrame(8, a.playerId));
-    auto reply = readPayload(*a.socket, a.buffer);
+    a.send(8, a.playerId);
+    auto reply = a.read();
     ASSERT_TRUE(reply);
     EXPECT_EQ(felt::test::toHex(*reply), QStringLiteral("00 00 00 00"));
 
     // A digest made with the other connection's salts is refused.
-    const QString pass = sha1(QStringLiteral("p\u00e4ss word"));
-    const QString wrong = sha1(b.salt1 + QStringLiteral("casey") + b.salt2 + pass);
-    a.socket->write(felt::buildFrame(1, a.playerId, wrong, qint32(-1), 1.0, 2.0));
-    reply = readPayload(*a.socket, a.buffer);
+    const QString wrong = b.digest(QStringLiteral("casey"), QStringLiteral("p\u00e4ss word"));
+    a.send(1, a.playerId, wrong, qint32(-1), 1.0, 2.0);
+    reply = a.read();
     ASSERT_TRUE(reply);
     EXPECT_EQ(felt::test::toHex(*reply), QStringLiteral("00 00 00 04"));
 
     for (Session* s : { &a, &b }) {
-        const QString digest = sha1(s->salt1 + QStringLiteral("casey") + s->salt2 + pass);
-        s->socket->write(felt::buildFrame(1, s->playerId, digest, qint32(-1), 1.0, 2.0));
-        reply = readPayload(*s->socket, s->buffer);
+        reply = s->logIn(QStringLiteral("casey"), QStringLiteral("p\u00e4ss word"));
         ASSERT_TRUE(reply);
         felt::WireReader in(*reply);
         EXPECT_EQ(in.readInt(), 3);
@@ -157,9 +110,9 @@ TEST_F(DevServerTest, ListsTwoGameServersThatGreetAnswerPingsAndCheckTheLogin)
     }
 
     // A malformed login is dropped and the connection keeps working.
-    a.socket->write(felt::buildFrame(1, a.playerId));
-    a.socket->write(felt::buildFrame(8, a.playerId));
-    reply = readPayload(*a.socket, a.buffer);
+    a.send(1, a.playerId);
+    a.send(8, a.playerId);
+    reply = a.read();
     ASSERT_TRUE(reply);
     EXPECT_EQ(felt::test::toHex(*reply), QStringLiteral("00 00 00 00"));
 }

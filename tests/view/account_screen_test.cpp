@@ -14,6 +14,7 @@
 #include "platform/photo/PhotoSource.h"
 #include "platform/push/ScriptedPushBackend.h"
 #include "view/helpers/imageSelector/CameraImageSelector.h"
+#include "view/helpers/imageSelector/FilePhotoSource.h"
 #include "view/helpers/imageSelector/ImageSelectRoundPortion.h"
 #include "view/lobby/LobbyScreen.h"
 #include "view/lobby/playerAccount/AccountScreen.h"
@@ -578,6 +579,39 @@ TEST_F(Account, PickingAPhotoPreScalesCropsToTheFinalWidthAndNamesTheFile)
     EXPECT_FALSE(PopupManager::instance()->isModal(topAlert()));
     EXPECT_TRUE(w->isSaveButton());
     CameraImageSelector::setDefaultSource(nullptr);
+}
+
+// The desktop's file dialog: it opens and closes; where its implementation
+// can't load, tapping the avatar shows the loading error instead of crashing.
+TEST_F(Account, TheFileDialogOpensOrSaysThatThePictureCannotBeLoaded)
+{
+    AccountScreen* a = openAccount();
+    ASSERT_TRUE(a);
+    server.sendPayload(0, accountReply("Lucky7", "player1", ""));
+    ASSERT_TRUE(waitFor([&] { return a->currentStateVesk() == "state1"; }));
+    PhotoSource* files = CameraImageSelector::defaultSource();
+    ASSERT_TRUE(qobject_cast<FilePhotoSource*>(files));
+    auto dialog = [&]() -> QObject* {
+        for (QObject* o : files->children())
+            if (o->inherits("QQuickFileDialog"))
+                return o;
+        return nullptr;
+    };
+
+    scene.click(visibleIn(sm->currentScreen(), QStringLiteral("seatPanel_avatar_Chrome")));
+    ASSERT_TRUE(waitFor([&] { return dialog() && dialog()->property("visible").toBool(); }));
+    scene.save(QStringLiteral("account_file_dialog"));
+    QMetaObject::invokeMethod(dialog(), "reject");
+    ASSERT_TRUE(waitFor([&] { return !dialog(); }));
+    EXPECT_TRUE(alerts().isEmpty());
+
+    const QStringList before = FilePhotoSource::requiredImports();
+    FilePhotoSource::requiredImports() = { QStringLiteral("Felt.NoSuchModule") };
+    scene.click(visibleIn(sm->currentScreen(), QStringLiteral("seatPanel_avatar_Chrome")));
+    ASSERT_TRUE(waitFor([&] { return !alerts().isEmpty(); }));
+    EXPECT_EQ(alerts(), QStringList({ Loc(QStringLiteral("Error")) + ": " + Loc(QStringLiteral("CameraImageSelector.ERROR_LOADING_IMAGE")) }));
+    EXPECT_FALSE(dialog());
+    FilePhotoSource::requiredImports() = before;
 }
 
 TEST_F(Account, GuardsOfTheAccountDialogsShowTheirDialogAndSendNothing)

@@ -126,6 +126,15 @@ TEST_F(AgentsRoadTest, HostListsAgentsReadsStatisticsAndAssignsMembersWhileScree
     answerTopPopup(Texts::loc("OK"));
     EXPECT_EQ(last(Move::c_privateRooms_agents_add), expected(Move::c_privateRooms_agents_add, { ME, 2, 57 }, name));
     ASSERT_TRUE(waitFor([] { return PopupManager::instance()->topPopUp() == nullptr; }));
+    // The name field takes the keys typed as the dialog opens, and Enter adds.
+    tap(QStringLiteral("addAgentButton"));
+    ASSERT_TRUE(PopupManager::instance()->topPopUp());
+    for (char ch : { 'N', 'e', 'd' })
+        QTest::keyClick(scene.window, ch);
+    QTest::keyClick(scene.window, Qt::Key_Return);
+    ASSERT_TRUE(waitFor([&] { return count(Move::c_privateRooms_agents_add) == 2; }));
+    EXPECT_EQ(last(Move::c_privateRooms_agents_add), expected(Move::c_privateRooms_agents_add, { ME, 2, 57 }, QStringLiteral("Ned")));
+    ASSERT_TRUE(waitFor([] { return PopupManager::instance()->topPopUp() == nullptr; }));
 
     // Delete asks first; No sends nothing, Yes deletes that row's agent.
     tap(QStringLiteral("deleteButton"), row0);
@@ -358,6 +367,16 @@ TEST_F(AgentsRoadTest, APlayerSearchesAHostsRoomsFromHomeAndAsksToJoin)
     EXPECT_EQ(last(Move::c_privateroom_searchInvite_cancelInvite),
         expected(Move::c_privateroom_searchInvite_cancelInvite, { ME, 3, 1234567, 555 }));
     ASSERT_TRUE(waitFor([&] { return !shown; }));
+
+    // The back key closes the popup first and leaves the search open.
+    tap(QStringLiteral("roomRow0"));
+    shown = PopupManager::instance()->topPopUp();
+    ASSERT_TRUE(shown);
+    QTest::keyClick(scene.window, Qt::Key_Back);
+    ASSERT_TRUE(waitFor([&] { return !shown; }));
+    settleFor(30);
+    EXPECT_EQ(sm->currentTag(), "SearchForPRsLeaguesView");
+    EXPECT_EQ(PopupManager::instance()->topModalPopUp(), nullptr);
 
     // A search that finds nothing shows the notice; the next search hides it before it is sent.
     server.sendPayload(0, PayloadBuilder(Move::s_privateroom_isSearch_getList).str("Nobody").i32(0).compressedPayload());

@@ -130,6 +130,12 @@ TEST_F(LeagueRoadTest, PointsStandingDetailAndAddingPointsAsHost)
     ASSERT_TRUE(dialog);
     QPointer<QQuickItem> dialogGuard(dialogItem);
     EXPECT_EQ(dialog->addPlayerID(), 23);
+    // The points field takes the keys typed as the dialog opens.
+    QTest::keyClick(scene.window, '7');
+    settleFor(5);
+    EXPECT_EQ(visibleNamed("pointsInput")->property("text").toString(), "7");
+    QTest::keyClick(scene.window, Qt::Key_Backspace);
+    settleFor(5);
     tap(QStringLiteral("okButton"));
     EXPECT_EQ(dialog->pointsError(), Loc("PointsFieldRequired"));
     type(QStringLiteral("pointsInput"), QStringLiteral("12.9"));
@@ -343,6 +349,17 @@ TEST_F(LeagueRoadTest, TwoLeaguesPotEditorsCheckAndSendTheirOwnPayout)
     PopupManager::instance()->removeAllPopUps();
     settleFor(30);
     shoot(QStringLiteral("league_pot"));
+
+    // Ordinary decimal notation takes an exponent.
+    type(QStringLiteral("payoutListInput"), QStringLiteral("5e1, 5e1"));
+    tap(QStringLiteral("updateLeaguePayoutButton"));
+    EXPECT_TRUE(pot->errorString().isEmpty());
+    ASSERT_EQ(count(Move::c_privateRoom_leaguePayout_update), 2);
+    {
+        PayloadBuilder p(Move::c_privateRoom_leaguePayout_update);
+        p.i32(ME).i32(3).i32(LEAGUE).i32(2).i32(1).f64(50).i32(2).f64(50);
+        EXPECT_EQ(last(Move::c_privateRoom_leaguePayout_update), p.payload());
+    }
 }
 
 TEST_F(LeagueRoadTest, PrizeScheduleFromTheLobbyOutlivesIt)

@@ -203,8 +203,11 @@ TEST_F(LobbyScreenTest, FillsFromTwoServersSwitchesTabsAndOpensDetailsAndTables)
     servers[0].sendPayload(0, PayloadBuilder(Move::s_time).f64(NOW).payload());
 
     fill();
-    ASSERT_TRUE(waitFor([&] { return logic->tablesNum() == 6 && logic->slotLottoGamesNum() == 2 && logic->mttsNum() == 3; }));
-    EXPECT_EQ(logic->sngsNum(), 2); // the running one is filtered out by "Registering"
+    // The second server's pushes may come later: wait for every list asserted.
+    ASSERT_TRUE(waitFor([&] {
+        return logic->tablesNum() == 6 && logic->slotLottoGamesNum() == 2 && logic->mttsNum() == 3
+            && logic->sngsNum() == 2; // the running one is filtered out by "Registering"
+    }));
     EXPECT_EQ(logic->tablesName(), "All tables");
     EXPECT_FALSE(logic->serverTimeWidget()->text().isEmpty());
     // Each row keeps the server that sent it.

@@ -155,7 +155,7 @@ TEST_F(PrivateRoomRoadTest, ListCreateEnterPlayInviteAcceptAndClose)
     {
         PayloadBuilder p(Move::s_pushRingGameTableList);
         p.i32(2).i32(57).i32(1);
-        writeRingRow(p, 2, 57, GameConstants::HOLDEM_NO_LIMIT, 4201, QStringLiteral("Club Table 1/2"), 6, 100, 200, 2,
+        writeRingRow(p, 2, 57, GameConstants::HOLDEM_NO_LIMIT, 4201, QStringLiteral("Club Table 1/2"), 6, 100, 200, 4000, 20000, 2,
             server.addressKey());
         p.boolean(false);
         server.sendPayload(0, p.compressedPayload());

@@ -8,6 +8,7 @@
 #include "support/RoomWire.h"
 
 #include "Loc.h"
+#include "constants/LobbyDialogMessage.h"
 #include "constants/GameConstants.h"
 #include "privateRoom/PRAddChipsDialogHelperModel.h"
 #include "view/helpers/PopupManager.h"
@@ -169,13 +170,19 @@ TEST_F(RoomMembersRoadTest, HostMembersChipsAndSubHostToggle)
     ASSERT_TRUE(loadingCancel);
     EXPECT_TRUE(loadingCancel->isVisible());
     shoot(QStringLiteral("room_chips_add_loading"));
-    // A refusal for the room brings the form back; another room's confirmation is ignored.
+    // Another room's confirmation is ignored, and so is an unrelated server
+    // dialog: the add still waits and OK can't send a second one.
     send(PayloadBuilder(Move::s_privateRooms_addChipsToPlayer_success).i32(99));
     settleFor(50);
     EXPECT_EQ(newestPopup<PRAddChipsAsHostDialog>(), add);
-    LobbyEventDispatcher::dispatch_LOBBY_DIALOG(QStringLiteral("Not enough chips"));
-    settleFor(30);
-    EXPECT_EQ(add->currentStateVesk(), "form");
+    send(PayloadBuilder(Move::s_lobbyDialogMessageID).i32(LobbyDialogMessage::ticket____notFound));
+    settleFor(50);
+    EXPECT_EQ(add->currentStateVesk(), "loading");
+    add->ok(QStringLiteral("12.34"), QString());
+    EXPECT_EQ(count(Move::c_privateRooms_addChipsToPlayer), 1);
+    // The server's refusal of the add brings the form back.
+    send(PayloadBuilder(Move::s_lobbyDialogMessageID).i32(LobbyDialogMessage::pr___playerNotMember));
+    ASSERT_TRUE(waitFor([&] { return add->currentStateVesk() == "form"; }));
     press(add, Texts::loc("OK"));
     EXPECT_EQ(count(Move::c_privateRooms_addChipsToPlayer), 2);
     // Confirmed: the popup closes 1/16 s later and the open chips list asks again.

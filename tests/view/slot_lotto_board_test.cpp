@@ -82,19 +82,17 @@ TEST(SlotLottoRules, OneLineCheck)
 {
     const struct {
         const char* text;
-        double balance;
         bool passes;
     } cases[] = {
-        { "", 0, true },       // an empty line is no bet
-        { "1", 100, true },    // the minimum
-        { "5", 100, true },    // the maximum
-        { "0.99", 100, false }, { "5.01", 100, false },
-        { ".", 100, false },   // no number
-        { "4", 3.99, false },  // above the balance
-        { "3.99", 3.99, true },
+        { "", true },      // an empty line is no bet
+        { "1", true },     // the minimum
+        { "5", true },     // the maximum
+        { "0.99", false }, { "5.01", false },
+        { ".", false },    // no number
+        { "3.99", true },
     };
     for (const auto& c : cases)
-        EXPECT_EQ(R::betValidate(QString::fromLatin1(c.text), 1, 5, c.balance), c.passes) << c.text;
+        EXPECT_EQ(R::betValidate(QString::fromLatin1(c.text), 1, 5), c.passes) << c.text;
 }
 
 TEST(SlotLottoRules, DrawChecksRunInOrder)
@@ -110,6 +108,7 @@ TEST(SlotLottoRules, DrawChecksRunInOrder)
         { 10, bets({}), C::EnterBetCallout, 0 },                             // five empty lines
         { 20, bets({ "50", "50", "50", "50", "50" }), C::WagerAmountCallout, 0 }, // every bet above the amount
         { 20, bets({ "2", "6", "0.5" }), C::LineCallout, 2 },                // the first failing line only
+
         { 10, bets({ "2.5" }), C::Send, 0 },
     };
     for (const auto& c : cases) {
@@ -117,6 +116,8 @@ TEST(SlotLottoRules, DrawChecksRunInOrder)
         EXPECT_EQ(check.outcome, c.outcome) << c.currency;
         EXPECT_EQ(check.line, c.line);
     }
+    // With 20 at the table and limits 1 to 100, a bet of 30 is the server's to refuse.
+    EXPECT_EQ(R::checkDraw(20, 1, 100, bets({ "30", "10" })).outcome, C::Send);
     const auto send = R::checkDraw(10, 1, 5, bets({ "2.5", "", "", "", "" }));
     ASSERT_EQ(send.wagers.size(), 5);
     for (int i = 0; i < 5; ++i) {
@@ -281,7 +282,7 @@ TEST_F(SlotLottoBoardTest, BetChecksShowOneCalloutAtTheFirstFailingLine)
     game.getLine(1)->setBetText(QStringLiteral("2"));
     game.getLine(2)->setBetText(QStringLiteral("9"));
     game.getLine(3)->setBetText(QStringLiteral("0.5"));
-    EXPECT_FALSE(game.betsValidate(1, 1, 5, 100));
+    EXPECT_FALSE(game.betsValidate(1, 1, 5));
     EXPECT_EQ(game.calloutKind(), QStringLiteral("enterWagers"));
     EXPECT_EQ(game.calloutLine(), 2);
     EXPECT_EQ(game.calloutText(), LocArg(QStringLiteral("Validate_WagerAmount_Error"), { "1", "5" }));

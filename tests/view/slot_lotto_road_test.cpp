@@ -181,6 +181,31 @@ TEST_F(SlotLottoRoadTest, DrawChecksAndRepliesThatEndOrKeepTheGame)
     settleFor(50);
 }
 
+// A line passes on the limits alone: with 20 at the table, bets of 30 and 10
+// within limits 1 to 100 are sent, and the server decides on the funds.
+TEST_F(SlotLottoRoadTest, BetsWithinTheLimitsAreSentWhateverTheTableAmount)
+{
+    Game wide = game501();
+    wide.maxBet = 100;
+    SlotLottoTableView* view = open(wide);
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(server.waitForMessage(Move::c_slot_lotto_viewTable));
+    server.sendPayload(0, DevLottery::viewTablePayload(20, wide));
+    ASSERT_TRUE(waitFor([&] { return view->currentStateVesk() == QLatin1String("ENTER_WAGERS"); }));
+    runClock(0.6);
+
+    typeBet(1, QStringLiteral("30"));
+    typeBet(2, QStringLiteral("10"));
+    scene.click(screenItem("drawButton"));
+    ASSERT_TRUE(server.waitForMessage(Move::c_slot_lotto_wager_request));
+    PayloadBuilder wager(Move::c_slot_lotto_wager_request);
+    wager.i32(7).i32(1).i32(-1).i32(501).i32(5);
+    for (const auto& [line, amount] : QList<QPair<int, double>> { { 1, 30 }, { 2, 10 }, { 3, 0 }, { 4, 0 }, { 5, 0 } })
+        wager.i32(line).money(amount);
+    EXPECT_EQ(lastSoFar(Move::c_slot_lotto_wager_request), wager.payload());
+    EXPECT_TRUE(view->game()->calloutText().isEmpty());
+}
+
 TEST_F(SlotLottoRoadTest, AddingCurrencyFromTheCalloutAndDuringADraw)
 {
     SlotLottoTableView* view = open();

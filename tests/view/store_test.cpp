@@ -228,11 +228,20 @@ TEST_F(Store, EachRefusalForGoldOpensItsOwnNotice)
     // The close X closes the top one and leaves the others.
     tap(notices.last(), "closeIcon");
     EXPECT_EQ(popupsOf("InsufficientGoldDialogView"), 4);
-    // The store button: the notice goes first, then the gold store opens.
+    // The store button: the notice goes first, then a debug build opens the
+    // Android store; a release build on a desktop has no store and says so.
     render();
     tap(notices[3], "getMoreGoldButton");
+#ifdef QT_NO_DEBUG
+    ASSERT_TRUE(waitFor([&] { return popupsOf("InsufficientGoldDialogView") == 3 && PopupManager::instance()->topPopUp(); }));
+    QQuickItem* alert = PopupManager::instance()->topPopUp();
+    EXPECT_EQ(alert->property("message").toString(), QStringLiteral("Unknown OS type."));
+    EXPECT_EQ(alert->property("title").toString(), QStringLiteral("ERROR"));
+    EXPECT_FALSE(current<GetMoreGoldAndroid>());
+#else
     EXPECT_EQ(popupsOf("InsufficientGoldDialogView"), 3);
     EXPECT_TRUE(current<GetMoreGoldAndroid>());
+#endif
 }
 
 // The ruby cash-out dialog from the rubies screen, which the lobby opens.

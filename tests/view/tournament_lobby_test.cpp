@@ -162,7 +162,9 @@ TEST(TournamentLobbyTexts, PrizePoolEntryAndUnregistration)
     reentry->reentryTypeID = ReentryTypeModel::Type_TO_LEVEL;
     reentry->lobbyGridLabel = "until level 6";
     EXPECT_EQ(TournamentViewREGISTERING::createEntryInfoLabel({}, true, 0, reentry, 3),
-        LocArg("Entry_MultiEntry", { "3" }) + LocArg("Entry_ReEntry", { "until level 6" }));
+        LocArg("Entry_MultiEntry", { "3" }) + " " + LocArg("Entry_ReEntry", { "until level 6" }));
+    EXPECT_EQ(TournamentViewREGISTERING::createEntryInfoLabel({}, true, 0, reentry, 1),
+        LocArg("Entry_ReEntry", { "until level 6" }));
 
     EXPECT_EQ(TournamentLobbyFrame::unregistrationText(false, 30), Loc("UnregistrationNotAllowed"));
     EXPECT_EQ(TournamentLobbyFrame::unregistrationText(true, 0), Loc("UnregistrationAllowedUntilTourneyStarts"));
@@ -184,6 +186,25 @@ TEST(TournamentLobbyTexts, PrizePoolEntryAndUnregistration)
     };
     EXPECT_EQ(TournamentLobbyFrame::satelliteTicketsText(places),
         LocArg("prizeScheduleCurrent_satelliteTicketsString", { "4", "77" }));
+}
+
+// The entries sentence and the re-entry sentence stay apart in every language.
+TEST(TournamentLobbyTexts, EntryRulesKeepTheirSentencesApartInEveryLanguage)
+{
+    const QString before = LocalizationHelper::language();
+    auto reentry = std::make_shared<ReentryTypeModel>();
+    reentry->reentryTypeID = ReentryTypeModel::Type_TO_LEVEL;
+    reentry->lobbyGridLabel = "2 / 4";
+    for (const LanguageRow& row : LocalizationHelper::LANGUAGES_ARRAY()) {
+        LocalizationHelper::setLanguage(row.language);
+        const QString first = LocArg("Entry_MultiEntry", { "3" });
+        const QString label = TournamentViewREGISTERING::createEntryInfoLabel({}, true, 0, reentry, 3);
+        ASSERT_TRUE(label.startsWith(first)) << row.language.toStdString();
+        ASSERT_GT(label.size(), first.size()) << row.language.toStdString();
+        const bool apart = label.at(first.size()).isSpace() || first.endsWith(QChar(0x3002));
+        EXPECT_TRUE(apart) << row.language.toStdString() << ": " << label.toStdString();
+    }
+    LocalizationHelper::setLanguage(before);
 }
 
 TEST(TournamentLobbyCompleted, PaidPlacesSortAscending)
@@ -360,6 +381,40 @@ TEST_F(TournamentLobbyTest, CloseIfThisStateHandsOver)
     ASSERT_TRUE(waitFor([&] { return screensWithTag(regTag) == 0; }));
     settleFor(60);
     EXPECT_EQ(count(Move::c_t_lobby_viewLobby), 3);
+}
+
+// A lobby behind another screen hands over in its place: the screen in front
+// stays as it is, and the next state's lobby shows when the player comes back.
+TEST_F(TournamentLobbyTest, HiddenLobbyHandsOverBehindTheScreenInFront)
+{
+    raise(LobbyEventDispatcher::VIEW_TOURNAMENT_REGISTERING_VIEW, GameConstants::REGISTERING);
+    ASSERT_TRUE(waitCount(Move::c_t_lobby_viewLobby, 1));
+    // Another tournament's lobby in front, in the same group.
+    auto other = std::make_shared<T_ViewTournamentViewResponse>(1, -1, TID + 1, GAME, 2, GameConstants::ANNOUNCED,
+        server.addressKey(), QStringLiteral("Monday Turbo"), true);
+    LobbyEventDispatcher::dispatchEvent(LobbyEventDispatcher::VIEW_TOURNAMENT_ANNOUNCED_VIEW, EventPayload(other));
+    settleFor(60);
+    QPointer<QQuickItem> front = sm->currentScreen();
+    const QString frontTag = sm->currentTag();
+    ASSERT_EQ(frontTag, TournamentViewANNOUNCED::getTag(1, -1, TID + 1));
+    ASSERT_TRUE(waitCount(Move::c_t_lobby_viewLobby, 2));
+
+    server.sendPayload(0, closeIf(TID, GameConstants::REGISTERING, GameConstants::RUNNING));
+    const QString runningTag = TournamentViewRUNNING::getTag(1, -1, TID);
+    ASSERT_TRUE(waitFor([&] { return screensWithTag(runningTag) == 1; }));
+    settleFor(60);
+    EXPECT_EQ(screensWithTag(TournamentViewREGISTERING::getTag(1, -1, TID)), 0);
+    EXPECT_EQ(sm->currentScreen(), front.data());
+    EXPECT_EQ(sm->currentTag(), frontTag);
+    EXPECT_TRUE(front && front->isVisible());
+    EXPECT_EQ(sm->spinnerCount(), 0);
+
+    // Back from the screen in front: the running lobby shows and loads.
+    sm->close(frontTag, front->property("logic").value<ScreenLogic*>()->groupName(), true);
+    ASSERT_TRUE(waitFor([&] { return current<TournamentViewRUNNING>() != nullptr; }));
+    EXPECT_EQ(sm->currentTag(), runningTag);
+    ASSERT_TRUE(waitCount(Move::c_t_lobby_viewLobby, 3));
+    EXPECT_EQ(fields(server.messages(Move::c_t_lobby_viewLobby).last()).last(), GameConstants::RUNNING);
 }
 
 // A completed screen does not hear the close-if message.

@@ -676,6 +676,17 @@ TEST_F(RunningRoad, FromRegisteringToWatchingATable)
     ASSERT_NE(busted, nullptr);
     EXPECT_EQ(visibleIn(busted, "firstLabel")->property("text").toString(), "19th");
     EXPECT_EQ(visibleIn(busted, "thirdLabel")->property("text").toString(), Loc("FINISHED"));
+    // Finished: the player and the text in 0xEEEEEE, normal weight; still in: 0x35D800, bold.
+    for (const char* label : { "secondLabel", "thirdLabel" }) {
+        EXPECT_EQ(visibleIn(busted, label)->property("color").value<QColor>(), QColor(0xEEEEEE)) << label;
+        EXPECT_FALSE(visibleIn(busted, label)->property("bold").toBool()) << label;
+    }
+    QQuickItem* in = onScreen("rankingRow_RiverRat");
+    ASSERT_NE(in, nullptr);
+    for (const char* label : { "secondLabel", "thirdLabel" }) {
+        EXPECT_EQ(visibleIn(in, label)->property("color").value<QColor>(), QColor(0x35D800)) << label;
+        EXPECT_TRUE(visibleIn(in, label)->property("bold").toBool()) << label;
+    }
     shoot("tournament_running_ranking");
     tap("tab_Payout");
     shoot("tournament_running_payout");

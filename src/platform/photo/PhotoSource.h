@@ -38,6 +38,8 @@ signals:
     // item: the chosen file, or empty when the platform names none.
     void selected(const QString& item);
     void cancelled();
+    // The browser could not be shown at all.
+    void browseFailed();
     void loaded(const QByteArray& bytes);
     void loadFailed();
 };

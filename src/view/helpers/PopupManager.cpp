@@ -2,9 +2,11 @@
 
 #include <QDebug>
 #include <QHash>
+#include <QKeyEvent>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickWindow>
 
 #include <cmath>
 
@@ -34,8 +36,51 @@ void PopupManager::setLayer(QQuickItem* layer)
     if (m_layer) {
         connect(m_layer, &QQuickItem::widthChanged, this, &PopupManager::recenterAll);
         connect(m_layer, &QQuickItem::heightChanged, this, &PopupManager::recenterAll);
+        connect(m_layer, &QQuickItem::windowChanged, this, &PopupManager::watchWindow);
     }
+    watchWindow(m_layer ? m_layer->window() : nullptr);
     emit layerChanged();
+}
+
+void PopupManager::watchWindow(QQuickWindow* window)
+{
+    if (m_window == window)
+        return;
+    if (m_window)
+        m_window->removeEventFilter(this);
+    m_window = window;
+    if (m_window)
+        m_window->installEventFilter(this);
+}
+
+bool PopupManager::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_window && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Back) {
+        if (QQuickItem* modal = topModalPopUp()) {
+            closePopUp(modal);
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+QQuickItem* PopupManager::topModalPopUp() const
+{
+    for (auto it = m_entries.crbegin(); it != m_entries.crend(); ++it)
+        if (it->item && it->overlay)
+            return it->item;
+    return nullptr;
+}
+
+void PopupManager::closePopUp(QQuickItem* item)
+{
+    if (!item)
+        return;
+    if (item->metaObject()->indexOfMethod("close(QVariant)") >= 0)
+        QMetaObject::invokeMethod(item, "close", Q_ARG(QVariant, QVariant()));
+    else
+        removePopUp(item, true);
 }
 
 QQuickItem* PopupManager::createItem(const QString& typeName, const QVariantMap& properties)
@@ -103,6 +148,10 @@ QQuickItem* PopupManager::addPopUp(QQuickItem* item, bool isModal, bool isCenter
     item->setParentItem(m_layer);
     item->setVisible(true);
     e.wanted = item->size();
+    // Asked for while the pop-up was made, the focus would go to the screen
+    // below it once the pop-up joined the scene.
+    if (auto* field = item->property("initialFocus").value<QQuickItem*>())
+        field->forceActiveFocus();
     if (isCentered) {
         connect(item, &QQuickItem::widthChanged, this, [this, item] { resizedItself(item); });
         connect(item, &QQuickItem::heightChanged, this, [this, item] { resizedItself(item); });

@@ -51,6 +51,10 @@ public:
     QList<QQuickItem*> popUps() const;
     // The topmost pop-up whose object name or type name matches.
     Q_INVOKABLE QQuickItem* topPopUp() const;
+    // The topmost modal pop-up, or none.
+    QQuickItem* topModalPopUp() const;
+    // Closes a pop-up as its own close control does (its close(), or removal).
+    void closePopUp(QQuickItem* item);
     QList<QQuickItem*> popUpsOfType(const QString& typeName) const;
 
 signals:
@@ -59,9 +63,14 @@ signals:
     void popUpAdded(QQuickItem* item);
     void popUpRemoved(QQuickItem* item);
 
+protected:
+    // The back key closes the top modal pop-up before anything under it sees the key.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     PopupManager() = default;
     static constexpr double STAGE_MARGIN = 8;
+    void watchWindow(QQuickWindow* window);
     struct Entry {
         QPointer<QQuickItem> item;
         QSizeF wanted; // the size the pop-up asks for
@@ -81,6 +90,7 @@ private:
     void forget(QQuickItem* item, bool dispose);
 
     QPointer<QQuickItem> m_layer;
+    QPointer<QQuickWindow> m_window;
     QList<Entry> m_entries;
 };
 

@@ -17,27 +17,27 @@ LobbyRowBase {
     Rectangle {
         x: 10; anchors.verticalCenter: parent.verticalCenter
         width: 30; height: 30; radius: 15; color: "#E10060"
-        LabelHelper { anchors.centerIn: parent; text: "F"; size: 14; bold: true; color: "white" }
+        LobbyRowText { anchors.centerIn: parent; text: "F"; size: 14; bold: true; color: "white"; horizontalAlignment: Text.AlignHCenter }
     }
     Column {
         x: 50; width: parent.width * 0.40
         anchors.verticalCenter: parent.verticalCenter
         spacing: 3
-        LabelHelper { width: parent.width; text: row.tableName; size: 15; bold: true; color: row.tint; horizontalAlign: "left"; elide: Text.ElideRight }
-        LabelHelper { width: parent.width; text: "#" + row.gameID + (row.goldPerHandString !== "" ? "   " + row.goldPerHandString : ""); size: 11; color: "#9A9DA6"; horizontalAlign: "left" }
+        LobbyRowText { width: parent.width; text: row.tableName; size: 15; bold: true; color: row.tint; elide: Text.ElideRight }
+        LobbyRowText { width: parent.width; text: "#" + row.gameID + (row.goldPerHandString !== "" ? "   " + row.goldPerHandString : ""); size: 11; color: "#9A9DA6" }
     }
     Column {
         x: parent.width * 0.55; width: parent.width * 0.24
         anchors.verticalCenter: parent.verticalCenter
         spacing: 3
-        LabelHelper { width: parent.width; text: row.stakesText; size: 15; bold: true; color: row.tint; horizontalAlign: "left" }
-        LabelHelper { width: parent.width; text: row.buyInText; size: 11; color: "#9A9DA6"; horizontalAlign: "left" }
+        LobbyRowText { width: parent.width; text: row.stakesText; size: 15; bold: true; color: row.tint }
+        LobbyRowText { width: parent.width; text: row.buyInText; size: 11; color: "#9A9DA6" }
     }
     Rectangle {
         anchors.right: chevron.left; anchors.rightMargin: 4
         anchors.verticalCenter: parent.verticalCenter
         width: 48; height: 24; radius: 12; color: "#15644A"
-        LabelHelper { anchors.centerIn: parent; text: row.plrsTableText; size: 12; bold: true; color: "white" }
+        LobbyRowText { anchors.centerIn: parent; text: row.plrsTableText; size: 12; bold: true; color: "white"; horizontalAlignment: Text.AlignHCenter }
     }
     ChevronRightIcon { id: chevron; decorative: true; anchors.right: parent.right; width: 26; height: parent.height; color: "#777A84" }
 }

@@ -16,32 +16,35 @@ LobbyRowBase {
     required property bool isRanked
     readonly property color tint: Theme.currencyGetColor(currencyID)
     readonly property bool isRankedShown: roomTypeID === 3
-    MedalIcon {
-        decorative: true
+    // Made only in the ranked room: a push remakes every shown row.
+    Loader {
         id: medal
-        visible: row.isRankedShown
-        x: 6; width: visible ? 26 : 0; height: parent.height
-        color: row.isRanked ? Theme.yellow : "#666666"
+        active: row.isRankedShown
+        x: 6; width: active ? 26 : 0; height: parent.height
+        sourceComponent: MedalIcon {
+            decorative: true
+            color: row.isRanked ? Theme.yellow : "#666666"
+        }
     }
     Column {
         x: medal.width + 12; width: parent.width * 0.46
         anchors.verticalCenter: parent.verticalCenter
         spacing: 3
-        LabelHelper { width: parent.width; text: row.tableName; size: 15; bold: true; color: row.tint; horizontalAlign: "left"; elide: Text.ElideRight }
-        LabelHelper { width: parent.width; text: "#" + row.tableID + (row.goldPerHandString !== "" ? "   " + row.goldPerHandString : ""); size: 11; color: "#9A9DA6"; horizontalAlign: "left" }
+        LobbyRowText { width: parent.width; text: row.tableName; size: 15; bold: true; color: row.tint; elide: Text.ElideRight }
+        LobbyRowText { width: parent.width; text: "#" + row.tableID + (row.goldPerHandString !== "" ? "   " + row.goldPerHandString : ""); size: 11; color: "#9A9DA6" }
     }
     Column {
         x: parent.width * 0.5 + medal.width; width: parent.width * 0.26
         anchors.verticalCenter: parent.verticalCenter
         spacing: 3
-        LabelHelper { width: parent.width; text: row.stakesText; size: 15; bold: true; color: row.tint; horizontalAlign: "left" }
-        LabelHelper { width: parent.width; text: row.buyInText; size: 11; color: "#9A9DA6"; horizontalAlign: "left" }
+        LobbyRowText { width: parent.width; text: row.stakesText; size: 15; bold: true; color: row.tint }
+        LobbyRowText { width: parent.width; text: row.buyInText; size: 11; color: "#9A9DA6" }
     }
     Rectangle {
         anchors.right: chevron.left; anchors.rightMargin: 4
         anchors.verticalCenter: parent.verticalCenter
         width: 48; height: 24; radius: 12; color: "#15644A"
-        LabelHelper { anchors.centerIn: parent; text: row.plrsTableText; size: 12; bold: true; color: "white" }
+        LobbyRowText { anchors.centerIn: parent; text: row.plrsTableText; size: 12; bold: true; color: "white"; horizontalAlignment: Text.AlignHCenter }
     }
     ChevronRightIcon { id: chevron; decorative: true; anchors.right: parent.right; width: 26; height: parent.height; color: "#777A84" }
 }

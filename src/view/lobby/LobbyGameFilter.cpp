@@ -65,6 +65,11 @@ int LobbyGameFilter::sourceRowOf(int row) const
 
 bool LobbyGameFilter::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
 {
+    // "All" and every state: no row's fields need reading (a push re-filters them all).
+    const bool everyType = m_gameTypeRole < 0 || m_gameTypeID == -1;
+    const bool everyState = m_stateRole < 0 || m_states.isEmpty() || (m_states.size() == 1 && m_states[0] == -1);
+    if (everyType && everyState)
+        return true;
     const QAbstractItemModel* m = sourceModel();
     if (!m)
         return false;

@@ -276,15 +276,21 @@ void TournamentLobbyFrame::closeIfThisTournamentState(const T_CloseIfThisTournam
     // Closing may destroy this screen: take what the hand-over needs first.
     const auto next = std::make_shared<T_ViewTournamentViewResponse>(m_roomTypeID, m_roomID, m_tournamentID,
         m_gameTypeID, m_tournamentTypeID, m_tournamentState, m_ipPort, m_tournamentName, false);
-    close();
-    if (open == GameConstants::ANNOUNCED)
-        LobbyEventDispatcher::dispatch_VIEW_TOURNAMENT_ANNOUNCED_VIEW(next);
-    else if (open == GameConstants::REGISTERING)
-        LobbyEventDispatcher::dispatch_VIEW_TOURNAMENT_REGISTERING_VIEW(next);
-    else if (GameConstants::isRUNNINGTournamentState(open))
-        LobbyEventDispatcher::dispatch_VIEW_TOURNAMENT_RUNNING_VIEW(next);
-    else if (open == GameConstants::COMPLETED)
-        LobbyEventDispatcher::dispatch_VIEW_TOURNAMENT_COMPLETED_VIEW(next);
+    const auto openNext = [open, next] {
+        if (open == GameConstants::ANNOUNCED)
+            LobbyEventDispatcher::dispatch_VIEW_TOURNAMENT_ANNOUNCED_VIEW(next);
+        else if (open == GameConstants::REGISTERING)
+            LobbyEventDispatcher::dispatch_VIEW_TOURNAMENT_REGISTERING_VIEW(next);
+        else if (GameConstants::isRUNNINGTournamentState(open))
+            LobbyEventDispatcher::dispatch_VIEW_TOURNAMENT_RUNNING_VIEW(next);
+        else if (open == GameConstants::COMPLETED)
+            LobbyEventDispatcher::dispatch_VIEW_TOURNAMENT_COMPLETED_VIEW(next);
+    };
+    // The next state's screen opens in this one's place: in front only if this one was.
+    if (ScreenManager* sm = ScreenManager::instance())
+        sm->handOver(tag(), { groupName() }, openNext);
+    else
+        openNext();
 }
 
 // ----- Prize-schedule block -----
@@ -364,8 +370,13 @@ QString TournamentLobbyFrame::createEntryInfoLabel(const QList<std::shared_ptr<E
     QString text;
     if (numEntriesAllowed > 1)
         text += LocArg(QStringLiteral("Entry_MultiEntry"), { QString::number(numEntriesAllowed) });
-    if (reentryTypeModel && reentryTypeModel->reentryTypeID != ReentryTypeModel::Type_NOT_ALLOWED)
+    if (reentryTypeModel && reentryTypeModel->reentryTypeID != ReentryTypeModel::Type_NOT_ALLOWED) {
+        // The language files end the first sentence with a blank that their
+        // reader trims; the ideographic full stop needs none.
+        if (!text.isEmpty() && !text.back().isSpace() && text.back() != QChar(0x3002))
+            text += QLatin1Char(' ');
         text += LocArg(QStringLiteral("Entry_ReEntry"), { reentryTypeModel->getLobbyGridLabel() });
+    }
     return text;
 }
 

@@ -156,7 +156,9 @@ TournamentLobbyBase {
                 required property bool bold
                 objectName: "rankingRow_" + playerLabel
                 first: rankLabel; second: playerLabel; third: chipsLabel
+                // The player and the chips take the entry's style; the rank keeps its own.
                 secondColor: nicknameColor; secondBold: bold
+                thirdColor: nicknameColor; thirdBold: bold
                 accessibleName: rankLabel + " " + playerLabel + " " + chipsLabel
             }
         }

@@ -11,6 +11,8 @@ Rectangle {
     property string fourth: ""
     property color secondColor: "#F2F3F5"
     property bool secondBold: false
+    property color thirdColor: "#7CE38B"
+    property bool thirdBold: true
     property bool tappable: false
     property string accessibleName: ""
     signal tapped()
@@ -30,7 +32,7 @@ Rectangle {
     LabelHelper {
         objectName: "thirdLabel"
         anchors.right: fourthLabel.left; anchors.rightMargin: 10; height: 40; width: row.width * 0.24
-        text: row.third; size: 13; bold: true; color: "#7CE38B"; horizontalAlign: "right"; elide: Text.ElideRight
+        text: row.third; size: 13; bold: row.thirdBold; color: row.thirdColor; horizontalAlign: "right"; elide: Text.ElideRight
     }
     LabelHelper {
         id: fourthLabel

@@ -8,6 +8,8 @@ Rectangle {
     property string message: ""
     property var buttonLabels: []
     signal buttonTriggered(int index)
+    // The back key answers with the last button (OK, or No).
+    function close(dispose) { buttonTriggered(buttonLabels.length - 1) }
     width: 300
     height: content.implicitHeight + 32
     radius: 14

@@ -76,6 +76,7 @@ void CameraImageSelector::openBrowser()
     disconnect(m_source, &PhotoSource::permissionAnswered, this, nullptr);
     connect(m_source, &PhotoSource::selected, this, &CameraImageSelector::onSelected);
     connect(m_source, &PhotoSource::cancelled, this, &CameraImageSelector::end);
+    connect(m_source, &PhotoSource::browseFailed, this, [this] { report(ERROR_LOADING_IMAGE); });
     m_source->browse();
 }
 
@@ -86,6 +87,7 @@ void CameraImageSelector::onSelected(const QString& item)
     m_item = item;
     disconnect(m_source, &PhotoSource::selected, this, nullptr);
     disconnect(m_source, &PhotoSource::cancelled, this, nullptr);
+    disconnect(m_source, &PhotoSource::browseFailed, this, nullptr);
     connect(m_source, &PhotoSource::loaded, this, &CameraImageSelector::finishWithBytes);
     connect(m_source, &PhotoSource::loadFailed, this, [this] { report(ERROR_LOADING_IMAGE); });
     const PhotoSource::LoadResult r = m_source->load(item);

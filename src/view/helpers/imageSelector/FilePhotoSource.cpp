@@ -3,13 +3,40 @@
 #include "view/helpers/PopupManager.h"
 
 #include <QFile>
+#include <QLoggingCategory>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QQuickWindow>
 #include <QUrl>
 
 namespace felt {
+
+Q_LOGGING_CATEGORY(lcPhoto, "felt.photo", QtWarningMsg)
+
+QStringList& FilePhotoSource::requiredImports()
+{
+    static QStringList modules { QStringLiteral("Qt.labs.folderlistmodel") };
+    return modules;
+}
+
+namespace {
+
+bool importsLoad(QQmlEngine* engine)
+{
+    for (const QString& module : FilePhotoSource::requiredImports()) {
+        QQmlComponent probe(engine);
+        probe.setData(QStringLiteral("import QtQml\nimport %1\nQtObject {}\n").arg(module).toUtf8(), QUrl());
+        if (probe.isError()) {
+            qCDebug(lcPhoto) << "the file dialog can't be shown:" << probe.errorString();
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
 
 void FilePhotoSource::browse()
 {
@@ -20,6 +47,10 @@ void FilePhotoSource::browse()
         QTimer::singleShot(0, this, &FilePhotoSource::cancelled);
         return;
     }
+    if (!importsLoad(engine)) {
+        QTimer::singleShot(0, this, &FilePhotoSource::browseFailed);
+        return;
+    }
     if (m_dialog)
         m_dialog->deleteLater();
     QQmlComponent component(engine);
@@ -27,9 +58,11 @@ void FilePhotoSource::browse()
                                         "FileDialog { title: \"\"; fileMode: FileDialog.OpenFile\n"
                                         "  nameFilters: [\"Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.webp)\"] }\n"),
         QUrl());
+    // A dialog with no window of its own to sit on is never shown.
     QObject* dialog = component.createWithInitialProperties(
         {{QStringLiteral("currentFolder"),
-            QUrl::fromLocalFile(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation))}});
+             QUrl::fromLocalFile(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation))},
+            {QStringLiteral("parentWindow"), QVariant::fromValue(static_cast<QWindow*>(layer->window()))}});
     if (!dialog) {
         QTimer::singleShot(0, this, &FilePhotoSource::cancelled);
         return;

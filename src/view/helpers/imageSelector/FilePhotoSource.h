@@ -22,6 +22,12 @@ public:
     void browse() override;
     LoadResult load(const QString& item) override;
 
+    // The modules the dialog's own implementation imports where the platform
+    // has no native one; when one of them is missing, opening the dialog would
+    // crash, so the browser reports that it can't be shown instead. Tests set
+    // a module that does not exist.
+    static QStringList& requiredImports();
+
 private slots:
     void dialogAccepted();
     void dialogRejected();

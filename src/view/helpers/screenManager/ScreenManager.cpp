@@ -9,6 +9,8 @@
 #include <QQmlEngine>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace felt {
 
 namespace {
@@ -131,6 +133,15 @@ void ScreenManager::open(const ScreenConfigPtr& config, bool reuse)
     if (known && known->screen && known->screen->parentItem() == m_group) {
         return;
     }
+    if (m_placeForNext >= 0) {
+        // A hand-over behind the front screen: nothing on display changes.
+        if (!known && createScreen(config)) {
+            m_screens.insert(std::min(m_placeForNext, int(m_screens.size())), config);
+            if (isTableScreen(config->screen))
+                updateTablesListCollection(config->screen, true);
+        }
+        return;
+    }
     // Built before the shown screen is hidden: a screen that can't be built
     // leaves the display as it was instead of blank.
     if (!known) {
@@ -197,6 +208,26 @@ void ScreenManager::close(const QString& tag, const QStringList& groups, bool sh
     }
     hideAll();
     show(next->screen, next->tag);
+}
+
+void ScreenManager::handOver(const QString& tag, const QStringList& groups, const std::function<void()>& openNext)
+{
+    int place = -1;
+    for (int i = 0; i < m_screens.size(); ++i)
+        if (m_screens[i]->tag == tag)
+            place = i;
+    const bool shown = place >= 0 && m_screens[place]->screen && m_screens[place]->screen->parentItem() == m_group;
+    if (place < 0 || shown) {
+        close(tag, groups, true);
+        if (openNext)
+            openNext();
+        return;
+    }
+    close(tag, groups, false);
+    m_placeForNext = place;
+    if (openNext)
+        openNext();
+    m_placeForNext = -1;
 }
 
 void ScreenManager::openGroup(const QStringList& groups, const ScreenConfigPtr& fallback)

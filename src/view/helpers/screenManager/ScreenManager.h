@@ -3,6 +3,8 @@
 #include "view/helpers/screenManager/ScreenConfig.h"
 
 #include <QList>
+
+#include <functional>
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
@@ -35,6 +37,10 @@ public:
     void close(const QString& tag, const QStringList& groups, bool showPrevious);
     void close(const QString& tag, const QString& group, bool showPrevious) { close(tag, QStringList{ group }, showPrevious); }
     void openGroup(const QStringList& groups, const ScreenConfigPtr& fallback);
+    // Closes the screen of the tag and runs openNext, whose screen takes the old
+    // one's place: shown when the old one was shown, else kept behind the screen
+    // in front (which stays as it is) until the player comes back to it.
+    void handOver(const QString& tag, const QStringList& groups, const std::function<void()>& openNext);
     void clearEverything();
     void resetDefaultScreenConfig(const ScreenConfigPtr& config);
     Q_INVOKABLE void removeScreenLoadingAnimation(const QString& tag);
@@ -81,6 +87,8 @@ private:
     };
     QList<Spinner> m_spinners;
     QList<QPointer<QQuickItem>> m_tables;
+    // Where a screen opened during a hand-over behind the front one goes; -1 otherwise.
+    int m_placeForNext = -1;
 };
 
 } // namespace felt

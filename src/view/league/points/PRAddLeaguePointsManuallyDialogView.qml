@@ -13,7 +13,8 @@ DialogOKCancel {
     okLabel: tr("LeagueAddPoints")
     cancelLabel: tr("Cancel")
     function close(dispose) { logic.close() }
-    Component.onCompleted: { okButton.objectName = "okButton"; cancelButton.objectName = "cancelButton"; pointsInput.forceActiveFocus() }
+    initialFocus: pointsInput
+    Component.onCompleted: { okButton.objectName = "okButton"; cancelButton.objectName = "cancelButton" }
     onOkRequested: logic.ok(pointsInput.text, noteInput.text)
     onCancelRequested: logic.cancel()
     Connections {

@@ -228,7 +228,7 @@ void SlotLottoTableView::drawButton()
         return;
     case C::LineCallout:
         setControls(true, m_betButtonsEnabled);
-        m_game.betsValidate(m_model->currencyID, m_model->minBet, m_model->maxBet, currency);
+        m_game.betsValidate(m_model->currencyID, m_model->minBet, m_model->maxBet);
         return;
     case C::Send:
         break;

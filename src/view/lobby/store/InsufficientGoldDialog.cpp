@@ -14,13 +14,19 @@ void openGoldStore(bool fromNotice)
 {
     // An Apple device takes the App Store (a debug build's notice opens the other
     // store). Elsewhere the store goes over the billing layer; a desktop's layer
-    // reports itself unsupported, which the store says and closes.
+    // reports itself unsupported, which the store says and closes. The notice of
+    // a release build on a system that is neither has no store to open.
     bool apple = false;
 #ifdef Q_OS_IOS
     apple = true;
 #ifndef QT_NO_DEBUG
     apple = !fromNotice;
 #endif
+#elif !defined(Q_OS_ANDROID) && defined(QT_NO_DEBUG)
+    if (fromNotice) {
+        UIHelper::alert(QStringLiteral("Unknown OS type."), QStringLiteral("ERROR"));
+        return;
+    }
 #endif
     Q_UNUSED(fromNotice);
     if (ScreenManager* sm = ScreenManager::instance())

@@ -14,6 +14,7 @@ DialogOKCancel {
     function ok() { logic.ok(agentNameInput) }
     function cancel() { logic.cancel() }
     function close(dispose) { logic.cancel() }
+    initialFocus: agentNameInput
     FormattedTextInput {
         id: agentNameInput
         objectName: "agentNameInput"
@@ -21,6 +22,5 @@ DialogOKCancel {
         prompt: Texts.get("AgentName", Texts.revision)
         maximumLength: 64
         onEnter: dialog.ok()
-        Component.onCompleted: forceActiveFocus()
     }
 }

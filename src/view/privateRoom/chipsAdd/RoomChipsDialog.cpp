@@ -26,8 +26,6 @@ RoomChipsDialog::RoomChipsDialog(QObject* parent)
             if (r.roomTypeID == m_roomTypeID && r.roomID == m_roomID)
                 refused();
         });
-    // Refusals of chip commands come as server dialogs, which the root shows.
-    bindTyped<QString>(LED::LOBBY_DIALOG, [this](const QString&) { refused(); });
 }
 
 RoomChipsDialog::~RoomChipsDialog() { LED::removeListener(this); }
@@ -102,6 +100,22 @@ PRAddChipsAsHostDialog::PRAddChipsAsHostDialog(QObject* parent)
         if (roomID == m_roomID)
             confirmed();
     });
+    // A refused add comes as a server dialog, which the root shows. Only the
+    // refusals of a chip command bring the form back: any other dialog leaves
+    // the add waiting for its own answer, so OK can't send a second one.
+    bindTyped<QString>(LED::LOBBY_DIALOG, [this](const QString& text) {
+        if (isChipCommandRefusal(text))
+            refused();
+    });
+}
+
+bool PRAddChipsAsHostDialog::isChipCommandRefusal(const QString& text)
+{
+    for (const char* key : { "addChipsToPlayer___constraint_amountGreaterThan0", "pr___playerNotMember",
+             "pr____notMember", "pr____notHost" })
+        if (text == Loc(QLatin1String(key)))
+            return true;
+    return false;
 }
 
 void PRAddChipsAsHostDialog::ok(const QString& text, const QString& prompt)

@@ -74,6 +74,8 @@ class PRAddChipsAsHostDialog : public RoomChipsDialog {
 public:
     explicit PRAddChipsAsHostDialog(QObject* parent = nullptr);
     Q_INVOKABLE void ok(const QString& text, const QString& prompt);
+    // Whether a server dialog's text is one of the refusals of a chip command.
+    static bool isChipCommandRefusal(const QString& text);
 
 protected:
     void send(ServerConnection* c, double amount) override;

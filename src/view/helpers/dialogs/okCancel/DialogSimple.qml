@@ -11,6 +11,8 @@ Rectangle {
     property alias hRule: hRule
     default property alias groups: groupsColumn.data
     property alias groupsColumn: groupsColumn
+    // The field that takes the keyboard when the pop-up opens, if any.
+    property Item initialFocus: null
     width: 300
     height: 200
     // The height the dialog asked for; the pop-up manager sets it when the

@@ -74,12 +74,12 @@ qint64 toCents(double amount)
     return qint64(std::llround(amount * 100));
 }
 
-bool betValidate(const QString& text, double minBet, double maxBet, double balance)
+bool betValidate(const QString& text, double minBet, double maxBet)
 {
     if (text.trimmed().isEmpty())
         return true;
     const auto cents = betCents(text);
-    return cents && *cents >= toCents(minBet) && *cents <= toCents(maxBet) && *cents <= toCents(balance);
+    return cents && *cents >= toCents(minBet) && *cents <= toCents(maxBet);
 }
 
 double getBets(const BetTexts& bets)
@@ -99,10 +99,10 @@ bool isAnyBetValid(const BetTexts& bets, double amount)
     return false;
 }
 
-int firstInvalidLine(const BetTexts& bets, double minBet, double maxBet, double balance)
+int firstInvalidLine(const BetTexts& bets, double minBet, double maxBet)
 {
     for (int i = 0; i < LINES; ++i)
-        if (!betValidate(bets[i], minBet, maxBet, balance))
+        if (!betValidate(bets[i], minBet, maxBet))
             return i + 1;
     return 0;
 }
@@ -124,7 +124,7 @@ DrawCheck checkDraw(double currency, double minBet, double maxBet, const BetText
         c.outcome = DrawCheck::EnterBetCallout;
     else if (!isAnyBetValid(bets, currency))
         c.outcome = DrawCheck::WagerAmountCallout;
-    else if ((c.line = firstInvalidLine(bets, minBet, maxBet, currency)) != 0)
+    else if ((c.line = firstInvalidLine(bets, minBet, maxBet)) != 0)
         c.outcome = DrawCheck::LineCallout;
     else
         c.wagers = getWagers(bets);

@@ -31,15 +31,16 @@ std::optional<qint64> betCents(const QString& text);
 qint64 toCents(double amount);
 
 // One line's check: empty passes; otherwise the bet must read as a number
-// within [minBet, maxBet] and not above the balance.
-bool betValidate(const QString& text, double minBet, double maxBet, double balance);
+// within [minBet, maxBet]. Whether the table amount covers it is the server's
+// to say.
+bool betValidate(const QString& text, double minBet, double maxBet);
 
 // The sum of the five bets; texts that are no number count 0.
 double getBets(const BetTexts& bets);
 // True at the first line whose bet (0 when empty) is not above the amount.
 bool isAnyBetValid(const BetTexts& bets, double amount);
 // The first line (1..5) whose own check fails, or 0.
-int firstInvalidLine(const BetTexts& bets, double minBet, double maxBet, double balance);
+int firstInvalidLine(const BetTexts& bets, double minBet, double maxBet);
 // Five records, lines 1 to 5, an empty line with 0.
 QList<SlotLotto_WagerModel> getWagers(const BetTexts& bets);
 

@@ -168,9 +168,9 @@ SlotLottoRules::BetTexts SlotLotto_Game::betTexts() const
 
 double SlotLotto_Game::getBets() const { return SlotLottoRules::getBets(betTexts()); }
 
-bool SlotLotto_Game::betsValidate(int currencyID, double minBet, double maxBet, double balance)
+bool SlotLotto_Game::betsValidate(int currencyID, double minBet, double maxBet)
 {
-    const int line = SlotLottoRules::firstInvalidLine(betTexts(), minBet, maxBet, balance);
+    const int line = SlotLottoRules::firstInvalidLine(betTexts(), minBet, maxBet);
     if (line == 0)
         return true;
     showEnterWagersCallout(currencyID,

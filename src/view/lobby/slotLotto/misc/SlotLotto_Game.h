@@ -54,7 +54,7 @@ public:
     // The add button of the add-currency callout.
     Q_INVOKABLE void calloutAddPressed();
     double getBets() const;
-    bool betsValidate(int currencyID, double minBet, double maxBet, double balance);
+    bool betsValidate(int currencyID, double minBet, double maxBet);
     QList<SlotLotto_WagerModel> getWagers() const;
     bool isAnyBetValid(double amount) const;
     SlotLotto_Line* getLine(int lineNumber) const;

@@ -1,0 +1,43 @@
+#pragma once
+
+// What the benchmarks and the baseline programs read of their own process, and
+// how they draw. Qt only: the baselines include it too.
+
+#include <QByteArray>
+#include <QFile>
+#include <QList>
+#include <QtGlobal>
+
+#include <sys/resource.h>
+
+namespace benchprocess {
+
+// Resident memory in kB.
+inline long residentKb()
+{
+    QFile f(QStringLiteral("/proc/self/statm"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> parts = f.readAll().split(' ');
+    return parts.size() > 1 ? parts[1].toLong() * 4 : 0;
+}
+
+// User and system time of this process so far, in ms.
+inline double cpuMs()
+{
+    rusage u {};
+    getrusage(RUSAGE_SELF, &u);
+    return (double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+}
+
+// Offscreen unless a platform is set; the software renderer when asked and no
+// renderer is set. Before the application is made.
+inline void drawOffscreen(bool software)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (software && qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND"))
+        qputenv("QSG_RHI_BACKEND", "software");
+}
+
+} // namespace benchprocess

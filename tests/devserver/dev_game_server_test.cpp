@@ -1,0 +1,146 @@
+// A dev game server over loopback, spoken to by a bare client: the lobby-wide
+// questions, the account's settings, a fast-fold top-up, and a lottery game's
+// money back on the account when the connection that put it there is lost.
+#include "support/DevGameServer.h"
+#include "support/DevSocketClient.h"
+
+#include "PHPConstants.h"
+#include "constants/GameConstants.h"
+#include "constants/Move.h"
+#include "network/Worker.h"
+
+#include <gtest/gtest.h>
+
+using namespace felt;
+using namespace felt::test;
+using G = GameConstants;
+
+namespace {
+
+class DevGameServerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        game.setQuiet(true);
+        ASSERT_TRUE(game.listen());
+    }
+    // A new connection, greeted and logged in as the account.
+    std::unique_ptr<DevSocketClient> logIn()
+    {
+        auto c = std::make_unique<DevSocketClient>();
+        EXPECT_TRUE(c->greet(game.port()));
+        const auto reply = c->logIn(account.user, account.password);
+        EXPECT_TRUE(reply && WireReader(*reply).readInt() == Move::s_loggedIn);
+        return c;
+    }
+    // The fields of the next reply with that id, after the id.
+    static WireReader replyOf(DevSocketClient& c, qint32 id)
+    {
+        const auto p = c.readUntil(id);
+        EXPECT_TRUE(p) << "no reply " << id;
+        WireReader r(p ? Move::isCompressed(id) ? Worker::uncompress(*p) : p->mid(4) : QByteArray());
+        return r;
+    }
+
+    DevAccount account { QStringLiteral("casey"), QStringLiteral("pw"), QStringLiteral("Casey"), 1001 };
+    DevGameServer game { 1, account, PHPConstants::VERSION, 500, DevPacing { 5, 5, 50, 30 } };
+};
+
+} // namespace
+
+TEST_F(DevGameServerTest, TheLobbyWideQuestionsAndTheAccountsSettingsAreAnswered)
+{
+    const auto c = logIn();
+    c->send(Move::c_connectedStats2, c->playerId);
+    WireReader stats = replyOf(*c, Move::s_connectedStats2);
+    EXPECT_EQ(stats.readInt(), 3) << "ring tables";
+    EXPECT_EQ(stats.readInt(), 9 + 1) << "seated players and the account";
+    EXPECT_EQ(stats.readInt(), 1);
+    EXPECT_EQ(stats.readInt(), 1) << "fast-fold pools";
+
+    c->send(Move::c_scheduledShutdown_status, c->playerId);
+    EXPECT_FALSE(replyOf(*c, Move::s_scheduledShutdown_status).readBool());
+
+    // Play now: the table with the most free seats opens (Birch, 4 of 9 seated).
+    c->send(Move::c_playNowRequest, c->playerId, qint32(-7));
+    WireReader now = replyOf(*c, Move::s_playNowReply);
+    EXPECT_EQ(now.readInt(), -7);
+    EXPECT_TRUE(now.readBool());
+    WireReader open = replyOf(*c, Move::s_reconnectRingGameTable);
+    EXPECT_EQ(open.readInt(), G::ROOM_TYPE____PUBLIC_LOBBY);
+    EXPECT_EQ(open.readInt(), -1);
+    open.readInt();
+    open.readInt();
+    EXPECT_EQ(open.readInt(), 102);
+
+    // Blind settings are the account's: what OK sent is what the dialog gets next.
+    c->send(Move::c_updateTableBlindGlobalSettings, c->playerId, false, true, false, true, true);
+    c->send(Move::c_getTableBlindSettings, c->playerId);
+    WireReader blinds = replyOf(*c, Move::s_tableBlindSettingsReply);
+    QList<bool> flags;
+    for (int i = 0; i < 5; ++i)
+        flags << blinds.readBool();
+    EXPECT_EQ(flags, QList<bool>({ false, true, false, true, true }));
+
+    // This month's leaders hold the account with its chips.
+    c->send(Move::c_leaderboard_currentMonth, c->playerId);
+    WireReader board = replyOf(*c, Move::s_leaderboard_currentMonth);
+    bool listed = false;
+    for (qint32 n = board.readInt(); n > 0; --n) {
+        board.readInt();
+        const QString nickname = board.readString();
+        board.readString();
+        const double chips = board.readMoney();
+        listed = listed || (nickname == "Casey" && chips == 5000);
+    }
+    EXPECT_TRUE(listed);
+
+    c->send(Move::c_pushNotifications_tag_hasCreatedPRLeague, c->playerId);
+    EXPECT_TRUE(replyOf(*c, Move::s_pushNotifications_tag_hasCreatedPRLeague).readBool());
+}
+
+// Chips added in a fast-fold pool wait for the next table, up to its maximum.
+TEST_F(DevGameServerTest, AFastFoldTopUpIsKeptForTheNextTable)
+{
+    const auto c = logIn();
+    constexpr qint32 POOL = 177;
+    c->send(Move::c_fastPoker_joinGame, G::FAST_HOLDEM_NO_LIMIT, POOL, c->playerId, Money { 20 }, false);
+    ASSERT_TRUE(c->readUntil(Move::s_fastPoker_openTablePlay));
+    c->send(Move::c_fastPoker_addChipsPopulateDialog, G::FAST_HOLDEM_NO_LIMIT, POOL, c->playerId, false);
+    WireReader offer = replyOf(*c, Move::s_fastPoker_addChipsPopulateDialogReply);
+    offer.readInt();
+    EXPECT_EQ(offer.readInt(), POOL);
+    EXPECT_DOUBLE_EQ(offer.readMoney(), 0.5) << "a big blind at least";
+    EXPECT_DOUBLE_EQ(offer.readMoney(), 30) << "up to the pool's 50";
+    c->send(Move::c_fastPoker_addChips, G::FAST_HOLDEM_NO_LIMIT, POOL, c->playerId, Money { 25 }, true, false);
+    WireReader added = replyOf(*c, Move::s_fastPoker_addChipsSuccess);
+    added.readInt();
+    added.readInt();
+    EXPECT_DOUBLE_EQ(added.readMoney(), 25);
+    EXPECT_TRUE(added.readBool()) << "added after the hand";
+    c->send(Move::c_fastPoker_addChips, G::FAST_HOLDEM_NO_LIMIT, POOL, c->playerId, Money { 5.01 }, true, false);
+    ASSERT_TRUE(c->readUntil(Move::s_fastPoker_moreThanMaxBuyin));
+}
+
+TEST_F(DevGameServerTest, ALotteryGamesMoneyIsBackOnTheAccountWhenTheConnectionIsLost)
+{
+    auto first = logIn();
+    first->send(Move::c_slot_lotto_addCurrency, first->playerId, qint32(1), qint32(-1), qint32(501), Money { 100 });
+    WireReader added = replyOf(*first, Move::s_slot_lotto_addCurrency);
+    for (int i = 0; i < 5; ++i)
+        added.readInt();
+    EXPECT_DOUBLE_EQ(added.readMoney(), 100);
+    const auto chips = [](DevSocketClient& c) {
+        c.send(Move::c_miniStats, c.playerId);
+        return replyOf(c, Move::s_miniStats).readMoney();
+    };
+    EXPECT_DOUBLE_EQ(chips(*first), 4900);
+    first->socket->abort();
+    first.reset();
+
+    // Asked until the server has seen the old connection go.
+    const auto again = logIn();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return chips(*again) == 5000; }, 3000));
+    again->send(Move::c_slot_lotto_viewTable, again->playerId, G::SLOT_LOTTO, qint32(-1), qint32(501));
+    EXPECT_DOUBLE_EQ(replyOf(*again, Move::s_slot_lotto_viewTable).readMoney(), 0);
+}
