@@ -280,10 +280,11 @@ protected:
     {
         QObject* d = root->property("drawerMenu").value<QObject*>();
         ASSERT_TRUE(call(d, "show"));
-        advance(0.5);
+        // The menu slides in on the frame clock.
+        waitFor([&] { advance(0.1); return d->property("slide").toDouble() >= 1; }, 3000);
         look(QStringLiteral("Drawer"));
         call(d, "hide");
-        advance(0.5);
+        waitFor([&] { advance(0.1); return !d->property("visible").toBool(); }, 3000);
     }
     QObject* lobbyLogic() { return shownLogic(); }
     // The public lobby's tabs, each list's rows and the screens and pop-ups they open.

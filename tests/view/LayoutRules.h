@@ -106,6 +106,50 @@ public:
     // deliver it; none where nothing does.
     QQuickItem* tapTargetAt(QPointF scenePoint) const { return hit(m_window->contentItem(), scenePoint); }
 
+    // How many scene pixels one pixel of the item is drawn on.
+    static bool drawsSomething(const QQuickItem* item)
+    {
+        if (!(item->flags() & QQuickItem::ItemHasContents))
+            return false;
+        if (isText(item) || isInput(item))
+            return !item->property("text").toString().isEmpty();
+        if (item->inherits("QQuickRectangle")) {
+            const QColor c = item->property("color").value<QColor>();
+            const QObject* border = item->property("border").value<QObject*>();
+            const double bw = border ? border->property("width").toDouble() : 0;
+            const QColor bc = border ? border->property("color").value<QColor>() : QColor();
+            const bool hasGradient = !item->property("gradient").isNull() && item->property("gradient").isValid()
+                && item->property("gradient").value<QObject*>();
+            return c.alpha() > 0 || hasGradient || (bw > 0 && bc.alpha() > 0);
+        }
+        return true;
+    }
+    static double sceneScale(const QQuickItem* item)
+    {
+        const QPointF a = item->mapToScene(QPointF(0, 0));
+        const QPointF b = item->mapToScene(QPointF(0, 1));
+        return std::hypot(b.x() - a.x(), b.y() - a.y());
+    }
+    // The pixel size a text is drawn at before its own scale.
+    static QString rectText(const QRectF& r)
+    {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x(), 0, 'f', 0).arg(r.y(), 0, 'f', 0).arg(r.width(), 0, 'f', 0).arg(r.height(), 0, 'f', 0);
+    }
+    static double textPixelSize(const QQuickItem* t)
+    {
+        // A text that fits its font to its box reports the fitted font.
+        const QVariant info = t->property("fontInfo");
+        if (info.isValid()) {
+            const QVariantMap m = info.toMap().isEmpty() ? info.value<QJSValue>().toVariant().toMap() : info.toMap();
+            if (m.contains(QStringLiteral("pixelSize")) && m.value(QStringLiteral("pixelSize")).toDouble() > 0)
+                return m.value(QStringLiteral("pixelSize")).toDouble();
+        }
+        const QFont f = t->property("font").value<QFont>();
+        return f.pixelSize() > 0 ? f.pixelSize() : QFontInfo(f).pixelSize();
+    }
+    // The pixel size a text is drawn at on the screen.
+    static double drawnTextSize(const QQuickItem* t) { return textPixelSize(t) * sceneScale(t); }
+
     static bool isScroller(const QQuickItem* item) { return item->inherits("QQuickFlickable"); }
 
     // Whether an item takes taps itself: a mouse area, a control, an input,
@@ -156,49 +200,10 @@ private:
         return item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit");
     }
     // Something of it is drawn: a text, a picture, a filled or bordered box.
-    static bool drawsSomething(const QQuickItem* item)
-    {
-        if (!(item->flags() & QQuickItem::ItemHasContents))
-            return false;
-        if (isText(item) || isInput(item))
-            return !item->property("text").toString().isEmpty();
-        if (item->inherits("QQuickRectangle")) {
-            const QColor c = item->property("color").value<QColor>();
-            const QObject* border = item->property("border").value<QObject*>();
-            const double bw = border ? border->property("width").toDouble() : 0;
-            const QColor bc = border ? border->property("color").value<QColor>() : QColor();
-            const bool hasGradient = !item->property("gradient").isNull() && item->property("gradient").isValid()
-                && item->property("gradient").value<QObject*>();
-            return c.alpha() > 0 || hasGradient || (bw > 0 && bc.alpha() > 0);
-        }
-        return true;
-    }
-    static double sceneScale(const QQuickItem* item)
-    {
-        const QPointF a = item->mapToScene(QPointF(0, 0));
-        const QPointF b = item->mapToScene(QPointF(0, 1));
-        return std::hypot(b.x() - a.x(), b.y() - a.y());
-    }
     static bool within(const QRectF& inner, const QRectF& outer)
     {
         return inner.left() >= outer.left() - SLACK && inner.top() >= outer.top() - SLACK
             && inner.right() <= outer.right() + SLACK && inner.bottom() <= outer.bottom() + SLACK;
-    }
-    static QString rectText(const QRectF& r)
-    {
-        return QStringLiteral("%1,%2 %3x%4").arg(r.x(), 0, 'f', 0).arg(r.y(), 0, 'f', 0).arg(r.width(), 0, 'f', 0).arg(r.height(), 0, 'f', 0);
-    }
-    static double textPixelSize(const QQuickItem* t)
-    {
-        // A text that fits its font to its box reports the fitted font.
-        const QVariant info = t->property("fontInfo");
-        if (info.isValid()) {
-            const QVariantMap m = info.toMap().isEmpty() ? info.value<QJSValue>().toVariant().toMap() : info.toMap();
-            if (m.contains(QStringLiteral("pixelSize")) && m.value(QStringLiteral("pixelSize")).toDouble() > 0)
-                return m.value(QStringLiteral("pixelSize")).toDouble();
-        }
-        const QFont f = t->property("font").value<QFont>();
-        return f.pixelSize() > 0 ? f.pixelSize() : QFontInfo(f).pixelSize();
     }
     static bool isCloseControl(const QQuickItem* item)
     {
@@ -248,7 +253,7 @@ private:
             if (isText(item) && hasText && identifies && item->property("truncated").toBool())
                 add(LayoutRule::NameElided, item, QStringLiteral("shown in %1 px").arg(item->width() * sceneScale(item), 0, 'f', 0));
         }
-        if (anyShown && takesTaps(item) && !item->inherits("QQuickTextInput") && !item->inherits("QQuickTextEdit")) {
+        if (anyShown && takesTaps(item) && !item->property("readOnly").toBool()) {
             const double s = sceneScale(item);
             if ((item->width() * s < MIN_TARGET_PX - SLACK || item->height() * s < MIN_TARGET_PX - SLACK) && !ownedByLargerTarget(item))
                 add(LayoutRule::SmallTarget, item, QStringLiteral("%1x%2 px").arg(item->width() * s, 0, 'f', 0).arg(item->height() * s, 0, 'f', 0));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LayoutRules.h"
 #include "platform/FrameClock.h"
 #include "util/LocalizationHelper.h"
 #include "view/helpers/Theme.h"
@@ -13,6 +14,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickItem>
+#include <QPointer>
 #include <QQuickWindow>
 #include <QTest>
 
@@ -136,6 +138,25 @@ public:
     }
     void clickAt(QPoint p) { QTest::mouseClick(window, Qt::LeftButton, {}, p); settle(); }
 
+    // Taps a pop-up's close X as a person would: it must lie wholly on the
+    // stage with nothing over it; the pop-up is gone once the tap ends.
+    void tapCloseOf(QQuickItem* popup)
+    {
+        ASSERT_TRUE(popup);
+        window->grabWindow();
+        QQuickItem* close = nullptr;
+        for (QQuickItem* c : popup->findChildren<QQuickItem*>())
+            if (LayoutRules::isOfType(c, QStringLiteral("CloseXIcon")) && c->isVisible())
+                close = c;
+        ASSERT_TRUE(close) << "the pop-up has a close X";
+        const QRectF r = close->mapRectToScene(QRectF(0, 0, close->width(), close->height()));
+        ASSERT_TRUE(QRectF(0, 0, window->width(), window->height()).contains(r)) << "the close X lies off the stage";
+        QQuickItem* hit = LayoutRules(window).tapTargetAt(r.center());
+        ASSERT_TRUE(hit && (hit == close || close->isAncestorOf(hit))) << "something lies over the close X";
+        QPointer<QQuickItem> guard(popup);
+        click(close);
+        EXPECT_TRUE(waitFor([&] { return !guard || !PopupManager::instance()->isPopUp(guard); }));
+    }
     QImage grab()
     {
         settle();

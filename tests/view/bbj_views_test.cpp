@@ -490,7 +490,8 @@ TEST_F(BBJLooks, WonDialogShowsTheHandsAndOneRowPerAward)
     ASSERT_TRUE(dialog);
     scene.settle();
     EXPECT_TRUE(PopupManager::instance()->isModal(dialog));
-    EXPECT_EQ(dialog->width(), 420);
+    // 420 wide as designed, fitted into the tall phone's 412 with a margin.
+    EXPECT_EQ(dialog->width(), 412 - 2 * 8);
     EXPECT_EQ(dialog->height(), 280);
     EXPECT_EQ(textOf(dialog, "amountLabel"), QStringLiteral("12,500"));
     EXPECT_EQ(textOf(dialog, "losingHandLabel"), QStringLiteral("Four Eights"));

@@ -169,7 +169,8 @@ TEST_F(ShutdownNoticeTest, TwoOpenDialogsLoadFromOneReply)
     const QList<QQuickItem*> dialogs = PopupManager::instance()->popUps();
     ASSERT_EQ(dialogs.size(), 2);
     EXPECT_TRUE(PopupManager::instance()->isModal(dialogs[0]));
-    EXPECT_EQ(dialogs[0]->width(), 400);
+    // 400 wide as designed, fitted into the phone's stage with a margin.
+    EXPECT_EQ(dialogs[0]->width(), 360 - 2 * 8);
     EXPECT_EQ(dialogs[0]->height(), 260);
     for (QQuickItem* d : dialogs)
         EXPECT_EQ(d->property("currentStateVesk").toString(), "loading");
@@ -190,7 +191,8 @@ TEST_F(ShutdownNoticeTest, TwoOpenDialogsLoadFromOneReply)
         EXPECT_TRUE(logic->maintenanceEstimateString().contains(Loc("hr")));
         EXPECT_TRUE(logic->maintenanceEstimateString().contains(Loc("mins")));
         // Only the loaded group shows.
-        const QList<QQuickItem*> groups = d->property("body").value<QQuickItem*>()->childItems();
+        const QList<QQuickItem*> groups =
+            d->property("body").value<QQuickItem*>()->property("contentItem").value<QQuickItem*>()->childItems();
         for (QQuickItem* g : groups)
             EXPECT_EQ(g->isVisible(), g->objectName() == "loaded") << g->objectName().toStdString();
     }

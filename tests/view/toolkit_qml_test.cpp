@@ -382,7 +382,8 @@ TEST(InputTest, PasswordShowHideAndDateSelection)
     scene.click(d);
     QQuickItem* dialog = PopupManager::instance()->topPopUp();
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->width(), 350);
+    // 350 wide as designed, fitted into the phone's stage with a margin.
+    EXPECT_EQ(dialog->width(), 360 - 2 * 8);
     QMetaObject::invokeMethod(dialog, "cancel");
     scene.settle();
     EXPECT_TRUE(d->property("dateSelected").isNull() || !d->property("dateSelected").isValid());

@@ -200,7 +200,7 @@ void PopupManager::fit(Entry& e)
         return;
     // One that fills the stage keeps doing so; any other keeps a margin round it.
     const auto side = [](double wanted, double stage) {
-        if (wanted >= stage)
+        if (std::abs(wanted - stage) < 0.5)
             return stage;
         return std::min(wanted, std::max(0.0, stage - 2 * STAGE_MARGIN));
     };

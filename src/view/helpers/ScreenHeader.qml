@@ -16,20 +16,13 @@ Rectangle {
         spacing: 5
         MenuControlView { id: menu; height: parent.height }
         ScheduledUpdateWidgetView { id: shutdownWidget; height: parent.height }
-        LabelHelper {
+        TitleLabel {
             width: parent.width - menu.width - (shutdownWidget.visible ? shutdownWidget.width + 5 : 0)
                    - (header.hasClose ? 44 : 24) - 10
             height: parent.height
             text: header.title
-            identifies: true
-            // A long title takes two lines, then a smaller size, before it is cut.
             size: 14
-            wrapMode: Text.WordWrap
-            maximumLineCount: 2
-            fontSizeMode: Text.Fit
-            minimumPixelSize: 11
             color: "#EEEEEE"
-            elide: Text.ElideRight
         }
         CloseXIcon {
             visible: header.hasClose

@@ -27,7 +27,7 @@ Rectangle {
             visible: active && item && item.visible
             sourceComponent: ScheduledUpdateWidgetView { height: shutdownWidget.height }
         }
-        LabelHelper {
+        TitleLabel {
             objectName: "titleLabel"
             width: parent.width - menu.width - (shutdownWidget.visible ? shutdownWidget.width + 5 : 0)
                    - (header.hasRefresh ? 43 : 0) - 43 - 10
@@ -35,7 +35,6 @@ Rectangle {
             text: header.title
             size: 14
             color: "#EEEEEE"
-            elide: Text.ElideRight
         }
         RefreshIcon {
             objectName: "refreshIcon"

@@ -103,7 +103,7 @@ ScreenBase {
         MultiTableWidgetView {
             id: multiTableWidget
             anchors.centerIn: parent
-            badgeSize: 30
+            badgeSize: 32
             widget: screen.logic.multiTableWidget
         }
         BBJTableView {
@@ -141,7 +141,7 @@ ScreenBase {
         Repeater {
             parent: feltView.internalTableContainer
             model: screen.logic ? screen.logic.flyingChips : []
-            ChipsView { required property var modelData; chips: modelData }
+            ChipsView { required property var modelData; chips: modelData; readableSize: feltView.readableSize }
         }
     }
 

@@ -20,7 +20,7 @@ ScreenBase {
         color: "#0A1F17"
         Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 2; color: Theme.yellow }
         MenuControlView { id: menu; x: 4; height: parent.height }
-        LabelHelper {
+        TitleLabel {
             objectName: "titleLabel"
             anchors.left: menu.right; anchors.right: closeX.left
             anchors.verticalCenter: parent.verticalCenter

@@ -35,22 +35,15 @@ Rectangle {
             visible: active && item && item.visible
             sourceComponent: ScheduledUpdateWidgetView { height: shutdownWidget.height }
         }
-        LabelHelper {
+        TitleLabel {
             objectName: "titleLabel"
             width: row.width - menu.width - (spacer.visible ? spacer.width + row.spacing : 0)
                    - (shutdownWidget.visible ? shutdownWidget.width + row.spacing : 0)
                    - (header.hasRefresh ? 38 + row.spacing : 0) - 38 - 2 * row.spacing
             height: parent.height
             text: header.title
-            identifies: true
-            // A long title takes two lines, then a smaller size, before it is cut.
             size: 14
-            wrapMode: Text.WordWrap
-            maximumLineCount: 2
-            fontSizeMode: Text.Fit
-            minimumPixelSize: 11
             color: "#EEEEEE"
-            elide: Text.ElideRight
         }
         RefreshIcon {
             objectName: "refreshIcon"

@@ -58,8 +58,7 @@ Rectangle {
         color: dialog.headerBackgroundColor
         radius: dialog.radius
         Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: dialog.radius; color: parent.color }
-        // A long title takes two lines, then a smaller size, before it is cut.
-        LabelHelper {
+        TitleLabel {
             id: titleLabel
             anchors.left: parent.left; anchors.leftMargin: 16
             anchors.right: closeIcon.left
@@ -68,11 +67,6 @@ Rectangle {
             text: dialog.title
             size: 17; bold: true; color: "white"
             horizontalAlign: "left"
-            wrapMode: Text.WordWrap
-            maximumLineCount: 2
-            fontSizeMode: Text.Fit
-            minimumPixelSize: 12
-            elide: Text.ElideRight
         }
         CloseXIcon {
             id: closeIcon

@@ -32,8 +32,7 @@ Rectangle {
             id: headerLayoutGroup
             width: parent.width
             height: 48
-            // A long title takes two lines, then a smaller size, before it is cut.
-            LabelHelper {
+            TitleLabel {
                 id: titleLabel
                 anchors.fill: parent
                 anchors.leftMargin: 16; anchors.rightMargin: 16
@@ -42,11 +41,6 @@ Rectangle {
                 size: 17
                 bold: true
                 color: Theme.yellow
-                wrapMode: Text.WordWrap
-                maximumLineCount: 2
-                fontSizeMode: Text.Fit
-                minimumPixelSize: 12
-                elide: Text.ElideRight
             }
         }
         Rectangle { id: hRule; width: parent.width; height: 1; color: "#4A4D57" }
