@@ -15,7 +15,13 @@
 #include "customBootstrap/CoreWiring.h"
 #include "view/helpers/screenManager/ScreenLogic.h"
 #include "platform/billing/ScriptedBilling.h"
+#include "models/SlotLotto_HandWithLinesModel.h"
+#include "models/SlotLotto_ReportPlayerModel.h"
+#include "constants/GameConstants.h"
+#include "models/LobbyTourneyGridRowModel.h"
 #include "view/HomeScreen.h"
+#include "view/privateRoom/reporting/slotLotto/hands/SlotLottoReporting_Hands.h"
+#include "view/privateRoom/reporting/slotLotto/lines/SlotLottoReporting_HandDetail.h"
 #include "view/DownForMaintenanceScreen.h"
 #include "view/UpdateGameRequiredScreen.h"
 #include "view/account/PrivacyPolicyScreen.h"
@@ -42,6 +48,7 @@
 #include <QScopeGuard>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -261,8 +268,19 @@ protected:
     void startAndHome()
     {
         lookAtScreen();
-        passLanguageAndLocation(false);
-        ASSERT_TRUE(shows("HomeScreen"));
+        // The server list answers late, so the connecting screen stays a while.
+        list.setDelayMs(1500);
+        scene.click(find("okButton"));
+        settle();
+        if (shows("GPSPermissionCheckScreen", 2000))
+            lookAtScreen();
+        advance(1.5);
+        location.sendFix(48.85, 2.35);
+        settle();
+        if (shows("ConnectingScreen", 3000))
+            lookAtScreen();
+        list.setDelayMs(0);
+        ASSERT_TRUE(shows("HomeScreen", 20000));
         lookAtScreen(QStringLiteral("loggedOut"));
         scene.click(find("loginGroup"));
         ASSERT_TRUE(popupShows());
@@ -311,14 +329,36 @@ protected:
         }
         backToLobby();
 
-        // The fast-fold pool's join dialog.
-        if (call(shownLogic(), "fastPokerGameTapped", 0) && popupShows(3000))
-            lookAtPopup();
+        // The fast-fold pool's join dialog, and its table once joined.
+        if (call(shownLogic(), "fastPokerGameTapped", 0) && popupShows(3000)) {
+            QQuickItem* join = topPopUp();
+            look(popupType(join));
+            m_popupsSeen.insert(popupType(join));
+            if (QQuickItem* ok = join->property("okButton").value<QQuickItem*>())
+                scene.click(ok);
+            if (shows("FastPokerTableView")) {
+                PopupManager::instance()->removeAllPopUps();
+                lookAtScreen();
+                call(shownLogic(), "closeButton");
+                if (popupShows(2000))
+                    if (QQuickItem* yes = buttonIn(topPopUp(), Loc(QStringLiteral("Yes"))))
+                        scene.click(yes);
+            }
+            PopupManager::instance()->removeAllPopUps();
+        }
         backToLobby();
 
-        // A sit-and-go's registering lobby, every tab, its info screen and the registration dialog.
-        const auto sng = lobby->sng.rows().value(0);
-        ASSERT_TRUE(sng);
+        // A sit-and-go's registering lobby, every tab, its info screen and the
+        // registration dialog. The dev server's bots may have filled the listed
+        // one: a fresh one registers then.
+        std::shared_ptr<LobbyTourneyGridRowModel> sng;
+        waitFor([&] {
+            for (const auto& r : lobby->sng.rows())
+                if (r->tournamentState == GameConstants::REGISTERING)
+                    sng = r;
+            return sng != nullptr;
+        }, 10000);
+        ASSERT_TRUE(sng) << "no sit-and-go registers";
         LobbyScreen::viewTournament(*sng);
         if (shows("TournamentViewREGISTERING")) {
             lookAtEveryTab();
@@ -347,6 +387,17 @@ protected:
             }
         }
         backToLobby();
+        // The announced and completed lobbies of that sit-and-go, as a row in
+        // those states opens them; each shows before the server's state hands it on.
+        for (const auto& [state, cls] : { std::pair { GameConstants::ANNOUNCED, "TournamentViewANNOUNCED" },
+                 std::pair { GameConstants::COMPLETED, "TournamentViewCOMPLETED" } }) {
+            LobbyTourneyGridRowModel row = *sng;
+            row.tournamentState = state;
+            LobbyScreen::viewTournament(row);
+            if (waitFor([&] { return shownClass() == QLatin1String(cls); }, 3000))
+                lookAtScreen();
+            backToLobby();
+        }
         // The multi-table tournament's lobby in its state now.
         if (const auto mtt = lobby->mtt.rows().value(0)) {
             LobbyScreen::viewTournament(*mtt);
@@ -678,9 +729,122 @@ protected:
         };
         for (const ScreenConfigPtr& c : configs)
             openAndLook([&] { ScreenManager::instance()->open(c); });
-        // The maintenance screen last but one: it leaves for the gate on its own.
+        // A lottery player's draws and one draw's lines, from the report's own records.
+        auto player = std::make_shared<SlotLotto_ReportPlayerModel>();
+        player->playerModel = std::make_shared<SlotLotto_PlayerModel>(SlotLotto_PlayerModel { 2001, QStringLiteral("Marta"), 42.5 });
+        player->draws = 3;
+        player->lines = 7;
+        player->wagered = 12;
+        auto hand = std::make_shared<SlotLotto_HandWithLinesModel>();
+        hand->handModel = std::make_shared<SlotLotto_HandModel>();
+        hand->handModel->id = 9001;
+        hand->handModel->nickname = QStringLiteral("Marta");
+        hand->handModel->matchCards = QStringLiteral("AhKd2sQsJh");
+        hand->handModel->startDateString = QStringLiteral("Dec 1, 2025 20:15");
+        for (int n = 1; n <= 3; ++n) {
+            auto line = std::make_shared<SlotLotto_LineModel>();
+            line->lineNumber = n;
+            line->wagerAmount = 2;
+            line->cards = QStringLiteral("AhKdQc9s2h");
+            line->handValueID_matchCardsID = QStringLiteral("SlotLottoMatch2");
+            line->wonAmount_matchCards = n == 1 ? 5 : 0;
+            hand->lines.append(line);
+        }
+        player->hands.append(hand);
+        openAndLook([&] { ScreenManager::instance()->open(SlotLottoReporting_Hands::screenConfig(2, 1001, 1, player)); });
+        openAndLook([&] { ScreenManager::instance()->open(SlotLottoReporting_HandDetail::screenConfig(2, hand)); });
+
+        // The maintenance screen while the service accepts no connections, then
+        // the location gate; both lead back home once it does.
+        list.setJson(ServerListServer::networkJson(false, { { 1, "Dev 1", "127.0.0.1", int(game.port()), "RUNNING" } }));
         openAndLook([&] { ScreenManager::instance()->open(DownForMaintenanceScreen::screenConfig()); });
+        list.setJson(ServerListServer::networkJson(true, { { 1, "Dev 1", "127.0.0.1", int(game.port()), "RUNNING" } }));
         openAndLook([&] { ScreenManager::instance()->open(GPSPermissionCheckScreen::screenConfig()); });
+    }
+
+    // Every pop-up of the module: each QML type built on a dialog base (and on
+    // those built on them) that no other type builds on, and every name the
+    // code opens through the pop-up manager.
+    QSet<QString> popUpTypes()
+    {
+        static const QRegularExpression root(QStringLiteral(R"(^([A-Z]\w*)\s*\{)"), QRegularExpression::MultilineOption);
+        static const QRegularExpression cpp(
+            QStringLiteral(R"re((?:->|\.)(?:pop|createItem)\(\s*QStringLiteral\("([A-Za-z_0-9]+)"\))re"));
+        static const QRegularExpression qml(QStringLiteral(R"re(PopupManager\.pop\(\s*"([A-Za-z_0-9]+)")re"));
+        const bool devTools = QQmlComponent(&scene.engine, QUrl(QStringLiteral("qrc:/qt/qml/Felt/view/_TEST/DebugScreenView.qml"))).isReady();
+        QHash<QString, QString> baseOf; // type -> the type its file's root is
+        QSet<QString> named;
+        QDirIterator it(QStringLiteral(FELT_SOURCE_DIR), { QStringLiteral("*.qml"), QStringLiteral("*.cpp") }, QDir::Files,
+            QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if ((!devTools && path.contains(QLatin1String("/view/_TEST/"))) || path.endsWith(QLatin1String("/PopupManager.cpp")))
+                continue;
+            QFile f(path);
+            if (!f.open(QIODevice::ReadOnly))
+                continue;
+            const QString text = QString::fromUtf8(f.readAll());
+            const bool isQml = path.endsWith(QLatin1String(".qml"));
+            if (isQml)
+                baseOf.insert(QFileInfo(path).completeBaseName(), root.match(text).captured(1));
+            for (auto m = (isQml ? qml : cpp).globalMatch(text); m.hasNext();)
+                named.insert(m.next().captured(1));
+        }
+        QSet<QString> dialogs;
+        for (auto t = baseOf.cbegin(); t != baseOf.cend(); ++t) {
+            QString b = t.value();
+            for (int depth = 0; depth < 6 && !b.isEmpty(); ++depth) {
+                if (b == QLatin1String("DialogHeaderX") || b == QLatin1String("DialogSimple")) {
+                    dialogs.insert(t.key());
+                    break;
+                }
+                b = baseOf.value(b);
+            }
+        }
+        QSet<QString> bases;
+        for (const QString& d : std::as_const(dialogs))
+            bases.insert(baseOf.value(d));
+        QSet<QString> out;
+        for (const QString& d : std::as_const(dialogs))
+            if (!bases.contains(d))
+                out.insert(d);
+        for (const QString& n : std::as_const(named))
+            out.insert(n.endsWith(QLatin1String("View")) || !baseOf.contains(n + QStringLiteral("View")) ? n : n + QStringLiteral("View"));
+        // The alert's label is made through the manager but is never a pop-up itself.
+        out.remove(QStringLiteral("LabelHelper"));
+        return out;
+    }
+    // The pop-ups no road above opened, opened bare as the pop-up manager
+    // makes them; then every pop-up must have been looked at.
+    void everyPopUpLookedAt()
+    {
+        const QSet<QString> all = popUpTypes();
+        ASSERT_GT(all.size(), 40);
+        QStringList bare;
+        for (const QString& type : all)
+            if (!m_popupsSeen.contains(type))
+                bare.append(type);
+        bare.sort();
+        for (const QString& type : std::as_const(bare)) {
+            PopupManager::instance()->removeAllPopUps();
+            settle();
+            QQuickItem* p = PopupManager::instance()->pop(type);
+            if (!p)
+                continue;
+            settle();
+            // Some pop up an alert of their own when opened bare: the one looked at is the one asked for.
+            m_popupsSeen.insert(type);
+            look(type + QStringLiteral("-bare"));
+        }
+        PopupManager::instance()->removeAllPopUps();
+        QStringList missing;
+        for (const QString& type : all)
+            if (!m_popupsSeen.contains(type))
+                missing.append(type);
+        missing.sort();
+        EXPECT_TRUE(missing.isEmpty()) << "pop-ups the sweep never opened: " << missing.join(QStringLiteral(", ")).toStdString();
+        if (qEnvironmentVariableIsSet("FELT_SWEEP_TIMES"))
+            std::cout << "opened bare: " << bare.join(QStringLiteral(", ")).toStdString() << "\n";
     }
 
     // Every screen class the sources give a configuration must have been looked at.
@@ -712,9 +876,6 @@ protected:
                 expected.insert(m.next().captured(1));
         }
         ASSERT_GT(expected.size(), 60);
-        // A lobby is looked at in the state it is in: an announced tournament
-        // comes from the same screens as a registering one.
-        expected.remove(QStringLiteral("TournamentViewANNOUNCED"));
         QStringList missing;
         for (const QString& c : std::as_const(expected))
             if (!m_screensSeen.contains(c))
@@ -785,6 +946,7 @@ TEST_P(LayoutSweep, EveryScreenAndPopUpFitsReadsAndTaps)
     ASSERT_NO_FATAL_FAILURE(accountAndStores());
     ASSERT_NO_FATAL_FAILURE(elsewhere());
     everyScreenLookedAt();
+    everyPopUpLookedAt();
     report();
 }
 

@@ -151,6 +151,17 @@ public:
     static double drawnTextSize(const QQuickItem* t) { return textPixelSize(t) * sceneScale(t); }
 
     static bool isScroller(const QQuickItem* item) { return item->inherits("QQuickFlickable"); }
+    // Whether a scrolling view moves its content along that way.
+    static bool scrolls(const QQuickItem* f, Qt::Orientation o)
+    {
+        // Flickable.AutoFlickDirection 0, HorizontalFlick 1, VerticalFlick 2, both 3.
+        const int dir = f->property("flickableDirection").toInt();
+        const bool h = o == Qt::Horizontal;
+        const double content = f->property(h ? "contentWidth" : "contentHeight").toDouble();
+        const double view = h ? f->width() : f->height();
+        const bool allowed = dir == 0 || dir == 3 || dir == (h ? 1 : 2);
+        return allowed && content > view + SLACK;
+    }
 
     // Whether an item takes taps itself: a mouse area, a control, an input,
     // or an item with a tap handler.
@@ -263,7 +274,14 @@ private:
 
         QRectF childHard = hard, childSoft = soft;
         if (isScroller(item)) {
-            childSoft = soft.intersected(rect);
+            // What a scrolling view hides along the way it scrolls can be
+            // brought into view; across it, what it cuts is cut for good.
+            const bool acrossX = !scrolls(item, Qt::Horizontal), acrossY = !scrolls(item, Qt::Vertical);
+            childSoft = soft.intersected(QRectF(acrossX ? soft.left() : rect.left(), acrossY ? soft.top() : rect.top(),
+                acrossX ? soft.width() : rect.width(), acrossY ? soft.height() : rect.height()));
+            if (item->clip())
+                childHard = hard.intersected(QRectF(acrossX ? rect.left() : hard.left(), acrossY ? rect.top() : hard.top(),
+                    acrossX ? rect.width() : hard.width(), acrossY ? rect.height() : hard.height()));
         } else if (item->clip()) {
             childHard = hard.intersected(rect);
             childSoft = soft.intersected(rect);

@@ -10,12 +10,13 @@ Rectangle {
     color: "#0A1F17"
     Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 2; color: Theme.yellow }
     MenuControlView { id: menu; x: 4; height: parent.height }
-    LabelHelper {
+    TitleLabel {
         objectName: "titleLabel"
         anchors.left: menu.right; anchors.right: closeX.left; anchors.leftMargin: 4
         anchors.verticalCenter: parent.verticalCenter
         text: header.frame ? header.frame.title : ""
-        size: 17; bold: true; color: "white"; elide: Text.ElideRight; horizontalAlign: "left"
+        height: parent.height - 4
+        size: 17; bold: true; color: "white"; horizontalAlign: "left"
     }
     CloseXIcon {
         id: closeX; objectName: "closeIcon"

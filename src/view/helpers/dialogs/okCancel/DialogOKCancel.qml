@@ -42,7 +42,9 @@ DialogSimple {
                 id: bodyScroller
                 anchors.fill: parent
                 contentWidth: width
-                contentHeight: Math.max(height, dialog.requestedHeight - dialog.headerLayoutGroup.height - 1 - footerLayoutGroup.height)
+                // Its own fields reach past the room it has: they scroll too.
+                contentHeight: Math.max(height, dialog.requestedHeight - dialog.headerLayoutGroup.height - 1 - footerLayoutGroup.height,
+                                        bodyLayoutGroup.implicitHeight + 24)
                 interactive: contentHeight > height + 0.5
                 boundsBehavior: Flickable.StopAtBounds
                 clip: true
