@@ -33,7 +33,7 @@ std::shared_ptr<BBJWinnerModel> BBJWinnerModel::parse(WireReader& r)
     m->playerID = r.readInt();
     m->type = r.readInt();
     m->percentage = r.readDouble();
-    m->amountWon = r.readMoney();
+    m->amountWon = r.readUnsignedMoney();
     m->handValue = r.readInt();
     m->playerCards = r.readString();
     m->best5Cards = r.readString();

@@ -21,7 +21,7 @@ std::shared_ptr<BadbeatJackpot> BadbeatJackpot::parse(WireReader& r)
     m->minCardsToWin = r.readString();
     m->isRenew = r.readBool();
     m->gameTypeIDs = r.readList(WireReader::INT, [](WireReader& r) { return r.readInt(); });
-    m->currentBBJAmount = r.readMoney();
+    m->currentBBJAmount = r.readUnsignedMoney();
     m->cardsToWin = r.readString();
     m->cardsToWinString = r.readString();
     return m;

@@ -28,7 +28,7 @@ std::shared_ptr<SeatWon> SeatWon::parse(WireReader& r)
     auto m = std::make_shared<SeatWon>();
     m->nickname = r.readString();
     m->type = r.readInt();
-    m->amount = r.readMoney();
+    m->amount = r.readUnsignedMoney();
     m->playerCards = r.readString();
     m->best5Cards = r.readString();
     m->handString = r.readString();

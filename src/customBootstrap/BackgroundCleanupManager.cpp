@@ -11,6 +11,7 @@
 #include "view/DownForMaintenanceScreen.h"
 #include "view/HomeScreen.h"
 #include "view/gps/GPSPermissionCheckScreen.h"
+#include "view/helpers/PopupManager.h"
 #include "view/helpers/UIHelper.h"
 #include "view/helpers/screenManager/ScreenManager.h"
 #include "view/localization/LanguageScreen.h"
@@ -92,12 +93,19 @@ void BackgroundCleanupManager::disconnectedFromServerHelper()
         sm->open(LanguageScreen::screenConfig(false));
         return;
     }
+    // One outage, one alert: a server that keeps failing soon after each
+    // greeting doesn't bring a new one with every start; the alert of the
+    // outage stays up across them until the player closes it.
+    QPointer<QQuickItem>& alert = instance().m_lostAlert;
+    const bool alertUp = alert && PopupManager::instance()->isPopUp(alert);
+    const bool repeated = ServerConnectionManager::lossesThisOutage() > 1;
     dropEverything();
     if (!GameServerNetwork::isAcceptingConnections)
         sm->open(DownForMaintenanceScreen::screenConfig());
     else
         sm->open(GPSPermissionCheckScreen::screenConfig());
-    UIHelper::alert(Loc(QStringLiteral("ConnectionLostMessage")), Loc(QStringLiteral("ConnectionLost")), false, true);
+    if (!repeated || alertUp)
+        alert = UIHelper::alert(Loc(QStringLiteral("ConnectionLostMessage")), Loc(QStringLiteral("ConnectionLost")), false, true);
 }
 
 void BackgroundCleanupManager::reinitialiseAfterLanguageChange()

@@ -2,6 +2,9 @@
 
 #include "events/EventListener.h"
 
+#include <QPointer>
+#include <QQuickItem>
+
 namespace felt {
 
 // Detaches the table screens in the background, resynchronises on return with
@@ -30,6 +33,7 @@ private:
     void activate();
     void wakeUp();
     bool m_inited = false;
+    QPointer<QQuickItem> m_lostAlert;
 };
 
 } // namespace felt

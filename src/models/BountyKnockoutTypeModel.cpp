@@ -18,7 +18,7 @@ std::shared_ptr<BountyKnockoutTypeModel> BountyKnockoutTypeModel::parse(WireRead
         m->lobbyGridLabel = Loc(QStringLiteral("None"));
         break;
     case Type_KNOCKOUT:
-        m->amount = r.readMoney();
+        m->amount = r.readUnsignedMoney();
         m->lobbyGridLabel = LocArg(QStringLiteral("Type_KNOCKOUT"), {num(m->amount)});
         break;
     case Type_FIXED_BOUNTY_PLAYER:

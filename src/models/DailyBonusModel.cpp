@@ -7,10 +7,10 @@ namespace felt {
 std::shared_ptr<DailyBonusModel> DailyBonusModel::parse(WireReader& r)
 {
     auto m = std::make_shared<DailyBonusModel>();
-    m->chips = r.readMoney();
-    m->gold = r.readMoney();
-    m->emeralds = r.readMoney();
-    m->rubies = r.readMoney();
+    m->chips = r.readUnsignedMoney();
+    m->gold = r.readUnsignedMoney();
+    m->emeralds = r.readUnsignedMoney();
+    m->rubies = r.readUnsignedMoney();
     return m;
 }
 

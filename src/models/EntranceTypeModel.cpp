@@ -68,12 +68,12 @@ std::shared_ptr<EntranceTypeModel__BuyinFee> EntranceTypeModel__BuyinFee::parse(
                                                                                 WireReader& r)
 {
     const qint32 currencyTypeID = r.readInt();
-    const double buyIn = r.readMoney();
-    const double fee = r.readMoney();
-    const double gold = r.readMoney();
+    const double buyIn = r.readUnsignedMoney();
+    const double fee = r.readUnsignedMoney();
+    const double gold = r.readUnsignedMoney();
     const qint32 roomTypeID = r.readInt();
     const qint32 roomID = r.readInt();
-    const double leaguePot = r.readMoney();
+    const double leaguePot = r.readUnsignedMoney();
     return std::make_shared<EntranceTypeModel__BuyinFee>(typeID, rowID, roomTypeID, roomID, gold, currencyTypeID,
                                                          buyIn, fee, leaguePot);
 }
@@ -91,7 +91,7 @@ std::shared_ptr<EntranceTypeModel__SatelliteTicket>
 EntranceTypeModel__SatelliteTicket::parse(qint32 typeID, qint32 rowID, WireReader& r)
 {
     const qint32 satelliteTicketID = r.readInt();
-    const double gold = r.readMoney();
+    const double gold = r.readUnsignedMoney();
     const qint32 roomTypeID = r.readInt();
     const qint32 roomID = r.readInt();
     return std::make_shared<EntranceTypeModel__SatelliteTicket>(typeID, rowID, roomTypeID, roomID, gold,
@@ -108,7 +108,7 @@ EntranceTypeModel__Freeroll::EntranceTypeModel__Freeroll(qint32 typeID, qint32 r
 std::shared_ptr<EntranceTypeModel__Freeroll> EntranceTypeModel__Freeroll::parse(qint32 typeID, qint32 rowID,
                                                                                 WireReader& r)
 {
-    const double gold = r.readMoney();
+    const double gold = r.readUnsignedMoney();
     const qint32 roomTypeID = r.readInt();
     const qint32 roomID = r.readInt();
     return std::make_shared<EntranceTypeModel__Freeroll>(typeID, rowID, roomTypeID, roomID, gold);

@@ -76,12 +76,12 @@ void LobbyRingGameTableModel::readCommon(WireReader& r, qint32& fourth)
     currencyID = r.readInt();
     tableName = r.readString();
     maxTablePlayers = r.readInt();
-    blind1 = r.readMoney();
-    blind2 = r.readMoney();
+    blind1 = r.readUnsignedMoney();
+    blind2 = r.readUnsignedMoney();
     rakePercentage = r.readDouble();
-    rakeCap = r.readMoney();
-    minBuyin = r.readMoney();
-    maxBuyin = r.readMoney();
+    rakeCap = r.readUnsignedMoney();
+    minBuyin = r.readUnsignedMoney();
+    maxBuyin = r.readUnsignedMoney();
     playerTimeoutSeconds = r.readInt();
     playerTimeoutSeconds2 = r.readInt();
     isAllInDisconnectionProtection = r.readBool();
@@ -90,11 +90,11 @@ void LobbyRingGameTableModel::readCommon(WireReader& r, qint32& fourth)
     IP_Port = r.readSharedString(lastServer);
     handsPerHour = r.readInt();
     plrsFlop = r.readInt();
-    averagePot = r.readMoney();
+    averagePot = r.readUnsignedMoney();
     numSeatedPlayers = r.readInt();
-    goldPerHand = r.readMoney();
-    hostTaxAmount = r.readMoney();
-    goldForBBJ = r.readMoney();
+    goldPerHand = r.readUnsignedMoney();
+    hostTaxAmount = r.readUnsignedMoney();
+    goldForBBJ = r.readUnsignedMoney();
 }
 
 bool LobbyRingGameTableModel::hasValidSeatCount() const

@@ -54,7 +54,7 @@ std::shared_ptr<LobbyTourneyGridRowModel> LobbyTourneyGridRowModel::parse(const 
     m->IP_Port = IP_Port;
     m->iconKeys = r.readList(WireReader::INT, [](WireReader& in) { return in.readInt(); });
     m->labelColor = quint32(r.readInt());
-    m->gold = r.readMoney();
+    m->gold = r.readUnsignedMoney();
     m->isRanked = r.readBool();
     return m;
 }

@@ -26,6 +26,7 @@ struct Storage {
     bool loaded = false;
     bool changedWhileLoading = false;
     bool loading = false;
+    bool sessionOnly = false; // protected storage answered that it can't keep it
     QList<std::shared_ptr<std::function<void()>>> waiting;
     unsigned generation = 0; // a reset forgets answers to earlier requests
 };
@@ -58,15 +59,24 @@ SecretStore& secretStore()
     return *s.secrets;
 }
 
+// Takes note of protected storage that can't keep anything.
+bool unavailable(SecretStore::Result result)
+{
+    if (result != SecretStore::Result::Unavailable)
+        return false;
+    storage().sessionOnly = true;
+    return true;
+}
+
 void reportWrite(SecretStore::Result result)
 {
-    if (result == SecretStore::Result::Unavailable)
+    if (unavailable(result))
         qCInfo(lcSession) << "No protected storage is available: remember-me is kept for this session only";
 }
 
 void reportRemove(SecretStore::Result result)
 {
-    if (result == SecretStore::Result::Unavailable)
+    if (unavailable(result))
         qCInfo(lcSession) << "No protected storage is available: no stored remember-me record was removed";
 }
 
@@ -120,6 +130,10 @@ std::optional<LoggedInRememberModel> LoggedInRememberModel::fromJson(const QStri
 
 KeyValueStore& LocalPlayer::plainStorage() { return plainStore(); }
 
+SecretStore& LocalPlayer::secretStorage() { return secretStore(); }
+
+bool LocalPlayer::isRememberMeSessionOnly() { return storage().sessionOnly; }
+
 void LocalPlayer::setStorage(KeyValueStore* plain, SecretStore* secrets)
 {
     storage().plain = plain;
@@ -144,6 +158,7 @@ void LocalPlayer::loadRememberMe(std::function<void()> done)
             s.remembered = legacy;
             s.loaded = true;
             secretStore().write(REMEMBER_ENTRY, legacy->toJson(), [](SecretStore::Result r) {
+                unavailable(r);
                 if (r != SecretStore::Result::Ok)
                     qCInfo(lcSession) << "The old remember-me record could not be moved to protected storage;"
                                          " it was removed from plain storage";
@@ -161,7 +176,7 @@ void LocalPlayer::loadRememberMe(std::function<void()> done)
             return;
         if (!st.changedWhileLoading)
             st.remembered = r == SecretStore::Result::Ok ? LoggedInRememberModel::fromJson(value) : std::nullopt;
-        if (r == SecretStore::Result::Unavailable)
+        if (unavailable(r))
             qCInfo(lcSession) << "No protected storage is available: remember-me is not kept between runs";
         st.loaded = true;
         if (done)
@@ -269,6 +284,7 @@ void LocalPlayer::reset()
     s.loaded = false;
     s.changedWhileLoading = false;
     s.loading = false;
+    s.sessionOnly = false;
     s.waiting.clear();
     ++s.generation;
 }

@@ -41,6 +41,8 @@ public:
     static void setStorage(KeyValueStore* plain, SecretStore* secrets);
     // The plain store in use (the application's settings unless a test set one).
     static KeyValueStore& plainStorage();
+    // The protected store in use (the platform's keychain unless a test set one).
+    static SecretStore& secretStorage();
 
     // Reads the remember-me record from protected storage, moving a legacy
     // plain-storage record there first; done runs when the record is known.
@@ -58,6 +60,9 @@ public:
     static void rememberMe_create();
     static void rememberMe_delete();
     static std::optional<LoggedInRememberModel> rememberMe_get();
+    // Whether protected storage has said it can't keep the record: it is then
+    // kept for this session only, and the login dialog says so.
+    static bool isRememberMeSessionOnly();
 
     // A non-empty id is stored and committed; an empty one deletes the entry.
     static void language_create(const QString& languageId);

@@ -13,7 +13,7 @@ std::shared_ptr<PlacementPaidTypeModel> PlacementPaidTypeModel::parse(WireReader
     m->prizeTypeID = r.readInt();
     switch (m->prizeTypeID) {
     case Type_PCT_OF_POOL:
-        m->amountHeWon = r.readMoney();
+        m->amountHeWon = r.readUnsignedMoney();
         m->currencyTypeID = r.readInt();
         m->lobbyGridLabel = Utils::formatChipsFIXED(m->amountHeWon) + QLatin1Char(' ')
             + GameConstants::getCurrencyIDString(m->currencyTypeID);

@@ -19,8 +19,8 @@ std::shared_ptr<PrizeTypeModel> PrizeTypeModel::parse(WireReader& r)
     switch (m->prizeTypeID) {
     case Type_PCT_OF_POOL:
         m->percentageOfPool = r.readDouble();
-        m->guaranteedPrizePool = r.readMoney();
-        m->prizePool = r.readMoney();
+        m->guaranteedPrizePool = r.readUnsignedMoney();
+        m->prizePool = r.readUnsignedMoney();
         m->currencyTypeID = r.readInt();
         break;
     case Type_SATELLITE_TICKET:

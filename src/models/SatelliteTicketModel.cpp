@@ -20,7 +20,7 @@ std::shared_ptr<SatelliteTicketModel> SatelliteTicketModel::parse(WireReader& r)
     m->description = r.readString();
     m->isExchangeable = r.readBool();
     m->exchangeCurrencyTypeID = r.readInt();
-    m->exchangeAmount = r.readMoney();
+    m->exchangeAmount = r.readUnsignedMoney();
     m->doText();
     return m;
 }

@@ -10,7 +10,7 @@ std::shared_ptr<SeatSummaryModel> SeatSummaryModel::parse(WireReader& r)
     m->seatID = r.readInt();
     m->nickname = r.readString();
     m->avatar = r.readString();
-    m->chips = r.readMoney();
+    m->chips = r.readUnsignedMoney();
     return m;
 }
 

@@ -32,8 +32,8 @@ std::shared_ptr<SlotLotto_GameModel> SlotLotto_GameModel::parse(WireReader& r)
     m->hostPlayerID = r.readInt();
     m->currencyID = r.readInt();
     m->is5CardGame = r.readBool();
-    m->minBet = r.readMoney();
-    m->maxBet = r.readMoney();
+    m->minBet = r.readUnsignedMoney();
+    m->maxBet = r.readUnsignedMoney();
     m->slotLottoPrizeTier = r.readString();
     return m;
 }

@@ -22,12 +22,12 @@ std::shared_ptr<SlotLotto_LineModel> SlotLotto_LineModel::parse(WireReader& r)
     auto m = std::make_shared<SlotLotto_LineModel>();
     m->id = r.readInt();
     m->slotLottoHandID = r.readInt();
-    m->wagerAmount = r.readMoney();
+    m->wagerAmount = r.readUnsignedMoney();
     m->cards = r.readString();
     m->handValueID_matchCardsID = r.readString();
     m->handValueID_handBonusID = r.readString();
-    m->wonAmount_matchCards = r.readMoney();
-    m->wonAmount_handBonus = r.readMoney();
+    m->wonAmount_matchCards = r.readUnsignedMoney();
+    m->wonAmount_handBonus = r.readUnsignedMoney();
     m->handWon_matchCards = r.readString();
     m->handWon_handBonus = r.readString();
     m->lineNumber = r.readInt();

@@ -15,8 +15,8 @@ std::shared_ptr<EntranceType_BuyinFee> EntranceType_BuyinFee::parse(WireReader& 
     auto m = std::make_shared<EntranceType_BuyinFee>();
     m->t_entranceTypeRowID = r.readInt();
     m->currencyTypeID = r.readInt();
-    m->buyIn = r.readMoney();
-    m->fee = r.readMoney();
+    m->buyIn = r.readUnsignedMoney();
+    m->fee = r.readUnsignedMoney();
     m->label = Utils::numberText(m->buyIn) + QStringLiteral(" + ") + Utils::numberText(m->fee) + QLatin1Char(' ')
         + GameConstants::getCurrencyIDString(m->currencyTypeID);
     return m;
@@ -65,8 +65,8 @@ std::shared_ptr<TourneyDetailResultsModel> TourneyDetailResultsModel::parse(Wire
     m->entries = r.readInt();
     m->startedDateTime = r.readDouble();
     m->finishedDateTime = r.readDouble();
-    m->guaranteedPrizePool = r.readMoney();
-    m->prizePool = r.readMoney();
+    m->guaranteedPrizePool = r.readUnsignedMoney();
+    m->prizePool = r.readUnsignedMoney();
     m->name = r.readString();
     m->desc = r.readString();
     m->offlineBuyinAmount = r.readString();

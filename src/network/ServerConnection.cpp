@@ -23,12 +23,18 @@ ServerConnection::ServerConnection(const QString& ipPort, const QString& name, q
     , m_pingTimer(Timing::createTimer(this))
     , m_greetingTimer(Timing::createTimer(this))
     , m_retryTimer(Timing::createTimer(this))
+    , m_steadyTimer(Timing::createTimer(this))
 {
     QObject::connect(m_pingTimer, &Timer::timeout, this, &ServerConnection::ping);
     m_greetingTimer->setSingleShot(true);
     QObject::connect(m_greetingTimer, &Timer::timeout, this, &ServerConnection::greetingTimedOut);
     m_retryTimer->setSingleShot(true);
     QObject::connect(m_retryTimer, &Timer::timeout, this, [this] { ServerConnectionManager::retryConnection(this); });
+    m_steadyTimer->setSingleShot(true);
+    QObject::connect(m_steadyTimer, &Timer::timeout, this, [this] {
+        isSteady = true;
+        ServerConnectionManager::sessionSteady(this);
+    });
 }
 
 ServerConnection::~ServerConnection()
@@ -36,6 +42,7 @@ ServerConnection::~ServerConnection()
     m_pingTimer->stop();
     m_greetingTimer->stop();
     m_retryTimer->stop();
+    m_steadyTimer->stop();
     nio->close();
 }
 
@@ -68,6 +75,9 @@ void ServerConnection::connect()
 {
     m_retryTimer->stop();
     isQueued = false;
+    // A new attempt: until it greets, losing it loses no session.
+    hasGreeted = false;
+    isSteady = false;
     isConnectingAttempting = true;
     nio->connect();
 }
@@ -79,6 +89,7 @@ void ServerConnection::closeSocket()
     m_pingTimer->stop();
     m_greetingTimer->stop();
     m_retryTimer->stop();
+    m_steadyTimer->stop();
     nio->close();
 }
 
@@ -104,6 +115,7 @@ void ServerConnection::setDisconnected()
     isConnectingAttempting = false;
     m_pingTimer->stop();
     m_greetingTimer->stop();
+    m_steadyTimer->stop();
     ServerConnectionManager::connectionDisconnected(IP_Port);
 }
 
@@ -121,6 +133,7 @@ void ServerConnection::serverConnected(qint32 id, const QString& salt1, const QS
         return;
     }
     hasGreeted = true;
+    m_steadyTimer->start(ServerConnectionManager::SESSION_STEADY_MS);
     ServerConnectionManager::connectionGreeted(this);
     m_pingTimer->setSingleShot(false);
     m_pingTimer->start(PING_INTERVAL_MS);

@@ -57,6 +57,8 @@ public:
     bool hasGreeted = false;
     // Waiting for a free place among the attempts allowed at once.
     bool isQueued = false;
+    // The greeted session has lasted ServerConnectionManager::SESSION_STEADY_MS.
+    bool isSteady = false;
 
     qint32 ringGameTablesRunning = 0;
     qint32 connectedPlayers = 0;
@@ -109,6 +111,7 @@ private:
     Timer* m_pingTimer;
     Timer* m_greetingTimer;
     Timer* m_retryTimer;
+    Timer* m_steadyTimer;
 };
 
 } // namespace felt

@@ -10,6 +10,7 @@
 #include "network/GameServerNetwork.h"
 #include "network/MessageDispatcher.h"
 #include "network/ServerConnection.h"
+#include "network/Timing.h"
 
 #include <QHash>
 #include <QLoggingCategory>
@@ -21,13 +22,20 @@ namespace felt {
 
 namespace {
 
+// The pauses of one server, and when it may be tried next (the clock of Timing).
+struct Retry {
+    Backoff backoff { ServerConnectionManager::RETRY_CAP_MS };
+    qint64 notBeforeMs = 0;
+};
+
 struct State {
     QList<ServerConnection*> connections;
     std::function<void(const QString&)> serverLost;
     QString pendingUsername;
     QString pendingPassword;
     // Per server, kept across teardowns so an outage of any length backs off.
-    QHash<QString, Backoff> retries;
+    QHash<QString, Retry> retries;
+    int lossesThisOutage = 0;
     bool startingQueued = false;
 };
 
@@ -45,25 +53,44 @@ void retire(ServerConnection* c)
     c->deleteLater();
 }
 
-Backoff& retriesOf(const QString& ipPort)
+Retry& retriesOf(const QString& ipPort)
 {
     auto it = state().retries.find(ipPort);
     if (it == state().retries.end())
-        it = state().retries.insert(ipPort, Backoff(ServerConnectionManager::RETRY_CAP_MS));
+        it = state().retries.insert(ipPort, Retry {});
     return *it;
 }
 
-// Starts the attempt now, or queues it while the attempts allowed at once run.
+// One more failure of the server: the pause before it may be tried again.
+int pauseAfterFailure(const QString& ipPort)
+{
+    Retry& r = retriesOf(ipPort);
+    const int delay = r.backoff.nextDelayMs(ServerConnectionManager::RETRY_FIRST_MS);
+    r.notBeforeMs = Timing::nowMs() + delay;
+    return delay;
+}
+
+// Starts the attempt now, waits out the server's pause first (a connection made
+// again after a teardown keeps it), or, for a server that has failed before,
+// queues it while the retries allowed at once run. A server's first attempt
+// never waits: a working server behind silent entries connects at once.
 void start(ServerConnection* c)
 {
-    if (ServerConnectionManager::attemptsInFlight() >= ServerConnectionManager::MAX_ATTEMPTS_AT_ONCE) {
+    const Retry& retry = retriesOf(c->IP_Port);
+    const qint64 wait = retry.notBeforeMs - Timing::nowMs();
+    if (wait > 0) {
+        c->scheduleRetry(int(std::min<qint64>(wait, ServerConnectionManager::RETRY_CAP_MS)));
+        return;
+    }
+    if (retry.backoff.failures() > 0
+        && ServerConnectionManager::attemptsInFlight() >= ServerConnectionManager::MAX_ATTEMPTS_AT_ONCE) {
         c->isQueued = true;
         return;
     }
     c->connect();
 }
 
-// An attempt ended: queued connections take the free places, in creation order.
+// An attempt ended: queued retries take the free places in creation order.
 void startQueued()
 {
     State& s = state();
@@ -128,11 +155,27 @@ int ServerConnectionManager::queuedConnections()
     return n;
 }
 
-void ServerConnectionManager::connectionGreeted(ServerConnection* connection)
+void ServerConnectionManager::connectionGreeted(ServerConnection*)
 {
-    retriesOf(connection->IP_Port).reset();
+    // The list did its part. The server's own pauses wait until its session
+    // has lasted: one that greets and fails at once keeps backing off.
     GameServerNetwork::reloadBackoff().reset();
     startQueued();
+}
+
+void ServerConnectionManager::sessionSteady(ServerConnection* connection)
+{
+    if (getConnection(connection->IP_Port) != connection || !connection->isConnected)
+        return;
+    Retry& r = retriesOf(connection->IP_Port);
+    r.backoff.reset();
+    r.notBeforeMs = 0;
+    state().lossesThisOutage = 0;
+}
+
+int ServerConnectionManager::lossesThisOutage()
+{
+    return state().lossesThisOutage;
 }
 
 void ServerConnectionManager::retryConnection(ServerConnection* connection)
@@ -318,7 +361,7 @@ void ServerConnectionManager::connectionDisconnected(const QString& ipPort)
         if (state().serverLost)
             state().serverLost(ipPort);
         if (stillListed(ipPort)) {
-            const int delay = retriesOf(ipPort).nextDelayMs(RETRY_FIRST_MS);
+            const int delay = pauseAfterFailure(ipPort);
             qCDebug(lcConnections) << "no greeting from" << ipPort << "- trying again in" << delay << "ms";
             c->scheduleRetry(delay);
         } else {
@@ -330,11 +373,19 @@ void ServerConnectionManager::connectionDisconnected(const QString& ipPort)
     if (state().serverLost)
         state().serverLost(ipPort);
     LocalPlayer::isConnected = getConnectedConnections() > 0;
+    // A session that did not last: the server is tried again only after its
+    // next pause, however soon the client starts over.
+    if (!c->isSteady) {
+        const int delay = pauseAfterFailure(ipPort);
+        qCDebug(lcConnections) << ipPort << "lost soon after its greeting - trying again in" << delay << "ms";
+    }
     const GameServer* server = GameServerNetwork::getGameServer(ipPort);
-    if (server && server->isRunning())
+    if (server && server->isRunning()) {
+        ++state().lossesThisOutage;
         ConnectionEventDispatcher::dispatch_DISCONNECTED_FROM_A_GAME_SERVER(ipPort);
-    else
+    } else {
         remove(ipPort);
+    }
     aggregateConnectedStats();
     startQueued();
 }
@@ -399,6 +450,7 @@ void ServerConnectionManager::reset()
     while (!list.isEmpty())
         retire(list.takeLast());
     state().retries.clear();
+    state().lossesThisOutage = 0;
     state().pendingUsername.clear();
     state().pendingPassword.clear();
 }

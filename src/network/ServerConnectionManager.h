@@ -16,12 +16,16 @@ class ServerConnectionManager {
 public:
     ServerConnectionManager() = delete;
 
-    // Attempts (from the start of the connect to the greeting) running at once;
-    // further connections wait their turn.
+    // Attempts (from the start of the connect to the greeting) running at once
+    // beyond which a retry waits its turn; a server's first attempt starts at
+    // once (the list gives at most GameServerNetwork::MAX_SERVERS_USED).
     static constexpr int MAX_ATTEMPTS_AT_ONCE = 8;
-    // Pauses before trying again a server that failed before greeting.
+    // Pauses before trying a server again after it failed before greeting, or
+    // was lost before its session had lasted SESSION_STEADY_MS; a session that
+    // lasts that long resets its server's pauses and ends the outage.
     static constexpr int RETRY_FIRST_MS = 2000;
     static constexpr int RETRY_CAP_MS = 60000;
+    static constexpr int SESSION_STEADY_MS = 60000;
 
     // Creates and connects a connection for the key, or connects an existing one
     // that is neither connected, trying, waiting for its turn nor waiting to retry.
@@ -49,7 +53,11 @@ public:
     static void connectionLoggedOut(ServerConnection* connection, qint32 logoutCode);
     static void connectionDisconnected(const QString& ipPort);
     static void connectionGreeted(ServerConnection* connection);
+    static void sessionSteady(ServerConnection* connection);
     static void retryConnection(ServerConnection* connection);
+    // Greeted sessions lost since the last one that lasted: the first loss of
+    // an outage is 1, and the player is told of that one.
+    static int lossesThisOutage();
     // Attempts under way, and connections waiting for their turn.
     static int attemptsInFlight();
     static int queuedConnections();

@@ -25,7 +25,7 @@ FrameClock* FrameClock::instance()
 
 FrameClock::FrameClock()
 {
-    m_ticker.setInterval(16);
+    m_ticker.setInterval(FRAME_MS);
     m_ticker.setTimerType(Qt::PreciseTimer);
     connect(&m_ticker, &QTimer::timeout, this, [this] {
         const qint64 us = m_wall.nsecsElapsed() / 1000;
@@ -50,7 +50,7 @@ int FrameClock::delayedCall(double seconds, Call fn, QObject* context)
 {
     Entry e;
     e.kind = Kind::Delayed;
-    e.dueUs = m_timeUs + toUs(seconds);
+    e.dueUs = nowUs() + toUs(seconds);
     e.hasContext = context != nullptr;
     e.context = context;
     e.call = std::move(fn);
@@ -62,7 +62,7 @@ int FrameClock::repeatingCall(double seconds, Call fn, QObject* context)
     Entry e;
     e.kind = Kind::Repeating;
     e.intervalUs = toUs(seconds);
-    e.dueUs = m_timeUs + e.intervalUs;
+    e.dueUs = nowUs() + e.intervalUs;
     e.hasContext = context != nullptr;
     e.context = context;
     e.call = std::move(fn);
@@ -122,15 +122,41 @@ void FrameClock::advanceFrames(int frames, double secondsPerFrame)
         advance(secondsPerFrame);
 }
 
+qint64 FrameClock::nowUs() const
+{
+    return m_ticker.isActive() ? m_timeUs + m_wall.nsecsElapsed() / 1000 : m_timeUs;
+}
+
 void FrameClock::updateTicker()
 {
     const bool run = !m_manual && !m_paused && !m_entries.empty();
-    if (run && !m_ticker.isActive()) {
-        m_wall.start();
-        m_ticker.start();
-    } else if (!run && m_ticker.isActive()) {
-        m_ticker.stop();
+    if (!run) {
+        if (m_ticker.isActive())
+            m_ticker.stop();
+        return;
     }
+    // A frame handler needs every frame; delayed and repeating calls alone let
+    // the clock sleep until the first of them is due.
+    qint64 firstDueUs = -1;
+    for (const auto& [id, e] : m_entries) {
+        if (e.kind == Kind::Frame) {
+            firstDueUs = -1;
+            break;
+        }
+        if (firstDueUs < 0 || e.dueUs < firstDueUs)
+            firstDueUs = e.dueUs;
+    }
+    const qint64 waitMs = firstDueUs < 0 ? FRAME_MS : std::max<qint64>(FRAME_MS, (firstDueUs - nowUs() + 999) / 1000);
+    const int interval = int(std::min<qint64>(waitMs, 24 * 3600 * 1000));
+    if (m_ticker.isActive() && m_ticker.interval() == interval)
+        return;
+    if (m_ticker.isActive()) {
+        // The time slept so far is clock time; the next tick measures from here,
+        // so a frame after a sleep has a frame's length.
+        m_timeUs += m_wall.nsecsElapsed() / 1000;
+    }
+    m_wall.start();
+    m_ticker.start(interval);
 }
 
 void FrameClock::tick(qint64 dtUs)
@@ -180,7 +206,9 @@ void FrameClock::tick(qint64 dtUs)
             break;
         }
     }
-    emit frame(dt);
+    // A tick after a sleep (no frame handler held) is no frame: the frame-rate meter is not fed with it.
+    if (!m_ticker.isActive() || m_ticker.interval() <= FRAME_MS)
+        emit frame(dt);
     updateTicker();
 }
 

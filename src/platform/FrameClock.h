@@ -14,7 +14,8 @@ namespace felt {
 // calls. It stops while the application is in the background (sockets and
 // plain timers go on) and resumes where it was. A delayed call never runs in
 // the frame that scheduled it. In manual mode nothing advances until a test
-// calls advance(), so timed behaviour is exact and fast.
+// calls advance(), so timed behaviour is exact and fast. Without frame handlers
+// it wakes only when a call is due, so an idle client does not tick.
 class FrameClock : public QObject {
     Q_OBJECT
 public:
@@ -51,7 +52,11 @@ signals:
     void frame(double seconds);
 
 private:
+    static constexpr int FRAME_MS = 16;
+
     FrameClock();
+    // The clock's time now, the time since the last tick included.
+    qint64 nowUs() const;
     void tick(qint64 dtUs);
     void updateTicker();
 

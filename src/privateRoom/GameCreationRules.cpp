@@ -1,6 +1,7 @@
 #include "privateRoom/GameCreationRules.h"
 
 #include "constants/GameConstants.h"
+#include "constants/LobbyDialogMessage.h"
 #include "privateRoom/RoomRules.h"
 
 #include <QLocale>
@@ -251,6 +252,24 @@ std::variant<FormFailure, JackpotRequest> validateJackpot(const JackpotInput& in
     r.reseedPercentage = shares[3];
     r.gameTypeIDs = in.gameTypeIDs;
     return r;
+}
+
+bool isJackpotRefusal(int dialogCode)
+{
+    using D = LobbyDialogMessage;
+    switch (dialogCode) {
+    case D::addBBJ___constraint_nameNotSet:
+    case D::addBBJ___constraint_seedZero:
+    case D::addBBJ___constraint_reseedZero:
+    case D::addBBJ___constraint_cardsFormat:
+    case D::addBBJ___constraint_percentagesAddUp100:
+    case D::addBBJ___constraint_oneGameTypeRequired:
+    case D::bbj___gameTypeAlreadyCollectingConstraint:
+    case D::addBBJ___constraint_tooLittleChipsToSeedThatAmount:
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace felt::GameCreationRules

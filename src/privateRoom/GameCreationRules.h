@@ -109,6 +109,8 @@ struct JackpotRequest {
     QList<int> gameTypeIDs;
 };
 std::variant<FormFailure, JackpotRequest> validateJackpot(const JackpotInput& in);
+// Whether a server dialog code is one of those that refuse a new jackpot.
+bool isJackpotRefusal(int dialogCode);
 
 // The first fault of the five two-character cards at the start of the text:
 // "CardsLength", "CardsUsedOnce" or "CardNotValid" with the card; empty when good.

@@ -17,9 +17,9 @@ struct HostTaxModel {
     static std::shared_ptr<HostTaxModel> parse(WireReader& r)
     {
         auto m = std::make_shared<HostTaxModel>();
-        m->gold_joinRoom = r.readMoney();
-        m->gold_ringGameHand = r.readMoney();
-        m->gold_joinTourney = r.readMoney();
+        m->gold_joinRoom = r.readUnsignedMoney();
+        m->gold_ringGameHand = r.readUnsignedMoney();
+        m->gold_joinTourney = r.readUnsignedMoney();
         return m;
     }
 };

@@ -13,10 +13,10 @@ std::shared_ptr<PrivateRoomModel> PrivateRoomModel::parse(WireReader& r)
     m->roomName = r.readString();
     m->dateCreated = r.readDouble();
     m->dateExpires = r.readDouble();
-    m->gold_createRoom = r.readMoney();
-    m->gold_joinRoom = r.readMoney();
-    m->gold_ringGameHand = r.readMoney();
-    m->gold_joinTourney = r.readMoney();
+    m->gold_createRoom = r.readUnsignedMoney();
+    m->gold_joinRoom = r.readUnsignedMoney();
+    m->gold_ringGameHand = r.readUnsignedMoney();
+    m->gold_joinTourney = r.readUnsignedMoney();
     m->IP_PORT = r.readString();
     m->seasonID = r.readInt();
     m->isRenewSeason = r.readBool();
@@ -29,7 +29,7 @@ std::shared_ptr<PrivateRoomModel> PrivateRoomModel::parse(WireReader& r)
     m->roomOrLeague = GameConstants::getRoomTypeIDString(m->roomTypeID);
 
     m->hostTaxModel = r.readInt() == 1 ? HostTaxModel::parse(r) : nullptr;
-    m->leaguePot = r.readMoney();
+    m->leaguePot = r.readUnsignedMoney();
     m->leaguePayoutList = r.readList(PrizeTypePerPoolModel::WIRE_BYTES,
                                      [](WireReader& r) { return PrizeTypePerPoolModel::parse(r); });
     m->isHostPayGoldForPlayers = r.readBool();

@@ -10,10 +10,10 @@ std::shared_ptr<PrivateRoomTemplate> PrivateRoomTemplate::parse(WireReader& r)
     m->id = r.readInt();
     m->roomTypeID = r.readInt();
     m->name = r.readString();
-    m->gold_createRoom = r.readMoney();
-    m->gold_joinRoom = r.readMoney();
-    m->gold_ringGameHand = r.readMoney();
-    m->gold_joinTourney = r.readMoney();
+    m->gold_createRoom = r.readUnsignedMoney();
+    m->gold_joinRoom = r.readUnsignedMoney();
+    m->gold_ringGameHand = r.readUnsignedMoney();
+    m->gold_joinTourney = r.readUnsignedMoney();
     m->timeUntilExpires = r.readDouble();
     m->timeUntilExpiresString = Utils::getStringFromMS(m->timeUntilExpires);
     m->isCanRake = r.readBool();

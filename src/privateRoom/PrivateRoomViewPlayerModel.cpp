@@ -13,8 +13,8 @@ void PrivateRoomViewPlayerModel::readMember(WireReader& r)
     roleID = r.readInt();
     nickname = r.readString();
     avatar = r.readString();
-    chipsAvailable = r.readMoney();
-    chipsTable = r.readMoney();
+    chipsAvailable = r.readUnsignedMoney();
+    chipsTable = r.readUnsignedMoney();
     chipsTotal = chipsAvailable + chipsTable;
 }
 

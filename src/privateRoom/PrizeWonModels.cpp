@@ -17,7 +17,7 @@ std::shared_ptr<PrizeWon_PercentageOfPool> PrizeWon_PercentageOfPool::parse(Wire
     m->prizePlacement = r.readInt();
     m->currencyTypeID = r.readInt();
     m->percentageWon = r.readDouble();
-    m->amountWon = r.readMoney();
+    m->amountWon = r.readUnsignedMoney();
     m->label = Utils::formatChipsFIXED(m->amountWon, true);
     return m;
 }

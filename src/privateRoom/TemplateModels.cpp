@@ -32,8 +32,8 @@ void TemplateModel_Tourney::readIds(WireReader& r)
 void TemplateModel_Tourney::readShared(WireReader& r)
 {
     playersPerTable = r.readInt();
-    buyIn = r.readMoney();
-    fee = r.readMoney();
+    buyIn = r.readUnsignedMoney();
+    fee = r.readUnsignedMoney();
     startingChips = r.readDouble();
     playerTimeoutSeconds = r.readInt();
     playerTimeoutSeconds2 = r.readInt();
@@ -45,7 +45,7 @@ void TemplateModel_Tourney::readShared(WireReader& r)
     isRanked = r.readBool();
     knockoutPoints = r.readInt();
     pointsPerPlacement = readPoints(r);
-    leaguePot = r.readMoney();
+    leaguePot = r.readUnsignedMoney();
     isShowHandsWhenEveryoneAllin = r.readBool();
     templateName = r.readString();
 }
@@ -59,7 +59,7 @@ std::shared_ptr<TemplateModel_MTT> TemplateModel_MTT::parse(WireReader& r)
     m->maxPlayers = r.readInt();
     m->readShared(r);
     m->isGuaranteedPrizePool = r.readBool();
-    m->guaranteedPrizePool = r.readMoney();
+    m->guaranteedPrizePool = r.readUnsignedMoney();
     m->isTimeBank = r.readBool();
     m->timeBankTimeMS = r.readDouble();
     m->isBreaks = r.readBool();
@@ -69,7 +69,7 @@ std::shared_ptr<TemplateModel_MTT> TemplateModel_MTT::parse(WireReader& r)
     m->reentryNumAllowed = r.readInt();
     m->reentryToLevel = r.readInt();
     m->isGPS = r.readBool();
-    m->knockoutAmount = r.readMoney();
+    m->knockoutAmount = r.readUnsignedMoney();
     return m;
 }
 

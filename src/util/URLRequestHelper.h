@@ -4,20 +4,28 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QUrl>
 
 #include <functional>
 #include <utility>
 
-class QNetworkAccessManager;
-class QNetworkReply;
+class QTimer;
 
 namespace felt {
+
+class HttpExchange;
 
 // One request to the web service. Without variables a GET of the address;
 // with variables a POST of them as URL-encoded form data (the address carries
 // no query). Exactly one callback runs: onSuccess with the response text, or
 // onFailure (no details) for any failure. Only https is used, and plain http
-// to a loopback host (the test servers).
+// to a loopback host (the test servers); a redirect is followed only to an
+// address that passes the same rule, never from https to http, and a request
+// with a body only to the host and port it was addressed to.
+//
+// The exchange is read on this thread through a socket with a small read
+// buffer, so a reply that floods in is never held beyond the cap, and it is
+// cut off the moment it passes it.
 //
 // Create it with new: it starts at once and deletes itself after its callback.
 // When context is given and destroyed first, no callback runs.
@@ -35,26 +43,39 @@ public:
     static QByteArray formBody(const Variables& variables);
     // Whether an address may be requested.
     static bool isAllowedUrl(const QString& url);
+    // Whether a redirect from one address to another may be followed.
+    static bool isAllowedRedirect(const QUrl& from, const QUrl& to, bool hasBody);
 
-    // Ends an unfinished request with onFailure (a caller's deadline; the
-    // time-out below only measures silence).
+    // Ends an unfinished request with onFailure (a caller's own deadline).
     void giveUp();
 
-    // Time-out of a transfer in milliseconds (15000 by default).
+    // Time-out of a silent transfer in milliseconds (15000 by default).
     static void setTransferTimeout(int ms);
     static int transferTimeout();
-    // A reply longer than this many bytes fails (1 MiB by default).
+    // Deadline of the whole request, however its bytes trickle in (30000 by default).
+    static void setRequestDeadline(int ms);
+    static int requestDeadline();
+    // A reply longer than this many bytes fails (1 MiB by default); no more
+    // than that is ever held.
     static void setMaxReplyBytes(qint64 bytes);
     static qint64 maxReplyBytes();
+    // Redirects followed for one request at most.
+    static constexpr int MAX_REDIRECTS = 5;
 
 private:
+    void send(const QUrl& url, bool post);
+    void answered(int status, const QUrl& location, const QByteArray& body);
     void finish(bool ok, const QString& text);
 
     std::function<void(const QString&)> m_onSuccess;
     std::function<void()> m_onFailure;
     QPointer<QObject> m_context;
     bool m_hasContext = false;
-    QPointer<QNetworkReply> m_reply;
+    QByteArray m_formBody;
+    bool m_hasBody = false;
+    QUrl m_at; // the address the request is at now
+    int m_redirects = 0;
+    HttpExchange* m_exchange = nullptr;
     bool m_done = false;
 };
 

@@ -8,26 +8,21 @@
 namespace felt {
 
 void WebForm::post(const QString& url, const URLRequestHelper::Variables& variables, OnObject onObject,
-    std::function<void()> onFailure, QObject* context)
+    std::function<void()> onNotObject, std::function<void()> onFailure, QObject* context)
 {
-    auto fail = std::make_shared<std::function<void()>>(std::move(onFailure));
     new URLRequestHelper(
         url,
-        [onObject = std::move(onObject), fail](const QString& text) {
+        [onObject = std::move(onObject), onNotObject = std::move(onNotObject)](const QString& text) {
             QJsonObject o;
             if (!parseObject(text, o)) {
-                if (*fail)
-                    (*fail)();
+                if (onNotObject)
+                    onNotObject();
                 return;
             }
             if (onObject)
                 onObject(o);
         },
-        [fail] {
-            if (*fail)
-                (*fail)();
-        },
-        variables, context);
+        std::move(onFailure), variables, context);
 }
 
 bool WebForm::parseObject(const QString& text, QJsonObject& out)

@@ -11,16 +11,17 @@
 namespace felt {
 
 // The web forms (sign-up, recovery, avatar): a POST of URL-encoded variables
-// whose answer must be a JSON object. A transport failure, an HTTP error, an
-// oversized reply and a reply that is not a JSON object all end in onFailure;
-// exactly one callback runs, none when context is given and gone first.
+// whose answer should be a JSON object. onObject takes such an answer;
+// onNotObject an answer that is something else; onFailure the request that
+// got no answer (a transport failure, an HTTP error, an oversized reply, the
+// deadline). Exactly one callback runs, none when context is given and gone first.
 class WebForm {
 public:
     WebForm() = delete;
 
     using OnObject = std::function<void(const QJsonObject&)>;
     static void post(const QString& url, const URLRequestHelper::Variables& variables, OnObject onObject,
-        std::function<void()> onFailure, QObject* context = nullptr);
+        std::function<void()> onNotObject, std::function<void()> onFailure, QObject* context = nullptr);
 
     // The object of a reply text, or none (the bool is false) when it is not one.
     static bool parseObject(const QString& text, QJsonObject& out);

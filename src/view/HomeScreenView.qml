@@ -5,7 +5,7 @@ ScreenBase {
     id: screen
     logic: HomeScreen {}
     color: "#20222A"
-    ScreenHeader { id: header; title: screen.tr("Home") }
+    ScreenHeader { id: header; title: screen.tr("Home"); hasClose: false }
     focus: true
     Keys.onMenuPressed: screen.logic.onMenuButton()
     Keys.onBackPressed: screen.logic.onBackButton()

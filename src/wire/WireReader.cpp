@@ -14,6 +14,13 @@ void WireReader::badLength(qint32 n)
     endsEarly();
 }
 
+void WireReader::badMoney(double v)
+{
+    if (!std::isfinite(v))
+        throw DecodeError("money that is not a number");
+    throw DecodeError("money below zero where it has no sign");
+}
+
 std::optional<QString> WireReader::readOptionalString()
 {
     const qint32 n = readInt();
@@ -28,9 +35,6 @@ qint32 WireReader::checkCount(qint32 count, qsizetype minItemBytes)
         return 0;
     if (qsizetype(count) > remaining() / qMax<qsizetype>(minItemBytes, 1))
         throw DecodeError("list count larger than the message");
-    if (count > m_itemsLeft)
-        throw DecodeError("more list items than one message may hold");
-    m_itemsLeft -= count;
     return count;
 }
 

@@ -93,23 +93,32 @@ public:
     }
     // Optional text: no text when the count is 0 or below.
     std::optional<QString> readOptionalString();
-    // Money in hundredths: the wire value divided by 100. A non-finite value reads as 0,
-    // so NaN or infinity never reaches a balance or a comparison.
-    double readMoney()
+    // Money as sent. Money that is not a number (NaN, infinity) can be neither
+    // shown nor compared: it is a decode error, so its message is dropped and
+    // logged, never shown as 0 or as sent.
+    double readMoneyAsSent()
     {
         const double v = readDouble();
-        return std::isfinite(v) ? v / 100.0 : 0.0;
+        if (!std::isfinite(v)) [[unlikely]]
+            badMoney(v);
+        return v;
+    }
+    // Money in hundredths: the wire value divided by 100.
+    double readMoney() { return readMoneyAsSent() / 100.0; }
+    // Money that has no sign (a limit, a stake, a price, a balance, a prize):
+    // below zero it is a decode error too.
+    double readUnsignedMoney()
+    {
+        const double v = readMoney();
+        if (v < 0) [[unlikely]]
+            badMoney(v);
+        return v;
     }
 
-    // The list items all the lists of one message may hold together: twice the
-    // largest lobby push the screens are measured with, and low enough that no
-    // message can stall the UI thread or take much memory however small its
-    // compressed frame (bench/hostile_frames_bench).
-    static constexpr qint32 MAX_ITEMS = 10000;
-
     // A list count checked against what remains: each item takes at least
-    // minItemBytes, so a count the payload can't hold is a decode error, and so is
-    // one above the items this message has left (MAX_ITEMS in all).
+    // minItemBytes, so a count the payload can't hold is a decode error. What a
+    // message costs is bounded by its bytes (and a compressed body by the inflate
+    // cap), never by a count that real lists can exceed.
     // A count of 0 or below gives 0.
     qint32 readCount(qsizetype minItemBytes) { return checkCount(readInt(), minItemBytes); }
     // The same check for a count that was read as a field of its own.
@@ -148,10 +157,10 @@ private:
     }
     [[noreturn]] static void endsEarly();
     [[noreturn]] static void badLength(qint32 n);
+    [[noreturn]] static void badMoney(double v);
 
     QByteArray m_data;
     qsizetype m_pos = 0;
-    qint32 m_itemsLeft = MAX_ITEMS;
 };
 
 } // namespace felt

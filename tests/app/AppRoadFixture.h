@@ -12,6 +12,7 @@
 #include "customBootstrap/BackgroundCleanupManager.h"
 #include "customBootstrap/CustomBootstrap.h"
 #include "dravik/gps/GPSManager.h"
+#include "models/JoinedTournaments.h"
 #include "models/LocalPlayer.h"
 #include "network/GameServerNetwork.h"
 #include "network/ServerConnectionManager.h"
@@ -35,6 +36,7 @@ namespace felt::test {
 inline void startClientFresh(ScriptedLocationBackend& location)
 {
     LocalPlayer::reset();
+    JoinedTournaments::clear();
     ServerConnectionManager::reset();
     GameServerNetwork::reset();
     TableControllerFactory::clear();

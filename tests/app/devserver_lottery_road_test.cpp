@@ -198,7 +198,6 @@ TEST_F(DevServerLotteryRoad, TheHostDeletesHisGameFromItsPayoutTable)
 // The same from a long press on the game's row in the room lobby.
 TEST_F(DevServerLotteryRoad, TheHostDeletesHisGameFromItsRowsLongPress)
 {
-    GTEST_SKIP() << "the room lobby's lottery rows take no long press yet (RoomLobbyLayout.qml)";
     PRLobbyScreen* lobby = nullptr;
     ASSERT_NO_FATAL_FAILURE(openHostedRoom(lobby));
     int games = 0;
@@ -214,10 +213,7 @@ TEST_F(DevServerLotteryRoad, TheHostDeletesHisGameFromItsRowsLongPress)
         return row != nullptr;
     }));
     scene.window->grabWindow();
-    const QPoint at = scene.center(row);
-    QTest::mousePress(scene.window, Qt::LeftButton, {}, at);
-    QTest::qWait(1100);
-    QTest::mouseRelease(scene.window, Qt::LeftButton, {}, at);
+    scene.longPress(row);
     settle();
     EXPECT_FALSE(current<SlotLottoTableView>()) << "a long press opens no game";
     ASSERT_NO_FATAL_FAILURE(deleteFromThePayouts(lobby, games));

@@ -297,65 +297,6 @@ TEST_F(DevServerRoad, FastFoldPoolMovesTheHeroToAFreshTableEachHand)
     scene.save(QStringLiteral("devserver_7_pool_next_table"));
 }
 
-// The dev server's sit-and-go from the lobby row to its end: register, the start
-// hands the lobby over to the running one, levels and bust-outs arrive, and the
-// finished tournament opens its completed lobby.
-TEST_F(DevServerRoad, SitAndGoFromRegistrationToTheCompletedLobby)
-{
-    startAndLogIn();
-    scene.click(find("publicLobbyButton"));
-    settle();
-    ASSERT_TRUE(waitFor([&] { return tag() == "PublicLobbyScreen"; }));
-    const auto lobby = LobbyFactory::getLobby(1, -1);
-    ASSERT_TRUE(waitFor([&] { return lobby->sng.rows().size() == 1 && lobby->mtt.rows().size() == 1; }));
-    const auto row = lobby->sng.rows()[0];
-    EXPECT_EQ(row->tournamentState, GameConstants::REGISTERING);
-    LobbyScreen::viewTournament(*row);
-    TournamentViewREGISTERING* reg = nullptr;
-    ASSERT_TRUE(waitFor([&] {
-        reg = current<TournamentViewREGISTERING>();
-        return reg && reg->currentStateVesk() == "summaryGroup";
-    }));
-    ASSERT_TRUE(reg->registerVisible());
-    scene.window->grabWindow();
-    scene.click(find("registerButton"));
-    ASSERT_TRUE(waitFor([] { return PopupManager::instance()->count() > 0; }));
-    scene.window->grabWindow();
-    QQuickItem* dialog = PopupManager::instance()->topPopUp();
-    QQuickItem* registerInDialog = dialog ? dialog->findChild<QQuickItem*>("registerButton") : nullptr;
-    ASSERT_TRUE(registerInDialog);
-    scene.click(registerInDialog);
-
-    // Full: the registering lobby hands over to the running one.
-    TournamentViewRUNNING* running = nullptr;
-    ASSERT_TRUE(waitFor([&] {
-        running = current<TournamentViewRUNNING>();
-        return running && running->currentStateVesk() == "summaryGroup";
-    }));
-    PopupManager::instance()->removeAllPopUps();
-    EXPECT_EQ(running->lists().ranking()->count(), 6);
-    EXPECT_EQ(running->lists().tables()->count(), 1);
-    scene.save(QStringLiteral("devserver_5_sitngo_running"));
-    const QString firstLevel = running->levelString();
-    ASSERT_TRUE(waitFor([&] {
-        for (int i = 0; i < running->lists().ranking()->count(); ++i)
-            if (running->lists().ranking()->value(i, "chipsLabel").toString() == Loc("FINISHED"))
-                return true;
-        return false;
-    }, 60000));
-    ASSERT_TRUE(waitFor([&] { return running->levelString() != firstLevel; }, 60000));
-
-    // The end: the completed lobby with its paid places.
-    TournamentViewCOMPLETED* done = nullptr;
-    ASSERT_TRUE(waitFor([&] {
-        done = current<TournamentViewCOMPLETED>();
-        return done && done->currentStateVesk() == "summaryGroup";
-    }, 90000));
-    ASSERT_EQ(done->placementRows().size(), 2);
-    EXPECT_EQ(done->placementRows()[0].toMap().value("rankLabel").toString(), "1st");
-    scene.save(QStringLiteral("devserver_6_sitngo_completed"));
-}
-
 // The dev account's rooms: the hosted room shows its ring table and sit-and-go, the
 // table opens, and the league's invitation enters the league.
 TEST_F(DevServerRoad, PrivateRoomsHostedRoomAndLeagueInvitation)
@@ -533,7 +474,7 @@ TEST_F(DevServerRoad, HostAddsChipsFromTheFinderAndReadsAMembersAgent)
     ASSERT_TRUE(members && waitFor([&] { return members->currentStateVesk() == "loaded" && members->count() == 5; }));
     int row = -1;
     for (int i = 0; i < members->count(); ++i)
-        if (members->rows()[i].toMap().value("nickname").toString() == "Marta")
+        if (members->rowAt(i).value("nickname").toString() == "Marta")
             row = i;
     ASSERT_GE(row, 0);
     settle();

@@ -16,6 +16,7 @@
 #include "events/LobbyEventDispatcher.h"
 #include "models/LocalPlayer.h"
 #include "network/GameServerNetwork.h"
+#include "network/ServerConnection.h"
 #include "network/ServerConnectionManager.h"
 #include "network/Backoff.h"
 #include "network/Timing.h"
@@ -36,7 +37,10 @@
 using namespace felt;
 using felt::test::PayloadBuilder;
 using felt::test::ScriptedGameServer;
+using felt::test::alerts;
 using felt::test::AppRoadTest;
+using felt::test::press;
+using felt::test::topAlert;
 using felt::test::ServerListServer;
 
 namespace {
@@ -180,6 +184,47 @@ TEST_F(ShellRoad, ServerLostWhileRunningTearsDownToTheGateWithAnAlert)
     ASSERT_TRUE(alert);
     EXPECT_FALSE(PopupManager::instance()->isModal(alert));
     scene.save(QStringLiteral("side_server_lost"));
+}
+
+TEST_F(ShellRoad, AServerThatFailsSoonAfterEachGreetingIsTriedAfterGrowingPausesUnderOneAlert)
+{
+    ManualTiming timing;
+    Timing::setSource(&timing);
+    Backoff::setRandom([] { return 0.0; });
+    passStartToHome();
+    const QString lost = Loc(QStringLiteral("ConnectionLost")) + ": " + Loc(QStringLiteral("ConnectionLostMessage"));
+    // Lost right after its greeting, the server brings the client back through
+    // the gate and the list; its next attempt waits a longer pause each time.
+    const auto loseItAndStartOver = [&](int pause) {
+        const int before = game.connectionCount();
+        game.drop(before - 1);
+        ASSERT_TRUE(waitFor([&] { return tag() == "GPSPermissionCheckScreen"; }));
+        location.sendFix(48.85, 2.35);
+        advance(3.1); // the next location report passes the gate
+        ASSERT_TRUE(waitFor([&] {
+            ServerConnection* c = ServerConnectionManager::getConnections().value(0);
+            return c && c->isRetryPending();
+        })) << tag().toStdString() << " " << ServerConnectionManager::getConnections().size() << " "
+            << list.requests().size();
+        timing.advance(pause - 1);
+        QTest::qWait(100);
+        EXPECT_EQ(game.connectionCount(), before) << "tried again before " << pause << " ms";
+        timing.advance(1);
+        ASSERT_TRUE(game.waitForConnections(before + 1));
+        ASSERT_TRUE(waitFor([&] { return tag() == "HomeScreen"; }));
+    };
+    loseItAndStartOver(2000);
+    EXPECT_EQ(alerts(), QStringList({ lost }));
+    loseItAndStartOver(4000);
+    EXPECT_EQ(alerts(), QStringList({ lost })) << "the outage's one alert, still up";
+    // Closed by the player, it doesn't come back while the outage lasts.
+    press(topAlert(), 0);
+    settle();
+    loseItAndStartOver(8000);
+    EXPECT_TRUE(alerts().isEmpty());
+    Backoff::setRandom({});
+    ServerConnectionManager::reset();
+    Timing::setSource(nullptr);
 }
 
 TEST_F(ShellRoad, MaintenanceReloadsEveryTenSecondsAndReturnsToTheGate)

@@ -234,17 +234,21 @@ TEST(BadbeatJackpotRecords, HostileNumbersReadSafely)
     // A negative list count reads as no game types; the amount follows at once.
     RecordBytes b;
     b.i(3).s("J").s("").flag(true).d(0).i(2).i(7).d(50).d(25).d(15).d(10).s("").flag(false).i(-5);
-    b.d(std::numeric_limits<double>::infinity()).s("").s("");
+    b.d(1250).s("").s("");
     WireReader r(b);
     const auto j = BadbeatJackpot::parse(r);
     EXPECT_TRUE(j->gameTypeIDs.isEmpty());
-    EXPECT_EQ(j->currentBBJAmount, 0); // money that is not finite reads as 0
+    EXPECT_EQ(j->currentBBJAmount, 12.5);
     EXPECT_TRUE(r.atEnd());
 
+    // Money that is not a number is no jackpot and no win: never shown as 0.
+    RecordBytes endless;
+    endless.i(3).s("J").s("").flag(true).d(0).i(2).i(7).d(50).d(25).d(15).d(10).s("").flag(false).i(0);
+    endless.d(std::numeric_limits<double>::infinity()).s("").s("");
+    WireReader e(endless);
+    EXPECT_THROW(BadbeatJackpot::parse(e), DecodeError);
     RecordBytes seat;
     seat.s("Mia").i(0).d(std::numeric_limits<double>::quiet_NaN()).s("").s("").s("").s("").i(0);
     WireReader s(seat);
-    const auto m = SeatWon::parse(s);
-    EXPECT_EQ(m->amount, 0);
-    EXPECT_EQ(m->amountString, QStringLiteral("0"));
+    EXPECT_THROW(SeatWon::parse(s), DecodeError);
 }

@@ -83,45 +83,52 @@ protected:
 } // namespace
 
 // A frame of a few kilobytes can announce as many records as its inflated body
-// holds; one message keeps to WireReader::MAX_ITEMS records in all.
-TEST_F(HostileFrames, ListsAreBoundedAndLongerOnesRefusedWhateverTheFrameSize)
+// holds: each list is bounded by the bytes it has (and the inflate cap), so a
+// count past them is refused and any list the bytes hold is read, however long.
+TEST_F(HostileFrames, ListsAreBoundedByTheirBytesNotByACount)
 {
     for (const Shape& s : shapes()) {
         SCOPED_TRACE(s.name);
-        const qint32 most = WireReader::MAX_ITEMS;
-        const QByteArray over = frame(s, most + 1, most + 1);
-        worker.processEvent(over);
+        // One record more announced than the body holds.
+        worker.processEvent(frame(s, 20001, 20000));
         EXPECT_EQ(s.accepted(*this), -1);
 
-        // As many records as the inflate cap holds: small on the wire, refused.
+        // As many records as the inflate cap holds: small on the wire, read whole.
         const qsizetype filling = (Worker::MAX_INFLATED - s.head.size() - 4) / s.recordBytes;
         const QByteArray full = frame(s, qint32(filling), filling);
         if (Move::isCompressed(s.id)) {
             EXPECT_LT(full.size(), 64 * 1024);
         }
         worker.processEvent(full);
-        EXPECT_EQ(s.accepted(*this), -1);
+        EXPECT_EQ(s.accepted(*this), s.keepsEveryRecord ? filling : 1);
 
-        worker.processEvent(frame(s, most, most));
-        EXPECT_EQ(s.accepted(*this), s.keepsEveryRecord ? most : 1);
+        // A count that would need more than the cap refuses the whole body.
+        worker.processEvent(frame(s, qint32(filling + 1), filling + 1));
+        EXPECT_EQ(s.accepted(*this), s.keepsEveryRecord ? filling : 1);
     }
 }
 
-TEST_F(HostileFrames, TheItemsOfNestedListsCountTogether)
+TEST_F(HostileFrames, EachNestedListIsCheckedAgainstTheBytesLeft)
 {
-    // Tournament rows each carrying icon-key lists: the rows fit, their keys push the
-    // message past the limit.
+    // Tournament rows each carrying an icon-key list, the last one announcing
+    // `lastAnnounced` keys.
     const qint32 rows = 10;
-    const qint32 keysPerRow = WireReader::MAX_ITEMS / rows;
-    PayloadBuilder b(Move::s_pushT_List);
-    b.i32(1).i32(-1).i32(0).i32(rows);
-    for (qint32 r = 0; r < rows; ++r) {
-        b.i32(2).i32(100 + r).i32(1).i32(-1).i32(0).i32(0).i32(0).i32(0).i32(0).i32(0).i32(0).i32(0).f64(0);
-        b.i32(keysPerRow).raw(QByteArray(keysPerRow * 4, '\0'));
-        b.i32(0).f64(0).i32(0);
-    }
-    worker.processEvent(b.compressedPayload());
+    const auto rowsWith = [&](qint32 keysPerRow, qint32 lastAnnounced) {
+        PayloadBuilder b(Move::s_pushT_List);
+        b.i32(1).i32(-1).i32(0).i32(rows);
+        for (qint32 r = 0; r < rows; ++r) {
+            b.i32(2).i32(100 + r).i32(1).i32(-1).i32(0).i32(0).i32(0).i32(0).i32(0).i32(0).i32(0).i32(0).f64(0);
+            b.i32(r == rows - 1 ? lastAnnounced : keysPerRow).raw(QByteArray(keysPerRow * 4, '\0'));
+            b.i32(0).f64(0).i32(0);
+        }
+        return b.compressedPayload();
+    };
+    // The last row announces more keys than the message has left.
+    worker.processEvent(rowsWith(1500, 1500 + 8));
     EXPECT_TRUE(lobby->mtt.getTourneys().isEmpty());
+    // 15,000 keys in all: every row is listed.
+    worker.processEvent(rowsWith(1500, 1500));
+    EXPECT_EQ(lobby->mtt.getTourneys().size(), rows);
 }
 
 // Past the inflate cap a body is dropped however few bytes it came in.

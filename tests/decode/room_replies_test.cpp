@@ -34,6 +34,7 @@
 #include "privateRoom/PrivateRoomReportingModel.h"
 #include "privateRoom/RecordWire.h"
 #include "privateRoom/TourneyTemplateModel.h"
+#include "support/LotteryWire.h"
 #include "support/RecordBytes.h"
 #include "support/ScriptedGameServer.h"
 
@@ -87,19 +88,7 @@ QByteArray jackpotBytes(qint32 id, qint32 roomType, qint32 roomID)
 
 QByteArray gameBytes(qint32 tableID, qint32 roomType, qint32 roomID)
 {
-    return RecordBytes()
-        .i(tableID)
-        .i(roomType)
-        .i(roomID)
-        .s("Lucky")
-        .d(1714564800000.0)
-        .flag(false)
-        .i(901)
-        .i(GameConstants::GOLD)
-        .flag(true)
-        .hundredths(500)
-        .hundredths(50000)
-        .s("TIER2");
+    return test::slotLottoGameBytes(tableID, roomType, roomID);
 }
 
 // Where an event is delivered.
@@ -234,7 +223,7 @@ TEST_F(RoomReplies, ListsCreationAndLifecycle)
                 EXPECT_TRUE(r->rooms.isEmpty());
                 EXPECT_EQ(r->inviteCode, "CODE9");
             } },
-        { "mini statistics: a private-room event, chips /100", Move::s_privateRooms_miniStats,
+        { "mini statistics: a room event, chips /100", Move::s_privateRooms_miniStats,
             RecordBytes().i(55).hundredths(1250).hundredths(50), LED::PRIVATE_ROOMS_MINI_STATS, room(2, 55),
             [](const EventPayload& p) {
                 auto r = as<PrivateRooms_MiniStats_Response>(p);
@@ -327,7 +316,7 @@ TEST_F(RoomReplies, ListsCreationAndLifecycle)
             [](const EventPayload& p) {
                 EXPECT_EQ(as<PrivateRooms_ViewFinished_Response>(p)->roomTypeID, -1);
             } },
-        { "player joined: a private-room event", Move::s_privateRooms_playerJoinedRoom,
+        { "player joined: a room event", Move::s_privateRooms_playerJoinedRoom,
             RecordBytes().i(55).i(8).s("Neo"), LED::PRIVATE_ROOM_PLAYER_JOINED_ROOM, room(2, 55),
             [](const EventPayload& p) {
                 auto r = as<PrivateRooms_playerJoinedRoom>(p);
@@ -896,7 +885,8 @@ TEST_F(RoomReplies, AcceptedInvitationEntersTheRoom)
     EXPECT_EQ(entered->roomID, 77);
 }
 
-// Events of replies that name a room without its type reach private rooms only.
+// Notices that name a room without its type reach the room and the league of
+// that id; notices that name the type reach only their own room.
 TEST_F(RoomReplies, RoomEventsReachExactlyTheirRoom)
 {
     struct Lobby {
@@ -918,10 +908,10 @@ TEST_F(RoomReplies, RoomEventsReachExactlyTheirRoom)
     worker.processEvent(payloadOf(Move::s_privateRoom_extended, RecordBytes().i(55).d(0).d(0)));
     worker.processEvent(payloadOf(Move::s_privateRooms_playerJoinedRoom, RecordBytes().i(55).i(1).s("")));
     EXPECT_EQ(room2.got, 3);
-    EXPECT_EQ(league3.got, 0);
+    EXPECT_EQ(league3.got, 3);
     worker.processEvent(payloadOf(Move::s_leagues_leaguePot_update, RecordBytes().i(3).i(55).d(100)));
     worker.processEvent(payloadOf(Move::s_leagues_getResults, RecordBytes().i(55).i(0)));
-    EXPECT_EQ(league3.got, 2);
+    EXPECT_EQ(league3.got, 5);
     EXPECT_EQ(room2.got, 3);
     EXPECT_EQ(other.got, 0);
     for (auto* lobby : { &room2, &league3, &other })

@@ -48,27 +48,6 @@ const QSet<QString>& noReply()
     return ids;
 }
 
-// Tournament requests the dev server does not answer yet. An answered one
-// must leave this list, so it only shrinks.
-const QSet<QString>& notYetAnswered()
-{
-    static const QSet<QString> ids = {
-        QStringLiteral("c_t_leaveTable"),
-        QStringLiteral("c_t_reentry_query"),
-        QStringLiteral("c_t_reentry"),
-        QStringLiteral("c_t_tourneyTableInfoDialog"),
-        QStringLiteral("c_t_exchangeSatelliteTicket"),
-        QStringLiteral("c_t_viewSatelliteTicket"),
-        QStringLiteral("c_t_viewPlayersSatelliteTicket"),
-        QStringLiteral("c_t_timeoutSoFolding_ImBack"),
-        QStringLiteral("c_t_rentry_options_dialog_query"),
-        QStringLiteral("c_t_lobby_tournamentIconKeys"),
-        QStringLiteral("c_privateRoom_shutdown_MTT"),
-        QStringLiteral("c_privateRoom_shutdown_SNG"),
-    };
-    return ids;
-}
-
 QString sourceText(const QString& path)
 {
     QFile f(path);
@@ -173,10 +152,8 @@ TEST(DevServerAnswers, EveryMessageTheClientSendsHasAnAnswer)
     EXPECT_TRUE(sent.contains(QStringLiteral("c_miniStats")));
 
     const QSet<QString> answered = answeredByTheDevServer();
-    const QSet<QString> unanswered = sent - answered - noReply() - notYetAnswered();
+    const QSet<QString> unanswered = sent - answered - noReply();
     EXPECT_TRUE(unanswered.isEmpty()) << "sent by the client, not answered: " << joined(unanswered).toStdString();
-    const QSet<QString> nowAnswered = notYetAnswered() & answered;
-    EXPECT_TRUE(nowAnswered.isEmpty()) << "answered now, take them off the list: " << joined(nowAnswered).toStdString();
     // The list holds only what the client sends, and the dev server takes
     // nothing silently that is owed a reply.
     EXPECT_TRUE((noReply() - sent).isEmpty()) << "no longer sent: " << joined(noReply() - sent).toStdString();

@@ -1,13 +1,16 @@
-// The dev server's scripted table on its own: hand ranking, and many scripted
-// hands whose stream a client could follow (event numbers in sequence, chips kept).
+// The dev server's scripted table on its own: hand ranking, many scripted hands
+// whose stream a client could follow (event numbers in sequence, chips kept), and
+// a tournament table's person, folded for while he is away or looks away.
 #include "support/DevTable.h"
 
+#include "constants/GameConstants.h"
 #include "constants/Move.h"
 #include "network/Worker.h"
 #include "wire/WireReader.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -107,6 +110,65 @@ TEST(DevTableScript, ScriptedHandsKeepTheEventNumbersInSequenceAndTheChipsOnTheT
     EXPECT_GE(awards, hands);
     // Broke players buy in again between hands, so each hand ends with the chips it started with.
     EXPECT_EQ(mismatches, 0);
+}
+
+TEST(DevTableTourney, APersonWhoTimesOutIsFoldedForUntilHeIsBackAndKeepsHisSeatWhenHeLooksAway)
+{
+    using felt::GameConstants;
+    DevTableSetup setup;
+    setup.gameTypeID = GameConstants::SIT_N_GO_HOLDEM_NO_LIMIT;
+    setup.gameTourneyID = 5;
+    setup.tableID = 501;
+    setup.seats = 6;
+    setup.smallBlind = 10;
+    setup.bigBlind = 20;
+    QList<QByteArray> sent; // to the person's connection
+    DevTable t(setup, { QStringLiteral("u"), QStringLiteral("p"), QStringLiteral("U") }, { 2, 2, 10, 1 },
+               [&](int, const QByteArray& payload) { sent.append(payload); });
+    int hisHands = 0;
+    t.onHandEnd = [&] { ++hisHands; };
+    for (int seat : { 0, 2, 4 })
+        t.seatEntrant(seat, QStringLiteral("bot%1").arg(seat), 5000, 0);
+    t.seatEntrant(3, QStringLiteral("U"), 5000, 1001);
+    const auto count = [&](qint32 id, qint32 seat = -1) {
+        int n = 0;
+        for (const QByteArray& p : sent) {
+            felt::WireReader in(p);
+            if (in.readInt() != id)
+                continue;
+            if (seat >= 0) {
+                for (int i = 0; i < (id == felt::Move::s_seatTurn ? 4 : 3); ++i)
+                    in.readInt();
+                if (in.readInt() != seat)
+                    continue;
+            }
+            ++n;
+        }
+        return n;
+    };
+    // The table plays on its own; nobody watches and the person's hands are folded for him.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hisHands >= 3; }, 20000));
+    EXPECT_TRUE(sent.isEmpty());
+    EXPECT_EQ(t.seatOfPlayer(1001), 3);
+    t.attach(1, 1001);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return count(felt::Move::s_playerOptions) > 0; }, 20000));
+    // He lets the clock run out: he is told so, and his next turns are played for him.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return count(felt::Move::s_t_timeoutSoFolding_showImBack, 3) == 1; }, 20000));
+    const int prompts = count(felt::Move::s_playerOptions);
+    const int turns = count(felt::Move::s_seatTurn, 3);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return count(felt::Move::s_seatTurn, 3) >= turns + 2; }, 20000));
+    EXPECT_EQ(count(felt::Move::s_playerOptions), prompts);
+    t.imBack(1, 3);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return count(felt::Move::s_playerOptions) > prompts; }, 20000));
+    EXPECT_EQ(count(felt::Move::s_t_timeoutSoFolding_showImBack, 3), 1);
+    // Looking away keeps his seat; a buy-in or a ring game's leave changes nothing here.
+    t.leave(1);
+    EXPECT_FALSE(t.isWatchedBy(1));
+    EXPECT_EQ(t.seatOfPlayer(1001), 3);
+    t.requestSeat(2, 1);
+    t.addChips(2, 1, 4000);
+    EXPECT_EQ(t.seatedCount(), 4);
+    t.close();
 }
 
 // Beside the play: a watcher's chat line reaches the table as an observer's,

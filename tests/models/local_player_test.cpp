@@ -146,11 +146,13 @@ TEST_F(RememberMe, BrokenLegacyRecordIsDroppedAndProtectedOneRead)
 
 TEST_F(RememberMe, WithoutAKeychainNothingIsPersisted)
 {
+    EXPECT_FALSE(LocalPlayer::isRememberMeSessionOnly());
     secrets.setAvailable(false);
     bool done = false;
     LocalPlayer::loadRememberMe([&]() { done = true; });
     EXPECT_TRUE(done);
     EXPECT_FALSE(LocalPlayer::rememberMe_get());
+    EXPECT_TRUE(LocalPlayer::isRememberMeSessionOnly()) << "the login dialog will say so";
 
     ask("erin", kPassword, true, true);
     LocalPlayer::rememberMe_create();

@@ -182,12 +182,20 @@ TEST_F(EntryOutcomeTexts, RegistrationRefusals)
                         keyText("FailType_ENTRANCE_TYPE_FAIL____Type_BUYIN_FEE", {"10", "1"})},
                        {"buy-in with pot refused", WireBytes().i(5).i(0).i(8).raw(buyin(10, 1, 0.5)),
                         keyText("FailType_ENTRANCE_TYPE_FAIL____Type_BUYIN_FEE_LEAGUE_POT", {"10", "0.5", "1"})},
-                       {"buy-in with negative pot", WireBytes().i(5).i(0).i(8).raw(buyin(10, 1, -1)),
-                        keyText("FailType_ENTRANCE_TYPE_FAIL____Type_BUYIN_FEE", {"10", "1"})},
                        {"ticket refused", WireBytes().i(5).i(1).i(8).raw(satellite(7)),
                         keyText("FailType_ENTRANCE_TYPE_FAIL____Type_SATELLITE")},
                        {"freeroll refused: ids only", WireBytes().i(5).i(4).i(8), QString()},
                    });
+}
+
+TEST_F(EntryOutcomeTexts, ANegativeLeaguePotIsNoRefusalToShow)
+{
+    // A pot is never below zero: the refusal that names one is dropped, never
+    // shown with "-1" or as if it had no pot.
+    WireReader registration(WireBytes().i(5).i(0).i(8).raw(buyin(10, 1, -1)));
+    EXPECT_THROW(EntranceRegisterFailureTypeModel::parseFailureMessage(registration), DecodeError);
+    WireReader reentry(WireBytes().i(4).i(0).i(8).raw(buyin(10, 1, -1)));
+    EXPECT_THROW(ReentryFailureTypeModel::parseFailureMessage(reentry), DecodeError);
 }
 
 TEST_F(EntryOutcomeTexts, UnregistrationRefusalsReadOnlyTheCode)
@@ -214,8 +222,6 @@ TEST_F(EntryOutcomeTexts, ReentryRefusals)
                         keyText("FailType_ENTRANCE_TYPE_FAIL____Type_BUYIN_FEE", {"10", "1"})},
                        {"buy-in with pot refused", WireBytes().i(4).i(0).i(8).raw(buyin(10, 1, 0.5)),
                         keyText("FailType_ENTRANCE_TYPE_FAIL____Type_BUYIN_FEE_LEAGUE_POT", {"10", "0.5", "1"})},
-                       {"buy-in with negative pot", WireBytes().i(4).i(0).i(8).raw(buyin(10, 1, -1)),
-                        keyText("FailType_ENTRANCE_TYPE_FAIL____Type_BUYIN_FEE_LEAGUE_POT", {"10", "-1", "1"})},
                        {"ticket refused", WireBytes().i(4).i(1).i(8).raw(satellite(7)),
                         keyText("FailType_ENTRANCE_TYPE_FAIL____Type_SATELLITE")},
                        {"used up", WireBytes().i(5), keyText("FailType_REENTRIES_USED_UP")},

@@ -1,15 +1,17 @@
-// Game servers that refuse, stay silent or trickle their greeting, over loopback
-// TCP on the manual clock: nothing is torn down, each server is tried again after
-// a growing pause, and only a few attempts run at once.
+// Game servers that refuse, stay silent, trickle their greeting or fail soon
+// after it, over loopback TCP on the manual clock: each server is tried again
+// after a growing pause, and only a few attempts run at once.
 #include "constants/Move.h"
 #include "events/ConnectionEventDispatcher.h"
 #include "models/LocalPlayer.h"
 #include "network/Backoff.h"
+#include "network/Nio.h"
 #include "network/GameServerNetwork.h"
 #include "network/ServerConnection.h"
 #include "network/ServerConnectionManager.h"
 #include "network/Timing.h"
 #include "platform/ApplicationState.h"
+#include "support/BlackHolePort.h"
 #include "support/ScriptedGameServer.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +24,7 @@
 #include <vector>
 
 using namespace felt;
+using felt::test::BlackHolePort;
 using felt::test::PayloadBuilder;
 using felt::test::ScriptedGameServer;
 
@@ -127,7 +130,7 @@ protected:
     int connects = 0;
 };
 
-TEST_F(Reconnect, ARefusingServerIsRetriedWithGrowingPausesAndASuccessResetsThem)
+TEST_F(Reconnect, ARefusingServerIsRetriedWithGrowingPausesAndASessionThatLastsResetsThem)
 {
     const quint16 port = deadPort();
     const QString key = QStringLiteral("127.0.0.1:%1").arg(port);
@@ -138,17 +141,25 @@ TEST_F(Reconnect, ARefusingServerIsRetriedWithGrowingPausesAndASuccessResetsThem
     EXPECT_EQ(disconnects, 0) << "a server that never greeted was never lost";
     EXPECT_EQ(ServerConnectionManager::getConnection(key), c);
 
-    // The server comes back: the next attempt greets, and the pauses start again.
+    // The server comes back: the next attempt greets, and once its session has
+    // lasted the pauses start again.
     ASSERT_TRUE(QTest::qWaitFor([c] { return c->isRetryPending(); }, 5000));
     auto server = std::make_unique<ScriptedGameServer>();
     ASSERT_TRUE(server->listen(port));
     server->setAutoReply([s = server.get()](int id, const ScriptedGameServer::Frame& f) {
         if (f.welcome)
             s->sendRaw(id, greeting());
+        else if (f.messageId() == Move::c_ping)
+            s->sendPayload(id, PayloadBuilder(Move::s_ping).payload());
     });
     timing.advance(60000);
     ASSERT_TRUE(QTest::qWaitFor([c] { return c->isConnected; }, 5000));
     EXPECT_EQ(connects, 1);
+    for (int ms = 0; ms < ServerConnectionManager::SESSION_STEADY_MS; ms += ServerConnection::PING_INTERVAL_MS) {
+        timing.advance(ServerConnection::PING_INTERVAL_MS);
+        ASSERT_TRUE(QTest::qWaitFor([c] { return c->pingReplyReceived; }, 5000));
+    }
+    ASSERT_TRUE(c->isSteady);
     ServerConnectionManager::closeAllConnections(false); // what the shell's teardown does
     server.reset();
     ServerConnection* again = connect(key);
@@ -199,7 +210,7 @@ TEST_F(Reconnect, AServerThatNeverCompletesItsGreetingIsClosedAtTheDeadlineAndRe
     }
 }
 
-TEST_F(Reconnect, OnlyAFewAttemptsRunAtOnceAndTheRestTakeTheirTurn)
+TEST_F(Reconnect, EveryServerIsTriedAtOnceAndOnlyAFewRetriesRunAtATime)
 {
     const int total = ServerConnectionManager::MAX_ATTEMPTS_AT_ONCE + 4;
     std::vector<std::unique_ptr<ScriptedGameServer>> servers;
@@ -214,20 +225,104 @@ TEST_F(Reconnect, OnlyAFewAttemptsRunAtOnceAndTheRestTakeTheirTurn)
             n += s->connectionCount();
         return n;
     };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return accepted() == ServerConnectionManager::MAX_ATTEMPTS_AT_ONCE; }, 5000));
+    // Every first attempt starts at once.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return accepted() == total; }, 5000));
+    EXPECT_EQ(ServerConnectionManager::queuedConnections(), 0);
+    // Nobody greets: each gives up at the deadline, and when the pauses are
+    // over only a few retries run at a time, the others waiting their turn.
+    timing.advance(ServerConnection::GREETING_TIMEOUT_MS);
+    timing.advance(ServerConnectionManager::RETRY_FIRST_MS);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return accepted() == total + ServerConnectionManager::MAX_ATTEMPTS_AT_ONCE; }, 5000));
     QTest::qWait(100);
-    EXPECT_EQ(accepted(), ServerConnectionManager::MAX_ATTEMPTS_AT_ONCE);
+    EXPECT_EQ(accepted(), total + ServerConnectionManager::MAX_ATTEMPTS_AT_ONCE);
     EXPECT_EQ(ServerConnectionManager::attemptsInFlight(), ServerConnectionManager::MAX_ATTEMPTS_AT_ONCE);
     EXPECT_EQ(ServerConnectionManager::queuedConnections(), 4);
-    // Nobody greets: the first ones give up at the deadline and the queued ones start.
     timing.advance(ServerConnection::GREETING_TIMEOUT_MS);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return accepted() == total; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return accepted() == 2 * total; }, 5000));
     EXPECT_EQ(ServerConnectionManager::queuedConnections(), 0);
     EXPECT_LE(ServerConnectionManager::attemptsInFlight(), ServerConnectionManager::MAX_ATTEMPTS_AT_ONCE);
     // A queued connection is not started twice by a list read again meanwhile.
     for (const auto& s : servers)
         ServerConnectionManager::createConnection(s->addressKey(), "again", 4, VERSION);
     EXPECT_LE(ServerConnectionManager::attemptsInFlight(), ServerConnectionManager::MAX_ATTEMPTS_AT_ONCE);
+    EXPECT_EQ(disconnects, 0);
+}
+
+TEST_F(Reconnect, AServerLostSoonAfterItsGreetingKeepsBackingOffUntilASessionLasts)
+{
+    ScriptedGameServer server;
+    ASSERT_TRUE(server.listen());
+    server.setAutoReply([&server](int c, const ScriptedGameServer::Frame& f) {
+        if (f.welcome)
+            server.sendRaw(c, greeting());
+        else if (f.messageId() == Move::c_ping)
+            server.sendPayload(c, PayloadBuilder(Move::s_ping).payload());
+    });
+    // What the shell does with a lost server: everything closed, the list
+    // read again, its servers connected again.
+    EventListener shell;
+    shell.bind(ConnectionEventDispatcher::DISCONNECTED_FROM_A_GAME_SERVER,
+        [](const EventPayload&) { ServerConnectionManager::closeAllConnections(false); });
+    ConnectionEventDispatcher::addListener(&shell);
+    const QString key = server.addressKey();
+    ServerConnection* c = connect(key);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return c->isConnected; }, 5000));
+
+    // Each session ends right after its greeting: the next attempt waits longer.
+    int lost = 0;
+    const auto loseAndStartOver = [&] {
+        server.drop(server.connectionCount() - 1);
+        const bool gone = QTest::qWaitFor([&] { return disconnects == lost + 1; }, 5000);
+        ++lost;
+        ServerConnectionManager::createConnection(key, QStringLiteral("s1"), 4, VERSION);
+        c = ServerConnectionManager::getConnection(key);
+        return gone && c;
+    };
+    for (int pause : { 2000, 4000, 8000, 16000 }) {
+        SCOPED_TRACE(pause);
+        ASSERT_TRUE(loseAndStartOver());
+        EXPECT_EQ(ServerConnectionManager::lossesThisOutage(), lost) << "one outage";
+        ASSERT_TRUE(pausesFor(c, pause));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return c->isConnected; }, 5000));
+    }
+
+    // A session that lasts a minute, its pings answered, ends the outage: lost
+    // after that, the server is tried again at once, and the pauses start over.
+    for (int ms = 0; ms < ServerConnectionManager::SESSION_STEADY_MS; ms += ServerConnection::PING_INTERVAL_MS) {
+        timing.advance(ServerConnection::PING_INTERVAL_MS);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return c->pingReplyReceived; }, 5000));
+    }
+    EXPECT_TRUE(c->isConnected);
+    EXPECT_EQ(ServerConnectionManager::lossesThisOutage(), 0);
+    ASSERT_TRUE(loseAndStartOver());
+    EXPECT_EQ(ServerConnectionManager::lossesThisOutage(), 1) << "a new outage";
+    EXPECT_TRUE(c->isAttemptInFlight());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return c->isConnected; }, 5000));
+    ASSERT_TRUE(loseAndStartOver());
+    EXPECT_TRUE(pausesFor(c, 2000));
+    ConnectionEventDispatcher::removeListener(&shell);
+}
+
+TEST_F(Reconnect, AWorkingServerBehindTwentySilentEntriesConnectsAtOnce)
+{
+    // Twenty entries whose connections never come up, then a working server.
+    std::vector<std::unique_ptr<BlackHolePort>> holes;
+    for (int i = 0; i < 20; ++i) {
+        holes.push_back(std::make_unique<BlackHolePort>());
+        connect(holes.back()->addressKey(), i + 1);
+    }
+    ScriptedGameServer good;
+    ASSERT_TRUE(good.listen());
+    good.setAutoReply([&good](int c, const ScriptedGameServer::Frame& f) {
+        if (f.welcome)
+            good.sendRaw(c, greeting());
+    });
+    ServerConnection* working = connect(good.addressKey(), 21);
+    // Its first attempt doesn't wait for the silent ones: it connects with no
+    // time passing on the clock.
+    EXPECT_TRUE(working->isAttemptInFlight());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return working->isConnected; }, 5000));
+    EXPECT_EQ(connects, 1);
     EXPECT_EQ(disconnects, 0);
 }
 

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QObject>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -93,6 +96,35 @@ TEST_F(FrameClockTest, CallsOfADestroyedContextAreDropped)
     ctx.reset();
     clock->advanceFrames(5, 0.1);
     EXPECT_EQ(calls, 0);
+}
+
+// On the real clock, without a frame handler, the clock sleeps until a call is
+// due rather than waking every frame; a frame handler brings every frame back.
+TEST_F(FrameClockTest, RealClockSleepsUntilTheNextCallWhileNoFrameHandlerIsHeld)
+{
+    clock->setManual(false);
+    const auto spin = [](const std::function<bool()>& done) {
+        QElapsedTimer wall;
+        wall.start();
+        while (!done() && wall.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    };
+    bool ran = false;
+    QElapsedTimer wall;
+    wall.start();
+    const qint64 before = clock->frameCount();
+    clock->delayedCall(0.3, [&] { ran = true; });
+    spin([&] { return ran; });
+    EXPECT_TRUE(ran);
+    EXPECT_GE(wall.elapsed(), 290) << "not before it is due";
+    EXPECT_LE(clock->frameCount() - before, 3) << "a wake for the call, not one a frame";
+
+    int frames = 0;
+    clock->addFrameHandler([&](double) { ++frames; });
+    spin([&] { return frames >= 5; });
+    EXPECT_GE(frames, 5);
+    clock->reset();
+    clock->setManual(true);
 }
 
 TEST(AppLifecycleTest, DesktopIgnoresPlatformStateButTestHooksPlayTheMobileRoad)

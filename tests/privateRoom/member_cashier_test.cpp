@@ -32,7 +32,7 @@ TEST(PrivateRoomMembers, MemberTotalIsWorkedOutFromTheTwoChipFields)
 {
     const struct {
         double available, table, total;
-    } cases[] = {{0, 0, 0}, {1250, 375, 16.25}, {-100, 100, 0}};
+    } cases[] = {{0, 0, 0}, {1250, 375, 16.25}};
     for (const auto& c : cases) {
         WireReader r(memberBytes(c.available, c.table));
         const auto m = PrivateRoomViewPlayerModel::parse(r);
@@ -42,6 +42,12 @@ TEST(PrivateRoomMembers, MemberTotalIsWorkedOutFromTheTwoChipFields)
         EXPECT_EQ(m->avatar, QStringLiteral("a7"));
         EXPECT_DOUBLE_EQ(m->chipsTotal, c.total);
     }
+}
+
+TEST(PrivateRoomMembers, AMemberBalanceBelowZeroIsNoRecord)
+{
+    WireReader r(memberBytes(-100, 100));
+    EXPECT_THROW(PrivateRoomViewPlayerModel::parse(r), DecodeError);
 }
 
 TEST(PrivateRoomMembers, ChipRowsShareTheHeadAndDifferInTheTail)

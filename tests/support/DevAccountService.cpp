@@ -202,13 +202,7 @@ bool DevAccountService::handleMessage(int c, qint32 id, WireReader& in, qint32 l
         p.i32(GameConstants::CHIPS).money(w.chips).money(0);
         p.i32(GameConstants::GOLD).money(w.gold).money(0);
         p.i32(GameConstants::RUBIES).money(w.rubies).money(0);
-        // One unused and one used ticket, both of the dev's one ticket kind.
-        p.i32(2);
-        p.i32(501).i32(7).i32(a->login.playerID).boolean(false).f64(1764633600000.0).f64(0).str("").i32(1).i32(-1);
-        p.i32(502).i32(7).i32(a->login.playerID).boolean(true).f64(1762041600000.0).f64(1763251200000.0).str("").i32(1).i32(-1);
-        p.i32(1);
-        p.i32(7).i32(1).i32(-1).f64(1767225600000.0).f64(1761955200000.0).str("").str("").str("Sunday Seat")
-            .str("A seat in the Sunday final").boolean(true).i32(1).money(5);
+        m_tickets.writeAccount(p, a->login.playerID);
         send(c, p.payload());
         return true;
     }

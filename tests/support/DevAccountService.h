@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DevTable.h"
+#include "DevTickets.h"
 #include "DevWallets.h"
 #include "ScriptedGameServer.h"
 #include "ServerListServer.h"
@@ -49,6 +50,8 @@ public:
     DevWallets& wallets() { return m_wallets; }
     // The nickname of an account, empty for an id that is none.
     QString nicknameOf(qint32 playerID) const;
+    // The accounts' satellite tickets, which the game servers' ticket screens share.
+    DevTickets& tickets() { return m_tickets; }
 
 private:
     void sendLeaderboard(int c, bool currentMonth, const Account* me,
@@ -58,6 +61,7 @@ private:
     Account* byId(qint32 playerID);
     QList<Account> m_accounts;
     QHash<qint32, QByteArray> m_pictures;
+    DevTickets m_tickets;
     QString m_avatarBase;
     DevWallets m_wallets;
     qint32 m_nextId = 2001;

@@ -91,7 +91,16 @@ DevGameServer::DevGameServer(int serverId, const DevAccount& account, const QStr
     for (const DevTableSetup& t : ringTables(serverId))
         addTable(t);
     m_tournaments = std::make_unique<DevTournaments>(m_account, m_pacing, [this] { return addressKey(); },
-        [this](int c, const QByteArray& payload) { m_server.sendPayload(c, payload); });
+        [this](int c, const QByteArray& payload) { m_server.sendPayload(c, payload); },
+        DevTournaments::Accounts {
+            [this](qint32 player) {
+                QList<int> out;
+                for (auto it = m_sessions.cbegin(); it != m_sessions.cend(); ++it)
+                    if (it->loggedIn && it->playerId == player)
+                        out.append(it.key());
+                return out;
+            },
+            [this] { return &accounts().tickets(); }, [this] { return &accounts().wallets(); } });
 
     Pool pool;
     pool.gameID = serverId * 100 + 77;
@@ -236,6 +245,11 @@ void DevGameServer::handle(int c, const ScriptedGameServer::Frame& f)
         case Move::c_fastPoker_addChips:
             fastRequest(c, id, in);
             break;
+        case Move::c_reconnectGamesQuery:
+            // A running tournament he is in and his tables there; nothing else to reopen here.
+            if (s.loggedIn)
+                m_tournaments->reconnect(c, s.playerId);
+            break;
         default:
             if (lobbyRequest(c, id, in))
                 break;
@@ -352,6 +366,9 @@ void DevGameServer::tableRequest(int c, qint32 id, WireReader& in)
     const qint32 t = in.readInt();
     const qint32 tableID = in.readInt();
     in.readInt(); // player id
+    const Session& session = m_sessions.value(c);
+    if (m_tournaments->tableRequest(c, id, g, t, tableID, in, session.loggedIn ? session.playerId : 0))
+        return;
     DevTable* table = this->table(g, t, tableID);
     if (!table) {
         if (id == Move::c_viewTable)

@@ -90,6 +90,20 @@ DevRooms::DevRooms(int serverId, const DevAccount& account, std::function<QStrin
         const Room* r = room(roomID);
         return r && (r->roleID == G::ROOM_ROLE_HOST || r->roleID == G::ROOM_ROLE_SUB_HOST);
     });
+    // The entrants of the sit-and-goes the rooms list (their rows count them).
+    m_tourneys->seedEntrants(home.wire.roomTypeID, home.wire.roomID, home.wire.roomID * 10 + 1,
+        { QStringLiteral("Marta"), QStringLiteral("Jonas"), QStringLiteral("Priya") });
+    m_tourneys->seedEntrants(G::ROOM_TYPE____LEAGUE, hosted.wire.roomID, hosted.wire.roomID * 10 + 1,
+        { QStringLiteral("Ana"), QStringLiteral("Luis"), QStringLiteral("Viktor") });
+    m_tourneys->seedEntrants(G::ROOM_TYPE____LEAGUE, hosted.wire.roomID, hosted.wire.roomID * 10 + 2,
+        { QStringLiteral("Marta"), QStringLiteral("Priya"), QStringLiteral("Omar"), QStringLiteral("Lena") });
+    m_tourneys->seededShutDown = [this](qint32, qint32 roomID, qint32 tournamentID) {
+        Room* r = room(roomID);
+        if (!r || !r->hasSitnGo || tournamentID != roomID * 10 + 1)
+            return false; // a league's ranked sit-and-goes stay
+        r->hasSitnGo = false;
+        return true;
+    };
     m_tourneys->listChanged = [this](int c, qint32 type, qint32 roomID, bool isSNG) {
         if (const Room* r = room(roomID))
             isSNG ? sendSitnGos(c, *r) : m_tourneys->sendList(c, type, roomID, false);

@@ -3,6 +3,7 @@
 #include "RoomWire.h"
 
 #include "constants/GameConstants.h"
+#include "constants/LobbyDialogMessage.h"
 #include "constants/Move.h"
 #include "wire/WireReader.h"
 
@@ -60,6 +61,11 @@ void DevRoomsTourneys::writeRows(PayloadBuilder& p, qint32 roomTypeID, qint32 ro
         if (t.roomTypeID == roomTypeID && t.roomID == roomID && t.isSNG == isSNG)
             writeTourneyRow(p, roomTypeID, roomID, isSNG ? G::T_TYPE____SNG__STANDARD : G::T_TYPE____MTT__STANDARD, t.tournamentID, t.gameTypeID,
                 G::REGISTERING, t.name, 0, t.maxPlayers, t.start);
+}
+
+void DevRoomsTourneys::seedEntrants(qint32 roomTypeID, qint32 roomID, qint32 tournamentID, const QStringList& nicknames)
+{
+    m_seeded.append({ roomTypeID, roomID, tournamentID, nicknames });
 }
 
 void DevRoomsTourneys::sendList(int c, qint32 roomTypeID, qint32 roomID, bool isSNG) const
@@ -122,6 +128,32 @@ bool DevRoomsTourneys::handle(int c, const ScriptedGameServer::Frame& f)
             }
         return true;
     }
+    case Move::c_t_lobby_viewSitnGoGridBuddy: {
+        // The long press on a room's sit-and-go: its entrants (none yet for one just created).
+        in.readInt();
+        const qint32 tid = in.readInt();
+        PayloadBuilder p(Move::s_t_lobby_viewSitnGoGridBuddy);
+        for (const Seeded& t : m_seeded) {
+            if (t.tournamentID != tid)
+                continue;
+            p.i32(tid).i32(t.roomTypeID).i32(t.roomID).i32(G::SIT_N_GO_HOLDEM_NO_LIMIT).i32(qint32(t.nicknames.size()));
+            for (int i = 0; i < t.nicknames.size(); ++i)
+                p.i32(tid * 10 + i).i32(2001 + i).str(t.nicknames[i]).i32(0).i32(0).f64(0).boolean(true);
+            m_send(c, p.compressedPayload());
+            return true;
+        }
+        for (const Created& t : m_created) {
+            if (t.tournamentID != tid || !t.isSNG)
+                continue;
+            p.i32(tid).i32(t.roomTypeID).i32(t.roomID).i32(t.gameTypeID).i32(0);
+            m_send(c, p.compressedPayload());
+            return true;
+        }
+        return false;
+    }
+    case Move::c_privateRoom_shutdown_SNG:
+    case Move::c_privateRoom_shutdown_MTT:
+        return shutDown(c, id == Move::c_privateRoom_shutdown_SNG, in);
     case Move::c_privateRooms_template_delete: {
         in.readInt();
         in.readInt();
@@ -132,6 +164,43 @@ bool DevRoomsTourneys::handle(int c, const ScriptedGameServer::Frame& f)
     }
     default: return false;
     }
+}
+
+// The host's delete from a long press: the game leaves the room's list.
+bool DevRoomsTourneys::shutDown(int c, bool isSNG, WireReader& in)
+{
+    in.readInt();
+    const qint32 type = in.readInt();
+    const qint32 roomID = in.readInt();
+    const qint32 tid = in.readInt();
+    const auto dialog = [&](qint32 code) { m_send(c, PayloadBuilder(Move::s_lobbyDialogMessageID).i32(code).payload()); };
+    if (!m_isHostOf(type, roomID)) {
+        dialog(LobbyDialogMessage::pr____notHost);
+        return true;
+    }
+    qint32 gameTypeID = 0;
+    for (qsizetype i = 0; i < m_created.size() && !gameTypeID; ++i) {
+        const Created& t = m_created[i];
+        if (t.tournamentID == tid && t.roomTypeID == type && t.roomID == roomID && t.isSNG == isSNG) {
+            gameTypeID = t.gameTypeID;
+            m_created.removeAt(i);
+        }
+    }
+    for (qsizetype i = 0; i < m_seeded.size() && !gameTypeID && isSNG; ++i) {
+        const Seeded& t = m_seeded[i];
+        if (t.tournamentID == tid && t.roomTypeID == type && t.roomID == roomID && seededShutDown
+            && seededShutDown(type, roomID, tid)) {
+            gameTypeID = G::SIT_N_GO_HOLDEM_NO_LIMIT;
+            m_seeded.removeAt(i);
+        }
+    }
+    if (!gameTypeID) {
+        dialog(LobbyDialogMessage::pr____gameShuttingDown_Fail_gameNotFound);
+        return true;
+    }
+    dialog(LobbyDialogMessage::pr____successGameShuttingDown);
+    m_send(c, PayloadBuilder(Move::s_pushT_Remove).i32(type).i32(roomID).i32(gameTypeID).i32(tid).payload());
+    return true;
 }
 
 bool DevRoomsTourneys::create(int c, qint32 id, const QByteArray& payload)
@@ -146,8 +215,7 @@ bool DevRoomsTourneys::create(int c, qint32 id, const QByteArray& payload)
     t.roomTypeID = in.readInt();
     t.roomID = in.readInt();
     if (!m_isHostOf(t.roomTypeID, t.roomID)) {
-        // Not the host of that room: "you may not do that".
-        m_send(c, PayloadBuilder(Move::s_lobbyDialogMessageID).i32(33).payload());
+        m_send(c, PayloadBuilder(Move::s_lobbyDialogMessageID).i32(LobbyDialogMessage::pr____notHost).payload());
         return true;
     }
     const qsizetype bodyStart = at(payload, in);

@@ -223,6 +223,10 @@ void DevTable::close()
 
 void DevTable::leave(int connection)
 {
+    if (isTourney()) {
+        detach(connection);
+        return;
+    }
     const int seat = seatOf(connection);
     if (seat >= 0) {
         Seat& s = m_seats[seat];
@@ -242,7 +246,7 @@ void DevTable::leave(int connection)
 
 void DevTable::requestSeat(int connection, int seat)
 {
-    if (seatOf(connection) >= 0)
+    if (isTourney() || seatOf(connection) >= 0)
         return; // one seat per player
     if (seat < 0 || seat >= m_seats.size() || m_seats[seat].taken) {
         toOne(connection, tableMessage(Move::s_ringGame_joinMessage_tableFull));
@@ -256,7 +260,7 @@ void DevTable::requestSeat(int connection, int seat)
 
 void DevTable::requestAddChips(int connection, int seat)
 {
-    if (seat != seatOf(connection))
+    if (isTourney() || seat != seatOf(connection))
         return;
     const qint64 room = std::max<qint64>(0, m_setup.maxBuyIn - stackOf(connection));
     if (room == 0) {
@@ -271,7 +275,7 @@ void DevTable::requestAddChips(int connection, int seat)
 
 void DevTable::addChips(int connection, int seat, qint64 amount)
 {
-    if (seat < 0 || seat >= m_seats.size() || amount <= 0)
+    if (isTourney() || seat < 0 || seat >= m_seats.size() || amount <= 0)
         return;
     Seat& s = m_seats[seat];
     const int own = seatOf(connection);
@@ -328,7 +332,7 @@ void DevTable::seatHero(int connection, int seat, qint64 stack)
 
 void DevTable::sitIn(int connection, int seat, bool sitIn)
 {
-    if (seat < 0 || seat != seatOf(connection))
+    if (isTourney() || seat < 0 || seat != seatOf(connection))
         return;
     Seat& s = m_seats[seat];
     if (sitIn && s.stack <= 0)
@@ -364,6 +368,7 @@ void DevTable::heroMove(int connection, int seat, int move, qint64 amount)
     }
     m_timer.stop();
     m_pending = nullptr;
+    m_seats[seat].away = false;
     apply(seat, move, amount);
 }
 
@@ -426,12 +431,18 @@ void DevTable::runStep()
 DevTable::StepResult DevTable::startHand()
 {
     const auto ready = [](const Seat& s) { return s.taken && s.sittingIn && s.stack > 0; };
-    if (m_watchers.isEmpty() || std::count_if(m_seats.begin(), m_seats.end(), ready) < 2) {
-        // Nobody to show it to, or too few players: look again later; a watcher restarts it.
+    const bool tourney = isTourney();
+    if (m_paused || (m_watchers.isEmpty() && !tourney) || std::count_if(m_seats.begin(), m_seats.end(), ready) < 2) {
+        // Nobody to show it to, or too few players: look again later; a watcher restarts it
+        // (at a tournament table, a new entrant or the end of a pause does).
         m_step = -1;
-        if (!m_watchers.isEmpty())
+        if (!m_watchers.isEmpty() && !tourney)
             scheduleHand(m_pacing.nextHandMs);
         return StepResult::Wait;
+    }
+    if (m_nextBigBlind > 0) {
+        m_setup.smallBlind = std::exchange(m_nextSmallBlind, 0);
+        m_setup.bigBlind = std::exchange(m_nextBigBlind, 0);
     }
     for (Seat& s : m_seats) {
         s.inHand = ready(s);
@@ -603,8 +614,11 @@ void DevTable::nextTurn()
     }
     m_turn = next;
     stream(Move::s_seatTurn, [next](PayloadBuilder& p, int) { p.i32(next); });
-    if (m_seats[next].isScripted())
+    const Seat& s = m_seats[next];
+    if (s.isScripted())
         pend(m_pacing.actMs, [this, next] { scriptedMove(next); });
+    else if (isTourney() && (s.away || !m_watchers.contains(s.connection)))
+        pend(m_pacing.actMs, [this, next] { foldFor(next); });
     else
         prompt(next);
 }
@@ -637,7 +651,12 @@ void DevTable::timeOut(int seat)
 {
     if (seat != m_turn)
         return;
-    const Seat& s = m_seats[seat];
+    Seat& s = m_seats[seat];
+    if (isTourney() && !s.away && m_watchers.contains(s.connection)) {
+        // Timed out: folded for from now until he says he is back.
+        s.away = true;
+        toOne(s.connection, tableMessage(Move::s_t_timeoutSoFolding_showImBack).i32(seat));
+    }
     apply(seat, s.bet < m_currentBet ? G::move_FOLD : G::move_CHECK, 0);
 }
 
@@ -832,7 +851,9 @@ DevTable::StepResult DevTable::endHand()
             const qint64 stack = s.stack;
             stream(Move::s_seatMoney, [seat, stack](PayloadBuilder& p, int) { p.i32(seat).f64(double(stack)); });
         }
-        if (s.isScripted() && s.stack < m_setup.bigBlind) {
+        if (isTourney()) {
+            // Its tournament unseats those left without chips.
+        } else if (s.isScripted() && s.stack < m_setup.bigBlind) {
             // A broke scripted player buys in again.
             const auto bot = std::find_if(m_setup.bots.begin(), m_setup.bots.end(), [seat](const auto& b) { return b.seat == seat; });
             s.stack = bot != m_setup.bots.end() ? bot->stack : m_setup.maxBuyIn;
@@ -851,6 +872,8 @@ DevTable::StepResult DevTable::endHand()
     scheduleHand(m_pacing.nextHandMs);
     for (int seat : heroes)
         handDoneFor(seat);
+    if (onHandEnd)
+        onHandEnd();
     return StepResult::Wait;
 }
 

@@ -55,6 +55,9 @@ struct DevTableSetup {
 // scripted players act from a small plan table; a client's hero is prompted and
 // its moves are taken. It deals, bets and shows down like a table would, but it
 // is a script: one pot on the wire, no antes, no straddles, no rabbit hunts.
+// A tournament table (a tournament or sit-and-go game type) plays whether or not
+// anyone watches; its tournament seats and unseats the entrants, and a person's
+// seat stays while he looks away, his hands folded for him meanwhile.
 class DevTable : public QObject {
 public:
     using Send = std::function<void(int connection, const QByteArray& payload)>;
@@ -103,10 +106,37 @@ public:
     };
     const QList<HandRecord>& history() const { return m_history; }
 
+    // Tournament tables (DevTableTourney.cpp).
+    bool isTourney() const;
+    // Seats an entrant now (dealt in from the next hand); playerID 0 is a scripted player.
+    // A person whose connection watches the table already takes the seat as its hero.
+    void seatEntrant(int seat, const QString& nickname, qint64 stack, qint32 playerID, int connection = -1);
+    // Stands the seat up and gives its stack; only between hands.
+    qint64 unseat(int seat);
+    // Another entry of the seat's player joins it with its chips.
+    void mergeInto(int seat, qint64 chips);
+    int seatOfPlayer(qint32 playerID) const;
+    QList<int> freeSeats() const;
+    // The person's connection takes his seat here, then watches.
+    void attach(int connection, qint32 playerID);
+    // Stops the connection's stream; its seat, if any, stays and is folded for.
+    void detach(int connection);
+    // A person who timed out is back: he is asked again from his next turn.
+    void imBack(int connection, int seat);
+    // The blinds of the hands from the next one.
+    void setBlinds(qint64 smallBlind, qint64 bigBlind);
+    // No hand starts while paused; the one running plays out.
+    void setPaused(bool paused);
+    bool isBetweenHands() const { return m_step < 0; }
+    const QSet<int>& watchers() const { return m_watchers; }
+    void toWatchers(const QByteArray& payload);
+
     // A fast-fold pool hears when its hero is done here (folded or hand over).
     std::function<void(int connection, qint64 stack)> onHeroDone;
     // The lobby hears when the number of seated players changes.
     std::function<void()> onSeatsChanged;
+    // A tournament hears when each hand is over (the seats may change from it).
+    std::function<void()> onHandEnd;
 
 private:
     enum class Street { Preflop, Flop, Turn, River };
@@ -120,6 +150,8 @@ private:
         QString nickname;
         qint64 stack = 0;
         int connection = -1; // a client's hero; -1 for a scripted player
+        qint32 playerID = 0; // a tournament entrant who is a person, also while he looks away
+        bool away = false; // timed out at a tournament table: folded for until he is back
         bool sittingIn = false;
         qint64 pendingChips = 0; // added chips that wait for the hand's end
         // This hand.
@@ -130,7 +162,7 @@ private:
         qint64 bet = 0; // on this street
         qint64 committed = 0; // in the whole hand
         std::array<int, 2> cards { -1, -1 };
-        bool isScripted() const { return connection < 0; }
+        bool isScripted() const { return connection < 0 && playerID == 0; }
     };
 
     using Step = StepResult (DevTable::*)();
@@ -165,6 +197,8 @@ private:
     void prompt(int seat);
     void scriptedMove(int seat);
     void timeOut(int seat);
+    void kick(); // a hand soon, if none runs or is due
+    void foldFor(int seat); // a person away: checks or folds for him, unless he came back
     // The move itself: fold, check, call, or bet/raise to the total given.
     void apply(int seat, int move, qint64 total);
     void closeRound();
@@ -210,6 +244,8 @@ private:
     qint64 m_currentBet = 0;
     qint64 m_lastRaise = 0;
     qint64 m_dead = 0; // put in by players who left during the hand
+    bool m_paused = false;
+    qint64 m_nextSmallBlind = 0, m_nextBigBlind = 0; // 0: unchanged
     QList<int> m_deck;
     QList<int> m_board;
     // The hand history: lines of the hand being played, and the last hands written out.

@@ -8,6 +8,7 @@
 #include <QDateTime>
 
 #include <algorithm>
+#include <cmath>
 
 namespace felt::test {
 
@@ -16,45 +17,97 @@ using G = GameConstants;
 
 namespace {
 
-constexpr qint32 SNG_SEATS = 6;
-constexpr qint32 MTT_ENTRANTS = 18;
-constexpr qint32 MTT_SEATS = 6;
-constexpr qint32 SNG_LEVEL_STEPS = 20;
-constexpr qint32 MTT_LEVEL_STEPS = 30;
-constexpr qint32 LEVELS_BETWEEN_BREAKS = 3;
-constexpr qint32 BREAK_STEPS = 10;
-constexpr qint32 HAND_STEPS = 3;
+constexpr qint32 LEVEL_HANDS = 3; // a blind level lasts about this many hands
 constexpr qint32 MTT_ANNOUNCED_STEPS = 20; // announced, then registration opens
 constexpr qint32 MTT_OPEN_STEPS = 90; // registration, then the start
-constexpr qint32 SNG_LAST_SEAT_STEPS = 45; // the dev account's time to take the last seat
+constexpr qint32 MTT_STAGGER_STEPS = 15; // between the multi-table kinds
+constexpr qint32 SNG_FIRST_BOT_STEPS = 15; // watched steps before the first scripted player sits down
+constexpr qint32 SNG_BOT_STEPS = 6; // then one every so many
+constexpr qint32 SNG_LAST_SEAT_STEPS = 60; // the dev account's time to take the last seat
 constexpr qint32 RESTART_STEPS = 30;
-constexpr double STARTING_CHIPS = 1500;
+
+enum Icon : qint32 { FREEROLL_ICON = 1, TURBO_ICON, REENTRY_ICON, MULTI_ENTRY_ICON, SATELLITE_ICON };
 
 const char* const BOTS[] = { "Marta", "Jonas", "Priya", "Olek", "Sunny", "Tomas", "Ines", "Hugo", "Lena", "Ada",
     "Bram", "Cleo", "Dario", "Edda", "Femi", "Gus", "Hana", "Ivo", "Juno", "Kai" };
 constexpr int BOT_COUNT = int(sizeof(BOTS) / sizeof(BOTS[0]));
 
-double now() { return double(QDateTime::currentMSecsSinceEpoch()); }
-
 // Views by their kind: registering, running (1 to 3), completed, announced.
 int kindOf(qint32 state) { return G::isRUNNINGTournamentState(state) ? G::RUNNING : state; }
 
+W::EntryRules rules(QList<W::Entrance> entrances, qint32 entriesAllowed = 1, qint32 reentries = 0, qint32 untilLevel = 0)
+{
+    W::EntryRules r;
+    r.entrances = std::move(entrances);
+    r.entriesAllowed = entriesAllowed;
+    r.reentries = reentries;
+    r.reentryLevel = untilLevel;
+    return r;
+}
+
+W::Entrance seatTicket()
+{
+    W::Entrance e;
+    e.typeID = W::Entrance::SATELLITE;
+    e.ticketKind = DevTickets::SUNDAY_SEAT;
+    return e;
+}
+
 } // namespace
 
+const QList<DevTournaments::Format>& DevTournaments::formats()
+{
+    static const QList<Format> all = {
+        { "Turbo Six #%1", "Six players, fast blinds, two paid.", G::T_TYPE____SNG__STANDARD, true, 6, 6, 1500,
+            rules(QList<W::Entrance>(1)), { 65, 35 }, 0, { FREEROLL_ICON, TURBO_ICON } },
+        { "Sunday Seat Satellite #%1", "Six players; the first two win a seat in the Sunday final.",
+            G::T_TYPE____SNG__STANDARD, true, 6, 6, 1500, rules(QList<W::Entrance>(1)), {}, 2,
+            { FREEROLL_ICON, SATELLITE_ICON } },
+        { "Evening Freeroll #%1", "Eighteen players on three tables, three paid.", G::T_TYPE____MTT__STANDARD, false, 18,
+            6, 1500, rules(QList<W::Entrance>(1)), { 50, 30, 20 }, 0, { FREEROLL_ICON } },
+        { "Re-entry Rumble #%1", "Short stacks; bust out and re-enter twice until level 6.", G::T_TYPE____MTT__REENTRY,
+            false, 12, 6, 600, rules(QList<W::Entrance>(1), 1, 2, 6), { 60, 40 }, 0, { FREEROLL_ICON, REENTRY_ICON } },
+        { "Triple Entry #%1", "Up to three entries a player, each at its own table.", G::T_TYPE____MTT__MULTIENTRY, false,
+            18, 6, 1500, rules(QList<W::Entrance>(1), 3), { 50, 30, 20 }, 0, { FREEROLL_ICON, MULTI_ENTRY_ICON } },
+        { "Sunday Final #%1", "Entry with a Sunday Seat ticket; the winner's seat for next week too.",
+            G::T_TYPE____MTT__STANDARD, false, 12, 6, 3000, rules({ seatTicket() }), { 70, 30 }, 1, { SATELLITE_ICON } },
+    };
+    return all;
+}
+
 DevTournaments::DevTournaments(const DevAccount& account, const DevPacing& pacing, std::function<QString()> addressKey,
-    Send send, QObject* parent)
+    Send send, Accounts accounts, QObject* parent)
     : QObject(parent)
     , m_account(account)
+    , m_pacing(pacing)
     // A step is a quarter of the pause between two hands: a second, or a twentieth of it at the quick pace.
     , m_stepMs(std::max(10, pacing.nextHandMs / 4))
     , m_addressKey(std::move(addressKey))
     , m_send(std::move(send))
+    , m_accounts(std::move(accounts))
 {
-    addTourney(true);
-    addTourney(false);
+    // A hand: a dozen steps of the deal and about as many moves, then the pause.
+    const double handMs = 12.0 * pacing.dealMs + 12.0 * pacing.actMs + pacing.nextHandMs;
+    m_levelSteps = std::max(4, int(std::lround(LEVEL_HANDS * handMs / m_stepMs)));
+    for (int kind = 0; kind < formats().size(); ++kind)
+        addTourney(kind);
     m_timer.setInterval(m_stepMs);
     connect(&m_timer, &QTimer::timeout, this, [this] { step(); });
     m_timer.start();
+}
+
+DevTournaments::~DevTournaments()
+{
+    // The tables send through the server, which goes after this.
+    for (Tourney& t : m_tourneys)
+        for (const QPointer<DevTable>& table : std::as_const(t.tables))
+            delete table.data();
+}
+
+DevTickets& DevTournaments::tickets()
+{
+    DevTickets* shared = m_accounts.tickets ? m_accounts.tickets() : nullptr;
+    return shared ? *shared : m_ownTickets;
 }
 
 DevTournaments::Tourney* DevTournaments::find(qint32 tournamentID)
@@ -65,23 +118,32 @@ DevTournaments::Tourney* DevTournaments::find(qint32 tournamentID)
     return nullptr;
 }
 
-void DevTournaments::addTourney(bool sitnGo)
+DevTable* DevTournaments::table(qint32 gameTypeID, qint32 tournamentID, qint32 tableID) const
 {
+    for (const Tourney& t : m_tourneys)
+        if (t.id.tournamentID == tournamentID && t.id.gameTypeID == gameTypeID)
+            return t.tables.value(tableID).data();
+    return nullptr;
+}
+
+void DevTournaments::addTourney(int kind)
+{
+    const Format& f = formats()[kind];
     Tourney t;
-    t.sitnGo = sitnGo;
+    t.kind = kind;
+    t.sitnGo = f.sitnGo;
     t.id.tournamentID = m_nextTournamentID++;
-    t.id.tournamentTypeID = sitnGo ? G::T_TYPE____SNG__STANDARD : G::T_TYPE____MTT__STANDARD;
-    t.id.gameTypeID = sitnGo ? G::SIT_N_GO_HOLDEM_NO_LIMIT : G::TOURNAMENT_HOLDEM_NO_LIMIT;
-    t.id.name = sitnGo ? QStringLiteral("Turbo Six #%1").arg(t.id.tournamentID)
-                       : QStringLiteral("Evening Freeroll #%1").arg(t.id.tournamentID);
-    t.id.description = sitnGo ? QStringLiteral("Six players, fast blinds, two paid.")
-                              : QStringLiteral("Eighteen players on three tables, three paid.");
+    t.id.tournamentTypeID = f.tournamentTypeID;
+    t.id.gameTypeID = f.sitnGo ? G::SIT_N_GO_HOLDEM_NO_LIMIT : G::TOURNAMENT_HOLDEM_NO_LIMIT;
+    t.id.name = QString::fromUtf8(f.name).arg(t.id.tournamentID);
+    t.id.description = QString::fromUtf8(f.description);
     // A sit-and-go opens for registration at once; a multi-table tournament is announced first.
-    t.state = sitnGo ? G::REGISTERING : G::ANNOUNCED;
-    t.maxEntrants = sitnGo ? SNG_SEATS : MTT_ENTRANTS;
-    t.seats = sitnGo ? SNG_SEATS : MTT_SEATS;
-    t.opensAtStep = sitnGo ? 0 : qint32(m_step) + MTT_ANNOUNCED_STEPS;
-    t.startsAtStep = sitnGo ? 0 : t.opensAtStep + MTT_OPEN_STEPS;
+    t.state = f.sitnGo ? G::REGISTERING : G::ANNOUNCED;
+    int mtts = 0;
+    for (int k = 0; k < kind; ++k)
+        mtts += !formats()[k].sitnGo;
+    t.opensAtStep = f.sitnGo ? 0 : qint32(m_step) + MTT_ANNOUNCED_STEPS + mtts * MTT_STAGGER_STEPS;
+    t.startsAtStep = f.sitnGo ? 0 : t.opensAtStep + MTT_OPEN_STEPS;
     m_tourneys.append(t);
 }
 
@@ -89,6 +151,8 @@ void DevTournaments::addTourney(bool sitnGo)
 
 bool DevTournaments::handle(int c, qint32 id, WireReader& in, qint32 player)
 {
+    if (entryRequest(c, id, in, player) || playRequest(c, id, in, player) || ticketRequest(c, id, in, player))
+        return true;
     switch (id) {
     case Move::c_updateViewSubscription_SitnGoes:
     case Move::c_updateViewSubscription_Tournaments: {
@@ -100,12 +164,24 @@ bool DevTournaments::handle(int c, qint32 id, WireReader& in, qint32 player)
         sendLists(c);
         return true;
     }
+    case Move::c_t_lobby_tournamentIconKeys: {
+        const auto key = [](qint32 id, const char* name, const char* description) {
+            return W::IconKey { id, QString::fromUtf8(name), QString::fromUtf8(description), {}, {} };
+        };
+        m_send(c, W::iconKeys({ key(FREEROLL_ICON, "Freeroll", "Free to enter; the prizes are real."),
+                      key(TURBO_ICON, "Turbo", "Short blind levels: a quick game."),
+                      key(REENTRY_ICON, "Re-entry", "Busted early? Enter again while re-entry is open."),
+                      key(MULTI_ENTRY_ICON, "Multi-entry", "Hold several entries, each at its own table."),
+                      key(SATELLITE_ICON, "Satellite", "Wins or takes tickets to another tournament.") }));
+        return true;
+    }
     case Move::c_t_lobby_viewLobby: {
         in.readInt();
-        Tourney* t = find(in.readInt());
+        const qint32 tournamentID = in.readInt();
         const qint32 asked = in.readInt();
+        Tourney* t = find(tournamentID);
         if (!t) {
-            m_send(c, PayloadBuilder(Move::s_t_lobby_viewLobby_tourneyNotFound).i32(-1).i32(asked).payload());
+            m_send(c, PayloadBuilder(Move::s_t_lobby_viewLobby_tourneyNotFound).i32(tournamentID).i32(asked).payload());
             return true;
         }
         // A screen of another state than the tournament's is handed over to the right one.
@@ -118,19 +194,22 @@ bool DevTournaments::handle(int c, qint32 id, WireReader& in, qint32 player)
     case Move::c_t_lobby_viewInfo: {
         in.readInt();
         if (Tourney* t = find(in.readInt())) {
+            const Format& f = format(*t);
             W::Info info;
             info.id = t->id;
-            info.maxPlayers = t->maxEntrants;
-            info.maxPlayersPerTable = t->seats;
-            info.startingChips = STARTING_CHIPS;
-            info.startWhenPlayers = t->sitnGo ? SNG_SEATS : 0;
-            info.startsAt = now() + double(std::max(0, t->startsAtStep - qint32(m_step))) * m_stepMs;
+            info.maxPlayers = f.maxEntries;
+            info.maxPlayersPerTable = f.seats;
+            info.startingChips = f.startingChips;
+            info.startWhenPlayers = t->sitnGo ? f.maxEntries : 0;
+            info.startsAt = at(t->startsAtStep);
+            info.entriesAllowed = f.rules.entriesAllowed;
+            info.entrances = f.rules.entrances;
+            info.reentries = f.rules.reentries;
+            info.reentryLevel = f.rules.reentryLevel;
             for (qint32 l = 1; l <= 12; ++l)
-                info.levels.append({ l, smallBlind(l), 2 * smallBlind(l), l >= 4 ? smallBlind(l) / 5 : 0,
-                    double((t->sitnGo ? SNG_LEVEL_STEPS : MTT_LEVEL_STEPS) * m_stepMs) / 1000 });
+                info.levels.append({ l, smallBlind(l), 2 * smallBlind(l), 0, double(m_levelSteps * m_stepMs) / 1000 });
             info.schedules = { schedule(*t) };
-            info.guaranteed = 0;
-            info.pool = 100.0 * t->maxEntrants;
+            info.pool = pool(*t);
             m_send(c, W::infoView(info));
         }
         return true;
@@ -146,34 +225,6 @@ bool DevTournaments::handle(int c, qint32 id, WireReader& in, qint32 player)
         }
         return true;
     }
-    case Move::c_t_register_query:
-    case Move::c_t_unregister_query: {
-        in.readInt();
-        Tourney* t = find(in.readInt());
-        if (!t || player == 0 || t->state != G::REGISTERING)
-            return true;
-        m_send(c, W::registrationQuery(id == Move::c_t_register_query ? Move::s_t_register_query : Move::s_t_unregister_query,
-                      t->id, joined(*t, player) ? 1 : 0));
-        return true;
-    }
-    case Move::c_t_register:
-    case Move::c_t_unregister: {
-        in.readInt();
-        Tourney* t = find(in.readInt());
-        if (!t || player == 0 || t->state != G::REGISTERING)
-            return true;
-        const bool reg = id == Move::c_t_register;
-        if (reg && !joined(*t, player) && t->players.size() < t->maxEntrants) {
-            enrol(*t, player, nicknameOf(player));
-            m_send(c, W::registrationSuccess(Move::s_t_registerMessage_success, t->id, 1));
-        } else if (!reg && joined(*t, player)) {
-            unenrol(*t, player);
-            m_send(c, W::registrationSuccess(Move::s_t_unregisterMessage_success, t->id, 0));
-        }
-        if (t->sitnGo && t->players.size() == t->maxEntrants)
-            start(*t);
-        return true;
-    }
     case Move::c_t_lobby_viewSitnGoGridBuddy:
     case Move::c_t_lobby_viewMTTGridBuddy: {
         // The long-press dialogs of the lobby rows.
@@ -187,11 +238,10 @@ bool DevTournaments::handle(int c, qint32 id, WireReader& in, qint32 player)
             W::entries(b, entries(*t));
             m_send(c, W::body(Move::s_t_lobby_viewSitnGoGridBuddy, b));
         } else {
-            const auto at = [this](qint32 step) { return now() + double(std::max(0, step - qint32(m_step))) * m_stepMs; };
             PayloadBuilder b(Move::s_t_lobby_viewMTTGridBuddy);
             b.i32(t->id.tournamentTypeID).i32(t->id.tournamentID).i32(t->id.roomTypeID).i32(t->id.roomID).i32(t->id.gameTypeID);
             b.i32(t->state).f64(G::isRUNNINGTournamentState(t->state) ? t->startedMs : at(t->startsAtStep));
-            b.f64(at(t->opensAtStep)).i32(qint32(t->players.size())).i32(qint32(t->players.size()));
+            b.f64(at(t->opensAtStep)).i32(entrants(*t, false)).i32(qint32(t->entries.size()));
             b.str(t->id.name).str(t->id.description);
             m_send(c, W::body(Move::s_t_lobby_viewMTTGridBuddy, b));
         }
@@ -199,11 +249,6 @@ bool DevTournaments::handle(int c, qint32 id, WireReader& in, qint32 player)
     }
     case Move::c_t_lobby_closeMTTGridBuddy:
         return true; // nothing is pushed to the dialog here
-    case Move::c_t_rentry_button_visible_query: {
-        in.readInt();
-        m_send(c, W::reentryVisible(in.readInt(), false));
-        return true;
-    }
     case Move::c_t_lobby_viewTableGridDetail: {
         in.readInt();
         Tourney* t = find(in.readInt());
@@ -211,9 +256,9 @@ bool DevTournaments::handle(int c, qint32 id, WireReader& in, qint32 player)
         if (!t)
             return true;
         QList<W::Entry> seated;
-        for (const Player& p : std::as_const(t->players))
-            if (p.stillIn && p.tableID == tableID)
-                seated.append({ p.entryID, p.playerID, p.nickname, 0, p.chips, true });
+        for (const Entry& e : std::as_const(t->entries))
+            if (e.stillIn && e.tableID == tableID)
+                seated.append({ e.entryID, e.playerID, e.nickname, 0, e.chips, true });
         m_send(c, W::tableDetail(t->id, tableID, seated));
         return true;
     }
@@ -225,8 +270,12 @@ bool DevTournaments::handle(int c, qint32 id, WireReader& in, qint32 player)
 void DevTournaments::disconnected(int c)
 {
     m_listViewers.remove(c);
-    for (Tourney& t : m_tourneys)
+    for (Tourney& t : m_tourneys) {
         t.subscribers.remove(c);
+        for (const QPointer<DevTable>& table : std::as_const(t.tables))
+            if (table)
+                table->detach(c);
+    }
 }
 
 void DevTournaments::sendLists(int c)
@@ -239,13 +288,17 @@ void DevTournaments::sendLists(int c)
         for (const Tourney& t : std::as_const(m_tourneys)) {
             if (t.sitnGo != sitnGo)
                 continue;
+            const Format& f = format(t);
             W::Row r;
             r.id = t.id;
             r.state = t.state;
-            r.enrolled = r.entries = qint32(t.players.size());
-            r.maxEntrants = t.maxEntrants;
-            r.playersPerTable = t.seats;
-            r.startsAt = t.sitnGo ? 0 : now() + double(std::max(0, t.startsAtStep - qint32(m_step))) * m_stepMs;
+            r.entries = qint32(t.entries.size());
+            r.enrolled = entrants(t, false);
+            r.maxEntrants = f.maxEntries;
+            r.playersPerTable = f.seats;
+            r.startsAt = t.sitnGo ? 0 : at(t.startsAtStep);
+            r.entrances = f.rules.entrances;
+            r.iconKeys = f.iconKeys;
             rows.append(r);
         }
         m_send(c, W::list(1, -1, sitnGo, rows));
@@ -264,175 +317,15 @@ void DevTournaments::toSubscribers(const Tourney& t, const QByteArray& payload)
         m_send(c, payload);
 }
 
-// ----- Views -----
-
-bool DevTournaments::joined(const Tourney& t, qint32 player) const
+void DevTournaments::toPlayer(qint32 playerID, const QByteArray& payload)
 {
-    return std::any_of(t.players.cbegin(), t.players.cend(), [player](const Player& p) { return p.playerID == player; });
-}
-
-QString DevTournaments::nicknameOf(qint32 player) const
-{
-    return player == m_account.playerID ? m_account.nickname : QStringLiteral("Player %1").arg(player);
-}
-
-qint32 DevTournaments::remaining(const Tourney& t) const
-{
-    return qint32(std::count_if(t.players.cbegin(), t.players.cend(), [](const Player& p) { return p.stillIn; }));
-}
-
-double DevTournaments::smallBlind(qint32 level)
-{
-    static const double blinds[] = { 10, 15, 25, 50, 75, 100, 150, 200, 300, 400, 600, 800, 1000, 1500, 2000 };
-    constexpr int n = int(sizeof(blinds) / sizeof(blinds[0]));
-    return blinds[std::clamp(level, 1, n) - 1];
-}
-
-W::Schedule DevTournaments::schedule(const Tourney& t) const
-{
-    W::Schedule s;
-    s.id = 1;
-    s.minEntries = 2;
-    s.percentages = t.sitnGo ? QList<double>{ 65, 35 } : QList<double>{ 50, 30, 20 };
-    return s;
-}
-
-QList<W::Entry> DevTournaments::entries(const Tourney& t) const
-{
-    QList<W::Entry> out;
-    for (const Player& p : t.players)
-        out.append({ p.entryID, p.playerID, p.nickname, p.placement, p.chips, p.stillIn });
-    return out;
-}
-
-QList<W::Table> DevTournaments::tables(const Tourney& t) const
-{
-    QMap<qint32, W::Table> byID;
-    for (const Player& p : t.players) {
-        if (!p.stillIn)
-            continue;
-        W::Table& table = byID[p.tableID];
-        table.tableID = p.tableID;
-        table.largest = table.players == 0 ? p.chips : std::max(table.largest, p.chips);
-        table.smallest = table.players == 0 ? p.chips : std::min(table.smallest, p.chips);
-        ++table.players;
-    }
-    return byID.values();
-}
-
-W::Running DevTournaments::running(const Tourney& t) const
-{
-    W::Running r;
-    r.id = t.id;
-    r.started = t.startedMs;
-    r.entrants = r.entries = qint32(t.players.size());
-    r.remainingEntrants = r.remainingEntries = remaining(t);
-    r.remainingTables = qint32(tables(t).size());
-    const bool onBreak = t.breakLeft > 0;
-    r.breaks = true;
-    r.breakState = onBreak ? BreakState::BREAKING_NOW : BreakState::BREAKING_IN_X_TIME;
-    r.breakLengthMs = double((onBreak ? t.breakLeft : BREAK_STEPS) * m_stepMs);
-    r.nextBreakMs = double(t.nextBreakLeft * m_stepMs);
-    r.levelState = onBreak ? LevelState::BREAKING_NOW : LevelState::LEVEL_IN_X_TIME;
-    r.level = t.level;
-    r.smallBlind = smallBlind(t.level);
-    r.bigBlind = 2 * r.smallBlind;
-    r.ante = t.level >= 4 ? r.smallBlind / 5 : 0;
-    r.nextSmallBlind = smallBlind(t.level + 1);
-    r.nextBigBlind = 2 * r.nextSmallBlind;
-    r.nextAnte = t.level + 1 >= 4 ? r.nextSmallBlind / 5 : 0;
-    r.nextLevelMs = double(t.levelLeft * m_stepMs);
-    double sum = 0;
-    r.largest = 0;
-    r.smallest = 0;
-    for (const Player& p : t.players) {
-        if (!p.stillIn)
-            continue;
-        sum += p.chips;
-        r.largest = std::max(r.largest, p.chips);
-        r.smallest = r.smallest == 0 ? p.chips : std::min(r.smallest, p.chips);
-    }
-    r.average = r.remainingEntrants ? std::round(sum / r.remainingEntrants) : 0;
-    r.tables = tables(t);
-    r.players = entries(t);
-    r.playersPerTable = t.seats;
-    r.pool = 100.0 * double(t.players.size());
-    r.paid = t.paid;
-    r.schedules = { schedule(t) };
-    return r;
-}
-
-void DevTournaments::sendView(int c, const Tourney& t)
-{
-    const auto at = [this](qint32 step) { return now() + double(std::max(0, step - qint32(m_step))) * m_stepMs; };
-    if (t.state == G::ANNOUNCED) {
-        W::Announced a;
-        a.id = t.id;
-        a.opensAt = at(t.opensAtStep);
-        a.startsAt = at(t.startsAtStep);
-        a.maxPlayers = t.maxEntrants;
-        a.maxPlayersPerTable = t.seats;
-        a.startingChips = STARTING_CHIPS;
-        a.pool = 100.0 * t.maxEntrants;
-        a.schedules = { schedule(t) };
-        m_send(c, W::announcedView(a));
-    } else if (t.state == G::REGISTERING) {
-        W::Registering r;
-        r.id = t.id;
-        r.entrants = r.entries = qint32(t.players.size());
-        r.placementsPaid = t.sitnGo ? 2 : 3;
-        r.maxPlayers = t.maxEntrants;
-        r.maxPlayersPerTable = t.seats;
-        r.startingChips = STARTING_CHIPS;
-        r.startWhenPlayers = t.sitnGo ? SNG_SEATS : 0;
-        r.startsAt = now() + double(std::max(0, t.startsAtStep - qint32(m_step))) * m_stepMs;
-        r.players = entries(t);
-        r.pool = 100.0 * t.maxEntrants;
-        r.schedules = { schedule(t) };
-        m_send(c, W::registeringView(r));
-    } else if (G::isRUNNINGTournamentState(t.state)) {
-        m_send(c, W::runningView(running(t)));
-    } else {
-        W::Completed done;
-        done.id = t.id;
-        done.started = t.startedMs;
-        done.ended = t.endedMs;
-        done.entrants = qint32(t.players.size());
-        QList<Player> byPlace = t.players;
-        std::sort(byPlace.begin(), byPlace.end(), [](const Player& a, const Player& b) { return a.placement < b.placement; });
-        for (const Player& p : byPlace)
-            done.players.append({ p.entryID, p.playerID, p.nickname, p.placement, 0, false });
-        done.pool = 100.0 * double(t.players.size());
-        done.paid = t.paid;
-        done.schedules = { schedule(t) };
-        m_send(c, W::completedView(done));
-    }
-}
-
-// ----- The play -----
-
-void DevTournaments::enrol(Tourney& t, qint32 playerID, const QString& nickname)
-{
-    Player p;
-    p.entryID = m_nextEntryID++;
-    p.playerID = playerID;
-    p.nickname = nickname;
-    t.players.append(p);
-    const qint32 n = qint32(t.players.size());
-    toLists(W::enrolled(t.id, n, n, { p.entryID, p.playerID, p.nickname, 0, 0, true }, true));
-}
-
-void DevTournaments::unenrol(Tourney& t, qint32 playerID)
-{
-    for (qsizetype i = 0; i < t.players.size(); ++i) {
-        if (t.players[i].playerID != playerID)
-            continue;
-        const Player p = t.players.takeAt(i);
-        const qint32 n = qint32(t.players.size());
-        toLists(W::enrolled(t.id, n, n, { p.entryID, p.playerID, p.nickname, 0, 0, true }, false));
+    if (!m_accounts.connectionsOf || isBot(playerID))
         return;
-    }
+    for (int c : m_accounts.connectionsOf(playerID))
+        m_send(c, payload);
 }
+
+// ----- The clock -----
 
 void DevTournaments::step()
 {
@@ -442,16 +335,16 @@ void DevTournaments::step()
         Tourney& t = m_tourneys[i];
         if (t.state == G::ANNOUNCED && m_step >= t.opensAtStep) {
             t.state = G::REGISTERING;
+            t.doneSteps = 0;
             toLists(W::stateChange(t.id, t.state));
             toSubscribers(t, W::closeIf(t.id, G::ANNOUNCED, G::REGISTERING));
-        } else if (t.state == G::REGISTERING)
+        } else if (t.state == G::REGISTERING) {
             stepRegistering(t);
-        else if (G::isRUNNINGTournamentState(t.state))
+        } else if (G::isRUNNINGTournamentState(t.state)) {
             stepRunning(t);
-        else if (t.state == G::COMPLETED && t.doneSteps >= 0 && ++t.doneSteps == RESTART_STEPS) {
+        } else if (t.state == G::COMPLETED && t.doneSteps >= 0 && ++t.doneSteps == RESTART_STEPS) {
             t.doneSteps = -1; // replaced once
-            const bool sitnGo = t.sitnGo;
-            addTourney(sitnGo);
+            addTourney(t.kind);
             for (auto it = m_listViewers.cbegin(); it != m_listViewers.cend(); ++it)
                 sendLists(it.key());
         }
@@ -460,40 +353,42 @@ void DevTournaments::step()
 
 void DevTournaments::stepRegistering(Tourney& t)
 {
-    const qint32 n = qint32(t.players.size());
-    // Scripted players sign up one by one, leaving the last seat of a sit-and-go to the dev account a while.
-    const int every = t.sitnGo ? 3 : 4;
-    const qint32 botsWanted = t.maxEntrants - 1;
-    qint32 bots = 0;
-    for (const Player& p : std::as_const(t.players))
-        bots += isBot(p.playerID);
-    if (m_step % every == 0 && bots < botsWanted && n < t.maxEntrants)
+    const Format& f = format(t);
+    qint32 bots = 0, people = 0;
+    for (const Entry& e : std::as_const(t.entries))
+        (isBot(e.playerID) ? bots : people) += 1;
+    const qint32 n = qint32(t.entries.size());
+    const auto addBot = [&] {
         enrol(t, BOT_IDS + m_nextEntryID, QString::fromLatin1(BOTS[(t.id.tournamentID + bots) % BOT_COUNT]));
-    ++t.doneSteps; // steps open for registration
-    // Nobody took the last seat of the sit-and-go in time: a scripted player does.
-    if (t.sitnGo && t.doneSteps >= SNG_LAST_SEAT_STEPS && t.players.size() == t.maxEntrants - 1 && bots == botsWanted)
-        enrol(t, BOT_IDS + m_nextEntryID, QString::fromLatin1(BOTS[(t.id.tournamentID + 7) % BOT_COUNT]));
-    if ((t.sitnGo && t.players.size() == t.maxEntrants) || (!t.sitnGo && m_step >= t.startsAtStep))
-        start(t);
-}
-
-void DevTournaments::start(Tourney& t)
-{
-    if (t.state != G::REGISTERING || t.players.size() < 2)
+    };
+    if (t.sitnGo) {
+        // The sit-and-go waits while nobody looks at it; then scripted players sit
+        // down one by one, the last seat kept for the dev account a good while.
+        bool watched = !t.subscribers.isEmpty();
+        for (auto it = m_listViewers.cbegin(); it != m_listViewers.cend() && !watched; ++it)
+            watched = it.value().first;
+        if (!watched && people == 0)
+            return;
+        ++t.doneSteps;
+        const qint32 open = f.maxEntries - 1 - bots - people;
+        const qint32 every = people > 0 ? 2 : SNG_BOT_STEPS;
+        if (open > 0 && t.doneSteps >= SNG_FIRST_BOT_STEPS && (t.doneSteps - SNG_FIRST_BOT_STEPS) % every == 0)
+            addBot();
+        else if (open == 0 && n < f.maxEntries
+            && (people > 0 || t.doneSteps >= SNG_FIRST_BOT_STEPS + (f.maxEntries - 2) * SNG_BOT_STEPS + SNG_LAST_SEAT_STEPS))
+            addBot();
+        if (qint32(t.entries.size()) >= f.maxEntries)
+            start(t);
         return;
-    t.state = G::RUNNING;
-    t.doneSteps = 0;
-    t.startedMs = now();
-    t.level = 1;
-    t.levelLeft = t.sitnGo ? SNG_LEVEL_STEPS : MTT_LEVEL_STEPS;
-    t.nextBreakLeft = t.levelLeft * LEVELS_BETWEEN_BREAKS;
-    const qint32 tableCount = qint32((t.players.size() + t.seats - 1) / t.seats);
-    for (qsizetype i = 0; i < t.players.size(); ++i) {
-        t.players[i].chips = STARTING_CHIPS;
-        t.players[i].tableID = t.id.tournamentID * 10 + 1 + qint32(i % tableCount);
     }
-    toLists(W::stateChange(t.id, t.state));
-    toSubscribers(t, W::closeIf(t.id, G::REGISTERING, G::RUNNING));
+    // A multi-table tournament fills over its registration, leaving room for the dev account's entries.
+    ++t.doneSteps;
+    const qint32 botsWanted = f.maxEntries - f.rules.entriesAllowed;
+    const qint32 every = std::max(1, MTT_OPEN_STEPS / (botsWanted + 2));
+    if (t.doneSteps % every == 0 && bots < botsWanted && n < f.maxEntries)
+        addBot();
+    if (m_step >= t.startsAtStep)
+        start(t);
 }
 
 void DevTournaments::pushSummary(Tourney& t)
@@ -509,123 +404,38 @@ void DevTournaments::stepRunning(Tourney& t)
     ++t.doneSteps;
     if (t.breakLeft > 0) {
         if (--t.breakLeft == 0) {
-            t.nextBreakLeft = (t.sitnGo ? SNG_LEVEL_STEPS : MTT_LEVEL_STEPS) * LEVELS_BETWEEN_BREAKS;
+            t.nextBreakLeft = m_levelSteps * LEVELS_BETWEEN_BREAKS;
+            setBreak(t, false);
             pushSummary(t);
         }
         return; // no hands on a break
     }
     --t.nextBreakLeft;
-    if (--t.levelLeft <= 0) {
-        ++t.level;
-        t.levelLeft = t.sitnGo ? SNG_LEVEL_STEPS : MTT_LEVEL_STEPS;
-        if (t.nextBreakLeft <= 0)
-            t.breakLeft = BREAK_STEPS;
-        pushSummary(t);
-        if (t.breakLeft > 0)
-            return;
-    }
-    if (t.doneSteps % HAND_STEPS != 0)
+    if (--t.levelLeft > 0)
         return;
-
-    // A hand at each table: chips go from one player to another, sometimes all of them.
-    QList<qint32> changedEntries;
-    QList<double> changedChips;
-    for (const W::Table& table : tables(t)) {
-        QList<Player*> seated;
-        for (Player& p : t.players)
-            if (p.stillIn && p.tableID == table.tableID)
-                seated.append(&p);
-        if (seated.size() < 2)
-            continue;
-        m_seed = m_seed * 1103515245u + 12345u;
-        const int a = int((m_seed >> 8) % quint32(seated.size()));
-        const int b = (a + 1 + int((m_seed >> 16) % quint32(seated.size() - 1))) % int(seated.size());
-        Player* winner = seated[a];
-        Player* loser = seated[b];
-        const double roll = double((m_seed >> 4) % 1000) / 1000;
-        const bool allIn = roll < 0.10 + 0.03 * t.level;
-        const double amount = allIn ? std::min(loser->chips, winner->chips + loser->chips)
-                                    : std::min(loser->chips, std::round(loser->chips * (0.1 + roll * 0.3)));
-        winner->chips += amount;
-        loser->chips -= amount;
-        changedEntries << winner->entryID << loser->entryID;
-        changedChips << winner->chips << loser->chips;
-        if (loser->chips <= 0)
-            bust(t, *loser);
+    ++t.level;
+    t.levelLeft = m_levelSteps;
+    const qint64 sb = qint64(smallBlind(t.level));
+    for (const QPointer<DevTable>& table : std::as_const(t.tables))
+        if (table)
+            table->setBlinds(sb, 2 * sb);
+    const Format& f = format(t);
+    // The re-entries close with their last level.
+    if (t.state == G::RUNNING_REENTRY_OPEN && t.level > f.rules.reentryLevel) {
+        t.state = G::RUNNING;
+        toLists(W::stateChange(t.id, t.state));
+        QSet<qint32> people;
+        for (const Entry& e : std::as_const(t.entries))
+            if (!isBot(e.playerID))
+                people.insert(e.playerID);
+        for (qint32 player : std::as_const(people))
+            toPlayer(player, W::reentryVisible(t.id.tournamentID, false));
     }
-    if (!changedEntries.isEmpty()) {
-        const W::Running r = running(t);
-        toSubscribers(t, W::chips(t.id, r.largest, r.smallest, r.average, [&] {
-            QList<QPair<qint32, double>> list;
-            for (qsizetype i = 0; i < changedEntries.size(); ++i)
-                list.append({ changedEntries[i], changedChips[i] });
-            return list;
-        }()));
-        for (const W::Table& table : r.tables)
-            toSubscribers(t, W::tablesUpdate(t.id, table));
+    if (t.nextBreakLeft <= 0) {
+        t.breakLeft = BREAK_STEPS;
+        setBreak(t, true);
     }
-    if (remaining(t) <= 1)
-        finish(t);
-}
-
-void DevTournaments::bust(Tourney& t, Player& p)
-{
-    p.placement = remaining(t);
-    p.stillIn = false;
-    p.chips = 0;
-    toSubscribers(t, W::bustOut(t.id, { { p.entryID, p.placement } }));
-    const qint32 paidPlaces = t.sitnGo ? 2 : 3;
-    if (p.placement <= paidPlaces) {
-        const double pool = 100.0 * double(t.players.size());
-        t.paid.append({ p.placement, p.entryID, p.playerID, p.nickname, pool * schedule(t).percentages[p.placement - 1] / 100 });
-        toSubscribers(t, W::paidList(t.id, t.paid));
-    }
-    balanceTables(t);
-    const qint32 left = remaining(t);
-    const qint32 n = qint32(t.players.size());
-    toSubscribers(t, W::remaining(t.id, qint32(tables(t).size()), n, left, n, left));
-}
-
-// When the players left fit on one table fewer, the shortest table breaks up.
-void DevTournaments::balanceTables(Tourney& t)
-{
-    const QList<W::Table> now = tables(t);
-    const qint32 left = remaining(t);
-    if (now.size() < 2 || left > t.seats * qint32(now.size() - 1))
-        return;
-    const W::Table shortest = *std::min_element(now.cbegin(), now.cend(),
-        [](const W::Table& a, const W::Table& b) { return a.players < b.players; });
-    for (Player& p : t.players) {
-        if (!p.stillIn || p.tableID != shortest.tableID)
-            continue;
-        // To the table with the fewest players but this one.
-        const QList<W::Table> open = tables(t);
-        const W::Table* to = nullptr;
-        for (const W::Table& o : open)
-            if (o.tableID != shortest.tableID && (!to || o.players < to->players))
-                to = &o;
-        if (to)
-            p.tableID = to->tableID;
-    }
-    toSubscribers(t, W::tablesRemove(t.id, { shortest.tableID }));
-}
-
-void DevTournaments::finish(Tourney& t)
-{
-    for (Player& p : t.players)
-        if (p.stillIn) {
-            p.placement = 1;
-            p.stillIn = false;
-            toSubscribers(t, W::bustOut(t.id, { { p.entryID, 1 } }));
-            const double pool = 100.0 * double(t.players.size());
-            t.paid.append({ 1, p.entryID, p.playerID, p.nickname, pool * schedule(t).percentages[0] / 100 });
-        }
-    toSubscribers(t, W::paidList(t.id, t.paid));
-    t.state = G::COMPLETED;
-    t.endedMs = now();
-    t.doneSteps = 0;
-    toLists(W::stateChange(t.id, t.state));
-    toSubscribers(t, W::closeIf(t.id, G::RUNNING, G::COMPLETED));
+    pushSummary(t);
 }
 
 } // namespace felt::test

@@ -1,13 +1,17 @@
 #pragma once
 
 #include "DevTable.h"
-#include "TourneyLobbyWire.h"
+#include "DevTickets.h"
+#include "DevWallets.h"
+#include "TourneyEntryWire.h"
 
 #include "wire/WireReader.h"
 
 #include <QHash>
 #include <QList>
+#include <QMap>
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 #include <QTimer>
 
@@ -15,26 +19,43 @@
 
 namespace felt::test {
 
-// The dev server's tournaments: a sit-and-go and a multi-table tournament in the
-// public lobby. Registration opens at once and scripted players sign up; the dev
-// account registers from the lobby; then the tournament plays itself out in
-// steps (a second each, a twentieth with the quick pace): blind levels, a break,
-// chips moving at the tables, bust-outs, tables closing as the field shrinks,
-// and the paid places. A finished tournament stays listed and a fresh one of
-// its kind opens for registration.
+// The dev server's tournaments in the public lobby: two sit-and-goes (a turbo
+// and a satellite that awards tickets) and four multi-table tournaments (a
+// freeroll, one with re-entries, one where a player may hold three entries, and
+// the final that takes the satellite's tickets). A sit-and-go opens for
+// registration at once and scripted players sign up after a while, leaving the
+// last seat to the dev account for a good time; a multi-table tournament is
+// announced first. Running, each tournament deals real hands at its dev tables
+// (which anyone may watch and its entrants play at), with blind levels and a
+// break on a clock of steps (a second each, a twentieth with the quick pace);
+// the field shrinks by bust-outs, tables break up, and the paid places end it.
+// A finished tournament stays listed and a fresh one of its kind opens.
 class DevTournaments : public QObject {
 public:
     using Send = std::function<void(int connection, const QByteArray& payload)>;
+    // What the game server around it tells: the connections on which a player is
+    // logged in, and the accounts' tickets and wallets (null: its own tickets, no wallets).
+    struct Accounts {
+        std::function<QList<int>(qint32 playerID)> connectionsOf;
+        std::function<DevTickets*()> tickets;
+        std::function<DevWallets*()> wallets;
+    };
 
     DevTournaments(const DevAccount& account, const DevPacing& pacing, std::function<QString()> addressKey, Send send,
-        QObject* parent = nullptr);
+        Accounts accounts = {}, QObject* parent = nullptr);
+    ~DevTournaments() override;
 
     // Answers one client message about the tournaments; false when it is not one.
     // The player is the connection's logged-in player, 0 when it is not logged in.
     bool handle(int connection, qint32 messageID, WireReader& in, qint32 player);
+    // A table message (the ids read) for one of the tournament tables; false when the table is not one.
+    bool tableRequest(int connection, qint32 messageID, qint32 gameTypeID, qint32 tournamentID, qint32 tableID,
+        WireReader& in, qint32 player);
+    // A player logged in on the connection: his running tournaments and his tables.
+    void reconnect(int connection, qint32 player);
     void disconnected(int connection);
 
-    struct Player {
+    struct Entry {
         qint32 entryID = 0;
         qint32 playerID = 0;
         QString nickname;
@@ -42,60 +63,124 @@ public:
         qint32 placement = 0;
         bool stillIn = true;
         qint32 tableID = 0;
+        int seat = -1;
+        qint32 typeID = tourneywire::Entrance::FREEROLL; // the way in that paid for it
+        qint32 rowID = 1;
+    };
+    // What a tournament of one kind is like.
+    struct Format {
+        const char* name;
+        const char* description;
+        qint32 tournamentTypeID;
+        bool sitnGo;
+        qint32 maxEntries;
+        qint32 seats;
+        double startingChips;
+        tourneywire::EntryRules rules;
+        QList<double> percentages; // of the pool, by placement
+        qint32 ticketPlaces; // the first places also win a satellite ticket
+        QList<qint32> iconKeys;
     };
     struct Tourney {
         tourneywire::Identity id;
+        int kind = 0; // index into the formats
         bool sitnGo = false;
         qint32 state = 0;
-        qint32 maxEntrants = 6;
-        qint32 seats = 6;
         qint32 opensAtStep = 0; // multi-table: the step registration opens at
         qint32 startsAtStep = 0; // multi-table: the step it starts at
         double startedMs = 0, endedMs = 0;
-        QList<Player> players;
+        QList<Entry> entries;
         qint32 level = 1;
         qint32 levelLeft = 0; // steps
         qint32 breakLeft = 0; // steps while on break
         qint32 nextBreakLeft = 0; // steps to the next break
-        qint32 doneSteps = 0; // steps since it finished
+        qint32 doneSteps = 0; // steps in this state
         QList<tourneywire::Paid> paid;
         QSet<int> subscribers;
+        QMap<qint32, QPointer<DevTable>> tables; // by table id, while running
+        QHash<qint32, qint32> reentriesUsed; // by player
+        qint32 tablesOpened = 0;
     };
     const QList<Tourney>& tourneys() const { return m_tourneys; }
+    static const QList<Format>& formats();
     int stepMs() const { return m_stepMs; }
+    // Steps of one blind level: a few hands' worth at this pace.
+    int levelSteps() const { return m_levelSteps; }
+    DevTable* table(qint32 gameTypeID, qint32 tournamentID, qint32 tableID) const;
+
+    static constexpr qint32 BOT_IDS = 900000;
+    static constexpr qint32 BREAK_STEPS = 10;
+    static constexpr qint32 LEVELS_BETWEEN_BREAKS = 3;
 
 private:
+    const Format& format(const Tourney& t) const { return formats()[t.kind]; }
     Tourney* find(qint32 tournamentID);
-    void addTourney(bool sitnGo);
+    void addTourney(int kind);
     void step();
     void stepRegistering(Tourney& t);
     void stepRunning(Tourney& t);
-    void enrol(Tourney& t, qint32 playerID, const QString& nickname);
-    void unenrol(Tourney& t, qint32 playerID);
-    void start(Tourney& t);
-    void finish(Tourney& t);
-    void bust(Tourney& t, Player& p);
-    void balanceTables(Tourney& t);
     void sendView(int c, const Tourney& t);
     void sendLists(int c);
     void toLists(const QByteArray& payload);
     void toSubscribers(const Tourney& t, const QByteArray& payload);
+    void toPlayer(qint32 playerID, const QByteArray& payload);
     void pushSummary(Tourney& t);
+    double at(qint32 step) const;
     QList<tourneywire::Table> tables(const Tourney& t) const;
     QList<tourneywire::Entry> entries(const Tourney& t) const;
     tourneywire::Running running(const Tourney& t) const;
     tourneywire::Schedule schedule(const Tourney& t) const;
+    double pool(const Tourney& t) const { return 100.0 * double(t.entries.size()); }
     static double smallBlind(qint32 level);
-    qint32 remaining(const Tourney& t) const;
-    bool joined(const Tourney& t, qint32 player) const;
+    qint32 remaining(const Tourney& t) const; // entries still in
+    qint32 entrants(const Tourney& t, bool stillIn) const; // players, with entries (still in)
+    qint32 held(const Tourney& t, qint32 player) const; // entries the player holds, still in
     static bool isBot(qint32 playerID) { return playerID >= BOT_IDS; }
     QString nicknameOf(qint32 player) const;
-    static constexpr qint32 BOT_IDS = 900000;
+    DevTickets& tickets();
+
+    // Entries (DevTourneyEntries.cpp).
+    bool entryRequest(int c, qint32 id, WireReader& in, qint32 player);
+    QList<QPair<tourneywire::Entrance, bool>> offered(const Tourney& t, qint32 player);
+    void registerEntries(int c, Tourney& t, qint32 player, qint32 typeID, qint32 rowID, qint32 count);
+    void unregisterEntries(int c, Tourney& t, qint32 player, qint32 typeID, qint32 rowID, qint32 count);
+    void reenter(int c, Tourney& t, qint32 player, qint32 typeID, qint32 rowID);
+    qint32 reentryRefusal(const Tourney& t, qint32 player) const; // the reason he may not, -1 when he may
+    Entry& enrol(Tourney& t, qint32 playerID, const QString& nickname);
+    void unenrol(Tourney& t, qint32 entryID);
+    void pushEnrolment(const Tourney& t, const Entry& e, bool enrolled);
+    void reconnectTo(int c, const Tourney& t, qint32 player);
+
+    // Play (DevTourneyPlay.cpp).
+    bool playRequest(int c, qint32 id, WireReader& in, qint32 player);
+    void start(Tourney& t);
+    void finish(Tourney& t);
+    DevTable* openTable(Tourney& t);
+    void seat(Entry& e, DevTable* table);
+    void handEnded(qint32 tournamentID, qint32 tableID);
+    void bust(Tourney& t, Entry& e);
+    void balance(Tourney& t, qint32 tableID);
+    void move(Tourney& t, Entry& e, qint32 toTableID);
+    void closeTable(Tourney& t, qint32 tableID);
+    void setBreak(Tourney& t, bool onBreak);
+    void tableInfo(int c, Tourney& t, qint32 player);
+    QString tableName(const Tourney& t, qint32 tableID) const;
+    qint32 seatedAt(const Tourney& t, qint32 tableID) const;
+    void pushChips(Tourney& t, const QList<QPair<qint32, double>>& changed);
+    void pushRemaining(Tourney& t);
+
+    // Tickets (DevTourneyTickets.cpp).
+    bool ticketRequest(int c, qint32 id, WireReader& in, qint32 player);
+    QList<tourneywire::TicketTourney> ticketTourneys(qint32 kind, bool awarding) const;
 
     DevAccount m_account;
+    DevPacing m_pacing;
     int m_stepMs;
+    int m_levelSteps;
     std::function<QString()> m_addressKey;
     Send m_send;
+    Accounts m_accounts;
+    DevTickets m_ownTickets; // when no account service shares its
     QList<Tourney> m_tourneys;
     QHash<int, QPair<bool, bool>> m_listViewers; // sit-and-goes, tournaments
     QTimer m_timer;

@@ -78,8 +78,7 @@ ServerListServer::ServerListServer(QObject* parent)
                 answered = true;
             }
             if (answered) {
-                responder.write(reply.body, reply.mime, QHttpServerResponder::StatusCode(reply.status));
-                ++m_answered;
+                serve(std::move(responder), reply);
                 return;
             }
         }
@@ -128,6 +127,47 @@ ServerListServer::~ServerListServer()
 {
     m_waiting.clear();
     delete m_server;
+}
+
+void ServerListServer::serve(QHttpServerResponder&& responder, const Reply& reply)
+{
+    const auto status = QHttpServerResponder::StatusCode(reply.status);
+    if (reply.dripMs <= 0) {
+        if (reply.location.isEmpty())
+            responder.write(reply.body, reply.mime, status);
+        else
+            responder.write(reply.body, { { "Content-Type", reply.mime }, { "Location", reply.location } }, status);
+        ++m_answered;
+        return;
+    }
+    // Held here, as a delayed answer is, while its body goes out byte by byte.
+    auto held = std::make_shared<QHttpServerResponder>(std::move(responder));
+    m_waiting.push_back(held);
+    held->writeStatusLine(status);
+    held->writeHeader("Content-Type", reply.mime);
+    held->writeHeader("Content-Length", QByteArray::number(reply.body.size()));
+    held->writeBody(QByteArray()); // ends the headers
+    ++m_answered;
+    drip(held, reply.body, 0, reply.dripMs);
+}
+
+void ServerListServer::drip(const std::shared_ptr<QHttpServerResponder>& responder, const QByteArray& body,
+    qsizetype at, int everyMs)
+{
+    std::weak_ptr<QHttpServerResponder> weak = responder;
+    QPointer<QTcpSocket> socket = responder->socket();
+    QTimer::singleShot(everyMs, this, [this, weak, socket, body, at, everyMs] {
+        const auto held = weak.lock();
+        if (!held)
+            return;
+        if (!socket || socket->state() != QAbstractSocket::ConnectedState || at >= body.size()) {
+            std::erase(m_waiting, held);
+            return;
+        }
+        socket->write(body.mid(at, 1));
+        ++m_dripped;
+        drip(held, body, at + 1, everyMs);
+    });
 }
 
 bool ServerListServer::listen()

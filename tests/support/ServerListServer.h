@@ -50,6 +50,9 @@ public:
         int status = 200;
         QByteArray body;
         QByteArray mime = "application/json";
+        QByteArray location {}; // sent as a Location header (a redirect, with a 3xx status)
+        // A body sent a byte at a time, one every dripMs (its length announced).
+        int dripMs = 0;
     };
     using FormHandler = std::function<bool(const Request&, Reply&)>;
 
@@ -93,6 +96,7 @@ public:
     QList<Request> requests() const { return m_requests; }
     bool waitForRequests(int count, int timeoutMs = 5000);
     int answered() const { return m_answered; } // responses written so far
+    qint64 drippedBytes() const { return m_dripped; } // body bytes of dripped replies sent so far
     void clearRequests() { m_requests.clear(); }
 
     // {"GameServerNetwork": {"isAcceptingConnections": 1 or 0, ...}, "GameServers": [...]}
@@ -113,7 +117,10 @@ private:
     QHash<QString, Reply> m_formReplies;
     FormHandler m_formHandler;
     bool m_tls = false;
+    void serve(QHttpServerResponder&& responder, const Reply& reply);
+    void drip(const std::shared_ptr<QHttpServerResponder>& responder, const QByteArray& body, qsizetype at, int everyMs);
     std::vector<std::shared_ptr<QHttpServerResponder>> m_waiting;
+    qint64 m_dripped = 0;
     QElapsedTimer m_clock;
 };
 

@@ -10,6 +10,8 @@
 #include <QList>
 #include <QString>
 
+#include <algorithm>
+
 namespace felt::test::tourneywire {
 
 struct Table {
@@ -34,14 +36,36 @@ struct Paid {
     qint32 playerID = 0;
     QString nickname;
     double amount = 0; // won from the pool, whole units
+    qint32 ticketKind = 0; // a satellite ticket won, when not 0
 };
 
-// A schedule paying shares of the pool: percentages by placement, from first.
+// A schedule paying shares of the pool (percentages by placement, from first),
+// satellite tickets of one kind (one for each of the first `tickets` places), or both.
 struct Schedule {
     qint32 id = 1;
     qint32 minEntries = 2;
     qint32 maxEntries = 0;
     QList<double> percentages;
+    qint32 ticketKind = 0;
+    qint32 tickets = 0;
+};
+
+// A way into a tournament: a freeroll, a satellite ticket of one kind (1) or a buy-in (0).
+struct Entrance {
+    static constexpr qint32 BUYIN = 0, SATELLITE = 1, FREEROLL = 4;
+    qint32 typeID = FREEROLL;
+    qint32 rowID = 1;
+    qint32 ticketKind = 0; // a satellite ticket's kind
+    double buyIn = 0, fee = 0; // a buy-in's, in chips
+    qint32 roomTypeID = 1, roomID = -1;
+};
+
+// How many entries a player may hold and re-take: re-entries while the level is at most `reentryLevel`.
+struct EntryRules {
+    QList<Entrance> entrances = QList<Entrance>(1); // a freeroll
+    qint32 entriesAllowed = 1;
+    qint32 reentries = 0;
+    qint32 reentryLevel = 0;
 };
 
 struct Identity {
@@ -98,7 +122,8 @@ struct Info {
     bool awardsPool = true;
     qint32 currentScheduleID = 1;
     QList<Schedule> schedules;
-    bool freeroll = true;
+    QList<Entrance> entrances = QList<Entrance>(1); // a freeroll
+    qint32 reentries = 0, reentryLevel = 0;
 };
 
 // The payload as the server sends that message: some kinds always travel compressed.
@@ -132,10 +157,11 @@ inline void paid(PayloadBuilder& b, const QList<Paid>& list, qint32 currencyType
     b.i32(qint32(list.size()));
     for (const Paid& p : list) {
         b.i32(p.placement).i32(p.entryID).i32(p.playerID).str(p.nickname).i32(0);
+        b.i32(qint32(p.amount > 0) + qint32(p.ticketKind != 0));
         if (p.amount > 0)
-            b.i32(1).i32(0).money(p.amount).i32(currencyTypeID);
-        else
-            b.i32(0);
+            b.i32(0).money(p.amount).i32(currencyTypeID);
+        if (p.ticketKind != 0)
+            b.i32(1).i32(p.ticketKind).i32(1);
     }
 }
 
@@ -144,10 +170,45 @@ inline void schedules(PayloadBuilder& b, const QList<Schedule>& list, double gua
     b.i32(qint32(list.size()));
     for (const Schedule& s : list) {
         b.i32(s.id).i32(s.minEntries).i32(s.maxEntries).boolean(false).i32(0);
-        b.i32(qint32(s.percentages.size()));
-        for (int place = 0; place < s.percentages.size(); ++place)
-            b.i32(s.id).i32(place + 1).i32(1).i32(0).f64(s.percentages[place]).money(guaranteed).money(pool).i32(currency);
+        const qint32 places = qint32(std::max<qsizetype>(s.percentages.size(), s.tickets));
+        b.i32(places);
+        for (qint32 place = 0; place < places; ++place) {
+            const bool share = place < s.percentages.size();
+            const bool ticket = place < s.tickets;
+            b.i32(s.id).i32(place + 1).i32(qint32(share) + qint32(ticket));
+            if (share)
+                b.i32(0).f64(s.percentages[place]).money(guaranteed).money(pool).i32(currency);
+            if (ticket)
+                b.i32(1).i32(s.ticketKind).i32(1);
+        }
     }
+}
+
+inline void entrance(PayloadBuilder& b, const Entrance& e)
+{
+    b.i32(e.typeID).i32(e.rowID);
+    if (e.typeID == Entrance::BUYIN)
+        b.i32(0).money(e.buyIn).money(e.fee).money(0).i32(e.roomTypeID).i32(e.roomID).money(0);
+    else if (e.typeID == Entrance::SATELLITE)
+        b.i32(e.ticketKind).money(0).i32(e.roomTypeID).i32(e.roomID);
+    else
+        b.money(0).i32(e.roomTypeID).i32(e.roomID);
+}
+
+inline void entrances(PayloadBuilder& b, const QList<Entrance>& list)
+{
+    b.i32(qint32(list.size()));
+    for (const Entrance& e : list)
+        entrance(b, e);
+}
+
+// Not allowed, or so many re-entries up to a level.
+inline void reentry(PayloadBuilder& b, qint32 reentries, qint32 untilLevel)
+{
+    if (reentries > 0)
+        b.i32(1).i32(reentries).i32(untilLevel);
+    else
+        b.i32(0);
 }
 
 inline QByteArray runningView(const Running& r)
@@ -180,7 +241,9 @@ inline QByteArray infoView(const Info& i)
         b.i32(0).i32(i.startWhenPlayers);
     else
         b.i32(1).f64(i.startsAt);
-    b.boolean(i.unregistration).f64(i.unregisterMinutes).i32(0).i32(0).i32(i.entriesAllowed);
+    b.boolean(i.unregistration).f64(i.unregisterMinutes).i32(0);
+    reentry(b, i.reentries, i.reentryLevel);
+    b.i32(i.entriesAllowed);
     b.i32(0).i32(1); // standard end
     b.boolean(false).i32(0);
     if (i.breaks)
@@ -196,10 +259,7 @@ inline QByteArray infoView(const Info& i)
     schedules(b, i.schedules, i.guaranteed, i.pool, 0);
     b.i32(0); // no time bank
     b.money(i.guaranteed).money(i.pool).boolean(i.awardsPool).i32(0);
-    if (i.freeroll)
-        b.i32(1).i32(4).i32(1).f64(0).i32(1).i32(-1);
-    else
-        b.i32(0);
+    entrances(b, i.entrances);
     b.money(0).boolean(false).boolean(false);
     return body(Move::s_t_lobby_viewInfo, b);
 }
@@ -312,10 +372,16 @@ struct Registering {
     double guaranteed = 0, pool = 0;
     qint32 currentScheduleID = 1;
     QList<Schedule> schedules;
+    EntryRules rules;
 };
 
-// A freeroll, the one way in of the dev server's tournaments.
-inline void freeroll(PayloadBuilder& b, qint32 row) { b.i32(4).i32(row).f64(0).i32(1).i32(-1); }
+// Unregistration until the start, then the re-entry rule and the entries allowed.
+inline void entryRules(PayloadBuilder& b, const EntryRules& r)
+{
+    b.boolean(true).f64(0).i32(0);
+    reentry(b, r.reentries, r.reentryLevel);
+    b.i32(r.entriesAllowed);
+}
 
 inline QByteArray registeringView(const Registering& r)
 {
@@ -332,9 +398,8 @@ inline QByteArray registeringView(const Registering& r)
     schedules(b, r.schedules, r.guaranteed, r.pool, 0);
     entries(b, r.players);
     b.money(r.guaranteed).money(r.pool).boolean(true).i32(0).i32(0); // no bounty, chips
-    b.i32(1);
-    freeroll(b, 1);
-    b.boolean(true).f64(0).i32(0).i32(0).i32(1); // unregister until the start, one entry, no re-entry
+    entrances(b, r.rules.entrances);
+    entryRules(b, r.rules);
     b.i32(0).i32(0).f64(0).i32(0).f64(0).i32(0).i32(0).f64(0).i32(0);
     b.money(0).boolean(false).boolean(false);
     return body(Move::s_t_lobby_viewREGISTERING, b);
@@ -371,6 +436,8 @@ struct Row {
     qint32 state = 0;
     qint32 enrolled = 0, entries = 0, maxEntrants = 9, playersPerTable = 9;
     double startsAt = 0;
+    QList<Entrance> entrances = QList<Entrance>(1); // a freeroll
+    QList<qint32> iconKeys; // the legend's keys
 };
 
 inline QByteArray list(qint32 roomTypeID, qint32 roomID, bool sitnGoes, const QList<Row>& rows)
@@ -380,9 +447,11 @@ inline QByteArray list(qint32 roomTypeID, qint32 roomID, bool sitnGoes, const QL
     for (const Row& r : rows) {
         b.i32(r.id.tournamentTypeID).i32(r.id.tournamentID).i32(roomTypeID).i32(roomID).i32(r.id.gameTypeID);
         b.i32(r.state).str(r.id.name).i32(r.enrolled).i32(r.entries).i32(r.maxEntrants).i32(r.playersPerTable);
-        b.i32(1);
-        freeroll(b, 1);
-        b.f64(r.startsAt).i32(0).i32(0xFFFFFF).money(0).boolean(false);
+        entrances(b, r.entrances);
+        b.f64(r.startsAt).i32(qint32(r.iconKeys.size()));
+        for (qint32 key : r.iconKeys)
+            b.i32(key);
+        b.i32(0xFFFFFF).money(0).boolean(false);
     }
     return body(Move::s_pushT_List, b);
 }
@@ -402,28 +471,6 @@ inline QByteArray enrolled(const Identity& i, qint32 players, qint32 entries, co
     return body(Move::s_pushT_EnrolledUnenrolled, b);
 }
 
-// The reply to a register (or unregister) query: the freeroll, open to the player.
-inline QByteArray registrationQuery(qint32 messageID, const Identity& i, qint32 hisEntries)
-{
-    PayloadBuilder b(messageID);
-    b.i32(i.tournamentID).i32(i.gameTypeID).i32(1);
-    freeroll(b, 1);
-    b.boolean(true).str(i.name).i32(1).i32(hisEntries);
-    for (qint32 n = 0; n < hisEntries; ++n)
-        b.i32(900 + n).i32(4).i32(1);
-    return body(messageID, b);
-}
-
-// A registration (or unregistration) that went through, with the freeroll.
-inline QByteArray registrationSuccess(qint32 messageID, const Identity& i, qint32 hisEntries)
-{
-    PayloadBuilder b(messageID);
-    b.i32(i.tournamentID).i32(i.gameTypeID).i32(1).i32(1).i32(hisEntries).boolean(false).i32(1).money(0);
-    freeroll(b, 1);
-    return body(messageID, b);
-}
-
-
 // An announced tournament: its dates and rules before registration opens.
 struct Announced {
     Identity id;
@@ -432,6 +479,7 @@ struct Announced {
     double startingChips = 1500;
     double pool = 0;
     QList<Schedule> schedules;
+    EntryRules rules;
 };
 
 inline QByteArray announcedView(const Announced& a)
@@ -444,9 +492,8 @@ inline QByteArray announcedView(const Announced& a)
     b.boolean(false).i32(1).boolean(true);
     schedules(b, a.schedules, 0, a.pool, 0);
     b.money(0).money(a.pool).boolean(true).i32(0).i32(0);
-    b.i32(1);
-    freeroll(b, 1);
-    b.boolean(true).f64(0).i32(0).i32(0).i32(1);
+    entrances(b, a.rules.entrances);
+    entryRules(b, a.rules);
     b.i32(0).i32(0).f64(0).i32(0).f64(0).i32(0).i32(0).f64(0).i32(0);
     b.money(0).boolean(false);
     return body(Move::s_t_lobby_viewANNOUNCED, b);

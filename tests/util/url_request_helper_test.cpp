@@ -1,14 +1,23 @@
 #include "util/URLRequestHelper.h"
 
+#include "support/FloodWebServer.h"
+#include "support/ServerListServer.h"
+
 #include <gtest/gtest.h>
 
 #include <QHttpServer>
 #include <QHttpServerRequest>
 #include <QHttpServerResponse>
 #include <QSignalSpy>
+#include <QFile>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
+#include <QThread>
 
 using namespace felt;
+using felt::test::FloodWebServer;
+using felt::test::ServerListServer;
 
 namespace {
 
@@ -125,6 +134,230 @@ TEST(URLRequestHelper, NoCallbackAfterTheContextIsGone)
     (void)QTest::qWaitFor([&]() { return web.requests > 0; }, 2000);
     QTest::qWait(100);
     EXPECT_EQ(o.successes + o.failures, 0);
+}
+
+TEST(URLRequestHelper, RedirectRule)
+{
+    struct Case {
+        const char* from;
+        const char* to;
+        bool hasBody;
+        bool allowed;
+    } cases[] = {
+        { "https://web.example/a", "https://web.example/b", true, true },
+        { "https://web.example/a", "https://cdn.example/b", false, true },
+        { "https://web.example/a", "https://cdn.example/b", true, false },
+        { "https://web.example/a", "https://web.example:8443/b", true, false },
+        { "https://web.example/a", "https://WEB.example:443/b", true, true },
+        { "https://web.example/a", "http://web.example/b", false, false },
+        { "https://web.example/a", "http://127.0.0.1/b", false, false },
+        { "http://127.0.0.1:8080/a", "http://web.example/b", false, false },
+        { "http://127.0.0.1:8080/a", "https://127.0.0.1:8080/b", true, true },
+        { "http://127.0.0.1:8080/a", "http://127.0.0.1:8081/b", true, false },
+        { "http://127.0.0.1:8080/a", "http://localhost:8080/b", true, false },
+        { "http://127.0.0.1:8080/a", "http://localhost:8080/b", false, true },
+        { "https://web.example/a", "file:///etc/passwd", false, false },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(URLRequestHelper::isAllowedRedirect(QUrl(c.from), QUrl(c.to), c.hasBody), c.allowed)
+            << c.from << " -> " << c.to << (c.hasBody ? " with a body" : "");
+}
+
+// Two loopback web services: a redirect from the first names the second.
+struct RedirectCase {
+    const char* name;
+    bool post;
+    QString target; // where the first server sends the client
+    bool followed;
+};
+
+TEST(URLRequestHelper, RedirectsPassTheAddressRuleAndFormsStayWithTheirHost)
+{
+    ServerListServer first, second;
+    ASSERT_TRUE(first.listen());
+    ASSERT_TRUE(second.listen());
+    second.setFormHandler([](const ServerListServer::Request&, ServerListServer::Reply& r) {
+        r.body = R"({"at":"second"})";
+        return true;
+    });
+    const QString path = QStringLiteral("/poker/php/forgotPassword/");
+    const QString onSecond = QStringLiteral("127.0.0.1:%1%2").arg(second.port()).arg(path);
+    const QList<RedirectCase> cases = {
+        { "GET to another port", false, "http://" + onSecond, true },
+        { "GET to another loopback name", false, QStringLiteral("http://localhost:%1%2").arg(second.port()).arg(path), true },
+        { "POST to another port", true, "http://" + onSecond, false },
+        { "POST to another loopback name", true, QStringLiteral("http://localhost:%1%2").arg(second.port()).arg(path), false },
+        { "GET to a file", false, "file:///etc/passwd", false },
+    };
+    for (const RedirectCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        first.clearRequests();
+        second.clearRequests();
+        first.setFormHandler([&c](const ServerListServer::Request&, ServerListServer::Reply& r) {
+            r.status = 307; // keeps the method and the body
+            r.location = c.target.toUtf8();
+            r.body = "moved";
+            return true;
+        });
+        Outcome o;
+        run(first.baseUrl() + path.mid(1), o,
+            c.post ? URLRequestHelper::Variables { { "email", "me@example.org" } } : URLRequestHelper::Variables {});
+        ASSERT_EQ(first.requests().size(), 1);
+        EXPECT_EQ(o.successes, c.followed ? 1 : 0);
+        EXPECT_EQ(o.failures, c.followed ? 0 : 1);
+        if (c.followed) {
+            EXPECT_EQ(o.text, R"({"at":"second"})");
+            EXPECT_EQ(second.requests().size(), 1);
+        } else {
+            QTest::qWait(50);
+            EXPECT_TRUE(second.requests().isEmpty()) << "nothing reaches the refused address";
+        }
+    }
+    // A form redirected on its own host is followed with its body.
+    first.clearRequests();
+    first.setFormHandler([&](const ServerListServer::Request& req, ServerListServer::Reply& r) {
+        if (req.path == path) {
+            r.status = 307;
+            r.location = "/poker/php/forgotPassword/v2/";
+        } else {
+            r.body = R"({"isSuccess":true})";
+        }
+        return true;
+    });
+    Outcome o;
+    run(first.baseUrl() + path.mid(1), o, { { "email", "me@example.org" } });
+    EXPECT_EQ(o.successes, 1);
+    ASSERT_EQ(first.requests().size(), 2);
+    EXPECT_EQ(first.requests()[1].formValue("email"), "me@example.org");
+}
+
+TEST(URLRequestHelper, AReplyThatDripsEndsAtTheRequestDeadline)
+{
+    ServerListServer web;
+    ASSERT_TRUE(web.listen());
+    const QByteArray body = R"({"isSuccess":true,"userMessage":"every byte on its own"})";
+    web.setFormHandler([&](const ServerListServer::Request&, ServerListServer::Reply& r) {
+        r.body = body;
+        r.dripMs = 100; // never silent for long, never done in time
+        return true;
+    });
+    const int before = URLRequestHelper::requestDeadline();
+    URLRequestHelper::setRequestDeadline(1500);
+    Outcome o;
+    new URLRequestHelper(web.baseUrl() + "form", [&o](const QString&) { ++o.successes; }, [&o]() { ++o.failures; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return o.successes + o.failures > 0; }, 10000));
+    URLRequestHelper::setRequestDeadline(before);
+    EXPECT_EQ(o.failures, 1);
+    EXPECT_EQ(o.successes, 0);
+    EXPECT_GT(web.drippedBytes(), 0) << "bytes were coming";
+    EXPECT_LT(web.drippedBytes(), body.size());
+}
+
+// Answers every request with the bytes it was given, then closes.
+class RawWebServer {
+public:
+    explicit RawWebServer(QByteArray answer)
+        : m_answer(std::move(answer))
+    {
+        m_server.listen(QHostAddress::LocalHost);
+        QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] {
+            QTcpSocket* s = m_server.nextPendingConnection();
+            QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] {
+                if (!s->peek(65536).contains("\r\n\r\n"))
+                    return;
+                s->readAll();
+                s->write(m_answer);
+                s->disconnectFromHost();
+            });
+        });
+    }
+    QString url() const { return QStringLiteral("http://127.0.0.1:%1/x").arg(m_server.serverPort()); }
+
+private:
+    QByteArray m_answer;
+    QTcpServer m_server;
+};
+
+TEST(URLRequestHelper, RepliesAreReadAsHttpSendsThem)
+{
+    const QByteArray ok = "HTTP/1.1 200 OK\r\n";
+    struct Case {
+        const char* name;
+        QByteArray answer;
+        const char* text; // nullptr: the request fails
+    } cases[] = {
+        { "length", ok + "Content-Length: 5\r\n\r\nhello", "hello" },
+        { "to the close", ok + "Connection: close\r\n\r\nhello", "hello" },
+        { "chunked", ok + "Transfer-Encoding: chunked\r\n\r\n3\r\nhel\r\n2;x=y\r\nlo\r\n0\r\nT: 1\r\n\r\n", "hello" },
+        { "an interim answer first", "HTTP/1.1 100 Continue\r\n\r\n" + ok + "Content-Length: 2\r\n\r\nok", "ok" },
+        { "no content", "HTTP/1.1 204 No Content\r\n\r\n", "" },
+        { "shorter than its length", ok + "Content-Length: 9\r\n\r\nhello", nullptr },
+        { "two lengths", ok + "Content-Length: 5\r\nContent-Length: 6\r\n\r\nhello", nullptr },
+        { "a length with letters", ok + "Content-Length: 5x\r\n\r\nhello", nullptr },
+        { "a chunk size that is not hex", ok + "Transfer-Encoding: chunked\r\n\r\nzz\r\nhello\r\n0\r\n\r\n", nullptr },
+        { "a chunk without its end", ok + "Transfer-Encoding: chunked\r\n\r\n3\r\nhelXX", nullptr },
+        { "not HTTP", "SSH-2.0-OpenSSH\r\n\r\n", nullptr },
+        { "a head without end", ok + "X: " + QByteArray(70000, 'x'), nullptr },
+        { "an error status", "HTTP/1.1 503 Busy\r\nContent-Length: 2\r\n\r\n{}", nullptr },
+        { "a redirect without an address", "HTTP/1.1 302 Found\r\nContent-Length: 0\r\n\r\n", nullptr },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RawWebServer web(c.answer);
+        Outcome o;
+        run(web.url(), o);
+        EXPECT_EQ(o.successes, c.text ? 1 : 0);
+        EXPECT_EQ(o.failures, c.text ? 0 : 1);
+        if (c.text) {
+            EXPECT_EQ(o.text, QString::fromLatin1(c.text));
+        }
+    }
+}
+
+// Resident memory of this process, and its peak since the last reset, in bytes.
+qint64 statusBytes(const char* field)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(qstrlen(field)).trimmed().split(' ').first().toLongLong() * 1024;
+    return -1;
+}
+
+bool resetPeak()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    return f.open(QIODevice::WriteOnly) && f.write("5") == 1;
+}
+
+TEST(URLRequestHelper, AHugeReplyIsCutOffAtTheCapAndNeverHeld)
+{
+    constexpr qint64 huge = 200LL * 1024 * 1024;
+    for (bool announced : { false, true }) {
+        SCOPED_TRACE(announced ? "with its length" : "ended by closing");
+        FloodWebServer flood(huge, announced);
+        const qint64 before = statusBytes("VmRSS:");
+        if (before < 0 || !resetPeak())
+            GTEST_SKIP() << "no memory figures from /proc";
+        int failures = 0;
+        new URLRequestHelper(
+            flood.url(), [](const QString&) {},
+            [&failures] {
+                ++failures;
+                // The failure road builds a dialog meanwhile; the flood goes on.
+                QThread::msleep(300);
+            },
+            { { "email", "me@example.org" } });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return failures > 0; }, 10000));
+        QTest::qWait(100);
+        EXPECT_EQ(failures, 1);
+        // The most this process held meanwhile: the cap and a little more.
+        const qint64 grown = statusBytes("VmHWM:") - before;
+        EXPECT_LT(grown, URLRequestHelper::maxReplyBytes() + 8LL * 1024 * 1024) << grown;
+        EXPECT_LT(flood.sentBytes(), huge / 4) << "the transfer was stopped";
+    }
 }
 
 } // namespace

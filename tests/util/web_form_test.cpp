@@ -19,6 +19,7 @@ namespace {
 
 struct Outcome {
     int objects = 0;
+    int notObjects = 0;
     int failures = 0;
     QJsonObject object;
 };
@@ -31,8 +32,8 @@ Outcome post(const QString& url, const URLRequestHelper::Variables& vars)
             ++o.objects;
             o.object = obj;
         },
-        [&o] { ++o.failures; });
-    (void)QTest::qWaitFor([&] { return o.objects + o.failures > 0; }, 8000);
+        [&o] { ++o.notObjects; }, [&o] { ++o.failures; });
+    (void)QTest::qWaitFor([&] { return o.objects + o.notObjects + o.failures > 0; }, 8000);
     QTest::qWait(20); // a second callback would show here
     return o;
 }
@@ -66,32 +67,34 @@ struct Certificate {
 
 } // namespace
 
-TEST(WebForm, OnlyAJsonObjectUnderTheCapReachesTheReplyCallback)
+TEST(WebForm, AJsonObjectAnAnswerOfAnotherKindAndNoAnswerEachHaveTheirCallback)
 {
     ServerListServer web;
     ASSERT_TRUE(web.listen());
     URLRequestHelper::setMaxReplyBytes(4096);
+    enum Kind { Object, NotObject, Failure };
     struct Case {
         const char* name;
         int status;
         QByteArray body;
-        bool isObject;
+        Kind kind;
     } cases[] = {
-        { "object", 200, R"({"isSuccess":true,"message":"ok"})", true },
-        { "array", 200, "[1,2,3]", false },
-        { "text", 200, "<html>oops</html>", false },
-        { "empty", 200, "", false },
-        { "truncated", 200, R"({"isSuccess":tr)", false },
-        { "server error with a JSON body", 500, R"({"isSuccess":true})", false },
-        { "not found", 404, R"({"isSuccess":true})", false },
-        { "over the cap", 200, "{\"m\":\"" + QByteArray(5000, 'x') + "\"}", false },
+        { "object", 200, R"({"isSuccess":true,"message":"ok"})", Object },
+        { "array", 200, "[1,2,3]", NotObject },
+        { "text", 200, "<html>oops</html>", NotObject },
+        { "empty", 200, "", NotObject },
+        { "truncated", 200, R"({"isSuccess":tr)", NotObject },
+        { "server error with a JSON body", 500, R"({"isSuccess":true})", Failure },
+        { "not found", 404, R"({"isSuccess":true})", Failure },
+        { "over the cap", 200, "{\"m\":\"" + QByteArray(5000, 'x') + "\"}", Failure },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         web.setFormReply(kPath, { c.status, c.body });
         const Outcome o = post(web.phpUrl() + QStringLiteral("register/"), { { QStringLiteral("a"), QStringLiteral("b") } });
-        EXPECT_EQ(o.objects, c.isObject ? 1 : 0);
-        EXPECT_EQ(o.failures, c.isObject ? 0 : 1);
+        EXPECT_EQ(o.objects, c.kind == Object ? 1 : 0);
+        EXPECT_EQ(o.notObjects, c.kind == NotObject ? 1 : 0);
+        EXPECT_EQ(o.failures, c.kind == Failure ? 1 : 0);
     }
     URLRequestHelper::setMaxReplyBytes(1 << 20);
 }

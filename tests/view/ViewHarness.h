@@ -137,6 +137,15 @@ public:
         }
     }
     void clickAt(QPoint p) { QTest::mouseClick(window, Qt::LeftButton, {}, p); settle(); }
+    // A finger held on the item past the long-press time, then lifted.
+    void longPress(QQuickItem* item)
+    {
+        const QPoint p = center(item);
+        QTest::mousePress(window, Qt::LeftButton, {}, p);
+        QTest::qWait(1100);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, p);
+        settle();
+    }
 
     // Taps a pop-up's close X as a person would: it must lie wholly on the
     // stage with nothing over it; the pop-up is gone once the tap ends.

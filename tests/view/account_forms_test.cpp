@@ -4,6 +4,7 @@
 
 #include "Loc.h"
 #include "PHPConstants.h"
+#include "util/URLRequestHelper.h"
 #include "util/Utils.h"
 #include "view/account/ForgotDialog.h"
 #include "view/account/LoginDialog.h"
@@ -27,6 +28,16 @@ public:
 public slots:
     void open(const QUrl& url) { opened << url; }
 };
+
+// The messages of the network-error dialogs shown: a web form's must say that
+// the service could not be reached, never that no game server is connected.
+QStringList networkErrorTexts()
+{
+    QStringList out;
+    for (QQuickItem* d : PopupManager::instance()->popUpsOfType(QStringLiteral("NetworkErrorDialog")))
+        out << d->findChild<QQuickItem*>(QStringLiteral("messageLabel"))->property("text").toString();
+    return out;
+}
 
 QString lengthError(int a, int b) { return LocArg(QStringLiteral("FieldLengthErrorX"), { QString::number(a), QString::number(b) }); }
 
@@ -203,43 +214,51 @@ TEST_F(Registration, EachServerAnswerShowsWhereItBelongs)
 {
     const QString error = Loc(QStringLiteral("Error"));
     const QString general = error + ": " + Loc(QStringLiteral("OneOrMoreErrors"));
+    const QString webError = Loc(QStringLiteral("WebServiceErrorMessage"));
     struct Case {
         const char* name;
-        int status;
-        QByteArray body;
+        ServerListServer::Reply reply;
         const char* field; // "" when no field gets a text
         QString fieldText;
         QStringList alerts;
-        int networkErrors;
+        QStringList networkErrors;
     } cases[] = {
-        { "code 1", 200, R"({"isSuccess":false,"errorCode":1,"message":"<b>Blocked</b>"})", "", {},
-            { general, error + ": <b>Blocked</b>" }, 0 },
-        { "code 2", 200, R"({"isSuccess":false,"errorCode":2,"message":"Name in use"})", "usernameInput", "Name in use",
-            { general }, 0 },
-        { "code 9", 200, R"({"isSuccess":false,"errorCode":9,"message":"x"})", "nicknameInput",
-            Loc(QStringLiteral("ENGLISH_CHARS_ONLY_NICKNAME")), { general }, 0 },
-        { "code 20", 200, R"({"isSuccess":false,"errorCode":20,"message":"x"})", "", {},
-            { general, error + ": " + Loc(QStringLiteral("SEND_EMAIL_ERROR")) }, 0 },
-        { "code 23", 200, R"({"isSuccess":false,"errorCode":23,"message":"x"})", "emailInput",
-            Loc(QStringLiteral("ALREADY_EXISTS_EMAIL")), { general }, 0 },
-        { "unknown code", 200, R"({"isSuccess":false,"errorCode":77})", "", {}, { general }, 0 },
-        { "code as text", 200, R"({"isSuccess":false,"errorCode":"2","message":"x"})", "", {}, { general }, 0 },
-        { "not JSON", 200, "Fatal error on line 3", "", {}, {}, 1 },
-        { "HTTP 500", 500, R"({"isSuccess":true})", "", {}, {}, 1 },
+        { "code 1", { 200, R"({"isSuccess":false,"errorCode":1,"message":"<b>Blocked</b>"})" }, "", {},
+            { general, error + ": <b>Blocked</b>" }, {} },
+        { "code 2", { 200, R"({"isSuccess":false,"errorCode":2,"message":"Name in use"})" }, "usernameInput", "Name in use",
+            { general }, {} },
+        { "code 9", { 200, R"({"isSuccess":false,"errorCode":9,"message":"x"})" }, "nicknameInput",
+            Loc(QStringLiteral("ENGLISH_CHARS_ONLY_NICKNAME")), { general }, {} },
+        { "code 20", { 200, R"({"isSuccess":false,"errorCode":20,"message":"x"})" }, "", {},
+            { general, error + ": " + Loc(QStringLiteral("SEND_EMAIL_ERROR")) }, {} },
+        { "code 23", { 200, R"({"isSuccess":false,"errorCode":23,"message":"x"})" }, "emailInput",
+            Loc(QStringLiteral("ALREADY_EXISTS_EMAIL")), { general }, {} },
+        { "unknown code", { 200, R"({"isSuccess":false,"errorCode":77})" }, "", {}, { general }, {} },
+        { "code as text", { 200, R"({"isSuccess":false,"errorCode":"2","message":"x"})" }, "", {}, { general }, {} },
+        // An answer that is not JSON brings the form back without a word.
+        { "not JSON", { 200, "Fatal error on line 3" }, "", {}, {}, {} },
+        { "HTTP 500", { 500, R"({"isSuccess":true})" }, "", {}, {}, { webError } },
+        // Valid bytes that never end come to the request's deadline.
+        { "dripped", { 200, R"({"isSuccess":true,"message":"slowly"})", "application/json", {}, 100 }, "", {}, {},
+            { webError } },
     };
+    const int deadline = URLRequestHelper::requestDeadline();
+    URLRequestHelper::setRequestDeadline(1500);
     RegisterScreen* s = open();
     ASSERT_TRUE(s);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PopupManager::instance()->removeAllPopUps();
         web.clearRequests();
-        web.setFormReply(kRegister, { c.status, c.body });
+        web.setFormReply(kRegister, c.reply);
         fill(valid());
         scene.click(item("registerButton"));
-        ASSERT_TRUE(waitFor([&] { return s->currentStateVesk() == "loadedGroup" && PopupManager::instance()->count() > 0; }));
+        ASSERT_EQ(s->currentStateVesk(), "loading");
+        ASSERT_TRUE(waitFor([&] { return s->currentStateVesk() == "loadedGroup"; }, 8000));
+        settleFor(30);
         EXPECT_EQ(web.posts(kRegister).size(), 1);
         EXPECT_EQ(alerts(), c.alerts);
-        EXPECT_EQ(popupsOf("NetworkErrorDialog"), c.networkErrors);
+        EXPECT_EQ(networkErrorTexts(), c.networkErrors);
         for (const char* f : { "usernameInput", "passwordInput", "confirmPasswordInput", "nicknameInput", "emailInput",
                  "firstNameInput", "lastNameInput" })
             EXPECT_EQ(shownError(f), QString::fromLatin1(f) == QLatin1String(c.field) ? c.fieldText : QString()) << f;
@@ -247,6 +266,7 @@ TEST_F(Registration, EachServerAnswerShowsWhereItBelongs)
         EXPECT_EQ(current<RegisterScreen>(), s) << "the form stays with what was typed";
         EXPECT_EQ(item("usernameInput")->property("text").toString(), "alice");
     }
+    URLRequestHelper::setRequestDeadline(deadline);
     PopupManager::instance()->removeAllPopUps();
     web.setFormReply(kRegister, { 200, R"({"isSuccess":false,"errorCode":1,"message":"<b>Blocked</b>"})" });
     scene.click(item("registerButton"));
@@ -305,7 +325,9 @@ TEST_F(Registration, PrivacyPolicyGoesToTheBrowserAndClosingItBringsTheFormBack)
     ASSERT_TRUE(page);
     page->pageFailed();
     EXPECT_EQ(current<RegisterScreen>(), s);
-    EXPECT_EQ(popupsOf("NetworkErrorDialog"), 1);
+    EXPECT_EQ(networkErrorTexts(), QStringList({ Loc(QStringLiteral("WebServiceErrorMessage")) }));
+    render();
+    scene.save(QStringLiteral("web_service_error"));
 
     // Back on the page opens the public lobby, not the form.
     PopupManager::instance()->removeAllPopUps();
@@ -368,7 +390,7 @@ TEST_F(AccountFixture, RecoveryDialogsCheckLocallyAndShowTheServiceAnswer)
     }
 }
 
-TEST_F(AccountFixture, RecoveryAnswersAfterTheDialogClosedAreSkippedAndFailuresShowTheNetworkError)
+TEST_F(AccountFixture, RecoveryAnswersAfterTheDialogClosedAreSkippedAndFailuresShowTheWebError)
 {
     web.setFormReply(QStringLiteral("/poker/php/forgotPassword/"), { 200, R"({"isSuccess":true})" });
     web.setDelayMs(200);
@@ -382,13 +404,24 @@ TEST_F(AccountFixture, RecoveryAnswersAfterTheDialogClosedAreSkippedAndFailuresS
     settleFor(400);
     EXPECT_EQ(PopupManager::instance()->count(), 0) << "no alert for a dialog that is gone";
 
+    // An answer that is not JSON: the form again, with no message.
     web.setDelayMs(0);
     web.setFormReply(QStringLiteral("/poker/php/forgotPassword/"), { 200, "[]" });
     dialog = PopupManager::instance()->pop(QStringLiteral("ForgotPasswordDialogView"));
     render();
     type(visibleIn(dialog, QStringLiteral("emailInput")), QStringLiteral("me@example.org"));
-    scene.click(dialog->property("okButton").value<QQuickItem*>());
+    QQuickItem* ok = dialog->property("okButton").value<QQuickItem*>();
+    scene.click(ok);
+    ASSERT_TRUE(waitFor([&] { return !dialog->property("isLoading").toBool(); }));
+    settleFor(30);
+    EXPECT_EQ(PopupManager::instance()->count(), 1);
+    EXPECT_FALSE(visibleIn(dialog, QStringLiteral("errorMessageLabel")));
+
+    // No answer: the dialog stays, with the web service's error above it.
+    web.setFormReply(QStringLiteral("/poker/php/forgotPassword/"), { 502, "{}" });
+    scene.click(ok);
     ASSERT_TRUE(waitFor([&] { return popupsOf("NetworkErrorDialog") == 1; }));
+    EXPECT_EQ(networkErrorTexts(), QStringList({ Loc(QStringLiteral("WebServiceErrorMessage")) }));
     EXPECT_TRUE(PopupManager::instance()->isPopUp(dialog));
     EXPECT_FALSE(dialog->property("isLoading").toBool());
 }

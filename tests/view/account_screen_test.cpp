@@ -234,6 +234,9 @@ TEST_F(Account, AvatarUploadAndDeleteTellTheServersAndReloadTheAccount)
         { "refused, code 2", R"({"success":false,"errorCode":2})", 200,
             { Loc(QStringLiteral("Error")) + ": " + Loc(QStringLiteral("AvatarUpdateError2")) }, 1, false },
         { "refused, code 3", R"({"success":false,"errorCode":3})", 200, {}, 1, false },
+        // An answer, but not JSON: the servers are told all the same.
+        { "not JSON", "<html>busy</html>", 200, { Loc(QStringLiteral("Error")) + ": " + Loc(QStringLiteral("ErrorUpdating")) }, 1,
+            false },
         { "HTTP 500", "", 500, { Loc(QStringLiteral("Error")) + ": " + Loc(QStringLiteral("ErrorUpdating")) }, 0, false },
     };
     for (const Case& c : cases) {

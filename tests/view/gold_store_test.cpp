@@ -98,7 +98,7 @@ protected:
         server.sendPayload(0, PayloadBuilder(Move::s_monetization_android_transaction_fulfill).boolean(ok).str("")
             .str(ok ? "" : "ERROR_SIGNATURE").f64(dollars).payload());
     }
-    int kept() { return UnconfirmedPurchases(plain).count(); }
+    int kept() { return PurchaseReports::instance().kept().count(); }
 
     ScriptedBilling store;
 };
@@ -189,7 +189,9 @@ TEST_F(GoldStore, APaidPurchaseLostWithTheConnectionIsReportedAtTheNextLogin)
     const QStringList first = reportFields(server.messages(Move::c_monetization_android_transaction_fulfill)[0]);
     EXPECT_EQ(first[0], "gold.big");
     EXPECT_EQ(kept(), 1);
-    EXPECT_TRUE(plain.contains(UnconfirmedPurchases::STORAGE_KEY)) << "in local storage, not memory only";
+    // Its receipt and signature are in protected storage, never in plain storage.
+    EXPECT_EQ(UnconfirmedPurchases::parse(secrets.values().value(UnconfirmedPurchases::STORAGE_KEY)).size(), 1);
+    EXPECT_FALSE(plain.contains(UnconfirmedPurchases::STORAGE_KEY));
 
     // The connection goes before the reply; the store screen is gone too.
     sm->clearEverything();

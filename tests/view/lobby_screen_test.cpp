@@ -119,14 +119,7 @@ protected:
     }
     template <class F>
     bool waitFor(F&& f) { return scene.waitFor(f); }
-    void longPress(QQuickItem* item)
-    {
-        const QPoint p = scene.center(item);
-        QTest::mousePress(scene.window, Qt::LeftButton, {}, p);
-        QTest::qWait(1100);
-        QTest::mouseRelease(scene.window, Qt::LeftButton, {}, p);
-        scene.settle();
-    }
+    void longPress(QQuickItem* item) { scene.longPress(item); }
     void fill()
     {
         // Ring tables from both servers, fast-fold pools, sit-and-goes, tournaments and lottery games.

@@ -5,6 +5,7 @@
 // checked byte for byte, each screen photographed.
 #include "view/RoomRoadFixture.h"
 #include "view/PrintQString.h"
+#include "support/DevLottery.h"
 #include "support/RoomWire.h"
 
 #include "constants/GameConstants.h"
@@ -14,6 +15,7 @@
 #include "view/HomeScreen.h"
 #include "view/helpers/PopupManager.h"
 #include "view/helpers/Texts.h"
+#include "view/lobby/slotLotto/dialogs/SlotLotto_LongPressDialog.h"
 #include "view/privateRoom/PrivateRoomOpeners.h"
 #include "view/privateRoom/connecting/ConnectingPrivateRoom.h"
 #include "view/privateRoom/dialogs/PRViewInvites.h"
@@ -24,8 +26,10 @@
 #include "view/privateRoom/lobby/PRLobbyScreen.h"
 #include "view/privateRoom/prView/PRsLeaguesScreen.h"
 #include "view/table/RingGameTableView.h"
+#include "view/tournament/payoutCreator/PayoutCreator.h"
 
 #include <QImage>
+#include <QSignalSpy>
 
 using namespace felt;
 using namespace felt::test;
@@ -263,6 +267,58 @@ TEST_F(PrivateRoomRoadTest, ListCreateEnterPlayInviteAcceptAndClose)
     EXPECT_TRUE(current<PRsLeaguesScreen>()); // the newest screen of its groups comes back
     // The list dropped the closed room at the notice.
     EXPECT_EQ(list->rows().size(), 2); // 57 was never listed here
+}
+
+// The league form: its name field is marked while it is empty, and the payout
+// creator's rows become the payout text that the create request carries.
+TEST_F(PrivateRoomRoadTest, LeagueFormMarksItsNameAndTakesThePayoutCreatorsRows)
+{
+    sm->open(CreateLeague::screenConfig());
+    auto* form = current<CreateLeague>();
+    ASSERT_TRUE(form);
+    EXPECT_EQ(last(Move::c_privateRooms_createNewRoom_query), expected(Move::c_privateRooms_createNewRoom_query, { ME, 3 }));
+    {
+        PayloadBuilder p(Move::s_privateRooms_createNewRoom_query);
+        p.i32(3).money(800).i32(1);
+        p.i32(9).i32(3).str(QStringLiteral("Season")).money(300).money(5).money(0.25).money(1).f64(90 * 24 * 3600e3).boolean(true);
+        server.sendPayload(0, p.compressedPayload());
+    }
+    ASSERT_TRUE(waitFor([&] { return form->currentStateVesk() == "loaded"; }));
+
+    // The marker follows the typing: shown while the name is empty, gone with a name.
+    QQuickItem* name = visibleNamed(QStringLiteral("roomNameInput"));
+    ASSERT_TRUE(name);
+    const QString required = LocArg("FieldIsRequired", { Loc("LeagueName") });
+    type(QStringLiteral("roomNameInput"), QStringLiteral("O"));
+    EXPECT_EQ(name->property("errorString").toString(), QString());
+    type(QStringLiteral("roomNameInput"), QString());
+    EXPECT_EQ(name->property("errorString").toString(), required);
+    shoot(QStringLiteral("league_create_form_name_required"));
+    type(QStringLiteral("roomNameInput"), QStringLiteral("Office League"));
+    EXPECT_EQ(name->property("errorString").toString(), QString());
+
+    // Three places, steep, whole percents: the rows replace the payout text.
+    type(QStringLiteral("payoutListInput"), QStringLiteral("100"));
+    tap(QStringLiteral("payoutCreatorButton"));
+    QQuickItem* creatorView = PopupManager::instance()->topPopUp();
+    ASSERT_TRUE(creatorView);
+    auto* creator = qobject_cast<PayoutCreator*>(creatorView->property("logic").value<QObject*>());
+    ASSERT_TRUE(creator);
+    creator->setPlacementsText(QStringLiteral("3"));
+    tap(QStringLiteral("nextButton"), creatorView);
+    ASSERT_EQ(creator->currentStateVesk(), "percentagesGroup");
+    creator->setSliderValue(50);
+    creator->setFixed(0);
+    tap(QStringLiteral("submitButton"), creatorView);
+    EXPECT_EQ(PopupManager::instance()->topPopUp(), nullptr);
+    EXPECT_EQ(visibleNamed(QStringLiteral("payoutListInput"))->property("text").toString(), "47, 32, 21");
+    shoot(QStringLiteral("league_create_form_payout"));
+
+    tap(QStringLiteral("createRoomButton"));
+    PayloadBuilder create(Move::c_privateRooms_createNewRoom);
+    create.i32(ME).i32(3).str(QStringLiteral("Office League")).f64(0).i32(9);
+    create.i32(3).i32(1).f64(47).i32(2).f64(32).i32(3).f64(21).i32(0);
+    EXPECT_EQ(last(Move::c_privateRooms_createNewRoom), create.payload());
 }
 
 TEST_F(PrivateRoomRoadTest, AcceptingAReceivedInvitationEntersTheRoom)
@@ -557,6 +613,100 @@ TEST_F(PrivateRoomRoadTest, FinishedListEntersAnEndedRoom)
     tap(QStringLiteral("finishedRow0"));
     EXPECT_EQ(last(Move::c_privateRooms_view2), expected(Move::c_privateRooms_view2, { ME, 2, 31 }));
     ASSERT_TRUE(current<ConnectingPrivateRoom>());
+}
+
+// The lottery rows of a room's and a league's lobby: a long press asks for the
+// game's payouts (neither opening the game nor choosing the row), and the
+// game's host may shut it down and delete it from there.
+TEST_F(PrivateRoomRoadTest, LotteryRowsOfRoomAndLeagueLobbiesShowThePayoutsOnALongPress)
+{
+    struct Case {
+        const char* what;
+        qint32 type, id, role;
+        bool isHost;
+    };
+    const Case cases[] = {
+        { "the host of a room", 2, 57, GameConstants::ROOM_ROLE_HOST, true },
+        { "a member of a league", 3, 17, GameConstants::ROOM_ROLE_PLAYER, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sm->clearEverything();
+        server.clearFrames();
+        PRLobbyScreen* lobby = openRoomLobby(room(c.type, c.id, QStringLiteral("Club")), c.role, 3, 100);
+        ASSERT_TRUE(lobby);
+        const DevLottery::Game game { 610, c.type, c.id, QStringLiteral("Club Lotto"), 7, 1, true, 1, 50, {} };
+        server.sendPayload(0, DevLottery::listPayload(c.type, c.id, { game }));
+        ASSERT_TRUE(waitFor([&] { return lobby->slotLottoGamesNum() == 1; }));
+        tap(QStringLiteral("tab_Lottery"));
+        QQuickItem* row = nullptr;
+        ASSERT_TRUE(waitFor([&] {
+            QQuickItem* group = visibleNamed(QStringLiteral("slotLottoGamesGroup"));
+            const auto rows = shownRows(group ? group->property("list").value<QQuickItem*>() : nullptr);
+            row = rows.isEmpty() ? nullptr : rows.first();
+            return row && row->property("tableID").toInt() == 610;
+        }));
+
+        scene.longPress(row);
+        QQuickItem* dialog = nullptr;
+        ASSERT_TRUE(waitFor([&] { return (dialog = PopupManager::instance()->topPopUp()) != nullptr; }));
+        EXPECT_EQ(dialog->objectName(), QStringLiteral("SlotLotto_LongPressDialog"));
+        EXPECT_EQ(last(Move::c_slot_lotto_longPress), expected(Move::c_slot_lotto_longPress, { ME, c.type, c.id, 610 }));
+        EXPECT_EQ(sm->tableCount(), 0);
+        EXPECT_FALSE(row->property("isSelected").toBool());
+        server.sendPayload(0, DevLottery::longPressPayload(game, c.isHost, { { "SlotLottoBonusPair", 1500 } },
+                                  { { "SlotLottoMatch5", 1000 } }));
+        auto* payouts = logicOf<SlotLotto_LongPressDialog>(dialog);
+        ASSERT_TRUE(payouts);
+        ASSERT_TRUE(waitFor([&] { return payouts->currentStateVesk() == QLatin1String("loaded"); }));
+        ASSERT_EQ(payouts->payoutList().size(), 1);
+        EXPECT_EQ(payouts->payoutList()[0].toMap().value("payoutString").toString(), QStringLiteral("1,500x"));
+        QQuickItem* deleteIcon = dialog->property("deleteIcon").value<QQuickItem*>();
+        ASSERT_TRUE(deleteIcon);
+        EXPECT_EQ(deleteIcon->isVisible(), c.isHost);
+        shoot(c.type == 3 ? QStringLiteral("league_lobby_lottery_payouts") : QStringLiteral("private_rooms_lobby_lottery_payouts"));
+        if (c.isHost) {
+            click(deleteIcon);
+            answerTopPopup(Texts::loc("Yes"));
+            EXPECT_EQ(last(Move::c_slot_lotto_host_delete), expected(Move::c_slot_lotto_host_delete, { ME, c.type, c.id, 610 }));
+            EXPECT_FALSE(PopupManager::instance()->isPopUp(dialog));
+        }
+        PopupManager::instance()->removeAllPopUps();
+    }
+}
+
+// A league's lobby takes the notices that name only a room id: its chips and
+// member count follow, and an extension restarts its countdown with the
+// league's own words.
+TEST_F(PrivateRoomRoadTest, LeagueLobbyTakesItsChipsMembersAndExtensionNotices)
+{
+    PRLobbyScreen* league = openRoomLobby(room(3, 17, QStringLiteral("Office League")), GameConstants::ROOM_ROLE_PLAYER, 5, 100);
+    ASSERT_TRUE(league);
+    EXPECT_EQ(league->tag(), "LeagueLobbyScreen: 3|17");
+    QSignalSpy toolsChanged(league, &PRLobbyScreen::toolsChanged);
+    // Another league's notices change nothing here.
+    server.sendPayload(0, PayloadBuilder(Move::s_privateRooms_miniStats).i32(18).money(9).money(9).payload());
+    server.sendPayload(0, PayloadBuilder(Move::s_privateRooms_miniStats).i32(17).money(1234.5).money(40).payload());
+    server.sendPayload(0, PayloadBuilder(Move::s_privateRooms_playerJoinedRoom).i32(17).i32(6).str("Jonas").payload());
+    ASSERT_TRUE(waitFor([&] { return league->numPlayers() == 6 && league->chipsAvailable() == 1234.5; }));
+    EXPECT_EQ(league->chipsTable(), 40);
+    // As shown on the Main tab.
+    const auto shown = [this](const char* field) {
+        QQuickItem* f = visibleNamed(QString::fromLatin1(field));
+        return textOf(f ? f->property("valueLabel").value<QQuickItem*>() : nullptr);
+    };
+    EXPECT_EQ(shown("chipsField"), "1,234.50");
+    EXPECT_EQ(shown("playersField"), "6");
+    // The notices change the summary, not the tools.
+    EXPECT_EQ(toolsChanged.count(), 0);
+
+    const double newEnd = 1.7e12 + 30 * 24 * 3600e3;
+    server.sendPayload(0, PayloadBuilder(Move::s_privateRoom_extended).i32(17).f64(newEnd).f64(2 * 24 * 3600e3).payload());
+    ASSERT_TRUE(waitFor([] { return !alerts().isEmpty(); }));
+    EXPECT_EQ(alerts(), QStringList { Loc("Extended") + ": " + LocArg("LeagueHasBeenExtended", { "2 " + Loc("days") }) });
+    EXPECT_EQ(league->dateExpires(), newEnd);
+    shoot(QStringLiteral("league_lobby_extended"));
+    PopupManager::instance()->removeAllPopUps();
 }
 
 } // namespace

@@ -31,6 +31,8 @@
 
 #include <QImage>
 
+#include <functional>
+
 using namespace felt;
 using namespace felt::test;
 
@@ -408,6 +410,57 @@ TEST_F(ReportRoadTest, MembersTheirDetailAndCashierHistoryKeepToTheirMember)
     EXPECT_EQ(bobCash->rows().count(), 3) << "no longer asked: an empty list is not bob's";
     tap(QStringLiteral("closeIcon"));
     shoot(QStringLiteral("report_cashier_history"));
+}
+
+// A room of 50,000 members: the whole report comes in one reply through the
+// decoder and shows, from the first member to the last.
+TEST_F(ReportRoadTest, FiftyThousandMembersShowFromTheFirstToTheLast)
+{
+    QList<WireMember> members;
+    members.reserve(50000);
+    for (int i = 0; i < 50000; ++i)
+        members.append({ 100000 + i, QStringLiteral("m%1").arg(i), 1, double(i), 0, 0, 0, 0, -1, QString() });
+    sm->open(PRReporting_PlayersStats::screenConfig(QStringLiteral("Friday game"), 2, ROOM));
+    settleFor(50);
+    auto* stats = current<PRReporting_PlayersStats>();
+    ASSERT_TRUE(stats);
+    server.sendPayload(0, playersStatsPayload(2, ROOM, members));
+    ASSERT_TRUE(waitState(stats, QStringLiteral("state1")));
+    EXPECT_EQ(stats->rows().count(), 50000);
+    EXPECT_FALSE(stats->isNoRecords());
+
+    // A drawn row's texts: nickname, chips total, net.
+    const auto texts = [](QQuickItem* row) {
+        QStringList out;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            for (QQuickItem* child : item->childItems()) {
+                if (!child->isVisible())
+                    continue;
+                if (!child->property("text").toString().isEmpty())
+                    out << child->property("text").toString();
+                walk(child);
+            }
+        };
+        walk(row);
+        out.removeDuplicates();
+        return out;
+    };
+    const auto drawn = [&](const QString& nickname, const QString& amount) {
+        scene.grab();
+        for (QQuickItem* row : rowsOf(QStringLiteral("membersList"))) {
+            const QStringList t = texts(row);
+            if (t.contains(nickname) && t.contains(amount))
+                return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(waitFor([&] { return drawn(QStringLiteral("m0"), QStringLiteral("0")); }));
+    QQuickItem* list = findIn(visibleNamed(QStringLiteral("membersList")), QStringLiteral("listCmp"));
+    ASSERT_TRUE(list);
+    QMetaObject::invokeMethod(list, "positionViewAtEnd");
+    // The last member: 49,999 chips, and as much net (nothing added or withdrawn).
+    ASSERT_TRUE(waitFor([&] { return drawn(QStringLiteral("m49999"), QStringLiteral("49,999")); }));
+    shoot(QStringLiteral("report_members_50000_last"));
 }
 
 TEST_F(ReportRoadTest, OpenedOnOneMemberShowsThatMemberAndBackCloses)

@@ -10,6 +10,7 @@
 
 #include "PHPConstants.h"
 #include "constants/GameConstants.h"
+#include "view/dialog/LobbyDialog.h"
 #include "view/helpers/PopupManager.h"
 #include "view/privateRoom/PrivateRoomOpeners.h"
 #include "view/privateRoom/dialogs/PRHostBBJs.h"
@@ -301,6 +302,53 @@ TEST_F(RoomGameFormsTest, JackpotListDetailLiveSwitchAndTheFormThatAddsOne)
     EXPECT_FALSE(holds("PRAddBBJ roomTypeID: 2 roomID: 57"));
     EXPECT_EQ(count(Move::c_privateRooms_host_getBBJs), 3);
     EXPECT_EQ(list->currentStateVesk(), "loading");
+}
+
+// A server dialog that is not a jackpot refusal (a moved table, another room's
+// cash-out answer) leaves the create out: the form keeps waiting, Add sends no
+// second create, and the success that follows closes it with its alert.
+TEST_F(RoomGameFormsTest, JackpotFormWaitsThroughDialogsThatAreNotItsRefusal)
+{
+    // The root shows every server dialog, as the app's root does.
+    root.bindTyped<QString>(LobbyEventDispatcher::LOBBY_DIALOG, [](const QString& text) { LobbyDialog::pop(text); });
+    sm->open(PRAddBBJ::screenConfig(2, ROOM, QStringLiteral("Thursday Club"), server.addressKey()));
+    auto* form = current<PRAddBBJ>();
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(waitFor([&] { return form->currentStateVesk() == "loaded"; }));
+    const std::pair<const char*, const char*> fields[] = { { "nameInput", "Quads Beaten" },
+        { "descriptionInput", "Four of a kind or better" }, { "seededAmountInput", "50" },
+        { "minCardsToWinInput", "AcAdAhAsKd" }, { "loserPercentageInput", "70" }, { "winnerPercentageInput", "20" },
+        { "tableSharePercentageInput", "10" }, { "reseedPercentageInput", "0" } };
+    for (const auto& [field, text] : fields)
+        form->setText(QString::fromLatin1(field), QString::fromLatin1(text));
+    form->add();
+    ASSERT_TRUE(waitFor([&] { return count(Move::c_privateRooms_addBBJ2) == 1; })) << form->fieldInError().toStdString();
+    EXPECT_EQ(form->currentStateVesk(), "loading");
+
+    // None of these is the create's answer.
+    server.sendPayload(0, PayloadBuilder(Move::s_lobbyDialog).str(QStringLiteral("Server restarts at noon")).payload());
+    server.sendPayload(0, PayloadBuilder(Move::s_lobbyDialogMessageID).i32(33).payload());
+    ASSERT_TRUE(waitFor([&] { return PopupManager::instance()->count() == 2; }));
+    EXPECT_EQ(takeAlert(), Loc("invite___playerWithThatCodeNotFound"));
+    EXPECT_EQ(takeAlert(), "Server restarts at noon");
+    EXPECT_EQ(form->currentStateVesk(), "loading");
+    form->add();
+    settleFor(20);
+    EXPECT_EQ(count(Move::c_privateRooms_addBBJ2), 1) << "the first create is still out";
+
+    // Its own refusal (a game type already collecting, with the type's name) gives it back.
+    server.sendPayload(0,
+        PayloadBuilder(Move::s_lobbyDialogMessageID_int).i32(19).i32(GameConstants::HOLDEM_NO_LIMIT).payload());
+    ASSERT_TRUE(waitFor([&] { return form->currentStateVesk() == "loaded"; }));
+    takeAlert();
+    form->add();
+    ASSERT_TRUE(waitFor([&] { return count(Move::c_privateRooms_addBBJ2) == 2; }));
+    server.sendPayload(0, PayloadBuilder(Move::s_lobbyDialogMessageID).i32(36).payload());
+    server.sendPayload(0, PayloadBuilder(Move::s_privateRooms_addBBJ_success2).i32(2).i32(ROOM).payload());
+    ASSERT_TRUE(waitFor([&] { return !holds(PRAddBBJ::getTag(2, ROOM)); }));
+    EXPECT_EQ(takeAlert(), Loc("BBJ_Added"));
+    EXPECT_EQ(count(Move::c_privateRooms_addBBJ2), 2);
+    PopupManager::instance()->removeAllPopUps();
 }
 
 TEST_F(RoomGameFormsTest, LotteryFormShowsThePayoutsOfItsChoiceAndCreates)

@@ -390,10 +390,7 @@ TEST_F(SlotLottoRoadTest, LobbyRowsOpenThePayoutsOnALongPressAndTheGameOnATap)
     scene.save(QStringLiteral("slot_lotto_lobby_rows"));
 
     // A long press: the payouts of that game, and neither the game nor a selection.
-    const QPoint p = scene.center(rows[0]);
-    QTest::mousePress(scene.window, Qt::LeftButton, {}, p);
-    QTest::qWait(1100);
-    QTest::mouseRelease(scene.window, Qt::LeftButton, {}, p);
+    scene.longPress(rows[0]);
     settleFor(30);
     QQuickItem* dialog = PopupManager::instance()->topPopUp();
     ASSERT_TRUE(dialog);

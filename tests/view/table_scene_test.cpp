@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
 #include <QVariant>
 
 using namespace felt;
@@ -95,6 +96,34 @@ protected:
     std::unique_ptr<SimpleTableCanvas> canvas;
     std::unique_ptr<RecordingScene> scene;
 };
+
+// A flood of money changes (every bet of every seat) is drawn once a frame per
+// seat, with the last amount; the seats it does not name are not drawn again.
+TEST_F(SceneTest, MoneyChangesAreDrawnOnceAFramePerSeat)
+{
+    seat(0, "ann", 100);
+    seat(3, "bob", 100);
+    scene->renderView();
+    run(0.1);
+    auto* ann = qobject_cast<SceneSprite*>(canvas->seatObjects().value(0));
+    auto* bob = qobject_cast<SceneSprite*>(canvas->seatObjects().value(3));
+    ASSERT_TRUE(ann && bob);
+    ASSERT_EQ(ann->m_subText, "100");
+    QSignalSpy annDrawn(ann, &SceneSprite::changed);
+    QSignalSpy bobDrawn(bob, &SceneSprite::changed);
+    for (int i = 1; i <= 1000; ++i) {
+        model->seatAt(0)->money = 100 + i;
+        scene->seat_money(0);
+    }
+    EXPECT_EQ(annDrawn.count(), 0) << "drawn in the next frame, not for each change";
+    FrameClock::instance()->advance(0.016);
+    EXPECT_EQ(annDrawn.count(), 1);
+    EXPECT_EQ(ann->m_subText, "1,100");
+    EXPECT_EQ(bobDrawn.count(), 0);
+    // A quiet frame draws nothing.
+    FrameClock::instance()->advance(0.016);
+    EXPECT_EQ(annDrawn.count(), 1);
+}
 
 TEST_F(SceneTest, DealDurationFollowsTheTimingDivisor)
 {

@@ -540,6 +540,45 @@ TEST_F(RunningRoad, ReentryCloseIfAndDisposal)
     EXPECT_EQ(current<TournamentViewCOMPLETED>()->tournamentState(), GameConstants::RUNNING_REENTRY_OPEN);
 }
 
+// A large tournament's lobby shows whole: 5,000 tables and their 45,000 entries
+// come in one reply through the decoder and are drawn, largest stacks first.
+TEST_F(RunningRoad, FiveThousandTablesAndTheirEntriesShow)
+{
+    openRunning(GameConstants::RUNNING);
+    auto* t = current<TournamentViewRUNNING>();
+    ASSERT_TRUE(t);
+    W::Running r = running();
+    r.tables.clear();
+    r.players.clear();
+    for (int i = 0; i < 5000; ++i)
+        r.tables.append({ i + 1, 100000.0 + i * 10, 2000, 9 });
+    for (int e = 0; e < 45000; ++e)
+        r.players.append({ e + 1, 10000 + e, QStringLiteral("p%1").arg(e + 1), 0, 1000.0 + e, true });
+    r.entrants = r.entries = r.remainingEntrants = r.remainingEntries = 45000;
+    r.remainingTables = 5000;
+    send(W::runningView(r));
+    ASSERT_TRUE(waitFor([&] { return t->currentStateVesk() == "summaryGroup"; }));
+    EXPECT_EQ(t->lists().tables()->count(), 5000);
+    EXPECT_EQ(t->lists().ranking()->count(), 45000);
+
+    tap("tab_Tables");
+    ASSERT_TRUE(waitFor([&] { return onScreen("tableRow_5000") != nullptr; }));
+    QQuickItem* largest = onScreen("tableRow_5000");
+    EXPECT_EQ(visibleIn(largest, "secondLabel")->property("text").toString(), "9");
+    EXPECT_EQ(visibleIn(largest, "thirdLabel")->property("text").toString(), "149,990");
+    EXPECT_EQ(visibleIn(largest, "fourthLabel")->property("text").toString(), "2,000");
+    ASSERT_NE(onScreen("tableRow_4999"), nullptr);
+    EXPECT_LT(onScreen("tableRow_5000")->y(), onScreen("tableRow_4999")->y());
+    shoot("tournament_running_5000_tables");
+
+    tap("tab_Ranking");
+    ASSERT_TRUE(waitFor([&] { return onScreen("rankingRow_p45000") != nullptr; }));
+    QQuickItem* leader = onScreen("rankingRow_p45000");
+    EXPECT_EQ(visibleIn(leader, "firstLabel")->property("text").toString(), "-");
+    EXPECT_EQ(visibleIn(leader, "thirdLabel")->property("text").toString(), "45,999");
+    shoot("tournament_running_45000_entries");
+}
+
 // Register in the registering lobby, follow the start into the running lobby, look
 // at the settings, see a bust-out and a level change arrive, and watch a table.
 TEST_F(RunningRoad, FromRegisteringToWatchingATable)

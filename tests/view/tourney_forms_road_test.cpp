@@ -63,6 +63,24 @@ protected:
         waitFor([&] { return f->currentStateVesk() == "mainState"; });
         return f;
     }
+    // The text of the pop-up on top: an alert's message, or the server-text popup's.
+    QString topText() const
+    {
+        QQuickItem* top = PopupManager::instance()->topPopUp();
+        if (!top)
+            return QString();
+        const QString text = top->property("message").toString();
+        QObject* logic = top->property("logic").value<QObject*>();
+        return text.isEmpty() && logic ? logic->property("message").toString() : text;
+    }
+    // Saves the form's content as a template under a name typed in the name dialog.
+    void saveAsTemplate(TourneyForm* f, const QString& name)
+    {
+        f->addTemplateButton_triggeredHandler();
+        ASSERT_TRUE(waitFor([&] { return visibleNamed("templateNameInput") != nullptr; }));
+        typeInto("templateNameInput", name);
+        tap("okButton");
+    }
     void fillSng(TourneyForm* f, const QString& name)
     {
         f->setField("t_nameInput", name);
@@ -380,6 +398,53 @@ TEST_F(TourneyFormsRoadTest, LeagueSitAndGoAutoFillAndRankingRefusal)
     EXPECT_EQ(alertText(), LocArg("PlacementUsedMoreThanOnce", { "1" }));
     EXPECT_EQ(count(Move::c_privateRooms_create_SNG_createX_2), 0);
     shoot("tourney_forms_league_ranking_error");
+}
+
+// The server refuses a template save (the room's limit is reached) with the
+// refusal reply of the form's kind: its text shows and the form comes back with
+// what the host typed, for a sit-and-go and for a tournament alike.
+TEST_F(TourneyFormsRoadTest, ARefusedTemplateSaveShowsWhyAndGivesTheFormBack)
+{
+    const auto refuse = [&](TourneyForm* form, qint32 saveMove, qint32 refusalMove) {
+        form->setField("t_descInput", "Kept as typed");
+        form->setField("buyInInput", "2.5");
+        form->setField("payoutListInput", "65, 35");
+        form->showPage("nameDescriptionState");
+        typeInto("t_nameInput", "Friday Turbo");
+        form->showPage("mainState");
+        saveAsTemplate(form, "Friday");
+        ASSERT_EQ(count(saveMove), 1) << form->lastFailure().key.toStdString();
+        EXPECT_EQ(form->currentStateVesk(), "loading");
+        // Another room's refusal is not this save's.
+        server.sendPayload(0, PayloadBuilder(refusalMove).i32(2).i32(99).i32(100).payload());
+        settleFor(50);
+        EXPECT_EQ(form->currentStateVesk(), "loading");
+        server.sendPayload(0, PayloadBuilder(refusalMove).i32(2).i32(57).i32(100).payload());
+        ASSERT_TRUE(waitFor([&] { return form->currentStateVesk() == "mainState"; }));
+        EXPECT_TRUE(waitFor([&] { return topText() == Loc("pr____templateMaxNumReached"); })) << topText().toStdString();
+        EXPECT_EQ(form->text("t_nameInput"), "Friday Turbo");
+        EXPECT_EQ(form->text("t_descInput"), "Kept as typed");
+        EXPECT_EQ(form->text("buyInInput"), "2.5");
+        PopupManager::instance()->removeAllPopUps();
+        // The form is the host's again: a second save goes out.
+        saveAsTemplate(form, "Friday 2");
+        EXPECT_EQ(count(saveMove), 2);
+        form->close();
+        settleFor(20);
+    };
+    {
+        SCOPED_TRACE("sit-and-go");
+        auto* sng = openForm<PRAddSNG>(57, Move::s_privateRooms_create_sng_query);
+        ASSERT_TRUE(sng);
+        sng->setField("maxPlayersInput", "6");
+        refuse(sng, Move::c_privateRooms_create_template_SNG_2, Move::s_privateRooms_create_SNG_fail);
+    }
+    {
+        SCOPED_TRACE("tournament");
+        auto* mtt = openForm<PRAddMTT>(57, Move::s_privateRooms_create_mtt_query);
+        ASSERT_TRUE(mtt);
+        refuse(mtt, Move::c_privateRooms_create_template_MTT_3, Move::s_privateRooms_create_MTT_fail);
+    }
 }
 
 } // namespace

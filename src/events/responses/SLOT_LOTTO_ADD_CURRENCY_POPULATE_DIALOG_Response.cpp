@@ -13,7 +13,7 @@ SLOT_LOTTO_ADD_CURRENCY_POPULATE_DIALOG_Response::parse(WireReader& r)
     m->gameTypeID = r.readInt();
     m->gameTourneyID = r.readInt();
     m->tableID = r.readInt();
-    m->availableCurrency = r.readMoney();
+    m->availableCurrency = r.readUnsignedMoney();
     return m;
 }
 

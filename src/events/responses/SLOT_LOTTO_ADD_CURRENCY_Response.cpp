@@ -12,7 +12,7 @@ std::shared_ptr<SLOT_LOTTO_ADD_CURRENCY_Response> SLOT_LOTTO_ADD_CURRENCY_Respon
     m->gameTypeID = r.readInt();
     m->gameTourneyID = r.readInt();
     m->tableID = r.readInt();
-    m->tableAmount = r.readMoney();
+    m->tableAmount = r.readUnsignedMoney();
     m->isSuccess = r.readBool();
     return m;
 }

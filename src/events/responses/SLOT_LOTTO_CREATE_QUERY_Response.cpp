@@ -13,7 +13,7 @@ std::shared_ptr<SLOT_LOTTO_CREATE_QUERY_Response> SLOT_LOTTO_CREATE_QUERY_Respon
     auto m = std::make_shared<SLOT_LOTTO_CREATE_QUERY_Response>();
     m->roomTypeID = r.readInt();
     m->roomID = r.readInt();
-    m->goldPerDraw = r.readMoney();
+    m->goldPerDraw = r.readUnsignedMoney();
     m->list = r.readList(
         SlotLotto_PayoutModel::MIN_BYTES, [](WireReader& r) { return SlotLotto_PayoutModel::parse(r); });
     // A payout that is not a number sorts last, so the order stays well defined.

@@ -7,7 +7,7 @@ namespace felt {
 std::shared_ptr<SLOT_LOTTO_VIEW_TABLE_Response> SLOT_LOTTO_VIEW_TABLE_Response::parse(WireReader& r)
 {
     auto m = std::make_shared<SLOT_LOTTO_VIEW_TABLE_Response>();
-    m->currency = r.readMoney();
+    m->currency = r.readUnsignedMoney();
     m->model = SlotLotto_GameModel::parse(r);
     return m;
 }

@@ -12,8 +12,8 @@ std::shared_ptr<SLOT_LOTTO_WAGER_REQUEST_Response> SLOT_LOTTO_WAGER_REQUEST_Resp
     m->gameTypeID = r.readInt();
     m->gameTourneyID = r.readInt();
     m->tableID = r.readInt();
-    m->tableAmount = r.readMoney();
-    m->wonAmount = r.readMoney();
+    m->tableAmount = r.readUnsignedMoney();
+    m->wonAmount = r.readUnsignedMoney();
     m->replyModel = SlotLotto_ReplyModel::parse(r);
     m->tableAmountBeforeWonAmount = m->tableAmount - m->wonAmount;
     return m;

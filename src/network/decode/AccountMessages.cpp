@@ -53,8 +53,8 @@ QList<std::shared_ptr<CurrencyModel>> readCurrencies(WireReader& in)
     return in.readList(CURRENCY_MIN, [](WireReader& in) {
         auto c = std::make_shared<CurrencyModel>();
         c->currencyID = in.readInt();
-        c->available = in.readMoney();
-        c->table = in.readMoney();
+        c->available = in.readUnsignedMoney();
+        c->table = in.readUnsignedMoney();
         c->doText();
         return c;
     });
@@ -105,12 +105,12 @@ void dailyBonus(Worker&, WireReader& in)
 void miniStats(Worker&, WireReader& in)
 {
     auto r = std::make_shared<MiniStatsResponse>();
-    r->chips = in.readMoney();
-    r->gold = in.readMoney();
+    r->chips = in.readUnsignedMoney();
+    r->gold = in.readUnsignedMoney();
     r->nickname = in.readString();
     r->avatar = in.readString();
-    r->emeralds = in.readMoney();
-    r->rubies = in.readMoney();
+    r->emeralds = in.readUnsignedMoney();
+    r->rubies = in.readUnsignedMoney();
     // The empty text here, not "none": this message always names an avatar.
     LocalPlayer::avatar = r->avatar.isNull() ? QStringLiteral("") : r->avatar;
     LobbyEventDispatcher::dispatch_MINI_STATS(r);
@@ -119,9 +119,9 @@ void miniStats(Worker&, WireReader& in)
 void buyPlayMoneyForGoldQuery(Worker&, WireReader& in)
 {
     auto r = std::make_shared<BuyPlayMoneyForGoldQueryResponse>();
-    r->goldAvailable = in.readMoney();
-    r->playMoney = in.readMoney();
-    r->gold = in.readMoney();
+    r->goldAvailable = in.readUnsignedMoney();
+    r->playMoney = in.readUnsignedMoney();
+    r->gold = in.readUnsignedMoney();
     LobbyEventDispatcher::dispatch_BUY_PLAY_MONEY_FOR_GOLD_QUERY(r);
 }
 
@@ -129,9 +129,9 @@ void buyPlayMoneyForGoldBuy(Worker&, WireReader& in)
 {
     auto r = std::make_shared<BuyPlayMoneyForGoldBuyResponse>();
     r->isSuccess = in.readBool();
-    r->goldAvailable = in.readMoney();
-    r->goldBuyAmount = in.readMoney();
-    r->playMoney = in.readMoney();
+    r->goldAvailable = in.readUnsignedMoney();
+    r->goldBuyAmount = in.readUnsignedMoney();
+    r->playMoney = in.readUnsignedMoney();
     LobbyEventDispatcher::dispatch_BUY_PLAY_MONEY_FOR_GOLD_BUY(r);
 }
 
@@ -170,8 +170,8 @@ void goldInsufficientTourney(Worker&, WireReader& in)
     r->gameTypeID = in.readInt();
     r->roomTypeID = in.readInt();
     r->roomID = in.readInt();
-    r->gold = in.readMoney();
-    r->hisAvailableGold = in.readMoney();
+    r->gold = in.readUnsignedMoney();
+    r->hisAvailableGold = in.readUnsignedMoney();
     LobbyEventDispatcher::dispatch_INSUFFICIENT_GOLD_TOURNEY(r);
 }
 
@@ -247,18 +247,18 @@ void iosFulfill(Worker&, WireReader& in)
 void rubiesCashoutQuery(Worker&, WireReader& in)
 {
     auto r = std::make_shared<RubiesCashoutQueryResponse>();
-    r->availableRubies = in.readMoney();
-    r->tableRubies = in.readMoney();
-    r->minCashoutConstraint = in.readMoney();
+    r->availableRubies = in.readUnsignedMoney();
+    r->tableRubies = in.readUnsignedMoney();
+    r->minCashoutConstraint = in.readUnsignedMoney();
     LobbyEventDispatcher::dispatch_RUBIES_CASHOUT_QUERY(r);
 }
 
 void rubiesCashout(Worker&, WireReader& in)
 {
     auto r = std::make_shared<RubiesCashoutResponse>();
-    r->available = in.readMoney();
-    r->table = in.readMoney();
-    r->cashoutAmount = in.readMoney();
+    r->available = in.readUnsignedMoney();
+    r->table = in.readUnsignedMoney();
+    r->cashoutAmount = in.readUnsignedMoney();
     r->isSuccess = in.readBool();
     r->isFailBecause_minCashoutConstraint = in.readBool();
     r->isFailBecause_insufficient = in.readBool();

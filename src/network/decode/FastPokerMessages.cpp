@@ -45,7 +45,7 @@ void readHero(WireReader& in, OpenTable& o)
 {
     o.nickname = in.readString();
     o.avatar = in.readOptionalString();
-    o.money = in.readMoney();
+    o.money = in.readUnsignedMoney();
 }
 
 // Play and reconnect carry the table and the hero's seat.
@@ -166,13 +166,13 @@ void settings(Worker& w, WireReader& in)
 void joinGamePopulateDialogReply(Worker& w, WireReader& in)
 {
     const Header h = readGame(in);
-    const double minBuyin = in.readMoney();
-    const double maxBuyin = in.readMoney();
+    const double minBuyin = in.readUnsignedMoney();
+    const double maxBuyin = in.readUnsignedMoney();
     const double playersMax = in.readMoney();
     const QString gameName = in.readString();
-    const double goldPerHand = in.readMoney();
-    const double hostTax = in.readMoney();
-    const double goldForBBJ = in.readMoney();
+    const double goldPerHand = in.readUnsignedMoney();
+    const double hostTax = in.readUnsignedMoney();
+    const double goldForBBJ = in.readUnsignedMoney();
     const bool autoTopOff = in.readBool();
     LobbyEventDispatcher::dispatchGameSpecificEvent_FAST_POKER_JOIN_GAME_POPULATE_DIALOG_REPLY(
         std::make_shared<FastPoker_joinGamePopulateDialogReplyResponse>(
@@ -183,8 +183,8 @@ void joinGamePopulateDialogReply(Worker& w, WireReader& in)
 void moreThanMaxBuyin(Worker&, WireReader& in)
 {
     const Header h = readGame(in);
-    const double gameMoney = in.readMoney();
-    const double maxBuyin = in.readMoney();
+    const double gameMoney = in.readUnsignedMoney();
+    const double maxBuyin = in.readUnsignedMoney();
     LobbyEventDispatcher::dispatchGameSpecificEvent_FAST_POKER_MORE_THAN_MAX_BUYIN(
         std::make_shared<FastPoker_moreThanMaxBuyinResponse>(h.gameTypeID, h.gameTourneyID, -1, gameMoney, maxBuyin));
 }
@@ -192,7 +192,7 @@ void moreThanMaxBuyin(Worker&, WireReader& in)
 void allChipsOnTable(Worker&, WireReader& in)
 {
     const Header h = readGame(in);
-    const double onTables = in.readMoney();
+    const double onTables = in.readUnsignedMoney();
     LobbyEventDispatcher::dispatchGameSpecificEvent_FAST_POKER_ALL_CHIPS_ON_TABLE(
         std::make_shared<FastPoker_allChipsOnTableResponse>(h.gameTypeID, h.gameTourneyID, -1, onTables));
 }
@@ -200,9 +200,9 @@ void allChipsOnTable(Worker&, WireReader& in)
 void insufficentFunds(Worker&, WireReader& in)
 {
     const Header h = readGame(in);
-    const double available = in.readMoney();
-    const double onTables = in.readMoney();
-    const double needed = in.readMoney();
+    const double available = in.readUnsignedMoney();
+    const double onTables = in.readUnsignedMoney();
+    const double needed = in.readUnsignedMoney();
     LobbyEventDispatcher::dispatchGameSpecificEvent_FAST_POKER_INSUFFICIENT_FUNDS(
         std::make_shared<FastPoker_insufficentFundsResponse>(h.gameTypeID, h.gameTourneyID, -1, available, onTables,
                                                              needed));
@@ -211,13 +211,13 @@ void insufficentFunds(Worker&, WireReader& in)
 void addChipsPopulateDialogReply(Worker& w, WireReader& in)
 {
     const Header h = readGame(in);
-    const double minAdd = in.readMoney();
-    const double maxAdd = in.readMoney();
+    const double minAdd = in.readUnsignedMoney();
+    const double maxAdd = in.readUnsignedMoney();
     const bool sittingOut = in.readBool();
     const QString gameName = in.readString();
-    const double goldPerHand = in.readMoney();
-    const double hostTax = in.readMoney();
-    const double goldForBBJ = in.readMoney();
+    const double goldPerHand = in.readUnsignedMoney();
+    const double hostTax = in.readUnsignedMoney();
+    const double goldForBBJ = in.readUnsignedMoney();
     const qint32 currency = in.readInt();
     const bool autoTopOff = in.readBool();
     LobbyEventDispatcher::dispatchGameSpecificEvent_FAST_POKER_ADD_CHIPS_POPULATE_DIALOG_REPLY(
@@ -229,7 +229,7 @@ void addChipsPopulateDialogReply(Worker& w, WireReader& in)
 void addChipsSuccess(Worker&, WireReader& in)
 {
     const Header h = readGame(in);
-    const double amount = in.readMoney();
+    const double amount = in.readUnsignedMoney();
     const bool afterHand = in.readBool();
     LobbyEventDispatcher::dispatchGameSpecificEvent_FAST_POKER_ADD_CHIPS_SUCCESS(
         std::make_shared<FastPoker_addChipsSuccessResponse>(h.gameTypeID, h.gameTourneyID, -1, amount, afterHand));

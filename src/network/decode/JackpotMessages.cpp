@@ -53,7 +53,7 @@ void amountUpdate(Worker&, WireReader& in)
 {
     auto r = make<BBJ_VIEW_AmountUpdate_Response>();
     r->bbjID = in.readInt();
-    r->amount = in.readMoney();
+    r->amount = in.readUnsignedMoney();
     LED::dispatch_BBJ_VIEW_AmountUpdate(r);
 }
 

@@ -66,7 +66,7 @@ void leaguePotUpdate(Worker&, WireReader& in)
 {
     const qint32 roomTypeID = in.readInt();
     const qint32 roomID = in.readInt();
-    const double pot = in.readMoney();
+    const double pot = in.readUnsignedMoney();
     LED::dispatch_LEAGUE_POT_UPDATE(roomTypeID, roomID, pot);
 }
 

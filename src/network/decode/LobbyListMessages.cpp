@@ -100,7 +100,7 @@ void ringPlayersPlaying(Worker&, WireReader& in)
 void ringAvgPot(Worker&, WireReader& in)
 {
     const RowRef ref(in);
-    const double pot = in.readMoney();
+    const double pot = in.readUnsignedMoney();
     if (const auto lobby = ref.lobby())
         lobby->ring.setAvgPot(ref.id, pot);
 }
@@ -161,7 +161,7 @@ void fastPlayersPlaying(Worker&, WireReader& in)
 void fastAvgPot(Worker&, WireReader& in)
 {
     const RowRef ref(in);
-    const double pot = in.readMoney();
+    const double pot = in.readUnsignedMoney();
     if (const auto lobby = ref.lobby())
         lobby->fast.setAvgPot(ref.id, pot);
 }

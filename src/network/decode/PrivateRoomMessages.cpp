@@ -1,5 +1,6 @@
 // Private-room lists, creation and lifecycle; invitations, join requests and the room search.
 
+#include "constants/GameConstants.h"
 #include "constants/Move.h"
 #include "events/EventBundles.h"
 #include "events/LobbyEventDispatcher.h"
@@ -20,8 +21,9 @@ using decode::listOf;
 using decode::make;
 using LED = LobbyEventDispatcher;
 
-// Room events of replies that name a room without its type go to private rooms.
-constexpr qint32 PRIVATE_ROOM = 2;
+// Notices that name a room without its type reach the lobby of that id, private
+// room or league.
+constexpr qint32 ROOM_TYPES[] = { GameConstants::ROOM_TYPE____PRIVATE_ROOM, GameConstants::ROOM_TYPE____LEAGUE };
 // The room type of a reply that covers rooms and leagues together.
 constexpr qint32 BOTH = -1;
 
@@ -52,16 +54,17 @@ void miniStats(Worker&, WireReader& in)
 {
     auto r = make<PrivateRooms_MiniStats_Response>();
     r->privateRoomID = in.readInt();
-    r->chipsAvailable = in.readMoney();
-    r->chipsTable = in.readMoney();
-    LED::dispatch_PRIVATE_ROOMS_MINI_STATS(PRIVATE_ROOM, r->privateRoomID, r);
+    r->chipsAvailable = in.readUnsignedMoney();
+    r->chipsTable = in.readUnsignedMoney();
+    for (qint32 type : ROOM_TYPES)
+        LED::dispatch_PRIVATE_ROOMS_MINI_STATS(type, r->privateRoomID, r);
 }
 
 void createNewRoomQuery(Worker&, WireReader& in)
 {
     auto r = make<PrivateRoom_CreateNewRoom_Query_Response>();
     r->roomTypeID = in.readInt();
-    r->goldAvailable = in.readMoney();
+    r->goldAvailable = in.readUnsignedMoney();
     r->templates = listOf<PrivateRoomTemplate>(in);
     LED::dispatch_PRIVATE_ROOM_CREATE_NEW_ROOM_QUERY(r);
 }
@@ -77,8 +80,8 @@ void createNewRoomResponse(Worker&, WireReader& in)
 template <class R> std::shared_ptr<R> goldInsufficient(WireReader& in)
 {
     auto r = make<R>();
-    r->gold = in.readMoney();
-    r->hisAvailableGold = in.readMoney();
+    r->gold = in.readUnsignedMoney();
+    r->hisAvailableGold = in.readUnsignedMoney();
     return r;
 }
 
@@ -110,10 +113,10 @@ void viewLobby(Worker&, WireReader& in)
     auto r = make<PRIVATE_ROOM_VIEW_LOBBY_Response>();
     r->numPlayers = in.readInt();
     r->roleID = in.readInt();
-    r->chipsAvailable = in.readMoney();
-    r->chipsTable = in.readMoney();
-    r->goldAvailable = in.readMoney();
-    r->goldTable = in.readMoney();
+    r->chipsAvailable = in.readUnsignedMoney();
+    r->chipsTable = in.readUnsignedMoney();
+    r->goldAvailable = in.readUnsignedMoney();
+    r->goldTable = in.readUnsignedMoney();
     r->room = PrivateRoomModel::parse(in);
     LED::dispatch_PRIVATE_ROOM_VIEW_LOBBY(r);
 }
@@ -132,7 +135,8 @@ void extended(Worker&, WireReader& in)
     r->roomID = in.readInt();
     r->newDateExpires = in.readDouble();
     r->extendedTimeMS = in.readDouble();
-    LED::dispatch_PRIVATE_ROOM_EXTENDED(PRIVATE_ROOM, r->roomID, r);
+    for (qint32 type : ROOM_TYPES)
+        LED::dispatch_PRIVATE_ROOM_EXTENDED(type, r->roomID, r);
 }
 
 void extendRoomQuery(Worker&, WireReader& in)
@@ -140,14 +144,14 @@ void extendRoomQuery(Worker&, WireReader& in)
     auto r = make<PRIVATE_ROOM_EXTEND_ROOM_QUERY_Response>();
     r->roomID = in.readInt();
     r->extendTimeMS = in.readDouble();
-    r->gold = in.readMoney();
+    r->gold = in.readUnsignedMoney();
     LED::dispatch_PRIVATE_ROOM_EXTEND_ROOM_QUERY(r);
 }
 
 void viewFinished(Worker&, WireReader& in)
 {
     auto r = make<PRIVATE_ROOM_VIEW_FINISHED_Response>();
-    r->chips = in.readMoney();
+    r->chips = in.readUnsignedMoney();
     r->privateRoomFinishedListModel = PrivateRoomFinishedListModel::parse(in);
     r->privateRoomReportingModel = PrivateRoomReportingModel::parse(in);
     LED::dispatch_PRIVATE_ROOM_VIEW_FINISHED(r);
@@ -178,7 +182,8 @@ void playerJoinedRoom(Worker&, WireReader& in)
     r->roomID = in.readInt();
     r->numPlayers = in.readInt();
     r->nickname = in.readString();
-    LED::dispatch_PRIVATE_ROOM_PLAYER_JOINED_ROOM(PRIVATE_ROOM, r->roomID, r);
+    for (qint32 type : ROOM_TYPES)
+        LED::dispatch_PRIVATE_ROOM_PLAYER_JOINED_ROOM(type, r->roomID, r);
 }
 
 void hasCreatedPRLeague(Worker&, WireReader& in)
@@ -299,8 +304,8 @@ void queryDialogInsufficientGold(Worker&, WireReader& in)
     auto r = make<PR_SEARCH_INVITE_QUERY_DIALOG_ERROR_INSUFFICIENT_GOLD_Response>();
     r->roomTypeID = in.readInt();
     r->roomID = in.readInt();
-    r->goldToJoinRoom = in.readMoney();
-    r->availableGold = in.readMoney();
+    r->goldToJoinRoom = in.readUnsignedMoney();
+    r->availableGold = in.readUnsignedMoney();
     LED::dispatch_PR_SEARCH_INVITE_QUERY_DIALOG_ERROR_INSUFFICIENT_GOLD(r);
 }
 

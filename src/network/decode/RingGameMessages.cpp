@@ -26,11 +26,11 @@ void addChipsPopulateDialog(Worker& w, WireReader& in)
 {
     const Header h = readHeader(in);
     const qint32 seat = in.readInt();
-    const double minAdd = in.readMoney();
-    const double maxAdd = in.readMoney();
-    const double goldPerHand = in.readMoney();
-    const double hostTax = in.readMoney();
-    const double goldForBBJ = in.readMoney();
+    const double minAdd = in.readUnsignedMoney();
+    const double maxAdd = in.readUnsignedMoney();
+    const double goldPerHand = in.readUnsignedMoney();
+    const double hostTax = in.readUnsignedMoney();
+    const double goldForBBJ = in.readUnsignedMoney();
     const qint32 currency = in.readInt();
     const bool autoTopOff = in.readBool();
     LobbyEventDispatcher::dispatchGameSpecific_RING_GAME_ADD_CHIPS_POPULATE_DIALOG_REPLY(
@@ -45,8 +45,8 @@ template <class R, void (*Dispatch)(const std::shared_ptr<R>&)>
 void insufficientFunds(Worker&, WireReader& in)
 {
     const Header h = readHeader(in);
-    const double available = in.readMoney();
-    const double onTables = in.readMoney();
+    const double available = in.readUnsignedMoney();
+    const double onTables = in.readUnsignedMoney();
     Dispatch(std::make_shared<R>(h.gameTypeID, h.gameTourneyID, h.tableID, onTables, available));
 }
 
@@ -55,7 +55,7 @@ template <class R, void (*Dispatch)(const std::shared_ptr<R>&)>
 void oneAmount(Worker&, WireReader& in)
 {
     const Header h = readHeader(in);
-    const double amount = in.readMoney();
+    const double amount = in.readUnsignedMoney();
     Dispatch(std::make_shared<R>(h.gameTypeID, h.gameTourneyID, h.tableID, amount));
 }
 
@@ -98,9 +98,9 @@ void goldInsufficient(Worker&, WireReader& in)
     r->tableID = in.readInt();
     r->roomTypeID = in.readInt();
     r->roomID = in.readInt();
-    r->goldPerHand = in.readMoney();
-    r->hisAvailableGold = in.readMoney();
-    r->goldForBBJ = in.readMoney();
+    r->goldPerHand = in.readUnsignedMoney();
+    r->hisAvailableGold = in.readUnsignedMoney();
+    r->goldForBBJ = in.readUnsignedMoney();
     LobbyEventDispatcher::dispatch_INSUFFICIENT_GOLD(r);
 }
 

@@ -65,8 +65,8 @@ void cashoutQuery(Worker&, WireReader& in)
 {
     auto r = make<PrivateRooms_cashout_query_Response>();
     r->roomID = in.readInt();
-    r->availableChips = in.readMoney();
-    r->tableChips = in.readMoney();
+    r->availableChips = in.readUnsignedMoney();
+    r->tableChips = in.readUnsignedMoney();
     LED::dispatch_PRIVATE_ROOM_CASHOUT_QUERY(r);
 }
 
@@ -74,8 +74,8 @@ void cashout(Worker&, WireReader& in)
 {
     auto r = make<PrivateRooms_cashout_Response>();
     r->roomID = in.readInt();
-    r->availableChips = in.readMoney();
-    r->tableChips = in.readMoney();
+    r->availableChips = in.readUnsignedMoney();
+    r->tableChips = in.readUnsignedMoney();
     r->success = in.readBool();
     r->amount = in.readMoney();
     LED::dispatch_PRIVATE_ROOM_CASHOUT(r);

@@ -101,30 +101,38 @@ void pushGameServerState(Worker& w, WireReader& in)
     LobbyEventDispatcher::dispatch_GAME_SERVER_STATE_CHANGE(r);
 }
 
+// A dialog code and its text: the code first, for the forms that wait on a refusal.
+void codedDialog(qint32 code, const QString& text)
+{
+    LobbyEventDispatcher::dispatch_LOBBY_DIALOG_CODE(code);
+    lobbyDialog(text);
+}
+
 void dialogCode(Worker&, WireReader& in)
 {
-    lobbyDialog(LobbyDialogMessage::getMessage(in.readInt()));
+    const qint32 code = in.readInt();
+    codedDialog(code, LobbyDialogMessage::getMessage(code));
 }
 
 void dialogCodeInt(Worker&, WireReader& in)
 {
     const qint32 code = in.readInt();
     const qint32 arg = in.readInt();
-    lobbyDialog(LobbyDialogMessage::getMessage_int(code, arg));
+    codedDialog(code, LobbyDialogMessage::getMessage_int(code, arg));
 }
 
 void dialogCodeString(Worker&, WireReader& in)
 {
     const qint32 code = in.readInt();
     const QString arg = in.readString();
-    lobbyDialog(LobbyDialogMessage::getMessage_string(code, arg));
+    codedDialog(code, LobbyDialogMessage::getMessage_string(code, arg));
 }
 
 void dialogCodeDouble(Worker&, WireReader& in)
 {
     const qint32 code = in.readInt();
     const double arg = in.readDouble();
-    lobbyDialog(LobbyDialogMessage::getMessage_double(code, arg));
+    codedDialog(code, LobbyDialogMessage::getMessage_double(code, arg));
 }
 
 void scheduledShutdownStatus(Worker&, WireReader& in)

@@ -114,7 +114,7 @@ void betMove(Worker& w, WireReader& in)
     const qint32 seat = in.readInt();
     const double chips = readAmount(in, g);
     const double moneyAfter = readAmount(in, g);
-    const double rake = readFinite(in) / 100; // hundredths on every table
+    const double rake = in.readMoney(); // hundredths on every table
     const double pot = readAmount(in, g);
     const double currentBet = readAmount(in, g);
     const qint32 subBetMove = in.readInt();
@@ -192,7 +192,7 @@ void bettingRoundEnd(Worker& w, WireReader& in)
 {
     const Numbered h = readNumbered(in);
     const double pot = readAmount(in, h.gameTypeID);
-    const double rake = readFinite(in) / 100; // hundredths on every table
+    const double rake = in.readMoney(); // hundredths on every table
     const QList<double> pots = readAmounts(in, h.gameTypeID);
     if (auto c = gate(w, h))
         c->bettingRoundEnd(pot, rake, pots);
@@ -240,7 +240,7 @@ void seatJoin(Worker& w, WireReader& in)
     const qint32 seat = in.readInt();
     const QString nickname = in.readString();
     const std::optional<QString> avatar = in.readOptionalString();
-    const double money = readFinite(in); // stored as sent, on every table
+    const double money = in.readMoneyAsSent(); // stored as sent, on every table
     const bool isHero = in.readBool();
     if (auto c = gate(w, h))
         c->seatJoin(seat, nickname, avatar, money, isHero);

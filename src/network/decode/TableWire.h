@@ -55,9 +55,10 @@ inline double readFinite(WireReader& in)
 }
 
 // A table amount: chips whole on tournament and sit-and-go tables, else hundredths.
+// One that is not a number drops its message (a negative one draws no chips).
 inline double readAmount(WireReader& in, qint32 gameTypeID)
 {
-    return Utils::veskCents100(readFinite(in), gameTypeID);
+    return Utils::veskCents100(in.readMoneyAsSent(), gameTypeID);
 }
 
 inline QList<double> readAmounts(WireReader& in, qint32 gameTypeID)

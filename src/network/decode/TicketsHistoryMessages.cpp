@@ -33,7 +33,7 @@ void viewSatelliteTicket(Worker&, WireReader& in)
     t->iconURL = in.readOptionalString();
     t->isExchangeable = in.readBool();
     t->exchangeCurrencyTypeID = in.readInt();
-    t->exchangeAmount = in.readMoney();
+    t->exchangeAmount = in.readUnsignedMoney();
     t->name = in.readString();
     t->description = in.readString();
     t->doText();

@@ -77,7 +77,7 @@ struct SuccessHeader {
         , hisTotalEntries(in.readInt())
         , isMultiEntry(in.readBool())
         , numEntriesAllowed(in.readInt())
-        , gold(in.readMoney())
+        , gold(in.readUnsignedMoney())
     {
     }
 };

@@ -102,8 +102,8 @@ void readFormat(WireReader& in, T_Lobby_ViewTermsResponse& r)
 // The prize pool and terms of entry of a view before the start: guaranteed pool to gold.
 void readTerms(WireReader& in, T_Lobby_ViewTermsResponse& r)
 {
-    r.guaranteedPrizePool = in.readMoney();
-    r.prizePool = in.readMoney();
+    r.guaranteedPrizePool = in.readUnsignedMoney();
+    r.prizePool = in.readUnsignedMoney();
     r.isAwardsPrizePool = in.readBool();
     r.bountyKnockoutTypeModel = BountyKnockoutTypeModel::parse(in);
     r.prizePoolCurrencyTypeID = in.readInt();
@@ -123,7 +123,7 @@ void readTerms(WireReader& in, T_Lobby_ViewTermsResponse& r)
     r.addOnTourneyChips = in.readDouble();
     r.numRebuyAddonTypesAllowed = in.readInt();
     r.rebuyAddonTypesAllowedList = readRebuyAddonTypes(in, r.numRebuyAddonTypesAllowed);
-    r.gold = in.readMoney();
+    r.gold = in.readUnsignedMoney();
 }
 
 void viewAnnounced(Worker&, WireReader& in)
@@ -186,8 +186,8 @@ void viewRunning(Worker& w, WireReader& in)
     r->numTables = qint32(r->tables.size());
     r->players = readPlayerPlacements(in);
     r->playersPerTable = in.readInt();
-    r->guaranteedPrizePool = in.readMoney();
-    r->prizePool = in.readMoney();
+    r->guaranteedPrizePool = in.readUnsignedMoney();
+    r->prizePool = in.readUnsignedMoney();
     r->isAwardsPrizePool = in.readBool();
     r->placementPaidList = readPaidPlacements(in);
     r->bountyKnockoutTypeModel = BountyKnockoutTypeModel::parse(in);
@@ -218,12 +218,12 @@ void viewCompleted(Worker&, WireReader& in)
     r->prizesSchedules = readPrizeSchedules(in);
     r->players = readPlayerPlacements(in);
     r->bountyResults = readBountyResults(in);
-    r->guaranteedPrizePool = in.readMoney();
-    r->prizePool = in.readMoney();
+    r->guaranteedPrizePool = in.readUnsignedMoney();
+    r->prizePool = in.readUnsignedMoney();
     in.readBool(); // awards-prize-pool flag, unused by this view
     r->placementPaidList = readPaidPlacements(in);
     r->prizePoolCurrencyTypeID = in.readInt();
-    r->gold = in.readMoney();
+    r->gold = in.readUnsignedMoney();
     r->isRanked = in.readBool();
     r->isGPS = in.readBool();
     LobbyEventDispatcher::dispatchGameSpecificEvent_T_LOBBY_VIEW_COMPLETED(r);
@@ -282,12 +282,12 @@ void viewInfo(Worker&, WireReader& in)
     m->isPrizeScheduleSet = in.readBool();
     m->prizesSchedules = readPrizeSchedules(in);
     m->timebankModel = TimeBankTypeModel::parse(in);
-    m->guaranteedPrizePool = in.readMoney();
-    m->prizePool = in.readMoney();
+    m->guaranteedPrizePool = in.readUnsignedMoney();
+    m->prizePool = in.readUnsignedMoney();
     m->isAwardsPrizePool = in.readBool();
     m->prizePoolCurrencyTypeID = in.readInt();
     m->entranceTypesAllowed = readEntranceTypes(in);
-    m->gold = in.readMoney();
+    m->gold = in.readUnsignedMoney();
     m->isRanked = in.readBool();
     m->isGPS = in.readBool();
     auto r = std::make_shared<T_Lobby_ViewInfoResponse>(h.gameTypeID, h.tournamentID);
@@ -369,8 +369,8 @@ void pushPrizePool(Worker&, WireReader& in)
 {
     const PushHeader h(in);
     auto r = std::make_shared<PushT_Lobby_PrizePoolResponse>(h.gameTypeID, h.tournamentID);
-    r->guaranteedPrizePool = in.readMoney();
-    r->prizePool = in.readMoney();
+    r->guaranteedPrizePool = in.readUnsignedMoney();
+    r->prizePool = in.readUnsignedMoney();
     LobbyEventDispatcher::dispatchGameSpecificEvent_PUSHT_LOBBY_PRIZE_POOL(r);
 }
 

@@ -162,13 +162,13 @@ inline QList<std::shared_ptr<EntranceTypeAllowedModel>> readEntranceOptionsWithF
 inline QList<std::shared_ptr<BountyResultModel>> readBountyResults(WireReader& in)
 {
     return in.readList(BOUNTY_RESULT_MIN, [](WireReader& in) {
-        const double total = in.readMoney();
+        const double total = in.readUnsignedMoney();
         QString nickname = in.readString();
         auto avatar = readOptionalTextNonZero(in);
         auto result = std::make_shared<BountyResultModel>(std::move(nickname), std::move(avatar), total,
             QList<std::shared_ptr<BountySharePlayerModel>>());
         result->bountySharePlayerList = in.readList(BOUNTY_SHARE_MIN, [](WireReader& in) {
-            const double share = in.readMoney();
+            const double share = in.readUnsignedMoney();
             QString nickname = in.readString();
             auto avatar = readOptionalTextNonZero(in);
             return std::make_shared<BountySharePlayerModel>(std::move(nickname), std::move(avatar), share);

@@ -204,8 +204,8 @@ void wonBounty(Worker&, WireReader& in)
 {
     in.readInt(); // game type
     in.readInt(); // tournament id
-    const double bounty = in.readMoney();
-    const double won = in.readMoney();
+    const double bounty = in.readUnsignedMoney();
+    const double won = in.readUnsignedMoney();
     const QString nickname = in.readString();
     const QString text = bounty == won
         ? LocArg(QStringLiteral("t_wonBounty"), {nickname, Utils::numberText(bounty)})

@@ -32,7 +32,6 @@
 #include "view/table/RingGameTableView.h"
 
 #include <QDateTime>
-#include <QHash>
 #include <QLoggingCategory>
 
 #include <functional>
@@ -49,88 +48,97 @@ void openConfig(const ScreenConfigPtr& config)
         sm->open(config);
 }
 
-const QHash<QString, std::function<void(DebugScreen*)>>& table()
+struct Operation {
+    QString name;
+    QString caption; // the developer's name of it, the same in every language
+    std::function<void(DebugScreen*)> run;
+};
+
+// Every operation of the panel, in the panel's order.
+const QList<Operation>& table()
 {
-    using F = std::function<void(DebugScreen*)>;
-    static const QHash<QString, F> ops = {
-        { QStringLiteral("homeScreenButton_triggeredHandler"), [](DebugScreen*) { openConfig(HomeScreen::screenConfig()); } },
-        { QStringLiteral("debugLocalizationButton_triggeredHandler"),
+    static const QList<Operation> ops = {
+        { QStringLiteral("homeScreenButton_triggeredHandler"), QStringLiteral("Home screen"),
+            [](DebugScreen*) { openConfig(HomeScreen::screenConfig()); } },
+        { QStringLiteral("debugLocalizationButton_triggeredHandler"), QStringLiteral("Debug Localization"),
             [](DebugScreen*) {
                 openConfig(DevScreenLogic::config(QStringLiteral("DebugLocalization"), ScreenConfigGroupNames::TESTING, false));
             } },
-        { QStringLiteral("testValidationButton_triggeredHandler"),
+        { QStringLiteral("SimplePanelScreen_triggeredHandler"), QStringLiteral("SimplePanelScreen"),
+            [](DebugScreen*) { DevTools::placeOnRoot(QStringLiteral("SimplePanelScreenView")); } },
+        { QStringLiteral("testValidationButton_triggeredHandler"), QStringLiteral("TEST_Validation"),
             [](DebugScreen*) { DevTools::placeOnRoot(QStringLiteral("TEST_ValidationView")); } },
-        { QStringLiteral("testLoadingButton_triggeredHandler"),
+        { QStringLiteral("testLoadingButton_triggeredHandler"), QStringLiteral("TEST_Loading"),
             [](DebugScreen*) { DevTools::placeOnRoot(QStringLiteral("TEST_LoadingView")); } },
-        { QStringLiteral("testIconsButton_triggeredHandler"),
+        { QStringLiteral("testIconsButton_triggeredHandler"), QStringLiteral("TEST_Icons"),
             [](DebugScreen*) { DevTools::placeOnRoot(QStringLiteral("TEST_IconsView")); } },
-        { QStringLiteral("testSaveProgressButton_triggeredHandler"),
+        { QStringLiteral("testSaveProgressButton_triggeredHandler"), QStringLiteral("TEST_SaveProgressService"),
             [](DebugScreen*) { DevTools::placeOnRoot(QStringLiteral("TEST_SaveProgressServiceView")); } },
-        { QStringLiteral("testDataServiceButton_triggeredHandler"),
+        { QStringLiteral("testDataServiceButton_triggeredHandler"), QStringLiteral("TEST_DataService"),
             [](DebugScreen*) { DevTools::placeOnRoot(QStringLiteral("TEST_DataServiceView")); } },
-        { QStringLiteral("testDialogButton_triggeredHandler"),
+        { QStringLiteral("testDialogButton_triggeredHandler"), QStringLiteral("TEST_Dialog"),
             [](DebugScreen*) { DevTools::placeOnRoot(QStringLiteral("TEST_DialogView")); } },
-        { QStringLiteral("testPopupButton_triggeredHandler"),
+        { QStringLiteral("testPopupButton_triggeredHandler"), QStringLiteral("TEST_Popups"),
             [](DebugScreen*) { DevTools::placeOnRoot(QStringLiteral("TEST_PopupsView")); } },
-        { QStringLiteral("testStackScreenNavigatorButton_triggeredHandler"),
+        { QStringLiteral("testStackScreenNavigatorButton_triggeredHandler"), QStringLiteral("TEST_StackScreenNavigator"),
             [](DebugScreen*) { DevTools::placeOnRoot(QStringLiteral("TEST_StackScreenNavigatorView")); } },
-        { QStringLiteral("betPanelTestButton_triggeredHandler"),
+        { QStringLiteral("testTableChatButton_triggeredHandler"), QStringLiteral("TEST_TableChat"),
+            [](DebugScreen*) {
+                openConfig(DevScreenLogic::config(QStringLiteral("TEST_TableChat"), ScreenConfigGroupNames::TESTING, false));
+            } },
+        { QStringLiteral("betPanelTestButton_triggeredHandler"), QStringLiteral("TEST_BetPanel"),
             [](DebugScreen*) { DevTools::placeOnRoot(QStringLiteral("TEST_BetPanelView")); } },
-        { QStringLiteral("seatPanelTestButton_triggeredHandler"),
+        { QStringLiteral("seatPanelTestButton_triggeredHandler"), QStringLiteral("TEST_SeatTest"),
             [](DebugScreen*) { DevTools::placeOnRoot(QStringLiteral("TEST_SeatTestView")); } },
-        { QStringLiteral("chipTestButton_triggeredHandler"),
+        { QStringLiteral("chipTestButton_triggeredHandler"), QStringLiteral("TEST_ChipTest"),
             [](DebugScreen*) { DevTools::placeOnRoot(QStringLiteral("TEST_ChipTestView")); } },
-        { QStringLiteral("tableTest2Button_triggeredHandler"),
+        { QStringLiteral("tableTest2Button_triggeredHandler"), QStringLiteral("TEST_PokerTableContainer"),
             [](DebugScreen*) { DevTools::placeOnRoot(QStringLiteral("TEST_PokerTableContainerView")); } },
-        { QStringLiteral("avatarTestButton_triggeredHandler"),
+        { QStringLiteral("avatarTestButton_triggeredHandler"), QStringLiteral("TEST_Avatar"),
             [](DebugScreen*) {
                 DevTools::placeOnRoot(QStringLiteral("TEST_AvatarView"),
                     { { QStringLiteral("avatar"), LocalPlayer::avatar.isNull() ? QString() : LocalPlayer::avatar } });
             } },
-        { QStringLiteral("testTableChatButton_triggeredHandler"),
-            [](DebugScreen*) {
-                openConfig(DevScreenLogic::config(QStringLiteral("TEST_TableChat"), ScreenConfigGroupNames::TESTING, false));
-            } },
-        { QStringLiteral("SimplePanelScreen_triggeredHandler"),
-            [](DebugScreen*) { DevTools::placeOnRoot(QStringLiteral("SimplePanelScreenView")); } },
-        { QStringLiteral("BBJInfoDialog_PanelScreen_triggeredHandler"),
+        { QStringLiteral("BBJInfoDialog_PanelScreen_triggeredHandler"), QStringLiteral("BBJInfo (sample jackpot)"),
             [](DebugScreen*) { openConfig(BBJInfo::screenConfig(DebugScreen::sampleJackpot(), ScreenConfigGroupNames::TESTING)); } },
-        { QStringLiteral("BBJWonDialog_PanelScreen_triggeredHandler"),
+        { QStringLiteral("BBJWonDialog_PanelScreen_triggeredHandler"), QStringLiteral("BBJWonDialog (sample hit)"),
             [](DebugScreen*) { BBJWonDialog::open(DebugScreen::sampleHit()); } },
-        { QStringLiteral("HandHistoryDialog_PanelScreen_triggeredHandler"),
+        { QStringLiteral("HandHistoryDialog_PanelScreen_triggeredHandler"), QStringLiteral("HandHistory (table 5, hand 1)"),
             [](DebugScreen*) {
                 openConfig(HandHistory::screenConfig(GameConstants::ROOM_TYPE____PUBLIC_LOBBY, -1, GameConstants::HOLDEM_LIMIT,
                     -1, 5, 1, ScreenConfigGroupNames::PUBLIC_LOBBY));
             } },
-        { QStringLiteral("HandHistoryForPeriodDialog_PanelScreen_triggeredHandler"),
+        { QStringLiteral("HandHistoryForPeriodDialog_PanelScreen_triggeredHandler"), QStringLiteral("HandHistoryForPeriod (Public Room)"),
             [](DebugScreen*) {
                 openConfig(HandHistoryForPeriod::screenConfig(GameConstants::ROOM_TYPE____PUBLIC_LOBBY, -1, QStringLiteral("Public Room")));
             } },
-        { QStringLiteral("PRsFinishedDialog_PanelScreen_triggeredHandler"),
+        { QStringLiteral("PRsFinishedDialog_PanelScreen_triggeredHandler"), QStringLiteral("PRsFinished (private rooms)"),
             [](DebugScreen*) { openConfig(PRsFinished::screenConfig(GameConstants::ROOM_TYPE____PRIVATE_ROOM)); } },
-        { QStringLiteral("PRReporting_PlayersStatsDialog_PanelScreen_triggeredHandler"),
+        { QStringLiteral("PRReporting_PlayersStatsDialog_PanelScreen_triggeredHandler"), QStringLiteral("PRReporting_PlayersStats (league 30)"),
             [](DebugScreen*) {
                 openConfig(PRReporting_PlayersStats::screenConfig(
                     QStringLiteral("TEST NAME"), GameConstants::ROOM_TYPE____LEAGUE, 30));
             } },
-        { QStringLiteral("PRReporting_ViewRake_triggeredHandler"),
+        { QStringLiteral("PRReporting_ViewRake_triggeredHandler"), QStringLiteral("PRReporting_ViewRake (room 27)"),
             [](DebugScreen*) { openConfig(PRReporting_ViewRakeDetail::screenConfig(GameConstants::ROOM_TYPE____PRIVATE_ROOM, 27)); } },
-        { QStringLiteral("PRCashoutHistoryHostDialog_PanelScreen_triggeredHandler"),
+        { QStringLiteral("PRCashoutHistoryHostDialog_PanelScreen_triggeredHandler"), QStringLiteral("PRCashoutHistoryHost (room 27)"),
             [](DebugScreen*) {
                 openConfig(PRCashoutHistoryHost::screenConfig(GameConstants::ROOM_TYPE____PRIVATE_ROOM, 27, QStringLiteral("Reporting Test")));
             } },
-        { QStringLiteral("PRCashoutDialog_triggeredHandler"),
+        { QStringLiteral("PRCashoutDialog_triggeredHandler"), QStringLiteral("PRCashoutDialog (league 59)"),
             [](DebugScreen*) { PRCashoutDialog::pop(GameConstants::ROOM_TYPE____LEAGUE, 59, QStringLiteral("League Name 132")); } },
-        { QStringLiteral("PRCashoutHistory_triggeredHandler"),
+        { QStringLiteral("PRCashoutHistory_triggeredHandler"), QStringLiteral("PRCashoutHistory (room 27)"),
             [](DebugScreen*) {
                 openConfig(PRCashoutHistory::screenConfig(GameConstants::ROOM_TYPE____PRIVATE_ROOM, 27, QStringLiteral("Reporting Test")));
             } },
-        { QStringLiteral("PRReporting_ViewBBJResults_triggeredHandler"),
+        { QStringLiteral("PRReporting_ViewBBJResults_triggeredHandler"), QStringLiteral("PRReporting_ViewBBJResults (room 62, jackpot 1)"),
             [](DebugScreen*) {
                 openConfig(PRReporting_ViewBBJResults::screenConfig(GameConstants::ROOM_TYPE____PRIVATE_ROOM, 62, QStringLiteral("Room Name 1337"), 1));
             } },
-        { QStringLiteral("viewTableButton_triggeredHandler"), [](DebugScreen* s) { s->viewTableButton_triggeredHandler(); } },
-        { QStringLiteral("debugTourneyDialog"), [](DebugScreen*) { DebugScreen::debugTourneyDialog(); } },
+        { QStringLiteral("viewTableButton_triggeredHandler"), QStringLiteral("Random public cash table"),
+            [](DebugScreen* s) { s->viewTableButton_triggeredHandler(); } },
+        { QStringLiteral("debugTourneyDialog"), QStringLiteral("DEBUG_TourneyRegisterUnregisterDialog (first tournament row)"),
+            [](DebugScreen*) { DebugScreen::debugTourneyDialog(); } },
     };
     return ops;
 }
@@ -175,50 +183,31 @@ void DebugScreen::openKeyboardScreen(int index)
 
 const QStringList& DebugScreen::operations()
 {
-    // Listed in the panel's order; each runs through run().
-    static const QStringList names = {
-        QStringLiteral("homeScreenButton_triggeredHandler"),
-        QStringLiteral("debugLocalizationButton_triggeredHandler"),
-        QStringLiteral("SimplePanelScreen_triggeredHandler"),
-        QStringLiteral("testValidationButton_triggeredHandler"),
-        QStringLiteral("testLoadingButton_triggeredHandler"),
-        QStringLiteral("testIconsButton_triggeredHandler"),
-        QStringLiteral("testSaveProgressButton_triggeredHandler"),
-        QStringLiteral("testDataServiceButton_triggeredHandler"),
-        QStringLiteral("testDialogButton_triggeredHandler"),
-        QStringLiteral("testPopupButton_triggeredHandler"),
-        QStringLiteral("testStackScreenNavigatorButton_triggeredHandler"),
-        QStringLiteral("testTableChatButton_triggeredHandler"),
-        QStringLiteral("betPanelTestButton_triggeredHandler"),
-        QStringLiteral("seatPanelTestButton_triggeredHandler"),
-        QStringLiteral("chipTestButton_triggeredHandler"),
-        QStringLiteral("tableTest2Button_triggeredHandler"),
-        QStringLiteral("avatarTestButton_triggeredHandler"),
-        QStringLiteral("BBJInfoDialog_PanelScreen_triggeredHandler"),
-        QStringLiteral("BBJWonDialog_PanelScreen_triggeredHandler"),
-        QStringLiteral("HandHistoryDialog_PanelScreen_triggeredHandler"),
-        QStringLiteral("HandHistoryForPeriodDialog_PanelScreen_triggeredHandler"),
-        QStringLiteral("PRsFinishedDialog_PanelScreen_triggeredHandler"),
-        QStringLiteral("PRReporting_PlayersStatsDialog_PanelScreen_triggeredHandler"),
-        QStringLiteral("PRReporting_ViewRake_triggeredHandler"),
-        QStringLiteral("PRCashoutHistoryHostDialog_PanelScreen_triggeredHandler"),
-        QStringLiteral("PRCashoutDialog_triggeredHandler"),
-        QStringLiteral("PRCashoutHistory_triggeredHandler"),
-        QStringLiteral("PRReporting_ViewBBJResults_triggeredHandler"),
-        QStringLiteral("viewTableButton_triggeredHandler"),
-        QStringLiteral("debugTourneyDialog"),
-    };
+    static const QStringList names = [] {
+        QStringList out;
+        for (const Operation& o : table())
+            out << o.name;
+        return out;
+    }();
     return names;
+}
+
+QVariantList DebugScreen::operationRows() const
+{
+    QVariantList out;
+    for (const Operation& o : table())
+        out.append(QVariant(QStringList { o.name, o.caption }));
+    return out;
 }
 
 void DebugScreen::run(const QString& operation)
 {
-    const auto it = table().constFind(operation);
-    if (it == table().constEnd()) {
-        qCDebug(lcDebugScreen) << "no operation" << operation;
-        return;
-    }
-    (*it)(this);
+    for (const Operation& o : table())
+        if (o.name == operation) {
+            o.run(this);
+            return;
+        }
+    qCDebug(lcDebugScreen) << "no operation" << operation;
 }
 
 void DebugScreen::creationComplete()

@@ -4,6 +4,9 @@
 #include "view/helpers/screenManager/ScreenConfigGroupNames.h"
 #include "view/helpers/screenManager/ScreenLogic.h"
 
+#include <QStringList>
+#include <QVariantList>
+
 #include <memory>
 
 namespace felt {
@@ -16,6 +19,8 @@ struct BadbeatJackPotWon;
 class DebugScreen : public ScreenLogic {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(QStringList keyboardScreenNames READ keyboardScreenNames CONSTANT)
+    Q_PROPERTY(QVariantList operationRows READ operationRows CONSTANT)
 public:
     explicit DebugScreen(QObject* parent = nullptr);
     ~DebugScreen() override;
@@ -32,9 +37,12 @@ public:
 
     // The seven keyboard test screens, in the order of the buttons.
     static const QStringList& keyboardScreens();
+    QStringList keyboardScreenNames() const { return keyboardScreens(); }
     Q_INVOKABLE void openKeyboardScreen(int index);
     // The operations bound to no control of the panel's layout; a developer build lists them.
     static const QStringList& operations();
+    // Each operation's name and the caption of its button, in the panel's order.
+    QVariantList operationRows() const;
     Q_INVOKABLE void run(const QString& operation);
 
     Q_INVOKABLE void closeIcon_onClick();

@@ -14,45 +14,6 @@ ScreenBase {
     Keys.onEscapePressed: debug.backPressed()
     Keys.onMenuPressed: debug.menuPressed()
 
-    readonly property var keyboardScreens: [
-        "TEST_KeyboardIssue_Dry", "TEST_KeyboardIssue_DryScrolling", "TEST_KeyboardIssue_DryScrollingExplicitWidth",
-        "TEST_KeyboardIssue_DryScrollingDeclarations", "TEST_KeyboardIssue_DryAnchor",
-        "TEST_KeyboardIssue_DryScrollingExplicitWidth999", "TEST_KeyboardIssue_DryAnchorScrolling"
-    ]
-    // Developer names, the same in every language.
-    readonly property var operations: [
-        ["homeScreenButton_triggeredHandler", "Home screen"],
-        ["debugLocalizationButton_triggeredHandler", "Debug Localization"],
-        ["SimplePanelScreen_triggeredHandler", "SimplePanelScreen"],
-        ["testValidationButton_triggeredHandler", "TEST_Validation"],
-        ["testLoadingButton_triggeredHandler", "TEST_Loading"],
-        ["testIconsButton_triggeredHandler", "TEST_Icons"],
-        ["testSaveProgressButton_triggeredHandler", "TEST_SaveProgressService"],
-        ["testDataServiceButton_triggeredHandler", "TEST_DataService"],
-        ["testDialogButton_triggeredHandler", "TEST_Dialog"],
-        ["testPopupButton_triggeredHandler", "TEST_Popups"],
-        ["testStackScreenNavigatorButton_triggeredHandler", "TEST_StackScreenNavigator"],
-        ["testTableChatButton_triggeredHandler", "TEST_TableChat"],
-        ["betPanelTestButton_triggeredHandler", "TEST_BetPanel"],
-        ["seatPanelTestButton_triggeredHandler", "TEST_SeatTest"],
-        ["chipTestButton_triggeredHandler", "TEST_ChipTest"],
-        ["tableTest2Button_triggeredHandler", "TEST_PokerTableContainer"],
-        ["avatarTestButton_triggeredHandler", "TEST_Avatar"],
-        ["BBJInfoDialog_PanelScreen_triggeredHandler", "BBJInfo (sample jackpot)"],
-        ["BBJWonDialog_PanelScreen_triggeredHandler", "BBJWonDialog (sample hit)"],
-        ["HandHistoryDialog_PanelScreen_triggeredHandler", "HandHistory (table 5, hand 1)"],
-        ["HandHistoryForPeriodDialog_PanelScreen_triggeredHandler", "HandHistoryForPeriod (Public Room)"],
-        ["PRsFinishedDialog_PanelScreen_triggeredHandler", "PRsFinished (private rooms)"],
-        ["PRReporting_PlayersStatsDialog_PanelScreen_triggeredHandler", "PRReporting_PlayersStats (league 30)"],
-        ["PRReporting_ViewRake_triggeredHandler", "PRReporting_ViewRake (room 27)"],
-        ["PRCashoutHistoryHostDialog_PanelScreen_triggeredHandler", "PRCashoutHistoryHost (room 27)"],
-        ["PRCashoutDialog_triggeredHandler", "PRCashoutDialog (league 59)"],
-        ["PRCashoutHistory_triggeredHandler", "PRCashoutHistory (room 27)"],
-        ["PRReporting_ViewBBJResults_triggeredHandler", "PRReporting_ViewBBJResults (room 62, jackpot 1)"],
-        ["viewTableButton_triggeredHandler", "Random public cash table"],
-        ["debugTourneyDialog", "DEBUG_TourneyRegisterUnregisterDialog (first tournament row)"]
-    ]
-
     Rectangle {
         id: header
         objectName: "header"
@@ -116,7 +77,7 @@ ScreenBase {
             x: 10; y: 10; width: parent.width - 20
             spacing: 8
             Repeater {
-                model: screen.keyboardScreens
+                model: debug.keyboardScreenNames
                 FormattedButton {
                     objectName: "keyboardButton" + index
                     width: column.width
@@ -126,7 +87,7 @@ ScreenBase {
             }
             Rectangle { width: column.width; height: 1; color: "#4A4E5A" }
             Repeater {
-                model: screen.operations
+                model: debug.operationRows
                 FormattedButton {
                     objectName: modelData[0]
                     width: column.width

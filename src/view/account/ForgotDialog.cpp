@@ -36,6 +36,10 @@ QString ForgotDialog::ok(const QString& email, const QString& prompt)
         },
         [self] {
             if (self)
+                self->showForm(); // an answer that is not JSON: no message
+        },
+        [self] {
+            if (self)
                 self->requestFailed();
         },
         this);
@@ -55,11 +59,16 @@ void ForgotDialog::replyReceived(const QJsonObject& reply)
     emit changed();
 }
 
-void ForgotDialog::requestFailed()
+void ForgotDialog::showForm()
 {
     m_loading = false;
     emit changed();
-    NetworkHelper::showNetworkError();
+}
+
+void ForgotDialog::requestFailed()
+{
+    showForm();
+    NetworkHelper::showWebServiceError();
 }
 
 void ForgotDialog::cancel()

@@ -33,6 +33,7 @@ public:
 
     void replyReceived(const QJsonObject& reply);
     void requestFailed();
+    void showForm();
 
 signals:
     void changed();

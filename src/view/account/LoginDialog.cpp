@@ -67,6 +67,11 @@ bool LoginDialog::rememberedIsRemember() const
     return r && r->isRemember;
 }
 
+bool LoginDialog::rememberIsSessionOnly(bool isRemember) const
+{
+    return isRemember && LocalPlayer::isRememberMeSessionOnly();
+}
+
 void LoginDialog::setState(const QString& s)
 {
     if (s == m_state)

@@ -36,6 +36,11 @@ public:
     QString rememberedPassword() const;
     bool rememberedIsRemember() const;
 
+    // Whether a ticked remember-me box keeps the record for this session only
+    // (no protected storage); the box's state is passed so a binding on it
+    // asks again whenever it changes.
+    Q_INVOKABLE bool rememberIsSessionOnly(bool isRemember) const;
+
     // "" when the login went out, else which field failed its check.
     Q_INVOKABLE QString login(const QString& username, const QString& password, bool isRemember);
     Q_INVOKABLE void setup(const QString& message = QString());

@@ -6,7 +6,7 @@ DialogHeaderX {
     id: dialog
     property alias logic: logic
     width: 320
-    height: 350 + debugRow.height
+    height: 350 + debugRow.height + (sessionOnlyNote.visible ? sessionOnlyNote.height + 12 : 0)
     title: Texts.get("LogIn", Texts.revision)
     LoginDialog { id: logic; dialog: dialog }
     currentStatesVesk: [state1, loading]
@@ -46,6 +46,17 @@ DialogHeaderX {
             objectName: "isRememberMeCheckbox"
             text: Texts.get("RememberMe", Texts.revision)
             checked: logic.rememberedIsRemember
+        }
+        // Without protected storage a ticked box can't keep the record past this run.
+        LabelHelper {
+            id: sessionOnlyNote
+            objectName: "sessionOnlyNote"
+            width: parent.width
+            visible: logic.rememberIsSessionOnly(isRememberMeCheckbox.checked)
+            wrapMode: Text.WordWrap
+            size: 12
+            color: "#AAAAAA"
+            text: Texts.get("RememberMeSessionOnly", Texts.revision)
         }
         FormattedButton {
             objectName: "loginButton"

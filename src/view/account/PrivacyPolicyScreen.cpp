@@ -58,7 +58,7 @@ void PrivacyPolicyScreen::pageFailed()
     if (isDisposed())
         return;
     close();
-    NetworkHelper::showNetworkError();
+    NetworkHelper::showWebServiceError();
 }
 
 void PrivacyPolicyScreen::close()

@@ -12,20 +12,11 @@ ScreenBase {
     Keys.onEscapePressed: page.backPressed()
     Keys.onMenuPressed: page.menuPressed()
 
-    Rectangle {
+    ScreenHeader {
         id: header
-        width: parent.width; height: 52
-        color: "#0A1F17"
-        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 2; color: Theme.yellow }
-        MenuControlView { id: menu; x: 4; height: parent.height }
-        LabelHelper {
-            objectName: "titleLabel"
-            anchors.left: menu.right; anchors.right: closeX.left
-            anchors.verticalCenter: parent.verticalCenter
-            text: screen.tr("PrivacyPolicy"); size: 18; bold: true; color: "white"; elide: Text.ElideRight
-        }
-        CloseXIcon { id: closeX; objectName: "closeIcon"; anchors.right: parent.right; width: 48; height: parent.height
-            Accessible.name: screen.tr("Close"); onTriggered: page.close() }
+        title: screen.tr("PrivacyPolicy")
+        hasScheduledUpdate: false
+        onCloseClicked: page.close()
     }
 
     Column {

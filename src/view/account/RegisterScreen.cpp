@@ -177,12 +177,16 @@ void SignupService::submit(const RegisterForm& form, RegisterScreen* screen)
 {
     QPointer<RegisterScreen> guard(screen);
     // No context: the outcome is handled even when the screen has gone.
+    const auto formBack = [guard] {
+        if (guard && !guard->isDisposed())
+            guard->requestFailed();
+    };
     WebForm::post(PHPConstants::REGISTER_URL(), form.variables(RegisterForm::signupTypeID()),
         [guard](const QJsonObject& reply) { handleReply(reply, guard.data()); },
-        [guard] {
-            if (guard && !guard->isDisposed())
-                guard->requestFailed();
-            NetworkHelper::showNetworkError();
+        formBack, // an answer that is not JSON: the form again, and no word
+        [formBack] {
+            formBack();
+            NetworkHelper::showWebServiceError();
         });
 }
 

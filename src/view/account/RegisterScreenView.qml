@@ -20,20 +20,11 @@ ScreenBase {
     }
     function submit() { form.submit(fieldTexts(), privacyCheck.checked) }
 
-    Rectangle {
+    ScreenHeader {
         id: header
-        width: parent.width; height: 52
-        color: "#0A1F17"
-        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 2; color: Theme.yellow }
-        MenuControlView { id: menu; x: 4; height: parent.height }
-        LabelHelper {
-            objectName: "titleLabel"
-            anchors.left: menu.right; anchors.right: closeX.left
-            anchors.verticalCenter: parent.verticalCenter
-            text: screen.tr("Register"); size: 18; bold: true; color: "white"; elide: Text.ElideRight
-        }
-        CloseXIcon { id: closeX; objectName: "closeIcon"; anchors.right: parent.right; width: 48; height: parent.height
-            Accessible.name: screen.tr("Close"); onTriggered: form.close() }
+        title: screen.tr("Register")
+        hasScheduledUpdate: false
+        onCloseClicked: form.close()
     }
 
     Flickable {

@@ -18,24 +18,11 @@ ScreenBase {
     onWidthChanged: info.setStageSize(width, height)
     onHeightChanged: info.setStageSize(width, height)
 
-    Rectangle {
+    ScreenHeader {
         id: header
-        width: parent.width; height: 60
-        color: "#282A32"
-        HGroup {
-            anchors.fill: parent
-            gap: 5; paddingAll: 5
-            MenuControlView { id: menu; height: parent.height - 10 }
-            LabelHelper {
-                objectName: "titleLabel"
-                width: header.width - menu.width - closeX.width - 25
-                height: parent.height - 10
-                text: screen.info.title
-                size: 14; color: "#EEEEEE"; bold: true
-                elide: Text.ElideRight
-            }
-            CloseXIcon { id: closeX; objectName: "closeIcon"; width: 44; height: parent.height - 10; Accessible.name: Texts.get("Access_Close", Texts.revision); onTriggered: screen.info.close() }
-        }
+        title: screen.info.title
+        hasScheduledUpdate: false
+        onCloseClicked: screen.info.close()
     }
 
     SwipeView {

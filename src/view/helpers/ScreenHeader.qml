@@ -1,32 +1,68 @@
 import QtQuick
 import Felt
 
-// The header bar of a panel screen: menu control, title, and optional icons.
+// The standard header of a screen: the menu control, the scheduled-update notice
+// (or, on the report screens, a 24-px spacer), the title in the free width, and
+// the refresh and close icons the screen asks for; every icon is named in the
+// shown language.
 Rectangle {
     id: header
     property string title: ""
-    property bool hasClose: false
+    property bool hasRefresh: false
+    property bool hasClose: true
+    property bool hasScheduledUpdate: true
+    property bool hasSpacer: false
+    signal refreshClicked()
     signal closeClicked()
+    readonly property int rev: Texts.revision
     width: parent ? parent.width : 360
     height: 48
     color: "#282A32"
+    z: 2
     Row {
+        id: row
         anchors.fill: parent
         anchors.margins: 5
         spacing: 5
         MenuControlView { id: menu; height: parent.height }
-        ScheduledUpdateWidgetView { id: shutdownWidget; height: parent.height }
+        Item {
+            id: spacer
+            visible: header.hasSpacer && !header.hasScheduledUpdate
+            width: 24; height: parent.height
+        }
+        Loader {
+            id: shutdownWidget
+            active: header.hasScheduledUpdate
+            height: parent.height
+            visible: active && item && item.visible
+            sourceComponent: ScheduledUpdateWidgetView { height: shutdownWidget.height }
+        }
         TitleLabel {
-            width: parent.width - menu.width - (shutdownWidget.visible ? shutdownWidget.width + 5 : 0)
-                   - (header.hasClose ? 44 : 24) - 10
+            objectName: "titleLabel"
+            width: row.width - menu.width - row.spacing
+                   - (spacer.visible ? spacer.width + row.spacing : 0)
+                   - (shutdownWidget.visible ? shutdownWidget.width + row.spacing : 0)
+                   - (refresh.visible ? refresh.width + row.spacing : 0)
+                   - (closeX.visible ? closeX.width + row.spacing : 0)
             height: parent.height
             text: header.title
             size: 14
             color: "#EEEEEE"
         }
+        RefreshIcon {
+            id: refresh
+            objectName: "refreshIcon"
+            visible: header.hasRefresh
+            width: 38; height: parent.height
+            Accessible.name: Texts.get("Refresh", header.rev)
+            onTriggered: header.refreshClicked()
+        }
         CloseXIcon {
+            id: closeX
+            objectName: "closeIcon"
             visible: header.hasClose
             width: 38; height: parent.height
+            Accessible.name: Texts.get("Close", header.rev)
             onTriggered: header.closeClicked()
         }
     }

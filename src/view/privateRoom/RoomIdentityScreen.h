@@ -1,14 +1,14 @@
 #pragma once
 
 #include "privateRoom/RoomRights.h"
+#include "view/helpers/panelScreens/ListScreen.h"
 #include "view/helpers/screenManager/ScreenConfig.h"
-#include "view/privateRoom/RoomScreen.h"
 
 namespace felt {
 
-// A tool screen of one room: the room it belongs to, the viewer's role there and
+// A list screen of one room: the room it belongs to, the viewer's role there and
 // what that role is shown. Replies about another room are the screen's to ignore.
-class RoomIdentityScreen : public RoomScreen {
+class RoomIdentityScreen : public ListScreen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("a base")
@@ -17,10 +17,11 @@ class RoomIdentityScreen : public RoomScreen {
     Q_PROPERTY(QString roomName READ roomName NOTIFY setupChanged)
     Q_PROPERTY(int roleID READ roleID NOTIFY setupChanged)
 public:
-    using RoomScreen::RoomScreen;
+    using ListScreen::ListScreen;
 
     void setup(int roomTypeID, int roomID, const QString& roomName, const QString& ipPort, int roleID);
     QString groupName() const override;
+    bool isThisRoom(int replyRoomID) const { return replyRoomID == m_roomID; }
 
     int roomTypeID() const { return m_roomTypeID; }
     int roomID() const { return m_roomID; }
@@ -37,6 +38,12 @@ protected:
     // required, and a setup that hands the new screen its room.
     static ScreenConfigPtr roomConfig(const QString& viewName, const QString& tag, int roomTypeID, int roomID,
         const QString& roomName, const QString& ipPort, int roleID);
+    // A reply taken when it names this screen's room (the room type is not compared).
+    template <class R>
+    void bindRoomReply(const QString& event, std::function<void(const R&)> apply)
+    {
+        bindReply<R>(event, [this](const R& r) { return isThisRoom(r.roomID); }, std::move(apply));
+    }
 
     int m_roomTypeID = 0;
     int m_roomID = -1;

@@ -14,7 +14,12 @@ ScreenBase {
     Keys.onEscapePressed: frame.backPressed()
     Keys.onMenuPressed: frame.menuPressed()
 
-    TournamentLobbyHeader { id: header; frame: screen.frame }
+    ScreenHeader {
+        id: header
+        title: screen.frame ? screen.frame.title : ""
+        hasScheduledUpdate: false
+        onCloseClicked: screen.frame.close()
+    }
     Item {
         id: body
         anchors.top: header.bottom

@@ -14,20 +14,11 @@ ScreenBase {
     Keys.onEscapePressed: period.backPressed()
     Keys.onMenuPressed: period.menuPressed()
 
-    Rectangle {
+    ScreenHeader {
         id: header
-        width: parent.width; height: 52
-        color: "#0A1F17"
-        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 2; color: Theme.yellow }
-        MenuControlView { id: menu; x: 4; height: parent.height }
-        TitleLabel {
-            objectName: "titleLabel"
-            anchors.left: menu.right; anchors.right: closeX.left
-            anchors.verticalCenter: parent.verticalCenter
-            text: screen.tr("HandHistoryforPeriod") + ": " + period.roomName
-            size: 15; bold: true; color: "white"; elide: Text.ElideRight
-        }
-        CloseXIcon { id: closeX; objectName: "closeIcon"; anchors.right: parent.right; width: 48; height: parent.height; onTriggered: period.close() }
+        title: screen.tr("HandHistoryforPeriod") + ": " + period.roomName
+        hasScheduledUpdate: false
+        onCloseClicked: period.close()
     }
 
     Item {

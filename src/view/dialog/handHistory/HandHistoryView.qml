@@ -14,19 +14,11 @@ ScreenBase {
     Keys.onEscapePressed: hand.backPressed()
     Keys.onMenuPressed: hand.menuPressed()
 
-    Rectangle {
+    ScreenHeader {
         id: header
-        width: parent.width; height: 52
-        color: "#0A1F17"
-        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 2; color: Theme.yellow }
-        MenuControlView { id: menu; x: 4; height: parent.height }
-        LabelHelper {
-            objectName: "titleLabel"
-            anchors.left: menu.right; anchors.right: closeX.left
-            anchors.verticalCenter: parent.verticalCenter
-            text: screen.tr("HandHistory"); size: 18; bold: true; color: "white"
-        }
-        CloseXIcon { id: closeX; objectName: "closeIcon"; anchors.right: parent.right; width: 48; height: parent.height; onTriggered: hand.close() }
+        title: screen.tr("HandHistory")
+        hasScheduledUpdate: false
+        onCloseClicked: hand.close()
     }
 
     Item {

@@ -11,12 +11,22 @@ namespace felt {
 TickerLabel::TickerLabel(QObject* parent)
     : QObject(parent)
 {
-    m_frameHandler = FrameClock::instance()->addFrameHandler([this](double) { onFrame(); }, this);
 }
 
-TickerLabel::~TickerLabel()
+TickerLabel::~TickerLabel() { stopTicking(); }
+
+// The frame handler is held only while the shown amount climbs: a held one keeps the clock ticking.
+void TickerLabel::startTicking()
 {
-    FrameClock::instance()->cancel(m_frameHandler);
+    if (!m_frameHandler)
+        m_frameHandler = FrameClock::instance()->addFrameHandler([this](double) { onFrame(); }, this);
+}
+
+void TickerLabel::stopTicking()
+{
+    if (m_frameHandler)
+        FrameClock::instance()->cancel(m_frameHandler);
+    m_frameHandler = 0;
 }
 
 void TickerLabel::setAmount(double amount)
@@ -24,6 +34,7 @@ void TickerLabel::setAmount(double amount)
     if (!std::isfinite(amount))
         amount = 0;
     m_amount = m_tickerAmount = amount;
+    stopTicking();
     refresh();
 }
 
@@ -42,19 +53,23 @@ void TickerLabel::add(double amount)
     const double steps = std::max(1.0, FPSUtil::FPS * SECONDS_TO_COMPLETE / FRAMES_PER_TICK);
     const double rate = (m_tickerAmount - m_amount) / steps;
     m_rate = std::isfinite(rate) && rate > MIN_RATE ? rate : MIN_RATE;
+    startTicking();
 }
 
 void TickerLabel::reset()
 {
     m_amount = m_tickerAmount = 0;
+    stopTicking();
     m_text.clear();
     emit textChanged();
 }
 
 void TickerLabel::onFrame()
 {
-    if (!(m_amount < m_tickerAmount))
+    if (!(m_amount < m_tickerAmount)) {
+        stopTicking();
         return;
+    }
     ++m_framesPassed;
     if (m_framesPassed % FRAMES_PER_TICK != 0)
         return;

@@ -41,6 +41,8 @@ signals:
 
 private:
     void refresh();
+    void startTicking();
+    void stopTicking();
 
     double m_amount = 0;
     double m_tickerAmount = 0;

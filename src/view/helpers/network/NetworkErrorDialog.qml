@@ -1,9 +1,11 @@
 import QtQuick
 import Felt
 
-// Shown by the connection guards when no usable connection exists.
+// Shown by the connection guards when no usable connection exists, and by
+// the web forms (with their own message) when the web service gave no answer.
 DialogHeaderX {
     id: dialog
+    property string messageKey: "NetworkErrorMessage"
     width: 300; height: 200
     title: Texts.get("NetworkError", Texts.revision)
     currentStatesVesk: [state1]
@@ -16,7 +18,8 @@ DialogHeaderX {
         spacing: 14
         LabelHelper {
             width: parent.width
-            text: Texts.get("NetworkErrorMessage", Texts.revision)
+            objectName: "messageLabel"
+            text: Texts.get(dialog.messageKey, Texts.revision)
             wrapMode: Text.WordWrap
             size: 14
         }

@@ -59,6 +59,12 @@ void NetworkHelper::showNetworkError()
         PopupManager::instance()->pop(QStringLiteral("NetworkErrorDialog"));
 }
 
+void NetworkHelper::showWebServiceError()
+{
+    PopupManager::instance()->pop(QStringLiteral("NetworkErrorDialog"),
+        { { QStringLiteral("messageKey"), QStringLiteral("WebServiceErrorMessage") } });
+}
+
 void NetworkHelper::showLogin()
 {
     if (hooks().login)

@@ -52,6 +52,9 @@ public:
     static void setLoginDialogOpener(std::function<void()> open);
     static void setNetworkErrorOpener(std::function<void()> open);
     static void showNetworkError();
+    // The same dialog for a request to the web service that got no answer: it
+    // says the service could not be reached, not that no game server is connected.
+    static void showWebServiceError();
     static void showLogin();
 };
 

@@ -11,23 +11,34 @@ class PanelListScreen : public PanelScreen {
     QML_ELEMENT
     QML_UNCREATABLE("the frame of the one-list report screens")
     Q_PROPERTY(QObject* listCollection READ listCollection CONSTANT)
-    Q_PROPERTY(bool isNoRecords READ isNoRecords NOTIFY listChanged)
 public:
     using PanelScreen::PanelScreen;
 
     ReportListModel* listCollection() { return &m_list; }
     const ReportListModel& rows() const { return m_list; }
-    bool isNoRecords() const { return m_noRecords; }
-
-signals:
-    void listChanged();
 
 protected:
     void setRows(QList<ReportRow> rows)
     {
         m_list.reset(std::move(rows));
-        m_noRecords = m_list.count() == 0;
-        emit listChanged();
+        listShown(m_list.count());
+    }
+    // Rows of plain texts, one list of label texts a row.
+    void setTextRows(const QList<QStringList>& texts)
+    {
+        QList<ReportRow> rows;
+        rows.reserve(texts.size());
+        for (const QStringList& t : texts)
+            rows.append(ReportRow { t, {}, false });
+        setRows(std::move(rows));
+    }
+    // Rows of the records (none null), in their order, each worked out by `make`
+    // only when it is shown or read: a long reply formats none it doesn't show.
+    template <class T, class F>
+    void setRecords(const QList<std::shared_ptr<T>>& records, F make)
+    {
+        m_list.reset(int(records.size()), [records, make](int i) { return make(*records.at(i)); });
+        listShown(records.size());
     }
     // Rows of the non-null records, in their order.
     template <class T, class F>
@@ -43,7 +54,6 @@ protected:
 
 private:
     ReportListModel m_list;
-    bool m_noRecords = false;
 };
 
 } // namespace felt

@@ -1,12 +1,9 @@
 #include "view/helpers/panelScreens/PanelScreen.h"
 
-#include "network/ServerConnection.h"
-#include "view/helpers/network/NetworkHelper.h"
-
 namespace felt {
 
 PanelScreen::PanelScreen(QObject* parent)
-    : RoomScreen(parent)
+    : ListScreen(parent)
 {
     connect(this, &ScreenLogic::currentStateVeskChanged, this, [this] {
         const bool shown = footerShown();
@@ -18,44 +15,6 @@ PanelScreen::PanelScreen(QObject* parent)
         if (shown)
             emit tabsChanged();
     });
-}
-
-PanelScreen::~PanelScreen() { dispose(); }
-
-void PanelScreen::initialize()
-{
-    listenOnBuses();
-    bindReplies();
-}
-
-void PanelScreen::creationComplete()
-{
-    RoomScreen::creationComplete();
-    m_creationComplete = true;
-    if (loadsOnCreation())
-        load();
-    else
-        showContent();
-}
-
-void PanelScreen::dispose()
-{
-    if (isDisposed())
-        return;
-    for (const QString& e : std::as_const(m_boundEvents))
-        unbind(e);
-    RoomScreen::dispose();
-}
-
-ServerConnection* PanelScreen::requestConnection() const { return NetworkHelper::loggedInConnection(); }
-
-void PanelScreen::load()
-{
-    if (isDisposed())
-        return;
-    setCurrentStateVesk(QStringLiteral("loading"));
-    if (ServerConnection* c = requestConnection())
-        sendRequest(c);
 }
 
 void PanelScreen::setRoom(int roomTypeID, int roomID)
@@ -82,7 +41,7 @@ bool PanelScreen::footerShown() const
 void PanelScreen::showContent()
 {
     if (m_tabGroups.isEmpty()) {
-        setCurrentStateVesk(contentState());
+        ListScreen::showContent();
         return;
     }
     if (m_savedTab < 0 || m_savedTab >= m_tabGroups.size())
@@ -92,7 +51,7 @@ void PanelScreen::showContent()
 
 void PanelScreen::tabBar_changeHandler(int index)
 {
-    if (!m_creationComplete || index < 0 || index >= m_tabGroups.size())
+    if (!isCreationComplete() || index < 0 || index >= m_tabGroups.size())
         return;
     m_savedTab = index;
     emit tabsChanged();

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "events/LobbyEventDispatcher.h"
+#include "view/helpers/panelScreens/ListScreen.h"
 #include "view/helpers/screenManager/ScreenConfig.h"
 #include "view/helpers/screenManager/ScreenManager.h"
-#include "view/privateRoom/RoomScreen.h"
 
 #include <QStringList>
 
@@ -12,12 +12,10 @@
 
 namespace felt {
 
-class ServerConnection;
-
-// The frame of a report or league screen: the room it is about, the load road
-// (loading look, guarded connection, request), replies kept to this screen's
-// room, the content state or the remembered footer tab, refresh and close.
-class PanelScreen : public RoomScreen {
+// The frame of a report or league screen: a list screen about one room, with
+// its title, the content state or the remembered footer tab, and the frame's
+// refresh and close commands.
+class PanelScreen : public ListScreen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("the frame of the report screens")
@@ -29,17 +27,17 @@ class PanelScreen : public RoomScreen {
     Q_PROPERTY(bool footerShown READ footerShown NOTIFY footerChanged)
 public:
     explicit PanelScreen(QObject* parent = nullptr);
-    ~PanelScreen() override;
 
+    // A report of one room is kept in the group of the room's type.
+    static QString getGroupName(int roomTypeID) { return ScreenConfigGroupNames::getRoomTypeID(roomTypeID); }
+    // The setup of a report that needs only its room.
+    void setup(int roomTypeID, int roomID) { setRoom(roomTypeID, roomID); }
     int roomTypeID() const { return m_roomTypeID; }
     int roomID() const { return m_roomID; }
     // The header's title, worked out from the setup arguments.
     virtual QString title() const { return {}; }
-    QString groupName() const override { return ScreenConfigGroupNames::getRoomTypeID(m_roomTypeID); }
+    QString groupName() const override { return getGroupName(m_roomTypeID); }
 
-    // Loading look, then the request on the screen's connection; without one the
-    // guard's dialog shows and the screen stays loading until the next load.
-    Q_INVOKABLE void load();
     Q_INVOKABLE void refreshIcon_onClick() { load(); }
     Q_INVOKABLE void closeIcon_onClick() { close(); }
     Q_INVOKABLE void onBackButton() { backPressed(); }
@@ -51,10 +49,6 @@ public:
     bool footerShown() const;
     // A tab was chosen: ignored before creation completes, else remembered and shown.
     Q_INVOKABLE void tabBar_changeHandler(int index);
-
-    void creationComplete() override;
-    void dispose() override;
-    bool isCreationComplete() const { return m_creationComplete; }
 
     // A descriptor that runs S::setup(args...) on the new screen.
     template <class S, class... A>
@@ -72,17 +66,6 @@ signals:
     void footerChanged();
 
 protected:
-    void initialize() override;
-    // Binds the screen's replies (called once, when the screen first shows).
-    virtual void bindReplies() {}
-    // Sends the screen's request; the connection is connected (and logged in).
-    virtual void sendRequest(ServerConnection* c) = 0;
-    virtual ServerConnection* requestConnection() const;
-    // The state shown when a reply arrives, for screens without tabs.
-    virtual QString contentState() const { return QStringLiteral("state1"); }
-    // Whether the screen sends at creation complete (false: its data came with setup).
-    virtual bool loadsOnCreation() const { return true; }
-
     // Opens another screen over this one, which stays alive underneath.
     static void openScreen(const ScreenConfigPtr& config)
     {
@@ -99,22 +82,13 @@ protected:
         emit tabsChanged();
     }
     // The content state, or the remembered tab's group (the first when it is no longer a tab).
-    void showContent();
+    void showContent() override;
     bool isThisRoom(int replyRoomID) const { return replyRoomID == m_roomID; }
-
-    // A reply of this screen: a null or foreign record (as `accepts` says) does
-    // nothing; otherwise `apply` runs and the content shows.
+    // A reply taken when it names this screen's room.
     template <class R>
-    void bindReply(const QString& event, std::function<bool(const R&)> accepts, std::function<void(const R&)> apply)
+    void bindRoomReply(const QString& event, std::function<void(const R&)> apply)
     {
-        m_boundEvents.append(event);
-        bindTyped<std::shared_ptr<R>>(event, [this, accepts = std::move(accepts), apply = std::move(apply)](
-                                                 const std::shared_ptr<R>& r) {
-            if (!r || isDisposed() || !accepts(*r))
-                return;
-            apply(*r);
-            showContent();
-        });
+        bindReply<R>(event, [this](const R& r) { return isThisRoom(r.roomID); }, std::move(apply));
     }
 
 private:
@@ -123,9 +97,7 @@ private:
     QStringList m_tabLabels;
     QStringList m_tabGroups;
     int m_savedTab = 0;
-    bool m_creationComplete = false;
     bool m_footerShown = false;
-    QStringList m_boundEvents;
 };
 
 } // namespace felt

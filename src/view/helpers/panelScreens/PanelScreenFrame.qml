@@ -21,7 +21,7 @@ ScreenBase {
     Keys.onMenuPressed: panel.onMenuButton()
     Keys.onPressed: function(event) { if (event.key === Qt.Key_Search) { panel.onSearchButton(); event.accepted = true } }
 
-    PanelHeader {
+    ScreenHeader {
         id: header
         title: frame.rev >= 0 && frame.panel ? frame.panel.title : ""
         hasRefresh: frame.hasRefresh

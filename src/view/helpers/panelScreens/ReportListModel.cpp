@@ -3,17 +3,26 @@
 namespace felt {
 
 ReportListModel::ReportListModel(QObject* parent)
-    : QAbstractListModel(parent)
+    : InPlaceListModel(parent)
 {
 }
 
 int ReportListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_rows.size()); }
 
+const ReportListModel::Row& ReportListModel::row(int i) const
+{
+    if (m_make && !m_made[size_t(i)]) {
+        m_rows[i] = m_make(i);
+        m_made[size_t(i)] = true;
+    }
+    return m_rows.at(i);
+}
+
 QVariant ReportListModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() < 0 || index.row() >= m_rows.size())
         return {};
-    const Row& r = m_rows.at(index.row());
+    const Row& r = row(index.row());
     switch (role) {
     case TextsRole:
         return r.texts;
@@ -31,28 +40,35 @@ QHash<int, QByteArray> ReportListModel::roleNames() const
     return { { TextsRole, "texts" }, { ColorsRole, "colors" }, { MarkedRole, "marked" } };
 }
 
-void ReportListModel::reset(QList<Row> rows)
+void ReportListModel::take(QList<Row> rows, Maker make)
 {
     const int before = count();
-    beginResetModel();
-    m_rows = std::move(rows);
-    endResetModel();
-    if (before != count())
+    const int after = int(rows.size());
+    replaceRows(before, after, [&] {
+        m_rows = std::move(rows);
+        m_make = std::move(make);
+        m_made.assign(size_t(after), !m_make);
+    });
+    if (before != after)
         emit countChanged();
 }
 
+void ReportListModel::reset(QList<Row> rows) { take(std::move(rows), {}); }
+
+void ReportListModel::reset(int count, Maker make) { take(QList<Row>(qMax(0, count)), std::move(make)); }
+
 QString ReportListModel::text(int row, int column) const
 {
-    if (row < 0 || row >= m_rows.size() || column < 0 || column >= m_rows.at(row).texts.size())
+    if (row < 0 || row >= m_rows.size())
         return {};
-    return m_rows.at(row).texts.at(column);
+    return this->row(row).texts.value(column);
 }
 
 QString ReportListModel::color(int row, int column) const
 {
-    if (row < 0 || row >= m_rows.size() || column < 0 || column >= m_rows.at(row).colors.size())
+    if (row < 0 || row >= m_rows.size())
         return {};
-    return m_rows.at(row).colors.at(column);
+    return this->row(row).colors.value(column);
 }
 
 } // namespace felt

@@ -1,22 +1,26 @@
 #pragma once
 
 #include "privateRoom/ReportRows.h"
+#include "view/helpers/InPlaceListModel.h"
 
-#include <QAbstractListModel>
 #include <QStringList>
 
+#include <functional>
 #include <utility>
+#include <vector>
 
 namespace felt {
 
 // The rows of a report list: the texts of each row's labels and, per label, a
-// colour ("" keeps the row's own). Rows are worked out when a reply is read, so
-// a delegate only binds; the list view recycles delegates over any count.
-class ReportListModel : public QAbstractListModel {
+// colour ("" keeps the row's own). A delegate only binds; the list view recycles
+// delegates over any count, and a new reply takes the old rows' places.
+class ReportListModel : public InPlaceListModel {
     Q_OBJECT
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
     using Row = ReportRow;
+    // Works out row i of the reply when it is first needed.
+    using Maker = std::function<Row(int)>;
     enum Roles { TextsRole = Qt::UserRole + 1, ColorsRole, MarkedRole };
 
     explicit ReportListModel(QObject* parent = nullptr);
@@ -27,8 +31,11 @@ public:
 
     // Replaces every row at once (a reply is a whole list).
     void reset(QList<Row> rows);
+    // The same with `count` rows that `make` works out only once shown or read,
+    // so a long reply formats none of the rows nobody sees.
+    void reset(int count, Maker make);
     int count() const { return int(m_rows.size()); }
-    const Row& row(int i) const { return m_rows.at(i); }
+    const Row& row(int i) const;
     Q_INVOKABLE QString text(int row, int column) const;
     Q_INVOKABLE QString color(int row, int column) const;
 
@@ -36,7 +43,11 @@ signals:
     void countChanged();
 
 private:
-    QList<Row> m_rows;
+    void take(QList<Row> rows, Maker make);
+
+    mutable QList<Row> m_rows;
+    mutable std::vector<bool> m_made;
+    Maker m_make;
 };
 
 } // namespace felt

@@ -1,6 +1,7 @@
 #include "view/league/leaderboard/League_GeneralLeaderboard.h"
 
 #include "Loc.h"
+#include "constants/GameConstants.h"
 #include "events/LobbyEventDispatcher.h"
 #include "events/responses/LeagueResponses.h"
 #include "network/MessageDispatcher.h"
@@ -16,44 +17,40 @@ namespace felt {
 using LED = LobbyEventDispatcher;
 
 League_GeneralLeaderboard::League_GeneralLeaderboard(QObject* parent)
-    : LeagueScreen(parent)
+    : PanelListScreen(parent)
 {
-    bindTyped<std::shared_ptr<LEAGUES_GENERAL_LEADERBOARD_response>>(LED::LEAGUES_GENERAL_LEADERBOARD, [this](auto r) {
-        if (r)
-            lobbyEvent_LEAGUES_GENERAL_LEADERBOARD(*r);
-    });
 }
 
 QString League_GeneralLeaderboard::getTag(int roomID) { return QStringLiteral("League_GeneralLeaderboard ") + QString::number(roomID); }
 
 ScreenConfigPtr League_GeneralLeaderboard::screenConfig(int roomID, const QString& roomName, bool isHost)
 {
-    return std::make_shared<ScreenConfig>(QStringLiteral("League_GeneralLeaderboardView"), getTag(roomID),
-        ScreenConfigGroupNames::LEAGUES, true, [=](QQuickItem* item) {
-            if (auto* s = qobject_cast<League_GeneralLeaderboard*>(ScreenManager::logicOf(item)))
-                s->setup(roomID, roomName, isHost);
-        });
+    return makeConfig<League_GeneralLeaderboard>(QStringLiteral("League_GeneralLeaderboardView"), getTag(roomID),
+        ScreenConfigGroupNames::LEAGUES, roomID, roomName, isHost);
 }
 
 QString League_GeneralLeaderboard::title() const { return LocArg(QStringLiteral("LeagueLeaderboardName"), { m_roomName }); }
 
 void League_GeneralLeaderboard::setup(int roomID, const QString& roomName, bool isHost)
 {
-    setLeague(roomID);
     m_roomName = roomName;
     m_isHost = isHost;
-    emit setupChanged();
+    setRoom(GameConstants::ROOM_TYPE____LEAGUE, roomID);
 }
 
-void League_GeneralLeaderboard::send(ServerConnection* c)
+void League_GeneralLeaderboard::bindReplies()
+{
+    bindRoomReply<LEAGUES_GENERAL_LEADERBOARD_response>(LED::LEAGUES_GENERAL_LEADERBOARD,
+        [this](const LEAGUES_GENERAL_LEADERBOARD_response& r) { lobbyEvent_LEAGUES_GENERAL_LEADERBOARD(r); });
+}
+
+void League_GeneralLeaderboard::sendRequest(ServerConnection* c)
 {
     MessageDispatcher::leagues_getGeneralLeaderboard(c->nio, c->playerID, roomID());
 }
 
 void League_GeneralLeaderboard::lobbyEvent_LEAGUES_GENERAL_LEADERBOARD(const LEAGUES_GENERAL_LEADERBOARD_response& r)
 {
-    if (r.roomID != roomID())
-        return;
     m_list.clear();
     QList<QStringList> rows;
     for (const auto& m : r.list) {
@@ -65,7 +62,7 @@ void League_GeneralLeaderboard::lobbyEvent_LEAGUES_GENERAL_LEADERBOARD(const LEA
     // The detail ends with any reply: the list shows the new standing.
     m_selected.reset();
     emit selectedChanged();
-    showRows(rows);
+    setTextRows(rows);
 }
 
 QVariantMap League_GeneralLeaderboard::selectedModel() const
@@ -116,23 +113,16 @@ void League_GeneralLeaderboard::viewPointsButton_triggeredHandler()
 // ---- ring games ----
 
 League_RingGameLeaderboard::League_RingGameLeaderboard(QObject* parent)
-    : LeagueScreen(parent)
+    : PanelListScreen(parent)
 {
-    bindTyped<std::shared_ptr<LEAGUES_RINGGAME_LEADERBOARD_response>>(LED::LEAGUES_RINGGAME_LEADERBOARD, [this](auto r) {
-        if (r)
-            lobbyEvent_LEAGUES_RINGGAME_LEADERBOARD(*r);
-    });
 }
 
 QString League_RingGameLeaderboard::getTag(int roomID) { return QStringLiteral("League_RingGameLeaderboard ") + QString::number(roomID); }
 
 ScreenConfigPtr League_RingGameLeaderboard::screenConfig(int roomID, const QString& roomName)
 {
-    return std::make_shared<ScreenConfig>(QStringLiteral("League_RingGameLeaderboardView"), getTag(roomID),
-        ScreenConfigGroupNames::LEAGUES, true, [=](QQuickItem* item) {
-            if (auto* s = qobject_cast<League_RingGameLeaderboard*>(ScreenManager::logicOf(item)))
-                s->setup(roomID, roomName);
-        });
+    return makeConfig<League_RingGameLeaderboard>(QStringLiteral("League_RingGameLeaderboardView"), getTag(roomID),
+        ScreenConfigGroupNames::LEAGUES, roomID, roomName);
 }
 
 QString League_RingGameLeaderboard::title() const
@@ -142,25 +132,28 @@ QString League_RingGameLeaderboard::title() const
 
 void League_RingGameLeaderboard::setup(int roomID, const QString& roomName)
 {
-    setLeague(roomID);
     m_roomName = roomName;
-    emit setupChanged();
+    setRoom(GameConstants::ROOM_TYPE____LEAGUE, roomID);
 }
 
-void League_RingGameLeaderboard::send(ServerConnection* c)
+void League_RingGameLeaderboard::bindReplies()
+{
+    bindRoomReply<LEAGUES_RINGGAME_LEADERBOARD_response>(LED::LEAGUES_RINGGAME_LEADERBOARD,
+        [this](const LEAGUES_RINGGAME_LEADERBOARD_response& r) { lobbyEvent_LEAGUES_RINGGAME_LEADERBOARD(r); });
+}
+
+void League_RingGameLeaderboard::sendRequest(ServerConnection* c)
 {
     MessageDispatcher::leagues_getRingGameLeaderboard(c->nio, c->playerID, roomID());
 }
 
 void League_RingGameLeaderboard::lobbyEvent_LEAGUES_RINGGAME_LEADERBOARD(const LEAGUES_RINGGAME_LEADERBOARD_response& r)
 {
-    if (r.roomID != roomID())
-        return;
     QList<QStringList> rows;
     for (const auto& m : r.list)
         if (m)
             rows.append({ QString::number(m->rank), m->nickname, m->chipsString });
-    showRows(rows);
+    setTextRows(rows);
 }
 
 } // namespace felt

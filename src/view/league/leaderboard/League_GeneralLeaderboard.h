@@ -1,7 +1,7 @@
 #pragma once
 
 #include "view/helpers/screenManager/ScreenConfig.h"
-#include "view/league/LeagueScreen.h"
+#include "view/helpers/panelScreens/PanelListScreen.h"
 
 #include <QVariantMap>
 
@@ -16,7 +16,7 @@ struct LeagueLeaderboard_GeneralModel;
 // A league's points standing in the server's order. A member's row opens his
 // detail, from which the league's host or sub-host adds points by hand; anyone
 // may list the points added to him.
-class League_GeneralLeaderboard : public LeagueScreen {
+class League_GeneralLeaderboard : public PanelListScreen {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool isHost READ isHost NOTIFY setupChanged)
@@ -30,6 +30,7 @@ public:
     QString title() const override;
 
     void setup(int roomID, const QString& roomName, bool isHost);
+    // A standing of this league.
     void lobbyEvent_LEAGUES_GENERAL_LEADERBOARD(const LEAGUES_GENERAL_LEADERBOARD_response& r);
 
     bool isHost() const { return m_isHost; }
@@ -43,7 +44,8 @@ signals:
     void selectedChanged();
 
 protected:
-    void send(ServerConnection* c) override;
+    void bindReplies() override;
+    void sendRequest(ServerConnection* c) override;
 
 private:
     QString m_roomName;
@@ -53,7 +55,7 @@ private:
 };
 
 // A league's ring-game standing: rank, member and chips, in the server's order.
-class League_RingGameLeaderboard : public LeagueScreen {
+class League_RingGameLeaderboard : public PanelListScreen {
     Q_OBJECT
     QML_ELEMENT
 public:
@@ -65,10 +67,12 @@ public:
     QString title() const override;
 
     void setup(int roomID, const QString& roomName);
+    // A standing of this league.
     void lobbyEvent_LEAGUES_RINGGAME_LEADERBOARD(const LEAGUES_RINGGAME_LEADERBOARD_response& r);
 
 protected:
-    void send(ServerConnection* c) override;
+    void bindReplies() override;
+    void sendRequest(ServerConnection* c) override;
 
 private:
     QString m_roomName;

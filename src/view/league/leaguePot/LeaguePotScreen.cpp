@@ -17,38 +17,31 @@ namespace felt {
 using LED = LobbyEventDispatcher;
 
 LeaguePotScreen::LeaguePotScreen(QObject* parent)
-    : LeagueScreen(parent)
+    : PanelScreen(parent)
 {
-    bindTyped<std::shared_ptr<PrivateRoom_leaguePayout_query_Response>>(LED::PRIVATE_ROOM_LEAGUE_PAYOUT_QUERY, [this](auto r) {
-        if (r)
-            lobbyEvent_PRIVATE_ROOM_LEAGUE_PAYOUT_QUERY(*r);
-    });
-    bindTyped<std::shared_ptr<PrivateRoom_leaguePayout_update_Response>>(LED::PRIVATE_ROOM_LEAGUE_UPDATE, [this](auto r) {
-        if (r)
-            lobbyEvent_PRIVATE_ROOM_LEAGUE_UPDATE(*r);
-    });
 }
 
 QString LeaguePotScreen::getTag(int roomID) { return QStringLiteral("LeaguePotScreen ") + QString::number(roomID); }
 
 ScreenConfigPtr LeaguePotScreen::screenConfig(int roomID)
 {
-    return std::make_shared<ScreenConfig>(QStringLiteral("LeaguePotScreenView"), getTag(roomID),
-        ScreenConfigGroupNames::LEAGUES, true, [=](QQuickItem* item) {
-            if (auto* s = qobject_cast<LeaguePotScreen*>(ScreenManager::logicOf(item)))
-                s->setup(roomID);
-        });
+    return makeConfig<LeaguePotScreen>(
+        QStringLiteral("LeaguePotScreenView"), getTag(roomID), ScreenConfigGroupNames::LEAGUES, roomID);
 }
 
 QString LeaguePotScreen::title() const { return Loc(QStringLiteral("LeaguePot")); }
 
-void LeaguePotScreen::setup(int roomID)
+void LeaguePotScreen::setup(int roomID) { setRoom(roomTypeID, roomID); }
+
+void LeaguePotScreen::bindReplies()
 {
-    setLeague(roomID);
-    emit setupChanged();
+    bindRoomReply<PrivateRoom_leaguePayout_query_Response>(LED::PRIVATE_ROOM_LEAGUE_PAYOUT_QUERY,
+        [this](const PrivateRoom_leaguePayout_query_Response& r) { lobbyEvent_PRIVATE_ROOM_LEAGUE_PAYOUT_QUERY(r); });
+    bindRoomReply<PrivateRoom_leaguePayout_update_Response>(LED::PRIVATE_ROOM_LEAGUE_UPDATE,
+        [this](const PrivateRoom_leaguePayout_update_Response& r) { lobbyEvent_PRIVATE_ROOM_LEAGUE_UPDATE(r); });
 }
 
-void LeaguePotScreen::send(ServerConnection* c)
+void LeaguePotScreen::sendRequest(ServerConnection* c)
 {
     MessageDispatcher::privateRoom_leaguePayout_query(c->nio, c->playerID, roomTypeID, roomID());
 }
@@ -63,31 +56,22 @@ void LeaguePotScreen::setError(const QString& e)
 
 void LeaguePotScreen::lobbyEvent_PRIVATE_ROOM_LEAGUE_PAYOUT_QUERY(const PrivateRoom_leaguePayout_query_Response& r)
 {
-    if (r.roomID != roomID())
-        return;
     m_payoutText = r.payoutString;
     emit payoutTextChanged();
     setError({});
-    setCurrentStateVesk(contentState());
 }
 
-void LeaguePotScreen::lobbyEvent_PRIVATE_ROOM_LEAGUE_UPDATE(const PrivateRoom_leaguePayout_update_Response& r)
+void LeaguePotScreen::lobbyEvent_PRIVATE_ROOM_LEAGUE_UPDATE(const PrivateRoom_leaguePayout_update_Response&)
 {
-    if (r.roomID != roomID())
-        return;
     UIHelper::alert(Loc(QStringLiteral("pr____successUpdated")), Loc(QStringLiteral("LeaguePot")));
-    setCurrentStateVesk(contentState());
 }
 
 void LeaguePotScreen::payoutCreatorTool()
 {
-    PayoutCreator* creator = PayoutCreator::pop(GameConstants::ROOM_TYPE____LEAGUE, -1);
-    // Its rows reach this editor only, and never once it is gone.
-    if (creator)
-        connect(creator, &PayoutCreator::submitted, this, [this](const QList<double>& percentages) {
-            m_payoutText = RoomRules::joinPercentages(percentages);
-            emit payoutTextChanged();
-        });
+    PayoutCreator::popForPayoutText(GameConstants::ROOM_TYPE____LEAGUE, this, [this](const QString& text) {
+        m_payoutText = text;
+        emit payoutTextChanged();
+    });
 }
 
 void LeaguePotScreen::updateLeaguePayoutButton_triggeredHandler(const QString& text)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "view/helpers/screenManager/ScreenConfig.h"
-#include "view/league/LeagueScreen.h"
+#include "view/helpers/panelScreens/PanelScreen.h"
 
 namespace felt {
 
@@ -11,7 +11,7 @@ struct PrivateRoom_leaguePayout_update_Response;
 // The league staff's editor of the league pot's payout: the stored text in one
 // field, checked on the client and sent as placement and percentage rows. One
 // editor per league (its tag names it), and it takes only its league's replies.
-class LeaguePotScreen : public LeagueScreen {
+class LeaguePotScreen : public PanelScreen {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString payoutText READ payoutText NOTIFY payoutTextChanged)
@@ -27,6 +27,7 @@ public:
     QString title() const override;
 
     void setup(int roomID);
+    // The replies of this league.
     void lobbyEvent_PRIVATE_ROOM_LEAGUE_PAYOUT_QUERY(const PrivateRoom_leaguePayout_query_Response& r);
     void lobbyEvent_PRIVATE_ROOM_LEAGUE_UPDATE(const PrivateRoom_leaguePayout_update_Response& r);
     // Checks the field's text and sends it; a refusal shows on the field.
@@ -45,7 +46,8 @@ signals:
     void showFieldError();
 
 protected:
-    void send(ServerConnection* c) override;
+    void bindReplies() override;
+    void sendRequest(ServerConnection* c) override;
     QString contentState() const override { return QStringLiteral("loaded"); }
 
 private:

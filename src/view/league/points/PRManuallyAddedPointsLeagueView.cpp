@@ -1,6 +1,7 @@
 #include "view/league/points/PRManuallyAddedPointsLeagueView.h"
 
 #include "Loc.h"
+#include "constants/GameConstants.h"
 #include "events/LobbyEventDispatcher.h"
 #include "events/responses/LeagueResponses.h"
 #include "network/MessageDispatcher.h"
@@ -15,12 +16,8 @@ namespace felt {
 using LED = LobbyEventDispatcher;
 
 PRManuallyAddedPointsLeagueView::PRManuallyAddedPointsLeagueView(QObject* parent)
-    : LeagueScreen(parent)
+    : PanelListScreen(parent)
 {
-    bindTyped<std::shared_ptr<LEAGUES_MANUALLY_ADDED_POINTS_response>>(LED::LEAGUES_MANUALLY_ADDED_POINTS, [this](auto r) {
-        if (r)
-            lobbyEvent_LEAGUES_MANUALLY_ADDED_POINTS(*r);
-    });
 }
 
 QString PRManuallyAddedPointsLeagueView::getTag(int roomID, int viewPlayerID)
@@ -32,11 +29,8 @@ QString PRManuallyAddedPointsLeagueView::getTag(int roomID, int viewPlayerID)
 ScreenConfigPtr PRManuallyAddedPointsLeagueView::screenConfig(
     int roomID, const QString& roomName, const QString& nickname, int viewPlayerID, bool isHost)
 {
-    return std::make_shared<ScreenConfig>(QStringLiteral("PRManuallyAddedPointsLeagueViewView"),
-        getTag(roomID, viewPlayerID), ScreenConfigGroupNames::LEAGUES, true, [=](QQuickItem* item) {
-            if (auto* s = qobject_cast<PRManuallyAddedPointsLeagueView*>(ScreenManager::logicOf(item)))
-                s->setup(roomID, roomName, nickname, viewPlayerID, isHost);
-        });
+    return makeConfig<PRManuallyAddedPointsLeagueView>(QStringLiteral("PRManuallyAddedPointsLeagueViewView"),
+        getTag(roomID, viewPlayerID), ScreenConfigGroupNames::LEAGUES, roomID, roomName, nickname, viewPlayerID, isHost);
 }
 
 QString PRManuallyAddedPointsLeagueView::title() const
@@ -47,42 +41,49 @@ QString PRManuallyAddedPointsLeagueView::title() const
 void PRManuallyAddedPointsLeagueView::setup(
     int roomID, const QString& roomName, const QString& nickname, int viewPlayerID, bool isHost)
 {
-    setLeague(roomID);
     m_roomName = roomName;
     m_nickname = nickname;
     m_viewPlayerID = viewPlayerID;
     m_isHost = isHost;
-    emit setupChanged();
+    setRoom(GameConstants::ROOM_TYPE____LEAGUE, roomID);
 }
 
-void PRManuallyAddedPointsLeagueView::send(ServerConnection* c)
+void PRManuallyAddedPointsLeagueView::bindReplies()
+{
+    using R = LEAGUES_MANUALLY_ADDED_POINTS_response;
+    bindReply<R>(
+        LED::LEAGUES_MANUALLY_ADDED_POINTS, [this](const R& r) { return isForThisMember(r); },
+        [this](const R& r) { lobbyEvent_LEAGUES_MANUALLY_ADDED_POINTS(r); });
+}
+
+void PRManuallyAddedPointsLeagueView::sendRequest(ServerConnection* c)
 {
     ++m_pending;
     MessageDispatcher::leagues_getLeagueManuallyAddedPoints(c->nio, c->playerID, roomID(), m_viewPlayerID);
 }
 
-void PRManuallyAddedPointsLeagueView::lobbyEvent_LEAGUES_MANUALLY_ADDED_POINTS(const LEAGUES_MANUALLY_ADDED_POINTS_response& r)
+bool PRManuallyAddedPointsLeagueView::isForThisMember(const LEAGUES_MANUALLY_ADDED_POINTS_response& r) const
 {
-    if (r.roomID != roomID())
-        return;
-    QList<QStringList> rows;
+    if (!isThisRoom(r.roomID))
+        return false;
     bool other = false;
     for (const auto& m : r.list) {
-        if (!m)
-            continue;
-        if (m->playerID != m_viewPlayerID) {
-            other = true;
-            continue;
-        }
-        rows.append({ m->dateAddedString, QString::number(m->points), m->note });
+        if (m && m->playerID == m_viewPlayerID)
+            return true;
+        other = other || m;
     }
-    // Rows of another member only: that member's screen asked. An empty list
-    // is taken only while this screen waits for an answer.
-    if (rows.isEmpty() && (other || m_pending == 0))
-        return;
+    return !other && m_pending > 0;
+}
+
+void PRManuallyAddedPointsLeagueView::lobbyEvent_LEAGUES_MANUALLY_ADDED_POINTS(const LEAGUES_MANUALLY_ADDED_POINTS_response& r)
+{
+    QList<QStringList> rows;
+    for (const auto& m : r.list)
+        if (m && m->playerID == m_viewPlayerID)
+            rows.append({ m->dateAddedString, QString::number(m->points), m->note });
     if (m_pending > 0)
         --m_pending;
-    showRows(rows);
+    setTextRows(rows);
 }
 
 void PRManuallyAddedPointsLeagueView::addPointsButton_triggeredHandler()

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "view/helpers/screenManager/ScreenConfig.h"
-#include "view/league/LeagueScreen.h"
+#include "view/helpers/panelScreens/PanelListScreen.h"
 
 namespace felt {
 
@@ -11,7 +11,7 @@ struct LEAGUES_MANUALLY_ADDED_POINTS_response;
 // The tag names the member, so another member gets his own screen; the reply
 // names no member, so only rows of this member are taken. The league's host or
 // sub-host adds more from here.
-class PRManuallyAddedPointsLeagueView : public LeagueScreen {
+class PRManuallyAddedPointsLeagueView : public PanelListScreen {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString nickname READ nickname NOTIFY setupChanged)
@@ -26,6 +26,7 @@ public:
     QString title() const override;
 
     void setup(int roomID, const QString& roomName, const QString& nickname, int viewPlayerID, bool isHost);
+    // A list of this league taken for this member.
     void lobbyEvent_LEAGUES_MANUALLY_ADDED_POINTS(const LEAGUES_MANUALLY_ADDED_POINTS_response& r);
     Q_INVOKABLE void addPointsButton_triggeredHandler();
 
@@ -34,9 +35,14 @@ public:
     int viewPlayerID() const { return m_viewPlayerID; }
 
 protected:
-    void send(ServerConnection* c) override;
+    void bindReplies() override;
+    void sendRequest(ServerConnection* c) override;
 
 private:
+    // The reply names no member: rows of another member only are that member's
+    // screen's, and an empty list is taken only while this screen waits.
+    bool isForThisMember(const LEAGUES_MANUALLY_ADDED_POINTS_response& r) const;
+
     QString m_roomName;
     QString m_nickname;
     int m_viewPlayerID = -1;

@@ -1,13 +1,14 @@
 #include "view/league/prizeSchedule/LeaguePrizeSchedule.h"
 
 #include "Loc.h"
+#include "constants/GameConstants.h"
 #include "util/Utils.h"
 #include "view/helpers/screenManager/ScreenManager.h"
 
 namespace felt {
 
 LeaguePrizeSchedule::LeaguePrizeSchedule(QObject* parent)
-    : LeagueScreen(parent)
+    : PanelListScreen(parent)
 {
 }
 
@@ -25,23 +26,19 @@ ScreenConfigPtr LeaguePrizeSchedule::screenConfig(
 
 ScreenConfigPtr LeaguePrizeSchedule::screenConfig(int roomID, const QList<PrizeTypePerPoolModel>& rows)
 {
-    return std::make_shared<ScreenConfig>(QStringLiteral("LeaguePrizeScheduleView"), getTag(roomID),
-        ScreenConfigGroupNames::LEAGUES, true, [=](QQuickItem* item) {
-            if (auto* s = qobject_cast<LeaguePrizeSchedule*>(ScreenManager::logicOf(item)))
-                s->setup(roomID, rows);
-        });
+    return makeConfig<LeaguePrizeSchedule>(
+        QStringLiteral("LeaguePrizeScheduleView"), getTag(roomID), ScreenConfigGroupNames::LEAGUES, roomID, rows);
 }
 
 QString LeaguePrizeSchedule::title() const { return Loc(QStringLiteral("LeaguePrizeSchedule")); }
 
 void LeaguePrizeSchedule::setup(int roomID, const QList<PrizeTypePerPoolModel>& leaguePayoutList)
 {
-    setLeague(roomID);
-    QList<ReportRow> rows;
+    QList<QStringList> rows;
     for (const PrizeTypePerPoolModel& p : leaguePayoutList)
-        rows.append(ReportRow { { Utils::getPlacementString(p.placement), Utils::numberText(p.percentage) + QLatin1Char('%') }, {}, false });
-    setRows(std::move(rows));
-    emit setupChanged();
+        rows.append({ Utils::getPlacementString(p.placement), Utils::numberText(p.percentage) + QLatin1Char('%') });
+    setTextRows(rows);
+    setRoom(GameConstants::ROOM_TYPE____LEAGUE, roomID);
 }
 
 } // namespace felt

@@ -2,14 +2,14 @@
 
 #include "privateRoom/PrizeTypePerPoolModel.h"
 #include "view/helpers/screenManager/ScreenConfig.h"
-#include "view/league/LeagueScreen.h"
+#include "view/helpers/panelScreens/PanelListScreen.h"
 
 namespace felt {
 
 // A league's prize schedule as its room record holds it: the share of the pot
 // for each placement. It asks nothing; the rows are copied at setup, so the
 // screen outlives the lobby that opened it.
-class LeaguePrizeSchedule : public LeagueScreen {
+class LeaguePrizeSchedule : public PanelListScreen {
     Q_OBJECT
     QML_ELEMENT
 public:
@@ -27,10 +27,8 @@ protected:
     // The rows came with setup: nothing is asked, nothing is listened to.
     void initialize() override {}
     bool loadsOnCreation() const override { return false; }
-    void send(ServerConnection*) override {}
+    void sendRequest(ServerConnection*) override {}
     QString contentState() const override { return QStringLiteral("loaded"); }
-
-private:
 };
 
 } // namespace felt

@@ -13,12 +13,8 @@ namespace felt {
 using LED = LobbyEventDispatcher;
 
 LeagueResults::LeagueResults(QObject* parent)
-    : LeagueScreen(parent)
+    : PanelListScreen(parent)
 {
-    bindTyped<std::shared_ptr<LeagueResultsResponse>>(LED::LEAGUE_RESULTS, [this](auto r) {
-        if (r)
-            lobbyEvent_LEAGUE_RESULTS(*r);
-    });
 }
 
 LeagueResults::~LeagueResults() { dispose(); }
@@ -27,42 +23,42 @@ QString LeagueResults::getTag(int roomID) { return QStringLiteral("LeagueResults
 
 ScreenConfigPtr LeagueResults::screenConfig(int roomID)
 {
-    return std::make_shared<ScreenConfig>(QStringLiteral("LeagueResultsView"), getTag(roomID),
-        ScreenConfigGroupNames::LEAGUES, true, [=](QQuickItem* item) {
-            if (auto* s = qobject_cast<LeagueResults*>(ScreenManager::logicOf(item)))
-                s->setup(roomID);
-        });
+    return makeConfig<LeagueResults>(
+        QStringLiteral("LeagueResultsView"), getTag(roomID), ScreenConfigGroupNames::LEAGUES, roomID);
 }
 
 QString LeagueResults::title() const { return Loc(QStringLiteral("LeagueResults")); }
 
 void LeagueResults::setup(int roomID)
 {
-    setLeague(roomID);
     if (!roomSpecificListener)
         roomSpecificListener = LED::addRoomSpecificListener(this, GameConstants::ROOM_TYPE____LEAGUE, roomID);
-    emit setupChanged();
+    setRoom(GameConstants::ROOM_TYPE____LEAGUE, roomID);
 }
 
-void LeagueResults::send(ServerConnection* c) { MessageDispatcher::leagues_getResults(c->nio, c->playerID, roomID()); }
+void LeagueResults::bindReplies()
+{
+    bindRoomReply<LeagueResultsResponse>(
+        LED::LEAGUE_RESULTS, [this](const LeagueResultsResponse& r) { lobbyEvent_LEAGUE_RESULTS(r); });
+}
+
+void LeagueResults::sendRequest(ServerConnection* c) { MessageDispatcher::leagues_getResults(c->nio, c->playerID, roomID()); }
 
 void LeagueResults::dispose()
 {
     if (roomSpecificListener)
         LED::removeRoomSpecificListener(roomSpecificListener);
     roomSpecificListener.reset();
-    LeagueScreen::dispose();
+    PanelListScreen::dispose();
 }
 
 void LeagueResults::lobbyEvent_LEAGUE_RESULTS(const LeagueResultsResponse& r)
 {
-    if (r.roomID != roomID())
-        return;
     QList<QStringList> rows;
     for (const auto& m : r.list)
         if (m)
             rows.append({ m->placementString, m->nickname, QString::number(m->points), m->amountWonString });
-    showRows(rows);
+    setTextRows(rows);
 }
 
 } // namespace felt

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "view/helpers/screenManager/ScreenConfig.h"
-#include "view/league/LeagueScreen.h"
+#include "view/helpers/panelScreens/PanelListScreen.h"
 
 #include <memory>
 
@@ -13,7 +13,7 @@ struct RoomSpecificListener;
 // The final results of a finished league: placement, member, points and amount
 // won, in the server's order. The results come through the league's own room
 // registration.
-class LeagueResults : public LeagueScreen {
+class LeagueResults : public PanelListScreen {
     Q_OBJECT
     QML_ELEMENT
 public:
@@ -27,10 +27,12 @@ public:
 
     void setup(int roomID);
     void dispose() override;
+    // The results of this league.
     void lobbyEvent_LEAGUE_RESULTS(const LeagueResultsResponse& r);
 
 protected:
-    void send(ServerConnection* c) override;
+    void bindReplies() override;
+    void sendRequest(ServerConnection* c) override;
 
 private:
     std::shared_ptr<RoomSpecificListener> roomSpecificListener;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "view/helpers/screenManager/ScreenConfig.h"
-#include "view/league/LeagueScreen.h"
+#include "view/helpers/panelScreens/PanelListScreen.h"
 
 namespace felt {
 
@@ -9,7 +9,7 @@ struct LEAGUES_TOURNEY_POINTS_response;
 
 // The league points one ranked tournament awards: points per placement and the
 // knockout points. One screen per league tournament.
-class LeagueTourneyPoints : public LeagueScreen {
+class LeagueTourneyPoints : public PanelListScreen {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int tournamentID READ tournamentID NOTIFY setupChanged)
@@ -23,13 +23,15 @@ public:
     QString title() const override;
 
     void setup(int roomID, int tournamentID);
+    // The points of this league's tournament.
     void lobbyEvent_LEAGUES_TOURNEY_POINTS(const LEAGUES_TOURNEY_POINTS_response& r);
 
     int tournamentID() const { return m_tournamentID; }
     int knockoutPoints() const { return m_knockoutPoints; }
 
 protected:
-    void send(ServerConnection* c) override;
+    void bindReplies() override;
+    void sendRequest(ServerConnection* c) override;
 
 private:
     int m_tournamentID = -1;

@@ -14,20 +14,13 @@ ScreenBase {
     Keys.onEscapePressed: board.backPressed()
     Keys.onMenuPressed: board.menuPressed()
 
-    Rectangle {
+    ScreenHeader {
         id: header
-        width: parent.width; height: 52
-        color: "#0A1F17"
-        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 2; color: Theme.yellow }
-        MenuControlView { id: menu; x: 4; height: parent.height }
-        LabelHelper {
-            objectName: "titleLabel"
-            anchors.left: menu.right; anchors.right: refresh.left
-            anchors.verticalCenter: parent.verticalCenter
-            text: screen.tr("LeaderboardChips"); size: 18; bold: true; color: "white"; elide: Text.ElideRight
-        }
-        RefreshIcon { id: refresh; objectName: "refreshIcon"; anchors.right: closeX.left; width: 44; height: parent.height; onTriggered: board.load() }
-        CloseXIcon { id: closeX; objectName: "closeIcon"; anchors.right: parent.right; width: 48; height: parent.height; onTriggered: board.close() }
+        title: screen.tr("LeaderboardChips")
+        hasScheduledUpdate: false
+        hasRefresh: true
+        onRefreshClicked: board.load()
+        onCloseClicked: board.close()
     }
 
     Item {

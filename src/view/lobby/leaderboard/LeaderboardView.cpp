@@ -1,6 +1,5 @@
 #include "view/lobby/leaderboard/LeaderboardView.h"
 
-#include "events/EventBundles.h"
 #include "events/LobbyEventDispatcher.h"
 #include "events/responses/LEADERBOARD_CURRENT_MONTH_response.h"
 #include "events/responses/LEADERBOARD_LAST_MONTH_response.h"
@@ -39,7 +38,7 @@ QHash<int, QByteArray> LeaderboardList::roleNames() const
 }
 
 LeaderboardView::LeaderboardView(QObject* parent)
-    : ScreenLogic(parent)
+    : ListScreen(parent)
 {
     setCurrentStateVesk(QStringLiteral("loading"));
 }
@@ -61,45 +60,19 @@ void LeaderboardView::setup(bool isCurrentMonth)
     emit setupChanged();
 }
 
-void LeaderboardView::initialize()
+void LeaderboardView::bindReplies()
 {
-    listenOnBuses();
     // Either month's reply fills the board.
-    bindTyped<std::shared_ptr<LEADERBOARD_CURRENT_MONTH_response>>(LobbyEventDispatcher::LEADERBOARD_CURRENT_MONTH,
-        [this](const std::shared_ptr<LEADERBOARD_CURRENT_MONTH_response>& r) {
-            if (r)
-                showRows(r->list);
-        });
-    bindTyped<std::shared_ptr<LEADERBOARD_LAST_MONTH_response>>(LobbyEventDispatcher::LEADERBOARD_LAST_MONTH,
-        [this](const std::shared_ptr<LEADERBOARD_LAST_MONTH_response>& r) {
-            if (r)
-                showRows(r->list);
-        });
+    listen<LEADERBOARD_CURRENT_MONTH_response>(LobbyEventDispatcher::LEADERBOARD_CURRENT_MONTH,
+        [this](const LEADERBOARD_CURRENT_MONTH_response& r) { showRows(r.list); });
+    listen<LEADERBOARD_LAST_MONTH_response>(LobbyEventDispatcher::LEADERBOARD_LAST_MONTH,
+        [this](const LEADERBOARD_LAST_MONTH_response& r) { showRows(r.list); });
 }
 
-void LeaderboardView::creationComplete()
-{
-    ScreenLogic::creationComplete();
-    load();
-}
+ServerConnection* LeaderboardView::requestConnection() const { return NetworkHelper::connection(); }
 
-void LeaderboardView::setNoRecords(bool v)
+void LeaderboardView::sendRequest(ServerConnection* c)
 {
-    if (v == m_isNoRecords)
-        return;
-    m_isNoRecords = v;
-    emit noRecordsChanged();
-}
-
-void LeaderboardView::load()
-{
-    if (isDisposed())
-        return;
-    setCurrentStateVesk(QStringLiteral("loading"));
-    setNoRecords(false);
-    ServerConnection* c = NetworkHelper::connection();
-    if (!c)
-        return;
     if (m_isCurrentMonth)
         MessageDispatcher::leaderboard_currentMonth(c->nio, c->playerID);
     else
@@ -111,25 +84,8 @@ void LeaderboardView::showRows(const QList<std::shared_ptr<LeaderboardPlayerMode
     if (isDisposed())
         return;
     m_list.reset(rows);
-    setNoRecords(m_list.count() == 0);
-    setCurrentStateVesk(QStringLiteral("loadedGroup"));
+    listShown(m_list.count());
+    showContent();
 }
-
-void LeaderboardView::close()
-{
-    if (ScreenManager* sm = ScreenManager::instance())
-        sm->close(getTag(), getGroupName(), true);
-}
-
-void LeaderboardView::backPressed()
-{
-    QPointer<LeaderboardView> self(this);
-    LobbyEventDispatcher::dispatch_BACK_BUTTON_PRESSED(BackAction([self] {
-        if (self)
-            self->close();
-    }));
-}
-
-void LeaderboardView::menuPressed() { LobbyEventDispatcher::dispatch_MENU_HARD_BUTTON_PRESSED(); }
 
 } // namespace felt

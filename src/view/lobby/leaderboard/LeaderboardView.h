@@ -1,7 +1,7 @@
 #pragma once
 
+#include "view/helpers/panelScreens/ListScreen.h"
 #include "view/helpers/screenManager/ScreenConfig.h"
-#include "view/helpers/screenManager/ScreenLogic.h"
 
 #include "view/helpers/RecordList.h"
 
@@ -23,12 +23,11 @@ public:
 };
 
 // The public lobby's monthly chips leaderboard, current or last month.
-class LeaderboardView : public ScreenLogic {
+class LeaderboardView : public ListScreen {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool isCurrentMonth READ isCurrentMonth NOTIFY setupChanged)
     Q_PROPERTY(LeaderboardList* list READ list CONSTANT)
-    Q_PROPERTY(bool isNoRecords READ isNoRecords NOTIFY noRecordsChanged)
 public:
     explicit LeaderboardView(QObject* parent = nullptr);
     ~LeaderboardView() override;
@@ -40,30 +39,24 @@ public:
     QString groupName() const override { return getGroupName(); }
 
     void setup(bool isCurrentMonth);
-    void creationComplete() override;
-
-    Q_INVOKABLE void load();
-    Q_INVOKABLE void close();
-    Q_INVOKABLE void backPressed();
-    Q_INVOKABLE void menuPressed();
 
     void showRows(const QList<std::shared_ptr<LeaderboardPlayerModel>>& rows);
 
     bool isCurrentMonth() const { return m_isCurrentMonth; }
     LeaderboardList* list() { return &m_list; }
-    bool isNoRecords() const { return m_isNoRecords; }
 
 signals:
     void setupChanged();
-    void noRecordsChanged();
 
 protected:
-    void initialize() override;
+    void bindReplies() override;
+    void sendRequest(ServerConnection* c) override;
+    // The board needs no login.
+    ServerConnection* requestConnection() const override;
+    QString contentState() const override { return QStringLiteral("loadedGroup"); }
 
 private:
-    void setNoRecords(bool v);
     bool m_isCurrentMonth = true;
-    bool m_isNoRecords = false;
     LeaderboardList m_list;
 };
 

@@ -179,19 +179,7 @@ void AvatarManagementWidget::save()
 {
     if (m_final.isNull() || !m_isSaveButton)
         return;
-    QPointer<AvatarManagementWidget> self(this);
-    WebForm::post(PHPConstants::UPDATE_AVATAR_URL(),
-        uploadForm(LocalPlayer::username, LocalPlayer::password, m_final, m_fileName, QDateTime::currentDateTime()),
-        [self](const QJsonObject& reply) {
-            if (self)
-                self->answered(reply);
-        },
-        [self] {
-            if (self)
-                self->transportFailed();
-        },
-        this);
-    setCurrentStateVesk(QStringLiteral("loading"));
+    send(uploadForm(LocalPlayer::username, LocalPlayer::password, m_final, m_fileName, QDateTime::currentDateTime()));
 }
 
 void AvatarManagementWidget::reset()
@@ -205,11 +193,21 @@ void AvatarManagementWidget::reset()
 
 void AvatarManagementWidget::deleteConfirmed()
 {
+    send(deleteForm(LocalPlayer::username, LocalPlayer::password));
+}
+
+void AvatarManagementWidget::send(const URLRequestHelper::Variables& form)
+{
     QPointer<AvatarManagementWidget> self(this);
-    WebForm::post(PHPConstants::UPDATE_AVATAR_URL(), deleteForm(LocalPlayer::username, LocalPlayer::password),
+    WebForm::post(
+        PHPConstants::UPDATE_AVATAR_URL(), form,
         [self](const QJsonObject& reply) {
             if (self)
                 self->answered(reply);
+        },
+        [self] {
+            if (self)
+                self->answeredWithoutObject();
         },
         [self] {
             if (self)
@@ -219,12 +217,25 @@ void AvatarManagementWidget::deleteConfirmed()
     setCurrentStateVesk(QStringLiteral("loading"));
 }
 
-void AvatarManagementWidget::answered(const QJsonObject& reply)
+void AvatarManagementWidget::anyAnswer()
 {
+    // The game servers hear of every answer, whatever it says.
     setCurrentStateVesk(QStringLiteral("loaded"));
     for (ServerConnection* c : ServerConnectionManager::getConnections())
         if (c && c->isConnected && c->isLoggedIn)
             MessageDispatcher::avatarWasUpdated(c->nio, c->playerID);
+}
+
+void AvatarManagementWidget::answeredWithoutObject()
+{
+    anyAnswer();
+    // Nothing says the picture was kept, so it is not shown as kept.
+    UIHelper::alert(Loc(QStringLiteral("ErrorUpdating")), Loc(QStringLiteral("Error")));
+}
+
+void AvatarManagementWidget::answered(const QJsonObject& reply)
+{
+    anyAnswer();
     if (WebForm::flag(reply, QStringLiteral("success"))) {
         load();
         return;

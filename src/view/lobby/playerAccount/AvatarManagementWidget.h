@@ -74,6 +74,7 @@ public:
     Q_INVOKABLE void reset();
     void deleteConfirmed();
     void answered(const QJsonObject& reply);
+    void answeredWithoutObject();
     void transportFailed();
     Q_INVOKABLE void load();
 
@@ -81,6 +82,8 @@ signals:
     void changed();
 
 private:
+    void send(const URLRequestHelper::Variables& form);
+    void anyAnswer();
     QString m_address;
     QImage m_preview;
     QImage m_final;

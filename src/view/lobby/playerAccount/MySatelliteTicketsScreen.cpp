@@ -5,10 +5,6 @@
 #include "models/SatelliteTicketPlayerWithParentTicketModel.h"
 #include "network/MessageDispatcher.h"
 #include "network/ServerConnection.h"
-#include "view/helpers/network/NetworkHelper.h"
-#include "view/helpers/screenManager/ScreenManager.h"
-
-#include <QPointer>
 
 namespace felt {
 
@@ -42,7 +38,7 @@ QHash<int, QByteArray> MySatelliteTicketsList::roleNames() const
 }
 
 MySatelliteTicketsScreen::MySatelliteTicketsScreen(QObject* parent)
-    : ScreenLogic(parent)
+    : ListScreen(parent)
 {
     setCurrentStateVesk(QStringLiteral("loading"));
 }
@@ -55,56 +51,20 @@ ScreenConfigPtr MySatelliteTicketsScreen::screenConfig()
         true, [](QQuickItem*) {});
 }
 
-void MySatelliteTicketsScreen::initialize()
+void MySatelliteTicketsScreen::bindReplies()
 {
-    listenOnBuses();
-    bindTyped<std::shared_ptr<GetMyAccountResponse>>(LobbyEventDispatcher::GET_MY_ACCOUNT,
-        [this](const std::shared_ptr<GetMyAccountResponse>& r) {
-            if (!r)
-                return;
-            m_list.reset(r->satelliteTickets);
-            setCurrentStateVesk(QStringLiteral("ticketsGroup"));
-        });
+    bindReply<GetMyAccountResponse>(LobbyEventDispatcher::GET_MY_ACCOUNT, [this](const GetMyAccountResponse& r) {
+        m_list.reset(r.satelliteTickets);
+        listShown(m_list.count());
+    });
 }
 
-void MySatelliteTicketsScreen::creationComplete()
-{
-    ScreenLogic::creationComplete();
-    load();
-}
-
-void MySatelliteTicketsScreen::load()
-{
-    if (isDisposed())
-        return;
-    setCurrentStateVesk(QStringLiteral("loading"));
-    ServerConnection* c = NetworkHelper::loggedInConnection();
-    if (!c)
-        return;
-    MessageDispatcher::getMyAccount(c->nio, c->playerID);
-}
+void MySatelliteTicketsScreen::sendRequest(ServerConnection* c) { MessageDispatcher::getMyAccount(c->nio, c->playerID); }
 
 void MySatelliteTicketsScreen::triggered(int row)
 {
     if (const auto t = m_list.at(row))
         LobbyEventDispatcher::dispatch_VIEW_SATELLITE_TICKET_FOR_PLAYER_VIEW(t);
 }
-
-void MySatelliteTicketsScreen::close()
-{
-    if (ScreenManager* sm = ScreenManager::instance())
-        sm->close(getTag(), getGroupName(), true);
-}
-
-void MySatelliteTicketsScreen::backPressed()
-{
-    QPointer<MySatelliteTicketsScreen> self(this);
-    LobbyEventDispatcher::dispatch_BACK_BUTTON_PRESSED(BackAction([self] {
-        if (self)
-            self->close();
-    }));
-}
-
-void MySatelliteTicketsScreen::menuPressed() { LobbyEventDispatcher::dispatch_MENU_HARD_BUTTON_PRESSED(); }
 
 } // namespace felt

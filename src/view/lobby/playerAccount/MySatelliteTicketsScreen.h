@@ -1,7 +1,7 @@
 #pragma once
 
+#include "view/helpers/panelScreens/ListScreen.h"
 #include "view/helpers/screenManager/ScreenConfig.h"
-#include "view/helpers/screenManager/ScreenLogic.h"
 
 #include "view/helpers/RecordList.h"
 
@@ -22,7 +22,7 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 };
 
-class MySatelliteTicketsScreen : public ScreenLogic {
+class MySatelliteTicketsScreen : public ListScreen {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(MySatelliteTicketsList* ticketsList READ ticketsList CONSTANT)
@@ -37,16 +37,13 @@ public:
     QString groupName() const override { return getGroupName(); }
 
     MySatelliteTicketsList* ticketsList() { return &m_list; }
-    void creationComplete() override;
-    Q_INVOKABLE void load();
     // A tapped row opens that ticket's screen.
     Q_INVOKABLE void triggered(int row);
-    Q_INVOKABLE void close();
-    Q_INVOKABLE void backPressed();
-    Q_INVOKABLE void menuPressed();
 
 protected:
-    void initialize() override;
+    void bindReplies() override;
+    void sendRequest(ServerConnection* c) override;
+    QString contentState() const override { return QStringLiteral("ticketsGroup"); }
 
 private:
     MySatelliteTicketsList m_list;

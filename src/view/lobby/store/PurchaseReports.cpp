@@ -27,9 +27,22 @@ void PurchaseReports::fulfilled(billing::StoreKind kind, const Purchase& purchas
     report();
 }
 
+UnconfirmedPurchases& PurchaseReports::kept()
+{
+    if (!m_kept)
+        m_kept = std::make_unique<UnconfirmedPurchases>(LocalPlayer::secretStorage(), LocalPlayer::plainStorage());
+    return *m_kept;
+}
+
+void PurchaseReports::reset()
+{
+    m_inFlight = false;
+    m_kept.reset();
+}
+
 void PurchaseReports::keep(billing::StoreKind kind, const Purchase& purchase)
 {
-    UnconfirmedPurchases(LocalPlayer::plainStorage()).add({ kind, LocalPlayer::username, purchase });
+    kept().add({ kind, LocalPlayer::username, purchase });
 }
 
 void PurchaseReports::report()
@@ -48,15 +61,23 @@ void PurchaseReports::disconnected() { m_inFlight = false; }
 
 void PurchaseReports::sendOldest()
 {
-    const auto kept = UnconfirmedPurchases(LocalPlayer::plainStorage()).of(LocalPlayer::username);
-    if (kept.isEmpty())
+    // What earlier runs kept is known only once protected storage answers.
+    if (!kept().isLoaded()) {
+        kept().whenLoaded([this] {
+            if (!m_inFlight)
+                sendOldest();
+        });
+        return;
+    }
+    const auto waiting = kept().of(LocalPlayer::username);
+    if (waiting.isEmpty())
         return;
     ServerConnection* c = NetworkHelper::loggedInConnection();
     if (!c)
         return;
-    const Purchase& p = kept.first().purchase;
+    const Purchase& p = waiting.first().purchase;
     m_inFlight = true;
-    if (kept.first().kind == billing::StoreKind::AppleIap) {
+    if (waiting.first().kind == billing::StoreKind::AppleIap) {
         MessageDispatcher::monetization_ios_transaction_fulfill(c->nio, c->playerID, p.transactionReceipt);
         return;
     }
@@ -76,7 +97,7 @@ void PurchaseReports::replied(bool isSuccess, double goldInDollars)
         return;
     // Any verdict ends the report: a refusal is the server's word on it.
     m_inFlight = false;
-    UnconfirmedPurchases(LocalPlayer::plainStorage()).retireOldest(LocalPlayer::username);
+    kept().retireOldest(LocalPlayer::username);
     sendOldest();
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "platform/billing/BillingService.h"
+#include "platform/billing/UnconfirmedPurchases.h"
+
+#include <memory>
 
 namespace felt {
 
@@ -27,12 +30,16 @@ public:
     static void cancelled(const billing::Purchase& purchase);
 
     bool isInFlight() const { return m_inFlight; }
-    // Forgets the report in flight (tests).
-    void reset() { m_inFlight = false; }
+    // The purchases kept until the server answers, in the player's protected
+    // storage (loaded at the first use).
+    billing::UnconfirmedPurchases& kept();
+    // Forgets the report in flight and what was loaded (tests).
+    void reset();
 
 private:
     void sendOldest();
     bool m_inFlight = false;
+    std::unique_ptr<billing::UnconfirmedPurchases> m_kept;
 };
 
 } // namespace felt

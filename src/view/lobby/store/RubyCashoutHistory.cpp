@@ -7,11 +7,8 @@
 #include "models/RubyCashoutHistoryModel.h"
 #include "network/MessageDispatcher.h"
 #include "network/ServerConnection.h"
-#include "view/helpers/network/NetworkHelper.h"
-#include "view/helpers/screenManager/ScreenManager.h"
 
 #include <QColor>
-#include <QPointer>
 
 namespace felt {
 
@@ -44,7 +41,7 @@ QHash<int, QByteArray> RubyCashoutHistoryList::roleNames() const
 }
 
 RubyCashoutHistory::RubyCashoutHistory(QObject* parent)
-    : ScreenLogic(parent)
+    : ListScreen(parent)
 {
     setCurrentStateVesk(QStringLiteral("loading"));
 }
@@ -57,58 +54,15 @@ ScreenConfigPtr RubyCashoutHistory::screenConfig()
         [](QQuickItem*) {});
 }
 
-void RubyCashoutHistory::initialize()
+void RubyCashoutHistory::bindReplies()
 {
-    listenOnBuses();
-    bindTyped<std::shared_ptr<RUBY_CASHOUT_HISTORY_Response>>(LobbyEventDispatcher::RUBY_CASHOUT_HISTORY,
-        [this](const std::shared_ptr<RUBY_CASHOUT_HISTORY_Response>& r) {
-            if (!r)
-                return;
-            m_list.reset(r->list);
-            setNoRecords(m_list.count() == 0);
-            setCurrentStateVesk(QStringLiteral("state1"));
+    bindReply<RUBY_CASHOUT_HISTORY_Response>(
+        LobbyEventDispatcher::RUBY_CASHOUT_HISTORY, [this](const RUBY_CASHOUT_HISTORY_Response& r) {
+            m_list.reset(r.list);
+            listShown(m_list.count());
         });
 }
 
-void RubyCashoutHistory::setNoRecords(bool v)
-{
-    if (m_isNoRecords == v)
-        return;
-    m_isNoRecords = v;
-    emit isNoRecordsChanged();
-}
-
-void RubyCashoutHistory::creationComplete()
-{
-    ScreenLogic::creationComplete();
-    load();
-}
-
-void RubyCashoutHistory::load()
-{
-    if (isDisposed())
-        return;
-    setCurrentStateVesk(QStringLiteral("loading"));
-    setNoRecords(false);
-    if (ServerConnection* c = NetworkHelper::loggedInConnection())
-        MessageDispatcher::ruby_cashout_history(c->nio, c->playerID);
-}
-
-void RubyCashoutHistory::close()
-{
-    if (ScreenManager* sm = ScreenManager::instance())
-        sm->close(getTag(), getGroupName(), true);
-}
-
-void RubyCashoutHistory::backPressed()
-{
-    QPointer<RubyCashoutHistory> self(this);
-    LobbyEventDispatcher::dispatch_BACK_BUTTON_PRESSED(BackAction([self] {
-        if (self)
-            self->close();
-    }));
-}
-
-void RubyCashoutHistory::menuPressed() { LobbyEventDispatcher::dispatch_MENU_HARD_BUTTON_PRESSED(); }
+void RubyCashoutHistory::sendRequest(ServerConnection* c) { MessageDispatcher::ruby_cashout_history(c->nio, c->playerID); }
 
 } // namespace felt

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "view/helpers/panelScreens/ListScreen.h"
 #include "view/helpers/screenManager/ScreenConfig.h"
-#include "view/helpers/screenManager/ScreenLogic.h"
 
 #include "view/helpers/RecordList.h"
 
@@ -22,11 +22,10 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 };
 
-class RubyCashoutHistory : public ScreenLogic {
+class RubyCashoutHistory : public ListScreen {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(RubyCashoutHistoryList* listCollection READ listCollection CONSTANT)
-    Q_PROPERTY(bool isNoRecords READ isNoRecords NOTIFY isNoRecordsChanged)
 public:
     explicit RubyCashoutHistory(QObject* parent = nullptr);
     ~RubyCashoutHistory() override;
@@ -38,23 +37,13 @@ public:
     QString groupName() const override { return getGroupName(); }
 
     RubyCashoutHistoryList* listCollection() { return &m_list; }
-    bool isNoRecords() const { return m_isNoRecords; }
-    void creationComplete() override;
-    Q_INVOKABLE void load();
-    Q_INVOKABLE void close();
-    Q_INVOKABLE void backPressed();
-    Q_INVOKABLE void menuPressed();
-
-signals:
-    void isNoRecordsChanged();
 
 protected:
-    void initialize() override;
+    void bindReplies() override;
+    void sendRequest(ServerConnection* c) override;
 
 private:
-    void setNoRecords(bool v);
     RubyCashoutHistoryList m_list;
-    bool m_isNoRecords = false;
 };
 
 } // namespace felt

@@ -13,22 +13,13 @@ ScreenBase {
     Keys.onEscapePressed: history.backPressed()
     Keys.onMenuPressed: history.menuPressed()
 
-    Rectangle {
+    ScreenHeader {
         id: header
-        width: parent.width; height: 52
-        color: "#0A1F17"
-        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 2; color: Theme.yellow }
-        MenuControlView { id: menu; x: 4; height: parent.height }
-        LabelHelper {
-            objectName: "titleLabel"
-            anchors.left: menu.right; anchors.right: refresh.left
-            anchors.verticalCenter: parent.verticalCenter
-            text: screen.tr("RubyCashoutHistory"); size: 18; bold: true; color: "white"; elide: Text.ElideRight
-        }
-        RefreshIcon { id: refresh; objectName: "refreshIcon"; anchors.right: closeX.left; width: 44; height: parent.height
-            Accessible.name: screen.tr("Refresh"); onTriggered: history.load() }
-        CloseXIcon { id: closeX; objectName: "closeIcon"; anchors.right: parent.right; width: 48; height: parent.height
-            Accessible.name: screen.tr("Close"); onTriggered: history.close() }
+        title: screen.tr("RubyCashoutHistory")
+        hasScheduledUpdate: false
+        hasRefresh: true
+        onRefreshClicked: history.load()
+        onCloseClicked: history.close()
     }
 
     Item {

@@ -20,43 +20,25 @@ QVariantList agentRows(const AgentRecords& agents)
     return out;
 }
 
-void RoomAgentListScreen::initialize()
+void RoomAgentListScreen::bindReplies()
 {
-    listenOnBuses();
-    bindTyped<std::shared_ptr<PrivateRoom_Agents_ViewAll_Response>>(LobbyEventDispatcher::PRIVATE_ROOM_AGENTS_VIEW_ALL,
-        [this](const std::shared_ptr<PrivateRoom_Agents_ViewAll_Response>& r) {
-            if (!r || !AgentRules::listIsFor(*r, m_roomTypeID, m_roomID))
-                return;
+    using R = PrivateRoom_Agents_ViewAll_Response;
+    bindReply<R>(
+        LobbyEventDispatcher::PRIVATE_ROOM_AGENTS_VIEW_ALL,
+        [this](const R& r) { return AgentRules::listIsFor(r, m_roomTypeID, m_roomID); },
+        [this](const R& r) {
             m_agents.clear();
-            for (const auto& a : r->list)
+            for (const auto& a : r.list)
                 if (a)
                     m_agents.append(a);
-            m_isNoRecords = m_agents.isEmpty();
-            emit listChanged();
-            setCurrentStateVesk(QStringLiteral("loaded"));
+            listShown(m_agents.size());
         });
 }
 
-void RoomAgentListScreen::creationComplete()
-{
-    RoomScreen::creationComplete();
-    load();
-}
+ServerConnection* RoomAgentListScreen::requestConnection() const { return NetworkHelper::connection(); }
 
-void RoomAgentListScreen::dispose()
+void RoomAgentListScreen::sendRequest(ServerConnection* c)
 {
-    if (isDisposed())
-        return;
-    unbind(LobbyEventDispatcher::PRIVATE_ROOM_AGENTS_VIEW_ALL);
-    RoomScreen::dispose();
-}
-
-void RoomAgentListScreen::load()
-{
-    ServerConnection* c = NetworkHelper::connection();
-    if (!c)
-        return;
-    setCurrentStateVesk(QStringLiteral("loading"));
     MessageDispatcher::privateRooms_agents_viewAll(c->nio, c->playerID, m_roomTypeID, m_roomID);
 }
 

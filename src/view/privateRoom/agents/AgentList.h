@@ -1,7 +1,7 @@
 #pragma once
 
 #include "privateRoom/PrivateRoom_Agent_Model.h"
-#include "view/privateRoom/RoomScreen.h"
+#include "view/privateRoom/RoomIdentityScreen.h"
 
 #include <QList>
 #include <QVariantList>
@@ -18,37 +18,25 @@ QVariantList agentRows(const AgentRecords& agents);
 
 // A screen that lists one room's agents: asked for when it opens and on refresh,
 // taken only from the lists that name its room type and room.
-class RoomAgentListScreen : public RoomScreen {
+class RoomAgentListScreen : public RoomIdentityScreen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("a base")
-    Q_PROPERTY(int roomTypeID READ roomTypeID NOTIFY setupChanged)
-    Q_PROPERTY(int roomID READ roomID NOTIFY setupChanged)
-    Q_PROPERTY(bool isNoRecords READ isNoRecords NOTIFY listChanged)
     Q_PROPERTY(QVariantList agentsList READ agentsList NOTIFY listChanged)
 public:
-    using RoomScreen::RoomScreen;
+    using RoomIdentityScreen::RoomIdentityScreen;
 
-    void creationComplete() override;
-    void dispose() override;
-    Q_INVOKABLE void load();
-
-    int roomTypeID() const { return m_roomTypeID; }
-    int roomID() const { return m_roomID; }
-    bool isNoRecords() const { return m_isNoRecords; }
     QVariantList agentsList() const { return agentRows(m_agents); }
     const AgentRecords& agents() const { return m_agents; }
 
-signals:
-    void setupChanged();
-    void listChanged();
-
 protected:
-    void initialize() override;
+    void bindReplies() override;
+    void sendRequest(ServerConnection* c) override;
+    ServerConnection* requestConnection() const override;
+    // Without a connection a load leaves the list as it was.
+    bool keepsLookWithoutConnection() const override { return true; }
+    QString contentState() const override { return QStringLiteral("loaded"); }
 
-    int m_roomTypeID = 0;
-    int m_roomID = 0;
-    bool m_isNoRecords = false;
     AgentRecords m_agents;
 };
 

@@ -43,10 +43,8 @@ ScreenConfigPtr PRAgentsPlayerAssignmentScreen::screenConfig(int roomTypeID, int
 
 void PRAgentsPlayerAssignmentScreen::setup(int roomTypeID, int roomID, int assignPlayerID)
 {
-    m_roomTypeID = roomTypeID;
-    m_roomID = roomID;
     m_assignPlayerID = assignPlayerID;
-    emit setupChanged();
+    RoomIdentityScreen::setup(roomTypeID, roomID, QString(), QString(), -1);
 }
 
 void PRAgentsPlayerAssignmentScreen::showMember(int assignPlayerID)
@@ -59,28 +57,19 @@ void PRAgentsPlayerAssignmentScreen::showMember(int assignPlayerID)
     load();
 }
 
-void PRAgentsPlayerAssignmentScreen::initialize()
+void PRAgentsPlayerAssignmentScreen::bindReplies()
 {
-    RoomAgentListScreen::initialize();
-    bindTyped<std::shared_ptr<PrivateRoom_Agents_AssignAgentToPlayer_Response>>(
-        LobbyEventDispatcher::PRIVATE_ROOM_AGENTS_ASIGN_AGENT_TO_PLAYER,
-        [this](const std::shared_ptr<PrivateRoom_Agents_AssignAgentToPlayer_Response>& r) {
-            if (!r || !AgentRules::assignmentIsFor(*r, m_pending))
+    RoomAgentListScreen::bindReplies();
+    listen<PrivateRoom_Agents_AssignAgentToPlayer_Response>(LobbyEventDispatcher::PRIVATE_ROOM_AGENTS_ASIGN_AGENT_TO_PLAYER,
+        [this](const PrivateRoom_Agents_AssignAgentToPlayer_Response& r) {
+            if (!AgentRules::assignmentIsFor(r, m_pending))
                 return;
             m_pending.reset();
-            if (r->isSuccess)
+            if (r.isSuccess)
                 close();
             else
-                setCurrentStateVesk(QStringLiteral("loaded"));
+                showContent();
         });
-}
-
-void PRAgentsPlayerAssignmentScreen::dispose()
-{
-    if (isDisposed())
-        return;
-    unbind(LobbyEventDispatcher::PRIVATE_ROOM_AGENTS_ASIGN_AGENT_TO_PLAYER);
-    RoomAgentListScreen::dispose();
 }
 
 void PRAgentsPlayerAssignmentScreen::assignAgent(int row)

@@ -24,12 +24,10 @@ public:
     // Opening it for another member of a room whose screen is held assigns that member.
     static ScreenConfigPtr screenConfig(int roomTypeID, int roomID, int assignPlayerID);
     QString tag() const override { return getTag(m_roomTypeID, m_roomID); }
-    QString groupName() const override { return getGroupName(m_roomTypeID); }
 
     void setup(int roomTypeID, int roomID, int assignPlayerID);
     // A held screen asked for another member forgets the assignment it waited for.
     void showMember(int assignPlayerID);
-    void dispose() override;
 
     // ASSIGN_AGENT of a row: assigns the screen's member to that row's agent.
     Q_INVOKABLE void assignAgent(int row);
@@ -38,7 +36,7 @@ public:
     bool isWaiting() const { return m_pending.has_value(); }
 
 protected:
-    void initialize() override;
+    void bindReplies() override;
 
 private:
     int m_assignPlayerID = 0;

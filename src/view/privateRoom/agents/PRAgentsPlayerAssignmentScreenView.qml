@@ -13,11 +13,11 @@ ScreenBase {
     Keys.onEscapePressed: assignment.backPressed()
     Keys.onMenuPressed: assignment.menuPressed()
 
-    RoomScreenHeader {
+    ScreenHeader {
         id: header
         title: screen.tr("AssignAgent")
         hasRefresh: true
-        hasShutdownWidget: false
+        hasScheduledUpdate: false
         onRefreshClicked: assignment.load()
         onCloseClicked: assignment.close()
     }

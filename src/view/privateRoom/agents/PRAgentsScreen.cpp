@@ -42,12 +42,7 @@ ScreenConfigPtr PRAgentsScreen::screenConfig(int roomTypeID, int roomID, const Q
 
 void PRAgentsScreen::setup(int roomTypeID, int roomID, const QString& roomName, int roleID)
 {
-    m_roomTypeID = roomTypeID;
-    m_roomID = roomID;
-    m_roomName = roomName;
-    m_roleID = roleID;
-    m_isHostOptionsVisible = RoomRights::of(roleID, roomTypeID).canAddDeleteAgents;
-    emit setupChanged();
+    RoomIdentityScreen::setup(roomTypeID, roomID, roomName, QString(), roleID);
 }
 
 void PRAgentsScreen::listCmp_triggeredHandler(int row)
@@ -61,7 +56,7 @@ void PRAgentsScreen::listCmp_triggeredHandler(int row)
 
 void PRAgentsScreen::addAgentButton_triggeredHandler()
 {
-    if (!m_isHostOptionsVisible)
+    if (!isHostOptionsVisible())
         return;
     PopupManager* pm = PopupManager::instance();
     QQuickItem* item = pm->createItem(QStringLiteral("PRAgentsAddDialogView"));
@@ -75,7 +70,7 @@ void PRAgentsScreen::addAgentButton_triggeredHandler()
 void PRAgentsScreen::deleteButton_triggeredHandler(int row)
 {
     // Deleting is the host's; a deleted agent has nothing left to delete.
-    if (!m_isHostOptionsVisible || row < 0 || row >= m_agents.size() || m_agents[row]->isDeleted)
+    if (!isHostOptionsVisible() || row < 0 || row >= m_agents.size() || m_agents[row]->isDeleted)
         return;
     const std::shared_ptr<PrivateRoom_Agent_Model> agent = m_agents[row];
     QPointer<PRAgentsScreen> self(this);

@@ -11,8 +11,6 @@ namespace felt {
 class PRAgentsScreen : public RoomAgentListScreen {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString roomName READ roomName NOTIFY setupChanged)
-    Q_PROPERTY(int roleID READ roleID NOTIFY setupChanged)
     Q_PROPERTY(bool isHostOptionsVisible READ isHostOptionsVisible NOTIFY setupChanged)
 public:
     explicit PRAgentsScreen(QObject* parent = nullptr);
@@ -22,7 +20,6 @@ public:
     static QString getGroupName(int roomTypeID);
     static ScreenConfigPtr screenConfig(int roomTypeID, int roomID, const QString& roomName, int roleID);
     QString tag() const override { return getTag(m_roomTypeID, m_roomID); }
-    QString groupName() const override { return getGroupName(m_roomTypeID); }
 
     void setup(int roomTypeID, int roomID, const QString& roomName, int roleID);
 
@@ -31,14 +28,9 @@ public:
     // The row's delete icon: asks, then deletes that row's agent.
     Q_INVOKABLE void deleteButton_triggeredHandler(int row);
 
-    QString roomName() const { return m_roomName; }
-    int roleID() const { return m_roleID; }
-    bool isHostOptionsVisible() const { return m_isHostOptionsVisible; }
+    bool isHostOptionsVisible() const { return m_rights.canAddDeleteAgents; }
 
 private:
-    QString m_roomName;
-    int m_roleID = 0;
-    bool m_isHostOptionsVisible = false;
     std::shared_ptr<PrivateRoom_Agent_Model> m_selected;
 };
 

@@ -13,11 +13,11 @@ ScreenBase {
     Keys.onEscapePressed: agents.backPressed()
     Keys.onMenuPressed: agents.menuPressed()
 
-    RoomScreenHeader {
+    ScreenHeader {
         id: header
         title: screen.tr("Agents")
         hasRefresh: true
-        hasShutdownWidget: false
+        hasScheduledUpdate: false
         onRefreshClicked: agents.load()
         onCloseClicked: agents.close()
     }

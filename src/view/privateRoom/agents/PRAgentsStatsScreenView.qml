@@ -13,11 +13,11 @@ ScreenBase {
     Keys.onEscapePressed: stats.backPressed()
     Keys.onMenuPressed: stats.menuPressed()
 
-    RoomScreenHeader {
+    ScreenHeader {
         id: header
         title: stats.title
         hasRefresh: true
-        hasShutdownWidget: false
+        hasScheduledUpdate: false
         onRefreshClicked: stats.load()
         onCloseClicked: stats.close()
     }

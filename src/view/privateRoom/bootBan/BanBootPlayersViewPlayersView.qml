@@ -13,7 +13,7 @@ ScreenBase {
     Keys.onEscapePressed: bans.backPressed()
     Keys.onMenuPressed: bans.menuPressed()
 
-    RoomScreenHeader {
+    ScreenHeader {
         id: header
         title: screen.tr("BanBootPlayers")
         hasRefresh: true

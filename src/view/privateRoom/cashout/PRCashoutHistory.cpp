@@ -6,15 +6,8 @@
 #include "network/MessageDispatcher.h"
 #include "network/ServerConnection.h"
 #include "privateRoom/CashierRules.h"
-#include "view/helpers/network/NetworkHelper.h"
 
 namespace felt {
-
-void CashoutListScreen::creationComplete()
-{
-    RoomIdentityScreen::creationComplete();
-    load();
-}
 
 QVariantList CashoutListScreen::requests() const
 {
@@ -32,17 +25,7 @@ void CashoutListScreen::fill(const QList<std::shared_ptr<PRCashoutHistoryModel>>
     for (const auto& r : list)
         if (r)
             m_list.append(r);
-    m_isNoRecords = m_list.isEmpty();
-    emit listChanged();
-    setCurrentStateVesk(QStringLiteral("state1"));
-}
-
-void CashoutListScreen::setNoRecords(bool on)
-{
-    if (on == m_isNoRecords)
-        return;
-    m_isNoRecords = on;
-    emit listChanged();
+    listShown(m_list.size());
 }
 
 PRCashoutHistory::PRCashoutHistory(QObject* parent)
@@ -63,22 +46,14 @@ ScreenConfigPtr PRCashoutHistory::screenConfig(int roomTypeID, int roomID, const
         QString(), -1);
 }
 
-void PRCashoutHistory::initialize()
+void PRCashoutHistory::bindReplies()
 {
-    listenOnBuses();
-    bindTyped<std::shared_ptr<PrivateRooms_cashout_history_Response>>(LobbyEventDispatcher::PRIVATE_ROOM_CASHOUT_HISTORY,
-        [this](const std::shared_ptr<PrivateRooms_cashout_history_Response>& r) {
-            if (r && r->roomID == m_roomID)
-                fill(r->cashouts);
-        });
+    bindRequests<PrivateRooms_cashout_history_Response>(LobbyEventDispatcher::PRIVATE_ROOM_CASHOUT_HISTORY);
 }
 
-void PRCashoutHistory::load()
+void PRCashoutHistory::sendRequest(ServerConnection* c)
 {
-    setNoRecords(false);
-    setCurrentStateVesk(QStringLiteral("loading"));
-    if (ServerConnection* c = NetworkHelper::loggedInConnection())
-        MessageDispatcher::privateRooms_cashout_history(c->nio, c->playerID, m_roomID);
+    MessageDispatcher::privateRooms_cashout_history(c->nio, c->playerID, m_roomID);
 }
 
 } // namespace felt

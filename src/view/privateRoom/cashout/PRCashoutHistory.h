@@ -18,28 +18,24 @@ class CashoutListScreen : public RoomIdentityScreen {
     QML_ELEMENT
     QML_UNCREATABLE("a base")
     Q_PROPERTY(QVariantList requests READ requests NOTIFY listChanged)
-    Q_PROPERTY(bool isNoRecords READ isNoRecords NOTIFY listChanged)
     Q_PROPERTY(QString title READ title NOTIFY setupChanged)
 public:
     using RoomIdentityScreen::RoomIdentityScreen;
 
-    void creationComplete() override;
-    Q_INVOKABLE virtual void load() = 0;
-
     QVariantList requests() const;
     int count() const { return int(m_list.size()); }
-    bool isNoRecords() const { return m_isNoRecords; }
     QString title() const;
 
-signals:
-    void listChanged();
-
 protected:
+    // The requests of a reply for this room.
+    template <class R>
+    void bindRequests(const QString& event)
+    {
+        bindRoomReply<R>(event, [this](const R& r) { fill(r.cashouts); });
+    }
     void fill(const QList<std::shared_ptr<PRCashoutHistoryModel>>& list);
-    void setNoRecords(bool on);
 
     QList<std::shared_ptr<PRCashoutHistoryModel>> m_list;
-    bool m_isNoRecords = false;
 };
 
 class PRCashoutHistory : public CashoutListScreen {
@@ -54,10 +50,9 @@ public:
     static ScreenConfigPtr screenConfig(int roomTypeID, int roomID, const QString& roomName);
     QString tag() const override { return getTag(m_roomTypeID, m_roomID); }
 
-    void load() override;
-
 protected:
-    void initialize() override;
+    void bindReplies() override;
+    void sendRequest(ServerConnection* c) override;
 };
 
 } // namespace felt

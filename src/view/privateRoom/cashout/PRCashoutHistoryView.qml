@@ -13,7 +13,7 @@ ScreenBase {
     Keys.onEscapePressed: history.backPressed()
     Keys.onMenuPressed: history.menuPressed()
 
-    RoomScreenHeader {
+    ScreenHeader {
         id: header
         title: history.textRevision >= 0 ? history.title : ""
         hasRefresh: true

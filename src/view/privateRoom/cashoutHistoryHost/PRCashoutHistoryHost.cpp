@@ -28,31 +28,19 @@ ScreenConfigPtr PRCashoutHistoryHost::screenConfig(int roomTypeID, int roomID, c
         roomName, QString(), -1);
 }
 
-void PRCashoutHistoryHost::initialize()
+void PRCashoutHistoryHost::bindReplies()
 {
-    listenOnBuses();
-    bindTyped<std::shared_ptr<PrivateRooms_cashout_history_host_Response>>(
-        LobbyEventDispatcher::PRIVATE_ROOM_CASHOUT_HISTORY_HOST,
-        [this](const std::shared_ptr<PrivateRooms_cashout_history_host_Response>& r) {
-            if (r && r->roomID == m_roomID)
-                fill(r->cashouts);
-        });
+    bindRequests<PrivateRooms_cashout_history_host_Response>(LobbyEventDispatcher::PRIVATE_ROOM_CASHOUT_HISTORY_HOST);
     // The decided request shows in its new state in the reloaded list.
-    bindTyped<std::shared_ptr<PrivateRooms_cashout_approve_deny_Response>>(
-        LobbyEventDispatcher::PRIVATE_ROOM_CASHOUT_APPROVE_DENY,
-        [this](const std::shared_ptr<PrivateRooms_cashout_approve_deny_Response>& r) {
-            if (r && r->roomID == m_roomID)
+    listen<PrivateRooms_cashout_approve_deny_Response>(LobbyEventDispatcher::PRIVATE_ROOM_CASHOUT_APPROVE_DENY,
+        [this](const PrivateRooms_cashout_approve_deny_Response& r) {
+            if (isThisRoom(r.roomID))
                 load();
         });
 }
 
-void PRCashoutHistoryHost::load()
+void PRCashoutHistoryHost::sendRequest(ServerConnection* c)
 {
-    ServerConnection* c = NetworkHelper::loggedInConnection();
-    if (!c)
-        return;
-    setNoRecords(false);
-    setCurrentStateVesk(QStringLiteral("loading"));
     MessageDispatcher::privateRooms_cashout_history_host(c->nio, c->playerID, m_roomID);
 }
 

@@ -19,7 +19,6 @@ public:
     static ScreenConfigPtr screenConfig(int roomTypeID, int roomID, const QString& roomName);
     QString tag() const override { return getTag(m_roomTypeID, m_roomID); }
 
-    void load() override;
     Q_INVOKABLE void rowTapped(int row);
     Q_INVOKABLE void backToList();
     // Only an open request is decided; a decided one keeps its state.
@@ -32,7 +31,10 @@ signals:
     void selectedChanged();
 
 protected:
-    void initialize() override;
+    void bindReplies() override;
+    void sendRequest(ServerConnection* c) override;
+    // Without a connection a load leaves the list as it was.
+    bool keepsLookWithoutConnection() const override { return true; }
 
 private:
     void decide(bool approve);

@@ -9,10 +9,10 @@ ScreenBase {
     readonly property ConnectingPrivateRoom waiting: logic
     color: "#1A1C22"
 
-    RoomScreenHeader {
+    ScreenHeader {
         id: header
         title: screen.rev >= 0 ? waiting.title : ""
-        hasShutdownWidget: false
+        hasScheduledUpdate: false
         onCloseClicked: waiting.close()
     }
     Column {

@@ -14,7 +14,7 @@ ScreenBase {
     Keys.onEscapePressed: list.backPressed()
     Keys.onMenuPressed: list.menuPressed()
 
-    RoomScreenHeader {
+    ScreenHeader {
         id: header
         title: screen.rev >= 0 ? list.title : ""
         hasRefresh: true

@@ -35,50 +35,33 @@ ScreenConfigPtr PRPayForPlayers::screenConfig(int roomTypeID, int roomID, const 
 
 QString PRPayForPlayers::title() const { return LocArg(QStringLiteral("PayGoldForPlayers"), { m_roomName }); }
 
-void PRPayForPlayers::initialize()
+void PRPayForPlayers::bindReplies()
 {
-    listenOnBuses();
     using LED = LobbyEventDispatcher;
     // Whichever request a list answers, it replaces the rows.
-    bindTyped<std::shared_ptr<PrivateRooms_pay_for_player_query_Response>>(LED::PRIVATE_ROOM_HOST_PAY_FOR_PLAYER_QUERY,
-        [this](const std::shared_ptr<PrivateRooms_pay_for_player_query_Response>& r) {
-            if (r)
-                fill(r->roomID, r->players);
-        });
-    bindTyped<std::shared_ptr<PrivateRooms_pay_for_player_add_Response>>(LED::PRIVATE_ROOM_HOST_PAY_FOR_PLAYER_ADD,
-        [this](const std::shared_ptr<PrivateRooms_pay_for_player_add_Response>& r) {
-            if (r)
-                fill(r->roomID, r->players);
-        });
-    bindTyped<std::shared_ptr<PrivateRooms_pay_for_player_addGold_Response>>(
-        LED::PRIVATE_ROOM_HOST_PAY_FOR_PLAYER_ADD_GOLD,
-        [this](const std::shared_ptr<PrivateRooms_pay_for_player_addGold_Response>& r) {
-            if (r)
-                fill(r->roomID, r->players);
-        });
+    bindRoomReply<PrivateRooms_pay_for_player_query_Response>(LED::PRIVATE_ROOM_HOST_PAY_FOR_PLAYER_QUERY,
+        [this](const PrivateRooms_pay_for_player_query_Response& r) { fill(r.players); });
+    bindRoomReply<PrivateRooms_pay_for_player_add_Response>(LED::PRIVATE_ROOM_HOST_PAY_FOR_PLAYER_ADD,
+        [this](const PrivateRooms_pay_for_player_add_Response& r) { fill(r.players); });
+    bindRoomReply<PrivateRooms_pay_for_player_addGold_Response>(LED::PRIVATE_ROOM_HOST_PAY_FOR_PLAYER_ADD_GOLD,
+        [this](const PrivateRooms_pay_for_player_addGold_Response& r) { fill(r.players); });
     // A refusal comes as a server dialog; this notice ends the loading look.
-    bindTyped<RoomLoadingStateReturn>(LED::PRIVATE_ROOM_GENERIC_RETURN_FROM_LOADING_STATE,
+    listenValue<RoomLoadingStateReturn>(LED::PRIVATE_ROOM_GENERIC_RETURN_FROM_LOADING_STATE,
         [this](const RoomLoadingStateReturn& r) {
-            if (r.roomTypeID == m_roomTypeID && r.roomID == m_roomID)
-                setCurrentStateVesk(QStringLiteral("loaded"));
+            if (r.roomTypeID == m_roomTypeID && isThisRoom(r.roomID))
+                showContent();
         });
-    bindTyped<qint32>(LED::PRIVATE_ROOM_ADD_CHIPS_TO_PLAYER_SUCCESS, [this](qint32 roomID) {
-        if (roomID == m_roomID)
+    listenValue<qint32>(LED::PRIVATE_ROOM_ADD_CHIPS_TO_PLAYER_SUCCESS, [this](qint32 roomID) {
+        if (isThisRoom(roomID))
             load();
     });
 }
 
-void PRPayForPlayers::creationComplete()
-{
-    RoomIdentityScreen::creationComplete();
-    load();
-}
+ServerConnection* PRPayForPlayers::requestConnection() const { return NetworkHelper::connection(); }
 
-void PRPayForPlayers::load()
+void PRPayForPlayers::sendRequest(ServerConnection* c)
 {
-    setCurrentStateVesk(QStringLiteral("loading"));
-    if (ServerConnection* c = NetworkHelper::connection())
-        MessageDispatcher::privateRooms_host_pay_for_player_query(c->nio, c->playerID, m_roomTypeID, m_roomID);
+    MessageDispatcher::privateRooms_host_pay_for_player_query(c->nio, c->playerID, m_roomTypeID, m_roomID);
 }
 
 bool PRPayForPlayers::addPlayerButton_triggeredHandler(const QString& nickname, const QString& prompt)
@@ -97,16 +80,13 @@ void PRPayForPlayers::helpIcon_triggeredHandler()
     UIHelper::alert(Loc(QStringLiteral("PayGoldForPlayersDesc")), Loc(QStringLiteral("PayGoldForPlayers")));
 }
 
-void PRPayForPlayers::fill(int roomID, const QList<std::shared_ptr<PrivateRoomHostPayForPlayerGold>>& players)
+void PRPayForPlayers::fill(const QList<std::shared_ptr<PrivateRoomHostPayForPlayerGold>>& players)
 {
-    if (roomID != m_roomID)
-        return;
     m_players.clear();
     for (const auto& p : players)
         if (p)
             m_players.append(p);
-    emit listChanged();
-    setCurrentStateVesk(QStringLiteral("loaded"));
+    listShown(m_players.size());
 }
 
 QVariantList PRPayForPlayers::players() const

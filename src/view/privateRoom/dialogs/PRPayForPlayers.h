@@ -26,9 +26,6 @@ public:
     static ScreenConfigPtr screenConfig(int roomTypeID, int roomID, const QString& roomName, const QString& ipPort);
     QString tag() const override { return getTag(m_roomTypeID, m_roomID); }
 
-    void creationComplete() override;
-
-    Q_INVOKABLE void load();
     // Sends the nickname as typed; false when nothing was typed (nothing is sent).
     Q_INVOKABLE bool addPlayerButton_triggeredHandler(const QString& nickname, const QString& prompt = QString());
     Q_INVOKABLE void helpIcon_triggeredHandler();
@@ -37,14 +34,14 @@ public:
     int count() const { return int(m_players.size()); }
     QString title() const;
 
-signals:
-    void listChanged();
-
 protected:
-    void initialize() override;
+    void bindReplies() override;
+    void sendRequest(ServerConnection* c) override;
+    ServerConnection* requestConnection() const override;
+    QString contentState() const override { return QStringLiteral("loaded"); }
 
 private:
-    void fill(int roomID, const QList<std::shared_ptr<PrivateRoomHostPayForPlayerGold>>& players);
+    void fill(const QList<std::shared_ptr<PrivateRoomHostPayForPlayerGold>>& players);
 
     QList<std::shared_ptr<PrivateRoomHostPayForPlayerGold>> m_players;
 };

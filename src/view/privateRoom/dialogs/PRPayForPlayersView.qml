@@ -14,7 +14,7 @@ ScreenBase {
     Keys.onEscapePressed: accounts.backPressed()
     Keys.onMenuPressed: accounts.menuPressed()
 
-    RoomScreenHeader {
+    ScreenHeader {
         id: header
         title: accounts.textRevision >= 0 ? accounts.title : ""
         hasRefresh: true

@@ -13,7 +13,7 @@ ScreenBase {
     Keys.onEscapePressed: invites.backPressed()
     Keys.onMenuPressed: invites.menuPressed()
 
-    RoomScreenHeader {
+    ScreenHeader {
         id: header
         title: screen.tr("Invites")
         onCloseClicked: invites.close()

@@ -15,7 +15,7 @@ ScreenBase {
     Keys.onEscapePressed: list.backPressed()
     Keys.onMenuPressed: list.menuPressed()
 
-    RoomScreenHeader {
+    ScreenHeader {
         id: header
         title: screen.rev >= 0 ? list.title : ""
         hasRefresh: true
@@ -49,6 +49,7 @@ ScreenBase {
                 anchors.top: headRow.bottom; anchors.bottom: parent.bottom
                 width: parent.width
                 clip: true
+                reuseItems: true
                 model: list.rows
             }
         }

@@ -34,71 +34,28 @@ QVariantMap memberFigures(const QString& nickname, int roleID, double totalAdded
             roleID == GameConstants::ROOM_ROLE_SUB_HOST ? QStringLiteral("RemoveSubHost") : QStringLiteral("MakeSubHost") } };
 }
 
-template <class Screen>
-ScreenConfigPtr configFor(const QString& view, const QString& tag, int roomTypeID, int roomID, const QString& roomName,
-    const QString& ipPort, int roleID)
-{
-    return std::make_shared<ScreenConfig>(view, tag, ScreenConfigGroupNames::getRoomTypeID(roomTypeID), true,
-        [=](QQuickItem* screen) {
-            if (auto* logic = qobject_cast<Screen*>(ScreenManager::logicOf(screen)))
-                logic->setup(roomTypeID, roomID, roomName, ipPort, roleID);
-        });
-}
 } // namespace
 
 // ---- the shared list screen ----
 
-void RoomMemberListScreen::setup(int roomTypeID, int roomID, const QString& roomName, const QString& ipPort, int roleID)
+RoomMemberListScreen::RoomMemberListScreen(const QString& screenName, QObject* parent)
+    : RoomIdentityScreen(parent)
+    , m_screenName(screenName)
+    , m_rows([this](int row) { return row < m_count ? rowAt(row) : QVariantMap(); })
 {
-    m_roomTypeID = roomTypeID;
-    m_roomID = roomID;
-    m_roomName = roomName;
-    m_ipPort = ipPort;
-    m_roleID = roleID;
-    m_rights = RoomRights::of(roleID, roomTypeID);
-    emit setupChanged();
 }
 
-void RoomMemberListScreen::initialize() { listenOnBuses(); }
-
-void RoomMemberListScreen::creationComplete()
-{
-    RoomScreen::creationComplete();
-    load();
-}
-
-void RoomMemberListScreen::dispose()
-{
-    if (isDisposed())
-        return;
-    for (const QString& e : std::as_const(m_events))
-        unbind(e);
-    RoomScreen::dispose();
-}
-
-void RoomMemberListScreen::load()
-{
-    setCurrentStateVesk(QStringLiteral("loading"));
-    if (ServerConnection* c = NetworkHelper::connection())
-        query(c);
-}
-
-void RoomMemberListScreen::shown()
-{
-    emit rowsChanged();
-    setCurrentStateVesk(QStringLiteral("loaded"));
-}
+ServerConnection* RoomMemberListScreen::requestConnection() const { return NetworkHelper::connection(); }
 
 void RoomMemberListScreen::reloadOnMemberChanges()
 {
-    m_events << LED::PRIVATE_ROOM_VIEW_PLAYERS_AS_HOST_RELOAD << LED::PRIVATE_ROOM_SUBHOST_GRANT_REVOKE;
-    bindTyped<qint32>(LED::PRIVATE_ROOM_VIEW_PLAYERS_AS_HOST_RELOAD, [this](qint32 roomID) {
+    listenValue<qint32>(LED::PRIVATE_ROOM_VIEW_PLAYERS_AS_HOST_RELOAD, [this](qint32 roomID) {
         if (roomID == m_roomID)
             load();
     });
-    bindTyped<std::shared_ptr<PrivateRooms_SubHost_GrantRevoke_Response>>(LED::PRIVATE_ROOM_SUBHOST_GRANT_REVOKE,
-        [this](const std::shared_ptr<PrivateRooms_SubHost_GrantRevoke_Response>& r) {
-            if (r && r->roomID == m_roomID)
+    listen<PrivateRooms_SubHost_GrantRevoke_Response>(LED::PRIVATE_ROOM_SUBHOST_GRANT_REVOKE,
+        [this](const PrivateRooms_SubHost_GrantRevoke_Response& r) {
+            if (r.roomID == m_roomID)
                 load();
         });
 }
@@ -126,7 +83,7 @@ void askSubHostToggle(int roomTypeID, int roomID, int memberPlayerID, int member
 // ---- the members' view ----
 
 PRViewPlayers::PRViewPlayers(QObject* parent)
-    : RoomMemberListScreen(parent)
+    : RoomMemberListScreen(QStringLiteral("PRViewPlayers"), parent)
 {
 }
 
@@ -139,39 +96,35 @@ QString PRViewPlayers::getTag(int roomTypeID, int roomID)
 
 ScreenConfigPtr PRViewPlayers::screenConfig(int roomTypeID, int roomID, const QString& roomName, const QString& ipPort)
 {
-    return configFor<PRViewPlayers>(QStringLiteral("PRViewPlayersView"), getTag(roomTypeID, roomID), roomTypeID,
+    return roomConfig(QStringLiteral("PRViewPlayersView"), getTag(roomTypeID, roomID), roomTypeID,
         roomID, roomName, ipPort, GameConstants::ROOM_ROLE_PLAYER);
 }
 
 QString PRViewPlayers::title() const { return LocArg(QStringLiteral("ViewPlayersX"), { m_roomName }); }
 
-void PRViewPlayers::initialize()
+void PRViewPlayers::bindReplies()
 {
-    RoomMemberListScreen::initialize();
     bindRows(LED::PRIVATE_ROOM_VIEW_PLAYERS, m_players, &PrivateRooms_ViewPlayers_Response::players);
 }
 
-void PRViewPlayers::query(ServerConnection* c)
+void PRViewPlayers::sendRequest(ServerConnection* c)
 {
     MessageDispatcher::privateRooms_viewPlayers(c->nio, c->playerID, m_roomTypeID, m_roomID);
 }
 
-QVariantList PRViewPlayers::rows() const
+QVariantMap PRViewPlayers::rowAt(int row) const
 {
-    QVariantList out;
-    for (const auto& p : m_players)
-        out.append(QVariantMap{ { QStringLiteral("nickname"), p->nickname },
-            { QStringLiteral("roomPlayerID"), QString::number(p->id) },
-            { QStringLiteral("role"), GameConstants::getRoomRoleIDString(p->roleID) },
-            // The avatar view loads only the addresses it allows.
-            { QStringLiteral("avatar"), p->avatar } });
-    return out;
+    const auto& p = m_players.at(row);
+    return { { QStringLiteral("nickname"), p->nickname }, { QStringLiteral("roomPlayerID"), QString::number(p->id) },
+        { QStringLiteral("role"), GameConstants::getRoomRoleIDString(p->roleID) },
+        // The avatar view loads only the addresses it allows.
+        { QStringLiteral("avatar"), p->avatar } };
 }
 
 // ---- the host's view ----
 
 PRViewPlayersAsHost::PRViewPlayersAsHost(QObject* parent)
-    : RoomMemberListScreen(parent)
+    : RoomMemberListScreen(QStringLiteral("PRViewPlayersAsHost"), parent)
 {
 }
 
@@ -185,45 +138,39 @@ QString PRViewPlayersAsHost::getTag(int roomTypeID, int roomID)
 ScreenConfigPtr PRViewPlayersAsHost::screenConfig(
     int roomTypeID, int roomID, const QString& roomName, const QString& ipPort, int roleID)
 {
-    return configFor<PRViewPlayersAsHost>(QStringLiteral("PRViewPlayersAsHostView"), getTag(roomTypeID, roomID),
+    return roomConfig(QStringLiteral("PRViewPlayersAsHostView"), getTag(roomTypeID, roomID),
         roomTypeID, roomID, roomName, ipPort, roleID);
 }
 
 QString PRViewPlayersAsHost::title() const { return LocArg(QStringLiteral("ViewPlayersAsHost"), { m_roomName }); }
 
-void PRViewPlayersAsHost::initialize()
+void PRViewPlayersAsHost::bindReplies()
 {
-    RoomMemberListScreen::initialize();
     bindRows(LED::PRIVATE_ROOM_VIEW_PLAYERS_AS_HOST_WITH_AGENT, m_players,
         &PrivateRoom_ViewPlayerAsHostWithAgent_Response::list);
     reloadOnMemberChanges();
-    m_events << LED::PRIVATE_ROOM_AGENTS_ASIGN_AGENT_TO_PLAYER;
-    bindTyped<std::shared_ptr<PrivateRoom_Agents_AssignAgentToPlayer_Response>>(
-        LED::PRIVATE_ROOM_AGENTS_ASIGN_AGENT_TO_PLAYER,
-        [this](const std::shared_ptr<PrivateRoom_Agents_AssignAgentToPlayer_Response>& r) {
-            if (r && r->isSuccess)
+    listen<PrivateRoom_Agents_AssignAgentToPlayer_Response>(LED::PRIVATE_ROOM_AGENTS_ASIGN_AGENT_TO_PLAYER,
+        [this](const PrivateRoom_Agents_AssignAgentToPlayer_Response& r) {
+            if (r.isSuccess)
                 load();
         });
 }
 
-void PRViewPlayersAsHost::query(ServerConnection* c)
+void PRViewPlayersAsHost::sendRequest(ServerConnection* c)
 {
     MessageDispatcher::privateRoom_viewPlayersAsHostWithAgent(c->nio, c->playerID, m_roomTypeID, m_roomID);
 }
 
-QVariantList PRViewPlayersAsHost::rows() const
+QVariantMap PRViewPlayersAsHost::rowAt(int i) const
 {
-    QVariantList out;
-    for (const auto& p : m_players) {
-        const auto ctl = MemberRules::memberRow(isHostOptionsVisible(), p->roleID, p->agentID);
-        QVariantMap row = memberFigures(p->nickname, p->roleID, p->totalAdded, p->amount, ctl.roleEnabled);
-        row.insert(QStringLiteral("isAgent"), ctl.hasAgent);
-        row.insert(QStringLiteral("agentName"), ctl.hasAgent ? p->agentName : QString());
-        row.insert(QStringLiteral("resetEnabled"), ctl.resetEnabled);
-        row.insert(QStringLiteral("assignEnabled"), ctl.assignEnabled);
-        out.append(row);
-    }
-    return out;
+    const auto& p = m_players.at(i);
+    const auto ctl = MemberRules::memberRow(isHostOptionsVisible(), p->roleID, p->agentID);
+    QVariantMap row = memberFigures(p->nickname, p->roleID, p->totalAdded, p->amount, ctl.roleEnabled);
+    row.insert(QStringLiteral("isAgent"), ctl.hasAgent);
+    row.insert(QStringLiteral("agentName"), ctl.hasAgent ? p->agentName : QString());
+    row.insert(QStringLiteral("resetEnabled"), ctl.resetEnabled);
+    row.insert(QStringLiteral("assignEnabled"), ctl.assignEnabled);
+    return row;
 }
 
 void PRViewPlayersAsHost::updateRoleButton_triggeredHandler(int row)
@@ -275,7 +222,7 @@ void PRViewPlayersAsHost::agentButton_triggeredHandler(int row)
 // ---- the chips list ----
 
 PRViewPlayerChips::PRViewPlayerChips(QObject* parent)
-    : RoomMemberListScreen(parent)
+    : RoomMemberListScreen(QStringLiteral("PRViewPlayerChips"), parent)
 {
 }
 
@@ -289,34 +236,30 @@ QString PRViewPlayerChips::getTag(int roomTypeID, int roomID)
 ScreenConfigPtr PRViewPlayerChips::screenConfig(
     int roomTypeID, int roomID, const QString& roomName, const QString& ipPort, int roleID)
 {
-    return configFor<PRViewPlayerChips>(QStringLiteral("PRViewPlayerChipsView"), getTag(roomTypeID, roomID),
+    return roomConfig(QStringLiteral("PRViewPlayerChipsView"), getTag(roomTypeID, roomID),
         roomTypeID, roomID, roomName, ipPort, roleID);
 }
 
 QString PRViewPlayerChips::title() const { return LocArg(QStringLiteral("ViewPlayersAsHost"), { m_roomName }); }
 
-void PRViewPlayerChips::initialize()
+void PRViewPlayerChips::bindReplies()
 {
-    RoomMemberListScreen::initialize();
     bindRows(LED::PRIVATE_ROOM_VIEW_PLAYER_CHIPS, m_players, &PrivateRoomViewPlayerChipsResponse::list);
     reloadOnMemberChanges();
 }
 
-void PRViewPlayerChips::query(ServerConnection* c)
+void PRViewPlayerChips::sendRequest(ServerConnection* c)
 {
     MessageDispatcher::privateRoom_viewPlayerChips(c->nio, c->playerID, m_roomTypeID, m_roomID);
 }
 
-QVariantList PRViewPlayerChips::rows() const
+QVariantMap PRViewPlayerChips::rowAt(int i) const
 {
-    QVariantList out;
-    for (const auto& p : m_players) {
-        const auto ctl = MemberRules::chipRow(isHostOptionsVisible(), p->roleID);
-        QVariantMap row = memberFigures(p->nickname, p->roleID, p->totalAdded, p->amount, ctl.roleEnabled);
-        row.insert(QStringLiteral("deleteEnabled"), ctl.deleteEnabled);
-        out.append(row);
-    }
-    return out;
+    const auto& p = m_players.at(i);
+    const auto ctl = MemberRules::chipRow(isHostOptionsVisible(), p->roleID);
+    QVariantMap row = memberFigures(p->nickname, p->roleID, p->totalAdded, p->amount, ctl.roleEnabled);
+    row.insert(QStringLiteral("deleteEnabled"), ctl.deleteEnabled);
+    return row;
 }
 
 void PRViewPlayerChips::addChipsButton_triggeredHandler(int row)

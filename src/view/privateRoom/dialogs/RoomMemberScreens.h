@@ -1,10 +1,10 @@
 #pragma once
 
-#include "privateRoom/RoomRights.h"
+#include "view/helpers/MapRowsModel.h"
 #include "view/helpers/screenManager/ScreenConfig.h"
-#include "view/privateRoom/RoomScreen.h"
+#include "view/privateRoom/RoomIdentityScreen.h"
 
-#include <QVariantList>
+#include <QVariantMap>
 
 #include <memory>
 
@@ -17,79 +17,57 @@ struct PrivateRoomViewPlayerChipsModel;
 
 // A list screen of one room's members: it asks when it opens and on refresh, and
 // takes only the lists that name its room (the room type is not compared).
-class RoomMemberListScreen : public RoomScreen {
+class RoomMemberListScreen : public RoomIdentityScreen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("a base")
-    Q_PROPERTY(int roomTypeID READ roomTypeID NOTIFY setupChanged)
-    Q_PROPERTY(int roomID READ roomID NOTIFY setupChanged)
-    Q_PROPERTY(QString roomName READ roomName NOTIFY setupChanged)
-    Q_PROPERTY(int roleID READ roleID NOTIFY setupChanged)
     Q_PROPERTY(bool isHostOptionsVisible READ isHostOptionsVisible NOTIFY setupChanged)
     Q_PROPERTY(bool isLeague READ isLeague NOTIFY setupChanged)
     Q_PROPERTY(QString title READ title NOTIFY setupChanged)
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
+    // The rows as shown: row i is rowAt(i), read only while it is on show.
+    Q_PROPERTY(QObject* rows READ rowsModel CONSTANT)
 public:
-    using RoomScreen::RoomScreen;
+    // `screenName` begins the screen's tag.
+    RoomMemberListScreen(const QString& screenName, QObject* parent);
 
-    void setup(int roomTypeID, int roomID, const QString& roomName, const QString& ipPort, int roleID);
-    void creationComplete() override;
-    void dispose() override;
-    Q_INVOKABLE void load();
-
-    int roomTypeID() const { return m_roomTypeID; }
-    int roomID() const { return m_roomID; }
-    QString roomName() const { return m_roomName; }
-    QString ipPort() const { return m_ipPort; }
-    int roleID() const { return m_roleID; }
+    QString tag() const override { return tagOf(m_screenName, m_roomTypeID, m_roomID); }
     bool isHostOptionsVisible() const { return m_rights.isHostRole; }
     bool isLeague() const { return m_rights.roomTypeID == 3; }
-    QString groupName() const override { return ScreenConfigGroupNames::getRoomTypeID(m_roomTypeID); }
     virtual QString title() const = 0;
-    virtual QVariantList rows() const = 0;
+    virtual QVariantMap rowAt(int row) const = 0;
+    MapRowsModel* rowsModel() { return &m_rows; }
     int count() const { return m_count; }
 
 signals:
-    void setupChanged();
     void rowsChanged();
 
 protected:
-    void initialize() override;
-    virtual void query(ServerConnection* c) = 0;
-    // A reply for this room: rows shown, loading left.
-    void shown();
+    ServerConnection* requestConnection() const override;
+    QString contentState() const override { return QStringLiteral("loaded"); }
     // The screen's rows come from `event`; a list for another room is dropped.
     template <class Response, class Record>
     void bindRows(const QString& event, QList<std::shared_ptr<Record>>& rows,
         QList<std::shared_ptr<Record>> Response::*list)
     {
-        m_events.append(event);
-        bindTyped<std::shared_ptr<Response>>(event, [this, &rows, list](const std::shared_ptr<Response>& r) {
-            if (!r || r->roomID != m_roomID)
-                return;
+        bindRoomReply<Response>(event, [this, &rows, list](const Response& r) {
             rows.clear();
-            for (const auto& p : (*r).*list)
+            for (const auto& p : r.*list)
                 if (p)
                     rows.append(p);
             m_count = int(rows.size());
-            shown();
+            listShown(m_count);
+            m_rows.update(m_count);
+            emit rowsChanged();
         });
     }
     // Chips moved by a popup of this room, or a role changed there: ask again.
     void reloadOnMemberChanges();
     static QString tagOf(const QString& screen, int roomTypeID, int roomID);
 
-    int m_roomTypeID = 0;
-    int m_roomID = -1;
-    QString m_roomName;
-    QString m_ipPort;
-    int m_roleID = -1;
-    RoomRights m_rights;
-    // What the screen listens to, unbound when it is disposed.
-    QStringList m_events;
-
 private:
+    QString m_screenName;
     int m_count = 0;
+    MapRowsModel m_rows;
 };
 
 // The members' view of the members: avatar, nickname, member id and role.
@@ -102,13 +80,12 @@ public:
 
     static QString getTag(int roomTypeID, int roomID);
     static ScreenConfigPtr screenConfig(int roomTypeID, int roomID, const QString& roomName, const QString& ipPort);
-    QString tag() const override { return getTag(m_roomTypeID, m_roomID); }
     QString title() const override;
-    QVariantList rows() const override;
+    QVariantMap rowAt(int row) const override;
 
 protected:
-    void initialize() override;
-    void query(ServerConnection* c) override;
+    void bindReplies() override;
+    void sendRequest(ServerConnection* c) override;
 
 private:
     QList<std::shared_ptr<PrivateRoomViewPlayerModel>> m_players;
@@ -126,9 +103,8 @@ public:
     static QString getTag(int roomTypeID, int roomID);
     static ScreenConfigPtr screenConfig(
         int roomTypeID, int roomID, const QString& roomName, const QString& ipPort, int roleID);
-    QString tag() const override { return getTag(m_roomTypeID, m_roomID); }
     QString title() const override;
-    QVariantList rows() const override;
+    QVariantMap rowAt(int row) const override;
 
     Q_INVOKABLE void updateRoleButton_triggeredHandler(int row);
     Q_INVOKABLE void resetAgentButton_triggeredHandler(int row);
@@ -138,8 +114,8 @@ public:
     Q_INVOKABLE void agentButton_triggeredHandler(int row);
 
 protected:
-    void initialize() override;
-    void query(ServerConnection* c) override;
+    void bindReplies() override;
+    void sendRequest(ServerConnection* c) override;
 
 private:
     QList<std::shared_ptr<PrivateRoomViewPlayerAsHostWithAgentModel>> m_players;
@@ -157,17 +133,16 @@ public:
     static QString getTag(int roomTypeID, int roomID);
     static ScreenConfigPtr screenConfig(
         int roomTypeID, int roomID, const QString& roomName, const QString& ipPort, int roleID);
-    QString tag() const override { return getTag(m_roomTypeID, m_roomID); }
     QString title() const override;
-    QVariantList rows() const override;
+    QVariantMap rowAt(int row) const override;
 
     Q_INVOKABLE void addChipsButton_triggeredHandler(int row);
     Q_INVOKABLE void deleteChipsButton_triggeredHandler(int row);
     Q_INVOKABLE void updateRoleButton_triggeredHandler(int row);
 
 protected:
-    void initialize() override;
-    void query(ServerConnection* c) override;
+    void bindReplies() override;
+    void sendRequest(ServerConnection* c) override;
 
 private:
     QList<std::shared_ptr<PrivateRoomViewPlayerChipsModel>> m_players;

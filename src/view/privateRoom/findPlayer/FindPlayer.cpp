@@ -47,54 +47,59 @@ ScreenConfigPtr FindPlayer::screenConfig(
         QStringLiteral("FindPlayerView"), getTag(roomTypeID, roomID), roomTypeID, roomID, roomName, ipPort, roleID);
 }
 
-void FindPlayer::initialize()
+void FindPlayer::bindReplies()
 {
-    listenOnBuses();
     using LED = LobbyEventDispatcher;
     // Replies are matched on the room id alone.
-    bindTyped<std::shared_ptr<PrivateRooms_FindPlayer_Response>>(LED::PRIVATE_ROOM__FIND_PLAYER,
-        [this](const std::shared_ptr<PrivateRooms_FindPlayer_Response>& r) {
-            if (!r || r->roomID != m_roomID)
-                return;
-            m_players.clear();
-            for (const auto& p : r->list)
-                if (p)
-                    m_players.append(p);
-            m_isNoRecords = m_players.isEmpty();
-            emit listChanged();
-            const QString view = m_returnView.isEmpty() ? LOADED : m_returnView;
-            if (view == SELECTED && m_selected) {
-                for (const auto& p : std::as_const(m_players))
-                    if (p->playerID == m_selected->playerID) {
-                        select(p);
-                        break;
-                    }
-            }
-            setCurrentStateVesk(view);
-        });
-    bindTyped<qint32>(LED::PRIVATE_ROOM_ADD_CHIPS_TO_PLAYER_SUCCESS, [this](qint32 roomID) {
-        if (roomID == m_roomID)
+    listen<PrivateRooms_FindPlayer_Response>(LED::PRIVATE_ROOM__FIND_PLAYER, [this](const PrivateRooms_FindPlayer_Response& r) {
+        if (!isThisRoom(r.roomID))
+            return;
+        m_players.clear();
+        for (const auto& p : r.list)
+            if (p)
+                m_players.append(p);
+        listShown(m_players.size());
+        const QString view = m_returnView.isEmpty() ? LOADED : m_returnView;
+        if (view == SELECTED && m_selected) {
+            for (const auto& p : std::as_const(m_players))
+                if (p->playerID == m_selected->playerID) {
+                    select(p);
+                    break;
+                }
+        }
+        setCurrentStateVesk(view);
+    });
+    listenValue<qint32>(LED::PRIVATE_ROOM_ADD_CHIPS_TO_PLAYER_SUCCESS, [this](qint32 roomID) {
+        if (isThisRoom(roomID))
             reload();
     });
-    bindTyped<SubHostAddChipsResult>(LED::PRIVATE_ROOM_ADD_CHIPS_TO_PLAYER_AS_SUBHOST, [this](const SubHostAddChipsResult& r) {
-        if (r.roomID == m_roomID && r.isSuccess)
+    listenValue<SubHostAddChipsResult>(LED::PRIVATE_ROOM_ADD_CHIPS_TO_PLAYER_AS_SUBHOST, [this](const SubHostAddChipsResult& r) {
+        if (isThisRoom(r.roomID) && r.isSuccess)
             reload();
     });
-    bindTyped<std::shared_ptr<PrivateRooms_SubHost_GrantRevoke_Response>>(LED::PRIVATE_ROOM_SUBHOST_GRANT_REVOKE,
-        [this](const std::shared_ptr<PrivateRooms_SubHost_GrantRevoke_Response>& r) {
-            if (r && r->roomID == m_roomID)
+    listen<PrivateRooms_SubHost_GrantRevoke_Response>(LED::PRIVATE_ROOM_SUBHOST_GRANT_REVOKE,
+        [this](const PrivateRooms_SubHost_GrantRevoke_Response& r) {
+            if (isThisRoom(r.roomID))
                 reload();
         });
-    bindTyped<std::shared_ptr<PRIVATE_ROOM_BAN_PLAYER_VIEW_ALL_Response>>(LED::PRIVATE_ROOM_BAN_PLAYER_VIEW_ALL,
-        [this](const std::shared_ptr<PRIVATE_ROOM_BAN_PLAYER_VIEW_ALL_Response>& r) {
-            if (r && r->roomID == m_roomID)
+    listen<PRIVATE_ROOM_BAN_PLAYER_VIEW_ALL_Response>(LED::PRIVATE_ROOM_BAN_PLAYER_VIEW_ALL,
+        [this](const PRIVATE_ROOM_BAN_PLAYER_VIEW_ALL_Response& r) {
+            if (isThisRoom(r.roomID))
                 reload();
         });
-    bindTyped<RoomLoadingStateReturn>(LED::PRIVATE_ROOM_GENERIC_RETURN_FROM_LOADING_STATE,
+    listenValue<RoomLoadingStateReturn>(LED::PRIVATE_ROOM_GENERIC_RETURN_FROM_LOADING_STATE,
         [this](const RoomLoadingStateReturn& r) {
-            if (r.roomTypeID == m_roomTypeID && r.roomID == m_roomID)
+            if (r.roomTypeID == m_roomTypeID && isThisRoom(r.roomID))
                 setCurrentStateVesk(LOADED);
         });
+}
+
+ServerConnection* FindPlayer::requestConnection() const { return NetworkHelper::connection(); }
+
+void FindPlayer::sendRequest(ServerConnection* c)
+{
+    // The all flag sends the field's text too, whatever it holds.
+    MessageDispatcher::privateRooms_findPlayer(c->nio, c->playerID, m_roomTypeID, m_roomID, m_previousCallIsAll, m_nickname);
 }
 
 void FindPlayer::setNicknameText(const QString& t)
@@ -119,16 +124,8 @@ void FindPlayer::search(bool all)
     // A search started while another is out keeps the view the first one noted.
     if (currentStateVesk() != LOADING)
         m_returnView = currentStateVesk() == SELECTED ? SELECTED : LOADED;
-    if (m_isNoRecords) {
-        m_isNoRecords = false;
-        emit listChanged();
-    }
-    ServerConnection* c = NetworkHelper::connection();
-    if (!c)
-        return;
-    setCurrentStateVesk(LOADING);
-    // The all flag sends the field's text too, whatever it holds.
-    MessageDispatcher::privateRooms_findPlayer(c->nio, c->playerID, m_roomTypeID, m_roomID, all, m_nickname);
+    clearNoRecords();
+    load();
 }
 
 QVariantList FindPlayer::players() const

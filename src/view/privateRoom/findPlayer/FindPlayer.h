@@ -18,7 +18,6 @@ class FindPlayer : public RoomIdentityScreen {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QVariantList players READ players NOTIFY listChanged)
-    Q_PROPERTY(bool isNoRecords READ isNoRecords NOTIFY listChanged)
     Q_PROPERTY(bool isHostOptionsVisible READ isHostOptionsVisible NOTIFY setupChanged)
     Q_PROPERTY(QString nicknameText READ nicknameText WRITE setNicknameText NOTIFY nicknameTextChanged)
     Q_PROPERTY(QVariantMap selected READ selected NOTIFY selectedChanged)
@@ -51,7 +50,6 @@ public:
 
     QVariantList players() const;
     int count() const { return int(m_players.size()); }
-    bool isNoRecords() const { return m_isNoRecords; }
     bool isHostOptionsVisible() const { return m_rights.isHostRole; }
     QString nicknameText() const { return m_nickname; }
     void setNicknameText(const QString& t);
@@ -63,12 +61,19 @@ public:
     bool previousCallIsAll() const { return m_previousCallIsAll; }
 
 signals:
-    void listChanged();
     void nicknameTextChanged();
     void selectedChanged();
 
 protected:
-    void initialize() override;
+    void bindReplies() override;
+    // The last search again: by the nickname field, or all members.
+    void sendRequest(ServerConnection* c) override;
+    ServerConnection* requestConnection() const override;
+    // Without a connection a search leaves the screen as it was.
+    bool keepsLookWithoutConnection() const override { return true; }
+    QString contentState() const override { return QStringLiteral("loaded"); }
+    // Nothing is asked before the host searches.
+    bool loadsOnCreation() const override { return false; }
 
 private:
     void search(bool all);
@@ -76,7 +81,6 @@ private:
     void select(const std::shared_ptr<PrivateRoomViewPlayerModelWithBanned>& member);
 
     QList<std::shared_ptr<PrivateRoomViewPlayerModelWithBanned>> m_players;
-    bool m_isNoRecords = false;
     bool m_previousCallIsAll = false;
     QString m_returnView;
     QString m_nickname;

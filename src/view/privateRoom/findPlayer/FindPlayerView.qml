@@ -14,7 +14,7 @@ ScreenBase {
     Keys.onEscapePressed: finder.backPressed()
     Keys.onMenuPressed: finder.menuPressed()
 
-    RoomScreenHeader {
+    ScreenHeader {
         id: header
         title: screen.tr("FindPlayer")
         onCloseClicked: finder.close()

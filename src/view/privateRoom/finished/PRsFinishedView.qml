@@ -13,7 +13,7 @@ ScreenBase {
     Keys.onEscapePressed: finished.backPressed()
     Keys.onMenuPressed: finished.menuPressed()
 
-    RoomScreenHeader {
+    ScreenHeader {
         id: header
         title: Texts.arg("ViewFinishedRoomsOrLeagues", [finished.roomOrLeague], screen.rev)
         hasRefresh: true

@@ -13,7 +13,7 @@ ScreenBase {
     Keys.onEscapePressed: finished.backPressed()
     Keys.onMenuPressed: finished.menuPressed()
 
-    RoomScreenHeader {
+    ScreenHeader {
         id: header
         title: screen.tr("FinishedRooms/Leagues")
         hasRefresh: true

@@ -14,7 +14,7 @@ ScreenBase {
     Keys.onEscapePressed: search.backPressed()
     Keys.onMenuPressed: search.menuPressed()
 
-    RoomScreenHeader {
+    ScreenHeader {
         id: header
         title: screen.tr("SearchForRoomsAndLeagues")
         onCloseClicked: search.close()

@@ -3,12 +3,9 @@
 #include "events/LobbyEventDispatcher.h"
 #include "privateRoom/PrizeTypePerPoolModel.h"
 #include "privateRoom/RoomRights.h"
-#include "view/bbj/BBJLobby.h"
 #include "view/helpers/labels/DateTimeCounterWidget.h"
 #include "view/helpers/screenManager/ScreenConfig.h"
-#include "view/lobby/LobbyGameFilter.h"
-#include "view/lobby/LobbyListRules.h"
-#include "view/privateRoom/RoomScreen.h"
+#include "view/lobby/LobbyFrame.h"
 
 #include <QStringList>
 #include <QVariantList>
@@ -18,7 +15,6 @@
 
 namespace felt {
 
-class Lobby;
 class ServerConnection;
 struct PRIVATE_ROOM_VIEW_LOBBY_Response;
 
@@ -26,7 +22,7 @@ struct PRIVATE_ROOM_VIEW_LOBBY_Response;
 // filters, the tools its viewer's role may use, the join-request badge and the
 // room's list subscriptions on the room's own server. The league lobby is the
 // same screen for room type 3 with its league items.
-class PRLobbyScreen : public RoomScreen {
+class PRLobbyScreen : public LobbyFrame {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int roomTypeID READ roomTypeID CONSTANT)
@@ -53,36 +49,11 @@ class PRLobbyScreen : public RoomScreen {
     Q_PROPERTY(QString leaguePotString READ leaguePotString NOTIFY summaryChanged)
     Q_PROPERTY(bool isRenewSeason READ isRenewSeason NOTIFY summaryChanged)
     Q_PROPERTY(felt::DateTimeCounterWidget* roomTimeWidget READ roomTimeWidget CONSTANT)
-    Q_PROPERTY(felt::BBJLobby* bbjWidget READ bbjWidget CONSTANT)
-    Q_PROPERTY(QVariantList tabs READ tabs NOTIFY tabsChanged)
-    Q_PROPERTY(int selectedTabIndex READ selectedTabIndex NOTIFY selectedTabChanged)
-    Q_PROPERTY(QString tabBar_savedLabel READ savedLabel NOTIFY selectedTabChanged)
     Q_PROPERTY(bool isTabBarShown READ isTabBarShown NOTIFY tabsChanged)
-    Q_PROPERTY(QVariantList tools READ tools NOTIFY summaryChanged)
+    Q_PROPERTY(QVariantList tools READ tools NOTIFY toolsChanged)
     Q_PROPERTY(int joinRequests READ joinRequests NOTIFY joinRequestsChanged)
     Q_PROPERTY(bool isJoinRequestBadgeVisible READ isJoinRequestBadgeVisible NOTIFY joinRequestsChanged)
-    Q_PROPERTY(LobbyGameFilter* ringGames READ ringGames CONSTANT)
-    Q_PROPERTY(LobbyGameFilter* sngs READ sngs CONSTANT)
-    Q_PROPERTY(LobbyGameFilter* mtts READ mtts CONSTANT)
-    Q_PROPERTY(LobbyGameFilter* slotLottoGames READ slotLottoGames CONSTANT)
-    Q_PROPERTY(QString tablesName READ tablesName NOTIFY listsChanged)
-    Q_PROPERTY(int tablesNum READ tablesNum NOTIFY listsChanged)
-    Q_PROPERTY(QString sngsName READ sngsName NOTIFY listsChanged)
-    Q_PROPERTY(int sngsNum READ sngsNum NOTIFY listsChanged)
-    Q_PROPERTY(QString mttsName READ mttsName NOTIFY listsChanged)
-    Q_PROPERTY(int mttsNum READ mttsNum NOTIFY listsChanged)
-    Q_PROPERTY(QString slotLottoGamesName READ slotLottoGamesName NOTIFY listsChanged)
-    Q_PROPERTY(int slotLottoGamesNum READ slotLottoGamesNum NOTIFY listsChanged)
-    Q_PROPERTY(QStringList ringGamePickerList READ ringGamePickerList CONSTANT)
-    Q_PROPERTY(QStringList sngsGameType_PickerList READ sngsGameTypePickerList CONSTANT)
-    Q_PROPERTY(QStringList mttsGameType_PickerList READ mttsGameTypePickerList CONSTANT)
-    Q_PROPERTY(QStringList tournamentStatePickerList READ tournamentStatePickerList NOTIFY textsChanged)
-    Q_PROPERTY(QVariantList pickerIndexes READ pickerIndexes NOTIFY listsChanged)
 public:
-    // The pickers, numbered as the public lobby numbers them.
-    enum Picker { RingPicker = 0, SngGameTypePicker = 2, SngStatePicker = 3, MttGameTypePicker = 4, MttStatePicker = 5 };
-    Q_ENUM(Picker)
-
     explicit PRLobbyScreen(QObject* parent = nullptr);
     ~PRLobbyScreen() override;
 
@@ -102,16 +73,7 @@ public:
     void dispose() override;
     void sendIntroPackets();
 
-    Q_INVOKABLE void tabBar_changeHandler(int index);
-    Q_INVOKABLE void setPickerIndex(int picker, int index);
     Q_INVOKABLE void refresh();
-    Q_INVOKABLE void ringGameTapped(int row);
-    Q_INVOKABLE void ringGameLongPressed(int row);
-    Q_INVOKABLE void sngTapped(int row);
-    Q_INVOKABLE void sngLongPressed(int row);
-    Q_INVOKABLE void mttTapped(int row);
-    Q_INVOKABLE void mttLongPressed(int row);
-    Q_INVOKABLE void slotLottoTapped(int row);
     // The medal of a ranked league tournament of the sit-and-go or scheduled list.
     Q_INVOKABLE void medalIcon_clickHandler(int row, bool isMtt);
     // A tool of the Main or Host tab, by its control name.
@@ -144,44 +106,22 @@ public:
     bool isRenewSeason() const { return m_isRenewSeason; }
     double dateExpires() const { return m_dateExpires; }
     DateTimeCounterWidget* roomTimeWidget() { return &m_roomTime; }
-    BBJLobby* bbjWidget() { return &m_bbj; }
-    QVariantList tabs() const { return m_tabs; }
-    int selectedTabIndex() const { return m_selectedTab; }
-    QString savedLabel() const { return m_savedLabel; }
-    bool isTabBarShown() const { return !m_tabs.isEmpty(); }
-    QVariantList tools() const;
+    bool isTabBarShown() const { return !tabs().isEmpty(); }
+    // Made once for each change of the rights.
+    QVariantList tools() const { return m_tools; }
     int joinRequests() const { return m_joinRequests; }
     bool isJoinRequestBadgeVisible() const { return m_rights.showJoinRequestBadge && m_joinRequests > 0; }
     bool isPolling() const { return m_pollID >= 0; }
-    LobbyGameFilter* ringGames() { return &m_ring; }
-    LobbyGameFilter* sngs() { return &m_sng; }
-    LobbyGameFilter* mtts() { return &m_mtt; }
-    LobbyGameFilter* slotLottoGames() { return &m_slot; }
-    QString tablesName() const { return m_captions[0]; }
-    int tablesNum() const { return m_ring.count(); }
-    QString sngsName() const { return m_captions[1]; }
-    int sngsNum() const { return m_sng.count(); }
-    QString mttsName() const { return m_captions[2]; }
-    int mttsNum() const { return m_mtt.count(); }
-    QString slotLottoGamesName() const { return m_captions[3]; }
-    int slotLottoGamesNum() const { return m_slot.count(); }
-    QStringList ringGamePickerList() const;
-    QStringList sngsGameTypePickerList() const;
-    QStringList mttsGameTypePickerList() const;
-    QStringList tournamentStatePickerList() const;
-    QVariantList pickerIndexes() const;
-    std::shared_ptr<Lobby> lobby() const { return m_lobby; }
 
 signals:
     void summaryChanged();
-    void tabsChanged();
-    // Apart from the tabs: a tab bar's buttons are not made again when only the choice moves.
-    void selectedTabChanged();
-    void listsChanged();
+    void toolsChanged();
     void joinRequestsChanged();
 
 protected:
     void initialize() override;
+    QString groupOfTag(const QString& tag) const override { return groupOfTab(tag); }
+    bool rowsForHost() const override { return m_rights.isHostOrSubHost; }
     // The room's server, only when it is connected: room commands go nowhere else.
     ServerConnection* roomConnection() const;
     virtual QString closedKey() const { return QStringLiteral("PrivateRoomHasBeenClosed"); }
@@ -195,31 +135,30 @@ protected:
     double m_goldCreateRoom = 0;
 
 private:
+    // One tool: its control name, its caption key, the tab that shows it, who has
+    // it and what it does.
+    struct Tool {
+        const char* name;
+        const char* key;
+        const char* tab;
+        bool (*granted)(const RoomRights&);
+        void (*run)(PRLobbyScreen&);
+    };
+    static const QList<Tool>& toolTable();
+    void rebuildTools();
     void rebuildTabs();
+    // The tab's group, or Main when the bar lacks the tab (a refresh took the Host tab away).
     void showState(const QString& tag);
-    void refreshLists();
     void restartCountdown();
     void pollJoinRequests();
     void closeRoom();
     void renewLeague();
-    void openInvite();
-    // The league's standings, prize schedule and pot editor; false for another tool.
-    bool openLeagueTool(const QString& name);
-    void openAgents();
-    void openHandHistory();
-    // The member, chips and ban tools; false for any other name.
-    bool openMemberTool(const QString& name);
-    // The reports hub, the lottery report or the gold log of this room.
-    void openReport(const QString& name);
+    // Asks, and on Yes sends on the room's server.
+    void askThenSend(const QString& question, const QString& title, void (*send)(PRLobbyScreen&, ServerConnection*));
     void openScreen(const ScreenConfigPtr& config);
-    // The cashier and member tools; false for a name that is not one of them.
-    bool runCashierTool(const QString& name);
-    // The game-creation forms and the jackpot list of the Host tab.
-    bool openGameForm(const QString& name);
+    void openMembers();
+    void popSetting(const QString& dialog);
 
-    std::shared_ptr<Lobby> m_lobby;
-    std::shared_ptr<RoomSpecificListener> m_roomListener;
-    bool m_created = false;
     bool m_refreshing = false;
     int m_roomID = -1;
     QString m_roomName;
@@ -227,21 +166,15 @@ private:
     int m_numPlayers = 0;
     int m_roleID = -1;
     RoomRights m_rights;
+    QVariantList m_tools;
     double m_chipsAvailable = 0, m_chipsTable = 0, m_goldAvailable = 0, m_goldTable = 0;
     double m_dateCreated = 0, m_dateExpires = 0;
     QString m_dateCreatedString, m_dateExpiresString;
     double m_goldJoinRoom = 0, m_goldRingGameHand = 0, m_goldJoinTourney = 0;
     bool m_isHostPayGoldForPlayers = false;
-    QVariantList m_tabs;
-    int m_selectedTab = 0;
-    QString m_savedLabel;
     int m_joinRequests = 0;
     int m_pollID = -1;
     DateTimeCounterWidget m_roomTime;
-    BBJLobby m_bbj;
-    LobbyGameFilter m_ring, m_sng, m_mtt, m_slot;
-    int m_pickers[6] = { 0, 0, 0, LobbyListRules::DEFAULT_STATE_INDEX, 0, LobbyListRules::DEFAULT_STATE_INDEX };
-    QString m_captions[4];
 };
 
 // The lobby of one league: the room lobby for room type 3 with its pot and renewal.

@@ -14,10 +14,12 @@ ScreenBase {
     Keys.onMenuPressed: lobby.menuPressed()
 
     function groupShown(name) { return lobby.currentStateVesk === name }
+    // The tools are read once a call: each read of the list makes it anew.
     function toolsOf(tab) {
+        var tools = lobby.tools
         var out = []
-        for (var i = 0; i < lobby.tools.length; ++i)
-            if (lobby.tools[i].tab === tab) out.push(lobby.tools[i])
+        for (var i = 0; i < tools.length; ++i)
+            if (tools[i].tab === tab) out.push(tools[i])
         return out
     }
     // The add button of a list tab, when the viewer's role has it.
@@ -167,7 +169,10 @@ ScreenBase {
             onAddClicked: lobby.runTool(addButton.name)
             model: lobby.slotLottoGames
             caption: lobby.slotLottoGamesName; count: lobby.slotLottoGamesNum
-            delegate: Item_LobbySlotLottoRow_LYTA { onTapped: lobby.slotLottoTapped(index) }
+            delegate: Item_LobbySlotLottoRow_LYTA {
+                onTapped: lobby.slotLottoTapped(index)
+                onLongPressed: lobby.slotLottoLongPressed(index)
+            }
         }
 
         // ---- Host ----

@@ -23,7 +23,6 @@ public:
     explicit PRFinishedView(QObject* parent = nullptr);
 
     static QString getTag(int roomTypeID, int roomID);
-    static QString getGroupName(int roomTypeID) { return ScreenConfigGroupNames::getRoomTypeID(roomTypeID); }
     // None for a reply without a room.
     static ScreenConfigPtr screenConfig(const std::shared_ptr<PRIVATE_ROOM_VIEW_FINISHED_Response>& response);
     QString tag() const override { return getTag(roomTypeID(), roomID()); }

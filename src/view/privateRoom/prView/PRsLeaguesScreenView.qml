@@ -13,7 +13,7 @@ ScreenBase {
     Keys.onEscapePressed: hub.backPressed()
     Keys.onMenuPressed: hub.menuPressed()
 
-    RoomScreenHeader {
+    ScreenHeader {
         id: header
         title: screen.tr("PrivateRooms/Leagues")
         hasRefresh: true

@@ -38,9 +38,7 @@ void PRReporting::setup(const QString& roomName, int roomTypeID, int roomID, int
 
 void PRReporting::bindReplies()
 {
-    bindReply<PRIVATE_ROOM_REPORTING_response>(
-        LobbyEventDispatcher::PRIVATE_ROOM_REPORTING,
-        [this](const PRIVATE_ROOM_REPORTING_response& r) { return isThisRoom(r.roomID); },
+    bindRoomReply<PRIVATE_ROOM_REPORTING_response>(LobbyEventDispatcher::PRIVATE_ROOM_REPORTING,
         [this](const PRIVATE_ROOM_REPORTING_response& r) { m_summary.fill(r.model.get()); });
 }
 

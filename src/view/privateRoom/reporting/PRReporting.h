@@ -13,7 +13,6 @@ public:
     explicit PRReporting(QObject* parent = nullptr);
 
     static QString getTag(int roomTypeID, int roomID);
-    static QString getGroupName(int roomTypeID) { return ScreenConfigGroupNames::getRoomTypeID(roomTypeID); }
     static ScreenConfigPtr screenConfig(const QString& roomName, int roomTypeID, int roomID, int roleID);
     QString tag() const override { return getTag(roomTypeID(), roomID()); }
     QString title() const override;

@@ -13,7 +13,7 @@ ScreenBase {
     Keys.onEscapePressed: list.backPressed()
     Keys.onMenuPressed: list.menuPressed()
 
-    RoomScreenHeader {
+    ScreenHeader {
         id: header
         title: screen.rev >= 0 ? screen.tr("TourneyTemplates") : ""
         hasRefresh: true

@@ -10,6 +10,8 @@
 
 #include <QVariant>
 
+#include <utility>
+
 namespace felt {
 
 namespace {
@@ -43,7 +45,27 @@ int cardOf(const SeatModel& s, int slot)
 } // namespace
 
 TableScene::TableScene() = default;
-TableScene::~TableScene() = default;
+TableScene::~TableScene()
+{
+    if (m_moneyDraw)
+        FrameClock::instance()->cancel(m_moneyDraw);
+}
+
+void TableScene::seat_money(qint32 seat)
+{
+    if (seat < 0 || seat >= 32)
+        return;
+    m_moneyChanged |= 1u << seat;
+    if (m_moneyDraw)
+        return;
+    m_moneyDraw = FrameClock::instance()->delayedCall(0, [this] {
+        m_moneyDraw = 0;
+        const quint32 seats = std::exchange(m_moneyChanged, 0u);
+        for (int s = 0; s < 32; ++s)
+            if (seats & (1u << s))
+                render_seatUsingSeatNumber(s);
+    });
+}
 
 SeatModel* TableScene::seatModel(int seat) const { return m_model ? m_model->seatAt(seat) : nullptr; }
 

@@ -81,7 +81,8 @@ public:
     void seat_move(qint32 seat) override;
     void seat_allIn(qint32 seat) override { render_seatUsingSeatNumber(seat); }
     void seat_avatarUpdated(qint32 seat) override { render_seatUsingSeatNumber(seat); }
-    void seat_money(qint32 seat) override { render_seatUsingSeatNumber(seat); }
+    // Money changes come in floods: a seat whose money changed is drawn once, in the next frame.
+    void seat_money(qint32 seat) override;
     void seat_postsDeadSmallBlind(qint32) override;
     void seat_sitInSitOut(qint32 seat) override;
     void controls_gamePlay(qint32 hurryUp, qint32 remainingSeconds) override;
@@ -162,6 +163,9 @@ private:
     TableCanvasPort* m_canvas = nullptr;
     SceneAnimator m_animator;
     double GAME_TIMING_OFFSET = 4;
+    // Seats whose money changed since the last frame (a bit per seat), and the call that draws them.
+    quint32 m_moneyChanged = 0;
+    int m_moneyDraw = 0;
 };
 
 } // namespace felt

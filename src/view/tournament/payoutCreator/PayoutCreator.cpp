@@ -1,6 +1,7 @@
 #include "view/tournament/payoutCreator/PayoutCreator.h"
 
 #include "Loc.h"
+#include "privateRoom/RoomRules.h"
 #include "util/Utils.h"
 #include "view/helpers/PopupManager.h"
 
@@ -27,6 +28,14 @@ PayoutCreator* PayoutCreator::pop(int roomTypeID, int numPlacements)
         logic->setup(roomTypeID, -1, numPlacements);
     pm->addPopUp(item, true, true);
     return logic;
+}
+
+void PayoutCreator::popForPayoutText(int roomTypeID, QObject* owner, std::function<void(const QString&)> take)
+{
+    if (PayoutCreator* creator = pop(roomTypeID, -1))
+        connect(creator, &PayoutCreator::submitted, owner, [take = std::move(take)](const QList<double>& percentages) {
+            take(RoomRules::joinPercentages(percentages));
+        });
 }
 
 void PayoutCreator::setup(int roomTypeID, int roomID, int numPlacements)

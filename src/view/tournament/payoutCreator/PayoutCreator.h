@@ -5,6 +5,8 @@
 
 #include <QVariantList>
 
+#include <functional>
+
 namespace felt {
 
 // The payout creator: asks for the number of places, proposes shares falling off
@@ -30,6 +32,9 @@ public:
 
     // Opens a new creator over the screen; -1 places asks for the count first.
     static PayoutCreator* pop(int roomTypeID, int numPlacements);
+    // A creator that asks for its places, whose rows come back to `owner` (never
+    // once it is gone) as one payout text, the percentages joined by ", ".
+    static void popForPayoutText(int roomTypeID, QObject* owner, std::function<void(const QString&)> take);
     void setup(int roomTypeID, int roomID, int numPlacements);
 
     Q_INVOKABLE void nextButton_triggeredHandler();

@@ -82,14 +82,13 @@ void RunningLobbyLists::takeReply(QList<std::shared_ptr<TableGridModel>> tables,
     sortTables(tables);
     m_tableRows = tables;
     m_tableRowOf.clear();
-    QList<TourneyRowsModel::Row> rows;
-    rows.reserve(tables.size());
+    m_tableRowOf.reserve(tables.size());
     for (int i = 0; i < tables.size(); ++i) {
         m_tablesDictionary.insert(tables[i]->tableID, tables[i]);
         m_tableRowOf.insert(tables[i]->tableID, i);
-        rows.append(tableRow(*tables[i]));
     }
-    m_tables.reset(std::move(rows));
+    // The texts of a row are worked out when it is first shown; the records stay in row order.
+    m_tables.reset(int(m_tableRows.size()), [this](int row) { return tableRow(*m_tableRows.at(row)); });
     setPaid(std::move(paid));
 }
 
@@ -97,17 +96,16 @@ void RunningLobbyLists::listPlayers(const QList<std::shared_ptr<BuddyPlayerPlace
 {
     m_playerRows.clear();
     m_playerRowOf.clear();
-    QList<TourneyRowsModel::Row> rows;
-    rows.reserve(players.size());
+    m_playerRows.reserve(players.size());
+    m_playerRowOf.reserve(players.size());
     for (const auto& p : players) {
         if (!p)
             continue;
         m_playerListDictionary.insert(p->entryID, p);
         m_playerRowOf.insert(p->entryID, int(m_playerRows.size()));
         m_playerRows.append(p);
-        rows.append(rankingRow(*p));
     }
-    m_ranking.reset(std::move(rows));
+    m_ranking.reset(int(m_playerRows.size()), [this](int row) { return rankingRow(*m_playerRows.at(row)); });
 }
 
 void RunningLobbyLists::addTables(const QList<std::shared_ptr<TableGridModel>>& tables)

@@ -3,20 +3,28 @@
 namespace felt {
 
 TourneyRowsModel::TourneyRowsModel(QStringList roles, QObject* parent)
-    : QAbstractListModel(parent)
+    : InPlaceListModel(parent)
     , m_roles(std::move(roles))
 {
 }
 
 int TourneyRowsModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_rows.size()); }
 
+const TourneyRowsModel::Row& TourneyRowsModel::rowAt(int row) const
+{
+    Row& r = m_rows[row];
+    if (r.isEmpty() && m_make)
+        r = m_make(row);
+    return r;
+}
+
 QVariant TourneyRowsModel::data(const QModelIndex& index, int role) const
 {
     const int r = index.row();
     const int c = role - Qt::UserRole;
-    if (!index.isValid() || r < 0 || r >= m_rows.size() || c < 0 || c >= m_rows[r].size())
+    if (!index.isValid() || r < 0 || r >= m_rows.size() || c < 0)
         return {};
-    return m_rows[r][c];
+    return rowAt(r).value(c);
 }
 
 QHash<int, QByteArray> TourneyRowsModel::roleNames() const
@@ -30,20 +38,26 @@ QHash<int, QByteArray> TourneyRowsModel::roleNames() const
 QVariant TourneyRowsModel::value(int row, const QString& role) const
 {
     const int c = int(m_roles.indexOf(role));
-    if (row < 0 || row >= m_rows.size() || c < 0 || c >= m_rows[row].size())
+    if (row < 0 || row >= m_rows.size() || c < 0)
         return {};
-    return m_rows[row][c];
+    return rowAt(row).value(c);
 }
 
-void TourneyRowsModel::reset(QList<Row> rows)
+void TourneyRowsModel::take(QList<Row> rows, Maker make)
 {
-    const bool countChanges = rows.size() != m_rows.size();
-    beginResetModel();
-    m_rows = std::move(rows);
-    endResetModel();
-    if (countChanges)
+    const int before = count();
+    const int after = int(rows.size());
+    replaceRows(before, after, [&] {
+        m_rows = std::move(rows);
+        m_make = std::move(make);
+    });
+    if (before != after)
         emit countChanged();
 }
+
+void TourneyRowsModel::reset(QList<Row> rows) { take(std::move(rows), {}); }
+
+void TourneyRowsModel::reset(int count, Maker make) { take(QList<Row>(qMax(0, count)), std::move(make)); }
 
 void TourneyRowsModel::append(Row row)
 {

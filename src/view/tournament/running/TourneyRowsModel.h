@@ -1,22 +1,28 @@
 #pragma once
 
-#include <QAbstractListModel>
+#include "view/helpers/InPlaceListModel.h"
+
 #include <QList>
 #include <QStringList>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
+#include <vector>
+
 namespace felt {
 
-// Rows of ready-made display values under fixed role names. A list view keeps
-// its delegates across replace() and append(): only the rows named are redrawn.
-class TourneyRowsModel : public QAbstractListModel {
+// Rows of display values under fixed role names. A list view keeps its delegates
+// across every change, a whole new list included: only the rows on show are
+// redrawn, and rows of a long list are worked out only when first shown.
+class TourneyRowsModel : public InPlaceListModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the screens")
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
     using Row = QList<QVariant>; // one value per role, in role order
+    using Maker = std::function<Row(int)>;
 
     explicit TourneyRowsModel(QStringList roles, QObject* parent = nullptr);
 
@@ -29,6 +35,8 @@ public:
     Q_INVOKABLE QVariant value(int row, const QString& role) const;
 
     void reset(QList<Row> rows);
+    // A whole new list of `count` rows, row i worked out by `make` when first needed.
+    void reset(int count, Maker make);
     void append(Row row);
     void replace(int row, Row values);
     void remove(int row);
@@ -37,8 +45,13 @@ signals:
     void countChanged();
 
 private:
+    const Row& rowAt(int row) const;
+    void take(QList<Row> rows, Maker make);
+
     QStringList m_roles;
-    QList<Row> m_rows;
+    // A row not yet worked out is empty (a made row has a value per role).
+    mutable QList<Row> m_rows;
+    Maker m_make;
 };
 
 } // namespace felt

@@ -14,22 +14,13 @@ ScreenBase {
     Keys.onEscapePressed: ticket.backPressed()
     Keys.onMenuPressed: ticket.menuPressed()
 
-    Rectangle {
+    ScreenHeader {
         id: header
-        width: parent.width; height: 52
-        color: "#0A1F17"
-        z: 2
-        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 2; color: Theme.yellow }
-        MenuControlView { id: menu; x: 4; height: parent.height }
-        LabelHelper {
-            objectName: "titleLabel"
-            anchors.left: menu.right; anchors.right: refresh.left
-            anchors.verticalCenter: parent.verticalCenter
-            text: screen.rev >= 0 ? screen.ticket.title : ""
-            size: 18; bold: true; color: "white"; elide: Text.ElideRight
-        }
-        RefreshIcon { id: refresh; objectName: "refreshIcon"; anchors.right: closeX.left; width: 44; height: parent.height; onTriggered: screen.ticket.load() }
-        CloseXIcon { id: closeX; objectName: "closeIcon"; anchors.right: parent.right; width: 48; height: parent.height; onTriggered: screen.ticket.close() }
+        title: screen.rev >= 0 ? screen.ticket.title : ""
+        hasScheduledUpdate: false
+        hasRefresh: true
+        onRefreshClicked: screen.ticket.load()
+        onCloseClicked: screen.ticket.close()
     }
 
     Item {

@@ -2,7 +2,8 @@ import QtQuick
 import Felt
 
 // Two growing circles that fade as they widen. They grow on the frame clock,
-// one step a frame, so they stand still in the background.
+// one step a frame, so they stand still in the background; the step is held
+// only while they are shown, so a hidden one keeps no clock ticking.
 Item {
     id: anim
     property real speed: 1
@@ -11,6 +12,7 @@ Item {
     property real rect1_width: 0
     property real rect2_width: width / 2
     property int frameHandler: 0
+    property bool disposed: false
     clip: true
     enabled: false
     implicitWidth: 100; implicitHeight: 100
@@ -21,17 +23,32 @@ Item {
         if (rect1_width > width) rect1_width = 5
         if (rect2_width > width) rect2_width = 5
     }
-    function dispose() {
+    function stop() {
         if (frameHandler !== 0) Scheduler.cancel(frameHandler)
         frameHandler = 0
     }
+    function start() {
+        if (frameHandler === 0 && !disposed && visible)
+            frameHandler = Scheduler.addFrameHandler(function() { anim.step() }, anim)
+    }
+    function dispose() {
+        disposed = true
+        stop()
+    }
     Component.onCompleted: {
         restart()
-        frameHandler = Scheduler.addFrameHandler(function() { if (anim.visible) anim.step() }, anim)
+        start()
     }
     Component.onDestruction: dispose()
     // Shown again: the circles start over.
-    onVisibleChanged: if (visible) restart()
+    onVisibleChanged: {
+        if (visible) {
+            restart()
+            start()
+        } else {
+            stop()
+        }
+    }
 
     Rectangle {
         anchors.centerIn: parent; width: anim.rect1_width; height: width; radius: width / 2

@@ -7,12 +7,23 @@ namespace felt {
 RectLoadingAnimation::RectLoadingAnimation(QObject* parent)
     : QObject(parent)
 {
-    m_handler = FrameClock::instance()->addFrameHandler([this](double dt) { onFrame(dt); }, this);
 }
 
 RectLoadingAnimation::~RectLoadingAnimation()
 {
-    FrameClock::instance()->cancel(m_handler);
+    if (m_handler)
+        FrameClock::instance()->cancel(m_handler);
+}
+
+void RectLoadingAnimation::updateHandler()
+{
+    const bool moves = m_running && m_barWidth > 0;
+    if (moves && !m_handler) {
+        m_handler = FrameClock::instance()->addFrameHandler([this](double dt) { onFrame(dt); }, this);
+    } else if (!moves && m_handler) {
+        FrameClock::instance()->cancel(m_handler);
+        m_handler = 0;
+    }
 }
 
 void RectLoadingAnimation::setBarWidth(double w)
@@ -20,6 +31,7 @@ void RectLoadingAnimation::setBarWidth(double w)
     if (w == m_barWidth)
         return;
     m_barWidth = w;
+    updateHandler();
     restart();
 }
 
@@ -28,6 +40,7 @@ void RectLoadingAnimation::setRunning(bool r)
     if (r == m_running)
         return;
     m_running = r;
+    updateHandler();
     if (r)
         restart();
     emit changed();

@@ -12,6 +12,7 @@
 #include "view/helpers/network/NetworkHelper.h"
 #include "view/helpers/screenManager/ScreenManager.h"
 #include "view/privateRoom/connecting/ConnectingPrivateRoom.h"
+#include "view/tournament/payoutCreator/PayoutCreator.h"
 
 namespace felt {
 
@@ -181,6 +182,18 @@ void CreateRoomForm::recomputePreview()
 void CreateRoomForm::hostTaxHelp()
 {
     UIHelper::alert(Loc(QStringLiteral("HostTaxDescription")), Loc(QStringLiteral("HostTax")), false, true);
+}
+
+void CreateRoomForm::openPayoutCreator()
+{
+    if (!isLeague())
+        return;
+    PayoutCreator::popForPayoutText(m_roomTypeID, this, [this](const QString& text) {
+        if (text == m_payoutList)
+            return;
+        m_payoutList = text;
+        emit inputsChanged();
+    });
 }
 
 void CreateRoomForm::clearErrors()

@@ -54,6 +54,8 @@ public:
     // by fieldInError (empty when nothing failed or nothing was checked).
     Q_INVOKABLE void create(const QString& namePrompt = QString());
     Q_INVOKABLE void hostTaxHelp();
+    // The league form's payout creator: its rows replace the whole payout text.
+    Q_INVOKABLE void openPayoutCreator();
 
     QString goldAvailableString() const;
     QStringList templateNames() const;

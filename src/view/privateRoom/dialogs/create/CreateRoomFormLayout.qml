@@ -22,7 +22,7 @@ ScreenBase {
         }
     }
 
-    RoomScreenHeader {
+    ScreenHeader {
         id: header
         title: screen.rev >= 0 ? form.title : ""
         onCloseClicked: form.close()
@@ -80,6 +80,8 @@ ScreenBase {
                     textInput.objectName: "roomNameInput"
                     textInput.Accessible.name: prompt
                     onChanged: form.roomName = text
+                    // The live marker of the one field every room needs.
+                    Validate_TextInput { textInput: roomNameGroup.textInput }
                 }
                 Row {
                     spacing: 6
@@ -119,6 +121,22 @@ ScreenBase {
                     textInput.objectName: "payoutListInput"
                     textInput.Accessible.name: prompt
                     onChanged: form.payoutList = text
+                    // The payout creator writes the whole text.
+                    Connections {
+                        target: form
+                        function onInputsChanged() {
+                            if (payoutGroup.text !== form.payoutList)
+                                payoutGroup.textInput.text = form.payoutList
+                        }
+                    }
+                }
+                FormattedButton {
+                    objectName: "payoutCreatorButton"
+                    visible: form.isLeague
+                    width: parent.width; height: 40
+                    primary: false
+                    text: screen.tr("PayoutCreator")
+                    onClicked: form.openPayoutCreator()
                 }
                 Item { width: 1; height: 6 }
                 FormattedButton {

@@ -6,8 +6,6 @@
 #include "network/MessageDispatcher.h"
 #include "network/ServerConnection.h"
 #include "view/VeskBrisel.h"
-#include "view/helpers/UIHelper.h"
-#include "view/helpers/network/NetworkHelper.h"
 #include "view/helpers/screenManager/ScreenManager.h"
 
 #include <QVariantMap>
@@ -28,8 +26,6 @@ QString PRAddBBJ::getTag(int roomTypeID, int roomID)
     return QStringLiteral("PRAddBBJ roomTypeID: %1 roomID: %2").arg(roomTypeID).arg(roomID);
 }
 
-QString PRAddBBJ::getGroupName(int roomTypeID) { return ScreenConfigGroupNames::getRoomTypeID(roomTypeID); }
-
 ScreenConfigPtr PRAddBBJ::screenConfig(int roomTypeID, int roomID, const QString& roomName, const QString& ipPort)
 {
     return formConfig<PRAddBBJ>(QStringLiteral("PRAddBBJView"), getTag(roomTypeID, roomID), roomTypeID,
@@ -48,24 +44,14 @@ void PRAddBBJ::setup(int roomTypeID, int roomID, const QString& roomName, const 
 void PRAddBBJ::initialize()
 {
     listenOnBuses();
-    bindTyped<std::shared_ptr<PrivateRooms_addBBJ_success_Response>>(LobbyEventDispatcher::PRIVATE_ROOM_ADD_BBJ_SUCCESS,
-        [this](const std::shared_ptr<PrivateRooms_addBBJ_success_Response>& r) {
-            if (r && takeAnswer(r->roomID))
-                created(QStringLiteral("BBJ_Added"));
-        });
-    // A refusal comes as a server dialog: the form takes its entries back.
-    bindTyped<QString>(LobbyEventDispatcher::LOBBY_DIALOG, [this](const QString&) {
-        if (!m_outstanding)
-            return;
-        m_outstanding = false;
-        setCurrentStateVesk(QStringLiteral("loaded"));
+    bindCreated<PrivateRooms_addBBJ_success_Response>(
+        LobbyEventDispatcher::PRIVATE_ROOM_ADD_BBJ_SUCCESS, QStringLiteral("BBJ_Added"));
+    // A refusal comes as a server dialog with one of the jackpot codes: the form
+    // takes its entries back. Any other dialog is not this create's answer.
+    bindTyped<qint32>(LobbyEventDispatcher::LOBBY_DIALOG_CODE, [this](qint32 code) {
+        if (R::isJackpotRefusal(code) && takeAnswer(m_roomID))
+            refused();
     });
-}
-
-void PRAddBBJ::creationComplete()
-{
-    GameFormScreen::creationComplete();
-    setCurrentStateVesk(QStringLiteral("loaded"));
 }
 
 QVariantList PRAddBBJ::gameTypeRows() const
@@ -105,17 +91,12 @@ R::JackpotInput PRAddBBJ::input() const
 
 void PRAddBBJ::add()
 {
-    // One create at a time: a second tap while it is out sends nothing.
-    if (m_outstanding)
-        return;
-    const auto checked = R::validateJackpot(input());
-    const auto* q = passed<R::JackpotRequest>(checked);
-    ServerConnection* c = q ? beginCreate() : nullptr;
-    if (!c)
-        return;
-    MessageDispatcher::privateRooms_addBBJ(c->nio, c->playerID, m_roomTypeID, m_roomID, q->name, q->description,
-        q->seededAmount, q->isRenew, q->minCardsToWin, q->loserPercentage, q->winnerPercentage,
-        q->tableSharePercentage, q->reseedPercentage, q->gameTypeIDs);
+    submit<R::JackpotRequest>([this] { return R::validateJackpot(input()); },
+        [this](ServerConnection* c, const R::JackpotRequest& q) {
+            MessageDispatcher::privateRooms_addBBJ(c->nio, c->playerID, m_roomTypeID, m_roomID, q.name, q.description,
+                q.seededAmount, q.isRenew, q.minCardsToWin, q.loserPercentage, q.winnerPercentage,
+                q.tableSharePercentage, q.reseedPercentage, q.gameTypeIDs);
+        });
 }
 
 } // namespace felt

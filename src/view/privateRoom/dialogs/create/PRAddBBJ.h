@@ -19,12 +19,10 @@ public:
     ~PRAddBBJ() override;
 
     static QString getTag(int roomTypeID, int roomID);
-    static QString getGroupName(int roomTypeID);
     static ScreenConfigPtr screenConfig(int roomTypeID, int roomID, const QString& roomName, const QString& ipPort);
     QString tag() const override { return getTag(m_roomTypeID, m_roomID); }
 
     void setup(int roomTypeID, int roomID, const QString& roomName, const QString& ipPort);
-    void creationComplete() override;
 
     Q_INVOKABLE void add();
     Q_INVOKABLE void setRowSelected(int row, bool selected);

@@ -31,10 +31,10 @@ ScreenBase {
         }
     }
 
-    RoomScreenHeader {
+    ScreenHeader {
         id: header
         title: screen.tr("AddBadBeatJackpot")
-        hasShutdownWidget: false
+        hasScheduledUpdate: false
         onCloseClicked: form.close()
     }
     Item {

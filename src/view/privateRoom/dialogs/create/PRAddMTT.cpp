@@ -16,16 +16,6 @@
 
 namespace felt {
 
-namespace {
-QList<GameTypeChoice> choicesOf(const QList<VeskBrisel::Choice>& list)
-{
-    QList<GameTypeChoice> out;
-    for (const auto& c : list)
-        out.append({ c.label, c.gameTypeID });
-    return out;
-}
-} // namespace
-
 PRAddMTT::PRAddMTT(QObject* parent)
     : TourneyForm(false, parent)
 {
@@ -38,11 +28,7 @@ QString PRAddMTT::getTag(int roomTypeID, int roomID)
 
 ScreenConfigPtr PRAddMTT::screenConfig(const QString& ipPort, int roomTypeID, int roomID, const QString& roomName)
 {
-    return std::make_shared<ScreenConfig>(QStringLiteral("PRAddMTTView"), getTag(roomTypeID, roomID),
-        getGroupName(roomTypeID), true, [=](QQuickItem* screen) {
-            if (auto* logic = qobject_cast<PRAddMTT*>(ScreenManager::logicOf(screen)))
-                logic->setup(ipPort, roomTypeID, roomID, roomName);
-        });
+    return roomFormConfig<PRAddMTT>(QStringLiteral("PRAddMTTView"), getTag(roomTypeID, roomID), ipPort, roomTypeID, roomID, roomName);
 }
 
 QString PRAddMTT::title() const { return Loc(QStringLiteral("AddMTT")); }

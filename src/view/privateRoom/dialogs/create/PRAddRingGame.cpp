@@ -6,9 +6,7 @@
 #include "network/MessageDispatcher.h"
 #include "network/ServerConnection.h"
 #include "view/VeskBrisel.h"
-#include "view/dialog/LobbyDialog.h"
 #include "view/helpers/UIHelper.h"
-#include "view/helpers/network/NetworkHelper.h"
 #include "view/helpers/screenManager/ScreenManager.h"
 
 namespace felt {
@@ -35,12 +33,10 @@ QString PRAddRingGame::getTag(int roomTypeID, int roomID)
     return QStringLiteral("PRAddRingGame %1 %2").arg(roomTypeID).arg(roomID);
 }
 
-QString PRAddRingGame::getGroupName(int roomTypeID) { return ScreenConfigGroupNames::getRoomTypeID(roomTypeID); }
-
 ScreenConfigPtr PRAddRingGame::screenConfig(const QString& ipPort, int roomTypeID, int roomID, const QString& roomName)
 {
-    return formConfig<PRAddRingGame>(QStringLiteral("PRAddRingGameView"), getTag(roomTypeID, roomID), roomTypeID,
-        [=](PRAddRingGame* form) { form->setup(ipPort, roomTypeID, roomID, roomName); });
+    return roomFormConfig<PRAddRingGame>(
+        QStringLiteral("PRAddRingGameView"), getTag(roomTypeID, roomID), ipPort, roomTypeID, roomID, roomName);
 }
 
 // Labels are composed once, when the form is first used.
@@ -120,35 +116,25 @@ void PRAddRingGame::initialize()
 {
     listenOnBuses();
     using LED = LobbyEventDispatcher;
-    bindTyped<std::shared_ptr<PrivateRooms_create_ringgame_query_Response>>(LED::PRIVATE_ROOM_CREATE_RINGGAME_QUERY,
-        [this](const std::shared_ptr<PrivateRooms_create_ringgame_query_Response>& r) {
-            if (!r || r->roomID != m_roomID)
-                return;
-            m_isCanRake = r->isCanRake;
+    bindQueryReply<PrivateRooms_create_ringgame_query_Response>(
+        LED::PRIVATE_ROOM_CREATE_RINGGAME_QUERY,
+        [this](const PrivateRooms_create_ringgame_query_Response& r) { return r.roomID == m_roomID; },
+        [this](const PrivateRooms_create_ringgame_query_Response& r) {
+            m_isCanRake = r.isCanRake;
             emit isCanRakeChanged();
-            if (!m_outstanding)
-                setCurrentStateVesk(QStringLiteral("scrollerCon"));
         });
-    bindTyped<std::shared_ptr<PrivateRooms_create_ringgame_success_Reponse>>(LED::PRIVATE_ROOM_CREATE_RINGGAME_SUCCESS,
-        [this](const std::shared_ptr<PrivateRooms_create_ringgame_success_Reponse>& r) {
-            // Only the answer to this form's own create.
-            if (r && takeAnswer(r->roomID))
-                created(QStringLiteral("RingGameWasAdded"));
-        });
+    bindCreated<PrivateRooms_create_ringgame_success_Reponse>(
+        LED::PRIVATE_ROOM_CREATE_RINGGAME_SUCCESS, QStringLiteral("RingGameWasAdded"));
     bindTyped<std::shared_ptr<PrivateRooms_create_ringgame_fails_Reponse>>(LED::PRIVATE_ROOM_CREATE_RINGGAME_FAIL,
         [this](const std::shared_ptr<PrivateRooms_create_ringgame_fails_Reponse>& r) {
-            if (!r || !takeAnswer(r->roomID))
-                return;
-            setCurrentStateVesk(QStringLiteral("scrollerCon"));
-            LobbyDialog::pop(r->message);
+            if (r && takeAnswer(r->roomID))
+                refused(r->message);
         });
 }
 
-void PRAddRingGame::creationComplete()
+void PRAddRingGame::sendQuery(ServerConnection* c)
 {
-    GameFormScreen::creationComplete();
-    if (ServerConnection* c = beginQuery())
-        MessageDispatcher::privateRooms_create_ringgame_query(c->nio, c->playerID, m_roomTypeID, m_roomID);
+    MessageDispatcher::privateRooms_create_ringgame_query(c->nio, c->playerID, m_roomTypeID, m_roomID);
 }
 
 R::RingGameInput PRAddRingGame::input() const
@@ -179,17 +165,13 @@ R::RingGameInput PRAddRingGame::input() const
 
 void PRAddRingGame::add()
 {
-    if (m_outstanding)
-        return;
-    const auto checked = R::validateRingGame(input());
-    const auto* q = passed<R::RingGameRequest>(checked);
-    ServerConnection* c = q ? beginCreate() : nullptr;
-    if (!c)
-        return;
-    MessageDispatcher::privateRooms_create_ringgame(c->nio, c->playerID, m_roomTypeID, m_roomID, q->tableName,
-        q->gameTypeID, q->maxTablePlayers, q->smallBlind, q->bigBlind, q->ante, q->rake, q->rakeCap, q->minBuyin,
-        q->maxBuyin, q->playerTimeoutSeconds, q->playerTimeoutSeconds2, q->isAllInDisconnectionProtection,
-        q->currencyForBBJ, q->isRanked, q->hitAndRunMS, q->isShowHandsWhenEveryoneAllin, q->isGPS);
+    submit<R::RingGameRequest>([this] { return R::validateRingGame(input()); },
+        [this](ServerConnection* c, const R::RingGameRequest& q) {
+            MessageDispatcher::privateRooms_create_ringgame(c->nio, c->playerID, m_roomTypeID, m_roomID, q.tableName,
+                q.gameTypeID, q.maxTablePlayers, q.smallBlind, q.bigBlind, q.ante, q.rake, q.rakeCap, q.minBuyin,
+                q.maxBuyin, q.playerTimeoutSeconds, q.playerTimeoutSeconds2, q.isAllInDisconnectionProtection,
+                q.currencyForBBJ, q.isRanked, q.hitAndRunMS, q.isShowHandsWhenEveryoneAllin, q.isGPS);
+        });
 }
 
 void PRAddRingGame::showHelp(const QString& control)

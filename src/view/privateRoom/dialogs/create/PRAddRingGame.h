@@ -34,11 +34,8 @@ public:
     ~PRAddRingGame() override;
 
     static QString getTag(int roomTypeID, int roomID);
-    static QString getGroupName(int roomTypeID);
     static ScreenConfigPtr screenConfig(const QString& ipPort, int roomTypeID, int roomID, const QString& roomName);
     QString tag() const override { return getTag(m_roomTypeID, m_roomID); }
-
-    void creationComplete() override;
 
     Q_INVOKABLE void add();
     // The help icon of a control, by the control's name.
@@ -60,6 +57,9 @@ signals:
 
 protected:
     void initialize() override;
+    QString contentState() const override { return QStringLiteral("scrollerCon"); }
+    bool asksOnOpening() const override { return true; }
+    void sendQuery(ServerConnection* c) override;
 
 private:
     bool m_isCanRake = false;

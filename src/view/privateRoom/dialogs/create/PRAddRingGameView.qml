@@ -35,7 +35,7 @@ ScreenBase {
         }
     }
 
-    RoomScreenHeader {
+    ScreenHeader {
         id: header
         title: screen.tr("AddRingGame")
         onCloseClicked: form.close()

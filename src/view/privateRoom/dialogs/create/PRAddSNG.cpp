@@ -27,23 +27,14 @@ QString PRAddSNG::getTag(int roomTypeID, int roomID)
 
 ScreenConfigPtr PRAddSNG::screenConfig(const QString& ipPort, int roomTypeID, int roomID, const QString& roomName)
 {
-    return std::make_shared<ScreenConfig>(QStringLiteral("PRAddSNGView"), getTag(roomTypeID, roomID),
-        getGroupName(roomTypeID), true, [=](QQuickItem* screen) {
-            if (auto* logic = qobject_cast<PRAddSNG*>(ScreenManager::logicOf(screen)))
-                logic->setup(ipPort, roomTypeID, roomID, roomName);
-        });
+    return roomFormConfig<PRAddSNG>(QStringLiteral("PRAddSNGView"), getTag(roomTypeID, roomID), ipPort, roomTypeID, roomID, roomName);
 }
 
 QString PRAddSNG::title() const { return Loc(QStringLiteral("AddSNG")); }
 
 const QList<GameTypeChoice>& PRAddSNG::gameTypes() const
 {
-    static const QList<GameTypeChoice> types = [] {
-        QList<GameTypeChoice> out;
-        for (const auto& c : VeskBrisel::GAMETYPE_ADD_SNG_PR_AC)
-            out.append({ c.label, c.gameTypeID });
-        return out;
-    }();
+    static const QList<GameTypeChoice> types = choicesOf(VeskBrisel::GAMETYPE_ADD_SNG_PR_AC);
     return types;
 }
 

@@ -45,7 +45,7 @@ const QList<int>& TourneyForm::START_TOURNAMENT_MIN_AC()
 }
 
 TourneyForm::TourneyForm(bool isSNG, QObject* parent)
-    : RoomScreen(parent)
+    : RoomFormScreen(parent)
     , m_isSNG(isSNG)
 {
     // The layout's first texts and selections.
@@ -70,15 +70,6 @@ TourneyForm::TourneyForm(bool isSNG, QObject* parent)
 
 TourneyForm::~TourneyForm() { dispose(); }
 
-void TourneyForm::setup(const QString& ipPort, int roomTypeID, int roomID, const QString& roomName)
-{
-    m_ipPort = ipPort;
-    m_roomTypeID = roomTypeID;
-    m_roomID = roomID;
-    m_roomName = roomName;
-    emit roomChanged();
-}
-
 void TourneyForm::initialize()
 {
     listenOnBuses();
@@ -88,18 +79,12 @@ void TourneyForm::initialize()
 
 void TourneyForm::creationComplete()
 {
-    if (ScreenManager* sm = ScreenManager::instance())
-        sm->removeScreenLoadingAnimation(tag());
     m_blinds.open();
     emit blindRowsChanged();
-    setCurrentStateVesk(QStringLiteral("loading"));
-    loadCreateQuery();
+    RoomFormScreen::creationComplete();
 }
 
-void TourneyForm::dispose()
-{
-    RoomScreen::dispose();
-}
+void TourneyForm::dispose() { RoomFormScreen::dispose(); }
 
 void TourneyForm::setField(const QString& name, const QVariant& value)
 {
@@ -180,9 +165,8 @@ void TourneyForm::help(const QString& control)
         { QStringLiteral("knockoutPoints"), { "KnockoutBonusPointsDescription", "KnockoutBonusPoints" } },
     };
     const auto it = keys.constFind(control);
-    if (it == keys.constEnd())
-        return;
-    UIHelper::alert(Loc(QString::fromLatin1(it->first)), Loc(QString::fromLatin1(it->second)));
+    if (it != keys.constEnd())
+        RoomFormScreen::help(QString::fromLatin1(it->first), QString::fromLatin1(it->second));
 }
 
 void TourneyForm::autoFill()
@@ -211,10 +195,8 @@ void TourneyForm::autoFill()
 
 void TourneyForm::openPayoutCreator()
 {
-    PayoutCreator* creator = PayoutCreator::pop(m_roomTypeID, -1);
-    // The rows reach this form only, and never once it is gone.
-    if (creator)
-        connect(creator, &PayoutCreator::submitted, this, &TourneyForm::payoutCreated);
+    PayoutCreator::popForPayoutText(
+        m_roomTypeID, this, [this](const QString& text) { setField(QStringLiteral("payoutListInput"), text); });
 }
 
 void TourneyForm::payoutCreated(const QList<double>& percentages)
@@ -227,25 +209,15 @@ QString TourneyForm::payoutText(const QList<double>& percentages) { return RoomR
 void TourneyForm::fail(const FormFailure& f)
 {
     m_lastFailure = f;
-    const QString message = f.args.isEmpty() ? Loc(f.key) : LocArg(f.key, f.args);
     if (f.page >= 0 && f.page < currentStatesVesk().size())
         setCurrentStateVesk(currentStatesVesk().at(f.page));
-    if (f.field.isEmpty()) {
-        UIHelper::alert(message, Loc(QStringLiteral("Error")));
-        return;
-    }
-    m_errors.insert(f.field, message);
-    emit errorsChanged();
-    emit focusField(f.field);
+    showFailure(f);
 }
 
 bool TourneyForm::addTourney(bool isValidateOnly, bool isTemplate, const QString& templateName)
 {
     m_lastFailure = {};
-    if (!m_errors.isEmpty()) {
-        m_errors.clear();
-        emit errorsChanged();
-    }
+    clearErrors();
     return runChecks(!isValidateOnly, isTemplate, templateName);
 }
 
@@ -280,7 +252,7 @@ void TourneyForm::afterQuery(int roomID, bool isCanRake, bool isGSShuttingDown)
         return;
     m_queryPending = false;
     m_isCanRake = isCanRake;
-    emit roomChanged();
+    emit setupChanged();
     if (isGSShuttingDown) {
         LobbyDialog::pop(Loc(QStringLiteral("GSShuttingDown_NoAddingGames")));
         close();
@@ -300,9 +272,12 @@ void TourneyForm::onCreateSuccess(int roomID, const QString& key)
 
 void TourneyForm::onCreateFail(int roomID, const QString& message)
 {
-    if (roomID != m_roomID || !m_createPending)
+    // The refusal reply answers a create and a template save alike (the room's
+    // template limit, for one): either gives the form back with the reason.
+    if (roomID != m_roomID || !(m_createPending || m_savePending))
         return;
     m_createPending = false;
+    m_savePending = false;
     setCurrentStateVesk(QStringLiteral("mainState"));
     LobbyDialog::pop(message);
 }
@@ -473,16 +448,13 @@ QList<PointsPerPlacementModel> TourneyForm::pointsOf(const QList<std::shared_ptr
             out << *p;
     return out;
 }
-void TourneyForm::loadCreateQuery()
+void TourneyForm::sendQuery(ServerConnection* c)
 {
-    setCurrentStateVesk(QStringLiteral("loading"));
-    if (ServerConnection* c = NetworkHelper::loggedInConnection()) {
-        m_queryPending = true;
-        if (m_isSNG)
-            MessageDispatcher::privateRooms_create_sng_query(c->nio, c->playerID, m_roomTypeID, m_roomID);
-        else
-            MessageDispatcher::privateRooms_create_mtt_query(c->nio, c->playerID, m_roomTypeID, m_roomID);
-    }
+    m_queryPending = true;
+    if (m_isSNG)
+        MessageDispatcher::privateRooms_create_sng_query(c->nio, c->playerID, m_roomTypeID, m_roomID);
+    else
+        MessageDispatcher::privateRooms_create_mtt_query(c->nio, c->playerID, m_roomTypeID, m_roomID);
 }
 
 void TourneyForm::applySharedTemplate(const TemplateModel_Tourney& t)

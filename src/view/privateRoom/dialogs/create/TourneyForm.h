@@ -7,7 +7,7 @@
 #include "privateRoom/PointsPerPlacementModel.h"
 #include "privateRoom/PrizeTypePerPoolModel.h"
 #include "view/helpers/screenManager/ScreenConfig.h"
-#include "view/privateRoom/RoomScreen.h"
+#include "view/privateRoom/dialogs/create/RoomFormScreen.h"
 
 #include <QStringList>
 #include <QVariantList>
@@ -38,18 +38,14 @@ struct GameTypeChoice {
 // creator and the templates. Every reply is taken only by the form that waits
 // for it: the create replies by room, the template replies by this form's own
 // request.
-class TourneyForm : public RoomScreen {
+class TourneyForm : public RoomFormScreen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("PRAddMTT or PRAddSNG")
-    Q_PROPERTY(int roomTypeID READ roomTypeID NOTIFY roomChanged)
-    Q_PROPERTY(int roomID READ roomID NOTIFY roomChanged)
-    Q_PROPERTY(bool isLeague READ isLeague NOTIFY roomChanged)
-    Q_PROPERTY(bool isCanRake READ isCanRake NOTIFY roomChanged)
+    Q_PROPERTY(bool isCanRake READ isCanRake NOTIFY setupChanged)
     Q_PROPERTY(bool isSNG READ isSNG CONSTANT)
     Q_PROPERTY(QString title READ title NOTIFY textsChanged)
     Q_PROPERTY(QVariantMap fields READ fields NOTIFY fieldsChanged)
-    Q_PROPERTY(QVariantMap errors READ errors NOTIFY errorsChanged)
     Q_PROPERTY(QVariantList blindRows READ blindRows NOTIFY blindRowsChanged)
     Q_PROPERTY(QStringList gameTypeLabels READ gameTypeLabels CONSTANT)
     Q_PROPERTY(QStringList seatLabels READ seatLabels CONSTANT)
@@ -65,8 +61,6 @@ public:
     explicit TourneyForm(bool isSNG, QObject* parent = nullptr);
     ~TourneyForm() override;
 
-    QString groupName() const override { return ScreenConfigGroupNames::getRoomTypeID(m_roomTypeID); }
-    void setup(const QString& ipPort, int roomTypeID, int roomID, const QString& roomName);
     void creationComplete() override;
     void dispose() override;
 
@@ -96,14 +90,10 @@ public:
     Q_INVOKABLE void addTemplateButton_triggeredHandler();
     Q_INVOKABLE void useTemplateButton_triggeredHandler();
 
-    int roomTypeID() const { return m_roomTypeID; }
-    int roomID() const { return m_roomID; }
-    bool isLeague() const { return m_roomTypeID == 3; }
     bool isCanRake() const { return m_isCanRake; }
     bool isSNG() const { return m_isSNG; }
     virtual QString title() const = 0;
     QVariantMap fields() const { return m_fields; }
-    QVariantMap errors() const { return m_errors; }
     QVariantList blindRows() const;
     const BlindSchedule& blindSchedule() const { return m_blinds; }
     QStringList gameTypeLabels() const;
@@ -116,17 +106,17 @@ public:
     const FormFailure& lastFailure() const { return m_lastFailure; }
 
 signals:
-    void roomChanged();
     void fieldsChanged();
-    void errorsChanged();
     void blindRowsChanged();
-    // The page scrolls to the field and gives it the focus.
-    void focusField(const QString& field);
     // The blind list scrolls to its end.
     void blindsScrollToEnd();
 
 protected:
     void initialize() override;
+    QString contentState() const override { return QStringLiteral("mainState"); }
+    // The room's creation rules of this form's kind.
+    bool asksOnOpening() const override { return true; }
+    void sendQuery(ServerConnection* c) override;
     void fail(const FormFailure& f);
     void fillCommon(TourneyFormInput& in) const;
     void setText(const QString& name, const QString& value) { m_fields.insert(name, value); }
@@ -143,6 +133,15 @@ protected:
     // Sends the validated request (or the template); the subclasses know the record.
     virtual bool runChecks(bool send, bool isTemplate, const QString& templateName) = 0;
     virtual const QList<GameTypeChoice>& gameTypes() const = 0;
+    // A form's game types from the shell's list of them.
+    template <class Choices>
+    static QList<GameTypeChoice> choicesOf(const Choices& list)
+    {
+        QList<GameTypeChoice> out;
+        for (const auto& c : list)
+            out.append({ c.label, c.gameTypeID });
+        return out;
+    }
     bool sendOnConnection(const std::function<void(ServerConnection*)>& send);
     // A validator's verdict: its first failure is shown, else (when asked) its
     // request goes out as a create or as a template under that name.
@@ -168,8 +167,6 @@ protected:
         });
         return true;
     }
-    // Asks for the room's creation rules of this form's kind.
-    void loadCreateQuery();
     // The replies of this form's kind: the create query's, the create's and the
     // template's, each taken only for this form's room or request.
     struct ReplyEvents {
@@ -210,13 +207,8 @@ protected:
     bool acceptsTemplate(int tournamentID, int roomTypeID);
 
     bool m_isSNG;
-    QString m_ipPort;
-    int m_roomTypeID = 2;
-    int m_roomID = -1;
-    QString m_roomName;
     bool m_isCanRake = false;
     QVariantMap m_fields;
-    QVariantMap m_errors;
     BlindSchedule m_blinds;
     FormFailure m_lastFailure;
     // What this form waits for: its create, its template save, one template.
@@ -232,7 +224,6 @@ class PRAddMTT : public TourneyForm {
 public:
     explicit PRAddMTT(QObject* parent = nullptr);
     static QString getTag(int roomTypeID, int roomID);
-    static QString getGroupName(int roomTypeID) { return ScreenConfigGroupNames::getRoomTypeID(roomTypeID); }
     static ScreenConfigPtr screenConfig(const QString& ipPort, int roomTypeID, int roomID, const QString& roomName);
     QString tag() const override { return getTag(m_roomTypeID, m_roomID); }
     QString title() const override;
@@ -251,7 +242,6 @@ class PRAddSNG : public TourneyForm {
 public:
     explicit PRAddSNG(QObject* parent = nullptr);
     static QString getTag(int roomTypeID, int roomID);
-    static QString getGroupName(int roomTypeID) { return ScreenConfigGroupNames::getRoomTypeID(roomTypeID); }
     static ScreenConfigPtr screenConfig(const QString& ipPort, int roomTypeID, int roomID, const QString& roomName);
     QString tag() const override { return getTag(m_roomTypeID, m_roomID); }
     QString title() const override;

@@ -39,7 +39,7 @@ ScreenBase {
         function onBlindsScrollToEnd() { blindsList.positionViewAtEnd() }
     }
 
-    RoomScreenHeader {
+    ScreenHeader {
         id: header
         title: screen.rev >= 0 ? form.title : ""
         onCloseClicked: form.close()

@@ -19,7 +19,7 @@ ScreenBase {
         function onInviteCodeTextChanged() { if (codeGroup.text !== invite.inviteCodeText) codeGroup.textInput.text = invite.inviteCodeText }
     }
 
-    RoomScreenHeader {
+    ScreenHeader {
         id: header
         title: screen.rev >= 0 ? invite.title : ""
         onCloseClicked: invite.close()

@@ -32,58 +32,43 @@ ScreenConfigPtr HostInvitesFromSearchView::screenConfig(int roomTypeID, int room
         QString(), QString(), -1);
 }
 
-void HostInvitesFromSearchView::initialize()
+void HostInvitesFromSearchView::bindReplies()
 {
-    listenOnBuses();
     using LED = LobbyEventDispatcher;
     // Replies are matched on the room id alone.
-    bindTyped<std::shared_ptr<PRIVATE_ROOM__INVITE_FROM_SEARCH____HOST_VIEW_LIST_Response>>(
-        LED::PRIVATE_ROOM__INVITE_FROM_SEARCH____HOST_VIEW_LIST,
-        [this](const std::shared_ptr<PRIVATE_ROOM__INVITE_FROM_SEARCH____HOST_VIEW_LIST_Response>& r) {
-            if (!r || r->roomID != m_roomID)
-                return;
-            m_list.clear();
-            for (const auto& i : r->list)
-                if (i)
-                    m_list.append(i);
-            m_isNoRecords = m_list.isEmpty();
-            emit listChanged();
-            setCurrentStateVesk(QStringLiteral("loaded"));
-        });
-    bindTyped<std::shared_ptr<PRIVATE_ROOM__INVITE_FROM_SEARCH____HOST_APPROVE_Response>>(
-        LED::PRIVATE_ROOM__INVITE_FROM_SEARCH____APPROVE,
-        [this](const std::shared_ptr<PRIVATE_ROOM__INVITE_FROM_SEARCH____HOST_APPROVE_Response>& r) {
-            if (!r || r->roomID != m_roomID)
-                return;
-            if (r->isSuccess)
-                succeeded();
-            else
-                setResponseMessage(r->responseMessage);
-        });
+    using List = PRIVATE_ROOM__INVITE_FROM_SEARCH____HOST_VIEW_LIST_Response;
+    bindRoomReply<List>(LED::PRIVATE_ROOM__INVITE_FROM_SEARCH____HOST_VIEW_LIST, [this](const List& r) {
+        m_list.clear();
+        for (const auto& i : r.list)
+            if (i)
+                m_list.append(i);
+        listShown(m_list.size());
+    });
+    using Approve = PRIVATE_ROOM__INVITE_FROM_SEARCH____HOST_APPROVE_Response;
+    listen<Approve>(LED::PRIVATE_ROOM__INVITE_FROM_SEARCH____APPROVE, [this](const Approve& r) {
+        if (!isThisRoom(r.roomID))
+            return;
+        if (r.isSuccess)
+            succeeded();
+        else
+            setResponseMessage(r.responseMessage);
+    });
     // A denial carries no result of its own.
-    bindTyped<std::shared_ptr<GenericRoomResponse>>(LED::PRIVATE_ROOM__INVITE_FROM_SEARCH____DENY,
-        [this](const std::shared_ptr<GenericRoomResponse>& r) {
-            if (r && r->roomID == m_roomID)
-                succeeded();
-        });
-}
-
-void HostInvitesFromSearchView::creationComplete()
-{
-    RoomIdentityScreen::creationComplete();
-    load();
+    listen<GenericRoomResponse>(LED::PRIVATE_ROOM__INVITE_FROM_SEARCH____DENY, [this](const GenericRoomResponse& r) {
+        if (isThisRoom(r.roomID))
+            succeeded();
+    });
 }
 
 void HostInvitesFromSearchView::load()
 {
     setResponseMessage(QString());
-    if (m_isNoRecords) {
-        m_isNoRecords = false;
-        emit listChanged();
-    }
-    setCurrentStateVesk(QStringLiteral("loading"));
-    if (ServerConnection* c = NetworkHelper::loggedInConnection())
-        MessageDispatcher::privateroom_searchInvite_host_viewList(c->nio, c->playerID, m_roomTypeID, m_roomID);
+    RoomIdentityScreen::load();
+}
+
+void HostInvitesFromSearchView::sendRequest(ServerConnection* c)
+{
+    MessageDispatcher::privateroom_searchInvite_host_viewList(c->nio, c->playerID, m_roomTypeID, m_roomID);
 }
 
 QVariantList HostInvitesFromSearchView::requests() const

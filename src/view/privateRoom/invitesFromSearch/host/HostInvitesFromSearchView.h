@@ -16,7 +16,6 @@ class HostInvitesFromSearchView : public RoomIdentityScreen {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QVariantList requests READ requests NOTIFY listChanged)
-    Q_PROPERTY(bool isNoRecords READ isNoRecords NOTIFY listChanged)
     Q_PROPERTY(QString responseMessage READ responseMessage NOTIFY responseMessageChanged)
 public:
     explicit HostInvitesFromSearchView(QObject* parent = nullptr);
@@ -27,24 +26,23 @@ public:
     static ScreenConfigPtr screenConfig(int roomTypeID, int roomID);
     QString tag() const override { return getTag(m_roomTypeID, m_roomID); }
 
-    void creationComplete() override;
-
-    Q_INVOKABLE void load();
+    // A load clears the last decision's message.
+    void load() override;
     // The row buttons: each asks first, then sends the decision on that request.
     Q_INVOKABLE void HostInviteFromSearch_LYTA__Accept(int row);
     Q_INVOKABLE void HostInviteFromSearch_LYTA__Deny(int row);
 
     QVariantList requests() const;
     int count() const { return int(m_list.size()); }
-    bool isNoRecords() const { return m_isNoRecords; }
     QString responseMessage() const { return m_responseMessage; }
 
 signals:
-    void listChanged();
     void responseMessageChanged();
 
 protected:
-    void initialize() override;
+    void bindReplies() override;
+    void sendRequest(ServerConnection* c) override;
+    QString contentState() const override { return QStringLiteral("loaded"); }
 
 private:
     void answer(int row, bool approve);
@@ -52,7 +50,6 @@ private:
     void succeeded();
 
     QList<std::shared_ptr<PrivateRoomInviteFromSearchModel>> m_list;
-    bool m_isNoRecords = false;
     QString m_responseMessage;
 };
 

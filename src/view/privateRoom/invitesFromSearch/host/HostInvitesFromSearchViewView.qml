@@ -13,7 +13,7 @@ ScreenBase {
     Keys.onEscapePressed: requests.backPressed()
     Keys.onMenuPressed: requests.menuPressed()
 
-    RoomScreenHeader {
+    ScreenHeader {
         id: header
         title: screen.tr("InvitesFromSearch")
         hasRefresh: true

@@ -2,7 +2,7 @@
 
 #include "privateRoom/LeagueRules.h"
 #include "view/helpers/screenManager/ScreenConfig.h"
-#include "view/league/LeagueScreen.h"
+#include "view/helpers/panelScreens/PanelListScreen.h"
 
 #include <memory>
 
@@ -14,7 +14,7 @@ struct BadbeatJackpot;
 // The host's report on one jackpot of a room: hit or not, the hands and cards,
 // the losing player or the tie, and every award paid. It keeps to its own
 // jackpot, so two jackpot reports of one room can be open together.
-class PRReporting_ViewBBJResults : public LeagueScreen {
+class PRReporting_ViewBBJResults : public PanelListScreen {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString roomName READ roomName NOTIFY setupChanged)
@@ -33,12 +33,12 @@ public:
     explicit PRReporting_ViewBBJResults(QObject* parent = nullptr);
 
     static QString getTag(int bbjID);
-    static QString getGroupName(int roomTypeID);
     static ScreenConfigPtr screenConfig(int roomTypeID, int roomID, const QString& roomName, int bbjID);
     QString tag() const override { return getTag(m_bbjID); }
     QString title() const override;
 
     void setup(int roomTypeID, int roomID, const QString& roomName, int bbjID);
+    // The results of this report's jackpot.
     void lobbyEvent_PRIVATE_ROOM_REPORTING____VIEW_BBJ_RESULTS(const BBJResultModel& r);
     Q_INVOKABLE void bbjInfo_triggeredHandler();
 
@@ -59,7 +59,8 @@ signals:
     void resultChanged();
 
 protected:
-    void send(ServerConnection* c) override;
+    void bindReplies() override;
+    void sendRequest(ServerConnection* c) override;
 
 private:
     QString m_roomName;

@@ -24,9 +24,7 @@ QString PRHostPayForPlayerGoldLogs::title() const { return Loc(QStringLiteral("P
 void PRHostPayForPlayerGoldLogs::bindReplies()
 {
     using R = PRIVATE_ROOM_HOST_PAY_FOR_PLAYER_GOLD_VIEW_Response;
-    bindReply<R>(
-        LobbyEventDispatcher::PRIVATE_ROOM_HOST_PAY_FOR_PLAYER_GOLD_VIEW,
-        [this](const R& r) { return isThisRoom(r.roomID); },
+    bindRoomReply<R>(LobbyEventDispatcher::PRIVATE_ROOM_HOST_PAY_FOR_PLAYER_GOLD_VIEW,
         [this](const R& r) { setRows(rowsOf(r.list, ReportRows::goldLog)); });
 }
 

@@ -12,11 +12,9 @@ public:
     using PanelListScreen::PanelListScreen;
 
     static QString getTag(int roomTypeID, int roomID);
-    static QString getGroupName(int roomTypeID) { return ScreenConfigGroupNames::getRoomTypeID(roomTypeID); }
     static ScreenConfigPtr screenConfig(int roomTypeID, int roomID);
     QString tag() const override { return getTag(roomTypeID(), roomID()); }
     QString title() const override;
-    void setup(int roomTypeID, int roomID) { setRoom(roomTypeID, roomID); }
 
 protected:
     void bindReplies() override;

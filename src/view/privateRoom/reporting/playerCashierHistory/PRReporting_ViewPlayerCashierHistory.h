@@ -16,7 +16,6 @@ public:
 
     // The member is part of the tag: each member's history is its own screen.
     static QString getTag(int roomTypeID, int roomID, int playerIDForResults);
-    static QString getGroupName(int roomTypeID) { return ScreenConfigGroupNames::getRoomTypeID(roomTypeID); }
     static ScreenConfigPtr screenConfig(
         const QString& roomName, int roomTypeID, int roomID, int playerIDForResults, const QString& nickname);
     QString tag() const override { return getTag(roomTypeID(), roomID(), m_playerID); }

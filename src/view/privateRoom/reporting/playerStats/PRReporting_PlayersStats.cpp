@@ -71,18 +71,16 @@ QVariantMap PRReporting_PlayersStats::selected() const
 void PRReporting_PlayersStats::bindReplies()
 {
     using R = PRIVATE_ROOM_REPORTING____PLAYER_STATS_response;
-    bindReply<R>(
-        LobbyEventDispatcher::PRIVATE_ROOM_REPORTING____PLAYER_STATS, [this](const R& r) { return isThisRoom(r.roomID); },
-        [this](const R& r) {
-            m_records.clear();
-            for (const auto& m : r.list)
-                if (m)
-                    m_records.append(m);
-            setRows(rowsOf(m_records, ReportRows::member));
-            m_contentState = QStringLiteral("state1");
-            if (!m_records.isEmpty() && m_playerID != -1)
-                setFromPlayerID();
-        });
+    bindRoomReply<R>(LobbyEventDispatcher::PRIVATE_ROOM_REPORTING____PLAYER_STATS, [this](const R& r) {
+        m_records.clear();
+        for (const auto& m : r.list)
+            if (m)
+                m_records.append(m);
+        setRecords(m_records, ReportRows::member);
+        m_contentState = QStringLiteral("state1");
+        if (!m_records.isEmpty() && m_playerID != -1)
+            setFromPlayerID();
+    });
 }
 
 void PRReporting_PlayersStats::sendRequest(ServerConnection* c)

@@ -22,7 +22,6 @@ public:
     using PanelListScreen::PanelListScreen;
 
     static QString getTag(int roomTypeID, int roomID);
-    static QString getGroupName(int roomTypeID) { return ScreenConfigGroupNames::getRoomTypeID(roomTypeID); }
     static ScreenConfigPtr screenConfig(const QString& roomName, int roomTypeID, int roomID, int playerID = -1);
     QString tag() const override { return getTag(roomTypeID(), roomID()); }
     QString title() const override;

@@ -22,7 +22,6 @@ public:
     explicit PRReporting_ViewPlayerStatsDetail(QObject* parent = nullptr);
 
     static QString getTag(int roomTypeID, int roomID, int playerIDForResults);
-    static QString getGroupName(int roomTypeID) { return ScreenConfigGroupNames::getRoomTypeID(roomTypeID); }
     static ScreenConfigPtr screenConfig(
         const QString& roomName, int roomTypeID, int roomID, int playerIDForResults, const QString& nickname);
     QString tag() const override { return getTag(roomTypeID(), roomID(), m_playerID); }

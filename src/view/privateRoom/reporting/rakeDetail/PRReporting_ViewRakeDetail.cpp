@@ -24,9 +24,7 @@ QString PRReporting_ViewRakeDetail::title() const { return Loc(QStringLiteral("R
 void PRReporting_ViewRakeDetail::bindReplies()
 {
     using R = PRIVATE_ROOM_REPORTING____VIEW_RAKE_DETAIL_response;
-    bindReply<R>(
-        LobbyEventDispatcher::PRIVATE_ROOM_REPORTING____VIEW_RAKE_DETAIL,
-        [this](const R& r) { return isThisRoom(r.roomID); },
+    bindRoomReply<R>(LobbyEventDispatcher::PRIVATE_ROOM_REPORTING____VIEW_RAKE_DETAIL,
         [this](const R& r) { setRows(rowsOf(r.list, ReportRows::rake)); });
 }
 

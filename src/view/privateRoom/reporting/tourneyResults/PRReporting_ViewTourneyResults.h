@@ -35,7 +35,6 @@ public:
     explicit PRReporting_ViewTourneyResults(QObject* parent = nullptr);
 
     static QString getTag(int roomTypeID, int roomID, int tournamentID);
-    static QString getGroupName(int roomTypeID) { return ScreenConfigGroupNames::getRoomTypeID(roomTypeID); }
     static ScreenConfigPtr screenConfig(int roomTypeID, int roomID, const QString& roomName, int tournamentID);
     QString tag() const override { return getTag(roomTypeID(), roomID(), m_tournamentID); }
     QString title() const override;

@@ -9,7 +9,6 @@
 #include "network/ServerConnection.h"
 #include "util/Utils.h"
 #include "view/helpers/UIHelper.h"
-#include "view/helpers/network/NetworkHelper.h"
 #include "view/helpers/screenManager/ScreenManager.h"
 
 #include <QVariantMap>
@@ -34,12 +33,10 @@ QString PRAddSlotLottoGame::getTag(int roomTypeID, int roomID)
     return QStringLiteral("PRAddSlotLottoGame %1 %2").arg(roomTypeID).arg(roomID);
 }
 
-QString PRAddSlotLottoGame::getGroupName(int roomTypeID) { return ScreenConfigGroupNames::getRoomTypeID(roomTypeID); }
-
 ScreenConfigPtr PRAddSlotLottoGame::screenConfig(const QString& ipPort, int roomTypeID, int roomID, const QString& roomName)
 {
-    return formConfig<PRAddSlotLottoGame>(QStringLiteral("PRAddSlotLottoGameView"), getTag(roomTypeID, roomID),
-        roomTypeID, [=](PRAddSlotLottoGame* form) { form->setup(ipPort, roomTypeID, roomID, roomName); });
+    return roomFormConfig<PRAddSlotLottoGame>(
+        QStringLiteral("PRAddSlotLottoGameView"), getTag(roomTypeID, roomID), ipPort, roomTypeID, roomID, roomName);
 }
 
 QStringList PRAddSlotLottoGame::cardsNumLabels()
@@ -65,13 +62,15 @@ void PRAddSlotLottoGame::initialize()
     // The room is known once setup ran, which is before the screen first shows.
     m_roomListener = LobbyEventDispatcher::addRoomSpecificListener(this, m_roomTypeID, m_roomID);
     using LED = LobbyEventDispatcher;
-    bindTyped<std::shared_ptr<SLOT_LOTTO_CREATE_QUERY_Response>>(LED::SLOT_LOTTO_CREATE_QUERY,
-        [this](const std::shared_ptr<SLOT_LOTTO_CREATE_QUERY_Response>& r) {
-            if (!r || r->roomID != m_roomID || r->roomTypeID != m_roomTypeID)
-                return;
-            m_goldPerDraw = r->goldPerDraw;
+    bindQueryReply<SLOT_LOTTO_CREATE_QUERY_Response>(
+        LED::SLOT_LOTTO_CREATE_QUERY,
+        [this](const SLOT_LOTTO_CREATE_QUERY_Response& r) {
+            return r.roomID == m_roomID && r.roomTypeID == m_roomTypeID;
+        },
+        [this](const SLOT_LOTTO_CREATE_QUERY_Response& r) {
+            m_goldPerDraw = r.goldPerDraw;
             m_prizePayoutList.clear();
-            for (const auto& p : r->list)
+            for (const auto& p : r.list)
                 if (p)
                     m_prizePayoutList.append(p);
             m_queried = true;
@@ -79,24 +78,22 @@ void PRAddSlotLottoGame::initialize()
             m_tierIndex = 2;
             emit pickersChanged();
             rebuildPayouts();
-            if (!m_outstanding)
-                setCurrentStateVesk(QStringLiteral("loaded"));
         });
+    // One answer for both ends: a refusal gives the form back silently.
     bindTyped<std::shared_ptr<SLOT_LOTTO_CREATE_Response>>(LED::SLOT_LOTTO_CREATE,
         [this](const std::shared_ptr<SLOT_LOTTO_CREATE_Response>& r) {
             if (!r || r->roomTypeID != m_roomTypeID || !takeAnswer(r->roomID))
                 return;
-            setCurrentStateVesk(QStringLiteral("loaded"));
             if (r->isSuccess)
                 created(QStringLiteral("Success"));
+            else
+                refused();
         });
 }
 
-void PRAddSlotLottoGame::creationComplete()
+void PRAddSlotLottoGame::sendQuery(ServerConnection* c)
 {
-    GameFormScreen::creationComplete();
-    if (ServerConnection* c = beginQuery())
-        MessageDispatcher::slot_lotto_create_query(c->nio, c->playerID, m_roomTypeID, m_roomID);
+    MessageDispatcher::slot_lotto_create_query(c->nio, c->playerID, m_roomTypeID, m_roomID);
 }
 
 void PRAddSlotLottoGame::dispose()
@@ -167,15 +164,11 @@ R::SlotLottoInput PRAddSlotLottoGame::input() const
 
 void PRAddSlotLottoGame::add()
 {
-    if (m_outstanding)
-        return;
-    const auto checked = R::validateSlotLotto(input());
-    const auto* q = passed<R::SlotLottoRequest>(checked);
-    ServerConnection* c = q ? beginCreate() : nullptr;
-    if (!c)
-        return;
-    MessageDispatcher::slot_lotto_create(c->nio, c->playerID, m_roomTypeID, m_roomID, q->tableName, q->is5CardGame,
-        q->minBet, q->maxBet, q->slotLottoPrizeTier);
+    submit<R::SlotLottoRequest>([this] { return R::validateSlotLotto(input()); },
+        [this](ServerConnection* c, const R::SlotLottoRequest& q) {
+            MessageDispatcher::slot_lotto_create(c->nio, c->playerID, m_roomTypeID, m_roomID, q.tableName,
+                q.is5CardGame, q.minBet, q.maxBet, q.slotLottoPrizeTier);
+        });
 }
 
 } // namespace felt

@@ -30,11 +30,9 @@ public:
     ~PRAddSlotLottoGame() override;
 
     static QString getTag(int roomTypeID, int roomID);
-    static QString getGroupName(int roomTypeID);
     static ScreenConfigPtr screenConfig(const QString& ipPort, int roomTypeID, int roomID, const QString& roomName);
     QString tag() const override { return getTag(m_roomTypeID, m_roomID); }
 
-    void creationComplete() override;
     void dispose() override;
 
     Q_INVOKABLE void add();
@@ -55,6 +53,8 @@ signals:
 
 protected:
     void initialize() override;
+    bool asksOnOpening() const override { return true; }
+    void sendQuery(ServerConnection* c) override;
 
 private:
     void rebuildPayouts();

@@ -25,7 +25,7 @@ ScreenBase {
         }
     }
 
-    RoomScreenHeader {
+    ScreenHeader {
         id: header
         title: screen.tr("AddSlotLotto")
         onCloseClicked: form.close()

@@ -1,0 +1,604 @@
+// The dev server's tournaments with the whole client, offscreen, on the phone
+// stage: tapped as a person taps them, from the public lobby's lists into the
+// tournament lobbies, their dialogs and the tournament tables.
+#include "DevServerRoadFixture.h"
+
+#include "support/DevAccountService.h"
+#include "support/DevTournaments.h"
+
+#include "Loc.h"
+#include "constants/GameConstants.h"
+#include "controllers/Lobby.h"
+#include "controllers/LobbyFactory.h"
+#include "models/JoinedTournaments.h"
+#include "models/LobbyTourneyGridRowModel.h"
+#include "models/SeatModel.h"
+#include "models/TableModel.h"
+#include "view/dialog/PopupLogic.h"
+#include "view/dialog/tournament/RegisterUnregisterDialog.h"
+#include "view/dialog/tournament/SatelliteTicketsForPrizeScheduleDialog.h"
+#include "view/dialog/tournament/TournamentIconTypeDialog.h"
+#include "view/dialog/tournament/TourneyTableInfoDialog.h"
+#include "view/table/SitnGoTourneyTableView.h"
+#include "view/table/misc/BetPanel.h"
+#include "view/tournament/TournamentLobbyFrame.h"
+#include "view/tournament/TournamentViewCOMPLETED.h"
+#include "view/tournament/TournamentViewREGISTERING.h"
+#include "view/tournament/TournamentViewRUNNING.h"
+#include "view/tournament/satellite/SatelliteTicketForPlayerView.h"
+#include "view/tournament/satellite/SatelliteTicketView.h"
+
+#include <QQuickItem>
+
+using namespace felt;
+using namespace felt::test;
+using G = GameConstants;
+
+namespace {
+
+enum Kind { TURBO, SATELLITE, FREEROLL, REENTRY, TRIPLE, FINAL };
+
+class DevTourneyRoad : public DevServerRoad {
+protected:
+    void SetUp() override
+    {
+        DevServerRoad::SetUp();
+        game.setAccounts(&accounts); // the account screens' tickets
+    }
+
+    // The newest tournament of a kind on the dev server (a copy: the list grows).
+    DevTournaments::Tourney tourney(Kind kind) const
+    {
+        const auto& all = game.tournaments().tourneys();
+        for (qsizetype i = all.size() - 1; i >= 0; --i)
+            if (all[i].kind == kind)
+                return all[i];
+        return {};
+    }
+    int entriesOf(Kind kind, qint32 player) const
+    {
+        int n = 0;
+        for (const auto& e : tourney(kind).entries)
+            n += e.playerID == player;
+        return n;
+    }
+
+    // Back from the tables and tournament lobbies (as their close X does) to the lobby or home.
+    void backToLobby()
+    {
+        for (int i = 0; i < 10 && tag() != "PublicLobbyScreen" && tag() != "HomeScreen"; ++i) {
+            if (auto* t = current<SitnGoTourneyTableView>()) {
+                t->closeButton();
+                if (QQuickItem* confirm = topAlert())
+                    press(confirm, 0);
+            } else if (QQuickItem* x = find("closeIcon")) {
+                scene.click(x);
+            }
+            waitFor([] { return false; }, 300);
+        }
+    }
+    // The public lobby on one of its tabs.
+    void openLobbyTab(const char* label)
+    {
+        backToLobby();
+        if (tag() != "PublicLobbyScreen") {
+            ASSERT_NO_FATAL_FAILURE(tap("publicLobbyButton"));
+            ASSERT_TRUE(waitFor([&] { return tag() == "PublicLobbyScreen"; }));
+        }
+        ASSERT_NO_FATAL_FAILURE(tap(QStringLiteral("tab_") + QString::fromLatin1(label)));
+    }
+    // The row of a tournament in a lobby list, once it is listed: the item its list
+    // view holds at the row's index (a view that reuses its rows keeps spare ones).
+    QQuickItem* rowOf(const char* group, qint32 tournamentID)
+    {
+        QQuickItem* row = nullptr;
+        waitFor([&] {
+            QQuickItem* list = visibleIn(scene.window->contentItem(), QString::fromLatin1(group));
+            QList<QQuickItem*> rows;
+            if (list)
+                collectRows(list, rows);
+            row = nullptr;
+            for (QQuickItem* r : rows) {
+                QQuickItem* view = r->parentItem() ? r->parentItem()->parentItem() : nullptr;
+                QQuickItem* live = nullptr;
+                if (view && r->property("tournamentID").toInt() == tournamentID)
+                    QMetaObject::invokeMethod(view, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, live),
+                        Q_ARG(int, r->property("index").toInt()));
+                if (live == r)
+                    row = r;
+            }
+            return row != nullptr;
+        });
+        waitFrame();
+        return row;
+    }
+    static void collectRows(QQuickItem* root, QList<QQuickItem*>& out)
+    {
+        for (QQuickItem* child : root->childItems()) {
+            if (!child->isVisible())
+                continue;
+            if (child->property("tournamentID").isValid())
+                out.append(child);
+            else
+                collectRows(child, out);
+        }
+    }
+    // Picks an entry of a shown picker by its text, through its pop-up list.
+    void choose(const QString& picker, const QString& text)
+    {
+        QQuickItem* combo = visibleIn(scene.window->contentItem(), picker);
+        if (!combo || combo->property("currentText").toString() == text)
+            return;
+        waitFrame();
+        scene.click(combo);
+        QQuickItem* entry = nullptr;
+        ASSERT_TRUE(waitFor([&] { return (entry = withText(scene.window->contentItem(), text, combo)); })) << qPrintable(text);
+        waitFrame();
+        scene.click(entry);
+        // The pickers are made again for the new choice.
+        ASSERT_TRUE(waitFor([&] {
+            QQuickItem* now = visibleIn(scene.window->contentItem(), picker);
+            return now && now->property("currentText").toString() == text;
+        }));
+    }
+    static QQuickItem* withText(QQuickItem* root, const QString& text, QQuickItem* besides)
+    {
+        for (QQuickItem* child : root->childItems()) {
+            if (!child->isVisible() || child == besides)
+                continue;
+            if (child->property("text").toString() == text && child->property("highlighted").isValid())
+                return child;
+            if (QQuickItem* found = withText(child, text, besides))
+                return found;
+        }
+        return nullptr;
+    }
+    // Taps the shown control of that name, once there is one.
+    void tap(const QString& name)
+    {
+        QQuickItem* item = nullptr;
+        ASSERT_TRUE(waitFor([&] { return (item = visibleIn(scene.window->contentItem(), name)); })) << qPrintable(name);
+        waitFrame();
+        scene.click(item);
+    }
+    // Lets a frame lay out what was just made before it is tapped.
+    void waitFrame()
+    {
+        for (int i = 0; i < 3; ++i)
+            waitTurn();
+        scene.window->grabWindow();
+    }
+    QQuickItem* popup(const char* name)
+    {
+        QQuickItem* p = PopupManager::instance()->topPopUp();
+        return p && p->objectName() == QLatin1String(name) ? p : nullptr;
+    }
+    // Taps a shown control of the top pop-up of that name.
+    void tapInPopup(const char* popupName, const char* control)
+    {
+        QQuickItem* button = nullptr;
+        ASSERT_TRUE(waitFor([&] {
+            QQuickItem* p = popup(popupName);
+            return p && (button = visibleIn(p, QString::fromLatin1(control)));
+        })) << popupName << " " << control;
+        waitFrame();
+        scene.click(button);
+    }
+    // Closes the server message pop-ups (the registration's success and the like).
+    void dismissLobbyDialogs()
+    {
+        while (PopupLogic* dialog = logicOf<PopupLogic>(popup("LobbyDialog")))
+            dialog->close();
+    }
+    // The lobby screen of the newest tournament of a kind, once `ready` holds for
+    // it, from its row in the list of the tab. A row that moved as it was tapped
+    // (the list sorts by state) opens another tournament: that lobby is closed
+    // and the row tapped again.
+    template <class Screen>
+    Screen* openFromRow(Kind kind, const char* tabLabel, const char* group, const std::function<bool(qint32)>& ready,
+        const char* stateLabel)
+    {
+        for (int tries = 0; tries < 3; ++tries) {
+            openLobbyTab(tabLabel);
+            if (!waitFor([&] { return ready(tourney(kind).state); }, 60000))
+                return nullptr;
+            // The list's state filter on the tournament's state.
+            const QString picker = QLatin1String(group) == QLatin1String("sngsGroup") ? QStringLiteral("picker3") : QStringLiteral("picker5");
+            choose(picker, Loc(QString::fromLatin1(stateLabel)));
+            const qint32 id = tourney(kind).id.tournamentID;
+            QQuickItem* row = rowOf(group, id);
+            if (!row)
+                return nullptr;
+            scene.click(row);
+            Screen* screen = nullptr;
+            waitFor([&] {
+                auto* frame = current<TournamentLobbyFrame>();
+                screen = current<Screen>();
+                return (screen && screen->currentStateVesk() == "summaryGroup") || (frame && frame->tournamentID() != id);
+            });
+            if (screen && screen->tournamentID() == id) {
+                waitFrame();
+                return screen;
+            }
+
+            tap("closeIcon");
+        }
+        return nullptr;
+    }
+    TournamentViewREGISTERING* openRegistering(Kind kind, const char* tabLabel, const char* group)
+    {
+        return openFromRow<TournamentViewREGISTERING>(
+            kind, tabLabel, group, [](qint32 s) { return s == G::REGISTERING; }, "Registering");
+    }
+    TournamentViewRUNNING* openRunning(Kind kind, const char* tabLabel, const char* group)
+    {
+        return openFromRow<TournamentViewRUNNING>(
+            kind, tabLabel, group, [](qint32 s) { return G::isRUNNINGTournamentState(s); }, "Running");
+    }
+    // Register, then the dialog's register: one entry of the first way in.
+    void registerByTapping()
+    {
+        ASSERT_NO_FATAL_FAILURE(tap("registerButton"));
+        tapInPopup("RegisterUnregisterDialog", "registerButton");
+    }
+
+    DevAccountService accounts { account };
+};
+
+} // namespace
+
+// Tapped in its first seconds, the sit-and-go takes the registration; the
+// scripted players fill it, and its start opens the player's own table, whose
+// information dialog and lobby button work.
+TEST_F(DevTourneyRoad, SitAndGoRegisteredByTappingInItsFirstSecondsOpensMyTable)
+{
+    ASSERT_NO_FATAL_FAILURE(startAndLogIn());
+    TournamentViewREGISTERING* reg = openRegistering(TURBO, "SNGs", "sngsGroup");
+    ASSERT_TRUE(reg);
+    const qint32 id = tourney(TURBO).id.tournamentID;
+    EXPECT_LT(tourney(TURBO).entries.size(), 6);
+    ASSERT_NO_FATAL_FAILURE(registerByTapping());
+    ASSERT_TRUE(waitFor([&] { return entriesOf(TURBO, account.playerID) == 1 || tourney(TURBO).id.tournamentID != id; }));
+    ASSERT_EQ(tourney(TURBO).id.tournamentID, id);
+    EXPECT_TRUE(waitFor([&] { return JoinedTournaments::isPlayerJoined(G::SIT_N_GO_HOLDEM_NO_LIMIT, id); }));
+    scene.save(QStringLiteral("devserver_tourney_1_registered"));
+
+    // Full: his table opens with him in his seat.
+    SitnGoTourneyTableView* table = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        table = current<SitnGoTourneyTableView>();
+        return table && table->tableModel() && table->tableModel()->isTableSyncedYet && table->tableModel()->heroSeat >= 0;
+    }, 60000));
+    dismissLobbyDialogs();
+    DevTournaments::Entry mine;
+    for (const auto& e : tourney(TURBO).entries)
+        if (e.playerID == account.playerID)
+            mine = e;
+    EXPECT_EQ(table->getGameTourneyID(), id);
+    EXPECT_EQ(table->getTableID(), mine.tableID);
+    ASSERT_TRUE(waitFor([&] { return table->tableModel()->heroSeat == mine.seat; }));
+    ASSERT_TRUE(waitFor([&] { return !table->connectingOverlay()->isVisible(); }));
+    waitFrame();
+    scene.save(QStringLiteral("devserver_tourney_2_my_table"));
+
+    // Its information: the level, the players and his entry.
+    ASSERT_NO_FATAL_FAILURE(tap("tourneyTableInfoDialogButton"));
+    TourneyTableInfoDialog* info = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        QQuickItem* p = popup("TourneyTableInfoDialog");
+        info = p ? qobject_cast<TourneyTableInfoDialog*>(p->property("logic").value<QObject*>()) : nullptr;
+        return info && info->currentStateVesk() == QLatin1String("loaded");
+    }));
+    EXPECT_FALSE(info->levelString.isEmpty());
+    EXPECT_EQ(info->list.size(), 1);
+    waitFrame();
+    scene.save(QStringLiteral("devserver_tourney_3_table_info"));
+    info->close();
+
+    // Its lobby button: the running lobby of his tournament.
+    ASSERT_NO_FATAL_FAILURE(tap("tourneyLobbyButton"));
+    TournamentViewRUNNING* running = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        running = current<TournamentViewRUNNING>();
+        return running && running->currentStateVesk() == "summaryGroup";
+    }));
+    EXPECT_EQ(running->lists().ranking()->count(), 6);
+}
+
+// A tournament table that a person watches: from the running sit-and-go's
+// tables to a table's players, its watch button, the hands dealt there and the
+// table's information dialog.
+TEST_F(DevTourneyRoad, TournamentTableWatchedFromTheRunningLobbyWithItsInformation)
+{
+    ASSERT_NO_FATAL_FAILURE(startAndLogIn());
+    // Looked at, the sit-and-go fills with scripted players and starts.
+    TournamentViewRUNNING* running = openRunning(TURBO, "SNGs", "sngsGroup");
+    ASSERT_TRUE(running);
+    ASSERT_NO_FATAL_FAILURE(tap("tab_Tables"));
+    const qint32 tableID = tourney(TURBO).tables.firstKey();
+    ASSERT_NO_FATAL_FAILURE(tap(QStringLiteral("tableRow_%1").arg(tableID)));
+    ASSERT_TRUE(waitFor([&] { return running->currentStateVesk() == "tableDetailGroup"; }));
+    waitFrame();
+    scene.save(QStringLiteral("devserver_tourney_4_table_detail"));
+    ASSERT_NO_FATAL_FAILURE(tap("viewTableButton"));
+
+    SitnGoTourneyTableView* table = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        table = current<SitnGoTourneyTableView>();
+        return table && table->tableModel() && table->tableModel()->isTableSyncedYet;
+    }));
+    EXPECT_EQ(table->getTableID(), tableID);
+    EXPECT_EQ(table->tableModel()->heroSeat, -1);
+    // Hands go on at the table while he watches.
+    const double hand = table->tableModel()->handNumberCurrent;
+    ASSERT_TRUE(waitFor([&] { return table->tableModel()->handNumberCurrent > hand; }));
+    int seated = 0;
+    for (int seat = 0; seat < table->tableModel()->maxTablePlayers; ++seat)
+        seated += table->tableModel()->seatAt(seat)->isPlayerSeatedHere;
+    EXPECT_GE(seated, 2);
+    waitFrame();
+    scene.save(QStringLiteral("devserver_tourney_5_watched_table"));
+
+    // The information dialog (wider than this stage: it is read, not looked at, here).
+    ASSERT_NO_FATAL_FAILURE(tap("tourneyTableInfoDialogButton"));
+    TourneyTableInfoDialog* info = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        info = logicOf<TourneyTableInfoDialog>(popup("TourneyTableInfoDialog"));
+        return info && info->currentStateVesk() == QLatin1String("loaded");
+    }));
+    EXPECT_FALSE(info->levelString.isEmpty());
+    EXPECT_FALSE(info->stacksString.isEmpty());
+    EXPECT_TRUE(info->list.isEmpty()); // he holds no entry
+    info->close();
+}
+
+// A re-entry: all in at each turn until the bust-out notice, whose options
+// button brings the re-entry choice; its OK seats a new entry at a table that
+// opens. An entry that wins instead leaves it to the next tournament of the kind.
+TEST_F(DevTourneyRoad, ReentryAfterABustOut)
+{
+    ASSERT_NO_FATAL_FAILURE(startAndLogIn());
+    qint32 id = 0;
+    bool notified = false;
+    for (int attempt = 0; attempt < 3 && !notified; ++attempt) {
+        backToLobby();
+        ASSERT_TRUE(waitFor([&] { return tourney(REENTRY).id.tournamentID != id; }, 90000));
+        TournamentViewREGISTERING* reg = openRegistering(REENTRY, "MTTs", "mttsGroup");
+        ASSERT_TRUE(reg);
+        id = tourney(REENTRY).id.tournamentID;
+        ASSERT_NO_FATAL_FAILURE(registerByTapping());
+        ASSERT_TRUE(waitFor([&] { return entriesOf(REENTRY, account.playerID) == 1; }));
+        SitnGoTourneyTableView* table = nullptr;
+        const auto bustedOrDone = [&] {
+            return popup("ReentryPlayerBustedOutDialog") || tourney(REENTRY).id.tournamentID != id
+                || tourney(REENTRY).state == G::RUNNING;
+        };
+        ASSERT_TRUE(waitFor([&] {
+            if (bustedOrDone())
+                return true;
+            dismissLobbyDialogs();
+            table = current<SitnGoTourneyTableView>();
+            if (!table || !table->tableModel() || table->getGameTourneyID() != id || !table->betPanel()->showBetControls())
+                return false;
+            // All in: the slider to its top, then the raise (or the call of it all).
+            waitFrame();
+            BetPanelNLControls* nl = table->betPanel()->betPanelNLControls();
+            nl->sliderMoved(nl->sliderMaximum());
+            QQuickItem* panel = Scene::child(ScreenManager::instance()->currentScreen(), "betPanel");
+            for (const char* name : { "raiseToButton", "betButton", "callButton", "checkButton" }) {
+                QQuickItem* b = Scene::child(panel, name);
+                if (b && b->isVisible()) {
+                    scene.click(b);
+                    break;
+                }
+            }
+            return false;
+        }, 90000));
+        notified = popup("ReentryPlayerBustedOutDialog") != nullptr;
+    }
+    ASSERT_TRUE(notified);
+    waitFrame();
+    scene.save(QStringLiteral("devserver_tourney_6_busted_out"));
+    const qsizetype tablesBefore = ScreenManager::instance()->tableCount();
+    ASSERT_NO_FATAL_FAILURE(tapInPopup("ReentryPlayerBustedOutDialog", "okOrQueryButton"));
+    ASSERT_TRUE(waitFor([&] { return popup("ReentryDialog") != nullptr; }));
+    waitFrame();
+    scene.save(QStringLiteral("devserver_tourney_7_reentry_choice"));
+    ASSERT_NO_FATAL_FAILURE(tapInPopup("ReentryDialog", "okButton"));
+
+    // A second entry, at a table that opens with him seated.
+    ASSERT_TRUE(waitFor([&] { return entriesOf(REENTRY, account.playerID) == 2; }));
+    DevTournaments::Entry second = tourney(REENTRY).entries.last();
+    for (const auto& e : tourney(REENTRY).entries)
+        if (e.playerID == account.playerID && e.stillIn)
+            second = e;
+    EXPECT_EQ(tourney(REENTRY).reentriesUsed.value(account.playerID), 1);
+    SitnGoTourneyTableView* table = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        table = current<SitnGoTourneyTableView>();
+        return table && table->getTableID() == second.tableID && table->tableModel()->isTableSyncedYet
+            && table->tableModel()->heroSeat == second.seat;
+    }));
+    EXPECT_GE(ScreenManager::instance()->tableCount(), tablesBefore);
+}
+
+// Several entries a player: after his first, the registering lobby offers the
+// register-or-unregister chooser, whose register brings the dialog for a second.
+TEST_F(DevTourneyRoad, SeveralEntriesThroughTheRegisterOrUnregisterChooser)
+{
+    ASSERT_NO_FATAL_FAILURE(startAndLogIn());
+    TournamentViewREGISTERING* reg = openRegistering(TRIPLE, "MTTs", "mttsGroup");
+    ASSERT_TRUE(reg);
+    ASSERT_NO_FATAL_FAILURE(registerByTapping());
+    ASSERT_TRUE(waitFor([&] { return entriesOf(TRIPLE, account.playerID) == 1; }));
+    ASSERT_TRUE(waitFor([&] { return reg->registerUnregisterVisible() && !reg->registerVisible(); }));
+    dismissLobbyDialogs();
+    ASSERT_NO_FATAL_FAILURE(tap("registerUnregisterButton"));
+    ASSERT_TRUE(waitFor([&] { return popup("SelectRegisterUnregisterDialog") != nullptr; }));
+    waitFrame();
+    scene.save(QStringLiteral("devserver_tourney_8_entries_chooser"));
+    ASSERT_NO_FATAL_FAILURE(tapInPopup("SelectRegisterUnregisterDialog", "registerButton"));
+    RegisterUnregisterDialog* dialog = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (dialog = logicOf<RegisterUnregisterDialog>(popup("RegisterUnregisterDialog"))); }));
+    // He holds one entry of three: both buttons and the entries stepper.
+    EXPECT_TRUE(dialog->registerVisible());
+    EXPECT_TRUE(dialog->unregisterVisible());
+    EXPECT_TRUE(dialog->entriesVisible());
+    EXPECT_EQ(dialog->numericStepperMax(), 2);
+    waitFrame();
+    scene.save(QStringLiteral("devserver_tourney_9_second_entry"));
+    ASSERT_NO_FATAL_FAILURE(tapInPopup("RegisterUnregisterDialog", "registerButton"));
+    ASSERT_TRUE(waitFor([&] { return entriesOf(TRIPLE, account.playerID) == 2; }));
+}
+
+// The satellite road: the final's satellite entrance opens its ticket kind, the
+// prize schedule's ticket field opens its tickets, and his Sunday Seat enters him.
+TEST_F(DevTourneyRoad, SatelliteEntranceAndPrizeTicketsThenEntryWithTheTicket)
+{
+    ASSERT_NO_FATAL_FAILURE(startAndLogIn());
+    TournamentViewREGISTERING* reg = openRegistering(FINAL, "MTTs", "mttsGroup");
+    ASSERT_TRUE(reg);
+    EXPECT_FALSE(reg->property("buyInString").toString().isEmpty());
+    ASSERT_NO_FATAL_FAILURE(tap("tab_Info"));
+    ASSERT_NO_FATAL_FAILURE(tap("entrance_0"));
+    const QString kindTag = QStringLiteral("SatelliteTicketView roomTypeID: 1 roomID: -1 satelliteTicketID: 7");
+    ASSERT_TRUE(waitFor([&] { return tag() == kindTag; }));
+    SatelliteTicketView* kind = current<SatelliteTicketView>();
+    ASSERT_TRUE(waitFor([&] { return kind->currentStateVesk() == "summaryGroup" && kind->ticketName == "Sunday Seat"; }));
+    ASSERT_EQ(kind->useRows().size(), 1);
+    EXPECT_EQ(kind->awardRows().size(), 2);
+    waitFrame();
+    scene.save(QStringLiteral("devserver_tourney_10_ticket_kind"));
+    ASSERT_NO_FATAL_FAILURE(tap("closeIcon"));
+    ASSERT_TRUE(waitFor([&] { return current<TournamentViewREGISTERING>() == reg; }));
+
+    // The prize schedule awards one: its ticket field lists it and leads to the same kind.
+    ASSERT_NO_FATAL_FAILURE(tap("tab_Summary"));
+    ASSERT_NO_FATAL_FAILURE(tap("satelliteTicketsDataField"));
+    SatelliteTicketsForPrizeScheduleDialog* prizes = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (prizes = logicOf<SatelliteTicketsForPrizeScheduleDialog>(popup("SatelliteTicketsForPrizeScheduleDialog"))); }));
+    ASSERT_EQ(prizes->rows().size(), 1);
+    waitFrame();
+    scene.save(QStringLiteral("devserver_tourney_11_prize_tickets"));
+    QList<QQuickItem*> prizeRows = shownRows(visibleIn(popup("SatelliteTicketsForPrizeScheduleDialog"), "listCmp"));
+    prizeRows.removeIf([](QQuickItem* r) { return !r->property("rowData").isValid(); });
+    ASSERT_EQ(prizeRows.size(), 1);
+    scene.click(prizeRows[0]);
+    ASSERT_TRUE(waitFor([&] { return tag() == kindTag; }));
+    ASSERT_NO_FATAL_FAILURE(tap("closeIcon"));
+    ASSERT_TRUE(waitFor([&] { return current<TournamentViewREGISTERING>() == reg; }));
+
+    // His unused Sunday Seat is the way in.
+    ASSERT_NO_FATAL_FAILURE(registerByTapping());
+    ASSERT_TRUE(waitFor([&] { return entriesOf(FINAL, account.playerID) == 1; }));
+    EXPECT_TRUE(accounts.tickets().held(account.playerID, 501)->used);
+}
+
+// His satellite tickets from the lobby's More tab: the unused one opens and is
+// exchanged, and the screen shows it used.
+TEST_F(DevTourneyRoad, MyTicketOpensAndIsExchanged)
+{
+    ASSERT_NO_FATAL_FAILURE(startAndLogIn());
+    ASSERT_NO_FATAL_FAILURE(openLobbyTab("More..."));
+    ASSERT_NO_FATAL_FAILURE(tap("satelliteTicketsButton"));
+    ASSERT_TRUE(waitFor([&] { return tag() == "MySatelliteTicketsScreen"; }));
+    QList<QQuickItem*> rows;
+    ASSERT_TRUE(waitFor([&] {
+        QQuickItem* list = visibleIn(ScreenManager::instance()->currentScreen(), "ticketsListCmp");
+        rows = shownRows(list);
+        return rows.size() == 2;
+    }));
+    waitFrame();
+    scene.save(QStringLiteral("devserver_tourney_12_my_tickets"));
+    QQuickItem* unused = nullptr;
+    for (QQuickItem* r : rows)
+        if (!r->property("isUsed").toBool())
+            unused = r;
+    ASSERT_TRUE(unused);
+    scene.click(unused);
+    SatelliteTicketForPlayerView* ticket = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        ticket = current<SatelliteTicketForPlayerView>();
+        return ticket && ticket->currentStateVesk() == "summaryGroup" && ticket->isExchangeable;
+    }));
+    EXPECT_EQ(ticket->playerTicketID(), 501);
+    ASSERT_NO_FATAL_FAILURE(tap("exchangeButton"));
+    ASSERT_TRUE(waitFor([] { return topAlert() != nullptr; }));
+    press(topAlert(), 0); // Yes
+    ASSERT_TRUE(waitFor([] { return alerts().join('|').contains(Loc("SATELLITE_TICKET_EXCHANGE_RESPONSE____SUCCESS_TICKET_EXCHANGED")); }));
+    ASSERT_TRUE(waitFor([&] { return !ticket->isExchangeable && ticket->currentStateVesk() == "summaryGroup"; }));
+    EXPECT_EQ(ticket->exchangeString, Loc("TicketNotExchangeBeenUsed"));
+    EXPECT_TRUE(accounts.tickets().held(account.playerID, 501)->used);
+    EXPECT_EQ(accounts.wallets().of(account.playerID).gold, 25 + 5);
+    waitFrame();
+    scene.save(QStringLiteral("devserver_tourney_13_ticket_exchanged"));
+}
+
+// The tournament types legend from the lobby's More tab lists a key for each kind.
+TEST_F(DevTourneyRoad, TournamentTypesLegendIsListed)
+{
+    ASSERT_NO_FATAL_FAILURE(startAndLogIn());
+    ASSERT_NO_FATAL_FAILURE(openLobbyTab("More..."));
+    ASSERT_NO_FATAL_FAILURE(tap("tourneyTypesButton"));
+    TournamentIconTypeDialog* legend = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (legend = logicOf<TournamentIconTypeDialog>(popup("TournamentIconTypeDialog"))); }));
+    ASSERT_EQ(legend->listCollection().size(), 5);
+    waitFrame();
+    QStringList names;
+    for (QQuickItem* r : shownRows(visibleIn(popup("TournamentIconTypeDialog"), "listCmp")))
+        names << textOf(findIn(r, "iconNameLabel"));
+    EXPECT_TRUE(names.contains("Re-entry")) << names.join(',').toStdString();
+    scene.save(QStringLiteral("devserver_tourney_14_legend"));
+}
+
+// The sit-and-go from the lobby row to its end: register, the start opens his
+// table (which he leaves, his hands folded for him from then), the running
+// lobby follows levels and bust-outs, and the finished tournament opens its
+// completed lobby with the paid places.
+TEST_F(DevTourneyRoad, SitAndGoFromRegistrationToTheCompletedLobby)
+{
+    ASSERT_NO_FATAL_FAILURE(startAndLogIn());
+    TournamentViewREGISTERING* reg = openRegistering(TURBO, "SNGs", "sngsGroup");
+    ASSERT_TRUE(reg);
+    ASSERT_TRUE(reg->registerVisible());
+    const qint32 id = tourney(TURBO).id.tournamentID;
+    ASSERT_NO_FATAL_FAILURE(registerByTapping());
+    SitnGoTourneyTableView* table = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        table = current<SitnGoTourneyTableView>();
+        return table && table->tableModel() && table->tableModel()->heroSeat >= 0;
+    }, 60000));
+    dismissLobbyDialogs();
+    // Leaving asks first, as he holds a seat.
+    table->closeButton();
+    ASSERT_TRUE(waitFor([] { return topAlert() != nullptr; }));
+    press(topAlert(), 0);
+    ASSERT_TRUE(waitFor([&] { return !current<SitnGoTourneyTableView>(); }));
+    TournamentViewRUNNING* running = openRunning(TURBO, "SNGs", "sngsGroup");
+    ASSERT_TRUE(running);
+    ASSERT_EQ(running->tournamentID(), id);
+    EXPECT_EQ(running->lists().ranking()->count(), 6);
+    EXPECT_EQ(running->lists().tables()->count(), 1);
+    waitFrame();
+    scene.save(QStringLiteral("devserver_5_sitngo_running"));
+    const QString firstLevel = running->levelString();
+    ASSERT_TRUE(waitFor([&] {
+        for (int i = 0; i < running->lists().ranking()->count(); ++i)
+            if (running->lists().ranking()->value(i, "chipsLabel").toString() == Loc("FINISHED"))
+                return true;
+        return false;
+    }, 60000));
+    ASSERT_TRUE(waitFor([&] { return running->levelString() != firstLevel; }, 60000));
+
+    // The end: the completed lobby with its paid places.
+    TournamentViewCOMPLETED* done = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        done = current<TournamentViewCOMPLETED>();
+        return done && done->currentStateVesk() == "summaryGroup";
+    }, 90000));
+    ASSERT_EQ(done->placementRows().size(), 2);
+    EXPECT_EQ(done->placementRows()[0].toMap().value("rankLabel").toString(), "1st");
+    dismissLobbyDialogs(); // his place
+    waitFrame();
+    scene.save(QStringLiteral("devserver_6_sitngo_completed"));
+}
