@@ -20,6 +20,7 @@
 #include "constants/GameConstants.h"
 #include "models/LobbyTourneyGridRowModel.h"
 #include "view/HomeScreen.h"
+#include "util/LocalizationHelper.h"
 #include "view/privateRoom/reporting/slotLotto/hands/SlotLottoReporting_Hands.h"
 #include "view/privateRoom/reporting/slotLotto/lines/SlotLottoReporting_HandDetail.h"
 #include "view/DownForMaintenanceScreen.h"
@@ -45,6 +46,8 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QAbstractItemModel>
+#include <QColor>
 #include <QScopeGuard>
 #include <QDirIterator>
 #include <QFile>
@@ -255,6 +258,11 @@ protected:
             rules.insert(f.rule);
             m_details[name + QLatin1Char('|') + f.rule].append(f.item + QStringLiteral(": ") + f.detail);
         }
+        // A drop-down shows as the theme does: a dark field with light text.
+        for (const QQuickItem* box : lightComboBoxes(scene.window->contentItem())) {
+            rules.insert(QStringLiteral("light drop-down"));
+            m_details[name + QStringLiteral("|light drop-down")].append(box->objectName());
+        }
         for (const QString& r : rules)
             m_found.insert(name + QLatin1Char('|') + r);
         m_looked.insert(name);
@@ -262,6 +270,24 @@ protected:
         const QString dir = QStringLiteral("sweep/") + QString::fromLatin1(GetParam().name);
         QDir().mkpath(QDir::current().absoluteFilePath(QStringLiteral("screenshots/") + dir));
         scene.save(dir + QLatin1Char('/') + name);
+    }
+
+    static QList<const QQuickItem*> lightComboBoxes(const QQuickItem* item)
+    {
+        QList<const QQuickItem*> out;
+        if (!item->isVisible())
+            return out;
+        if (item->inherits("QQuickComboBox")) {
+            const auto* bg = item->property("background").value<QQuickItem*>();
+            const auto* text = item->property("contentItem").value<QQuickItem*>();
+            const QColor field = bg ? bg->property("color").value<QColor>() : QColor(Qt::white);
+            const QColor ink = text ? text->property("color").value<QColor>() : QColor(Qt::black);
+            if (field.lightnessF() > 0.35 || ink.lightnessF() < 0.6)
+                out.append(item);
+        }
+        for (const QQuickItem* c : item->childItems())
+            out += lightComboBoxes(c);
+        return out;
     }
 
     // The road in: the language, home logged out, the login dialog, home logged in.
@@ -543,7 +569,7 @@ protected:
             // Marta's agent, and an agent for Luis, who has none.
             openAndLook([&] { call(s, "agentButton_triggeredHandler", rowOf(s, QStringLiteral("Marta"))); });
             openAndLook([&] {
-                for (int row = 0; row < int(s->property("rows").toList().size()) && shownLogic() == s; ++row)
+                for (int row = 0; row < int(rowsOf(s).size()) && shownLogic() == s; ++row)
                     call(s, "assignAgentButton_triggeredHandler", row);
             });
         } else if (cls == QLatin1String("FindPlayer")) {
@@ -615,9 +641,21 @@ protected:
         Q_UNUSED(tool);
     }
     // The row of a member list that shows that nickname, -1 when none does.
+    // A list screen's rows, whether it hands them as a list or as a model.
+    static QVariantList rowsOf(QObject* list)
+    {
+        const QVariant v = list->property("rows");
+        if (const auto* model = qobject_cast<const QAbstractItemModel*>(v.value<QObject*>())) {
+            QVariantList rows;
+            for (int i = 0; i < model->rowCount(); ++i)
+                rows.append(model->data(model->index(i, 0), Qt::UserRole));
+            return rows;
+        }
+        return v.toList();
+    }
     static int rowOf(QObject* list, const QString& nickname)
     {
-        const QVariantList rows = list->property("rows").toList();
+        const QVariantList rows = rowsOf(list);
         for (int i = 0; i < rows.size(); ++i)
             if (rows[i].toMap().value(QStringLiteral("nickname")).toString() == nickname)
                 return i;
@@ -947,6 +985,48 @@ TEST_P(LayoutSweep, EveryScreenAndPopUpFitsReadsAndTaps)
     ASSERT_NO_FATAL_FAILURE(elsewhere());
     everyScreenLookedAt();
     everyPopUpLookedAt();
+    report();
+}
+
+// The longest texts (German) and a language written right to left (Arabic)
+// fit the home screen, the drawer and the lobby's tabs; Arabic mirrors them:
+// the drawer comes in from the right and the lobby's menu control and close X
+// change sides.
+TEST_P(LayoutSweep, GermanAndArabicFitAndArabicMirrors)
+{
+    m_context = QStringLiteral("English");
+    ASSERT_NO_FATAL_FAILURE(startAndHome());
+    const double stageWidth = GetParam().size.width();
+    for (const char* language : { "German", "Arabic" }) {
+        SCOPED_TRACE(language);
+        const bool mirrored = QLatin1String(language) == QLatin1String("Arabic");
+        m_context = QString::fromLatin1(language);
+        LocalizationHelper::setLanguage(m_context);
+        settle();
+        lookAtScreen();
+
+        QObject* d = root->property("drawerMenu").value<QObject*>();
+        ASSERT_TRUE(call(d, "show"));
+        waitFor([&] { advance(0.1); return d->property("slide").toDouble() >= 1; }, 3000);
+        const auto* menu = root->findChild<QQuickItem*>(QStringLiteral("menuFlick"));
+        ASSERT_TRUE(menu);
+        const QRectF menuRect = menu->mapRectToScene(QRectF(0, 0, menu->width(), menu->height()));
+        EXPECT_NEAR(mirrored ? menuRect.right() : menuRect.left(), mirrored ? stageWidth : 0, 1.0);
+        look(QStringLiteral("Drawer"));
+        call(d, "hide");
+        waitFor([&] { advance(0.1); return !d->property("visible").toBool(); }, 3000);
+
+        scene.click(find("publicLobbyButton"));
+        ASSERT_TRUE(shows("LobbyScreen"));
+        lookAtEveryTab();
+        const QQuickItem* close = find("closeIcon");
+        ASSERT_TRUE(close);
+        const double closeCentre = close->mapToScene(QPointF(close->width() / 2, 0)).x();
+        EXPECT_EQ(closeCentre < stageWidth / 2, mirrored) << "close X at " << closeCentre;
+        ScreenManager::instance()->open(HomeScreen::screenConfig());
+        ASSERT_TRUE(shows("HomeScreen"));
+    }
+    LocalizationHelper::setLanguage(QStringLiteral("English"));
     report();
 }
 

@@ -266,8 +266,11 @@ private:
         }
         if (anyShown && takesTaps(item) && !item->property("readOnly").toBool()) {
             const double s = sceneScale(item);
-            if ((item->width() * s < MIN_TARGET_PX - SLACK || item->height() * s < MIN_TARGET_PX - SLACK) && !ownedByLargerTarget(item))
-                add(LayoutRule::SmallTarget, item, QStringLiteral("%1x%2 px").arg(item->width() * s, 0, 'f', 0).arg(item->height() * s, 0, 'f', 0));
+            // An item of no size of its own that takes taps over what it holds
+            // (a sheet the finger moves) is as large as that.
+            const QSizeF size = item->size().isEmpty() ? item->childrenRect().size() : item->size();
+            if ((size.width() * s < MIN_TARGET_PX - SLACK || size.height() * s < MIN_TARGET_PX - SLACK) && !ownedByLargerTarget(item))
+                add(LayoutRule::SmallTarget, item, QStringLiteral("%1x%2 px").arg(size.width() * s, 0, 'f', 0).arg(size.height() * s, 0, 'f', 0));
         }
         if (isCloseControl(item))
             m_closeControls.append(item);

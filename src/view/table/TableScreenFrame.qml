@@ -134,6 +134,9 @@ ScreenBase {
 
     PokerTableContainerView {
         id: feltView
+        // The felt, its seats and cards keep their places in a mirrored layout.
+        LayoutMirroring.enabled: false
+        LayoutMirroring.childrenInherit: true
         anchors.top: headerBar.bottom
         anchors.bottom: footer.top
         width: parent.width

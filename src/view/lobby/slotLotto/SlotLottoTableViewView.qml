@@ -117,6 +117,9 @@ ScreenBase {
         readonly property real pairWidth: 989 * boardScale + (stacked ? 0 : gap + columnWidth)
         Item {
             id: boardHolder
+            // The board's lines and cards keep their places in a mirrored layout.
+            LayoutMirroring.enabled: false
+            LayoutMirroring.childrenInherit: true
             x: content.stacked ? (content.width - width) / 2 : Math.max(6, (content.width - content.pairWidth) / 2)
             width: 989 * content.boardScale
             height: 672 * content.boardScale
