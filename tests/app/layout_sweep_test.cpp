@@ -3,7 +3,7 @@
 // tablet, both ways up, and a tall phone), with data from the dev server and a
 // few scripted replies; each is checked against the layout rules and written
 // to screenshots/sweep/<size>/.
-#include "AppRoadFixture.h"
+#include "DevServerRoadFixture.h"
 
 #include "support/DevGameServer.h"
 #include "view/LayoutRules.h"
@@ -95,27 +95,13 @@ struct KnownFault {
 const std::vector<KnownFault> kKnownFaults = {
 };
 
-class LayoutSweep : public AppRoadTest, public ::testing::WithParamInterface<SweepSize> {
+class LayoutSweep : public DevServerRoad, public ::testing::WithParamInterface<SweepSize> {
 protected:
     void SetUp() override
     {
-        AppRoadTest::SetUp();
+        DevServerRoad::SetUp();
         scene.resize(GetParam().size);
-        SoundManager::isPlaySound = false;
-        wireCore();
-        game.setQuiet(true);
-        ASSERT_TRUE(game.listen());
-        listOneServer(1, "Dev 1", game.port());
-        showRoot();
-    }
-    void waitTurn() override
-    {
-        FrameClock::instance()->advance(m_frames ? 1.0 / 60 : 0);
-        if (m_frames && FrameClock::instance()->time() - m_lastFix > 10) {
-            m_lastFix = FrameClock::instance()->time();
-            location.sendFix(48.85, 2.35);
-        }
-        scene.settle();
+        settle();
     }
     // The shown screen's behaviour and its class name.
     QObject* shownLogic() const
@@ -951,19 +937,6 @@ protected:
             ADD_FAILURE() << k.toStdString() << " passes now: remove it from the list of known faults";
     }
 
-    static DevAccount makeAccount()
-    {
-        DevAccount a;
-        a.user = QStringLiteral("anna");
-        a.password = QStringLiteral("secret");
-        a.nickname = QStringLiteral("Anna");
-        return a;
-    }
-
-    DevAccount account = makeAccount();
-    DevGameServer game { 1, account, PHPConstants::VERSION, 500, DevPacing { 5, 5, 400, 30 } };
-    bool m_frames = false;
-    double m_lastFix = 0;
     QSet<QString> m_found, m_looked, m_screensSeen, m_popupsSeen;
     QString m_lastLook;
     QString m_context; // the room whose screens are being looked at
