@@ -105,6 +105,33 @@ private:
     qint64 m_frames = 0;
 };
 
+// The measured frames of a benchmark: `frame(i)` makes frame i (what arrives
+// in it, then the drawing); untimed, `showed()` says whether the frame drawn
+// showed what it must. Reports the time a frame costs and the share of one
+// core; false, with `error`, when a frame did not show it.
+template <class Frame>
+bool measureFrames(benchmark::State& state, Frame&& frame, const std::function<bool()>& showed = {},
+                   const char* error = "a frame showed no rows")
+{
+    FrameMeter meter;
+    qint64 shown = 0;
+    for (auto _ : state) {
+        frame(meter.frames());
+        meter.frame();
+        if (showed) {
+            state.PauseTiming();
+            shown += showed() ? 1 : 0;
+            state.ResumeTiming();
+        }
+    }
+    meter.report(state);
+    if (showed && shown != state.iterations()) {
+        state.SkipWithError(error);
+        return false;
+    }
+    return true;
+}
+
 // Offscreen unless a platform is set; software drawing when asked and none is set.
 // Non-zero when a benchmark failed (SkipWithError); the ratios are printed at the end.
 inline int runUiBenchmarks(int argc, char** argv, bool softwareDrawing,

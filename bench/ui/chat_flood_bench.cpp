@@ -99,14 +99,11 @@ void BM_ChatFlood(benchmark::State& state)
         f.frame(linesOfFrame(i));
     const long before = residentKb();
     qint64 lines = 0;
-    FrameMeter meter;
-    for (auto _ : state) {
-        const int k = linesOfFrame(meter.frames());
+    measureFrames(state, [&](qint64 i) {
+        const int k = linesOfFrame(i);
         f.frame(k);
-        meter.frame();
         lines += k;
-    }
-    meter.report(state);
+    });
     state.counters["rss_kb_growth"] = double(residentKb() - before);
     state.counters["lines"] = double(lines);
     f.openDialog(false);

@@ -28,8 +28,11 @@ struct Fixture : UiWindow {
         QObject* view = window->property("screen").value<QObject*>();
         board = qobject_cast<League_GeneralLeaderboard*>(view->property("logic").value<QObject*>());
         list = view->findChild<QQuickItem*>(QStringLiteral("listCmp"));
-        if (board)
+        if (board) {
             board->setup(1, QStringLiteral("Bench League"), true);
+            // The standing on show, as its first reply from the server leaves it.
+            board->setCurrentStateVesk(QStringLiteral("state1"));
+        }
     }
     static LEAGUES_GENERAL_LEADERBOARD_response reply(int rows)
     {
@@ -85,24 +88,18 @@ void BM_StandingScroll(benchmark::State& state)
     f.frame();
     if (!f.drewRows(state))
         return;
-    FrameMeter meter;
     double y = 0;
-    qint64 drawn = 0; // frames that showed rows
-    for (auto _ : state) {
-        y += 44;
-        const double maxY = std::max(0.0, f.list->property("contentHeight").toDouble() - f.list->height());
-        if (y > maxY)
-            y = 0;
-        f.list->setProperty("contentY", y);
-        f.frame();
-        meter.frame();
-        state.PauseTiming();
-        drawn += shownDelegates(f.list).isEmpty() ? 0 : 1;
-        state.ResumeTiming();
-    }
-    meter.report(state);
-    if (drawn != state.iterations())
-        state.SkipWithError("a scrolled frame showed no rows");
+    measureFrames(
+        state,
+        [&](qint64) {
+            y += 44;
+            const double maxY = std::max(0.0, f.list->property("contentHeight").toDouble() - f.list->height());
+            if (y > maxY)
+                y = 0;
+            f.list->setProperty("contentY", y);
+            f.frame();
+        },
+        [&] { return !shownDelegates(f.list).isEmpty(); }, "a scrolled frame showed no rows");
 }
 BENCHMARK(BM_StandingScroll)->Arg(10000)->Iterations(600)->Unit(benchmark::kMicrosecond);
 

@@ -138,24 +138,21 @@ void BM_ScrollMemberReportFrame(benchmark::State& state)
     if (!f.logic || !f.showsReport(state))
         return;
     QQuickItem* view = f.view();
-    qint64 drawn = 0; // frames that showed rows
     double y = 0;
     double step = 240;
-    for (auto _ : state) {
-        const double end = view->property("contentHeight").toDouble() - view->height();
-        y += step;
-        if (y > end || y < 0) {
-            step = -step;
-            y += 2 * step;
-        }
-        view->setProperty("contentY", y);
-        f.frame();
-        state.PauseTiming();
-        drawn += shownDelegates(view).isEmpty() ? 0 : 1;
-        state.ResumeTiming();
-    }
-    if (drawn != state.iterations())
-        state.SkipWithError("a scrolled frame showed no rows");
+    measureFrames(
+        state,
+        [&](qint64) {
+            const double end = view->property("contentHeight").toDouble() - view->height();
+            y += step;
+            if (y > end || y < 0) {
+                step = -step;
+                y += 2 * step;
+            }
+            view->setProperty("contentY", y);
+            f.frame();
+        },
+        [&] { return !shownDelegates(view).isEmpty(); }, "a scrolled frame showed no rows");
     state.counters["rows"] = f.logic->rows().count();
 }
 BENCHMARK(BM_ScrollMemberReportFrame)->Unit(benchmark::kMillisecond);

@@ -4,29 +4,27 @@
 #include "UiBench.h"
 
 #include "models/TableGridModel.h"
-#include "util/LocalizationHelper.h"
-#include "view/helpers/Theme.h"
 #include "view/tournament/running/RunningLobbyLists.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-#include <QQmlApplicationEngine>
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(FeltPlugin)
 
 using namespace felt;
+using namespace felt::bench;
 
 namespace {
 
 constexpr int ROWS = 5000;
 constexpr int BURST = 500;
 
-struct Fixture {
-    Fixture()
+// The running lobby's tables in the shown language, listed before the window
+// that shows them and let go after it.
+struct TableRows {
+    TableRows()
     {
         Theme::installFontSwitch();
         LocalizationHelper::init();
@@ -34,34 +32,32 @@ struct Fixture {
         for (int i = 0; i < ROWS; ++i)
             tables.append(std::make_shared<TableGridModel>(1, -1, 19, 7, i + 1, 1000 + i, 100, 9));
         lists.takeReply(tables, {}, {});
-        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        engine.setInitialProperties({ { QStringLiteral("rowsModel"), QVariant::fromValue<QObject*>(lists.tables()) } });
-        engine.loadData("import QtQuick\nimport QtQuick.Window\nimport Felt\n"
-                        "Window { width: 400; height: 720; visible: true\n"
-                        "  property var rowsModel\n"
-                        "  TourneyModelList { anchors.fill: parent; model: rowsModel; caption: 'Tables'; listName: 'tablesList'\n"
-                        "    delegate: TourneyModelRow {\n"
-                        "      required property string tableLabel; required property string plrsLabel\n"
-                        "      required property string largestStackLabel; required property string smallestStackLabel\n"
-                        "      first: tableLabel; second: plrsLabel; third: largestStackLabel; fourth: smallestStackLabel\n"
-                        "      tappable: true } } }\n");
-        window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
+    }
+    RunningLobbyLists lists;
+};
+
+struct Fixture : TableRows, UiWindow {
+    Fixture()
+        : UiWindow("Window { width: 400; height: 720; visible: true\n"
+                   "  property var rowsModel\n"
+                   "  TourneyModelList { anchors.fill: parent; model: rowsModel; caption: 'Tables'; listName: 'tablesList'\n"
+                   "    delegate: TourneyModelRow {\n"
+                   "      required property string tableLabel; required property string plrsLabel\n"
+                   "      required property string largestStackLabel; required property string smallestStackLabel\n"
+                   "      first: tableLabel; second: plrsLabel; third: largestStackLabel; fourth: smallestStackLabel\n"
+                   "      tappable: true } } }\n",
+                   { { QStringLiteral("rowsModel"), QVariant::fromValue<QObject*>(lists.tables()) } })
+    {
         list = window ? window->findChild<QQuickItem*>(QStringLiteral("tablesList")) : nullptr;
         frame();
     }
     // Every table listed, and the frame shows rows.
     bool shows(benchmark::State& state) const
     {
-        if (lists.tables()->count() == ROWS && !bench::shownDelegates(list).isEmpty())
+        if (lists.tables()->count() == ROWS && !shownDelegates(list).isEmpty())
             return true;
         state.SkipWithError("the frame shows no table rows");
         return false;
-    }
-    void frame()
-    {
-        QCoreApplication::processEvents();
-        if (window)
-            window->grabWindow();
     }
     // Updates spread over the whole list, a few of them on the rows on show.
     void burst(int round)
@@ -71,15 +67,12 @@ struct Fixture {
             lists.updateTable(id, 1 + (i + round) % 9, 2000 + i + round, 50 + i);
         }
     }
-    RunningLobbyLists lists;
-    QQmlApplicationEngine engine;
-    QQuickWindow* window = nullptr;
     QQuickItem* list = nullptr;
 };
 
 void BM_TablesBurstUpdate(benchmark::State& state)
 {
-    Fixture& f = bench::fixture<Fixture>();
+    Fixture& f = fixture<Fixture>();
     int round = 1;
     for (auto _ : state) {
         f.burst(round++);
@@ -94,16 +87,16 @@ BENCHMARK(BM_TablesBurstUpdate)->Unit(benchmark::kMillisecond);
 
 void BM_TablesBurstFrame(benchmark::State& state)
 {
-    Fixture& f = bench::fixture<Fixture>();
+    Fixture& f = fixture<Fixture>();
     int round = 1;
-    for (auto _ : state) {
+    measureFrames(state, [&](qint64) {
         f.burst(round++);
         f.frame();
-    }
+    });
     f.shows(state);
 }
 BENCHMARK(BM_TablesBurstFrame)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv) { return felt::bench::runUiBenchmarks(argc, argv, false); }
+int main(int argc, char** argv) { return runUiBenchmarks(argc, argv, false); }

@@ -50,6 +50,14 @@ QString LevelState::lineText(int state, bool hasNextLevel, double timeUntilLevel
     }
 }
 
+void LevelState::setLineText(QString& line, int state, bool hasNextLevel, double timeUntilLevelMS,
+                             double nextSmallBlind, double nextBigBlind, double nextAnte)
+{
+    if (hasNextLevel && state != WAITING_TOURNEY_START && state != LEVEL_IN_X_TIME && state != BREAKING_NOW)
+        return;
+    line = lineText(state, hasNextLevel, timeUntilLevelMS, nextSmallBlind, nextBigBlind, nextAnte);
+}
+
 void LevelState::tick(int state, bool hasNextLevel, double& timeUntilLevelMS)
 {
     if (hasNextLevel && state == LEVEL_IN_X_TIME)

@@ -16,6 +16,10 @@ public:
     // The next-level line of the tournament views; the time in milliseconds.
     static QString lineText(int state, bool hasNextLevel, double timeUntilLevelMS, double nextSmallBlind,
                             double nextBigBlind, double nextAnte);
+    // Sets a view's next-level line from the state; an unknown state with a
+    // next level keeps the line it had.
+    static void setLineText(QString& line, int state, bool hasNextLevel, double timeUntilLevelMS,
+                            double nextSmallBlind, double nextBigBlind, double nextAnte);
     // One second of the view's clock.
     static void tick(int state, bool hasNextLevel, double& timeUntilLevelMS);
 };

@@ -11,7 +11,7 @@ namespace detail {
 template <class Row>
 struct RingRowTraits {
     static bool less(const Row& a, const Row& b) { return a.blind1 < b.blind1; }
-    static QString server(const Row& r) { return r.IP_Port; }
+    static const QString& server(const Row& r) { return r.IP_Port; }
     static QList<QByteArray> roleNames();
     static QVariant field(const Row& r, int i);
 };

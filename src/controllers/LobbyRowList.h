@@ -26,9 +26,11 @@ namespace felt {
 // announcing exactly the rows removed, replaced, moved and inserted, so a view keeps
 // its place and its delegates. Ties in the sort keep their current order.
 //
-// Rows are indexed per server (lists whose rows name none have one index), so a
-// server's push looks up only that server's rows and finds its new rows' places by
-// search: the other servers' rows are shifted, not hashed or sorted again.
+// Rows are grouped per server (lists whose rows name none have one group) and
+// indexed by key in one array sorted by key: a server's push walks that index once
+// in key order with its keys and finds its new rows' places by search, so the other
+// servers' rows are shifted, not looked up or sorted again. A push that moves many
+// rows of a server is announced by place (see replaceByPlace).
 template <class Row, class Traits>
 class LobbyRowList : public LobbyListModel {
 public:
@@ -62,14 +64,13 @@ public:
     const Rows& rows() const { return m_rows; }
     RowPtr find(qint32 key) const
     {
-        const auto [shard, s] = locate(key);
-        return s ? s->row : nullptr;
+        const int i = indexOfKey(key);
+        return i < 0 ? nullptr : m_rows[i];
     }
     int indexOfKey(qint32 key) const
     {
-        ensurePlaces();
-        const auto [shard, s] = locate(key);
-        return s ? shard->places[size_t(s->run)] : -1;
+        const Entry* e = entryOf(key);
+        return e ? e->shard->places[size_t(e->run)] : -1;
     }
 
     // A new key: appended and the whole list sorted. A listed key: replaced in place.
@@ -89,7 +90,7 @@ public:
             beginInsertRows({}, i, i);
             m_rows.insert(i, row);
             shiftPlaces(i, 1);
-            putKey(row, i);
+            putKey(*row, i);
             endInsertRows();
             emit countChanged();
             return;
@@ -109,8 +110,9 @@ public:
         const int i = indexOfKey(key);
         if (i < 0)
             return;
+        if (serverOf(*m_rows[i]) != serverOf(*row))
+            m_indexValid = false; // rare: grouped again on the next lookup
         m_rows[i] = row;
-        replaceKeyed(row);
         m_sortKnown = false; // the new row may sort elsewhere
         announceDataChanged({i});
     }
@@ -184,9 +186,9 @@ public:
             return;
         beginRemoveRows({}, 0, int(m_rows.size()) - 1);
         m_rows.clear();
-        m_placesValid = true;
+        m_indexValid = true;
         m_shards.clear();
-        m_shardOfKey.clear();
+        m_index.clear();
         m_sortKnown = true;
         m_sorted = true;
         endRemoveRows();
@@ -230,6 +232,28 @@ public:
 private:
     static constexpr bool HAS_SERVER = requires(const Row& r) { Traits::server(r); };
 
+    // The rows of one server (or of the whole list when rows name none): where each
+    // stands, ascending; a row's rank among them is its run.
+    struct Shard {
+        QString server;
+        std::vector<int> places;
+    };
+    // One listed key: whose row it is and its run.
+    struct Entry {
+        qint32 key;
+        int run;
+        Shard* shard;
+    };
+    // A key of a push and where it came in the push.
+    struct PushedKey {
+        qint32 key;
+        int pushed;
+    };
+    static bool keyBefore(const PushedKey& a, const PushedKey& b)
+    {
+        return a.key < b.key || (a.key == b.key && a.pushed < b.pushed);
+    }
+
     // In-place changes may have left the list out of order; then a new row sorts it all.
     // Checked once after such a change, not on every add.
     bool isSorted() const
@@ -242,271 +266,67 @@ private:
         return m_sorted;
     }
 
+    // The keys of a push that names the server in every row, in key order (a key pushed
+    // twice: its places in the push in order); false when a row names another server.
+    bool pushedKeys(const QString& IP_Port, const Rows& rows, std::vector<PushedKey>& keys) const
+    {
+        keys.reserve(size_t(rows.size()));
+        const QChar* sameServer = nullptr; // the text of a row found to name IP_Port
+        for (qsizetype k = 0; k < rows.size(); ++k) {
+            const RowPtr& r = rows[k];
+            if (!r)
+                continue;
+            const QString& server = serverOf(*r);
+            if (server.constData() != sameServer) {
+                if (server != IP_Port)
+                    return false;
+                sameServer = server.constData();
+            }
+            keys.push_back({Traits::key(*r), int(k)});
+        }
+        if (!std::is_sorted(keys.cbegin(), keys.cend(), keyBefore))
+            std::sort(keys.begin(), keys.end(), keyBefore);
+        return true;
+    }
+
+    // The first entry from `from` on whose key is not below `key`, found by galloping:
+    // keys are looked up in order, so each search starts where the last one ended.
+    size_t entryFrom(size_t from, qint32 key) const
+    {
+        const size_t n = m_index.size();
+        size_t lo = from;
+        size_t bound = from;
+        size_t step = 1;
+        while (bound < n && m_index[bound].key < key) {
+            lo = bound + 1;
+            bound = lo + step;
+            step *= 2;
+        }
+        return size_t(std::lower_bound(m_index.cbegin() + qsizetype(lo), m_index.cbegin() + qsizetype(std::min(bound, n)),
+                          key, [](const Entry& e, qint32 k) { return e.key < k; })
+            - m_index.cbegin());
+    }
+
     // A server's push of the rows it listed before, each sorting where its old row
     // does: every row is replaced where it stands, at the cost of the pushed rows only.
-    bool replaceInPlace(const QString& IP_Port, const Rows& rows)
-    {
-        if constexpr (HAS_SERVER) {
-            Shard* own = shardOf(IP_Port);
-            if (rows.isEmpty() || !own || own->byKey.size() != rows.size())
-                return false;
-            ensurePlaces();
-            std::vector<Slot*> at;
-            at.reserve(size_t(rows.size()));
-            // A key pushed twice leaves some row of the server unpushed: the long road
-            // keeps the later row and drops the other. Slots met in this push are marked.
-            const quint32 mark = ++m_pushMark;
-            for (const RowPtr& r : rows) {
-                if (!r || Traits::server(*r) != IP_Port)
-                    return false;
-                const auto old = own->byKey.find(Traits::key(*r));
-                if (old == own->byKey.end() || old->mark == mark || Traits::less(*old->row, *r)
-                    || Traits::less(*r, *old->row))
-                    return false;
-                old->mark = mark;
-                at.push_back(&*old);
-            }
-            std::vector<int> replaced;
-            replaced.reserve(at.size());
-            for (size_t k = 0; k < at.size(); ++k) {
-                const RowPtr& r = rows[qsizetype(k)];
-                Slot& slot = *at[k];
-                if (slot.row == r)
-                    continue;
-                slot.row = r;
-                const int i = own->places[size_t(slot.run)];
-                m_rows[i] = r;
-                replaced.push_back(i);
-            }
-            announceDataChanged(replaced);
-            return true;
-        }
-        Q_UNUSED(IP_Port);
-        Q_UNUSED(rows);
-        return false;
-    }
+    bool replaceInPlace(const QString& IP_Port, const Rows& rows);
 
     // A server's push that adds, drops or moves its rows, none of them another
     // server's: each pushed row's place is searched for in the sorted list, the
     // server's old rows leave and the new ones come in there. Only the pushed rows and
-    // the server's old rows are looked up or compared; the others are shifted. A row
-    // pushed again stays where it stands when nothing but itself changed around it
-    // (announced as changed); otherwise it leaves and comes in at its new place.
-    bool replaceServerRun(const QString& IP_Port, const Rows& rows)
-    {
-        if constexpr (HAS_SERVER) {
-            Rows fresh;
-            const QHash<qint32, qsizetype> freshKeys = merge(fresh, rows);
-            for (const RowPtr& r : std::as_const(fresh))
-                if (Traits::server(*r) != IP_Port)
-                    return false;
-            ensurePlaces();
-            Shard* own = shardOf(IP_Port);
-            const bool created = !own && !fresh.isEmpty();
-            if (created)
-                own = &m_shards.emplace(IP_Port, Shard{IP_Port, {}, {}}).first->second;
-            // New keys become the server's here, in one lookup each; a key another
-            // server lists takes the long road, with the list as it was.
-            std::vector<qint32> added;
-            for (const RowPtr& r : std::as_const(fresh)) {
-                Shard*& owner = m_shardOfKey[Traits::key(*r)];
-                if (!owner) {
-                    owner = own;
-                    added.push_back(Traits::key(*r));
-                } else if (owner != own) {
-                    for (qint32 key : added)
-                        m_shardOfKey.remove(key);
-                    if (created)
-                        m_shards.erase(IP_Port);
-                    return false;
-                }
-            }
-            sortRows(fresh);
-            const int n = int(m_rows.size());
-            const int m = int(fresh.size());
+    // the server's old rows are compared; the others are shifted. A row pushed again
+    // stays where it stands when nothing but itself changed around it (announced as
+    // changed); otherwise it leaves and comes in at its new place.
+    bool replaceServerRun(const QString& IP_Port, const Rows& rows);
 
-            // The server's rows now, in list order.
-            const std::vector<int> oldPlaces = own ? own->places : std::vector<int>();
-            // at[f]: the first listed row that sorts after fresh[f], so fresh[f] goes
-            // after every other server's row it ties with.
-            std::vector<int> at(static_cast<size_t>(m));
-            std::vector<int> target(static_cast<size_t>(m)); // place in the new list
-            std::vector<int> othersBefore(static_cast<size_t>(m));
-            {
-                int from = 0;
-                size_t below = 0; // old places of the server before at[f]
-                for (int f = 0; f < m; ++f) {
-                    from = upperBoundFrom(from, *fresh[f]);
-                    at[size_t(f)] = from;
-                    while (below < oldPlaces.size() && oldPlaces[below] < from)
-                        ++below;
-                    othersBefore[size_t(f)] = from - int(below);
-                    target[size_t(f)] = othersBefore[size_t(f)] + f;
-                }
-            }
-            // Rows pushed again that can stay where they stand: the same other rows
-            // before them, and in the same order among themselves.
-            std::vector<bool> stays(static_cast<size_t>(m), false);
-            std::vector<bool> leaves(oldPlaces.size(), true); // by rank in oldPlaces
-            if (own) {
-                struct Kept {
-                    int rank;
-                    int fresh;
-                };
-                std::vector<Kept> kept;
-                for (int f = 0; f < m; ++f) {
-                    const auto old = own->byKey.constFind(Traits::key(*fresh[f]));
-                    if (old == own->byKey.constEnd())
-                        continue;
-                    const int rank = old->run;
-                    if (oldPlaces[size_t(rank)] - rank == othersBefore[size_t(f)])
-                        kept.push_back({rank, f});
-                }
-                std::sort(kept.begin(), kept.end(), [](const Kept& a, const Kept& b) { return a.rank < b.rank; });
-                int lastFresh = -1;
-                for (const Kept& k : kept) {
-                    if (k.fresh > lastFresh) {
-                        stays[size_t(k.fresh)] = true;
-                        leaves[size_t(k.rank)] = false;
-                        lastFresh = k.fresh;
-                    }
-                }
-            }
-
-            std::vector<int> removed;
-            for (size_t r = 0; r < oldPlaces.size(); ++r)
-                if (leaves[r])
-                    removed.push_back(oldPlaces[r]);
-            int removeRuns = 0;
-            for (size_t k = 0; k < removed.size(); ++k)
-                if (k == 0 || removed[k] != removed[k - 1] + 1)
-                    ++removeRuns;
-            int insertRuns = 0;
-            for (int f = 0; f < m; ++f)
-                if (!stays[size_t(f)] && (f == 0 || stays[size_t(f - 1)] || target[size_t(f - 1)] + 1 != target[size_t(f)]))
-                    ++insertRuns;
-
-            // Each other row's place in the new list: the server's old rows before it
-            // leave, the new rows that sort before it come in.
-            std::vector<int> shiftTo(static_cast<size_t>(n), -1);
-            {
-                size_t o = 0;
-                int f = 0;
-                int out = 0;
-                for (int p = 0; p < n; ++p) {
-                    while (f < m && at[size_t(f)] <= p) {
-                        ++f;
-                        ++out;
-                    }
-                    if (o < oldPlaces.size() && oldPlaces[o] == p) {
-                        ++o;
-                        continue;
-                    }
-                    shiftTo[size_t(p)] = out++;
-                }
-            }
-
-            // The indexes first, so that every step below leaves them right at its end.
-            const qsizetype oldSize = m_rows.size();
-            for (auto& entry : m_shards) {
-                if (&entry.second == own)
-                    continue;
-                for (int& place : entry.second.places)
-                    place = shiftTo[size_t(place)];
-            }
-            // The server's index made anew from the pushed rows, which are its rows
-            // in list order; the old rows stay alive in the list until they leave it.
-            if (own) {
-                for (auto it = own->byKey.cbegin(); it != own->byKey.cend(); ++it)
-                    if (!freshKeys.contains(it.key()))
-                        m_shardOfKey.remove(it.key());
-                own->byKey.clear();
-            }
-            if (m == 0) {
-                if (own)
-                    m_shards.erase(IP_Port);
-            } else {
-                own->byKey.reserve(m);
-                for (int f = 0; f < m; ++f)
-                    own->byKey.insert(Traits::key(*fresh[f]), Slot{fresh[f], f, 0});
-                own->places = target;
-            }
-
-            if (removeRuns + insertRuns > MAX_PRECISE_STEPS) {
-                beginResetModel();
-                Rows next;
-                next.reserve(oldSize - qsizetype(oldPlaces.size()) + m);
-                size_t o = 0;
-                int f = 0;
-                for (int p = 0; p <= n; ++p) {
-                    while (f < m && (p == n || at[size_t(f)] <= p))
-                        next.append(fresh[f++]);
-                    if (p == n)
-                        break;
-                    if (o < oldPlaces.size() && oldPlaces[o] == p) {
-                        ++o;
-                        continue;
-                    }
-                    next.append(std::move(m_rows[p]));
-                }
-                m_rows = std::move(next);
-                endResetModel();
-            } else {
-                // Removals, last run first so earlier places stay valid.
-                for (size_t end = removed.size(); end > 0;) {
-                    size_t start = end - 1;
-                    while (start > 0 && removed[start - 1] == removed[start] - 1)
-                        --start;
-                    beginRemoveRows({}, removed[start], removed[end - 1]);
-                    m_rows.remove(removed[start], removed[end - 1] - removed[start] + 1);
-                    endRemoveRows();
-                    end = start;
-                }
-                // The rows that stay, pushed again: replaced where they stand now.
-                std::vector<int> replaced;
-                int comingBefore = 0; // new rows before f, not in the list yet
-                for (int f = 0; f < m; ++f) {
-                    if (!stays[size_t(f)]) {
-                        ++comingBefore;
-                        continue;
-                    }
-                    const int i = target[size_t(f)] - comingBefore;
-                    if (m_rows[i] != fresh[f]) {
-                        m_rows[i] = fresh[f];
-                        replaced.push_back(i);
-                    }
-                }
-                announceDataChanged(replaced);
-                // Insertions in list order: every row before a run is in place.
-                for (int f = 0; f < m;) {
-                    if (stays[size_t(f)]) {
-                        ++f;
-                        continue;
-                    }
-                    int last = f;
-                    while (last + 1 < m && !stays[size_t(last + 1)] && target[size_t(last + 1)] == target[size_t(last)] + 1)
-                        ++last;
-                    beginInsertRows({}, target[size_t(f)], target[size_t(last)]);
-                    m_rows.insert(target[size_t(f)], last - f + 1, RowPtr());
-                    for (int k = f; k <= last; ++k)
-                        m_rows[target[size_t(k)]] = fresh[k];
-                    endInsertRows();
-                    f = last + 1;
-                }
-            }
-            m_placesValid = true;
-            if (m > 0) { // pushed rows were searched for in a sorted list
-                m_sortKnown = true;
-                m_sorted = true;
-            }
-            if (m_rows.size() != oldSize)
-                emit countChanged();
-            return true;
-        }
-        Q_UNUSED(IP_Port);
-        Q_UNUSED(rows);
-        return false;
-    }
+    // The list becomes the one `build` returns, announced by place: the rows between
+    // the first `head` and the last `tail` rows, which stay, are changed where they
+    // stand, and the rows the list gains or loses come in or go at the end of that
+    // span. A view keeps its delegates and reads the rows it shows again. `build` may
+    // move rows out of the list. An index someone holds can't follow its row through
+    // this, so then the change is a reset, which lets it go.
+    template <class Build>
+    void replaceByPlace(int head, int tail, Build build);
 
     // The first row from `from` on that sorts after `row`, found by galloping: the
     // pushed rows come in order, so each search starts where the last one ended.
@@ -538,127 +358,115 @@ private:
         return out;
     }
 
-    // One listed row and, while places are valid, its rank among its server's rows.
-    struct Slot {
-        RowPtr row;
-        mutable int run = -1;
-        mutable quint32 mark = 0; // the last in-place push that met it
-    };
-    // The rows of one server (or of the whole list when rows name no server), and
-    // while places are valid where each stands: places[run], ascending, so a change
-    // elsewhere shifts them in one pass in order.
-    struct Shard {
-        QString server;
-        QHash<qint32, Slot> byKey;
-        mutable std::vector<int> places;
-    };
-
-    static QString serverOf(const Row& row)
+    static const QString& serverOf(const Row& row)
     {
-        if constexpr (HAS_SERVER)
+        if constexpr (HAS_SERVER) {
             return Traits::server(row);
-        else
-            return {};
+        } else {
+            Q_UNUSED(row);
+            static const QString none;
+            return none;
+        }
     }
 
-    bool listed(qint32 key) const { return m_shardOfKey.contains(key); }
-
-    std::pair<const Shard*, const Slot*> locate(qint32 key) const
+    const Entry* entryOf(qint32 key) const
     {
-        const Shard* shard = m_shardOfKey.value(key);
-        if (!shard)
-            return {nullptr, nullptr};
-        const auto it = shard->byKey.constFind(key);
-        return {shard, it == shard->byKey.constEnd() ? nullptr : &*it};
+        ensureIndex();
+        const auto it = std::lower_bound(m_index.cbegin(), m_index.cend(), key,
+            [](const Entry& e, qint32 k) { return e.key < k; });
+        return it != m_index.cend() && it->key == key ? &*it : nullptr;
     }
+    bool listed(qint32 key) const { return entryOf(key) != nullptr; }
 
-    Shard* shardOf(const QString& server)
+    Shard* shardOf(const QString& server) const
     {
         const auto it = m_shards.find(server);
         return it == m_shards.end() ? nullptr : &it->second;
     }
 
-    // A key not listed yet, standing at `place` (when places are valid).
-    void putKey(const RowPtr& row, int place = -1)
+    // A key not listed yet, whose row now stands at `place` (places of the others
+    // already shifted).
+    void putKey(const Row& row, int place)
     {
-        const QString server = serverOf(*row);
-        auto it = m_shards.find(server);
-        if (it == m_shards.end())
-            it = m_shards.emplace(server, Shard{server, {}, {}}).first;
-        Shard& shard = it->second;
-        int run = -1;
-        if (m_placesValid) {
-            if (place < 0) {
-                m_placesValid = false;
-            } else {
-                run = int(std::lower_bound(shard.places.begin(), shard.places.end(), place) - shard.places.begin());
-                shard.places.insert(shard.places.begin() + run, place);
-                for (Slot& s : shard.byKey)
-                    if (s.run >= run)
-                        ++s.run;
-            }
-        }
-        shard.byKey.insert(Traits::key(*row), Slot{row, run, 0});
-        m_shardOfKey.insert(Traits::key(*row), &shard);
+        if (!m_indexValid)
+            return;
+        const QString& server = serverOf(row);
+        Shard* shard = shardOf(server);
+        if (!shard)
+            shard = &m_shards.emplace(server, Shard{server, {}}).first->second;
+        const int run = int(std::lower_bound(shard->places.begin(), shard->places.end(), place) - shard->places.begin());
+        shard->places.insert(shard->places.begin() + run, place);
+        for (Entry& e : m_index)
+            if (e.shard == shard && e.run >= run)
+                ++e.run;
+        const qint32 key = Traits::key(row);
+        const auto at = std::lower_bound(m_index.begin(), m_index.end(), key,
+            [](const Entry& e, qint32 k) { return e.key < k; });
+        m_index.insert(at, Entry{key, run, shard});
     }
 
+    // A listed key whose row has left the list (places of the others not shifted yet).
     void dropKey(qint32 key)
     {
-        Shard* shard = m_shardOfKey.take(key);
-        if (!shard)
+        if (!m_indexValid)
             return;
-        const Slot gone = shard->byKey.take(key);
-        if (shard->byKey.isEmpty()) {
+        const auto at = std::lower_bound(m_index.begin(), m_index.end(), key,
+            [](const Entry& e, qint32 k) { return e.key < k; });
+        if (at == m_index.end() || at->key != key)
+            return;
+        Shard* shard = at->shard;
+        const int run = at->run;
+        m_index.erase(at);
+        shard->places.erase(shard->places.begin() + run);
+        if (shard->places.empty()) {
             m_shards.erase(shard->server);
             return;
         }
-        if (m_placesValid && gone.run >= 0) {
-            shard->places.erase(shard->places.begin() + gone.run);
-            for (Slot& s : shard->byKey)
-                if (s.run > gone.run)
-                    --s.run;
-        }
+        for (Entry& e : m_index)
+            if (e.shard == shard && e.run > run)
+                --e.run;
     }
 
-    // A listed key's new row, which may name another server; its place stays.
-    void replaceKeyed(const RowPtr& row)
+    // The index is right after every change of the list but a rebuild (commit), after
+    // which it is made again from the rows on the next lookup.
+    void ensureIndex() const
     {
-        const qint32 key = Traits::key(*row);
-        Shard* shard = m_shardOfKey.value(key);
-        if (shard && shard->server == serverOf(*row)) {
-            shard->byKey[key].row = row;
+        if (m_indexValid)
             return;
-        }
-        m_placesValid = false; // rare: made again on the next lookup
-        dropKey(key);
-        putKey(row);
-    }
-
-    // Places are valid after every change of the list but a rebuild (commit), after
-    // which they are made again on the next lookup.
-    void ensurePlaces() const
-    {
-        if (m_placesValid)
-            return;
-        for (auto& entry : m_shards) {
-            entry.second.places.clear();
-            entry.second.places.reserve(size_t(entry.second.byKey.size()));
-        }
+        m_shards.clear();
+        m_index.clear();
+        m_index.reserve(size_t(m_rows.size()));
+        // Rows of one push share their server's text: the last few texts seen find
+        // their group without a lookup.
+        constexpr int RECENT = 8;
+        std::pair<const QChar*, Shard*> recent[RECENT] = {};
+        int nextRecent = 0;
         for (int i = 0; i < m_rows.size(); ++i) {
-            const qint32 key = Traits::key(*m_rows[i]);
-            const auto [shard, s] = locate(key);
-            if (s) {
-                s->run = int(shard->places.size());
-                shard->places.push_back(i);
+            const Row& row = *m_rows[i];
+            const QString& server = serverOf(row);
+            Shard* shard = nullptr;
+            for (const auto& [text, s] : recent)
+                if (s && text == server.constData())
+                    shard = s;
+            if (!shard) {
+                auto it = m_shards.find(server);
+                if (it == m_shards.end())
+                    it = m_shards.emplace(server, Shard{server, {}}).first;
+                shard = &it->second;
+                recent[nextRecent] = {server.constData(), shard};
+                nextRecent = (nextRecent + 1) % RECENT;
             }
+            m_index.push_back({Traits::key(row), int(shard->places.size()), shard});
+            shard->places.push_back(i);
         }
-        m_placesValid = true;
+        std::sort(m_index.begin(), m_index.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
+        m_indexValid = true;
     }
 
     // Every row from `from` on moves by `by` places (one insertion or removal).
     void shiftPlaces(int from, int by)
     {
-        if (!m_placesValid)
+        if (!m_indexValid)
             return;
         for (auto& entry : m_shards) {
             auto& places = entry.second.places;
@@ -680,8 +488,7 @@ private:
     }
 
     // Adds rows to `next` by the add rule: a key already there is replaced at its place.
-    // Returns every key of `next` with its place plus one.
-    static QHash<qint32, qsizetype> merge(Rows& next, const Rows& rows)
+    static void merge(Rows& next, const Rows& rows)
     {
         QHash<qint32, qsizetype> at;
         at.reserve(next.size() + rows.size());
@@ -698,7 +505,6 @@ private:
                 place = next.size();
             }
         }
-        return at;
     }
 
     void commitSorted(const Rows& next)
@@ -708,181 +514,29 @@ private:
         m_sorted = true;
     }
 
-    // Turns the list into `next` (unique keys), announcing each step.
-    void commit(const Rows& next)
-    {
-        m_placesValid = false; // many places change: made again on the next lookup
-        const qsizetype oldSize = m_rows.size();
-        QHash<qint32, qsizetype> nextPos;
-        nextPos.reserve(next.size());
-        for (qsizetype j = 0; j < next.size(); ++j)
-            nextPos.insert(Traits::key(*next[j]), j);
-
-        std::vector<int> removed;
-        std::vector<int> order; // target places of the rows that stay, in their present order
-        for (qsizetype i = 0; i < m_rows.size(); ++i) {
-            const auto it = nextPos.constFind(Traits::key(*m_rows[i]));
-            if (it == nextPos.constEnd())
-                removed.push_back(int(i));
-            else
-                order.push_back(int(*it));
-        }
-        std::vector<bool> inserted(next.size(), false);
-        int insertRuns = 0;
-        for (qsizetype j = 0; j < next.size(); ++j) {
-            if (!listed(Traits::key(*next[j]))) {
-                inserted[j] = true;
-                if (j == 0 || !inserted[j - 1])
-                    ++insertRuns;
-            }
-        }
-        int removeRuns = 0;
-        for (size_t k = 0; k < removed.size(); ++k)
-            if (k == 0 || removed[k] != removed[k - 1] + 1)
-                ++removeRuns;
-        const std::vector<bool> stays = longestIncreasing(order);
-        const int moves = int(std::count(stays.begin(), stays.end(), false));
-
-        if (removeRuns + insertRuns + std::min(moves, MAX_MOVES + 1) > MAX_PRECISE_STEPS) {
-            beginResetModel();
-            m_rows = next;
-            m_placesValid = false;
-            rebuildKeys();
-            endResetModel();
-            if (m_rows.size() != oldSize)
-                emit countChanged();
-            return;
-        }
-
-        // Removals, last run first so earlier places stay valid.
-        for (size_t end = removed.size(); end > 0;) {
-            size_t start = end - 1;
-            while (start > 0 && removed[start - 1] == removed[start] - 1)
-                --start;
-            const int first = removed[start];
-            const int last = removed[end - 1];
-            beginRemoveRows({}, first, last);
-            for (int i = first; i <= last; ++i)
-                dropKey(Traits::key(*m_rows[i]));
-            m_rows.remove(first, last - first + 1);
-            m_placesValid = false;
-            endRemoveRows();
-            end = start;
-        }
-
-        // Rows that stay but are new objects: replaced where they stand.
-        std::vector<int> replaced;
-        for (qsizetype i = 0; i < m_rows.size(); ++i) {
-            const RowPtr& now = next[order[i]];
-            if (m_rows[i] != now) {
-                m_rows[i] = now;
-                replaceKeyed(now);
-                replaced.push_back(int(i));
-            }
-        }
-        announceDataChanged(replaced);
-
-        if (moves > MAX_MOVES)
-            relayout(order);
-        else if (moves > 0)
-            moveInto(order, stays);
-
-        // Insertions: every row before a run is in place, so a run goes where `next` has it.
-        for (qsizetype j = 0; j < next.size();) {
-            if (!inserted[j]) {
-                ++j;
-                continue;
-            }
-            qsizetype k = j;
-            while (k + 1 < next.size() && inserted[k + 1])
-                ++k;
-            beginInsertRows({}, int(j), int(k));
-            m_rows.insert(j, k - j + 1, RowPtr());
-            for (qsizetype p = j; p <= k; ++p) {
-                m_rows[p] = next[p];
-                putKey(next[p]);
-            }
-            m_placesValid = false;
-            endInsertRows();
-            j = k + 1;
-        }
-
-        if (m_rows.size() != oldSize)
-            emit countChanged();
-    }
+    // Turns the list into `next` (unique keys), announcing each step. The index is
+    // made again from the rows when next looked up.
+    void commit(const Rows& next);
 
     // Moves the rows outside the longest increasing run, in target order, each to just
     // after its target predecessor.
-    void moveInto(const std::vector<int>& order, const std::vector<bool>& stays)
-    {
-        std::vector<int> byTarget(order.size()); // present indexes sorted by target place
-        for (size_t i = 0; i < order.size(); ++i)
-            byTarget[i] = int(i);
-        std::sort(byTarget.begin(), byTarget.end(), [&](int a, int b) { return order[a] < order[b]; });
-        Rows sequence;
-        std::vector<bool> moving;
-        for (int i : byTarget) {
-            sequence.append(m_rows[i]);
-            moving.push_back(!stays[i]);
-        }
-        for (qsizetype t = 0; t < sequence.size(); ++t) {
-            if (!moving[t])
-                continue;
-            const int s = int(m_rows.indexOf(sequence[t]));
-            const int dest = t == 0 ? 0 : int(m_rows.indexOf(sequence[t - 1])) + 1;
-            if (dest == s || dest == s + 1)
-                continue;
-            if (!beginMoveRows({}, s, s, {}, dest))
-                continue;
-            m_rows.move(s, dest > s ? dest - 1 : dest);
-            m_placesValid = false;
-            endMoveRows();
-        }
-    }
+    void moveInto(const std::vector<int>& order, const std::vector<bool>& stays);
 
     // A re-sort of many rows: one layout change that carries the views' indexes along.
-    void relayout(const std::vector<int>& order)
-    {
-        std::vector<int> byTarget(order.size());
-        for (size_t i = 0; i < order.size(); ++i)
-            byTarget[i] = int(i);
-        std::sort(byTarget.begin(), byTarget.end(), [&](int a, int b) { return order[a] < order[b]; });
-        std::vector<int> newRow(order.size());
-        for (size_t r = 0; r < byTarget.size(); ++r)
-            newRow[byTarget[r]] = int(r);
-
-        emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-        Rows sorted;
-        sorted.reserve(m_rows.size());
-        for (int i : byTarget)
-            sorted.append(m_rows[i]);
-        const QModelIndexList from = persistentIndexList();
-        QModelIndexList to;
-        to.reserve(from.size());
-        for (const QModelIndex& p : from)
-            to.append(p.row() >= 0 && p.row() < int(newRow.size()) ? index(newRow[p.row()]) : QModelIndex());
-        changePersistentIndexList(from, to);
-        m_rows = sorted;
-        m_placesValid = false;
-        emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
-    }
-
-    void rebuildKeys()
-    {
-        m_shards.clear();
-        m_shardOfKey.clear();
-        m_shardOfKey.reserve(m_rows.size());
-        for (const RowPtr& r : m_rows)
-            putKey(r);
-    }
+    void relayout(const std::vector<int>& order);
 
     Rows m_rows;
-    std::map<QString, Shard> m_shards;  // by server; a shard stays where it is in memory
-    QHash<qint32, Shard*> m_shardOfKey; // whose row each key is
-    mutable bool m_placesValid = true;
+    // The rows' groups by server (a group stays where it is in memory) and every
+    // listed key by key; both made again from the rows after a rebuild.
+    mutable std::map<QString, Shard> m_shards;
+    mutable std::vector<Entry> m_index;
+    mutable bool m_indexValid = true;
     mutable bool m_sortKnown = true;
     mutable bool m_sorted = true;
-    quint32 m_pushMark = 0;
 };
 
 } // namespace felt
+
+// A server's push, and the step-by-step application of a change.
+#include "controllers/LobbyRowListPush.h"
+#include "controllers/LobbyRowListCommit.h"

@@ -10,7 +10,7 @@ namespace detail {
 
 struct TourneyRowTraits {
     static qint32 key(const LobbyTourneyGridRowModel& r) { return r.tournamentID; }
-    static QString server(const LobbyTourneyGridRowModel& r) { return r.IP_Port; }
+    static const QString& server(const LobbyTourneyGridRowModel& r) { return r.IP_Port; }
     static QList<QByteArray> roleNames();
     static QVariant field(const LobbyTourneyGridRowModel& r, int i);
 };

@@ -6,8 +6,10 @@
 #include "constants/GameConstants.h"
 #include "platform/AppLifecycle.h"
 #include "platform/ApplicationState.h"
+#include "platform/DisplayContext.h"
 
 #include <QGuiApplication>
+#include <QQuickWindow>
 #include <QWindow>
 
 namespace felt {
@@ -24,6 +26,25 @@ namespace {
     }
 
 } // namespace
+
+void watchDisplayContext(QQuickWindow* window)
+{
+    // The scene graph's signals may come from the render thread: each is queued
+    // to the window, so none comes after it has gone (its own end invalidates).
+    QObject::connect(
+        window, &QQuickWindow::sceneGraphInvalidated, window,
+        [window] {
+            DisplayContext::instance()->setValid(false);
+            // Not every render loop announces the new scene graph; it draws with it.
+            QObject::connect(
+                window, &QQuickWindow::frameSwapped, window, [] { DisplayContext::instance()->setValid(true); },
+                Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+        },
+        Qt::QueuedConnection);
+    QObject::connect(
+        window, &QQuickWindow::sceneGraphInitialized, window, [] { DisplayContext::instance()->setValid(true); },
+        Qt::QueuedConnection);
+}
 
 void wireCore()
 {
@@ -45,8 +66,11 @@ void wireCore()
             AppLifecycle::instance()->platformStateChanged(s == Qt::ApplicationActive);
         });
         // The root window exists by now: the bootstrap runs when it completes.
-        for (QWindow* w : QGuiApplication::topLevelWindows())
+        for (QWindow* w : QGuiApplication::topLevelWindows()) {
             watchWindow(w);
+            if (auto* quick = qobject_cast<QQuickWindow*>(w))
+                watchDisplayContext(quick);
+        }
     }
 }
 

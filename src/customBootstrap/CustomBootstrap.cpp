@@ -49,7 +49,7 @@ void CustomBootstrap::contextCreated(double contentScaleFactor)
         return;
     m_done = true;
     Theme::installFontSwitch();
-    LocalizationHelper::init();
+    LocalizationHelper::init(LocalPlayer::language_get());
     connectLifecycle();
     wireCore();
     // Known before the first greeting: the prefill, the login prompt and the

@@ -1,6 +1,8 @@
 #include "network/Worker.h"
 
 #include "constants/Move.h"
+#include "platform/AppLifecycle.h"
+#include "platform/DisplayContext.h"
 
 #include <QLoggingCategory>
 #include <QtEndian>
@@ -55,8 +57,15 @@ Worker::Worker(ServerConnection* parent)
 
 void Worker::processEvent(const QByteArray& payload)
 {
-    // Messages are decoded whatever the state of the display: the models don't
-    // need it, and dropping would lose login replies and balances.
+    // While the display's context is lost and the application is active the
+    // message is dropped: open tables see the gap in their event numbers and
+    // ask for the whole table again.
+    if (!DisplayContext::instance()->isValid() && AppLifecycle::instance()->isActive()) {
+        ++m_skippedPackets;
+        if (m_skippedPackets % 25 == 0)
+            qCDebug(lcWorker) << "display context lost:" << m_skippedPackets + 1 << "messages dropped";
+        return;
+    }
     m_skippedPackets = -1;
     try {
         processEventReal(payload);

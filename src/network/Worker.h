@@ -16,6 +16,8 @@ class ServerConnection;
 // handed to the one handler registered for that id; compressed bodies are
 // inflated first. A message that can't be read (too short, bad count, bad
 // inflate) is dropped and logged at debug level; the connection stays up.
+// While the display's context is lost and the application is active every
+// message is dropped and counted in skippedPackets (-1 after one is decoded).
 //
 // Handlers live in family files (network/decode/*.cpp). Each family defines
 // void registerWorkerFamily_<Name>(Worker::HandlerTable&) and adds one line

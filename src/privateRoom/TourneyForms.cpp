@@ -1,6 +1,5 @@
 #include "privateRoom/TourneyForms.h"
 
-#include "network/dispatch/MessageDispatcher_RoomGames.h"
 #include "privateRoom/RoomRules.h"
 #include "privateRoom/TourneyRules.h"
 
@@ -249,43 +248,6 @@ std::variant<FormFailure, SngRequest> validateSng(const SngFormInput& in)
     if (auto f = checkLeague(in, out))
         return *f;
     return out;
-}
-
-void MttRequest::sendCreate(Nio* nio, qint32 playerID) const
-{
-    MessageDispatcher_RoomGames::privateRooms_create_MTT(nio, playerID, roomTypeID, roomID, gameTypeID, minPlayers,
-        isMaxPlayers, maxPlayers, playersPerTable, buyIn, fee, startingChips, playerTimeoutSeconds,
-        playerTimeoutSeconds2, isAllInDisconnectionProtection, t_name, t_desc, payoutList, blindLevels,
-        isGuaranteedPrizePool, guaranteedPrizePool, startTime, isTimeBank, timeBankTimeMS, isBreaks,
-        breakEveryXMinutes, breakForSeconds, isRanked, knockoutPoints, pointsPerPlacement, leaguePot,
-        isShowHandsWhenEveryoneAllin, 1, isReentry, reentryNumAllowed, reentryToLevel, isGPS, knockoutAmount);
-}
-
-void MttRequest::sendTemplate(Nio* nio, qint32 playerID, const QString& templateName) const
-{
-    MessageDispatcher_RoomGames::privateRooms_create_template_MTT(nio, playerID, roomTypeID, roomID, gameTypeID,
-        minPlayers, isMaxPlayers, maxPlayers, playersPerTable, buyIn, fee, startingChips, playerTimeoutSeconds,
-        playerTimeoutSeconds2, isAllInDisconnectionProtection, t_name, t_desc, payoutList, blindLevels,
-        isGuaranteedPrizePool, guaranteedPrizePool, startTime, isTimeBank, timeBankTimeMS, isBreaks,
-        breakEveryXMinutes, breakForSeconds, isRanked, knockoutPoints, pointsPerPlacement, leaguePot,
-        isShowHandsWhenEveryoneAllin, templateName, isReentry, reentryNumAllowed, reentryToLevel, isGPS,
-        knockoutAmount);
-}
-
-void SngRequest::sendCreate(Nio* nio, qint32 playerID) const
-{
-    MessageDispatcher_RoomGames::privateRooms_create_SNG(nio, playerID, roomTypeID, roomID, gameTypeID, players,
-        playersPerTable, buyIn, fee, startingChips, playerTimeoutSeconds, playerTimeoutSeconds2,
-        isAllInDisconnectionProtection, t_name, t_desc, payoutList, blindLevels, isRanked, knockoutPoints,
-        pointsPerPlacement, leaguePot, isShowHandsWhenEveryoneAllin, numToCreate, isGPS);
-}
-
-void SngRequest::sendTemplate(Nio* nio, qint32 playerID, const QString& templateName) const
-{
-    MessageDispatcher_RoomGames::privateRooms_create_template_SNG(nio, playerID, roomTypeID, roomID, gameTypeID,
-        players, playersPerTable, buyIn, fee, startingChips, playerTimeoutSeconds, playerTimeoutSeconds2,
-        isAllInDisconnectionProtection, t_name, t_desc, payoutList, blindLevels, isRanked, knockoutPoints,
-        pointsPerPlacement, leaguePot, isShowHandsWhenEveryoneAllin, templateName, isGPS);
 }
 
 } // namespace felt

@@ -12,8 +12,6 @@
 
 namespace felt {
 
-class Nio;
-
 // The pages of the tournament forms, in the order of their look list.
 enum TourneyPage {
     mainState = 0,
@@ -117,18 +115,11 @@ struct MttRequest : TourneyRequest {
     int reentryNumAllowed = -1;
     int reentryToLevel = -1;
     double knockoutAmount = 0;
-
-    // One tournament, or the template of that name.
-    void sendCreate(Nio* nio, qint32 playerID) const;
-    void sendTemplate(Nio* nio, qint32 playerID, const QString& templateName) const;
 };
 
 struct SngRequest : TourneyRequest {
     int players = 0;
     int numToCreate = 1;
-
-    void sendCreate(Nio* nio, qint32 playerID) const;
-    void sendTemplate(Nio* nio, qint32 playerID, const QString& templateName) const;
 };
 
 // The forms' checks in their order: the first failure (an alert when it names no

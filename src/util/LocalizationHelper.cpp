@@ -1,6 +1,5 @@
 #include "util/LocalizationHelper.h"
 
-#include "models/LocalPlayer.h"
 #include "util/LocData.h"
 
 #include <QFile>
@@ -137,12 +136,12 @@ void LocalizationHelper::updateFont(const QString& id)
     fontOperation()(row->installedFontFamily, row->isTextBlockTextRenderer, row->isRegularFontSizing);
 }
 
-void LocalizationHelper::init()
+void LocalizationHelper::init(const std::optional<QString>& storedLanguage)
 {
     const LangObject english = loadLanguage(DEFAULT_LANGUAGE);
     LangObject current = english;
-    if (const std::optional<QString> stored = LocalPlayer::language_get())
-        current = loadLanguage(*stored);
+    if (storedLanguage)
+        current = loadLanguage(*storedLanguage);
     currentId() = current.language;
     updateFont(current.language);
     LocData::setLanguage(current, english);

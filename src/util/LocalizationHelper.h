@@ -37,8 +37,9 @@ public:
                                              bool isRegularFontSizing)>;
     static void setFontOperation(FontOperation operation);
 
-    // Loads English and the stored language (or English); call once at start-up.
-    static void init();
+    // Loads English and the stored language (or English); call once at start-up
+    // with the language the player saved.
+    static void init(const std::optional<QString>& storedLanguage = std::nullopt);
 
     // The current language id; setting it switches languages and notifies views.
     static QString language();

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace felt {
@@ -198,6 +199,13 @@ QString Utils::addCommaInString(const QString& text)
     if (dot >= 0 && dot + 1 < text.size())
         out += QStringView(text).mid(dot);
     return out;
+}
+
+qint64 Utils::toCents(double amount)
+{
+    if (!std::isfinite(amount))
+        return amount > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+    return qint64(std::llround(amount * 100));
 }
 
 double Utils::veskCents100(double amount, int gameTypeID)

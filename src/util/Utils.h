@@ -40,6 +40,8 @@ public:
     // Thousands separated by "," in the part before the first ".".
     static QString addCommaInNumber(double value);
     static QString addCommaInString(const QString& text);
+    // Whole hundredths, halves away from zero; a non-finite amount saturates.
+    static qint64 toCents(double amount);
     // Unchanged for sit-and-go and tournament game types, else divided by 100.
     static double veskCents100(double amount, int gameTypeID);
 

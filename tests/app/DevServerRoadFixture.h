@@ -49,10 +49,8 @@ protected:
     double m_lastFix = 0;
     void startAndLogIn()
     {
-        passLanguageAndLocation(false);
-        ASSERT_TRUE(waitFor([&] { return tag() == "HomeScreen"; }));
-        scene.click(find("loginGroup"));
-        logInOn(PopupManager::instance()->topPopUp(), account.user, account.password);
+        ASSERT_NO_FATAL_FAILURE(startToHome(false));
+        ASSERT_NO_FATAL_FAILURE(logInFromHome(account.user, account.password));
         ASSERT_TRUE(waitFor([] { return LocalPlayer::isLoggedIn; }));
         advance(0.2);
         PopupManager::instance()->removeAllPopUps();

@@ -77,14 +77,6 @@ protected:
         (input ? input : f)->setProperty("text", text);
         settle();
     }
-    void logIn(const QString& user, const QString& password)
-    {
-        QQuickItem* dialog = nullptr;
-        for (QQuickItem* p : PopupManager::instance()->popUps())
-            if (p->findChild<QQuickItem*>("loginButton"))
-                dialog = p;
-        logInOn(dialog, user, password);
-    }
 
     DevAccountService accounts { DevAccount {} };
     DevGameServer game { 1, DevAccount {}, PHPConstants::VERSION, 500 };
@@ -94,15 +86,7 @@ protected:
 
 TEST_F(AccountRoad, SignUpThenLogInWithTheNewAccountAndChangeItsPassword)
 {
-    ASSERT_EQ(tag(), "LanguageScreen");
-    scene.click(find("okButton"));
-    settle();
-    for (int i = 0; i < 15; ++i) {
-        FrameClock::instance()->advance(0.1);
-        QCoreApplication::processEvents();
-    }
-    location.sendFix(48.85, 2.35);
-    ASSERT_TRUE(waitFor([&] { return tag() == "HomeScreen"; }));
+    ASSERT_NO_FATAL_FAILURE(startToHome(false));
 
     // The home screen's create-account link opens the form.
     scene.click(find("createAccountGroup"));
@@ -128,7 +112,7 @@ TEST_F(AccountRoad, SignUpThenLogInWithTheNewAccountAndChangeItsPassword)
     QQuickItem* notice = PopupManager::instance()->topPopUp();
     QMetaObject::invokeMethod(notice, "buttonTriggered", Q_ARG(int, 0));
     settle();
-    logIn(QStringLiteral("newbie1"), QStringLiteral("p+ss wörd"));
+    logInOn(loginDialog(), QStringLiteral("newbie1"), QStringLiteral("p+ss wörd"));
     ASSERT_TRUE(waitFor([] { return LocalPlayer::isLoggedIn; }));
     EXPECT_EQ(LocalPlayer::nickname, "Newbie");
 

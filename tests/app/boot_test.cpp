@@ -1,7 +1,7 @@
 // The client as the executable starts it: the window of Main.qml with the real
 // bootstrap (asset queue, remember-me, wiring), a scripted location and
 // loopback servers, over a store filled as an earlier run left it.
-#include "AppRoadFixture.h"
+#include "support/StartAndLogInFixture.h"
 
 #include "support/ScriptedGameServer.h"
 #include "support/ServerListServer.h"
@@ -14,24 +14,26 @@
 #include "models/LocalPlayer.h"
 #include "network/GameServerNetwork.h"
 #include "network/ServerConnectionManager.h"
-#include "wire/WireReader.h"
 #include "platform/AppLifecycle.h"
 #include "platform/AssetManager.h"
 #include "platform/location/ScriptedLocationBackend.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/storage/SecretStore.h"
-#include "util/Utils.h"
 #include "view/helpers/PopupManager.h"
 #include "view/helpers/Theme.h"
 #include "view/helpers/screenManager/ScreenManager.h"
 #include "view/lobby/LobbyListRules.h"
 #include "view/localization/LanguageScreen.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFontDatabase>
 #include <QRawFont>
 #include <QQuickImageProvider>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
 #include <QRegularExpression>
+#include <QTest>
 
 using namespace felt;
 using namespace felt::test;
@@ -49,20 +51,16 @@ struct SlowSecretStore : MemorySecretStore {
     }
 };
 
-class Boot : public ::testing::Test {
+class Boot : public StartAndLogInTest {
 protected:
     void SetUp() override
     {
-        startClientFresh(location);
+        StartAndLogInTest::SetUp();
         LocalPlayer::setStorage(&plain, &secrets);
         ASSERT_TRUE(game.listen());
-        ASSERT_TRUE(list.listen());
-        qputenv("FELT_SERVER_LIST_URL", list.listUrl().toUtf8());
-        list.setJson(ServerListServer::networkJson(true, { { 7, "Felt 1", "127.0.0.1", int(game.port()), "RUNNING" } }));
-        game.setAutoReply([this](int c, const ScriptedGameServer::Frame& f) {
-            if (f.welcome)
-                game.sendPayload(c, PayloadBuilder(1).i32(500 + c).str("s1").str("s2").str(PHPConstants::VERSION).payload());
-            else if (f.messageId() == 1)
+        listOneServer(7, "Felt 1", game.port());
+        greetWithSalts(game, [this](int, const ScriptedGameServer::Frame& f) {
+            if (f.messageId() == 1)
                 logins << f;
         });
     }
@@ -72,7 +70,7 @@ protected:
         engine.reset();
         if (ScreenManager::instance())
             ScreenManager::destroyInstance();
-        releaseClient();
+        StartAndLogInTest::TearDown();
     }
     // Main.qml as main() loads it.
     void boot()
@@ -85,33 +83,11 @@ protected:
         ASSERT_TRUE(window);
         ASSERT_TRUE(waitFor([] { return ScreenManager::instance() && !ScreenManager::instance()->currentTag().isEmpty(); }));
     }
-    bool waitFor(const std::function<bool()>& cond, int ms = 20000)
-    {
-        return waitInRealTime(cond, ms, [] { FrameClock::instance()->advance(0); });
-    }
-    void advance(double seconds)
-    {
-        for (double t = 0; t < seconds; t += 0.1) {
-            FrameClock::instance()->advance(0.1);
-            QCoreApplication::processEvents();
-        }
-    }
-    QString tag() const { return currentTag(); }
-    QQuickItem* find(const char* name) const { return onCurrentScreen(name); }
-    void click(QQuickItem* item)
+    void tapItem(QQuickItem* item) override
     {
         ASSERT_TRUE(item);
         QTest::mouseClick(window, Qt::LeftButton, {}, item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
         advance(0.1);
-    }
-    // Language chooser, location gate, connecting.
-    void passTheGate()
-    {
-        ASSERT_EQ(tag(), "LanguageScreen");
-        click(find("okButton"));
-        ASSERT_EQ(tag(), "GPSPermissionCheckScreen");
-        advance(1.5);
-        location.sendFix(48.85, 2.35);
     }
     QString save(const QString& name)
     {
@@ -124,26 +100,11 @@ protected:
 
     MemoryKeyValueStore plain;
     SlowSecretStore secrets;
-    ScriptedLocationBackend location;
     ScriptedGameServer game;
-    ServerListServer list;
     QList<ScriptedGameServer::Frame> logins;
     std::unique_ptr<QQmlApplicationEngine> engine;
     QQuickWindow* window = nullptr;
 };
-
-QString loginHash(const QString& user, const QString& password)
-{
-    return Utils::sha1(QStringLiteral("s1") + user + QStringLiteral("s2") + Utils::sha1(password));
-}
-
-QString hashOf(const ScriptedGameServer::Frame& f)
-{
-    WireReader in(f.payload);
-    in.readInt();
-    in.readInt();
-    return in.readString();
-}
 
 bool mapsFile(const QString& name)
 {
@@ -275,7 +236,7 @@ TEST_F(Boot, TheChoosersLanguageNamesHaveTheirGlyphsAndItsFacesGoWithIt)
     const QString cutOut = rows.value(3).toMap().value(QStringLiteral("fontFamily")).toString();
     ASSERT_TRUE(QFontDatabase::families().contains(cutOut));
     EXPECT_TRUE(mapsFile(arabic));
-    passTheGate();
+    passLanguageAndLocation();
     EXPECT_TRUE(waitFor([&] { window->grabWindow(); return !QFontDatabase::families().contains(cutOut); }));
     if (!arabicBefore) {
         EXPECT_TRUE(waitFor([&] { return !mapsFile(arabic); }, 3000));
@@ -287,7 +248,7 @@ TEST_F(Boot, KeepLoggedInLogsInAutomaticallyAndTheGreetingWaitsForTheStore)
     secrets.write(LocalPlayer::REMEMBER_ENTRY, LoggedInRememberModel("anna", "secret", true, true).toJson(), {});
     boot();
     EXPECT_FALSE(LocalPlayer::isRememberMeLoaded()) << "the store has not answered yet";
-    passTheGate();
+    passLanguageAndLocation();
     ASSERT_TRUE(game.waitForConnections(1));
     // Connected, but no greeting until the store has answered.
     QTest::qWait(300);
@@ -295,8 +256,8 @@ TEST_F(Boot, KeepLoggedInLogsInAutomaticallyAndTheGreetingWaitsForTheStore)
         EXPECT_FALSE(f.welcome);
     secrets.answer();
     ASSERT_TRUE(waitFor([&] { return !logins.isEmpty(); }));
-    EXPECT_EQ(hashOf(logins.first()), loginHash("anna", "secret"));
-    game.sendPayload(0, PayloadBuilder(3).i32(42).str("Anna").payload());
+    EXPECT_EQ(loginHashOf(logins.first()), loginHash("anna", "secret"));
+    game.sendPayload(0, loggedInAs(42, "Anna"));
     ASSERT_TRUE(waitFor([] { return LocalPlayer::isLoggedIn; }));
     ASSERT_TRUE(waitFor([&] { return tag() == "HomeScreen"; }));
     advance(0.5);
@@ -310,15 +271,9 @@ TEST_F(Boot, RememberedPlayerGetsTheLoginDialogPrefilled)
     secrets.answer();
     boot();
     secrets.answer();
-    passTheGate();
-    QQuickItem* user = nullptr;
-    ASSERT_TRUE(waitFor([&] {
-        for (QQuickItem* p : PopupManager::instance()->popUps())
-            if (auto* u = p->findChild<QQuickItem*>(QStringLiteral("usernameInput")))
-                user = u;
-        return tag() == "HomeScreen" && user;
-    })) << "the login dialog came by itself";
-    EXPECT_EQ(user->property("text").toString(), "bert");
+    passLanguageAndLocation();
+    ASSERT_TRUE(waitFor([&] { return tag() == "HomeScreen" && loginDialog(); })) << "the login dialog came by itself";
+    EXPECT_EQ(loginDialog()->findChild<QQuickItem*>(QStringLiteral("usernameInput"))->property("text").toString(), "bert");
     EXPECT_TRUE(logins.isEmpty()) << "remember without keep-logged-in waits for the player";
     advance(0.5);
     save(QStringLiteral("boot_remembered_login_dialog"));
@@ -340,7 +295,7 @@ TEST_F(Boot, AStoreThatNeverAnswersDelaysTheGreetingOnlyByItsBound)
 {
     secrets.write(LocalPlayer::REMEMBER_ENTRY, LoggedInRememberModel("dana", "pw", true, true).toJson(), {});
     boot();
-    passTheGate();
+    passLanguageAndLocation();
     ASSERT_TRUE(game.waitForConnections(1));
     // Never answered: the greeting goes out after the bound, and the start goes on.
     ASSERT_TRUE(waitFor([&] { return tag() == "HomeScreen"; }, LocalPlayer::REMEMBER_LOAD_BOUND_MS + 15000));

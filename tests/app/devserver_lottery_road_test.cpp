@@ -120,8 +120,7 @@ protected:
         ASSERT_TRUE(waitFor([] { return !alerts().isEmpty(); }));
         EXPECT_EQ(alerts().first(), Loc("ConnectionLost") + ": " + Loc("ConnectionLostMessage"));
         PopupManager::instance()->removeAllPopUps();
-        advance(1.5);
-        location.sendFix(48.85, 2.35);
+        passLocationGate();
         ASSERT_TRUE(waitFor([&] { return tag() == "HomeScreen"; }));
         ASSERT_TRUE(waitFor([] { return ServerConnectionManager::getAnyLoggedInConnection() != nullptr; }));
         PopupManager::instance()->removeAllPopUps();

@@ -30,7 +30,6 @@
 #include "view/helpers/screenManager/ScreenManager.h"
 #include "view/localization/LanguageScreen.h"
 
-#include <QCryptographicHash>
 #include <QSignalSpy>
 #include <QTcpServer>
 
@@ -38,17 +37,15 @@ using namespace felt;
 using felt::test::PayloadBuilder;
 using felt::test::ScriptedGameServer;
 using felt::test::alerts;
+using felt::test::loggedInAs;
+using felt::test::loginHash;
+using felt::test::loginHashOf;
 using felt::test::AppRoadTest;
 using felt::test::press;
 using felt::test::topAlert;
 using felt::test::ServerListServer;
 
 namespace {
-
-QString sha1(const QString& s)
-{
-    return QString::fromLatin1(QCryptographicHash::hash(s.toUtf8(), QCryptographicHash::Sha1).toHex());
-}
 
 // The whole client on a scene: root view, scripted location, loopback servers.
 class ShellRoad : public AppRoadTest {
@@ -58,10 +55,7 @@ protected:
         AppRoadTest::SetUp();
         ASSERT_TRUE(game.listen());
         listOneServer(7, "Felt 1", game.port());
-        game.setAutoReply([this](int c, const ScriptedGameServer::Frame& f) {
-            if (f.welcome)
-                game.sendPayload(c, PayloadBuilder(1).i32(500 + c).str("s1").str("s2").str(PHPConstants::VERSION).payload());
-        });
+        greetWithSalts(game);
         showRoot();
     }
     QString status() const
@@ -69,11 +63,7 @@ protected:
         QQuickItem* l = find("statusLabel");
         return l ? l->property("text").toString() : QString();
     }
-    void passStartToHome()
-    {
-        passLanguageAndLocation();
-        ASSERT_TRUE(waitFor([&] { return tag() == "HomeScreen"; }));
-    }
+    void passStartToHome() { startToHome(); }
 
     ScriptedGameServer game;
 };
@@ -120,24 +110,15 @@ TEST_F(ShellRoad, StartToHomeThenLoginSendsThePerLoginQueries)
     // Login from the dialog with the hash the server expects.
     game.setAutoReply([this](int c, const ScriptedGameServer::Frame& f) {
         if (f.messageId() == 1) {
-            felt::WireReader in(f.payload);
-            in.readInt();
-            in.readInt();
-            const QString hash = in.readString();
-            if (hash == sha1("s1" + QString("anna") + "s2" + sha1("secret")))
-                game.sendPayload(c, PayloadBuilder(3).i32(42).str("Anna").payload());
+            if (loginHashOf(f) == loginHash("anna", "secret"))
+                game.sendPayload(c, loggedInAs(42, "Anna"));
             else
                 game.sendPayload(c, PayloadBuilder(4).payload());
         }
     });
     scene.click(find("loginGroup"));
     QQuickItem* dialog = PopupManager::instance()->topPopUp();
-    ASSERT_TRUE(dialog);
-    auto* user = dialog->findChild<QQuickItem*>("usernameInput");
-    auto* pass = dialog->findChild<QQuickItem*>("passwordInput");
-    user->setProperty("text", "anna");
-    pass->setProperty("text", "secret");
-    settle();
+    ASSERT_NO_FATAL_FAILURE(fillLogIn(dialog, "anna", "secret"));
     scene.save(QStringLiteral("road_4_login_dialog"));
     scene.click(dialog->findChild<QQuickItem*>("loginButton"));
     ASSERT_TRUE(waitFor([] { return LocalPlayer::isLoggedIn; }));
@@ -232,9 +213,7 @@ TEST_F(ShellRoad, MaintenanceReloadsEveryTenSecondsAndReturnsToTheGate)
     ServerListServer::Notices n;
     n.downForMaintenanceMessage = "Back soon: new tables are being installed.";
     list.setJson(ServerListServer::networkJson(false, {}, n));
-    scene.click(find("okButton"));
-    advance(1);
-    location.sendFix(1, 2);
+    ASSERT_NO_FATAL_FAILURE(passLanguageAndLocation(false));
     ASSERT_TRUE(waitFor([&] { return tag() == "DownForMaintenanceScreen"; }));
     ASSERT_TRUE(list.waitForRequests(2));
     const int before = list.requests().size();
@@ -254,9 +233,7 @@ TEST_F(ShellRoad, VersionMismatchEndsOnTheUpdateScreen)
         if (f.welcome)
             game.sendPayload(c, PayloadBuilder(1).i32(1).str("a").str("b").str("9.9.9").payload());
     });
-    scene.click(find("okButton"));
-    advance(1);
-    location.sendFix(1, 2);
+    ASSERT_NO_FATAL_FAILURE(passLanguageAndLocation(false));
     ASSERT_TRUE(waitFor([&] { return tag() == "UpdateGameRequiredScreen"; }));
     EXPECT_EQ(find("newVersion")->property("value").toString(), "9.9.9");
     scene.save(QStringLiteral("side_update_required"));
@@ -275,7 +252,7 @@ TEST_F(ShellRoad, LogoutWithCodeOneShowsTheAlertOnHome)
 {
     passStartToHome();
     ASSERT_TRUE(game.waitForConnections(1));
-    game.sendPayload(0, PayloadBuilder(3).i32(42).str("Anna").payload());
+    game.sendPayload(0, loggedInAs(42, "Anna"));
     ASSERT_TRUE(waitFor([] { return LocalPlayer::isLoggedIn; }));
     game.sendPayload(0, PayloadBuilder(6).i32(42).i32(1).payload());
     ASSERT_TRUE(waitFor([] { return !LocalPlayer::isLoggedIn; }));
@@ -316,7 +293,7 @@ TEST_F(ShellRoad, PushSetUpOnHomeAndTagsOnLogin)
     PopupManager::instance()->removeAllPopUps();
 
     ASSERT_TRUE(game.waitForConnections(1));
-    game.sendPayload(0, PayloadBuilder(3).i32(42).str("Anna").payload());
+    game.sendPayload(0, loggedInAs(42, "Anna"));
     ASSERT_TRUE(waitFor([] { return LocalPlayer::isLoggedIn; }));
     ASSERT_TRUE(game.waitForMessage(10113));
     // The server answers the flag query; the root tags it.
@@ -393,15 +370,9 @@ TEST_F(ShellRoad, BadDeadAndSilentEntriesBesideAGoodServerStillLeadToHomeAndALog
 
     game.setAutoReply([this](int c, const ScriptedGameServer::Frame& f) {
         if (f.messageId() == 1)
-            game.sendPayload(c, PayloadBuilder(3).i32(42).str("Anna").payload());
+            game.sendPayload(c, loggedInAs(42, "Anna"));
     });
-    scene.click(find("loginGroup"));
-    QQuickItem* dialog = PopupManager::instance()->topPopUp();
-    ASSERT_TRUE(dialog);
-    dialog->findChild<QQuickItem*>("usernameInput")->setProperty("text", "anna");
-    dialog->findChild<QQuickItem*>("passwordInput")->setProperty("text", "secret");
-    settle();
-    scene.click(dialog->findChild<QQuickItem*>("loginButton"));
+    ASSERT_NO_FATAL_FAILURE(logInFromHome("anna", "secret"));
     ASSERT_TRUE(waitFor([] { return LocalPlayer::isLoggedIn; }));
 
     // The silent server is given up at its greeting deadline and the dead one keeps
@@ -427,9 +398,7 @@ TEST_F(ShellRoad, AFailingListIsLoadedAgainAfterGrowingPausesUntilAServerGreets)
 {
     Backoff::setRandom([] { return 0.0; });
     list.setStatus(500);
-    scene.click(find("okButton"));
-    advance(1);
-    location.sendFix(1, 2);
+    ASSERT_NO_FATAL_FAILURE(passLanguageAndLocation(false));
     ASSERT_TRUE(waitFor([&] { return tag() == "ConnectingScreen"; }));
     const auto message = [] {
         return ScreenManager::logicOf(ScreenManager::instance()->currentScreen())->property("message").toString();
@@ -545,12 +514,7 @@ TEST_F(ShellRoad, TheBackKeyClosesAModalPopUpBeforeTheScreenUnderIt)
 TEST_F(ShellRoad, FindAHomeGameWhileLoggedOutAsksForTheLogin)
 {
     passStartToHome();
-    auto loginShown = [] {
-        for (QQuickItem* p : PopupManager::instance()->popUps())
-            if (p->findChild<QQuickItem*>(QStringLiteral("usernameInput")))
-                return true;
-        return false;
-    };
+    auto loginShown = [] { return loginDialog() != nullptr; };
     ASSERT_FALSE(loginShown());
     scene.click(find("findHomeGame"));
     settle();

@@ -2,6 +2,7 @@
 #include "controllers/LobbySlotLottoFactory.h"
 #include "controllers/LobbyTournamentFactory.h"
 #include "constants/GameConstants.h"
+#include "support/ModelMirror.h"
 
 #include <QAbstractItemModelTester>
 #include <QPersistentModelIndex>
@@ -113,48 +114,7 @@ QList<qint32> keys(const typename Kind::List& list)
     return out;
 }
 
-// Replays the model's signals on a copy of its keys, so a test can check that the
-// signals alone describe every change (and QAbstractItemModelTester checks the rest).
-class Mirror {
-public:
-    explicit Mirror(QAbstractListModel& model, int keyRole)
-        : m_model(model)
-        , m_role(keyRole)
-        , m_tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal)
-    {
-        reread();
-        QObject::connect(&model, &QAbstractItemModel::rowsInserted, [this](const QModelIndex&, int first, int last) {
-            for (int i = first; i <= last; ++i)
-                m_keys.insert(i, keyAt(i));
-        });
-        QObject::connect(&model, &QAbstractItemModel::rowsRemoved, [this](const QModelIndex&, int first, int last) {
-            m_keys.remove(first, last - first + 1);
-        });
-        QObject::connect(&model, &QAbstractItemModel::rowsMoved,
-            [this](const QModelIndex&, int start, int end, const QModelIndex&, int dest) {
-                ASSERT_EQ(start, end); // the lists move one row at a time
-                m_keys.move(start, dest > start ? dest - 1 : dest);
-            });
-        QObject::connect(&model, &QAbstractItemModel::modelReset, [this] { reread(); });
-        QObject::connect(&model, &QAbstractItemModel::layoutChanged, [this] { reread(); });
-    }
-
-    QList<qint32> keys() const { return m_keys; }
-
-private:
-    qint32 keyAt(int row) const { return m_model.data(m_model.index(row), m_role).toInt(); }
-    void reread()
-    {
-        m_keys.clear();
-        for (int i = 0; i < m_model.rowCount(); ++i)
-            m_keys.append(keyAt(i));
-    }
-
-    QAbstractListModel& m_model;
-    int m_role;
-    QAbstractItemModelTester m_tester;
-    QList<qint32> m_keys;
-};
+using Mirror = ModelMirror;
 
 // Counts every kind of change signal a model emits.
 struct Signals {
@@ -464,6 +424,7 @@ TEST_P(RandomRingOperations, KeepRulesAndSignalsInStep)
     };
     const QStringList servers{"A:1", "B:2", "C:3"};
     auto keyOf = [&](int server) { return qint32((ownKeys ? server * 100 : 0) + next(80)); };
+    auto bigKeyOf = [&](int server) { return qint32((ownKeys ? server * 100000 : 0) + 1001 + next(5000)); };
     for (int step = 0; step < 3000; ++step) {
         bool sorts = false;
         const int op = next(10);
@@ -478,9 +439,13 @@ TEST_P(RandomRingOperations, KeepRulesAndSignalsInStep)
             const int s = next(3);
             const QString server = servers[s];
             LobbyRingGameTableFactory::Rows rows;
-            const int n = next(4) == 0 ? 60 : next(6);
-            for (int i = 0; i < n; ++i)
-                rows.append(RingKind::make(keyOf(s), next(20), server));
+            // Now and then a push of many tables, most of them new: announced by place.
+            const int size = next(8);
+            const int n = size == 0 ? 60 : size == 1 ? 200 : next(6);
+            for (int i = 0; i < n; ++i) {
+                const bool big = n == 200 && next(4) != 0;
+                rows.append(RingKind::make(big ? bigKeyOf(s) : keyOf(s), big ? next(400) / 20.0 : next(20), server));
+            }
             ring.pushTables(server, rows);
             for (auto it = expected.begin(); it != expected.end();)
                 it = it.value()->IP_Port == server ? expected.erase(it) : std::next(it);

@@ -3,8 +3,11 @@
 #include "decode/TableWireFixture.h"
 
 #include "events/LobbyEventDispatcher.h"
+#include "platform/AppLifecycle.h"
+#include "platform/DisplayContext.h"
 
 #include <QRandomGenerator>
+#include <QScopeGuard>
 
 #include <limits>
 
@@ -328,4 +331,40 @@ TEST_F(TableWireTest, HostilePayloadsAreDroppedAndTheConnectionDecodesOn)
     const int ev = t->getTableModel()->eventNumber;
     feed(numbered(Move::s_assignDB, ev == 10000 ? 0 : ev + 1, RING, -1, 7).i32(4));
     EXPECT_EQ(t->getTableModel()->dealerButtonSeat, 4);
+}
+
+// While the display's context is lost and the application is active every
+// message is dropped and counted; the table that missed them finds the gap in
+// its event numbers and asks for the whole table. In the background the
+// decoder reads them whatever the context.
+TEST_F(TableWireTest, WhileTheDisplayContextIsLostMessagesAreDroppedAndTheTableAsksForItselfAfter)
+{
+    const auto back = qScopeGuard([] {
+        DisplayContext::instance()->setValid(true);
+        AppLifecycle::instance()->simulateActivate();
+    });
+    auto t = open(RING, -1, 7);
+    feed(numbered(Move::s_assignDB, 1, RING, -1, 7).i32(3));
+    ASSERT_EQ(worker.skippedPackets(), -1);
+
+    DisplayContext::instance()->setValid(false);
+    for (qint32 n = 2; n <= 4; ++n)
+        feed(numbered(Move::s_assignDB, n, RING, -1, 7).i32(n));
+    EXPECT_EQ(worker.skippedPackets(), 2);
+    EXPECT_EQ(t->getTableModel()->dealerButtonSeat, 3);
+    EXPECT_EQ(t->getTableModel()->eventNumber, 1);
+    EXPECT_TRUE(requests.sent.isEmpty());
+
+    DisplayContext::instance()->setValid(true);
+    feed(numbered(Move::s_assignDB, 5, RING, -1, 7).i32(5));
+    EXPECT_EQ(worker.skippedPackets(), -1);
+    EXPECT_EQ(t->getTableModel()->dealerButtonSeat, 3);
+    EXPECT_FALSE(t->getTableModel()->isTableSyncedYet);
+    EXPECT_EQ(requests.sent, QStringList({ "sync(127.0.0.1:1,1,-1,7)" }));
+
+    AppLifecycle::instance()->simulateDeactivate();
+    DisplayContext::instance()->setValid(false);
+    feed(table(Move::s_exposeHandForGod, RING, -1, 7).i32(1).i32(12).i32(25).i32(-2).i32(-2));
+    EXPECT_EQ(t->getTableModel()->seats[1]->card1, 12);
+    EXPECT_EQ(worker.skippedPackets(), -1);
 }

@@ -66,13 +66,16 @@ QStringList filesUnder(const QString& dir, const QStringList& patterns)
     return out;
 }
 
-// The client's send operations and the messages each writes.
+// The client's send operations and the messages each writes, also through the
+// operations it calls (a form's request that hands its fields to another).
 QHash<QString, QSet<QString>> sendOperations()
 {
     static const QRegularExpression definition(
         QStringLiteral("(?:static\\s+void\\s+(\\w+)\\s*\\(|void\\s+MessageDispatcher_\\w+::(\\w+)\\s*\\()"));
     static const QRegularExpression message(QStringLiteral("Move::(c_\\w+)"));
+    static const QRegularExpression called(QStringLiteral("\\b(\\w+)\\s*\\("));
     QHash<QString, QSet<QString>> ops;
+    QHash<QString, QSet<QString>> calls;
     for (const QString& path : filesUnder(QStringLiteral(FELT_SOURCE_DIR "/network/dispatch"), { "*.h", "*.cpp" })) {
         const QString text = sourceText(path);
         QList<QRegularExpressionMatch> defs;
@@ -85,6 +88,19 @@ QHash<QString, QSet<QString>> sendOperations()
             QSet<QString>& ids = ops[name];
             for (auto m = message.globalMatch(body); m.hasNext();)
                 ids.insert(m.next().captured(1));
+            for (auto m = called.globalMatch(body.mid(defs[i].capturedLength())); m.hasNext();)
+                calls[name].insert(m.next().captured(1));
+        }
+    }
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (auto it = calls.constBegin(); it != calls.constEnd(); ++it) {
+            QSet<QString>& ids = ops[it.key()];
+            const qsizetype before = ids.size();
+            for (const QString& callee : it.value())
+                if (callee != it.key() && ops.contains(callee))
+                    ids.unite(ops.value(callee));
+            grew = grew || ids.size() != before;
         }
     }
     return ops;

@@ -5,11 +5,13 @@
 #include "events/ConnectionEventDispatcher.h"
 #include "models/GPSLocation.h"
 #include "platform/AppLifecycle.h"
+#include "platform/DisplayContext.h"
 #include "platform/FrameClock.h"
 #include "platform/location/ScriptedLocationBackend.h"
 
 #include <gtest/gtest.h>
 
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace felt;
@@ -138,6 +140,30 @@ TEST_F(GPSManagerTest, AFixGoesOutAtOnceThenEveryThreeSecondsAndGoesStaleAfter35
     // A new fix sets it again and is sent at once.
     location.sendFix(48.86, 2.36);
     EXPECT_EQ(rec.updates, (QList<bool>{ false, true }));
+}
+
+// What the manager reports while the display's context is lost waits in its
+// queue and goes out in its order once the context is back.
+TEST_F(GPSManagerTest, ReportsWaitWhileTheDisplayContextIsLostAndGoOutWhenItIsBack)
+{
+    const auto back = qScopeGuard([] { DisplayContext::instance()->setValid(true); });
+    start();
+    advance(0.05);
+    location.sendFix(48.85, 2.35);
+    ASSERT_EQ(rec.updates, (QList<bool>{ true }));
+
+    DisplayContext::instance()->setValid(false);
+    rec.statuses.clear();
+    location.sendFix(48.86, 2.36); // a position: its status text is held too
+    advance(6.05); // two ticks
+    EXPECT_EQ(rec.updates, (QList<bool>{ true }));
+    EXPECT_TRUE(rec.statuses.isEmpty());
+    EXPECT_EQ(GPSManager::instance()->queuedEvents(), 3u);
+
+    DisplayContext::instance()->setValid(true);
+    EXPECT_EQ(rec.updates, (QList<bool>{ true, true, true }));
+    EXPECT_EQ(rec.statuses, QStringList{ Loc("LOCATION_FOUND") });
+    EXPECT_EQ(GPSManager::instance()->queuedEvents(), 0u);
 }
 
 TEST_F(GPSManagerTest, UnsupportedDeviceNeverStarts)

@@ -289,7 +289,8 @@ TEST(TourneyForms, FilledFormsSendTheirFrames)
             b.i32(4);
         b.i32(1);
         const QByteArray got = sentFrame([&] {
-            isTemplate ? sngReq.sendTemplate(nullptr, 7, "Mine") : sngReq.sendCreate(nullptr, 7);
+            isTemplate ? MessageDispatcher_RoomGames::privateRooms_create_template(nullptr, 7, sngReq, "Mine")
+                       : MessageDispatcher_RoomGames::privateRooms_create(nullptr, 7, sngReq);
         });
         EXPECT_EQ(test::toHex(got), test::toHex(b.frame())) << (isTemplate ? "template" : "create");
     }
@@ -320,7 +321,8 @@ TEST(TourneyForms, FilledFormsSendTheirFrames)
     b.i32(1).f64(25050).f64(60000).i32(1).f64(45000).i32(1).i32(55).i32(300);
     b.i32(0).i32(0).i32(0).f64(0).i32(0).i32(1);
     b.i32(1).i32(2).i32(3).i32(0).f64(1234);
-    EXPECT_EQ(test::toHex(sentFrame([&] { mttReq.sendCreate(nullptr, 7); })), test::toHex(b.frame()));
+    EXPECT_EQ(test::toHex(sentFrame([&] { MessageDispatcher_RoomGames::privateRooms_create(nullptr, 7, mttReq); })),
+        test::toHex(b.frame()));
 }
 
 TEST(BlindSchedule, BuiltInLevelsAndEdits)

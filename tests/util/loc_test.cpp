@@ -201,7 +201,7 @@ TEST_F(LocTest, InitWithStoredLanguage)
             LocalPlayer::language_create(QString::fromUtf8(c.stored));
         else
             LocalPlayer::language_delete();
-        LocalizationHelper::init();
+        LocalizationHelper::init(LocalPlayer::language_get());
         EXPECT_EQ(LocalizationHelper::language(), QString::fromUtf8(c.current)) << c.current;
         EXPECT_EQ(Loc("Cancel"), QString::fromUtf8(c.cancelText)) << c.current;
         ASSERT_NE(LocData::DefaultDic(), nullptr);

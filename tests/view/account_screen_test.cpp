@@ -66,6 +66,15 @@ protected:
         LED::dispatch_VIEW_MY_ACCOUNT_VIEW();
         return current<AccountScreen>();
     }
+    // Logged in, the account screen open and showing the server's account
+    // (Lucky7, player1, no avatar).
+    void openAccountWithItsReply(AccountScreen*& a)
+    {
+        a = openAccount();
+        ASSERT_TRUE(a);
+        server.sendPayload(0, accountReply("Lucky7", "player1", ""));
+        ASSERT_TRUE(waitFor([&] { return a->currentStateVesk() == "state1"; }));
+    }
     QQuickItem* item(const char* name) { return visibleIn(sm->currentScreen(), QString::fromLatin1(name)); }
     AvatarManagementWidget* widget()
     {
@@ -125,10 +134,8 @@ TEST_F(Account, OpensOnlyWhenLoggedInAndShowsTheAccountReply)
 
 TEST_F(Account, EachButtonOpensItsDialogOrScreen)
 {
-    AccountScreen* a = openAccount();
-    ASSERT_TRUE(a);
-    server.sendPayload(0, accountReply("Lucky7", "player1", ""));
-    ASSERT_TRUE(waitFor([&] { return a->currentStateVesk() == "state1"; }));
+    AccountScreen* a = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openAccountWithItsReply(a));
     struct Case {
         const char* button;
         const char* popup; // a pop-up type, or none
@@ -204,10 +211,8 @@ TEST(AvatarRules, ScalingNamesAndTheUploadForm)
 
 TEST_F(Account, AvatarUploadAndDeleteTellTheServersAndReloadTheAccount)
 {
-    AccountScreen* a = openAccount();
-    ASSERT_TRUE(a);
-    server.sendPayload(0, accountReply("Lucky7", "player1", ""));
-    ASSERT_TRUE(waitFor([&] { return a->currentStateVesk() == "state1"; }));
+    AccountScreen* a = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openAccountWithItsReply(a));
     AvatarManagementWidget* w = widget();
     ASSERT_TRUE(w);
 
@@ -294,10 +299,8 @@ TEST_F(Account, AvatarUploadAndDeleteTellTheServersAndReloadTheAccount)
 
 TEST_F(Account, AvatarAnswerAfterTheScreenClosedIsSkipped)
 {
-    AccountScreen* a = openAccount();
-    ASSERT_TRUE(a);
-    server.sendPayload(0, accountReply("Lucky7", "player1", ""));
-    ASSERT_TRUE(waitFor([&] { return a->currentStateVesk() == "state1"; }));
+    AccountScreen* a = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openAccountWithItsReply(a));
     web.setFormReply(kAvatarPath, { 200, R"({"success":false,"errorCode":1})" });
     web.setDelayMs(200);
     QImage cut(300, 300, QImage::Format_RGB32);
@@ -534,10 +537,8 @@ TEST_F(Account, ControlsAndRootEventsOpenTheAccountScreens)
 
 TEST_F(Account, PickingAPhotoPreScalesCropsToTheFinalWidthAndNamesTheFile)
 {
-    AccountScreen* a = openAccount();
-    ASSERT_TRUE(a);
-    server.sendPayload(0, accountReply("Lucky7", "player1", ""));
-    ASSERT_TRUE(waitFor([&] { return a->currentStateVesk() == "state1"; }));
+    AccountScreen* a = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openAccountWithItsReply(a));
     AvatarManagementWidget* w = widget();
     ASSERT_TRUE(w);
 
@@ -588,10 +589,8 @@ TEST_F(Account, PickingAPhotoPreScalesCropsToTheFinalWidthAndNamesTheFile)
 // can't load, tapping the avatar shows the loading error instead of crashing.
 TEST_F(Account, TheFileDialogOpensOrSaysThatThePictureCannotBeLoaded)
 {
-    AccountScreen* a = openAccount();
-    ASSERT_TRUE(a);
-    server.sendPayload(0, accountReply("Lucky7", "player1", ""));
-    ASSERT_TRUE(waitFor([&] { return a->currentStateVesk() == "state1"; }));
+    AccountScreen* a = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openAccountWithItsReply(a));
     PhotoSource* files = CameraImageSelector::defaultSource();
     ASSERT_TRUE(qobject_cast<FilePhotoSource*>(files));
     auto dialog = [&]() -> QObject* {
@@ -649,10 +648,8 @@ TEST_F(Account, NotificationsButtonFollowsTheLastReadAuthorisation)
     PushNotificationManager::setBackend(&push);
     push.status = PushAuthorisation::DENIED;
     PushNotificationManager::loadAuthorisationStatus(false);
-    AccountScreen* a = openAccount();
-    ASSERT_TRUE(a);
-    server.sendPayload(0, accountReply("Lucky7", "player1", ""));
-    ASSERT_TRUE(waitFor([&] { return a->currentStateVesk() == "state1"; }));
+    AccountScreen* a = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openAccountWithItsReply(a));
     render();
     ASSERT_TRUE(item("notificationsButton"));
     scene.save(QStringLiteral("account_screen_notifications_off"));

@@ -236,7 +236,7 @@ TEST_F(AgentsRoadTest, HostListsAgentsReadsStatisticsAndAssignsMembersWhileScree
     sendAssigned(2, 57, 12, 901, false);
     ASSERT_TRUE(waitFor([&] { return assign->currentStateVesk() == "loaded"; }));
     tap(QStringLiteral("addAgent"), visibleNamed("assignRow1"));
-    ASSERT_EQ(count(Move::c_privateRooms_agents_assignAgentToPlayer), 3);
+    ASSERT_TRUE(waitFor([&] { return count(Move::c_privateRooms_agents_assignAgentToPlayer) == 3; }));
     sendAssigned(2, 57, 12, 901, true);
     ASSERT_TRUE(waitFor([&] { return current<PRAgentsPlayerAssignmentScreen>() == nullptr; }));
     for (const auto& c : sm->screens())
@@ -385,7 +385,7 @@ TEST_F(AgentsRoadTest, APlayerSearchesAHostsRoomsFromHomeAndAsksToJoin)
     shoot(QStringLiteral("search_none"));
     tap(QStringLiteral("findHomeGameButton"));
     EXPECT_FALSE(search->isNoRecords());
-    EXPECT_EQ(count(Move::c_privateroom_isSearch_getList), 2);
+    EXPECT_TRUE(waitFor([&] { return count(Move::c_privateroom_isSearch_getList) == 2; }));
 }
 
 } // namespace

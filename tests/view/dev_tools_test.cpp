@@ -1,6 +1,7 @@
 // The run's caches, the developer screens of a developer build through the
 // real screen manager, and their absence from every other build.
 #include "TableRoadFixture.h"
+#include "ThreadedLoopChild.h"
 
 #include "DevToolsConfig.h"
 #include "events/responses/MiniStatsResponse.h"
@@ -456,6 +457,13 @@ TEST_F(DevScreensTest, SamplePanelLoadingEndsFiveSecondsAfterTheFirstPress)
     for (int i = 0; i < int(2.1 * 60); ++i)
         FrameClock::instance()->advance(1.0 / 60);
     EXPECT_EQ(logic->currentStateVesk(), QStringLiteral("state1"));
+}
+
+// The context-destroying operation, on the render loop where a released scene
+// graph is really invalidated (its road: lost_context_road_test.cpp).
+TEST_F(DevScreensTest, DestroyingTheContextDropsMessagesUntilTheWindowIsBack)
+{
+    runOnTheThreadedLoop(QStringLiteral("LostContextRoad.TheDeveloperScreensOperationDestroysTheContext"));
 }
 
 TEST_F(DevScreensTest, RandomCashTableOpensTheOnlyRowAndReusesItsController)

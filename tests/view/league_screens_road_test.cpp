@@ -354,7 +354,7 @@ TEST_F(LeagueRoadTest, TwoLeaguesPotEditorsCheckAndSendTheirOwnPayout)
     type(QStringLiteral("payoutListInput"), QStringLiteral("5e1, 5e1"));
     tap(QStringLiteral("updateLeaguePayoutButton"));
     EXPECT_TRUE(pot->errorString().isEmpty());
-    ASSERT_EQ(count(Move::c_privateRoom_leaguePayout_update), 2);
+    ASSERT_TRUE(waitFor([&] { return count(Move::c_privateRoom_leaguePayout_update) == 2; }));
     {
         PayloadBuilder p(Move::c_privateRoom_leaguePayout_update);
         p.i32(ME).i32(3).i32(LEAGUE).i32(2).i32(1).f64(50).i32(2).f64(50);

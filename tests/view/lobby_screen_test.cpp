@@ -383,3 +383,56 @@ TEST_F(LobbyScreenTest, MainTabWithMiniStatisticsAndPlayNow)
     PlayNowRequestDialog::setClock({});
     LocalPlayer::isLoggedIn = false;
 }
+
+// A push of many tables between the listed ones changes the rows on show where they
+// stand: the selection stays with the table tapped, and a finger put down on a row
+// that became another table before it lifts neither opens nor asks for anything.
+TEST_F(LobbyScreenTest, SelectionAndTouchStayWithTheirTableThroughALargePush)
+{
+    RootStandIn root;
+    sm->open(LobbyScreen::screenConfig());
+    QQuickItem* screen = sm->currentScreen();
+    auto* logic = qobject_cast<LobbyScreen*>(ScreenManager::logicOf(screen));
+    ASSERT_NE(logic, nullptr);
+    ASSERT_TRUE(waitFor([&] { return logic->isCreated(); }));
+    const auto push = [&](int s, qint32 firstID, double firstBlind) {
+        PayloadBuilder p(Move::s_pushRingGameTableList);
+        p.i32(1).i32(-1).i32(100);
+        for (int i = 0; i < 100; ++i)
+            ringRow(p, firstID + i, QStringLiteral("Table %1").arg(firstID + i), 0, firstBlind + i, 3, false,
+                servers[s].addressKey());
+        servers[s].sendPayload(0, p.compressedPayload());
+    };
+    // Stakes 1, 2, 3, … from the first server.
+    push(0, 1000, 1);
+    ASSERT_TRUE(waitFor([&] { return logic->tablesNum() == 100; }));
+    QQuickItem* ring = visibleIn(screen, "ringGamesGroup");
+    ASSERT_NE(ring, nullptr);
+    ASSERT_TRUE(waitFor([&] { return rowOf(ring, 1) != nullptr; }));
+    scene.click(rowOf(ring, 0));
+    ASSERT_EQ(root.observed.size(), 1);
+    EXPECT_EQ(root.observed.last()->tableID, 1000);
+    EXPECT_TRUE(rowOf(ring, 0)->property("isSelected").toBool());
+
+    // A finger on the row of stakes 2 (table 1001); stakes 0.5, 1.5, … from the second
+    // server come in between every two rows before it lifts.
+    QQuickItem* second = rowOf(ring, 1);
+    ASSERT_EQ(second->property("tableID").toInt(), 1001);
+    const QPoint at = scene.center(second);
+    QTest::mousePress(scene.window, Qt::LeftButton, {}, at);
+    push(1, 2000, 0.5);
+    ASSERT_TRUE(waitFor([&] { return logic->tablesNum() == 200; }));
+    scene.settle();
+    // The place shows stakes 1 now: table 1000, and above it table 2000.
+    ASSERT_TRUE(waitFor([&] { return rowOf(ring, 1) && rowOf(ring, 1)->property("tableID").toInt() == 1000; }));
+    QTest::mouseRelease(scene.window, Qt::LeftButton, {}, at);
+    scene.settle();
+    EXPECT_EQ(root.observed.size(), 1);
+    EXPECT_EQ(PopupManager::instance()->count(), 0);
+
+    EXPECT_EQ(rowOf(ring, 0)->property("tableID").toInt(), 2000);
+    EXPECT_FALSE(rowOf(ring, 0)->property("isSelected").toBool());
+    EXPECT_TRUE(rowOf(ring, 1)->property("isSelected").toBool());
+    EXPECT_FALSE(rowOf(ring, 2)->property("isSelected").toBool());
+    scene.save("lobby_selection_after_large_push");
+}

@@ -129,7 +129,7 @@ TEST_F(RoomGameFormsTest, RingGameFromTheHostTabThroughARefusalToItsSuccess)
     EXPECT_EQ(shown(QStringLiteral("smallBlindInput")), "1.25");
 
     tap(QStringLiteral("addRingGameButton"));
-    ASSERT_EQ(count(Move::c_privateRooms_create_ringgame_4), 2);
+    ASSERT_TRUE(waitFor([&] { return count(Move::c_privateRooms_create_ringgame_4) == 2; }));
     EXPECT_EQ(server.messages(Move::c_privateRooms_create_ringgame_4).last().payload, create.payload());
     server.sendPayload(0, PayloadBuilder(Move::s_privateRooms_create_ringgame_success).i32(2).i32(ROOM).payload());
     ASSERT_TRUE(waitFor([&] { return !holds("PRAddRingGame 2 57"); }));
@@ -295,7 +295,7 @@ TEST_F(RoomGameFormsTest, JackpotListDetailLiveSwitchAndTheFormThatAddsOne)
     server.sendPayload(0, PayloadBuilder(Move::s_lobbyDialogMessageID).i32(17).payload());
     ASSERT_TRUE(waitFor([&] { return form->currentStateVesk() == "loaded"; }));
     tap(QStringLiteral("addButton"));
-    ASSERT_EQ(count(Move::c_privateRooms_addBBJ2), 2);
+    ASSERT_TRUE(waitFor([&] { return count(Move::c_privateRooms_addBBJ2) == 2; }));
     server.sendPayload(0, PayloadBuilder(Move::s_privateRooms_addBBJ_success2).i32(2).i32(ROOM).payload());
     ASSERT_TRUE(waitFor([&] { return current<PRHostBBJs>() == list; }));
     EXPECT_EQ(takeAlert(), Loc("BBJ_Added"));
@@ -412,7 +412,7 @@ TEST_F(RoomGameFormsTest, LotteryFormShowsThePayoutsOfItsChoiceAndCreates)
     ASSERT_TRUE(waitFor([&] { return form->currentStateVesk() == "loaded"; }));
     EXPECT_EQ(PopupManager::instance()->topPopUp(), nullptr);
     tap(QStringLiteral("addGameButton"));
-    ASSERT_EQ(count(Move::c_slot_lotto_create), 2);
+    ASSERT_TRUE(waitFor([&] { return count(Move::c_slot_lotto_create) == 2; }));
     server.sendPayload(0, PayloadBuilder(Move::s_slot_lotto_create).i32(2).i32(ROOM).i32(801).boolean(true).payload());
     ASSERT_TRUE(waitFor([&] { return !holds("PRAddSlotLottoGame 2 57"); }));
     EXPECT_EQ(takeAlert(), Loc("Success"));

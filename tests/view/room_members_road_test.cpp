@@ -184,7 +184,7 @@ TEST_F(RoomMembersRoadTest, HostMembersChipsAndSubHostToggle)
     send(PayloadBuilder(Move::s_lobbyDialogMessageID).i32(LobbyDialogMessage::pr___playerNotMember));
     ASSERT_TRUE(waitFor([&] { return add->currentStateVesk() == "form"; }));
     press(add, Texts::loc("OK"));
-    EXPECT_EQ(count(Move::c_privateRooms_addChipsToPlayer), 2);
+    EXPECT_TRUE(waitFor([&] { return count(Move::c_privateRooms_addChipsToPlayer) == 2; }));
     // Confirmed: the popup closes 1/16 s later and the open chips list asks again.
     const int chipQueries = count(Move::c_privateRoom_viewPlayerChips2);
     send(PayloadBuilder(Move::s_privateRooms_addChipsToPlayer_success).i32(ROOM));

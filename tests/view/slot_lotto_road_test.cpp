@@ -281,7 +281,7 @@ TEST_F(SlotLottoRoadTest, AddingCurrencyFromTheCalloutAndDuringADraw)
     server.sendPayload(0, DevLottery::wagerPayload(game501(), 0, 78, 12.5, 10, QStringLiteral("AhQs2s3c4d"), lines));
     ASSERT_TRUE(waitFor([&] { return view->currentStateVesk() == QLatin1String("REPLY_PROCESS"); }));
     server.sendPayload(0, DevLottery::addCurrencyPayload(game501(), 32.5));
-    settleFor(50);
+    ASSERT_TRUE(waitFor([&] { return view->currency > 30; })) << view->currency;
     EXPECT_DOUBLE_EQ(view->currency, 32.5);
     EXPECT_DOUBLE_EQ(view->game()->currencyTicker()->shownAmount(), 2.5);
     runClock(1.45 + 2 * 0.75 + 0.1);

@@ -13,6 +13,7 @@
 #include "controllers/LobbyFactory.h"
 #include "events/LobbyEventDispatcher.h"
 #include "events/responses/T_Lobby_ViewRUNNINGResponse.h"
+#include "events/responses/T_TourneyTableInfoDialogResponse.h"
 #include "events/responses/T_ViewTournamentInfoResponse.h"
 #include "events/responses/T_ViewTournamentViewResponse.h"
 #include "models/BuddyPlayerPlacementModel.h"
@@ -27,10 +28,12 @@
 #include "sound/SoundManager.h"
 #include "support/ScriptedGameServer.h"
 #include "support/TourneyLobbyWire.h"
+#include "util/LocalizationHelper.h"
 #include "util/Utils.h"
 #include "view/HomeScreen.h"
 #include "view/VeskBrisel.h"
 #include "view/dialog/tournament/RegisterUnregisterDialog.h"
+#include "view/dialog/tournament/TourneyTableInfoDialog.h"
 #include "view/helpers/PopupManager.h"
 #include "view/helpers/screenManager/ScreenManager.h"
 #include "view/table/RootTableRouting.h"
@@ -41,6 +44,8 @@
 #include "view/tournament/TournamentViewRUNNING.h"
 
 #include <QAbstractItemModel>
+#include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtEndian>
 
@@ -235,12 +240,7 @@ TEST(RunningLobbyTexts, StartedEntrantsAndStacks)
 
 class RunningClock : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        TournamentViewRUNNING::setMonotonic([this] { return mono; });
-        screen.setup(1, -1, TID, GAME, 2, GameConstants::RUNNING, "nowhere:1", "Sunday", true);
-    }
-    void TearDown() override { TournamentViewRUNNING::setMonotonic(nullptr); }
+    void SetUp() override { screen.setup(1, -1, TID, GAME, 2, GameConstants::RUNNING, "nowhere:1", "Sunday", true); }
     void reply(const std::function<void(T_Lobby_ViewRUNNINGResponse&)>& fill)
     {
         T_Lobby_ViewRUNNINGResponse r(GAME, TID);
@@ -252,7 +252,6 @@ protected:
     {
         QStringList out{ (screen.*text)() };
         for (int i = 0; i < n; ++i) {
-            mono += 1000;
             screen.progressTimerTick();
             out << (screen.*text)();
         }
@@ -260,7 +259,6 @@ protected:
     }
     static QString d(double ms) { return Utils::durationInSentence(ms); }
 
-    qint64 mono = 1000000;
     TournamentViewRUNNING screen;
 };
 
@@ -320,8 +318,8 @@ TEST_F(RunningClock, LevelCountdownsByStateAndAfterTheBackground)
         EXPECT_EQ(ticks(3, &TournamentViewRUNNING::nextLevelString), c.want) << c.state;
     }
 
-    // Ten minutes in the background (no ticks on a stopped frame clock): the next
-    // tick shows what is really left, not ten minutes too much.
+    // A tick lowers each copy by one second, however long the frame clock stood
+    // still in the background: the reload after the wake-up sets them again.
     reply([&](T_Lobby_ViewRUNNINGResponse& r) {
         r.isNextLevel = true;
         r.levelState = LevelState::LEVEL_IN_X_TIME;
@@ -333,11 +331,118 @@ TEST_F(RunningClock, LevelCountdownsByStateAndAfterTheBackground)
         r.breakState = BreakState::BREAKING_IN_X_TIME;
         r.nextBreakTimeUntil = 20 * 60000;
     });
-    mono += 10 * 60000;
     screen.progressTimerTick();
-    EXPECT_EQ(screen.nextLevelString(), next(5 * 60000));
-    EXPECT_EQ(screen.nextBreakString(), LocArg("BreakState.BREAKING_IN_X_TIME_1", { d(10 * 60000) }));
+    EXPECT_EQ(screen.nextLevelString(), next(15 * 60000 - 1000));
+    EXPECT_EQ(screen.nextBreakString(), LocArg("BreakState.BREAKING_IN_X_TIME_1", { d(20 * 60000 - 1000) }));
     EXPECT_TRUE(screen.isTimerRunning());
+}
+
+// The real frame clock at its 16 ms frames. Replies that come 1, 5, 9 and 13 ms
+// after a frame each count down from 30 one second per tick, and the frames
+// between two ticks show the same text, so every frame's sample reads 30 down to
+// 1 with none skipped or held twice; the table information dialog on the same
+// clock shows the same seconds.
+TEST(RunningClockOnTheFrameClock, EachTickShowsTheNextSecondWhereverInTheFrameTheReplyCame)
+{
+    LocalizationHelper::init(); // the durations in the texts
+    FrameClock* clock = FrameClock::instance();
+    const bool wasManual = clock->isManual();
+    clock->setManual(false);
+    const auto restore = qScopeGuard([&] { clock->setManual(wasManual); });
+    const auto d = [](double ms) { return Utils::durationInSentence(ms); };
+    const auto next = [&](double ms) { return LocArg("LevelState.LEVEL_IN_X_TIME", { d(ms), "15", "30", "5" }); };
+    const QString in1 = "BreakState.BREAKING_IN_X_TIME_1", in2 = "BreakState.BREAKING_IN_X_TIME_2";
+
+    const QList<int> phasesMs{ 1, 5, 9, 13 };
+    struct Seen {
+        QStringList levelPerTick, breakPerTick, levelPerFrame, breakPerFrame;
+    };
+    std::vector<std::unique_ptr<TournamentViewRUNNING>> screens;
+    std::vector<Seen> seen(phasesMs.size());
+    for (int i = 0; i < phasesMs.size(); ++i) {
+        screens.push_back(std::make_unique<TournamentViewRUNNING>());
+        TournamentViewRUNNING* s = screens.back().get();
+        s->setup(1, -1, TID + i, GAME, 2, GameConstants::RUNNING, "nowhere:1", "Sunday", true);
+        QObject::connect(s, &TournamentViewRUNNING::clockChanged, s, [s, &entry = seen[size_t(i)]] {
+            entry.levelPerTick << s->nextLevelString();
+            entry.breakPerTick << s->nextBreakString();
+        });
+    }
+    TourneyTableInfoDialog dialog;
+    QStringList dialogLevelPerTick;
+    QObject::connect(&dialog, &TourneyTableInfoDialog::textsChanged, &dialog,
+        [&] { dialogLevelPerTick << dialog.property("nextLevelString").toString(); });
+
+    const auto keepChange = [](QStringList& runs, const QString& text) {
+        if (runs.isEmpty() || runs.last() != text)
+            runs << text;
+    };
+    bool replied = false;
+    const int sampler = clock->addFrameHandler([&](double) {
+        if (!replied)
+            return;
+        for (size_t i = 0; i < screens.size(); ++i) {
+            keepChange(seen[i].levelPerFrame, screens[i]->nextLevelString());
+            keepChange(seen[i].breakPerFrame, screens[i]->nextBreakString());
+        }
+    });
+
+    // The next level 30 s ahead, in the running lobby's reply or the dialog's.
+    const auto levelIn30s = [](auto& r) {
+        r.isNextLevel = true;
+        r.levelState = LevelState::LEVEL_IN_X_TIME;
+        r.nextLevelTimeUntil = 30000;
+        r.nextSmallBlind = 15;
+        r.nextBigBlind = 30;
+        r.nextAnte = 5;
+    };
+    // Right after a frame, then the replies at their phases, the event loop held
+    // meanwhile so that no frame comes between.
+    QSignalSpy frames(clock, &FrameClock::frame);
+    ASSERT_TRUE(frames.wait(1000));
+    QElapsedTimer sinceFrame;
+    sinceFrame.start();
+    for (int i = 0; i < phasesMs.size(); ++i) {
+        while (sinceFrame.elapsed() < phasesMs[i]) {
+        }
+        T_Lobby_ViewRUNNINGResponse r(GAME, TID + i);
+        levelIn30s(r);
+        r.isBreaksInTourney = true;
+        r.breakState = BreakState::BREAKING_IN_X_TIME;
+        r.nextBreakTimeUntil = 2000;
+        r.breakingForAmountOfTimeMS = 300000;
+        screens[size_t(i)]->lobbyEvent_T_LOBBY_VIEW_RUNNING(r);
+        if (i == 0) {
+            T_TourneyTableInfoDialogResponse info(GAME, TID);
+            levelIn30s(info);
+            dialog.lobbyEvent_T_TOURNEY_TABLE_INFO_DIALOG(info);
+        }
+    }
+    replied = true;
+
+    // The reply and 31 ticks: 29 down to 1, the empty duration, and one more.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return std::all_of(seen.begin(), seen.end(), [](const Seen& e) { return e.levelPerTick.size() >= 32; })
+                && dialogLevelPerTick.size() >= 32;
+        },
+        45000));
+    clock->cancel(sampler);
+
+    QStringList levelTicks;
+    for (int sec = 30; sec >= 1; --sec)
+        levelTicks << next(sec * 1000.0);
+    levelTicks << next(0) << next(0);
+    const QStringList breakTicks{ LocArg(in1, { d(2000) }), LocArg(in1, { d(1000) }), LocArg(in2, { d(300000) }),
+        LocArg(in2, { d(300000) }), LocArg(in2, { d(300000) }) };
+    for (int i = 0; i < phasesMs.size(); ++i) {
+        const Seen& e = seen[size_t(i)];
+        EXPECT_EQ(e.levelPerTick.mid(0, 32), levelTicks) << phasesMs[i] << " ms after a frame";
+        EXPECT_EQ(e.breakPerTick.mid(0, 5), breakTicks) << phasesMs[i] << " ms after a frame";
+        EXPECT_EQ(e.levelPerFrame, levelTicks.mid(0, 31)) << phasesMs[i] << " ms after a frame";
+        EXPECT_EQ(e.breakPerFrame, breakTicks.mid(0, 3)) << phasesMs[i] << " ms after a frame";
+    }
+    EXPECT_EQ(dialogLevelPerTick.mid(0, 32), levelTicks);
 }
 
 // ----- The road through the real root -----
@@ -707,8 +812,10 @@ TEST_F(RunningRoad, FromRegisteringToWatchingATable)
     send(W::bustOut(id, { { 106, 19 } }));
     send(W::blindsLevel(id, LevelState::LEVEL_IN_X_TIME, 7, 150, 300, 25, true, 200, 400, 50, 12 * 60e3));
     send(W::remaining(id, 3, 27, 17, 30, 18));
+    // Three messages: the last one read brings the entrants.
     ASSERT_TRUE(waitFor([&] { return text("levelLabel") == LocArg("levelString", { "7", "150", "300", "25" }); }));
-    EXPECT_EQ(text("entrantsLabel"), LocArg("RemainingEntrantsWithEntries", { "27", "30", "17", "18", "3" }));
+    EXPECT_TRUE(waitFor([&] { return text("entrantsLabel") == LocArg("RemainingEntrantsWithEntries", { "27", "30", "17", "18", "3" }); }))
+        << text("entrantsLabel").toStdString();
     tap("tab_Ranking");
     EXPECT_EQ(t->currentStateVesk(), "rankingGroup");
     QQuickItem* busted = onScreen("rankingRow_Gutshot");
@@ -778,6 +885,49 @@ TEST_F(RunningRoad, WakeUpReloadsAfterASecondOnTheSummary)
     ASSERT_TRUE(waitCount(Move::c_t_lobby_viewLobby_createSubscription, 2));
     EXPECT_EQ(count(Move::c_t_lobby_viewLobby_closeSubscription), 0);
     EXPECT_TRUE(t->isTimerRunning());
+}
+
+// The running app on the real frame clock: the "Next level" row, read in every
+// frame, shows each second from 30 down to 1 once and for one tick each, then
+// the empty duration.
+TEST_F(RunningRoad, NextLevelShowsEverySecondOnceOnTheRealFrameClock)
+{
+    openRunning(GameConstants::RUNNING);
+    auto* t = current<TournamentViewRUNNING>();
+    ASSERT_TRUE(t);
+    // Shown once the reply is in; read in every frame from then on.
+    QQuickItem* row = sm->currentScreen()->findChild<QQuickItem*>("nextLevelRow");
+    ASSERT_TRUE(row);
+    W::Running r = running();
+    r.nextLevelMs = 30000;
+    const auto next = [&](double ms) {
+        return LocArg("LevelState.LEVEL_IN_X_TIME", { Utils::durationInSentence(ms), "150", "300", "25" });
+    };
+
+    FrameClock* clock = FrameClock::instance();
+    clock->setManual(false);
+    const auto manual = qScopeGuard([clock] { clock->setManual(true); });
+    QStringList shown, perTick;
+    QObject::connect(t, &TournamentViewRUNNING::clockChanged, t, [&] { perTick << t->nextLevelString(); });
+    const int sampler = clock->addFrameHandler([&](double) {
+        const QString v = row->property("value").toString();
+        if (!v.isEmpty() && (shown.isEmpty() || shown.last() != v))
+            shown << v;
+    });
+    send(W::runningView(r));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return t->nextLevelString() == next(0); }, 45000));
+    QTest::qWait(1500); // a further tick keeps the empty duration
+    clock->cancel(sampler);
+
+    QStringList want;
+    for (int s = 30; s >= 1; --s)
+        want << next(s * 1000.0);
+    want << next(0);
+    EXPECT_EQ(shown, want);
+    // One tick per second shown: the reply's text, then one text per tick.
+    ASSERT_GE(perTick.size(), 32);
+    EXPECT_EQ(perTick.mid(0, 31), want);
+    EXPECT_EQ(perTick.last(), next(0));
 }
 
 // The settings screen shows the schedule picked until a schedule push names

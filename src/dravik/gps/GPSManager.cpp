@@ -4,6 +4,7 @@
 #include "PHPConstants.h"
 #include "events/ConnectionEventDispatcher.h"
 #include "platform/AppLifecycle.h"
+#include "platform/DisplayContext.h"
 #include "platform/FrameClock.h"
 
 #include <QSysInfo>
@@ -61,6 +62,11 @@ GPSManager::GPSManager(LocationBackend* backend)
 
 void GPSManager::setup()
 {
+    // The events held while the display's context was lost go out when it is back.
+    connect(DisplayContext::instance(), &DisplayContext::restored, this, [this] {
+        if (AppLifecycle::instance()->isActive())
+            dispatchQueuedEvents();
+    });
     initNativeListeners();
     createGPSLocation();
     startLocationTimer();
@@ -77,7 +83,7 @@ void GPSManager::initNativeListeners()
 void GPSManager::queueEvent(const QString& type, const std::any& payload)
 {
     m_events.emplace_back(type, payload);
-    if (AppLifecycle::instance()->isActive())
+    if (DisplayContext::instance()->isValid() && AppLifecycle::instance()->isActive())
         dispatchQueuedEvents();
 }
 

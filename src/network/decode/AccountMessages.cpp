@@ -41,12 +41,8 @@ namespace felt {
 
 namespace {
 
-// Fewest wire bytes of the items read here: currency id and two amounts; a player's
-// ticket (four ints, two dates, a text, two ints); a ticket kind (three ints, two
-// dates, four texts, a bool, an int, an amount).
+// Fewest wire bytes of a currency: its id and two amounts.
 constexpr qsizetype CURRENCY_MIN = 4 + 8 + 8;
-constexpr qsizetype PLAYER_TICKET_MIN = 4 * 4 + 2 * 8 + 4 + 2 * 4;
-constexpr qsizetype TICKET_KIND_MIN = 3 * 4 + 2 * 8 + 4 * 4 + 4 + 4 + 8;
 
 QList<std::shared_ptr<CurrencyModel>> readCurrencies(WireReader& in)
 {
@@ -88,8 +84,10 @@ void getMyAccount(Worker&, WireReader& in)
     r->username = in.readString();
     r->avatar = in.readOptionalString();
     r->currencies = readCurrencies(in);
-    const auto tickets = in.readList(PLAYER_TICKET_MIN, [](WireReader& in) { return SatelliteTicketPlayerModel::parse(in); });
-    const auto kinds = in.readList(TICKET_KIND_MIN, [](WireReader& in) { return SatelliteTicketModel::parse(in); });
+    const auto tickets = in.readList(
+        SatelliteTicketPlayerModel::MIN_BYTES, [](WireReader& in) { return SatelliteTicketPlayerModel::parse(in); });
+    const auto kinds
+        = in.readList(SatelliteTicketModel::MIN_BYTES, [](WireReader& in) { return SatelliteTicketModel::parse(in); });
     r->satelliteTickets = GetMyAccountResponse::joinSatelliteTickets<SatelliteTicketPlayerWithParentTicketModel>(tickets, kinds);
     LocalPlayer::avatar = r->avatar.value_or(QString());
     LobbyEventDispatcher::dispatch_GET_MY_ACCOUNT(r);

@@ -1,5 +1,7 @@
 #include "network/dispatch/MessageDispatcher_RoomGames.h"
 
+#include "privateRoom/TourneyForms.h"
+
 namespace felt {
 
 namespace {
@@ -121,6 +123,48 @@ void MessageDispatcher_RoomGames::privateRooms_create_template_MTT(Nio* nio, qin
         timeBankTimeMS, isBreaks, breakEveryXMinutes, breakForSeconds, isRanked, knockoutPoints,
         pointsPerPlacement, leaguePot, isShowHandsWhenEveryoneAllin, templateName, isReentry,
         reentryNumAllowed, reentryToLevel, isGPS, knockoutAmount);
+}
+
+void MessageDispatcher_RoomGames::privateRooms_create(Nio* nio, qint32 playerID, const MttRequest& r)
+{
+    privateRooms_create_MTT(nio, playerID, r.roomTypeID, r.roomID, r.gameTypeID, r.minPlayers, r.isMaxPlayers,
+        r.maxPlayers, r.playersPerTable, r.buyIn, r.fee, r.startingChips, r.playerTimeoutSeconds,
+        r.playerTimeoutSeconds2, r.isAllInDisconnectionProtection, r.t_name, r.t_desc, r.payoutList,
+        r.blindLevels, r.isGuaranteedPrizePool, r.guaranteedPrizePool, r.startTime, r.isTimeBank,
+        r.timeBankTimeMS, r.isBreaks, r.breakEveryXMinutes, r.breakForSeconds, r.isRanked, r.knockoutPoints,
+        r.pointsPerPlacement, r.leaguePot, r.isShowHandsWhenEveryoneAllin, 1, r.isReentry,
+        r.reentryNumAllowed, r.reentryToLevel, r.isGPS, r.knockoutAmount);
+}
+
+void MessageDispatcher_RoomGames::privateRooms_create_template(
+    Nio* nio, qint32 playerID, const MttRequest& r, const QString& templateName)
+{
+    privateRooms_create_template_MTT(nio, playerID, r.roomTypeID, r.roomID, r.gameTypeID, r.minPlayers,
+        r.isMaxPlayers, r.maxPlayers, r.playersPerTable, r.buyIn, r.fee, r.startingChips,
+        r.playerTimeoutSeconds, r.playerTimeoutSeconds2, r.isAllInDisconnectionProtection, r.t_name, r.t_desc,
+        r.payoutList, r.blindLevels, r.isGuaranteedPrizePool, r.guaranteedPrizePool, r.startTime,
+        r.isTimeBank, r.timeBankTimeMS, r.isBreaks, r.breakEveryXMinutes, r.breakForSeconds, r.isRanked,
+        r.knockoutPoints, r.pointsPerPlacement, r.leaguePot, r.isShowHandsWhenEveryoneAllin, templateName,
+        r.isReentry, r.reentryNumAllowed, r.reentryToLevel, r.isGPS, r.knockoutAmount);
+}
+
+void MessageDispatcher_RoomGames::privateRooms_create(Nio* nio, qint32 playerID, const SngRequest& r)
+{
+    privateRooms_create_SNG(nio, playerID, r.roomTypeID, r.roomID, r.gameTypeID, r.players, r.playersPerTable,
+        r.buyIn, r.fee, r.startingChips, r.playerTimeoutSeconds, r.playerTimeoutSeconds2,
+        r.isAllInDisconnectionProtection, r.t_name, r.t_desc, r.payoutList, r.blindLevels, r.isRanked,
+        r.knockoutPoints, r.pointsPerPlacement, r.leaguePot, r.isShowHandsWhenEveryoneAllin, r.numToCreate,
+        r.isGPS);
+}
+
+void MessageDispatcher_RoomGames::privateRooms_create_template(
+    Nio* nio, qint32 playerID, const SngRequest& r, const QString& templateName)
+{
+    privateRooms_create_template_SNG(nio, playerID, r.roomTypeID, r.roomID, r.gameTypeID, r.players,
+        r.playersPerTable, r.buyIn, r.fee, r.startingChips, r.playerTimeoutSeconds, r.playerTimeoutSeconds2,
+        r.isAllInDisconnectionProtection, r.t_name, r.t_desc, r.payoutList, r.blindLevels, r.isRanked,
+        r.knockoutPoints, r.pointsPerPlacement, r.leaguePot, r.isShowHandsWhenEveryoneAllin, templateName,
+        r.isGPS);
 }
 
 } // namespace felt

@@ -10,6 +10,9 @@
 
 namespace felt {
 
+struct MttRequest;
+struct SngRequest;
+
 // Adding games to a private room or league: the form queries, the long creation
 // requests, closing and shutting down room games, and the tournament templates.
 // Cash amounts go in as typed (units) and are scaled to hundredths here; chips,
@@ -105,6 +108,14 @@ struct MessageDispatcher_RoomGames : MessageDispatcherBase {
         const QList<PointsPerPlacementModel>& pointsPerPlacement, double leaguePot,
         bool isShowHandsWhenEveryoneAllin, const QString& templateName, bool isReentry,
         qint32 reentryNumAllowed, qint32 reentryToLevel, bool isGPS, double knockoutAmount);
+
+    // A checked form's request: one game, or the template of that name.
+    static void privateRooms_create(Nio* nio, qint32 playerID, const MttRequest& r);
+    static void privateRooms_create(Nio* nio, qint32 playerID, const SngRequest& r);
+    static void privateRooms_create_template(
+        Nio* nio, qint32 playerID, const MttRequest& r, const QString& templateName);
+    static void privateRooms_create_template(
+        Nio* nio, qint32 playerID, const SngRequest& r, const QString& templateName);
 
     // ---- templates, listed, loaded and deleted by room type ----
     static void privateroom_template_getAll(Nio* nio, qint32 playerID, qint32 roomTypeID, bool isSNG)

@@ -33,6 +33,8 @@
 
 #include <QDateTime>
 #include <QLoggingCategory>
+#include <QQuickWindow>
+#include <QTimer>
 
 #include <functional>
 
@@ -137,6 +139,8 @@ const QList<Operation>& table()
             } },
         { QStringLiteral("viewTableButton_triggeredHandler"), QStringLiteral("Random public cash table"),
             [](DebugScreen* s) { s->viewTableButton_triggeredHandler(); } },
+        { QStringLiteral("destroyContextButton_triggeredHandler"), QStringLiteral("Destroy the display's context"),
+            [](DebugScreen* s) { s->destroyContextButton_triggeredHandler(); } },
         { QStringLiteral("debugTourneyDialog"), QStringLiteral("DEBUG_TourneyRegisterUnregisterDialog (first tournament row)"),
             [](DebugScreen*) { DebugScreen::debugTourneyDialog(); } },
     };
@@ -262,6 +266,24 @@ void DebugScreen::viewTableButton_triggeredHandler()
             row->roomID, row->gameTypeID, -1, row->tableID, row->maxTablePlayers,
             GameConstants::getNumCardsToDeal(row->gameTypeID)));
     openConfig(RingGameTableView::screenConfig(row->roomTypeID, row->roomID, row->gameTypeID, -1, row->tableID, row->tableName));
+}
+
+void DebugScreen::destroyContextButton_triggeredHandler()
+{
+    QQuickItem* v = view();
+    QPointer<QQuickWindow> window = v ? v->window() : nullptr;
+    if (!window)
+        return;
+    // A hidden window whose scene graph is not kept is invalidated when its
+    // resources are released (a render loop that can't drop it keeps it).
+    const bool persistent = window->isPersistentSceneGraph();
+    window->setPersistentSceneGraph(false);
+    window->hide();
+    window->releaseResources();
+    QTimer::singleShot(CONTEXT_LOST_MS, window, [window, persistent] {
+        window->setPersistentSceneGraph(persistent);
+        window->show();
+    });
 }
 
 QQuickItem* DebugScreen::debugTourneyDialog()

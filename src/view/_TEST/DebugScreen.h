@@ -52,6 +52,10 @@ public:
     Q_INVOKABLE void menuPressed();
 
     void viewTableButton_triggeredHandler();
+    // Lets the window's scene graph go, as a device drops the display's context
+    // of an app it hides, and shows the window again CONTEXT_LOST_MS later.
+    void destroyContextButton_triggeredHandler();
+    static constexpr int CONTEXT_LOST_MS = 1500;
     // The developer tournament dialog for the public lobby's first tournament row.
     static QQuickItem* debugTourneyDialog();
     static std::shared_ptr<BadbeatJackpot> sampleJackpot();

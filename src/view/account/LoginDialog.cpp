@@ -4,10 +4,10 @@
 #include "events/ConnectionEventDispatcher.h"
 #include "models/LocalPlayer.h"
 #include "network/ServerConnectionManager.h"
-#include "platform/FrameClock.h"
 #include "view/account/RegisterScreen.h"
 #include "view/helpers/PopupManager.h"
 #include "view/helpers/UIHelper.h"
+#include "view/helpers/dialogs/DialogUtils.h"
 #include "view/helpers/screenManager/ScreenManager.h"
 
 #include <QSettings>
@@ -22,8 +22,8 @@ LoginDialog::LoginDialog(QObject* parent)
         if (m_closing)
             return;
         m_closing = true;
-        // Removed 1/16 s later, as dialogs closing from a key or reply do.
-        FrameClock::instance()->delayedCall(0.0625, [this] { closeDialog(); }, this);
+        ConnectionEventDispatcher::removeListener(this);
+        DialogUtils::enterKeyRemoveDialogWorkaround(m_dialog);
     });
     bindSimple(ConnectionEventDispatcher::LOGIN_FAILED, [this] {
         UIHelper::alert(Loc(QStringLiteral("LoginFailed")), Loc(QStringLiteral("LogIn")));

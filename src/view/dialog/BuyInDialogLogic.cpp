@@ -56,7 +56,7 @@ qint64 BuyInDialogLogic::acceptedHundredths(const QString& text) const
     const double v = ValidateHelper::toNumber(text);
     if (!ValidateHelper::inRange(v, minAddAmount, maxAddAmount))
         return -1;
-    const qint64 hundredths = std::llround(v * 100);
+    const qint64 hundredths = Utils::toCents(v);
     return hundredths == 0 ? -1 : hundredths;
 }
 

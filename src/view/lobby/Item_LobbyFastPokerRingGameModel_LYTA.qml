@@ -7,6 +7,7 @@ LobbyRowBase {
     hasLongPress: false
     required property int index
     required property int gameID
+    rowKey: gameID
     required property string tableName
     required property string stakesText
     required property string buyInText

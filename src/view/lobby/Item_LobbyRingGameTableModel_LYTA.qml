@@ -6,6 +6,7 @@ LobbyRowBase {
     id: row
     required property int index
     required property int tableID
+    rowKey: tableID
     required property string tableName
     required property string stakesText
     required property string buyInText

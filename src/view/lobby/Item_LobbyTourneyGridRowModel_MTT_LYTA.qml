@@ -6,6 +6,7 @@ LobbyRowBase {
     id: row
     required property int index
     required property int tournamentID
+    rowKey: tournamentID
     required property string tournamentName
     required property string entranceTypesString
     required property int entries

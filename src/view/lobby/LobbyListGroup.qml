@@ -57,6 +57,8 @@ Item {
         anchors.left: parent.left; anchors.right: parent.right; anchors.bottom: parent.bottom
         clip: true
         currentIndex: -1
+        // The key of the row last tapped: its row shows as selected.
+        property var selectedKey: undefined
         reuseItems: true
         cacheBuffer: 240
         boundsBehavior: Flickable.StopAtBounds

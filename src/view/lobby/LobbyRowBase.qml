@@ -2,12 +2,20 @@ import QtQuick
 import Felt
 
 // A lobby list row: a tap triggers and selects it; a long press does neither and
-// asks for the row's detail instead.
+// asks for the row's detail instead. A row of a lobby list names its key: the
+// selection stays with that key wherever a change of the list puts it, and a touch
+// on a place whose row became another one is neither a tap nor a long press.
 Rectangle {
     id: row
-    property bool isSelected: ListView.isCurrentItem
+    property var rowKey: undefined
+    property bool isSelected: rowKey === undefined ? ListView.isCurrentItem
+                                                   : ListView.view !== null && ListView.view.selectedKey === rowKey
     property bool hasLongPress: true
     property int rowIndex: index
+    // A row the list has let go of (its game taken out of the list or the
+    // filter) is kept aside for reuse at its old place: hidden until reused, so it
+    // never stands under or over the live row there.
+    visible: rowIndex >= 0
     signal tapped()
     signal longPressed()
     width: ListView.view ? ListView.view.width : 360
@@ -19,19 +27,26 @@ Rectangle {
         id: tap
         // Set while the touch in progress has become a long press.
         property bool wasLongPress: false
-        onPressedChanged: if (pressed) wasLongPress = false
+        // The row the touch in progress began on.
+        property var pressedKey: undefined
+        onPressedChanged: if (pressed) { wasLongPress = false; pressedKey = row.rowKey }
         onTapped: {
             if (wasLongPress) {
                 wasLongPress = false
                 return
             }
-            if (row.ListView.view)
+            if (row.rowKey !== pressedKey)
+                return
+            if (row.ListView.view) {
                 row.ListView.view.currentIndex = row.rowIndex
+                if (row.rowKey !== undefined)
+                    row.ListView.view.selectedKey = row.rowKey
+            }
             row.tapped()
         }
         onLongPressed: {
             wasLongPress = true
-            if (row.hasLongPress) row.longPressed()
+            if (row.hasLongPress && row.rowKey === pressedKey) row.longPressed()
         }
     }
 }

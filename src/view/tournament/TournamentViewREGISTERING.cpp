@@ -1,8 +1,6 @@
 #include "view/tournament/TournamentViewREGISTERING.h"
 
 #include "constants/GameConstants.h"
-#include "controllers/Lobby.h"
-#include "controllers/LobbyFactory.h"
 #include "events/ConnectionEventDispatcher.h"
 #include "events/LobbyEventDispatcher.h"
 #include "events/responses/LoggedOutResponse.h"
@@ -13,9 +11,9 @@
 #include "events/responses/T_Lobby_ViewREGISTERINGResponse.h"
 #include "events/responses/T_ReconnectTourneyResponse.h"
 #include "events/responses/T_RegisterUnregisterResponse.h"
+#include "view/lobby/LobbyListRules.h"
 #include "view/lobby/RegistrationControlEvents.h"
 #include "models/BuddyPlayerPlacementModel.h"
-#include "models/JoinedTournaments.h"
 #include "models/PrizeScheduleModel.h"
 #include "network/MessageDispatcher.h"
 #include "network/ServerConnection.h"
@@ -202,17 +200,9 @@ void TournamentViewREGISTERING::setControls(bool reg, bool unreg, bool both)
 
 void TournamentViewREGISTERING::setRegisterUnregisterSitnGoState(int gameTypeID, int tournamentID)
 {
-    const auto lobby = LobbyFactory::getLobby(roomTypeID(), roomID());
-    const auto row = !lobby ? nullptr
-        : GameConstants::isSitnGoStructure(gameTypeID) ? lobby->sng.getTourney(tournamentID)
-                                                       : lobby->mtt.getTourney(tournamentID);
-    if (!row || row->tournamentState != GameConstants::REGISTERING) {
-        setControls(false, false, false);
-        return;
-    }
-    const bool joined = JoinedTournaments::isPlayerJoined(row->gameTypeID, row->tournamentID);
-    const bool multi = GameConstants::isMultiEntryTournamentType(row->tournamentTypeID);
-    setControls(!joined, joined && !multi, joined && multi);
+    using C = LobbyListRules::RegistrationControl;
+    const C c = LobbyListRules::registrationControlFor(roomTypeID(), roomID(), gameTypeID, tournamentID, false);
+    setControls(c == C::Register, c == C::Unregister, c == C::RegisterOrUnregister);
 }
 
 void TournamentViewREGISTERING::registerButton_clickHandler()

@@ -26,33 +26,16 @@
 #include "util/Utils.h"
 
 #include <QDateTime>
-#include <QElapsedTimer>
 
 #include <cmath>
 
 namespace felt {
 
 namespace {
-TournamentViewRUNNING::Clock& monotonicHook()
-{
-    static TournamentViewRUNNING::Clock c;
-    return c;
-}
 TournamentViewRUNNING::Clock& wallHook()
 {
     static TournamentViewRUNNING::Clock c;
     return c;
-}
-qint64 monotonicNow()
-{
-    if (monotonicHook())
-        return monotonicHook()();
-    static const QElapsedTimer t = [] {
-        QElapsedTimer e;
-        e.start();
-        return e;
-    }();
-    return t.elapsed();
 }
 double wallNow() { return wallHook() ? double(wallHook()()) : double(QDateTime::currentMSecsSinceEpoch()); }
 
@@ -76,7 +59,6 @@ TournamentLobbyFrame::Traits screenTraits()
 }
 } // namespace
 
-void TournamentViewRUNNING::setMonotonic(Clock c) { monotonicHook() = std::move(c); }
 void TournamentViewRUNNING::setWallClock(Clock c) { wallHook() = std::move(c); }
 
 TournamentViewRUNNING::TournamentViewRUNNING(QObject* parent)
@@ -130,43 +112,16 @@ QString TournamentViewRUNNING::tableDetailTitle() const
 
 // ----- Countdowns -----
 
-double TournamentViewRUNNING::breakUntilNow() const
-{
-    if (m_isBreaksInTourney && m_breakState == BreakState::BREAKING_IN_X_TIME)
-        return m_nextBreakTimeUntil - double(monotonicNow() - m_breakStampedAt);
-    return m_nextBreakTimeUntil;
-}
-
-double TournamentViewRUNNING::breakLengthNow() const
-{
-    if (m_isBreaksInTourney && m_breakState == BreakState::BREAKING_NOW)
-        return m_breakingForAmountOfTimeMS - double(monotonicNow() - m_breakStampedAt);
-    return m_breakingForAmountOfTimeMS;
-}
-
-double TournamentViewRUNNING::levelUntilNow() const
-{
-    if (m_isNextLevel && m_levelState == LevelState::LEVEL_IN_X_TIME)
-        return m_nextLevelTimeUntil - double(monotonicNow() - m_levelStampedAt);
-    return m_nextLevelTimeUntil;
-}
-
-void TournamentViewRUNNING::stampBreak() { m_breakStampedAt = monotonicNow(); }
-void TournamentViewRUNNING::stampLevel() { m_levelStampedAt = monotonicNow(); }
-
 void TournamentViewRUNNING::doNextBreak()
 {
-    m_nextBreakString = BreakState::lineText(m_breakState, m_isBreaksInTourney, breakUntilNow(), breakLengthNow());
+    m_nextBreakString
+        = BreakState::lineText(m_breakState, m_isBreaksInTourney, m_nextBreakTimeUntil, m_breakingForAmountOfTimeMS);
 }
 
 void TournamentViewRUNNING::doNextLevel()
 {
-    // An unknown state keeps the text it had.
-    if (m_isNextLevel && m_levelState != LevelState::WAITING_TOURNEY_START
-        && m_levelState != LevelState::LEVEL_IN_X_TIME && m_levelState != LevelState::BREAKING_NOW)
-        return;
-    m_nextLevelString = LevelState::lineText(
-        m_levelState, m_isNextLevel, levelUntilNow(), m_nextSmallBlind, m_nextBigBlind, m_nextAnte);
+    LevelState::setLineText(m_nextLevelString, m_levelState, m_isNextLevel, m_nextLevelTimeUntil, m_nextSmallBlind,
+        m_nextBigBlind, m_nextAnte);
 }
 
 void TournamentViewRUNNING::doLevelString(qint32 level, double smallBlind, double bigBlind, double ante)
@@ -189,10 +144,16 @@ void TournamentViewRUNNING::progressTimerTick()
     if (isDisposed())
         return;
     doStartedString();
-    if (m_isBreaksInTourney)
+    // Each tick lowers the working copies by a second, whenever in the frame it
+    // comes, so every second shows once.
+    if (m_isBreaksInTourney) {
+        BreakState::tick(m_breakState, m_isBreaksInTourney, m_nextBreakTimeUntil, m_breakingForAmountOfTimeMS);
         doNextBreak();
-    if (m_isNextLevel)
+    }
+    if (m_isNextLevel) {
+        LevelState::tick(m_levelState, m_isNextLevel, m_nextLevelTimeUntil);
         doNextLevel();
+    }
     emit clockChanged();
 }
 
@@ -216,7 +177,6 @@ void TournamentViewRUNNING::bindScreenEvents()
             m_nextSmallBlind = p->nextSmallBlind;
             m_nextBigBlind = p->nextBigBlind;
             m_nextAnte = p->nextAnte;
-            stampLevel();
             doLevelString(p->level, p->smallBlind, p->bigBlind, p->ante);
             doNextLevel();
             emit summaryChanged();
@@ -230,7 +190,6 @@ void TournamentViewRUNNING::bindScreenEvents()
             m_breakState = p->breakState;
             m_nextBreakTimeUntil = p->nextBreakTimeUntil;
             m_breakingForAmountOfTimeMS = p->breakingForAmountOfTimeMS;
-            stampBreak();
             doNextBreak();
             emit clockChanged();
         });
@@ -326,14 +285,12 @@ void TournamentViewRUNNING::lobbyEvent_T_LOBBY_VIEW_RUNNING(const T_Lobby_ViewRU
     m_breakState = r.breakState;
     m_nextBreakTimeUntil = r.nextBreakTimeUntil;
     m_breakingForAmountOfTimeMS = r.breakingForAmountOfTimeMS;
-    stampBreak();
     m_levelState = r.levelState;
     m_isNextLevel = r.isNextLevel;
     m_nextSmallBlind = r.nextSmallBlind;
     m_nextBigBlind = r.nextBigBlind;
     m_nextAnte = r.nextAnte;
     m_nextLevelTimeUntil = r.nextLevelTimeUntil;
-    stampLevel();
     m_isGPS = r.isGPS;
     m_placementsPaid = int(r.placementPaidList.size());
 

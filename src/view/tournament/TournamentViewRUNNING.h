@@ -13,8 +13,8 @@ struct T_Lobby_ViewRUNNINGResponse;
 // The lobby of a running tournament: a summary kept live by the pushes and
 // counted down between them, the tables with a detail view to watch one, the
 // ranking, the paid places, and re-entry while the server offers it. The
-// countdowns are the server's values at receipt less the monotonic time since,
-// so they are right after a stay in the background.
+// countdowns are working copies of the server's values that each one-second
+// tick lowers; every reply or push sets them again (a wake-up reloads).
 class TournamentViewRUNNING : public TournamentLobbyFrame, public TournamentLobbyScreenStatics<TournamentViewRUNNING> {
     Q_OBJECT
     QML_ELEMENT
@@ -46,8 +46,7 @@ public:
     static constexpr double HOUR = 3600000;
 
     using Clock = std::function<qint64()>; // ms
-    // Test hooks: the monotonic clock of the countdowns and the device's wall clock.
-    static void setMonotonic(Clock c);
+    // Test hook: the device's wall clock.
     static void setWallClock(Clock c);
 
     explicit TournamentViewRUNNING(QObject* parent = nullptr);
@@ -100,12 +99,6 @@ protected:
     void afterViewRequest(ServerConnection* c) override;
 
 private:
-    // Countdowns as the server sent them, and when they arrived.
-    double breakUntilNow() const;
-    double breakLengthNow() const;
-    double levelUntilNow() const;
-    void stampBreak();
-    void stampLevel();
     void doNextBreak();
     void doNextLevel();
     void doLevelString(qint32 level, double smallBlind, double bigBlind, double ante);
@@ -119,12 +112,10 @@ private:
     qint32 m_breakState = 0;
     double m_nextBreakTimeUntil = 0;
     double m_breakingForAmountOfTimeMS = 0;
-    qint64 m_breakStampedAt = 0;
     qint32 m_levelState = 0;
     bool m_isNextLevel = false;
     double m_nextSmallBlind = 0, m_nextBigBlind = 0, m_nextAnte = 0;
     double m_nextLevelTimeUntil = 0;
-    qint64 m_levelStampedAt = 0;
     bool m_isGPS = false;
     int m_placementsPaid = 0;
     bool m_reentryButtonVisible = false;

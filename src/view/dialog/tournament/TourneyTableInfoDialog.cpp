@@ -13,7 +13,6 @@ namespace felt {
 
 namespace {
 QString num(double v) { return Utils::numberText(v); }
-QString duration(double ms) { return Utils::durationInSentence(ms); }
 } // namespace
 
 TourneyTableInfoDialog::TourneyTableInfoDialog(QObject* parent)
@@ -88,60 +87,26 @@ void TourneyTableInfoDialog::lobbyEvent_T_TOURNEY_TABLE_INFO_DIALOG(const T_Tour
 
 void TourneyTableInfoDialog::computeNextBreak()
 {
-    nextBreakString.clear();
-    if (!reply.isBreaksInTourney) {
-        nextBreakString = Loc(QStringLiteral("None"));
-        return;
-    }
-    switch (reply.breakState) {
-    case BreakState::WAITING_TOURNEY_START: nextBreakString = Loc(QStringLiteral("BreakState.WAITING_TOURNEY_START")); break;
-    case BreakState::BREAKING_AFTER_HANDS_FINISH:
-        nextBreakString = LocArg(QStringLiteral("BreakState.BREAKING_AFTER_HANDS_FINISH"),
-                                 { duration(reply.breakingForAmountOfTimeMS) });
-        break;
-    case BreakState::BREAKING_NOW:
-        nextBreakString = LocArg(QStringLiteral("BreakState.BREAKING_NOW"), { duration(reply.breakingForAmountOfTimeMS) });
-        break;
-    case BreakState::BREAKING_IN_X_TIME:
-        nextBreakString = reply.nextBreakTimeUntil > 0
-            ? LocArg(QStringLiteral("BreakState.BREAKING_IN_X_TIME_1"), { duration(reply.nextBreakTimeUntil) })
-            : LocArg(QStringLiteral("BreakState.BREAKING_IN_X_TIME_2"), { duration(reply.breakingForAmountOfTimeMS) });
-        break;
-    default: break;
-    }
+    nextBreakString = BreakState::lineText(
+        reply.breakState, reply.isBreaksInTourney, reply.nextBreakTimeUntil, reply.breakingForAmountOfTimeMS);
 }
 
 void TourneyTableInfoDialog::computeNextLevel()
 {
-    if (!reply.isNextLevel) {
-        nextLevelString = Loc(QStringLiteral("None"));
-        return;
-    }
-    switch (reply.levelState) {
-    case LevelState::WAITING_TOURNEY_START: nextLevelString = Loc(QStringLiteral("LevelState.WAITING_TOURNEY_START")); break;
-    case LevelState::LEVEL_IN_X_TIME:
-        nextLevelString = LocArg(QStringLiteral("LevelState.LEVEL_IN_X_TIME"),
-                                 { duration(reply.nextLevelTimeUntil), num(reply.nextSmallBlind),
-                                   num(reply.nextBigBlind), num(reply.nextAnte) });
-        break;
-    case LevelState::BREAKING_NOW: nextLevelString = Loc(QStringLiteral("LevelState.BREAKING_NOW")); break;
-    default: break; // an unknown state leaves the text as it was
-    }
+    LevelState::setLineText(nextLevelString, reply.levelState, reply.isNextLevel, reply.nextLevelTimeUntil,
+        reply.nextSmallBlind, reply.nextBigBlind, reply.nextAnte);
 }
 
 void TourneyTableInfoDialog::progressTimerTick()
 {
     // No floor and no local change of state: only the server's next reply moves on.
     if (reply.isBreaksInTourney) {
-        if (reply.breakState == BreakState::BREAKING_NOW)
-            reply.breakingForAmountOfTimeMS -= 1000;
-        else if (reply.breakState == BreakState::BREAKING_IN_X_TIME)
-            reply.nextBreakTimeUntil -= 1000;
+        BreakState::tick(
+            reply.breakState, reply.isBreaksInTourney, reply.nextBreakTimeUntil, reply.breakingForAmountOfTimeMS);
         computeNextBreak();
     }
     if (reply.isNextLevel) {
-        if (reply.levelState == LevelState::LEVEL_IN_X_TIME)
-            reply.nextLevelTimeUntil -= 1000;
+        LevelState::tick(reply.levelState, reply.isNextLevel, reply.nextLevelTimeUntil);
         computeNextLevel();
     }
     emit textsChanged();

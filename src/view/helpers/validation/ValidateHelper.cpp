@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "platform/FrameClock.h"
+#include "util/Utils.h"
 #include "view/helpers/Texts.h"
 
 #include <QMetaObject>
 #include <QPointer>
 #include <QRegularExpression>
+
 #include <cmath>
 #include <limits>
 
@@ -33,8 +35,7 @@ bool ValidateHelper::inRange(double value, double min, double max)
     constexpr double kExact = 1e15; // beyond this hundredths no longer fit exactly
     if (std::fabs(value) > kExact || std::fabs(min) > kExact || std::fabs(max) > kExact)
         return min <= value && value <= max;
-    const auto cents = [](double x) { return std::llround(x * 100); };
-    return cents(min) <= cents(value) && cents(value) <= cents(max);
+    return Utils::toCents(min) <= Utils::toCents(value) && Utils::toCents(value) <= Utils::toCents(max);
 }
 
 QString ValidateHelper::textOf(QObject* input)

@@ -3,12 +3,10 @@
 #include "Loc.h"
 #include "network/MessageDispatcher.h"
 #include "network/ServerConnection.h"
-#include "platform/FrameClock.h"
 #include "privateRoom/LeagueRules.h"
 #include "view/helpers/PopupManager.h"
+#include "view/helpers/dialogs/DialogUtils.h"
 #include "view/helpers/network/NetworkHelper.h"
-
-#include <QPointer>
 
 namespace felt {
 
@@ -84,11 +82,7 @@ void PRAddLeaguePointsManuallyDialog::close()
         return;
     m_closing = true;
     // Removed a moment later, so the Enter that closed it can't reach the screen below.
-    QPointer<PRAddLeaguePointsManuallyDialog> self(this);
-    FrameClock::instance()->delayedCall(1.0 / 16, [self] {
-        if (self)
-            self->removeView();
-    }, this);
+    DialogUtils::enterKeyRemoveDialogWorkaround(view());
 }
 
 } // namespace felt

@@ -6,7 +6,7 @@
 #include "events/responses/BuyPlayMoneyForGoldQueryResponse.h"
 #include "network/MessageDispatcher.h"
 #include "network/ServerConnection.h"
-#include "platform/FrameClock.h"
+#include "view/helpers/dialogs/DialogUtils.h"
 #include "util/Utils.h"
 #include "view/helpers/PopupManager.h"
 #include "view/helpers/UIHelper.h"
@@ -16,10 +16,6 @@
 #include <cmath>
 
 namespace felt {
-
-namespace {
-qint64 cents(double v) { return std::llround(v * 100); }
-} // namespace
 
 BuyPlayMoneyWithGoldDialog::BuyPlayMoneyWithGoldDialog(QObject* parent)
     : QObject(parent)
@@ -75,14 +71,14 @@ QString BuyPlayMoneyWithGoldDialog::confirm(const QString& text)
     const double amount = ValidateHelper::toNumber(text);
     const QString tooFew = LocArg(QStringLiteral("BuyChipsWithGoldError1"), { Utils::numberText(m_playMoney) });
     // A text that is no number fails the first check.
-    if (std::isnan(amount) || m_playMoney <= 0 || cents(amount) < cents(m_playMoney))
+    if (std::isnan(amount) || m_playMoney <= 0 || Utils::toCents(amount) < Utils::toCents(m_playMoney))
         return tooFew;
     m_playMoneyBuyAmount = amount;
     m_goldBuyAmount = (amount / m_playMoney) * m_gold;
     emit changed();
     // The price is not rounded: 5.001 gold is more than 5. The balance is whole
     // hundredths; the margin only absorbs the division's rounding.
-    if (m_gold <= 0 || m_goldAvailable <= 0 || m_goldBuyAmount * 100 > double(cents(m_goldAvailable)) + 1e-6)
+    if (m_gold <= 0 || m_goldAvailable <= 0 || m_goldBuyAmount * 100 > double(Utils::toCents(m_goldAvailable)) + 1e-6)
         return LocArg(QStringLiteral("BuyChipsWithGoldError2"), { Utils::numberText(amount) });
     setView(QStringLiteral("confirm"));
     return QString();
@@ -133,11 +129,7 @@ void BuyPlayMoneyWithGoldDialog::cancel()
 void BuyPlayMoneyWithGoldDialog::close()
 {
     LobbyEventDispatcher::removeListener(this);
-    QPointer<QQuickItem> item = m_dialog;
-    FrameClock::instance()->delayedCall(0.0625, [item] {
-        if (item && PopupManager::instance()->isPopUp(item))
-            PopupManager::instance()->removePopUp(item, true);
-    }, item.data());
+    DialogUtils::enterKeyRemoveDialogWorkaround(m_dialog);
 }
 
 } // namespace felt

@@ -14,10 +14,6 @@
 
 namespace felt {
 
-namespace {
-qint64 cents(double v) { return std::llround(v * 100); }
-} // namespace
-
 RubyCashoutRequestDialog::RubyCashoutRequestDialog(QObject* parent)
     : QObject(parent)
 {
@@ -66,10 +62,10 @@ void RubyCashoutRequestDialog::queried(const RubiesCashoutQueryResponse& r)
     m_tableRubies = r.tableRubies;
     m_minCashoutConstraint = r.minCashoutConstraint;
     m_isBackButtonVisible = false;
-    if (cents(m_availableRubies) <= 0) {
+    if (Utils::toCents(m_availableRubies) <= 0) {
         m_responseMessage = Loc(QStringLiteral("RubiesCashoutResponse_NoChips"));
         m_state = QStringLiteral("response");
-    } else if (cents(m_availableRubies) < cents(m_minCashoutConstraint)) {
+    } else if (Utils::toCents(m_availableRubies) < Utils::toCents(m_minCashoutConstraint)) {
         m_responseMessage = minimumText();
         m_state = QStringLiteral("response");
     } else {
@@ -95,9 +91,9 @@ QString RubyCashoutRequestDialog::cashout(const QString& amountText, const QStri
         return fail(amountField, Loc(QStringLiteral("AmountFieldRequired")));
     const double amount = ValidateHelper::toNumber(amountText);
     // A text that is no number fails here, as 0 does.
-    if (std::isnan(amount) || cents(amount) <= 0)
+    if (std::isnan(amount) || Utils::toCents(amount) <= 0)
         return fail(amountField, Loc(QStringLiteral("AmountGreaterThan0")));
-    if (cents(amount) < cents(m_minCashoutConstraint))
+    if (Utils::toCents(amount) < Utils::toCents(m_minCashoutConstraint))
         return fail(amountField, minimumText());
     if (email.isEmpty() || (!emailPrompt.isEmpty() && email == emailPrompt))
         return fail(QStringLiteral("email"), Loc(QStringLiteral("PleaseFillOutAllFields")));

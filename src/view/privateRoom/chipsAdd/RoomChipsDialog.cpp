@@ -6,7 +6,7 @@
 #include "events/LobbyEventDispatcher.h"
 #include "network/MessageDispatcher.h"
 #include "network/ServerConnection.h"
-#include "platform/FrameClock.h"
+#include "view/helpers/dialogs/DialogUtils.h"
 #include "privateRoom/MemberRules.h"
 #include "util/Utils.h"
 #include "view/helpers/PopupManager.h"
@@ -88,7 +88,7 @@ void RoomChipsDialog::close()
         return;
     m_closing = true;
     LED::removeListener(this);
-    FrameClock::instance()->delayedCall(0.0625, [this] { removeView(); }, this);
+    DialogUtils::enterKeyRemoveDialogWorkaround(view());
 }
 
 // ---- host ----

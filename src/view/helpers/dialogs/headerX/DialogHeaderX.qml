@@ -33,9 +33,7 @@ Rectangle {
     function close(dispose) {
         var d = dispose === undefined ? true : dispose
         if (closeDelay > 0) {
-            Scheduler.delayedCall(closeDelay, function() {
-                if (PopupManager.isPopUp(dialog)) PopupManager.removePopUp(dialog, d)
-            }, dialog)
+            DialogUtils.removeAfter(dialog, closeDelay, d)
             return
         }
         PopupManager.removePopUp(dialog, d)

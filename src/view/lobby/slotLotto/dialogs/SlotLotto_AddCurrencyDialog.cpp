@@ -73,7 +73,7 @@ void SlotLotto_AddCurrencyDialog::lobbyEvent_SLOT_LOTTO_ADD_CURRENCY_POPULATE_DI
     if (m_done)
         return;
     setCurrentStateVesk(QStringLiteral("loaded"));
-    if (!(r.availableCurrency > 0) || SlotLottoRules::toCents(r.availableCurrency) < 1) {
+    if (!(r.availableCurrency > 0) || Utils::toCents(r.availableCurrency) < 1) {
         const QString name = m_currencyString;
         close();
         UIHelper::alert(LocArg(QStringLiteral("NoAvailableCurrencyX"), { name }),
@@ -102,8 +102,8 @@ bool SlotLotto_AddCurrencyDialog::ok(const QString& amountText)
     QString text = amountText;
     text.remove(QLatin1Char(' '));
     const auto cents = text.isEmpty() ? std::nullopt : SlotLottoRules::betCents(text);
-    if (!m_loaded || !cents || *cents == 0 || *cents < SlotLottoRules::toCents(m_min)
-        || *cents > SlotLottoRules::toCents(m_max)) {
+    if (!m_loaded || !cents || *cents == 0 || *cents < Utils::toCents(m_min)
+        || *cents > Utils::toCents(m_max)) {
         m_error = LocArg(QStringLiteral("PleaseEnterValidateAmount"),
                          { Utils::numberText(m_min), Utils::numberText(m_max) });
         emit changed();

@@ -1,6 +1,7 @@
 #include "view/lobby/slotLotto/misc/SlotLottoRules.h"
 
 #include "constants/BriselConstants.h"
+#include "util/Utils.h"
 
 #include <cmath>
 #include <limits>
@@ -67,19 +68,12 @@ std::optional<qint64> betCents(const QString& raw)
     return whole * 100 + fraction;
 }
 
-qint64 toCents(double amount)
-{
-    if (!std::isfinite(amount))
-        return amount > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
-    return qint64(std::llround(amount * 100));
-}
-
 bool betValidate(const QString& text, double minBet, double maxBet)
 {
     if (text.trimmed().isEmpty())
         return true;
     const auto cents = betCents(text);
-    return cents && *cents >= toCents(minBet) && *cents <= toCents(maxBet);
+    return cents && *cents >= Utils::toCents(minBet) && *cents <= Utils::toCents(maxBet);
 }
 
 double getBets(const BetTexts& bets)
@@ -92,7 +86,7 @@ double getBets(const BetTexts& bets)
 
 bool isAnyBetValid(const BetTexts& bets, double amount)
 {
-    const qint64 limit = toCents(amount);
+    const qint64 limit = Utils::toCents(amount);
     for (const QString& b : bets)
         if (const auto cents = betCents(b); cents && *cents <= limit)
             return true;
@@ -118,7 +112,7 @@ QList<SlotLotto_WagerModel> getWagers(const BetTexts& bets)
 DrawCheck checkDraw(double currency, double minBet, double maxBet, const BetTexts& bets)
 {
     DrawCheck c;
-    if (toCents(currency) < toCents(minBet))
+    if (Utils::toCents(currency) < Utils::toCents(minBet))
         c.outcome = DrawCheck::OpenAddCurrency;
     else if (getBets(bets) == 0)
         c.outcome = DrawCheck::EnterBetCallout;
@@ -207,7 +201,7 @@ bool cardTextIncludes(const QString& text, const QString& code)
 
 quint32 netColor(double net)
 {
-    const qint64 cents = toCents(net);
+    const qint64 cents = Utils::toCents(net);
     if (cents == 0)
         return 0xEEEEEE;
     return cents < 0 ? BriselConstants::RED : BriselConstants::GREEN;

@@ -28,7 +28,6 @@ QString betInputRule(const QString& text);
 // A bet text in hundredths: empty is 0; a text that is not a plain decimal
 // with at most two decimals (".", "1.2.3", "-1", "5e2") is none.
 std::optional<qint64> betCents(const QString& text);
-qint64 toCents(double amount);
 
 // One line's check: empty passes; otherwise the bet must read as a number
 // within [minBet, maxBet]. Whether the table amount covers it is the server's

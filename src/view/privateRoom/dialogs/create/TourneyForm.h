@@ -2,6 +2,7 @@
 
 #include <variant>
 
+#include "network/dispatch/MessageDispatcher_RoomGames.h"
 #include "privateRoom/BlindSchedule.h"
 #include "privateRoom/FormFailure.h"
 #include "privateRoom/PointsPerPlacementModel.h"
@@ -159,10 +160,10 @@ protected:
         sendOnConnection([&](auto* c) {
             if (isTemplate) {
                 m_savePending = true;
-                req.sendTemplate(c->nio, c->playerID, templateName);
+                MessageDispatcher_RoomGames::privateRooms_create_template(c->nio, c->playerID, req, templateName);
             } else {
                 m_createPending = true;
-                req.sendCreate(c->nio, c->playerID);
+                MessageDispatcher_RoomGames::privateRooms_create(c->nio, c->playerID, req);
             }
         });
         return true;

@@ -1,4 +1,4 @@
-#include "dravik/oneSignal/NotificationsAreOff_iOSDialog.h"
+#include "view/dialog/NotificationsAreOff_iOSDialog.h"
 
 #include "dravik/oneSignal/PushNotificationManager.h"
 #include "view/helpers/PopupManager.h"

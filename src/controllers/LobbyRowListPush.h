@@ -1,0 +1,354 @@
+#pragma once
+
+// The part of LobbyRowList that takes a server's push: its rows replaced where they
+// stand, or its run of rows searched into the list and announced.
+#include "controllers/LobbyRowList.h"
+
+namespace felt {
+
+template <class Row, class Traits>
+bool LobbyRowList<Row, Traits>::replaceInPlace(const QString& IP_Port, const Rows& rows)
+{
+    if constexpr (HAS_SERVER) {
+        ensureIndex();
+        const Shard* own = shardOf(IP_Port);
+        if (rows.isEmpty() || !own || own->places.size() != size_t(rows.size()))
+            return false;
+        std::vector<PushedKey> keys;
+        if (!pushedKeys(IP_Port, rows, keys) || keys.size() != own->places.size())
+            return false;
+        // Each pushed key is the server's, once (a key pushed twice leaves some row
+        // of the server unpushed: the long road keeps the later row and drops the
+        // other), and its row sorts where the old one does.
+        std::vector<int> place(size_t(rows.size()), -1); // by place in the push
+        size_t e = 0;
+        for (size_t k = 0; k < keys.size(); ++k) {
+            if (k > 0 && keys[k].key == keys[k - 1].key)
+                return false;
+            e = entryFrom(e, keys[k].key);
+            if (e == m_index.size() || m_index[e].key != keys[k].key || m_index[e].shard != own)
+                return false;
+            const int i = own->places[size_t(m_index[e].run)];
+            const Row& old = *m_rows[i];
+            const Row& now = *rows[keys[k].pushed];
+            if (Traits::less(old, now) || Traits::less(now, old))
+                return false;
+            place[size_t(keys[k].pushed)] = i;
+        }
+        std::vector<int> replaced;
+        replaced.reserve(keys.size());
+        for (qsizetype k = 0; k < rows.size(); ++k) {
+            const int i = place[size_t(k)];
+            if (i < 0 || m_rows[i] == rows[k])
+                continue;
+            m_rows[i] = rows[k];
+            replaced.push_back(i);
+        }
+        announceDataChanged(replaced);
+        return true;
+    }
+    Q_UNUSED(IP_Port);
+    Q_UNUSED(rows);
+    return false;
+}
+
+template <class Row, class Traits>
+bool LobbyRowList<Row, Traits>::replaceServerRun(const QString& IP_Port, const Rows& rows)
+{
+    if constexpr (HAS_SERVER) {
+        ensureIndex();
+        std::vector<PushedKey> keys;
+        if (!pushedKeys(IP_Port, rows, keys))
+            return false;
+        Shard* own = shardOf(IP_Port);
+        if (!own && keys.empty())
+            return true; // nothing listed, nothing pushed
+
+        // The pushed keys walk the index once: a key another server lists sends the
+        // push the long road, with the list as it was; a key the server listed
+        // keeps its old row's run; a key pushed twice keeps the later row at the
+        // first one's place.
+        struct Fresh {
+            RowPtr row;
+            int pushed; // place in the push
+            int oldRun; // the server's old row of this key, or -1
+        };
+        std::vector<int> oldRunOf(size_t(rows.size()), -1); // by place in the push
+        std::vector<int> laterOf(size_t(rows.size()), -1);  // the row that wins, by the first place
+        std::vector<char> dropped(size_t(rows.size()), 0);
+        {
+            size_t e = 0;
+            for (size_t k = 0; k < keys.size();) {
+                size_t last = k;
+                while (last + 1 < keys.size() && keys[last + 1].key == keys[k].key)
+                    dropped[size_t(keys[++last].pushed)] = 1;
+                laterOf[size_t(keys[k].pushed)] = keys[last].pushed;
+                e = entryFrom(e, keys[k].key);
+                if (e < m_index.size() && m_index[e].key == keys[k].key) {
+                    if (m_index[e].shard != own)
+                        return false;
+                    oldRunOf[size_t(keys[k].pushed)] = m_index[e].run;
+                }
+                k = last + 1;
+            }
+        }
+        if (!own)
+            own = &m_shards.emplace(IP_Port, Shard{IP_Port, {}}).first->second;
+        std::vector<Fresh> fresh;
+        fresh.reserve(keys.size());
+        for (qsizetype k = 0; k < rows.size(); ++k)
+            if (rows[k] && !dropped[size_t(k)])
+                fresh.push_back({rows[laterOf[size_t(k)]], int(k), oldRunOf[size_t(k)]});
+        const auto before = [](const Fresh& a, const Fresh& b) { return Traits::less(*a.row, *b.row); };
+        if (!std::is_sorted(fresh.cbegin(), fresh.cend(), before))
+            std::stable_sort(fresh.begin(), fresh.end(), before);
+        const int n = int(m_rows.size());
+        const int m = int(fresh.size());
+
+        // The server's rows now, in list order.
+        const std::vector<int> oldPlaces = std::move(own->places);
+        own->places.clear();
+        // at[f]: the first listed row that sorts after fresh[f], so fresh[f] goes
+        // after every other server's row it ties with.
+        std::vector<int> at(static_cast<size_t>(m));
+        std::vector<int> target(static_cast<size_t>(m)); // place in the new list
+        std::vector<int> othersBefore(static_cast<size_t>(m));
+        {
+            int from = 0;
+            size_t below = 0; // old places of the server before at[f]
+            for (int f = 0; f < m; ++f) {
+                from = upperBoundFrom(from, *fresh[size_t(f)].row);
+                at[size_t(f)] = from;
+                while (below < oldPlaces.size() && oldPlaces[below] < from)
+                    ++below;
+                othersBefore[size_t(f)] = from - int(below);
+                target[size_t(f)] = othersBefore[size_t(f)] + f;
+            }
+        }
+        // Rows pushed again that can stay where they stand: the same other rows
+        // before them, and in the same order among themselves.
+        std::vector<char> stays(static_cast<size_t>(m), 0);
+        std::vector<char> leaves(oldPlaces.size(), 1); // by rank in oldPlaces
+        {
+            struct Kept {
+                int rank;
+                int fresh;
+            };
+            std::vector<Kept> kept;
+            for (int f = 0; f < m; ++f) {
+                const int rank = fresh[size_t(f)].oldRun;
+                if (rank >= 0 && oldPlaces[size_t(rank)] - rank == othersBefore[size_t(f)])
+                    kept.push_back({rank, f});
+            }
+            std::sort(kept.begin(), kept.end(), [](const Kept& a, const Kept& b) { return a.rank < b.rank; });
+            int lastFresh = -1;
+            for (const Kept& k : kept) {
+                if (k.fresh > lastFresh) {
+                    stays[size_t(k.fresh)] = 1;
+                    leaves[size_t(k.rank)] = 0;
+                    lastFresh = k.fresh;
+                }
+            }
+        }
+
+        std::vector<int> removed;
+        for (size_t r = 0; r < oldPlaces.size(); ++r)
+            if (leaves[r])
+                removed.push_back(oldPlaces[r]);
+        int removeRuns = 0;
+        for (size_t k = 0; k < removed.size(); ++k)
+            if (k == 0 || removed[k] != removed[k - 1] + 1)
+                ++removeRuns;
+        int insertRuns = 0;
+        for (int f = 0; f < m; ++f)
+            if (!stays[size_t(f)] && (f == 0 || stays[size_t(f - 1)] || target[size_t(f - 1)] + 1 != target[size_t(f)]))
+                ++insertRuns;
+
+        // Each other row's place in the new list: the server's old rows before it
+        // leave, the new rows that sort before it come in.
+        std::vector<int> shiftTo(static_cast<size_t>(n), -1);
+        {
+            size_t o = 0;
+            int f = 0;
+            int out = 0;
+            for (int p = 0; p < n; ++p) {
+                while (f < m && at[size_t(f)] <= p) {
+                    ++f;
+                    ++out;
+                }
+                if (o < oldPlaces.size() && oldPlaces[o] == p) {
+                    ++o;
+                    continue;
+                }
+                shiftTo[size_t(p)] = out++;
+            }
+        }
+
+        // The indexes first, so that every step below leaves them right at its end.
+        const qsizetype oldSize = m_rows.size();
+        for (auto& entry : m_shards) {
+            if (&entry.second == own)
+                continue;
+            for (int& place : entry.second.places)
+                place = shiftTo[size_t(place)];
+        }
+        // The server's entries are those of the pushed keys now, each with its rank
+        // in the list: merged in key order with the other servers' entries.
+        {
+            std::vector<int> runOf(size_t(rows.size()), -1); // by place in the push
+            for (int f = 0; f < m; ++f)
+                runOf[size_t(fresh[size_t(f)].pushed)] = f;
+            std::vector<Entry> index;
+            index.reserve(m_index.size() - oldPlaces.size() + size_t(m));
+            auto e = m_index.cbegin();
+            for (const PushedKey& k : keys) {
+                const int run = runOf[size_t(k.pushed)];
+                if (run < 0)
+                    continue; // a later copy of a key
+                for (; e != m_index.cend() && e->key < k.key; ++e)
+                    if (e->shard != own)
+                        index.push_back(*e);
+                index.push_back({k.key, run, own});
+            }
+            for (; e != m_index.cend(); ++e)
+                if (e->shard != own)
+                    index.push_back(*e);
+            m_index = std::move(index);
+        }
+        if (m == 0)
+            m_shards.erase(IP_Port);
+        else
+            own->places = target;
+
+        if (removeRuns + insertRuns > MAX_PRECISE_STEPS) {
+            // Rows before the first and after the last place that changes stay.
+            const int newSize = int(oldSize) - int(oldPlaces.size()) + m;
+            const int head = std::min(oldPlaces.empty() ? n : oldPlaces.front(), m == 0 ? newSize : target.front());
+            const int tail = std::min(oldPlaces.empty() ? n : n - 1 - oldPlaces.back(),
+                m == 0 ? newSize : newSize - 1 - target.back());
+            replaceByPlace(head, tail, [&] {
+                Rows next(newSize);
+                RowPtr* out = next.data();
+                RowPtr* in = m_rows.data();
+                size_t o = 0;
+                int f = 0;
+                for (int p = 0; p <= n; ++p) {
+                    while (f < m && (p == n || at[size_t(f)] <= p))
+                        *out++ = std::move(fresh[size_t(f++)].row);
+                    if (p == n)
+                        break;
+                    if (o < oldPlaces.size() && oldPlaces[o] == p) {
+                        ++o;
+                        continue;
+                    }
+                    *out++ = std::move(in[p]);
+                }
+                return next;
+            });
+        } else {
+            // Removals, last run first so earlier places stay valid.
+            for (size_t end = removed.size(); end > 0;) {
+                size_t start = end - 1;
+                while (start > 0 && removed[start - 1] == removed[start] - 1)
+                    --start;
+                beginRemoveRows({}, removed[start], removed[end - 1]);
+                m_rows.remove(removed[start], removed[end - 1] - removed[start] + 1);
+                endRemoveRows();
+                end = start;
+            }
+            // The rows that stay, pushed again: replaced where they stand now.
+            std::vector<int> replaced;
+            int comingBefore = 0; // new rows before f, not in the list yet
+            for (int f = 0; f < m; ++f) {
+                if (!stays[size_t(f)]) {
+                    ++comingBefore;
+                    continue;
+                }
+                const int i = target[size_t(f)] - comingBefore;
+                if (m_rows[i] != fresh[size_t(f)].row) {
+                    m_rows[i] = fresh[size_t(f)].row;
+                    replaced.push_back(i);
+                }
+            }
+            announceDataChanged(replaced);
+            // Insertions in list order: every row before a run is in place.
+            for (int f = 0; f < m;) {
+                if (stays[size_t(f)]) {
+                    ++f;
+                    continue;
+                }
+                int last = f;
+                while (last + 1 < m && !stays[size_t(last + 1)] && target[size_t(last + 1)] == target[size_t(last)] + 1)
+                    ++last;
+                beginInsertRows({}, target[size_t(f)], target[size_t(last)]);
+                m_rows.insert(target[size_t(f)], last - f + 1, RowPtr());
+                for (int k = f; k <= last; ++k)
+                    m_rows[target[size_t(k)]] = fresh[size_t(k)].row;
+                endInsertRows();
+                f = last + 1;
+            }
+        }
+        if (m > 0) { // pushed rows were searched for in a sorted list
+            m_sortKnown = true;
+            m_sorted = true;
+        }
+        if (m_rows.size() != oldSize)
+            emit countChanged();
+        return true;
+    }
+    Q_UNUSED(IP_Port);
+    Q_UNUSED(rows);
+    return false;
+}
+
+template <class Row, class Traits>
+template <class Build>
+void LobbyRowList<Row, Traits>::replaceByPlace(int head, int tail, Build build)
+{
+    if (!persistentIndexList().isEmpty()) {
+        beginResetModel();
+        m_rows = build();
+        endResetModel();
+        return;
+    }
+    const int n = int(m_rows.size());
+    Rows next = build();
+    const int m = int(next.size());
+    const int oldSpan = n - head - tail;
+    const int newSpan = m - head - tail;
+    const int common = std::min(oldSpan, newSpan);
+    if (m == 0) { // nothing was moved out
+        beginRemoveRows({}, 0, n - 1);
+        m_rows.clear();
+        endRemoveRows();
+    } else if (newSpan < oldSpan) {
+        // The places that go hold a row a view may read until they go.
+        const int extra = oldSpan - newSpan;
+        const RowPtr filler = next[std::max(0, head + common - 1)];
+        next.insert(head + common, extra, filler);
+        m_rows = std::move(next);
+        emit dataChanged(index(head), index(head + oldSpan - 1));
+        beginRemoveRows({}, head + common, head + oldSpan - 1);
+        m_rows.remove(head + common, extra);
+        endRemoveRows();
+    } else if (newSpan > oldSpan) {
+        // The rows that take the old places first, then the places the list gains.
+        const int extra = newSpan - oldSpan;
+        Rows coming(extra);
+        std::move(next.begin() + head + common, next.begin() + head + newSpan, coming.begin());
+        next.remove(head + common, extra);
+        m_rows = std::move(next);
+        if (common > 0)
+            emit dataChanged(index(head), index(head + common - 1));
+        beginInsertRows({}, head + common, head + newSpan - 1);
+        m_rows.insert(head + common, extra, RowPtr());
+        std::move(coming.begin(), coming.end(), m_rows.begin() + head + common);
+        endInsertRows();
+    } else {
+        m_rows = std::move(next);
+        if (common > 0)
+            emit dataChanged(index(head), index(head + common - 1));
+    }
+}
+
+} // namespace felt
