@@ -99,8 +99,9 @@ class LayoutSweep : public DevServerRoad, public ::testing::WithParamInterface<S
 protected:
     void SetUp() override
     {
-        DevServerRoad::SetUp();
+        // The stage takes the window's size as the client starts.
         scene.resize(GetParam().size);
+        DevServerRoad::SetUp();
         settle();
     }
     // The shown screen's behaviour and its class name.
