@@ -10,9 +10,15 @@ ScreenBase {
     Keys.onMenuPressed: screen.logic.onMenuButton()
     Keys.onBackPressed: screen.logic.onBackButton()
     Keys.onEscapePressed: screen.logic.onBackButton()
-    Item {
+    // A phone on its side is shorter than the buttons: the room below the header scrolls.
+    Flickable {
         anchors.top: header.bottom; anchors.bottom: parent.bottom
         width: parent.width
+        contentWidth: width
+        contentHeight: Math.max(height, (loggedOutGroup.visible ? loggedOutGroup.y + loggedOutGroup.height
+                                                                : loggedInGroup.y + loggedInGroup.height) + 64)
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
         SplashLogo {
             id: picture
             width: 150; height: 150

@@ -2,19 +2,17 @@ import QtQuick
 import QtQuick.Window
 import Felt
 
-// The window: a phone-shaped stage scaled to fit, the splash while the assets
-// load, then the root container.
+// The window is the stage: screens and pop-ups lay themselves out to its size,
+// in either orientation. On a desktop it opens at a phone's size and may be
+// resized (or turned, by swapping its sides); on a device it is the screen.
+// The splash shows while the assets load, then the root container.
 Window {
     id: window
-    width: 405
-    height: 720
+    width: 360
+    height: 640
     visible: true
     title: "felt"
     color: "black"
-
-    readonly property real designWidth: 360
-    readonly property real designHeight: 640
-    readonly property real stageScale: Math.min(width / designWidth, height / designHeight)
 
     CustomBootstrap {
         id: bootstrap
@@ -23,13 +21,7 @@ Window {
 
     Item {
         id: stage
-        width: window.designWidth
-        height: window.designHeight
-        scale: window.stageScale
-        transformOrigin: Item.TopLeft
-        x: (window.width - width * scale) / 2
-        y: (window.height - height * scale) / 2
-        clip: true
+        anchors.fill: parent
         Loader {
             id: rootLoader
             anchors.fill: parent
@@ -78,5 +70,10 @@ Window {
         gc()
     }
 
-    Component.onCompleted: bootstrap.contextCreated(Screen.devicePixelRatio)
+    Component.onCompleted: {
+        Stage.window = window
+        if (Qt.platform.os === "android" || Qt.platform.os === "ios")
+            window.showFullScreen()
+        bootstrap.contextCreated(Screen.devicePixelRatio)
+    }
 }

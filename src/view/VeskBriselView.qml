@@ -7,6 +7,9 @@ Item {
     property alias root: root
     property alias screenGroup: screenGroup
     property alias drawerMenu: drawerMenu
+    // A language written right to left mirrors the whole layout.
+    LayoutMirroring.enabled: Texts.rightToLeft
+    LayoutMirroring.childrenInherit: true
     Item { id: screenGroup; objectName: "screenGroup"; anchors.fill: parent }
     DrawerView { id: drawerMenu; objectName: "drawerMenu" }
     PopupLayer {}

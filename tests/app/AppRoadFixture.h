@@ -33,7 +33,7 @@ protected:
     // The root container as main() shows it.
     void showRoot()
     {
-        root = scene.make(QStringLiteral("VeskBriselView { width: 360; height: 640 }"));
+        root = scene.make(QStringLiteral("VeskBriselView { anchors.fill: parent }"));
         ASSERT_TRUE(root);
         settle();
     }

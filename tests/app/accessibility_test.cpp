@@ -53,7 +53,7 @@ protected:
         GameServerNetwork::reset();
         LanguageScreen::IS_SET = true;
         QAccessible::setActive(true);
-        root = scene.make(QStringLiteral("VeskBriselView { width: 360; height: 640 }"));
+        root = scene.make(QStringLiteral("VeskBriselView { anchors.fill: parent }"));
         ASSERT_TRUE(root);
         ScreenManager::instance()->open(HomeScreen::screenConfig());
         for (int i = 0; i < 5; ++i)
@@ -91,7 +91,7 @@ protected:
         }
     }
 
-    felt::test::Scene scene{ 360, 640 };
+    felt::test::Scene scene { felt::test::PHONE_PORTRAIT };
     QQuickItem* root = nullptr;
 };
 

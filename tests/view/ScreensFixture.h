@@ -68,7 +68,7 @@ protected:
         return waitFor([&] { return count(id) >= n; });
     }
 
-    Scene scene { 400, 720 };
+    Scene scene { PHONE_PORTRAIT };
     ScriptedGameServer server;
     ServerConnection* connection = nullptr;
     ScreenManager* sm = nullptr;

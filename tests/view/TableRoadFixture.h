@@ -24,6 +24,7 @@
 #include "view/table/ScreenManagerTableHost.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QQuickItem>
 #include <QTest>
 
@@ -203,6 +204,7 @@ protected:
         input->setProperty("text", text);
         settleFor(style.typeSettleMs);
     }
+    void tapCloseOf(QQuickItem* popup) { scene.tapCloseOf(popup); }
     // Taps the button of that text on the popup on top, once it is there.
     void answerTopPopup(const QString& buttonText)
     {
@@ -268,7 +270,7 @@ protected:
         return qobject_cast<RingGameTableView*>(ScreenManager::logicOf(sm->currentScreen()));
     }
 
-    Scene scene { 960, 600 };
+    Scene scene { PHONE_PORTRAIT };
     ScriptedGameServer server;
     ServerConnection* connection = nullptr;
     ScreenManager* sm = nullptr;

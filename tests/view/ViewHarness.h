@@ -1,9 +1,11 @@
 #pragma once
 
+#include "LayoutRules.h"
 #include "platform/FrameClock.h"
 #include "util/LocalizationHelper.h"
 #include "view/helpers/Theme.h"
 #include "view/helpers/PopupManager.h"
+#include "view/helpers/Stage.h"
 
 #include <gtest/gtest.h>
 
@@ -12,15 +14,27 @@
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickItem>
+#include <QPointer>
 #include <QQuickWindow>
 #include <QTest>
 
+#include <algorithm>
+
 namespace felt::test {
 
-// A window with a stage and the pop-up layer, on the manual frame clock.
+// The stage sizes the app has: phones and tablets, both ways up.
+inline constexpr QSize PHONE_PORTRAIT { 360, 640 };
+inline constexpr QSize PHONE_LANDSCAPE { 640, 360 };
+inline constexpr QSize TALL_PHONE { 412, 915 };
+inline constexpr QSize TABLET_PORTRAIT { 800, 1280 };
+inline constexpr QSize TABLET_LANDSCAPE { 1280, 800 };
+
+// A window with a stage and the pop-up layer, on the manual frame clock. The
+// window is the app's stage, a phone held upright unless a test says otherwise.
 class Scene {
 public:
-    explicit Scene(int w = 400, int h = 720)
+    explicit Scene(QSize size) : Scene(size.width(), size.height()) {}
+    explicit Scene(int w = PHONE_PORTRAIT.width(), int h = PHONE_PORTRAIT.height())
     {
         FrameClock::instance()->setManual(true);
         static const bool textsLoaded = [] {
@@ -41,10 +55,23 @@ public:
         window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
         if (window) {
             stage = window->property("stage").value<QQuickItem*>();
+            Stage::instance()->setWindow(window);
             EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
         }
     }
-    ~Scene() { PopupManager::instance()->removeAllPopUps(); }
+    ~Scene()
+    {
+        PopupManager::instance()->removeAllPopUps();
+        if (Stage::instance()->window() == window)
+            Stage::instance()->setWindow(nullptr);
+    }
+
+    // A resize or a rotation of the device: the window takes the new size.
+    void resize(QSize size)
+    {
+        window->resize(size);
+        settle();
+    }
 
     QQuickItem* make(const QString& qml)
     {
@@ -86,7 +113,29 @@ public:
     {
         return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
     }
-    void click(QQuickItem* item) { QTest::mouseClick(window, Qt::LeftButton, {}, center(item)); settle(); }
+    // A control whose centre lies below the fold is scrolled into view first,
+    // as a person would before tapping it.
+    void click(QQuickItem* item)
+    {
+        bringIntoView(item);
+        QTest::mouseClick(window, Qt::LeftButton, {}, center(item));
+        settle();
+    }
+    void bringIntoView(QQuickItem* item)
+    {
+        if (QRectF(0, 0, window->width(), window->height()).contains(center(item)))
+            return;
+        for (QQuickItem* p = item->parentItem(); p; p = p->parentItem()) {
+            if (!p->inherits("QQuickFlickable"))
+                continue;
+            QQuickItem* content = p->property("contentItem").value<QQuickItem*>();
+            const double y = item->mapToItem(content, QPointF(0, 0)).y();
+            const double maxY = std::max(0.0, p->property("contentHeight").toDouble() - p->height());
+            p->setProperty("contentY", std::clamp(y - 40, 0.0, maxY));
+            settle();
+            return;
+        }
+    }
     void clickAt(QPoint p) { QTest::mouseClick(window, Qt::LeftButton, {}, p); settle(); }
     // A finger held on the item past the long-press time, then lifted.
     void longPress(QQuickItem* item)
@@ -98,6 +147,25 @@ public:
         settle();
     }
 
+    // Taps a pop-up's close X as a person would: it must lie wholly on the
+    // stage with nothing over it; the pop-up is gone once the tap ends.
+    void tapCloseOf(QQuickItem* popup)
+    {
+        ASSERT_TRUE(popup);
+        window->grabWindow();
+        QQuickItem* close = nullptr;
+        for (QQuickItem* c : popup->findChildren<QQuickItem*>())
+            if (LayoutRules::isOfType(c, QStringLiteral("CloseXIcon")) && c->isVisible())
+                close = c;
+        ASSERT_TRUE(close) << "the pop-up has a close X";
+        const QRectF r = close->mapRectToScene(QRectF(0, 0, close->width(), close->height()));
+        ASSERT_TRUE(QRectF(0, 0, window->width(), window->height()).contains(r)) << "the close X lies off the stage";
+        QQuickItem* hit = LayoutRules(window).tapTargetAt(r.center());
+        ASSERT_TRUE(hit && (hit == close || close->isAncestorOf(hit))) << "something lies over the close X";
+        QPointer<QQuickItem> guard(popup);
+        click(close);
+        EXPECT_TRUE(waitFor([&] { return !guard || !PopupManager::instance()->isPopUp(guard); }));
+    }
     QImage grab()
     {
         settle();

@@ -375,14 +375,14 @@ protected:
         return i ? i->property("text").toString() : QStringLiteral("<missing %1>").arg(name);
     }
 
-    Scene scene { 480, 800 };
+    Scene scene { TALL_PHONE };
     ScreenManager* sm = nullptr;
 };
 
 TEST_F(BBJLooks, JackpotEventsUpdateTheBannerAndTheTableLabel)
 {
     QQuickItem* root = scene.make(QStringLiteral(
-        "Column { width: 480; spacing: 20\n"
+        "Column { width: parent.width; spacing: 20\n"
         "  property BBJLobby banner: BBJLobby {}\n"
         "  property BBJTable label: BBJTable {}\n"
         "  BBJLobbyView { id: b; width: parent.width; banner: parent.banner }\n"
@@ -434,7 +434,7 @@ TEST_F(BBJLooks, JackpotEventsUpdateTheBannerAndTheTableLabel)
 TEST_F(BBJLooks, BannerTapOpensTheInformationScreenAndCloseReturns)
 {
     QQuickItem* root = scene.make(QStringLiteral(
-        "BBJLobbyView { width: 480; banner: BBJLobby {} }"));
+        "BBJLobbyView { width: parent.width; banner: BBJLobby {} }"));
     ASSERT_TRUE(root);
     auto* banner = root->property("banner").value<BBJLobby*>();
     banner->setup(1, -1);
@@ -490,7 +490,8 @@ TEST_F(BBJLooks, WonDialogShowsTheHandsAndOneRowPerAward)
     ASSERT_TRUE(dialog);
     scene.settle();
     EXPECT_TRUE(PopupManager::instance()->isModal(dialog));
-    EXPECT_EQ(dialog->width(), 420);
+    // 420 wide as designed, fitted into the tall phone's 412 with a margin.
+    EXPECT_EQ(dialog->width(), 412 - 2 * 8);
     EXPECT_EQ(dialog->height(), 280);
     EXPECT_EQ(textOf(dialog, "amountLabel"), QStringLiteral("12,500"));
     EXPECT_EQ(textOf(dialog, "losingHandLabel"), QStringLiteral("Four Eights"));

@@ -19,7 +19,7 @@ namespace {
 
 const char* kTable = R"(
 Rectangle {
-    width: 1280; height: 760
+    width: 1280; height: 800
     property alias canvas: canvasView
     property alias betPanel: betView
     gradient: Gradient {
@@ -28,7 +28,7 @@ Rectangle {
     }
     PokerTableContainerView {
         id: canvasView
-        x: 0; y: 0; width: 1280; height: 610
+        x: 0; y: 0; width: 1280; height: 650
         table.isInit: true
         autoBuild: false
     }
@@ -91,7 +91,7 @@ void deal(PokerTableContainer* t, int seats, const QList<Player>& players, int h
 
 void shoot(int seats, int hero)
 {
-    Scene scene(1280, 760);
+    Scene scene(felt::test::TABLET_LANDSCAPE);
     QQuickItem* root = scene.make(QString::fromUtf8(kTable));
     ASSERT_TRUE(root);
     QObject* canvas = root->property("canvas").value<QObject*>();

@@ -162,7 +162,7 @@ protected:
         servers[0].sendPayload(0, l.compressedPayload());
     }
 
-    Scene scene { 400, 720 };
+    Scene scene { PHONE_PORTRAIT };
     ScriptedGameServer servers[2];
     ServerConnection* connections[2] = {};
     ScreenManager* sm = nullptr;

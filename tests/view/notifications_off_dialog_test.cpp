@@ -24,7 +24,7 @@ protected:
     void TearDown() override { PushNotificationManager::setBackend(nullptr); }
 
     ScriptedPushBackend backend;
-    Scene scene{400, 720};
+    Scene scene;
     QQuickItem* dialog = nullptr;
     int denied = 0;
 };

@@ -236,7 +236,7 @@ protected:
     }
     QPointF sheetCenterInScene() const { return sheet->parentItem()->mapToScene(sheet->position()); }
 
-    Scene scene{400, 720};
+    Scene scene;
     QPointingDevice* touch = QTest::createTouchDevice();
     ImageSelectRoundPortion* view = nullptr;
     TouchSheet* sheet = nullptr;
@@ -251,9 +251,10 @@ TEST_F(CropTest, SelectorStartsInTheMiddleAndOkCutsItsBox)
 {
     const QImage photo = coordinatePhoto(800, 1000);
     open(photo);
-    EXPECT_EQ(view->width(), 400);
-    EXPECT_EQ(view->height(), 720);
-    EXPECT_EQ(sheet->position(), QPointF(200, 360));
+    // The pop-up fills the phone's stage; the selector starts at its centre.
+    EXPECT_EQ(view->width(), 360);
+    EXPECT_EQ(view->height(), 640);
+    EXPECT_EQ(sheet->position(), QPointF(180, 320));
     // The sheet sits above the photo and below the OK button and the close icon.
     const QList<QQuickItem*> kids = view->childItems();
     EXPECT_LT(kids.indexOf(flick), kids.indexOf(sheet));
@@ -262,7 +263,7 @@ TEST_F(CropTest, SelectorStartsInTheMiddleAndOkCutsItsBox)
     scene.click(Scene::child(view, "okButton"));
     ASSERT_EQ(results, 1);
     EXPECT_EQ(result.size(), QSize(128, 128));
-    EXPECT_EQ(result.pixel(0, 0), photo.pixel(200 - 64, 360 - 64));
+    EXPECT_EQ(result.pixel(0, 0), photo.pixel(180 - 64, 320 - 64));
     EXPECT_EQ(PopupManager::instance()->count(), 0);
 }
 
@@ -273,7 +274,7 @@ TEST_F(CropTest, ScrollingThePhotoAndScalingTheSelectorChangeTheCut)
     flick->setProperty("contentX", 100);
     flick->setProperty("contentY", 50);
     QRectF box = view->selectorBoxInImage();
-    EXPECT_EQ(box.topLeft(), QPointF(236, 346));
+    EXPECT_EQ(box.topLeft(), QPointF(216, 306));
 
     // Two fingers spread from 40 to 80 points apart around the selector's centre.
     const QPoint c = sheetCenterInScene().toPoint();
@@ -288,12 +289,12 @@ TEST_F(CropTest, ScrollingThePhotoAndScalingTheSelectorChangeTheCut)
     EXPECT_EQ(sheetCenterInScene(), QPointF(c));
     box = view->selectorBoxInImage();
     EXPECT_NEAR(box.width(), 256, 0.01);
-    EXPECT_NEAR(box.x(), 300 - 128, 0.01);
+    EXPECT_NEAR(box.x(), 280 - 128, 0.01);
 
     view->ok();
     ASSERT_EQ(results, 1);
     EXPECT_EQ(result.size(), QSize(256, 256));
-    EXPECT_EQ(result.pixel(0, 0), photo.pixel(172, 410 - 128));
+    EXPECT_EQ(result.pixel(0, 0), photo.pixel(152, 370 - 128));
 }
 
 TEST_F(CropTest, OneFingerDragsAndAOneFingerMoveMidPinchDragsToo)
@@ -306,14 +307,14 @@ TEST_F(CropTest, OneFingerDragsAndAOneFingerMoveMidPinchDragsToo)
     frame();
     QTest::touchEvent(scene.window, touch).release(0, c + QPoint(30, -20));
     frame();
-    EXPECT_EQ(sheet->position(), QPointF(230, 340));
+    EXPECT_EQ(sheet->position(), QPointF(210, 300));
 
     const QPoint d = sheetCenterInScene().toPoint();
     QTest::touchEvent(scene.window, touch).press(0, d + QPoint(-20, 0)).press(1, d + QPoint(20, 0));
     frame();
     QTest::touchEvent(scene.window, touch).move(0, d + QPoint(-10, 15)).move(1, d + QPoint(20, 0));
     frame();
-    EXPECT_EQ(sheet->position(), QPointF(240, 355));
+    EXPECT_EQ(sheet->position(), QPointF(220, 315));
     EXPECT_DOUBLE_EQ(sheet->scale(), 1.0);
     // Turning two fingers doesn't rotate the selector.
     QTest::touchEvent(scene.window, touch).move(0, d + QPoint(0, 25)).move(1, d + QPoint(30, 50));

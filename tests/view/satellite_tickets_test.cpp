@@ -515,7 +515,9 @@ TEST_F(SatelliteTickets, IconLegendListsEveryKeyAndOpensOnlyWebPages)
     EXPECT_TRUE(logic->openMoreInfo(QStringLiteral("http://127.0.0.1:8080/rules")));
     EXPECT_EQ(sink.opened.size(), 1);
 
-    scene.click(Scene::child(dialog, "closeIcon"));
+    // 400 wide as designed, the legend fits the phone's stage and its close X takes it down.
+    EXPECT_TRUE(QRectF(0, 0, 360, 640).contains(QRectF(dialog->x(), dialog->y(), dialog->width(), dialog->height())));
+    scene.tapCloseOf(dialog);
     EXPECT_EQ(PopupManager::instance()->count(), 0);
     for (const char* scheme : { "http", "https", "file", "javascript", "mailto" })
         QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));

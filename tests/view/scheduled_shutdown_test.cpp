@@ -93,14 +93,14 @@ protected:
     QQuickItem* headers()
     {
         return scene.make(QStringLiteral(
-            "Column { width: 400\n"
+            "Column { width: 360\n"
             "  property alias title1: title1\n property alias title2: title2\n"
             "  property alias widget1: widget1\n property alias widget2: widget2\n"
-            "  Row { width: 400; height: 48\n"
-            "    LabelHelper { id: title1; width: 400 - (widget1.visible ? widget1.width : 0); height: 48; text: 'Home' }\n"
+            "  Row { width: 360; height: 48\n"
+            "    LabelHelper { id: title1; width: 360 - (widget1.visible ? widget1.width : 0); height: 48; text: 'Home' }\n"
             "    ScheduledUpdateWidgetView { id: widget1 } }\n"
-            "  Row { width: 400; height: 48\n"
-            "    LabelHelper { id: title2; width: 400 - (widget2.visible ? widget2.width : 0); height: 48; text: 'Lobby' }\n"
+            "  Row { width: 360; height: 48\n"
+            "    LabelHelper { id: title2; width: 360 - (widget2.visible ? widget2.width : 0); height: 48; text: 'Lobby' }\n"
             "    ScheduledUpdateWidgetView { id: widget2 } } }"));
     }
 
@@ -108,7 +108,7 @@ protected:
     MemoryKeyValueStore plain;
     MemorySecretStore secrets;
     ScriptedGameServer server;
-    Scene scene{480, 720};
+    Scene scene;
     int networkErrors = 0;
 };
 
@@ -127,16 +127,16 @@ TEST_F(ShutdownNoticeTest, StatusOnThenOffShowsAndHidesEveryWidget)
     QQuickItem* t1 = Scene::child(root, "title1");
     EXPECT_FALSE(w1->isVisible());
     EXPECT_FALSE(w2->isVisible());
-    EXPECT_EQ(t1->width(), 400);
+    EXPECT_EQ(t1->width(), 360);
 
     serverSends(PayloadBuilder(Move::s_scheduledShutdown_status).boolean(true).payload(), [&] { return w1->isVisible(); });
     EXPECT_TRUE(w2->isVisible());
-    EXPECT_EQ(t1->width(), 400 - w1->width());
+    EXPECT_EQ(t1->width(), 360 - w1->width());
 
     serverSends(PayloadBuilder(Move::s_scheduledShutdown_status).boolean(false).payload(), [&] { return !w1->isVisible(); });
     EXPECT_FALSE(w2->isVisible());
-    EXPECT_EQ(t1->width(), 400);
-    EXPECT_EQ(Scene::child(root, "title2")->width(), 400);
+    EXPECT_EQ(t1->width(), 360);
+    EXPECT_EQ(Scene::child(root, "title2")->width(), 360);
 }
 
 TEST_F(ShutdownNoticeTest, AsksEachTimeItComesOntoTheStageAndOnlyWhenConnected)
@@ -169,7 +169,8 @@ TEST_F(ShutdownNoticeTest, TwoOpenDialogsLoadFromOneReply)
     const QList<QQuickItem*> dialogs = PopupManager::instance()->popUps();
     ASSERT_EQ(dialogs.size(), 2);
     EXPECT_TRUE(PopupManager::instance()->isModal(dialogs[0]));
-    EXPECT_EQ(dialogs[0]->width(), 400);
+    // 400 wide as designed, fitted into the phone's stage with a margin.
+    EXPECT_EQ(dialogs[0]->width(), 360 - 2 * 8);
     EXPECT_EQ(dialogs[0]->height(), 260);
     for (QQuickItem* d : dialogs)
         EXPECT_EQ(d->property("currentStateVesk").toString(), "loading");
@@ -190,7 +191,8 @@ TEST_F(ShutdownNoticeTest, TwoOpenDialogsLoadFromOneReply)
         EXPECT_TRUE(logic->maintenanceEstimateString().contains(Loc("hr")));
         EXPECT_TRUE(logic->maintenanceEstimateString().contains(Loc("mins")));
         // Only the loaded group shows.
-        const QList<QQuickItem*> groups = d->property("body").value<QQuickItem*>()->childItems();
+        const QList<QQuickItem*> groups =
+            d->property("body").value<QQuickItem*>()->property("contentItem").value<QQuickItem*>()->childItems();
         for (QQuickItem* g : groups)
             EXPECT_EQ(g->isVisible(), g->objectName() == "loaded") << g->objectName().toStdString();
     }

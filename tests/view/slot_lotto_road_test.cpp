@@ -1,6 +1,7 @@
 // The lottery screen over loopback: opened by the root from a lobby row,
 // playing draws against the scripted server with the frames checked, adding
 // currency, the payout dialog and leaving; screenshots of the board.
+#include "view/LayoutRules.h"
 #include "view/TableRoadFixture.h"
 
 #include "support/DevLottery.h"
@@ -84,6 +85,26 @@ TEST_F(SlotLottoRoadTest, PlaysADrawWithTheExactFramesAndCountsTheWinsUp)
     EXPECT_EQ(view->betMinMaxText(),
               LocArg(QStringLiteral("BetMin/MaxXtoXCurrency"), { "1", "5", GameConstants::getCurrencyIDString(0) }));
     EXPECT_EQ(view->game()->currencyTicker()->text(), QStringLiteral("10 ") + GameConstants::getCurrencyIDString(0));
+
+    // On the phone's stage, upright, line 1's bet field is big enough for a
+    // finger and its prompt readable; board and buttons lie on the stage.
+    QQuickItem* field = betInput(1);
+    ASSERT_TRUE(field);
+    const QRectF box = field->mapRectToScene(QRectF(0, 0, field->width(), field->height()));
+    EXPECT_GE(box.width(), 48);
+    EXPECT_GE(box.height(), 24);
+    QQuickItem* prompt = nullptr;
+    for (QQuickItem* c : field->childItems())
+        if (c->inherits("QQuickText") && c->property("text").toString() == Loc(QStringLiteral("SlotLottoEnterBet")))
+            prompt = c;
+    ASSERT_TRUE(prompt) << "the prompt shows while the field is empty";
+    EXPECT_GE(LayoutRules::drawnTextSize(prompt), 11);
+    const QRectF stage(0, 0, 360, 640);
+    for (const char* name : { "game", "buttonsLayoutGroup" }) {
+        QQuickItem* part = find(QString::fromLatin1(name));
+        ASSERT_TRUE(part) << name;
+        EXPECT_TRUE(stage.contains(part->mapRectToScene(QRectF(0, 0, part->width(), part->height())))) << name;
+    }
 
     typeBet(1, QStringLiteral("2.5"));
     typeBet(3, QStringLiteral("1.2.3"));
@@ -300,8 +321,10 @@ TEST_F(SlotLottoRoadTest, PayoutDialogLeavingAndTheConnectionGuard)
     scene.click(dialog->property("matchButton").value<QQuickItem*>());
     ASSERT_EQ(logic->payoutList().size(), 2);
     scene.save(QStringLiteral("slot_lotto_payouts"));
-    logic->close();
-    settleFor(20);
+    // On the phone's stage the dialog and its close X lie on the stage, and a tap on the X closes it.
+    EXPECT_TRUE(QRectF(0, 0, 360, 640).contains(QRectF(dialog->x(), dialog->y(), dialog->width(), dialog->height())));
+    tapCloseOf(dialog);
+    EXPECT_EQ(PopupManager::instance()->count(), 0);
 
     // Leaving answered No: nothing is sent.
     scene.click(screenItem("closeIcon"));

@@ -254,7 +254,9 @@ TEST_F(TablePopups, SettingsDialogHandsBackTheBoxesOnlyOnOk)
         return states;
     };
 
-    // Ring: eight boxes as given; a toggled box comes back toggled.
+    // Ring: eight boxes as given; a toggled box comes back toggled. On a
+    // tablet held sideways the dialog has its design size.
+    scene.resize(TABLET_LANDSCAPE);
     QQuickItem* d = TableSettingsDialog::pop(true, false, true, false, true, false, true, true, record);
     ASSERT_TRUE(d);
     scene.settle();

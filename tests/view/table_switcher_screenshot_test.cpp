@@ -22,7 +22,7 @@ namespace {
 
 const char* kTable = R"(
 Rectangle {
-    width: 1280; height: 760
+    width: 1280; height: 800
     property alias canvas: canvasView
     property alias switcher: switcherView
     property alias chatBox: chatView
@@ -55,7 +55,7 @@ Rectangle {
     ChatExtraExpandedDialogView {
         id: dialogView
         anchors.centerIn: parent
-        width: 1280 / 1.5; height: 760 / 1.25
+        width: 1280 / 1.5; height: 800 / 1.25
         visible: false
     }
 }
@@ -87,7 +87,7 @@ void fillChat(ChatExtra* chat)
 }
 
 struct Shot {
-    Scene scene{1280, 760};
+    Scene scene{felt::test::TABLET_LANDSCAPE};
     QQuickItem* root = nullptr;
     PokerTableContainer* table = nullptr;
     std::unique_ptr<QObject> a = screen(GameConstants::HOLDEM_NO_LIMIT, -1, 42);
@@ -196,10 +196,10 @@ TEST(TableSwitcherScreenshots, FastFoldWaitingForPlayers)
 {
     static const bool loaded = [] { LocalizationHelper::init(); return true; }();
     Q_UNUSED(loaded);
-    Scene scene(1280, 760);
+    Scene scene(felt::test::TABLET_LANDSCAPE);
     QQuickItem* root = scene.make(QStringLiteral(R"(
 Rectangle {
-    width: 1280; height: 760
+    width: 1280; height: 800
     color: "#12141A"
     property alias canvas: canvasView
     FastPokerTableContainerView { id: canvasView; anchors.fill: parent; table.isInit: true; autoBuild: false }

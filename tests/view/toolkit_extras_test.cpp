@@ -69,8 +69,8 @@ TEST(DialogPopTest, StaticPopsOpenModalCentredBasesOfTheGivenSize)
         EXPECT_TRUE(PopupManager::instance()->isModal(d)) << c.type;
         EXPECT_EQ(d->width(), 260) << c.type;
         EXPECT_EQ(d->height(), 180) << c.type;
-        EXPECT_EQ(d->x(), (400 - 260) / 2) << c.type;
-        EXPECT_EQ(d->y(), (720 - 180) / 2) << c.type;
+        EXPECT_EQ(d->x(), (360 - 260) / 2) << c.type;
+        EXPECT_EQ(d->y(), (640 - 180) / 2) << c.type;
         EXPECT_EQ(d->property("title").toString(), "Diagnostics") << c.type;
         EXPECT_EQ(Scene::child(d, "titleLabel")->property("text").toString(), "Diagnostics") << c.type;
         PopupManager::instance()->removeAllPopUps();
@@ -216,17 +216,17 @@ TEST(ErrorBubbleTest, SitsOnTheFirstSideWhereItFits)
         bool top;
         const char* side;
     };
-    // The stage is 400 x 720; a field 200 wide and 40 high.
+    // The stage is a phone's, 360 x 640; a field 200 wide and 40 high.
     const Case cases[] = {
-        {"x: 100; y: 300", true, "above"},
-        {"x: 100; y: 0", true, "below"},    // no room above
-        {"x: 100; y: 300", false, "below"},
-        {"x: 100; y: 690", false, "above"}, // no room below
+        {"x: 80; y: 300", true, "above"},
+        {"x: 80; y: 0", true, "below"},    // no room above
+        {"x: 80; y: 300", false, "below"},
+        {"x: 80; y: 600", false, "above"}, // no room below
         // A field as tall as the stage: neither above nor below fits.
-        {"x: 200; y: 0; height: 720", true, "left"},
-        {"x: 0; y: 0; height: 720", true, "right"},
-        {"x: 0; y: 0; height: 720", false, "right"},
-        {"x: 200; y: 0; height: 720", false, "left"},
+        {"x: 160; y: 0; height: 640", true, "left"},
+        {"x: 0; y: 0; height: 640", true, "right"},
+        {"x: 0; y: 0; height: 640", false, "right"},
+        {"x: 160; y: 0; height: 640", false, "left"},
     };
     for (const Case& c : cases) {
         QQuickItem* f = scene.make(QStringLiteral("FormattedTextInput { width: 200; %1; isTopErrorString: %2 }")
@@ -241,7 +241,7 @@ TEST(ErrorBubbleTest, SitsOnTheFirstSideWhereItFits)
         const QRectF field = f->mapRectToScene(QRectF(0, 0, f->width(), f->height()));
         const QRectF b(bubble->x(), bubble->y(), bubble->width(), bubble->height());
         EXPECT_FALSE(b.intersects(field)) << c.where;
-        EXPECT_TRUE(QRectF(0, 0, 400, 720).contains(b)) << c.where;
+        EXPECT_TRUE(QRectF(0, 0, 360, 640).contains(b)) << c.where;
         if (QString::fromLatin1(c.side) == "above") {
             EXPECT_LE(b.bottom(), field.top());
         } else if (QString::fromLatin1(c.side) == "below") {

@@ -140,7 +140,7 @@ TEST(AlertTest, YesNoCallsBackOnceAndCloses)
 TEST(AlertTest, NonModalAlertLeavesTheScreenBehindUsable)
 {
     Scene scene;
-    QQuickItem* button = scene.make("FormattedButton { x: 10; y: 660; width: 120; text: 'Behind'; property int hits: 0; onClicked: hits++ }");
+    QQuickItem* button = scene.make("FormattedButton { x: 10; y: 590; width: 120; text: 'Behind'; property int hits: 0; onClicked: hits++ }");
     QQuickItem* info = UIHelper::alert("<b>bold</b> <img src='x'>", "Info", false, true);
     ASSERT_NE(info, nullptr);
     EXPECT_FALSE(PopupManager::instance()->isModal(info));
@@ -196,7 +196,7 @@ TEST(DialogTest, SimpleDialogSizeAndStateSwitch)
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->width(), 200);
     EXPECT_EQ(d->height(), 300);
-    EXPECT_EQ(d->x(), (400 - 200) / 2);
+    EXPECT_EQ(d->x(), (360 - 200) / 2);
 
     QQuickItem* s = PopupManager::instance()->pop("DialogHeaderXLoadingAndStates");
     scene.settle();
@@ -382,7 +382,8 @@ TEST(InputTest, PasswordShowHideAndDateSelection)
     scene.click(d);
     QQuickItem* dialog = PopupManager::instance()->topPopUp();
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->width(), 350);
+    // 350 wide as designed, fitted into the phone's stage with a margin.
+    EXPECT_EQ(dialog->width(), 360 - 2 * 8);
     QMetaObject::invokeMethod(dialog, "cancel");
     scene.settle();
     EXPECT_TRUE(d->property("dateSelected").isNull() || !d->property("dateSelected").isValid());

@@ -279,9 +279,11 @@ TEST_F(TourneyTable, InfoDialogAsksTheTablesServerAndShowsTheReply)
     EXPECT_EQ(nextBreak->property("value").toString(), dialog->nextBreakString);
     scene.save("tourney_info_dialog");
 
-    // Closing before another reply: no listener, no timer, a late reply reaches nothing.
+    // 460 wide as designed, it fits the phone's stage; its close X, tapped
+    // before another reply, takes it down: no listener, no timer, a late reply reaches nothing.
+    EXPECT_TRUE(QRectF(0, 0, 360, 640).contains(QRectF(dialogItem->x(), dialogItem->y(), dialogItem->width(), dialogItem->height())));
     QPointer<TourneyTableInfoDialog> gone(dialog);
-    dialog->close();
+    tapCloseOf(dialogItem);
     EXPECT_EQ(pm->count(), 0);
     server.sendPayload(0, infoReply(TOURNEY, r));
     settleFor(50);

@@ -217,7 +217,9 @@ ScreenBase {
         id: pageIndicator
         objectName: "pageIndicator"
         anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom; anchors.bottomMargin: 22
+        anchors.bottom: parent.bottom; anchors.bottomMargin: 10
+        // The dots are small; the strip a finger taps is 32 high.
+        topPadding: 12; bottomPadding: 12
         count: scrollContainer.count
         currentIndex: scrollContainer.currentIndex
         interactive: true

@@ -121,6 +121,8 @@ DialogHeaderX {
         objectName: "pageIndicator"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom; anchors.bottomMargin: 4
+        // The dots are small; the strip a finger taps is 32 high.
+        topPadding: 12.5; bottomPadding: 12.5
         count: scrollContainer.count
         currentIndex: scrollContainer.currentIndex
         interactive: true

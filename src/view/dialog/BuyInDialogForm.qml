@@ -70,6 +70,7 @@ DialogOKCancel {
     Slider {
         id: slider
         width: parent.width
+        height: 36 // a finger's room above and below the track
         from: dialog.logic ? dialog.logic.minAddAmount : 0
         to: dialog.logic ? dialog.logic.maxAddAmount : 1
         stepSize: 0.01

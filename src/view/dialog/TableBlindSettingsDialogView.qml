@@ -6,7 +6,7 @@ import Felt
 DialogOKCancel {
     id: dialog
     width: 300
-    height: 280
+    height: 330
     title: Texts.get("TableDefaults", Texts.revision)
     okLabel: Texts.get("OK", Texts.revision)
     cancelLabel: Texts.get("Cancel", Texts.revision)

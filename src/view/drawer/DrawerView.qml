@@ -1,7 +1,8 @@
 import QtQuick
 import Felt
 
-// The side drawer, above every screen; it slides in from the left.
+// The side drawer, above every screen; it slides in from the left (from the
+// right when the layout is mirrored).
 Item {
     id: drawer
     anchors.fill: parent
@@ -49,7 +50,7 @@ Item {
                 id: menuGroup
                 width: Math.min(280, drawer.width * 0.8)
                 height: parent.height
-                x: -width * (1 - drawer.slide)
+                x: LayoutMirroring.enabled ? drawer.width - width * drawer.slide : -width * (1 - drawer.slide)
                 color: "#1A1C22"
                 // A tap that ends a scroll of the menu triggers nothing.
                 readonly property bool scrolling: menuFlick.moving || menuFlick.dragging
@@ -85,7 +86,7 @@ Item {
                             objectName: "loggedIn"
                             visible: logic.header !== "loggedOut"
                             anchors.verticalCenter: parent.verticalCenter
-                            x: 14; spacing: 10
+                            anchors.left: parent.left; anchors.leftMargin: 14; spacing: 10
                             AvatarDisplay { width: 52; height: 52; source: logic.avatar }
                             LabelHelper { anchors.verticalCenter: parent.verticalCenter; size: 15; bold: true; color: "#EEEEEE"
                                 text: Texts.arg("WelcomeNickname", [logic.nickname], Texts.revision) }
@@ -113,7 +114,7 @@ Item {
                             Accessible.role: Accessible.Button
                             Accessible.name: label.text
                             Accessible.onPressAction: { if (menuGroup.scrolling) return; drawer.hide(); if (modelData.act !== "") logic[modelData.act]() }
-                            LabelHelper { id: label; x: 20; height: parent.height; text: drawer.tr(modelData.key); size: 15; horizontalAlign: "left" }
+                            LabelHelper { id: label; anchors.left: parent.left; anchors.right: parent.right; anchors.leftMargin: 20; anchors.rightMargin: 20; height: parent.height; text: drawer.tr(modelData.key); size: 15; horizontalAlign: "left" }
                             Rectangle { anchors.bottom: parent.bottom; x: 14; width: parent.width - 28; height: 1; color: "#2A2D36" }
                             MouseArea {
                                 id: entryArea

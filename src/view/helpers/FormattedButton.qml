@@ -56,9 +56,8 @@ Item {
         color: button.enabled ? (button.primary ? button.color : Theme.yellow) : "#777777"
         Accessible.ignored: true
     }
-    MouseArea {
+    TouchArea {
         id: area
-        anchors.fill: parent
         onClicked: button.clicked()
     }
 }

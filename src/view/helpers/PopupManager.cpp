@@ -8,6 +8,8 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 
+#include <cmath>
+
 namespace felt {
 
 PopupManager* PopupManager::instance()
@@ -145,17 +147,19 @@ QQuickItem* PopupManager::addPopUp(QQuickItem* item, bool isModal, bool isCenter
     item->setParent(m_layer);
     item->setParentItem(m_layer);
     item->setVisible(true);
+    e.wanted = item->size();
     // Asked for while the pop-up was made, the focus would go to the screen
     // below it once the pop-up joined the scene.
     if (auto* field = item->property("initialFocus").value<QQuickItem*>())
         field->forceActiveFocus();
     if (isCentered) {
-        connect(item, &QQuickItem::widthChanged, this, &PopupManager::recenterAll);
-        connect(item, &QQuickItem::heightChanged, this, &PopupManager::recenterAll);
+        connect(item, &QQuickItem::widthChanged, this, [this, item] { resizedItself(item); });
+        connect(item, &QQuickItem::heightChanged, this, [this, item] { resizedItself(item); });
     }
     e.destroyed = connect(item, &QObject::destroyed, this, [this, item] { forget(item, false); });
     m_entries.append(e);
-    center(e);
+    fit(m_entries.last());
+    center(m_entries.last());
     emit countChanged();
     emit popUpAdded(item);
     return item;
@@ -171,8 +175,45 @@ void PopupManager::center(const Entry& e)
 
 void PopupManager::recenterAll()
 {
-    for (const Entry& e : std::as_const(m_entries))
+    for (Entry& e : m_entries) {
+        fit(e);
         center(e);
+    }
+}
+
+void PopupManager::resizedItself(QQuickItem* item)
+{
+    if (m_fitting)
+        return;
+    for (Entry& e : m_entries)
+        if (e.item == item) {
+            e.wanted = item->size();
+            fit(e);
+            center(e);
+            return;
+        }
+}
+
+void PopupManager::fit(Entry& e)
+{
+    if (!e.centered || !e.item || !m_layer)
+        return;
+    // One that fills the stage keeps doing so; any other keeps a margin round it.
+    const auto side = [](double wanted, double stage) {
+        if (std::abs(wanted - stage) < 0.5)
+            return stage;
+        return std::min(wanted, std::max(0.0, stage - 2 * STAGE_MARGIN));
+    };
+    const QSizeF size(side(e.wanted.width(), m_layer->width()), side(e.wanted.height(), m_layer->height()));
+    m_fitting = true;
+    if (e.item->metaObject()->indexOfProperty("requestedHeight") >= 0)
+        e.item->setProperty("requestedHeight", e.wanted.height());
+    // Only a size that must change is written, so a pop-up bound to the stage keeps its binding.
+    if (std::abs(e.item->width() - size.width()) > 0.01)
+        e.item->setWidth(size.width());
+    if (std::abs(e.item->height() - size.height()) > 0.01)
+        e.item->setHeight(size.height());
+    m_fitting = false;
 }
 
 void PopupManager::forget(QQuickItem* item, bool dispose)

@@ -16,6 +16,11 @@ namespace felt {
 // 60 % opacity under it that takes every touch; a non-modal one lets touches
 // reach whatever lies beneath it. The layer item itself is a PopupLayer
 // placed on top of the scene.
+//
+// A centred pop-up never exceeds the stage: one that asks for more than the
+// stage less a margin is given that, and its asked-for size again once the
+// stage has room (a rotation, a resize). A pop-up that declares
+// `requestedHeight` is told the height it asked for, so its body can scroll.
 class PopupManager : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -64,9 +69,11 @@ protected:
 
 private:
     PopupManager() = default;
+    static constexpr double STAGE_MARGIN = 8;
     void watchWindow(QQuickWindow* window);
     struct Entry {
         QPointer<QQuickItem> item;
+        QSizeF wanted; // the size the pop-up asks for
         // The item's address, to find the entry once the item is being destroyed
         // and the guarded pointer already reads null.
         const QQuickItem* key = nullptr;
@@ -77,6 +84,9 @@ private:
     static QString viewTypeFor(QQmlEngine* engine, const QString& typeName);
     void center(const Entry& e);
     void recenterAll();
+    void fit(Entry& e);
+    void resizedItself(QQuickItem* item);
+    bool m_fitting = false;
     void forget(QQuickItem* item, bool dispose);
 
     QPointer<QQuickItem> m_layer;

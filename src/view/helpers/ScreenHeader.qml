@@ -37,7 +37,7 @@ Rectangle {
             visible: active && item && item.visible
             sourceComponent: ScheduledUpdateWidgetView { height: shutdownWidget.height }
         }
-        LabelHelper {
+        TitleLabel {
             objectName: "titleLabel"
             width: row.width - menu.width - row.spacing
                    - (spacer.visible ? spacer.width + row.spacing : 0)
@@ -48,7 +48,6 @@ Rectangle {
             text: header.title
             size: 14
             color: "#EEEEEE"
-            elide: Text.ElideRight
         }
         RefreshIcon {
             id: refresh

@@ -3,6 +3,7 @@
 #include <QQmlEngine>
 
 #include "Loc.h"
+#include "util/LocalizationHelper.h"
 
 namespace felt {
 
@@ -42,6 +43,11 @@ QString Texts::get(const QString& key, int) const
 QString Texts::arg(const QString& key, const QStringList& args, int) const
 {
     return locArg(key, args);
+}
+
+bool Texts::rightToLeft() const
+{
+    return LocalizationHelper::language() == QLatin1String("Arabic");
 }
 
 void Texts::languageChanged()

@@ -18,6 +18,8 @@ class Texts : public QObject, public LocListener {
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(int revision READ revision NOTIFY revisionChanged)
+    // Whether the language in force is written right to left: the layout mirrors.
+    Q_PROPERTY(bool rightToLeft READ rightToLeft NOTIFY revisionChanged)
 public:
     static Texts* instance();
     static Texts* create(QQmlEngine*, QJSEngine*);
@@ -29,6 +31,7 @@ public:
     Q_INVOKABLE QString arg(const QString& key, const QStringList& args, int revision = 0) const;
 
     int revision() const { return m_revision; }
+    bool rightToLeft() const;
     // Called after the language in force changed.
     void languageChanged() override;
 

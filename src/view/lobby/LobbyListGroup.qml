@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Felt
 
 // One list group of the lobby: its pickers, caption and count over the rows.
@@ -31,21 +30,20 @@ Item {
             x: 10; spacing: 8
             Repeater {
                 model: group.pickers
-                ComboBox {
+                ThemedComboBox {
                     required property var modelData
                     objectName: "picker" + modelData.picker
                     width: (group.width - 20 - 8 * (group.pickers.length - 1)) / group.pickers.length
                     height: 34
                     model: modelData.model
                     currentIndex: modelData.index
-                    font.pixelSize: 13
                     onActivated: (i) => group.logic.setPickerIndex(modelData.picker, i)
                 }
             }
         }
         Item {
             width: parent.width; height: 26
-            LabelHelper { x: 12; anchors.verticalCenter: parent.verticalCenter; objectName: "caption"; text: group.caption; size: 13; bold: true; color: Theme.yellow }
+            LabelHelper { anchors.left: parent.left; anchors.leftMargin: 12; anchors.verticalCenter: parent.verticalCenter; objectName: "caption"; text: group.caption; size: 13; bold: true; color: Theme.yellow }
             Rectangle {
                 anchors.right: parent.right; anchors.rightMargin: 12; anchors.verticalCenter: parent.verticalCenter
                 width: 36; height: 20; radius: 10; color: "#3A3D46"

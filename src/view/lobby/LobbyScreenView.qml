@@ -21,7 +21,7 @@ ScreenBase {
         width: parent.width; height: 52
         color: "#0A1F17"
         Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 2; color: Theme.yellow }
-        MenuControlView { id: menu; x: 4; height: parent.height }
+        MenuControlView { id: menu; anchors.left: parent.left; anchors.leftMargin: 4; height: parent.height }
         ScheduledUpdateWidgetView { id: shutdownWidget; objectName: "shutdownWidget"; anchors.left: menu.right; height: parent.height }
         LabelHelper {
             objectName: "titleLabel"
@@ -36,8 +36,8 @@ ScreenBase {
         anchors.top: header.bottom
         width: parent.width; height: 26
         color: "#12151A"
-        TimeIcon { x: 8; width: 16; height: parent.height; color: "#8E929C" }
-        LabelHelper { objectName: "serverTime"; x: 28; anchors.verticalCenter: parent.verticalCenter; text: lobby.serverTimeWidget.text; size: 11; color: "#AEB2BB" }
+        TimeIcon { id: clockIcon; anchors.left: parent.left; anchors.leftMargin: 8; width: 16; height: parent.height; color: "#8E929C" }
+        LabelHelper { objectName: "serverTime"; anchors.left: clockIcon.right; anchors.leftMargin: 4; anchors.verticalCenter: parent.verticalCenter; text: lobby.serverTimeWidget.text; size: 11; color: "#AEB2BB" }
     }
     BBJLobbyView {
         id: bbjWidget
@@ -63,7 +63,7 @@ ScreenBase {
                 Rectangle {
                     width: parent.width; height: 96; radius: 14
                     gradient: Gradient { GradientStop { position: 0; color: "#15644A" } GradientStop { position: 1; color: "#0B3D2E" } }
-                    AvatarDisplay { id: avatar; x: 14; anchors.verticalCenter: parent.verticalCenter; width: 68; height: 68; source: lobby.avatar }
+                    AvatarDisplay { id: avatar; anchors.left: parent.left; anchors.leftMargin: 14; anchors.verticalCenter: parent.verticalCenter; width: 68; height: 68; source: lobby.avatar }
                     Column {
                         anchors.left: avatar.right; anchors.leftMargin: 14; anchors.verticalCenter: parent.verticalCenter
                         spacing: 4
@@ -84,9 +84,9 @@ ScreenBase {
                             required property var modelData
                             width: (mainColumn.width - 10) / 2; height: 62; radius: 12
                             color: "#24262E"; border.color: "#30333C"
-                            Rectangle { x: 12; anchors.verticalCenter: parent.verticalCenter; width: 26; height: 26; radius: 13; color: modelData.dot; border.color: "#FFFFFF55"; border.width: 2 }
+                            Rectangle { id: dot; anchors.left: parent.left; anchors.leftMargin: 12; anchors.verticalCenter: parent.verticalCenter; width: 26; height: 26; radius: 13; color: modelData.dot; border.color: "#FFFFFF55"; border.width: 2 }
                             Column {
-                                x: 48; anchors.verticalCenter: parent.verticalCenter; spacing: 2
+                                anchors.left: dot.right; anchors.leftMargin: 10; anchors.verticalCenter: parent.verticalCenter; spacing: 2
                                 LabelHelper { text: screen.tr(modelData.key); size: 11; color: "#9A9DA6"; horizontalAlign: "left" }
                                 MoneyFormatLabel { objectName: "balance_" + modelData.key; money: modelData.money; size: 17; bold: true; color: modelData.color; horizontalAlign: "left" }
                             }

@@ -11,6 +11,10 @@ Item {
     property alias internalTableContainer: inner
     // Off when the screen builds the canvas itself (after its setup).
     property bool autoBuild: true
+    // Drawn small (a phone), the table's texts keep 10.5 px on the screen and
+    // its buttons a finger's 32 px: the design sizes that give that much.
+    readonly property real readableSize: Math.ceil(10.5 / Math.max(0.01, canvas.table.scale))
+    readonly property real touchSize: Math.ceil(32 / Math.max(0.01, canvas.table.scale))
     function buildNow() { canvas.table.build(canvas.width, canvas.height) }
 
     Component.onCompleted: if (autoBuild) Qt.callLater(buildNow)
@@ -74,7 +78,7 @@ Item {
 
         Repeater {
             model: canvas.shown ? canvas.table.communityCards : []
-            Item { id: cardHolder; required property var modelData; CardView { card: cardHolder.modelData; layerScale: inner.scale } }
+            Item { id: cardHolder; required property var modelData; CardView { card: cardHolder.modelData; layerScale: inner.scale; readableSize: canvas.readableSize } }
         }
         Item {
         Item {
@@ -85,28 +89,28 @@ Item {
             opacity: db.alpha
             Rectangle {
                 anchors.centerIn: parent
-                width: 21; height: 21; radius: 10.5
+                width: Math.max(21, canvas.readableSize * 1.4); height: width; radius: width / 2
                 color: "#FAFAF5"
                 border.color: "#B0A070"; border.width: 1.2
-                LabelHelper { anchors.centerIn: parent; text: "D"; bold: true; size: 13; color: "#1A1A1A" }
+                LabelHelper { anchors.centerIn: parent; text: "D"; bold: true; size: Math.max(13, canvas.readableSize); color: "#1A1A1A" }
             }
         }
         }
         Repeater {
             model: canvas.shown ? canvas.table.pots : []
-            Item { id: chipsHolder; required property var modelData; ChipsView { chips: chipsHolder.modelData } }
+            Item { id: chipsHolder; required property var modelData; ChipsView { chips: chipsHolder.modelData; readableSize: canvas.readableSize } }
         }
         Repeater {
             model: canvas.shown ? canvas.table.chips : []
-            Item { id: chipsHolder; required property var modelData; ChipsView { chips: chipsHolder.modelData } }
+            Item { id: chipsHolder; required property var modelData; ChipsView { chips: chipsHolder.modelData; readableSize: canvas.readableSize } }
         }
         Repeater {
             model: canvas.shown ? canvas.table.holeCards : []
-            Item { id: cardHolder; required property var modelData; CardView { card: cardHolder.modelData; layerScale: inner.scale } }
+            Item { id: cardHolder; required property var modelData; CardView { card: cardHolder.modelData; layerScale: inner.scale; readableSize: canvas.readableSize } }
         }
         Repeater {
             model: canvas.shown ? canvas.table.seats : []
-            Item { id: seatHolder; required property var modelData; SeatView { seat: seatHolder.modelData } }
+            Item { id: seatHolder; required property var modelData; SeatView { seat: seatHolder.modelData; readableSize: canvas.readableSize; touchSize: canvas.touchSize } }
         }
     }
 }

@@ -103,7 +103,7 @@ ScreenBase {
         MultiTableWidgetView {
             id: multiTableWidget
             anchors.centerIn: parent
-            badgeSize: 30
+            badgeSize: 32
             widget: screen.logic.multiTableWidget
         }
         BBJTableView {
@@ -134,6 +134,9 @@ ScreenBase {
 
     PokerTableContainerView {
         id: feltView
+        // The felt, its seats and cards keep their places in a mirrored layout.
+        LayoutMirroring.enabled: false
+        LayoutMirroring.childrenInherit: true
         anchors.top: headerBar.bottom
         anchors.bottom: footer.top
         width: parent.width
@@ -141,7 +144,7 @@ ScreenBase {
         Repeater {
             parent: feltView.internalTableContainer
             model: screen.logic ? screen.logic.flyingChips : []
-            ChipsView { required property var modelData; chips: modelData }
+            ChipsView { required property var modelData; chips: modelData; readableSize: feltView.readableSize }
         }
     }
 

@@ -10,7 +10,9 @@ DialogOKCancel {
     width: parent ? Math.min(400, parent.width - 16) : 400
     // Narrower than designed, the boxes stand in one column so their texts fit.
     readonly property bool oneColumn: width < 400
-    height: oneColumn ? 250 + 4 * 28 : 250
+    // Its design height; in one column it grows by the four rows more, and
+    // the body scrolls what does not fit.
+    height: oneColumn ? 250 + 4 * 32 : 250
     title: Texts.get("TableSettings", Texts.revision)
     okLabel: Texts.get("OK", Texts.revision)
     cancelLabel: Texts.get("Cancel", Texts.revision)
@@ -41,13 +43,13 @@ DialogOKCancel {
         columnSpacing: 8
         rowSpacing: 0
         readonly property real cell: dialog.oneColumn ? dialog.width - 24 : (dialog.width - 24 - columnSpacing) / 2
-        FormattedCheck { id: leaveAfterHandCheckbox; width: parent.cell; height: 28; checked: logic.isLeaveAfterHand; text: Texts.get("LeaveAfterHand", Texts.revision) }
-        FormattedCheck { id: sitOutAfterHandCheckbox; width: parent.cell; height: 28; checked: logic.isSitOutAfterHand; text: Texts.get("SitOutAfterHand", Texts.revision) }
-        FormattedCheck { id: waitForBBCheckbox; width: parent.cell; height: 28; visible: !logic.isFastPokerPopped; checked: logic.isWaitForBB; text: Texts.get("WaitForBB", Texts.revision) }
-        FormattedCheck { id: autoPostBlindsCheckbox; width: parent.cell; height: 28; visible: !logic.isFastPokerPopped; checked: logic.isAutoPostBlinds; text: Texts.get("AutoPostBlinds", Texts.revision) }
-        FormattedCheck { id: autoTopOffCheckbox; width: parent.cell; height: 28; checked: logic.isAutoTopOff; text: Texts.get("AutoTopOff", Texts.revision) }
-        FormattedCheck { id: muckLosingHandCheckbox; width: parent.cell; height: 28; checked: logic.isMuckLosingHand; text: Texts.get("MuckLosingHand", Texts.revision) }
-        FormattedCheck { id: showWinningHandCheckbox; width: parent.cell; height: 28; checked: logic.isShowWinningHand; text: Texts.get("ShowWinningHand", Texts.revision) }
-        FormattedCheck { id: isDealerChatCheckbox; width: parent.cell; height: 28; visible: !logic.isFastPokerPopped; checked: logic.isDealerChat; text: Texts.get("DealerChat", Texts.revision) }
+        FormattedCheck { id: leaveAfterHandCheckbox; width: parent.cell; height: 32; checked: logic.isLeaveAfterHand; text: Texts.get("LeaveAfterHand", Texts.revision) }
+        FormattedCheck { id: sitOutAfterHandCheckbox; width: parent.cell; height: 32; checked: logic.isSitOutAfterHand; text: Texts.get("SitOutAfterHand", Texts.revision) }
+        FormattedCheck { id: waitForBBCheckbox; width: parent.cell; height: 32; visible: !logic.isFastPokerPopped; checked: logic.isWaitForBB; text: Texts.get("WaitForBB", Texts.revision) }
+        FormattedCheck { id: autoPostBlindsCheckbox; width: parent.cell; height: 32; visible: !logic.isFastPokerPopped; checked: logic.isAutoPostBlinds; text: Texts.get("AutoPostBlinds", Texts.revision) }
+        FormattedCheck { id: autoTopOffCheckbox; width: parent.cell; height: 32; checked: logic.isAutoTopOff; text: Texts.get("AutoTopOff", Texts.revision) }
+        FormattedCheck { id: muckLosingHandCheckbox; width: parent.cell; height: 32; checked: logic.isMuckLosingHand; text: Texts.get("MuckLosingHand", Texts.revision) }
+        FormattedCheck { id: showWinningHandCheckbox; width: parent.cell; height: 32; checked: logic.isShowWinningHand; text: Texts.get("ShowWinningHand", Texts.revision) }
+        FormattedCheck { id: isDealerChatCheckbox; width: parent.cell; height: 32; visible: !logic.isFastPokerPopped; checked: logic.isDealerChat; text: Texts.get("DealerChat", Texts.revision) }
     }
 }

@@ -8,7 +8,7 @@ Item {
     property int rowIndex: -1
     signal tapped(int index)
     width: parent ? parent.width : 300
-    height: 30
+    height: 36
     LabelHelper {
         objectName: "entranceLabel"
         anchors.fill: parent

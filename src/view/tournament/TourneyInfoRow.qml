@@ -29,5 +29,10 @@ Item {
     LabelHelper { visible: row.tappable; anchors.right: parent.right; width: 14; height: 20; text: "›"; size: 18; bold: true; color: Theme.yellow }
     Accessible.role: row.tappable ? Accessible.Button : Accessible.StaticText
     Accessible.name: row.caption + " " + row.value
-    MouseArea { anchors.fill: parent; enabled: row.tappable; onClicked: row.tapped() }
+    // A short row still takes a finger's tap: its touch reaches above and below it.
+    MouseArea {
+        readonly property real reach: Math.max(0, 32 - row.height) / 2
+        anchors.fill: parent; anchors.topMargin: -reach; anchors.bottomMargin: -reach
+        enabled: row.tappable; onClicked: row.tapped()
+    }
 }

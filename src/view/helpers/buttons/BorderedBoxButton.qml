@@ -56,8 +56,7 @@ Item {
         }
     }
     property alias baseLabel: baseLabel
-    MouseArea {
-        anchors.fill: parent
+    TouchArea {
         enabled: button.isEnabled
         preventStealing: true
         onPressed: if (button.currentStateVesk !== 1) button.currentStateVesk = 1

@@ -61,8 +61,7 @@ Item {
             text: button.text; size: button.size; color: button.labelColor; bold: button.bold; fontFamily: button.font
         }
     }
-    MouseArea {
-        anchors.fill: parent
+    TouchArea {
         enabled: button.isEnabled
         preventStealing: true
         onPressed: if (button.currentStateVesk !== 1) button.currentStateVesk = 1

@@ -18,5 +18,8 @@ Item {
         ChevronLeftIcon { width: 28; height: 28; color: link.color }
         LabelHelper { id: label; anchors.verticalCenter: parent.verticalCenter; color: link.color; size: 14 }
     }
-    MouseArea { anchors.fill: parent; preventStealing: true; onReleased: link.triggered() }
+    TouchArea {
+        preventStealing: true
+        onReleased: link.triggered()
+    }
 }

@@ -21,9 +21,13 @@ Item {
     // A decorative icon is a picture inside another control (a list row's
     // chevron): the touch and the name belong to that control.
     property bool decorative: false
+    // A glyph that points along the reading way (a chevron) turns in a mirrored layout.
+    property bool mirrorsWithLayout: false
     Accessible.ignored: icon.decorative
 
-    readonly property real glyphSize: Math.round(Math.min(icon.maxGlyphHeight, icon.height > 0 ? icon.height : 28))
+    // The glyph stays inside its box: a narrow box draws it smaller.
+    readonly property real glyphSize: Math.round(Math.min(icon.maxGlyphHeight, icon.height > 0 ? icon.height : 28,
+                                                          icon.width > 0 ? icon.width : 28))
     readonly property string glyph: IconGlyphs.path(icon.texture)
 
     // The glyph is drawn as an SVG picture rather than a Shape: the software
@@ -38,6 +42,7 @@ Item {
         anchors.centerIn: parent
         sourceSize: Qt.size(Math.max(1, Math.ceil(icon.glyphSize * 2)), Math.max(1, Math.ceil(icon.glyphSize * 2)))
         smooth: true
+        mirror: icon.mirrorsWithLayout && LayoutMirroring.enabled
         source: icon.glyph === "" ? ""
             : Theme.svgPicture("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 24 24'>"
                 + "<path fill-rule='evenodd' fill='" + icon._svgFill + "' fill-opacity='" + icon.color.a + "' d='"
@@ -51,9 +56,9 @@ Item {
         height: Math.min(icon.maxGlyphHeight, sourceSize.height)
         fillMode: Image.PreserveAspectFit
         smooth: true
+        mirror: icon.mirrorsWithLayout && LayoutMirroring.enabled
     }
-    MouseArea {
-        anchors.fill: parent
+    TouchArea {
         enabled: !icon.decorative
         preventStealing: true
         onReleased: icon.triggered()

@@ -33,8 +33,7 @@ Item {
         bold: badge.bold
         Component.onCompleted: size = badge.size
     }
-    MouseArea {
-        anchors.fill: parent
+    TouchArea {
         enabled: badge.touchable
         preventStealing: true
         onReleased: badge.triggered()

@@ -14,6 +14,9 @@ Text {
     property string verticalAlign: ""
     // A touch that began on the label raises triggered() when it ends.
     property bool touchable: false
+    // The text names what its row or screen is about (a member, a room, a
+    // table): its layout wraps or shrinks it rather than cut it short.
+    property bool identifies: false
     signal triggered()
 
     color: Theme.defaultTextColor
@@ -34,8 +37,7 @@ Text {
         else if (verticalAlign === "bottom") verticalAlignment = Text.AlignBottom
     }
 
-    MouseArea {
-        anchors.fill: parent
+    TouchArea {
         enabled: label.touchable && label.enabled
         preventStealing: true
         onReleased: label.triggered()

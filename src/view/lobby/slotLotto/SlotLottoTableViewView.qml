@@ -28,8 +28,8 @@ ScreenBase {
     property alias loadingAnimation: loadingAnimation
     property alias connectingOverlay: connectingOverlay
     property alias betMinMaxLabel: betMinMaxLabel
-    // A device reports itself as a tablet through this flag.
-    property bool isTablet: false
+    // The tablet rule of the board follows the device's screen.
+    readonly property bool isTablet: Stage.isTablet
     Keys.onBackPressed: logic.backPressed()
     Keys.onEscapePressed: logic.backPressed()
 
@@ -68,7 +68,7 @@ ScreenBase {
             id: multiTableWidget
             anchors.right: headerRight.left; anchors.rightMargin: 12
             anchors.verticalCenter: parent.verticalCenter
-            badgeSize: 30
+            badgeSize: 32
             widget: screen.logic.multiTableWidget
         }
         Row {
@@ -99,39 +99,59 @@ ScreenBase {
         anchors.bottom: parent.bottom
         width: parent.width
         readonly property real columnWidth: 150
-        // The board fills the width it is given; a tablet keeps it to 60 % of the height.
+        readonly property real gap: 8
+        // A phone held upright has no room beside the board: the controls go
+        // below it, three to a row, and the board takes the whole width.
+        readonly property bool stacked: !screen.isTablet && height > width
+        readonly property real rowsHeight: 2 * 48 + gap
+        // The width the board is given; it is scaled to fill it.
+        readonly property real boardWidth: stacked
+            ? Math.min(width - 12, (height - 12 - rowsHeight - gap) * 989 / 672)
+            : Math.min(width - columnWidth - 18, (height - 12) * 989 / 672)
+        // A tablet keeps the board to 60 % of the screen's height.
         readonly property real boardScale: {
-            var s = Math.min((width - columnWidth - 18) / 989, (height - 12) / 672)
+            var s = boardWidth / 989
             if (screen.isTablet && 672 * s > 0.6 * screen.height) s = 0.6 * screen.height / 672
             return Math.max(0.1, s)
         }
+        readonly property real pairWidth: 989 * boardScale + (stacked ? 0 : gap + columnWidth)
         Item {
             id: boardHolder
-            x: 6
+            // The board's lines and cards keep their places in a mirrored layout.
+            LayoutMirroring.enabled: false
+            LayoutMirroring.childrenInherit: true
+            x: content.stacked ? (content.width - width) / 2 : Math.max(6, (content.width - content.pairWidth) / 2)
             width: 989 * content.boardScale
             height: 672 * content.boardScale
-            anchors.verticalCenter: parent.verticalCenter
+            // On a tablet the board stands in the middle of the screen; elsewhere
+            // in the middle of the room under the header, above the controls on a phone.
+            y: screen.isTablet ? Math.max(0, (screen.height - height) / 2 - headerBar.height)
+               : content.stacked ? Math.max(6, (content.height - height - content.gap - content.rowsHeight) / 2)
+               : (content.height - height) / 2
             SlotLotto_GameView {
                 id: game
                 objectName: "game"
                 game: screen.logic.game
+                drawnScale: content.boardScale
                 transformOrigin: Item.TopLeft
                 scale: content.boardScale
                 onCreated: screen.logic.gameGridScaled()
             }
         }
-        Column {
+        Grid {
             id: buttonsLayoutGroup
             objectName: "buttonsLayoutGroup"
-            anchors.left: boardHolder.right; anchors.leftMargin: 8
-            anchors.top: boardHolder.top
-            width: content.columnWidth
-            spacing: 8
-            readonly property real buttonHeight: Math.max(34, (boardHolder.height - 4 * 8) / 5)
+            columns: content.stacked ? 3 : 1
+            spacing: content.gap
+            x: content.stacked ? boardHolder.x : boardHolder.x + boardHolder.width + content.gap
+            y: content.stacked ? boardHolder.y + boardHolder.height + content.gap : boardHolder.y
+            width: content.stacked ? boardHolder.width : content.columnWidth
+            readonly property real buttonWidth: content.stacked ? (width - 2 * spacing) / 3 : width
+            readonly property real buttonHeight: content.stacked ? 48 : Math.max(34, (boardHolder.height - 4 * spacing) / 5)
             GradientButton {
                 id: clearBetsButton
                 objectName: "clearBetsButton"
-                width: parent.width; height: parent.buttonHeight
+                width: parent.buttonWidth; height: parent.buttonHeight
                 text: screen.tr("SlotLottoClearBets")
                 size: 16; bold: true; color: "white"
                 topColor: "#5A5F6B"; bottomColor: "#30333B"; borderColor: "#1B1D22"; borderSize: 2
@@ -143,7 +163,7 @@ ScreenBase {
             GradientButton {
                 id: betMinButton
                 objectName: "betMinButton"
-                width: parent.width; height: parent.buttonHeight
+                width: parent.buttonWidth; height: parent.buttonHeight
                 text: screen.tr("SlotLottoBetMin")
                 size: 16; bold: true; color: "white"
                 topColor: "#2E7D4F"; bottomColor: "#145230"; borderColor: "#0B2E1A"; borderSize: 2
@@ -155,7 +175,7 @@ ScreenBase {
             GradientButton {
                 id: betMaxButton
                 objectName: "betMaxButton"
-                width: parent.width; height: parent.buttonHeight
+                width: parent.buttonWidth; height: parent.buttonHeight
                 text: screen.tr("SlotLottoBetMax")
                 size: 16; bold: true; color: "white"
                 topColor: "#2E7D4F"; bottomColor: "#145230"; borderColor: "#0B2E1A"; borderSize: 2
@@ -167,7 +187,7 @@ ScreenBase {
             GradientButton {
                 id: drawButton
                 objectName: "drawButton"
-                width: parent.width; height: parent.buttonHeight
+                width: parent.buttonWidth; height: parent.buttonHeight
                 text: screen.tr("SlotLottoDraw")
                 size: 20; bold: true; color: "#1B1B1B"
                 topColor: "#FFD54A"; bottomColor: "#E0A800"; borderColor: "#7A5C00"; borderSize: 2
@@ -179,7 +199,7 @@ ScreenBase {
             IconBorderedBoxButton {
                 id: payoutInfoButton
                 objectName: "payoutInfoButton"
-                width: parent.width; height: parent.buttonHeight
+                width: parent.buttonWidth; height: parent.buttonHeight
                 text: screen.tr("SlotLottoPayouts")
                 icon: "ic_help_white_3x"
                 size: 15; color: "#E4E46B"
@@ -189,7 +209,8 @@ ScreenBase {
             }
             LabelHelper {
                 objectName: "handIDLabel"
-                width: parent.width
+                width: parent.buttonWidth
+                height: content.stacked ? parent.buttonHeight : implicitHeight
                 visible: screen.logic.slotLottoHandID > 0
                 text: "#" + screen.logic.slotLottoHandID
                 size: 11; color: "#7D828C"

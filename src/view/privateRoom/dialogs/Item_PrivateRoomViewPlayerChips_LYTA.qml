@@ -14,9 +14,10 @@ Rectangle {
     signal roleTriggered()
     readonly property int rev: Texts.revision
     objectName: "chipsRow" + index
-    height: 74
+    height: column.height + 12
     color: "transparent"
     Column {
+        id: column
         x: 12; y: 6; width: parent.width - 24; spacing: 6
         Row {
             width: parent.width; height: 24
@@ -25,13 +26,14 @@ Rectangle {
             MoneyFormatLabel { objectName: "totalAdded"; width: parent.width * 0.23; height: parent.height; money: row.modelData.totalAdded; size: 12; horizontalAlign: "left" }
             MoneyFormatLabel { objectName: "amount"; width: parent.width * 0.23; height: parent.height; money: row.modelData.amount; size: 12; bold: true; horizontalAlign: "left" }
         }
-        Row {
-            spacing: 8; height: 32
-            FormattedButton { objectName: "addChipsButton"; height: 30; size: 12; text: Texts.get("AddChips", row.rev); onClicked: row.addTriggered() }
+        // A button that does not fit beside the others goes to the next line.
+        Flow {
+            width: parent.width; spacing: 8
+            FormattedButton { objectName: "addChipsButton"; height: 32; size: 12; text: Texts.get("AddChips", row.rev); onClicked: row.addTriggered() }
             FormattedButton {
                 objectName: "deleteChipsButton"
                 visible: row.isHostOptionsVisible
-                height: 30; size: 12; primary: false
+                height: 32; size: 12; primary: false
                 enabled: row.modelData.deleteEnabled
                 text: Texts.get("DeleteChips", row.rev)
                 onClicked: row.deleteTriggered()
@@ -39,7 +41,7 @@ Rectangle {
             FormattedButton {
                 objectName: "updateRoleButton"
                 visible: row.isHostOptionsVisible
-                height: 30; size: 12; primary: false
+                height: 32; size: 12; primary: false
                 enabled: row.modelData.roleEnabled
                 opacity: enabled ? 1 : 0.4
                 text: Texts.get(row.modelData.roleButtonKey, row.rev)

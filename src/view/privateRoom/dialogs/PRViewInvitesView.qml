@@ -55,18 +55,23 @@ ScreenBase {
             }
             NoRecords { anchors.centerIn: list; visible: invites.invites.length === 0 }
         }
-        Column {
-            objectName: "inviteDetail"
-            visible: invites.currentStateVesk === "inviteDetail"; enabled: visible
-            x: 18; y: 10; width: parent.width - 36; spacing: 10
-            ChevronLeftwBackLabelIcon { objectName: "detailBackLink"; width: 120; height: 36; label.text: screen.tr("Back"); Accessible.name: screen.tr("Back"); onTriggered: invites.backToList() }
-            StandardDataField { objectName: "senderField"; width: parent.width; size: 14; title: screen.tr("InvitedBy"); value: invites.selected_senderNickname }
-            StandardDataField { objectName: "dateField"; width: parent.width; size: 14; title: screen.tr("DateSent"); value: invites.selected_dateSentString }
-            StandardDataField { objectName: "typeField"; width: parent.width; size: 14; title: screen.tr("Type"); value: invites.selected_typeName }
-            StandardDataField { objectName: "roomField"; width: parent.width; size: 14; title: screen.tr("Name"); value: invites.selected_roomName; valueBold: true }
-            StandardDataField { objectName: "priceField"; width: parent.width; size: 14; title: screen.tr("GoldToJoin"); value: invites.selected_price }
-            FormattedButton { objectName: "joinRoomButton"; width: parent.width; height: 46; text: screen.tr("Join"); onClicked: invites.joinRoomButton_triggeredHandler() }
-            FormattedButton { objectName: "deleteInviteButton"; width: parent.width; height: 42; primary: false; text: screen.tr("DeleteInvite"); onClicked: invites.deleteInviteButton_triggeredHandler() }
+        PageScroller {
+            anchors.fill: parent
+            visible: invites.currentStateVesk === "inviteDetail"
+            page: inviteDetail
+            Column {
+                id: inviteDetail
+                objectName: "inviteDetail"
+                x: 18; y: 10; width: parent.width - 36; spacing: 10
+                ChevronLeftwBackLabelIcon { objectName: "detailBackLink"; width: 120; height: 36; label.text: screen.tr("Back"); Accessible.name: screen.tr("Back"); onTriggered: invites.backToList() }
+                StandardDataField { objectName: "senderField"; width: parent.width; size: 14; title: screen.tr("InvitedBy"); value: invites.selected_senderNickname }
+                StandardDataField { objectName: "dateField"; width: parent.width; size: 14; title: screen.tr("DateSent"); value: invites.selected_dateSentString }
+                StandardDataField { objectName: "typeField"; width: parent.width; size: 14; title: screen.tr("Type"); value: invites.selected_typeName }
+                StandardDataField { objectName: "roomField"; width: parent.width; size: 14; title: screen.tr("Name"); value: invites.selected_roomName; valueBold: true }
+                StandardDataField { objectName: "priceField"; width: parent.width; size: 14; title: screen.tr("GoldToJoin"); value: invites.selected_price }
+                FormattedButton { objectName: "joinRoomButton"; width: parent.width; height: 46; text: screen.tr("Join"); onClicked: invites.joinRoomButton_triggeredHandler() }
+                FormattedButton { objectName: "deleteInviteButton"; width: parent.width; height: 42; primary: false; text: screen.tr("DeleteInvite"); onClicked: invites.deleteInviteButton_triggeredHandler() }
+            }
         }
         Column {
             objectName: "inviteCode"

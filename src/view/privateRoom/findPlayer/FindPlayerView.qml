@@ -66,37 +66,42 @@ ScreenBase {
             }
             NoRecords { objectName: "noRecords"; anchors.centerIn: list; visible: finder.isNoRecords }
         }
-        Column {
-            objectName: "selectedPlayer"
-            visible: finder.currentStateVesk === "selectedPlayer"; enabled: visible
-            x: 18; y: 10; width: parent.width - 36; spacing: 10
-            Row {
-                spacing: 4
-                ChevronLeftwBackLabelIcon { objectName: "detailBackLink"; width: 120; height: 36; label.text: screen.tr("Back"); Accessible.name: screen.tr("Back"); onTriggered: finder.backToList() }
-            }
-            StandardDataField { objectName: "nicknameField"; width: parent.width; size: 14; title: screen.tr("Nickname"); value: screen.selected.nickname; valueBold: true; valueLabel.color: screen.selected.nicknameColor || "#EEEEEE" }
-            StandardDataField { objectName: "playerIDField"; width: parent.width; size: 14; title: screen.tr("PlayerID"); value: screen.selected.playerID }
-            StandardDataField { objectName: "roleField"; width: parent.width; size: 14; title: screen.tr("Role"); value: screen.selected.role }
-            StandardDataField { objectName: "totalAddedField"; width: parent.width; size: 14; title: screen.tr("TotalAdded"); value: screen.selected.totalAdded }
-            StandardDataField { objectName: "amountField"; width: parent.width; size: 14; title: screen.tr("Amount"); value: screen.selected.amount }
-            StandardDataField { objectName: "bannedField"; width: parent.width; size: 14; title: screen.tr("Banned"); value: screen.selected.banned; valueLabel.color: screen.selected.bannedColor || "#EEEEEE" }
-            // The member's actions, two to a row; what the viewer's role lacks is not shown.
-            Flow {
-                id: actions
-                width: parent.width; spacing: 8
-                readonly property real half: (width - spacing) / 2
-                FormattedButton { objectName: "addChipsButton"; width: actions.half; height: 44; visible: finder.canAddChips; text: screen.tr("AddChips"); onClicked: finder.addChipsButton_triggeredHandler() }
-                FormattedButton { objectName: "deleteChipsButton"; width: actions.half; height: 44; primary: false; visible: finder.isHostOptionsVisible; text: screen.tr("DeleteChips"); onClicked: finder.deleteChipsButton_triggeredHandler() }
-                FormattedButton { objectName: "banButton"; width: actions.half; height: 44; primary: false; visible: finder.canBan; text: screen.tr("BanBootPlayers"); onClicked: finder.banButton_triggeredHandler() }
-                FormattedButton { objectName: "statsDetailButton"; width: actions.half; height: 44; primary: false; visible: finder.canViewStats; text: screen.tr("PlayersStats"); onClicked: finder.statsDetailButton_triggeredHandler() }
-                FormattedButton {
-                    objectName: "updateRoleButton"
-                    width: actions.half; height: 44; primary: false
-                    visible: finder.isHostOptionsVisible
-                    enabled: finder.isUpdateRoleEnabled
-                    opacity: enabled ? 1 : 0.4
-                    text: screen.tr("Sub-HostRole")
-                    onClicked: finder.updateRoleButton_triggeredHandler()
+        PageScroller {
+            anchors.fill: parent
+            visible: finder.currentStateVesk === "selectedPlayer"
+            page: selectedPlayer
+            Column {
+                id: selectedPlayer
+                objectName: "selectedPlayer"
+                x: 18; y: 10; width: parent.width - 36; spacing: 10
+                Row {
+                    spacing: 4
+                    ChevronLeftwBackLabelIcon { objectName: "detailBackLink"; width: 120; height: 36; label.text: screen.tr("Back"); Accessible.name: screen.tr("Back"); onTriggered: finder.backToList() }
+                }
+                StandardDataField { objectName: "nicknameField"; width: parent.width; size: 14; title: screen.tr("Nickname"); value: screen.selected.nickname; valueBold: true; valueLabel.color: screen.selected.nicknameColor || "#EEEEEE" }
+                StandardDataField { objectName: "playerIDField"; width: parent.width; size: 14; title: screen.tr("PlayerID"); value: screen.selected.playerID }
+                StandardDataField { objectName: "roleField"; width: parent.width; size: 14; title: screen.tr("Role"); value: screen.selected.role }
+                StandardDataField { objectName: "totalAddedField"; width: parent.width; size: 14; title: screen.tr("TotalAdded"); value: screen.selected.totalAdded }
+                StandardDataField { objectName: "amountField"; width: parent.width; size: 14; title: screen.tr("Amount"); value: screen.selected.amount }
+                StandardDataField { objectName: "bannedField"; width: parent.width; size: 14; title: screen.tr("Banned"); value: screen.selected.banned; valueLabel.color: screen.selected.bannedColor || "#EEEEEE" }
+                // The member's actions, two to a row; what the viewer's role lacks is not shown.
+                Flow {
+                    id: actions
+                    width: parent.width; spacing: 8
+                    readonly property real half: (width - spacing) / 2
+                    FormattedButton { objectName: "addChipsButton"; width: actions.half; height: 44; visible: finder.canAddChips; text: screen.tr("AddChips"); onClicked: finder.addChipsButton_triggeredHandler() }
+                    FormattedButton { objectName: "deleteChipsButton"; width: actions.half; height: 44; primary: false; visible: finder.isHostOptionsVisible; text: screen.tr("DeleteChips"); onClicked: finder.deleteChipsButton_triggeredHandler() }
+                    FormattedButton { objectName: "banButton"; width: actions.half; height: 44; primary: false; visible: finder.canBan; text: screen.tr("BanBootPlayers"); onClicked: finder.banButton_triggeredHandler() }
+                    FormattedButton { objectName: "statsDetailButton"; width: actions.half; height: 44; primary: false; visible: finder.canViewStats; text: screen.tr("PlayersStats"); onClicked: finder.statsDetailButton_triggeredHandler() }
+                    FormattedButton {
+                        objectName: "updateRoleButton"
+                        width: actions.half; height: 44; primary: false
+                        visible: finder.isHostOptionsVisible
+                        enabled: finder.isUpdateRoleEnabled
+                        opacity: enabled ? 1 : 0.4
+                        text: screen.tr("Sub-HostRole")
+                        onClicked: finder.updateRoleButton_triggeredHandler()
+                    }
                 }
             }
         }

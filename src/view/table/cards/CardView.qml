@@ -20,6 +20,8 @@ Item {
     opacity: card ? card.alpha : 1
     // The scale the card is shown at, so its cached picture stays sharp.
     property real layerScale: 1
+    // The smallest design size its rank stays readable at, shown this small.
+    property real readableSize: 0
 
     // A card is drawn once into a picture (shadow and frame included) and that
     // picture is shown until its face changes: moves and fades redraw nothing.
@@ -64,7 +66,7 @@ Item {
                     x: 3; y: 0
                     text: cardView.rankLabel
                     color: cardView.suitColor
-                    size: cardView.rankLabel.length > 1 ? 21 : 24
+                    size: Math.max(cardView.rankLabel.length > 1 ? 21 : 24, cardView.readableSize)
                     bold: true
                     horizontalAlign: "left"
                     font.letterSpacing: cardView.rankLabel.length > 1 ? -2 : 0

@@ -47,10 +47,10 @@ Rectangle {
             }
             CloseXIcon {
                 id: closeIcon
-                anchors.right: parent.right; anchors.rightMargin: 14
+                anchors.right: parent.right; anchors.rightMargin: 4
                 anchors.verticalCenter: parent.verticalCenter
-                width: 26; height: 26
-                MouseArea { anchors.fill: parent; onClicked: dialog.closeRequested() }
+                width: 44; height: 44; maxGlyphHeight: 26
+                onTriggered: dialog.closeRequested()
             }
         }
 

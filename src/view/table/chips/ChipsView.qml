@@ -6,6 +6,8 @@ import Felt
 Item {
     id: chipsView
     property var chips: null
+    // The smallest design size its amount stays readable at, shown this small.
+    property real readableSize: 0
     x: chips ? chips.x : 0
     y: chips ? chips.y : 0
     width: chips ? chips.width : 0
@@ -32,7 +34,7 @@ Item {
         text: chipsView.chips ? chipsView.chips.labelText : ""
         color: "white"
         bold: true
-        size: 15
+        size: Math.max(15, chipsView.readableSize)
     }
     // The chips, painted as one item that changes only with the amount.
     ChipStackPainter {

@@ -69,7 +69,7 @@ Rectangle {
         Slider {
             id: betSlider
             width: nlView.width - 20 - 2 * 32 - 16
-            height: 28
+            height: 32
             from: nlView.controls ? nlView.controls.sliderMinimum : 0
             to: nlView.controls ? Math.max(nlView.controls.sliderMinimum, nlView.controls.sliderMaximum) : 1
             stepSize: nlView.controls ? nlView.controls.sliderStep : 1

@@ -6,6 +6,10 @@ import Felt
 Item {
     id: seatView
     property var seat: null
+    // The smallest design sizes its texts stay readable at and its join
+    // button takes a finger at, shown this small (the canvas works them out).
+    property real readableSize: 0
+    property real touchSize: 0
     readonly property var lay: seat ? seat.layout : ({})
     readonly property var badge: seat ? seat.badge : ({})
     x: seat ? seat.x : 0
@@ -53,7 +57,7 @@ Item {
         y: seatView.height / 2 - 17 - height / 2
         width: 150
         text: seatView.seat ? seatView.seat.nickname : ""
-        size: seatView.seat ? seatView.seat.nicknameSize : 15
+        size: Math.max(seatView.seat ? seatView.seat.nicknameSize : 15, seatView.readableSize)
         color: "white"
         elide: Text.ElideRight
     }
@@ -83,7 +87,7 @@ Item {
         x: seatView.width / 2 + (seatView.lay.labelDx || 0) - width / 2
         y: seatView.height / 2 - 18 - height / 2
         text: seatView.seat ? seatView.seat.badgeText : ""
-        size: 14; bold: true; color: "white"
+        size: Math.max(14, seatView.readableSize); bold: true; color: "white"
     }
     LabelHelper {
         id: label_money
@@ -91,7 +95,7 @@ Item {
         x: seatView.width / 2 + (seatView.lay.labelDx || 0) - width / 2
         y: seatView.height / 2 + 9 - height / 2
         text: seatView.seat ? seatView.seat.moneyText : ""
-        size: 15; bold: true; color: "#F9DD88"
+        size: Math.max(15, seatView.readableSize); bold: true; color: "#F9DD88"
     }
     LabelHelper {
         id: label_sittingOut
@@ -99,7 +103,7 @@ Item {
         x: seatView.width / 2 + (seatView.lay.labelDx || 0) - width / 2
         y: seatView.height / 2 + 8 - height / 2
         text: Texts.get("SittingOut", Texts.revision)
-        size: 13; color: "#00D9D9"
+        size: Math.max(13, seatView.readableSize); color: "#00D9D9"
     }
     Rectangle {
         id: seatPanel_progress_background
@@ -128,8 +132,10 @@ Item {
         id: joinButton
         visible: seatView.seat && seatView.seat.showJoinButton
         anchors.centerIn: parent
+        width: Math.max(implicitWidth, seatView.touchSize)
+        height: Math.max(implicitHeight, seatView.touchSize)
         text: Texts.get("JOIN", Texts.revision)
-        size: 16
+        size: Math.max(16, seatView.readableSize)
         onClicked: seatView.seat.joinButtonClicked()
     }
 }

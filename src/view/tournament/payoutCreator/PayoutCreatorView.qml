@@ -50,6 +50,7 @@ DialogHeaderX {
                     id: slider
                     objectName: "slider"
                     width: parent.width - 90
+                    height: 36 // a finger's room above and below the track
                     from: 0; to: dialog.logic.sliderMaximum; stepSize: 1
                     value: dialog.logic.sliderValue
                     Accessible.name: dialog.tr("Steepness")

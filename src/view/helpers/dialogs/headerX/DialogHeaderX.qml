@@ -16,10 +16,13 @@ Rectangle {
     property alias closeIcon: closeIcon
     property var currentStatesVesk: []
     property string currentStateVesk: ""
-    default property alias groups: body.data
+    default property alias groups: body.flickableData
     property alias body: body
     width: 300
     height: 200
+    // The height the dialog asked for; the pop-up manager sets it when the
+    // stage is shorter, and the body then scrolls.
+    property real requestedHeight: 0
     radius: 12
     color: Theme.dialogBackground
     border.color: "#3A3D46"
@@ -53,15 +56,15 @@ Rectangle {
         color: dialog.headerBackgroundColor
         radius: dialog.radius
         Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: dialog.radius; color: parent.color }
-        LabelHelper {
+        TitleLabel {
             id: titleLabel
             anchors.left: parent.left; anchors.leftMargin: 16
             anchors.right: closeIcon.left
             anchors.verticalCenter: parent.verticalCenter
+            height: parent.height - 4
             text: dialog.title
             size: 17; bold: true; color: "white"
             horizontalAlign: "left"
-            elide: Text.ElideRight
         }
         CloseXIcon {
             id: closeIcon
@@ -72,9 +75,14 @@ Rectangle {
             onTriggered: dialog.close()
         }
     }
-    Item {
+    Flickable {
         id: body
         anchors.top: headerLayoutGroup.bottom
         anchors.left: parent.left; anchors.right: parent.right; anchors.bottom: parent.bottom
+        contentWidth: width
+        contentHeight: Math.max(height, dialog.requestedHeight - headerLayoutGroup.height)
+        interactive: contentHeight > height + 0.5
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
     }
 }

@@ -36,11 +36,25 @@ DialogSimple {
             id: contentLayoutGroup
             width: dialog.width
             height: dialog.height - dialog.headerLayoutGroup.height - 1 - footerLayoutGroup.height
-            Column {
-                id: bodyLayoutGroup
+            // Shorter than it asked for (a phone on its side), the body scrolls
+            // and the footer stays in reach.
+            Flickable {
+                id: bodyScroller
                 anchors.fill: parent
-                anchors.margins: 12
-                spacing: 8
+                contentWidth: width
+                // Its own fields reach past the room it has: they scroll too.
+                contentHeight: Math.max(height, dialog.requestedHeight - dialog.headerLayoutGroup.height - 1 - footerLayoutGroup.height,
+                                        bodyLayoutGroup.implicitHeight + 24)
+                interactive: contentHeight > height + 0.5
+                boundsBehavior: Flickable.StopAtBounds
+                clip: true
+                Column {
+                    id: bodyLayoutGroup
+                    x: 12; y: 12
+                    width: bodyScroller.width - 24
+                    height: bodyScroller.contentHeight - 24
+                    spacing: 8
+                }
             }
             LoadingUI {
                 id: loadingUI

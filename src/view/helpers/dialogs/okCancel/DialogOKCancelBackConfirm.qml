@@ -33,7 +33,24 @@ DialogSimple {
             id: contentLayoutGroup
             width: dialog.width
             height: dialog.height - dialog.headerLayoutGroup.height - 1 - footerLayoutGroup.height
-            Column { id: bodyLayoutGroup; anchors.fill: parent; anchors.margins: 12; spacing: 8 }
+            Flickable {
+                id: bodyScroller
+                anchors.fill: parent
+                contentWidth: width
+                // Its own fields reach past the room it has: they scroll too.
+                contentHeight: Math.max(height, dialog.requestedHeight - dialog.headerLayoutGroup.height - 1 - footerLayoutGroup.height,
+                                        bodyLayoutGroup.implicitHeight + 24)
+                interactive: contentHeight > height + 0.5
+                boundsBehavior: Flickable.StopAtBounds
+                clip: true
+                Column {
+                    id: bodyLayoutGroup
+                    x: 12; y: 12
+                    width: bodyScroller.width - 24
+                    height: bodyScroller.contentHeight - 24
+                    spacing: 8
+                }
+            }
             LoadingUI { id: loadingUI; anchors.fill: parent; visible: false }
         },
         Item {

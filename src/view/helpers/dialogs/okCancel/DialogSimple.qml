@@ -15,6 +15,9 @@ Rectangle {
     property Item initialFocus: null
     width: 300
     height: 200
+    // The height the dialog asked for; the pop-up manager sets it when the
+    // stage is shorter, and the body then scrolls.
+    property real requestedHeight: 0
     radius: 12
     color: Theme.dialogBackground
     border.color: "#3A3D46"
@@ -29,21 +32,31 @@ Rectangle {
             id: headerLayoutGroup
             width: parent.width
             height: 48
-            LabelHelper {
+            TitleLabel {
                 id: titleLabel
                 anchors.fill: parent
                 anchors.leftMargin: 16; anchors.rightMargin: 16
+                anchors.topMargin: 2; anchors.bottomMargin: 2
                 text: dialog.title
                 size: 17
                 bold: true
                 color: Theme.yellow
-                elide: Text.ElideRight
             }
         }
         Rectangle { id: hRule; width: parent.width; height: 1; color: "#4A4D57" }
-        Column {
-            id: groupsColumn
+        Flickable {
+            id: groupsScroller
             width: parent.width
+            height: dialog.height - headerLayoutGroup.height - hRule.height
+            contentWidth: width
+            contentHeight: groupsColumn.height
+            interactive: contentHeight > height + 0.5
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+            Column {
+                id: groupsColumn
+                width: parent.width
+            }
         }
     }
 }

@@ -9,6 +9,14 @@ Rectangle {
     id: board
     property SlotLotto_Game game: null
     readonly property real rowHeight: (height - 5 * 6) / 6
+    // The scale the board is drawn at. Drawn small (a phone), its texts keep
+    // 10.5 px on the screen, its prompts 11 and its buttons a finger's 32 px:
+    // these are the design sizes that give that much at this scale.
+    property real drawnScale: 1
+    readonly property real readableSize: Math.ceil(10.5 / Math.max(0.01, drawnScale))
+    readonly property real promptSize: Math.ceil(11 / Math.max(0.01, drawnScale))
+    readonly property real touchSize: Math.ceil(32 / Math.max(0.01, drawnScale))
+    function readable(size) { return Math.max(size, readableSize) }
     property alias currencyTicker: tickerText
     property alias callout: callout
     width: 989
@@ -24,16 +32,18 @@ Rectangle {
         id: header
         objectName: "header"
         width: parent.width; height: board.rowHeight
+        // The column captions take the bottom of the row.
+        readonly property real captionHeight: Math.max(24, board.readable(18) + 4)
         CardGroupView {
             id: matchRow
             objectName: "matchCardsCardGroup"
-            // The column captions take the bottom of the row.
-            width: 596; height: parent.height - 26
+            width: 596; height: parent.height - header.captionHeight - 2
             captionWidth: 230
+            minimumTextSize: board.readableSize
             group: board.game ? board.game.matchCardsCardGroup : null
         }
         Rectangle {
-            x: 604; width: parent.width - x - 6; height: parent.height - 34
+            x: 604; width: parent.width - x - 6; height: parent.height - header.captionHeight - 10
             y: 4
             radius: 6
             color: "#0A1A10"; border.color: "#E4E46B"; border.width: 2
@@ -44,12 +54,13 @@ Rectangle {
                 visible: board.game ? board.game.tickerVisible : false
                 text: board.game ? board.game.currencyTicker.text : ""
                 color: board.game ? board.game.tickerColor : "white"
-                size: 34; bold: true
+                size: board.readable(34); bold: true
+                fontSizeMode: Text.HorizontalFit; minimumPixelSize: board.readableSize
             }
         }
-        LabelHelper { x: 442; width: 180; y: parent.height - 26; height: 24; text: Texts.get("Bet", Texts.revision); size: 18; color: "#E4E46B" }
-        LabelHelper { x: 632; width: 170; y: parent.height - 26; height: 24; text: Texts.get("SlotLottoMatchWin", Texts.revision); size: 18; color: "#E4E46B" }
-        LabelHelper { x: 810; width: 170; y: parent.height - 26; height: 24; text: Texts.get("SlotLottoHandBonus", Texts.revision); size: 18; color: "#FF0000" }
+        LabelHelper { x: 442; width: 180; y: parent.height - header.captionHeight; height: header.captionHeight; text: Texts.get("Bet", Texts.revision); size: board.readable(18); color: "#E4E46B"; fontSizeMode: Text.HorizontalFit; minimumPixelSize: board.readableSize }
+        LabelHelper { x: 632; width: 170; y: parent.height - header.captionHeight; height: header.captionHeight; text: Texts.get("SlotLottoMatchWin", Texts.revision); size: board.readable(18); color: "#E4E46B"; fontSizeMode: Text.HorizontalFit; minimumPixelSize: board.readableSize }
+        LabelHelper { x: 810; width: 170; y: parent.height - header.captionHeight; height: header.captionHeight; text: Texts.get("SlotLottoHandBonus", Texts.revision); size: board.readable(18); color: "#FF0000"; fontSizeMode: Text.HorizontalFit; minimumPixelSize: board.readableSize }
     }
     Repeater {
         id: linesRepeater
@@ -61,6 +72,9 @@ Rectangle {
             y: (index + 1) * (board.rowHeight + 6)
             width: board.width; height: board.rowHeight
             line: modelData
+            readableSize: board.readableSize
+            promptSize: board.promptSize
+            touchSize: board.touchSize
         }
     }
 
@@ -96,7 +110,7 @@ Rectangle {
                 width: parent.width
                 text: board.game ? board.game.calloutText : ""
                 color: board.game ? board.game.calloutColor : "white"
-                size: 24; bold: true
+                size: board.readable(24); bold: true
                 wrapMode: Text.WordWrap
             }
             // Made afresh for each callout: the button takes its frame colour when created.
@@ -107,9 +121,9 @@ Rectangle {
                 sourceComponent: BorderedBoxButton {
                     id: addButton
                     objectName: "calloutAddButton"
-                    width: 200; height: 56
+                    width: Math.max(200, board.touchSize * 2); height: Math.max(56, board.touchSize)
                     text: Texts.get("SlotLottoAdd", Texts.revision)
-                    size: 24; bold: true
+                    size: board.readable(24); bold: true
                     color: board.game.calloutColor
                     borderColor: board.game.calloutColor
                     borderSize: 3

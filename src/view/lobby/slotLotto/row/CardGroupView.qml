@@ -8,13 +8,15 @@ Item {
     id: row
     property CardGroup group: null
     property real captionWidth: group && group.isMatch ? 230 : 70
+    // The smallest design size that stays readable at the board's scale.
+    property real minimumTextSize: 0
     LabelHelper {
         id: labelHelper
         objectName: "caption"
         width: row.captionWidth; height: parent.height
         text: !row.group ? "" : row.group.isMatch ? Texts.get("MatchTheseCards", Texts.revision) : String(row.group.lineNumber)
         color: row.group && row.group.isMatch ? "#FF9326" : "#218F61"
-        size: row.group && row.group.isMatch ? 30 : 55
+        size: Math.max(row.group && row.group.isMatch ? 30 : 55, row.minimumTextSize)
         bold: true
         wrapMode: Text.WordWrap
     }

@@ -10,6 +10,11 @@ TextField {
     readonly property int initialSize: 22
     readonly property int maxSize: 25
     property real promptSize: initialSize
+    // On a board drawn small the prompt and the bet grow to stay readable;
+    // the pulse keeps its proportions.
+    property real minimumPromptSize: 0
+    property real minimumTextSize: 0
+    readonly property real promptGrowth: Math.max(1, minimumPromptSize / initialSize)
     property bool promptBold: true
     property bool pulseStopped: false
     text: line ? line.betText : ""
@@ -20,7 +25,7 @@ TextField {
     placeholderText: Texts.get("SlotLottoEnterBet", Texts.revision)
     placeholderTextColor: "#FFC400"
     font.family: Theme.fontFamily
-    font.pixelSize: text.length > 0 ? 40 : promptSize
+    font.pixelSize: Math.ceil(text.length > 0 ? Math.max(40, minimumTextSize) : promptSize * promptGrowth)
     font.bold: text.length > 0 ? true : promptBold
     horizontalAlignment: TextInput.AlignHCenter
     verticalAlignment: TextInput.AlignVCenter

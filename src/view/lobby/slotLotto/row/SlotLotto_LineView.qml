@@ -13,6 +13,12 @@ Item {
     property alias handBonusLabel: handBonusLabel
     readonly property real betX: 442
     readonly property real betWidth: 180
+    // The design sizes the board needs for readable texts and prompts and a
+    // finger's target at the scale it is drawn (see the board).
+    property real readableSize: 0
+    property real promptSize: 0
+    property real touchSize: 0
+    readonly property real boxHeight: Math.max(parent ? height - 24 : 0, Math.min(height - 4, touchSize))
 
     Rectangle {
         id: highlightBackgroundSkin
@@ -24,19 +30,22 @@ Item {
     CardGroupView {
         id: cardGroup
         x: 0; width: 436; height: parent.height
+        minimumTextSize: lineView.readableSize
         group: lineView.line ? lineView.line.cardGroup : null
     }
     EnterBetTextInput {
         id: enterBetInput
         objectName: "enterBetInput"
         x: lineView.betX; width: lineView.betWidth
-        height: parent.height - 24
+        height: lineView.boxHeight
         anchors.verticalCenter: parent.verticalCenter
         line: lineView.line
+        minimumPromptSize: lineView.promptSize
+        minimumTextSize: lineView.readableSize
     }
     Rectangle {
         id: matchBox
-        x: 632; width: 170; height: parent.height - 24
+        x: 632; width: 170; height: lineView.boxHeight
         anchors.verticalCenter: parent.verticalCenter
         color: "transparent"; border.color: "#EAE9EB"; border.width: 3; radius: 4
         MoneyFormatLabel {
@@ -44,12 +53,12 @@ Item {
             objectName: "matchLabel"
             anchors.fill: parent
             text: lineView.line ? lineView.line.matchText : ""
-            size: 28; bold: true; color: "#FFC400"
+            size: Math.max(28, lineView.readableSize); bold: true; color: "#FFC400"
         }
     }
     Rectangle {
         id: handBonusBox
-        x: 810; width: 170; height: parent.height - 24
+        x: 810; width: 170; height: lineView.boxHeight
         anchors.verticalCenter: parent.verticalCenter
         color: "transparent"; border.color: "#EAE9EB"; border.width: 3; radius: 4
         MoneyFormatLabel {
@@ -57,7 +66,7 @@ Item {
             objectName: "handBonusLabel"
             anchors.fill: parent
             text: lineView.line ? lineView.line.handBonusText : ""
-            size: 28; bold: true; color: "#FF5A4A"
+            size: Math.max(28, lineView.readableSize); bold: true; color: "#FF5A4A"
         }
     }
     Rectangle {
@@ -71,7 +80,7 @@ Item {
             anchors.fill: parent
             anchors.margins: 8
             text: lineView.line ? lineView.line.errorString : ""
-            size: 30; bold: true; color: "#FFD7D0"
+            size: Math.max(30, lineView.readableSize); bold: true; color: "#FFD7D0"
             wrapMode: Text.WordWrap
         }
         Accessible.role: Accessible.Button

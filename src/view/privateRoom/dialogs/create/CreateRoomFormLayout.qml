@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Felt
 
 // The create form of a room or a league: template, name, host tax, the host-pays
@@ -44,25 +43,14 @@ ScreenBase {
                 x: 18; y: 16; width: parent.width - 36; spacing: 8
                 StandardDataField { objectName: "goldAvailableField"; width: parent.width; size: 13; title: screen.tr("GoldAvailable"); value: form.goldAvailableString; valueBold: true }
                 LabelHelper { text: screen.tr("Template"); size: 13; color: "#AEB2BB" }
-                ComboBox {
+                ThemedComboBox {
                     id: pickerList
                     objectName: "pickerList"
                     width: parent.width; height: 38
                     model: form.templateNames
                     currentIndex: form.templateIndex
-                    font.pixelSize: 13
                     Accessible.name: screen.tr("Template")
                     onActivated: (i) => form.templateIndex = i
-                    // Template names come from the server: shown as plain text.
-                    contentItem: LabelHelper { leftPadding: 12; text: pickerList.displayText; size: 13; color: "#1B1B1B"; horizontalAlign: "left"; elide: Text.ElideRight }
-                    delegate: ItemDelegate {
-                        required property var modelData
-                        required property int index
-                        width: pickerList.width
-                        highlighted: pickerList.highlightedIndex === index
-                        Accessible.name: modelData
-                        contentItem: LabelHelper { text: modelData; size: 13; color: "#1B1B1B"; horizontalAlign: "left"; elide: Text.ElideRight }
-                    }
                 }
                 StandardDataField { objectName: "roomLengthField"; width: parent.width; size: 13; title: screen.tr("RoomLength"); value: form.roomLength }
                 StandardDataField { objectName: "createPriceField"; width: parent.width; size: 13; title: screen.tr("GoldToCreate"); value: form.gold_createRoomString; valueBold: true }

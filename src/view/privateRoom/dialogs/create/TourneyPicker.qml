@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Felt
 
 // A picker of a tournament form; the form keeps the chosen index under its name.
@@ -12,12 +11,11 @@ Column {
     spacing: 4
     width: parent ? parent.width : 300
     LabelHelper { text: group.caption; size: 12; color: "#AEB2BB"; horizontalAlign: "left" }
-    ComboBox {
+    ThemedComboBox {
         id: box
         objectName: group.name
         width: parent.width; height: 38
         model: group.model
-        font.pixelSize: 13
         currentIndex: group.form && group.form.fields[group.name] !== undefined ? group.form.fields[group.name] : 0
         Accessible.name: group.caption
         onActivated: (i) => group.form.setField(group.name, i)

@@ -28,7 +28,7 @@ ScreenBase {
             Accessible.name: frame.tr("SlotLottoMenu")
             onTriggered: frame.logic.menuButton()
         }
-        LabelHelper {
+        TitleLabel {
             objectName: "titleLabel"
             anchors.left: menuIcon.right; anchors.leftMargin: 8
             anchors.right: icons.left; anchors.rightMargin: 8

@@ -1,0 +1,372 @@
+#pragma once
+
+// The layout rules every screen and pop-up keeps on the stage, read from the
+// real item tree as a person sees it: what is drawn lies on the stage and
+// inside the boxes that cut it, close and back controls can be reached and
+// tapped, texts are drawn at 10 px at least, tap targets are 32 x 32 at least
+// and the text that names a row or a screen is not cut short.
+#include <QFont>
+#include <QFontInfo>
+#include <QJSValue>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRectF>
+#include <QStringList>
+
+#include <algorithm>
+#include <functional>
+
+namespace felt::test {
+
+struct LayoutFault {
+    QString rule; // one of the LayoutRule names
+    QString item; // where: the item's type and object name, with its nearest named ancestor
+    QString detail;
+};
+
+namespace LayoutRule {
+inline const QString OffStage = QStringLiteral("off stage");
+inline const QString Cut = QStringLiteral("cut by its box");
+inline const QString CloseNotTappable = QStringLiteral("close not tappable");
+inline const QString SmallText = QStringLiteral("text below 10 px");
+inline const QString SmallTarget = QStringLiteral("tap target below 32 px");
+inline const QString NameElided = QStringLiteral("name elided");
+} // namespace LayoutRule
+
+class LayoutRules {
+public:
+    static constexpr double MIN_TEXT_PX = 10;
+    static constexpr double MIN_TARGET_PX = 32;
+    // Half a pixel of rounding either way.
+    static constexpr double SLACK = 0.5;
+
+    explicit LayoutRules(QQuickWindow* window)
+        : m_window(window)
+    {
+    }
+
+    // Every fault of the shown items below the roots (the whole window when
+    // none given): the caller passes the pop-ups from the topmost modal one
+    // on while one is up, since what lies under its overlay can't be reached.
+    QList<LayoutFault> check(const QList<QQuickItem*>& roots = {})
+    {
+        m_faults.clear();
+        m_closeControls.clear();
+        const QRectF stage(0, 0, m_window->width(), m_window->height());
+        // Nothing but a scrolling view hides what lies beyond the stage.
+        const QRectF everywhere(-1e6, -1e6, 2e6, 2e6);
+        for (QQuickItem* root : roots.isEmpty() ? QList<QQuickItem*>{ m_window->contentItem() } : roots)
+            visit(root, stage, everywhere, /*inScroller=*/false);
+        for (QQuickItem* c : std::as_const(m_closeControls))
+            checkCloseControl(c, stage);
+        return m_faults;
+    }
+
+    static QString typeName(const QObject* o)
+    {
+        QString n = QString::fromLatin1(o->metaObject()->className());
+        const int q = n.indexOf(QLatin1String("_QMLTYPE_"));
+        if (q > 0)
+            n.truncate(q);
+        if (n.startsWith(QLatin1String("QQuick")))
+            n = n.mid(6);
+        return n;
+    }
+    static bool isOfType(const QObject* o, const QString& type)
+    {
+        for (const QMetaObject* mo = o->metaObject(); mo; mo = mo->superClass()) {
+            const QString n = QString::fromLatin1(mo->className());
+            if (n == type || n.startsWith(type + QLatin1String("_QMLTYPE_")))
+                return true;
+        }
+        return false;
+    }
+    // Where an item is, for a fault's text: "Type 'name' in Ancestor 'name'".
+    static QString describe(const QQuickItem* item)
+    {
+        QString d = typeName(item);
+        if (!item->objectName().isEmpty())
+            d += QStringLiteral(" '%1'").arg(item->objectName());
+        const QString text = item->property("text").toString();
+        if (!text.isEmpty())
+            d += QStringLiteral(" \"%1\"").arg(text.left(40));
+        for (const QQuickItem* p = item->parentItem(); p; p = p->parentItem()) {
+            if (!p->objectName().isEmpty() || typeName(p).endsWith(QLatin1String("View"))
+                || typeName(p).endsWith(QLatin1String("Dialog"))) {
+                d += QStringLiteral(" in %1").arg(typeName(p));
+                if (!p->objectName().isEmpty())
+                    d += QStringLiteral(" '%1'").arg(p->objectName());
+                break;
+            }
+        }
+        return d;
+    }
+
+    // The topmost item at a scene point that takes a tap, as the window would
+    // deliver it; none where nothing does.
+    QQuickItem* tapTargetAt(QPointF scenePoint) const { return hit(m_window->contentItem(), scenePoint); }
+
+    // How many scene pixels one pixel of the item is drawn on.
+    static bool drawsSomething(const QQuickItem* item)
+    {
+        if (!(item->flags() & QQuickItem::ItemHasContents))
+            return false;
+        if (isText(item) || isInput(item))
+            return !item->property("text").toString().isEmpty();
+        if (item->inherits("QQuickRectangle")) {
+            const QColor c = item->property("color").value<QColor>();
+            const QObject* border = item->property("border").value<QObject*>();
+            const double bw = border ? border->property("width").toDouble() : 0;
+            const QColor bc = border ? border->property("color").value<QColor>() : QColor();
+            const bool hasGradient = !item->property("gradient").isNull() && item->property("gradient").isValid()
+                && item->property("gradient").value<QObject*>();
+            return c.alpha() > 0 || hasGradient || (bw > 0 && bc.alpha() > 0);
+        }
+        return true;
+    }
+    static double sceneScale(const QQuickItem* item)
+    {
+        const QPointF a = item->mapToScene(QPointF(0, 0));
+        const QPointF b = item->mapToScene(QPointF(0, 1));
+        return std::hypot(b.x() - a.x(), b.y() - a.y());
+    }
+    // The pixel size a text is drawn at before its own scale.
+    static QString rectText(const QRectF& r)
+    {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x(), 0, 'f', 0).arg(r.y(), 0, 'f', 0).arg(r.width(), 0, 'f', 0).arg(r.height(), 0, 'f', 0);
+    }
+    static double textPixelSize(const QQuickItem* t)
+    {
+        // A text that fits its font to its box reports the fitted font.
+        const QVariant info = t->property("fontInfo");
+        if (info.isValid()) {
+            const QVariantMap m = info.toMap().isEmpty() ? info.value<QJSValue>().toVariant().toMap() : info.toMap();
+            if (m.contains(QStringLiteral("pixelSize")) && m.value(QStringLiteral("pixelSize")).toDouble() > 0)
+                return m.value(QStringLiteral("pixelSize")).toDouble();
+        }
+        const QFont f = t->property("font").value<QFont>();
+        return f.pixelSize() > 0 ? f.pixelSize() : QFontInfo(f).pixelSize();
+    }
+    // The pixel size a text is drawn at on the screen.
+    static double drawnTextSize(const QQuickItem* t) { return textPixelSize(t) * sceneScale(t); }
+
+    static bool isScroller(const QQuickItem* item) { return item->inherits("QQuickFlickable"); }
+    // Whether a scrolling view moves its content along that way.
+    static bool scrolls(const QQuickItem* f, Qt::Orientation o)
+    {
+        // Flickable.AutoFlickDirection 0, HorizontalFlick 1, VerticalFlick 2, both 3.
+        const int dir = f->property("flickableDirection").toInt();
+        const bool h = o == Qt::Horizontal;
+        const double content = f->property(h ? "contentWidth" : "contentHeight").toDouble();
+        const double view = h ? f->width() : f->height();
+        const bool allowed = dir == 0 || dir == 3 || dir == (h ? 1 : 2);
+        return allowed && content > view + SLACK;
+    }
+
+    // Whether an item takes taps itself: a mouse area, a control, an input,
+    // or an item with a tap handler.
+    static bool takesTaps(const QQuickItem* item)
+    {
+        // A mouse area's own enabled flag is the one that counts for it; a text
+        // takes presses only on links, which plain texts have none of.
+        if (!item->isEnabled() || !item->property("enabled").toBool() || isScroller(item) || isText(item))
+            return false;
+        // A scroll bar is a list's indicator: the list itself is flicked.
+        if (item->inherits("QQuickScrollBar") || item->inherits("QQuickScrollIndicator"))
+            return false;
+        // A control's own parts (its indicator, handle, background) are the
+        // control's target, not targets of their own.
+        if (item->parentItem() && item->parentItem()->inherits("QQuickControl") && !item->inherits("QQuickControl"))
+            return false;
+        if (item->acceptedMouseButtons() != Qt::NoButton)
+            return true;
+        for (const QObject* c : item->children())
+            if (c->inherits("QQuickTapHandler") && c->property("enabled").toBool())
+                return true;
+        return false;
+    }
+
+private:
+    static QRectF textPaintRect(const QQuickItem* t)
+    {
+        const double cw = t->property("contentWidth").toDouble();
+        const double ch = t->property("contentHeight").toDouble();
+        const double w = t->width(), h = t->height();
+        const int ha = t->property("effectiveHorizontalAlignment").toInt();
+        const int va = t->property("verticalAlignment").toInt();
+        double x = 0, y = 0;
+        if (ha & Qt::AlignRight)
+            x = w - cw;
+        else if (ha & Qt::AlignHCenter)
+            x = (w - cw) / 2;
+        if (va & Qt::AlignBottom)
+            y = h - ch;
+        else if (va & Qt::AlignVCenter)
+            y = (h - ch) / 2;
+        return QRectF(x, y, cw, ch);
+    }
+    static bool isText(const QQuickItem* item) { return item->inherits("QQuickText"); }
+    static bool isInput(const QQuickItem* item)
+    {
+        return item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit");
+    }
+    // Something of it is drawn: a text, a picture, a filled or bordered box.
+    static bool within(const QRectF& inner, const QRectF& outer)
+    {
+        return inner.left() >= outer.left() - SLACK && inner.top() >= outer.top() - SLACK
+            && inner.right() <= outer.right() + SLACK && inner.bottom() <= outer.bottom() + SLACK;
+    }
+    static bool isCloseControl(const QQuickItem* item)
+    {
+        for (const char* t : { "CloseXIcon", "BackArrowIcon", "ChevronLeftwBackLabelIcon" })
+            if (isOfType(item, QString::fromLatin1(t)))
+                return true;
+        return false;
+    }
+
+    void add(const QString& rule, const QQuickItem* item, const QString& detail)
+    {
+        m_faults.append({ rule, describe(item), detail });
+    }
+
+    // hard: what the stage and the boxes that clip (and don't scroll) leave
+    // of the scene; soft: what the scrolling views around it show now.
+    void visit(QQuickItem* item, QRectF hard, QRectF soft, bool inScroller)
+    {
+        if (!item->isVisible() || item->opacity() <= 0.01)
+            return;
+        const QRectF rect = item->mapRectToScene(item->boundingRect());
+        const QRectF shown = rect.intersected(soft);
+        const bool anyShown = !shown.isEmpty() || (rect.isEmpty() && soft.contains(rect.topLeft()));
+
+        if (anyShown && drawsSomething(item)) {
+            QRectF painted = shown;
+            if (isText(item)) {
+                const QRectF p = item->mapRectToScene(textPaintRect(item));
+                painted = p.intersected(soft);
+            }
+            if (!painted.isEmpty() && !within(painted, hard)) {
+                const QRectF stage(0, 0, m_window->width(), m_window->height());
+                add(within(painted, stage) ? LayoutRule::Cut : LayoutRule::OffStage, item,
+                    QStringLiteral("drawn at %1, room %2").arg(rectText(painted), rectText(hard)));
+            }
+        }
+        if (anyShown && (isText(item) || isInput(item))) {
+            const bool hasText = !item->property("text").toString().isEmpty();
+            if (hasText) {
+                const double px = textPixelSize(item) * sceneScale(item);
+                if (px < MIN_TEXT_PX - 0.01)
+                    add(LayoutRule::SmallText, item, QStringLiteral("%1 px").arg(px, 0, 'f', 1));
+            }
+            // A screen's or a dialog's title names what it is about, as does a
+            // text its layout marks so (a row's member, room or table).
+            const bool identifies = item->property("identifies").toBool() || item->objectName() == QLatin1String("titleLabel");
+            if (isText(item) && hasText && identifies && item->property("truncated").toBool())
+                add(LayoutRule::NameElided, item, QStringLiteral("shown in %1 px").arg(item->width() * sceneScale(item), 0, 'f', 0));
+        }
+        if (anyShown && takesTaps(item) && !item->property("readOnly").toBool()) {
+            const double s = sceneScale(item);
+            // An item of no size of its own that takes taps over what it holds
+            // (a sheet the finger moves) is as large as that.
+            const QSizeF size = item->size().isEmpty() ? item->childrenRect().size() : item->size();
+            if ((size.width() * s < MIN_TARGET_PX - SLACK || size.height() * s < MIN_TARGET_PX - SLACK) && !ownedByLargerTarget(item))
+                add(LayoutRule::SmallTarget, item, QStringLiteral("%1x%2 px").arg(size.width() * s, 0, 'f', 0).arg(size.height() * s, 0, 'f', 0));
+        }
+        if (isCloseControl(item))
+            m_closeControls.append(item);
+
+        QRectF childHard = hard, childSoft = soft;
+        if (isScroller(item)) {
+            // What a scrolling view hides along the way it scrolls can be
+            // brought into view; across it, what it cuts is cut for good.
+            const bool acrossX = !scrolls(item, Qt::Horizontal), acrossY = !scrolls(item, Qt::Vertical);
+            childSoft = soft.intersected(QRectF(acrossX ? soft.left() : rect.left(), acrossY ? soft.top() : rect.top(),
+                acrossX ? soft.width() : rect.width(), acrossY ? soft.height() : rect.height()));
+            if (item->clip())
+                childHard = hard.intersected(QRectF(acrossX ? rect.left() : hard.left(), acrossY ? rect.top() : hard.top(),
+                    acrossX ? rect.width() : hard.width(), acrossY ? rect.height() : hard.height()));
+        } else if (item->clip()) {
+            childHard = hard.intersected(rect);
+            childSoft = soft.intersected(rect);
+        }
+        const bool childInScroller = inScroller || isScroller(item);
+        for (QQuickItem* child : item->childItems())
+            visit(child, childHard, childSoft, childInScroller);
+    }
+
+    // A mouse area inside a control that itself is the target (an icon's
+    // area, a button's).
+    static bool ownedByLargerTarget(const QQuickItem* item)
+    {
+        const QQuickItem* p = item->parentItem();
+        if (!p || !item->inherits("QQuickMouseArea"))
+            return false;
+        const double s = sceneScale(item);
+        // The area fills a parent that is big enough and takes the taps through it.
+        return p->width() * s >= MIN_TARGET_PX - SLACK && p->height() * s >= MIN_TARGET_PX - SLACK
+            && item->width() >= p->width() - 1 && item->height() >= p->height() - 1;
+    }
+
+    void checkCloseControl(QQuickItem* c, const QRectF& stage)
+    {
+        if (!c->isVisible() || !effectivelyVisible(c))
+            return;
+        const QRectF r = c->mapRectToScene(c->boundingRect());
+        if (!within(r, stage)) {
+            add(LayoutRule::CloseNotTappable, c, QStringLiteral("at %1, not wholly on stage").arg(rectText(r)));
+            return;
+        }
+        QQuickItem* h = tapTargetAt(r.center());
+        if (!h || (h != c && !c->isAncestorOf(h)))
+            add(LayoutRule::CloseNotTappable, c,
+                QStringLiteral("a tap at its centre reaches %1").arg(h ? describe(h) : QStringLiteral("nothing")));
+    }
+
+    static bool effectivelyVisible(const QQuickItem* item)
+    {
+        for (const QQuickItem* p = item; p; p = p->parentItem())
+            if (!p->isVisible() || p->opacity() <= 0.01)
+                return false;
+        return true;
+    }
+
+    // The children in the order they are drawn, topmost last.
+    static QList<QQuickItem*> paintOrder(QQuickItem* item)
+    {
+        QList<QQuickItem*> kids = item->childItems();
+        std::stable_sort(kids.begin(), kids.end(), [](QQuickItem* a, QQuickItem* b) { return a->z() < b->z(); });
+        return kids;
+    }
+
+    QQuickItem* hit(QQuickItem* item, QPointF p) const
+    {
+        if (!item->isVisible() || !item->isEnabled())
+            return nullptr;
+        const QPointF local = item->mapFromScene(p);
+        const bool inside = item->contains(local);
+        if (item->clip() && !inside)
+            return nullptr;
+        const QList<QQuickItem*> kids = paintOrder(item);
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+            if ((*it)->z() < 0)
+                continue;
+            if (QQuickItem* h = hit(*it, p))
+                return h;
+        }
+        if (inside && takesTaps(item))
+            return item;
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+            if ((*it)->z() >= 0)
+                continue;
+            if (QQuickItem* h = hit(*it, p))
+                return h;
+        }
+        return nullptr;
+    }
+
+    QQuickWindow* m_window;
+    QList<LayoutFault> m_faults;
+    QList<QQuickItem*> m_closeControls;
+};
+
+} // namespace felt::test
