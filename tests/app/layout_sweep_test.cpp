@@ -407,7 +407,8 @@ protected:
             LobbyTourneyGridRowModel row = *sng;
             row.tournamentState = state;
             LobbyScreen::viewTournament(row);
-            if (waitFor([&] { return shownClass() == QLatin1String(cls); }, 3000))
+            const char* const shownAs = cls; // clang 14 lambdas cannot capture a structured binding
+            if (waitFor([&] { return shownClass() == QLatin1String(shownAs); }, 3000))
                 lookAtScreen();
             backToLobby();
         }
