@@ -67,25 +67,14 @@ DialogOKCancel {
             return parts.join("  ·  ")
         }
     }
-    Slider {
+    ThemedSlider {
         id: slider
         width: parent.width
-        height: 36 // a finger's room above and below the track
         from: dialog.logic ? dialog.logic.minAddAmount : 0
         to: dialog.logic ? dialog.logic.maxAddAmount : 1
         stepSize: 0.01
         Accessible.name: Texts.get("Amount", Texts.revision)
         onMoved: dialog.logic.sliderValue = Math.round(value * 100) / 100
-        background: Rectangle {
-            x: slider.leftPadding; y: slider.topPadding + slider.availableHeight / 2 - height / 2
-            width: slider.availableWidth; height: 4; radius: 2; color: "#444444"
-            Rectangle { width: slider.visualPosition * parent.width; height: parent.height; radius: 2; color: Theme.yellow }
-        }
-        handle: Rectangle {
-            x: slider.leftPadding + slider.visualPosition * (slider.availableWidth - width)
-            y: slider.topPadding + slider.availableHeight / 2 - height / 2
-            width: 20; height: 20; radius: 10; color: slider.pressed ? "#FFE082" : Theme.yellow
-        }
     }
     Row {
         spacing: 10

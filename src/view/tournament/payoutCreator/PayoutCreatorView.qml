@@ -46,11 +46,10 @@ DialogHeaderX {
             Row {
                 width: parent.width; spacing: 8
                 LabelHelper { text: dialog.tr("Steepness"); size: 12; color: "#AEB2BB"; anchors.verticalCenter: parent.verticalCenter }
-                Slider {
+                ThemedSlider {
                     id: slider
                     objectName: "slider"
                     width: parent.width - 90
-                    height: 36 // a finger's room above and below the track
                     from: 0; to: dialog.logic.sliderMaximum; stepSize: 1
                     value: dialog.logic.sliderValue
                     Accessible.name: dialog.tr("Steepness")

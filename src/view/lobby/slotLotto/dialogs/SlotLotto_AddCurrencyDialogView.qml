@@ -48,11 +48,10 @@ DialogOKCancel {
                 slider.value = v
         }
     }
-    Slider {
+    ThemedSlider {
         id: slider
         objectName: "slider"
         width: parent.width
-        height: 36 // a finger's room above and below the track
         from: dialog.logic.minAddAmount
         to: Math.max(dialog.logic.minAddAmount, dialog.logic.maxAddAmount)
         stepSize: 0.01
