@@ -326,6 +326,18 @@ qint64 statusBytes(const char* field)
     return -1;
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 bool resetPeak()
 {
     QFile f(QStringLiteral("/proc/self/clear_refs"));
@@ -354,8 +366,12 @@ TEST(URLRequestHelper, AHugeReplyIsCutOffAtTheCapAndNeverHeld)
         QTest::qWait(100);
         EXPECT_EQ(failures, 1);
         // The most this process held meanwhile: the cap and a little more.
+        // Under the address sanitizer freed blocks stay in its quarantine, so
+        // the peak counts what was let go too and says nothing of what was held.
         const qint64 grown = statusBytes("VmHWM:") - before;
-        EXPECT_LT(grown, URLRequestHelper::maxReplyBytes() + 8LL * 1024 * 1024) << grown;
+        if (!kAddressSanitizer) {
+            EXPECT_LT(grown, URLRequestHelper::maxReplyBytes() + 8LL * 1024 * 1024) << grown;
+        }
         EXPECT_LT(flood.sentBytes(), huge / 4) << "the transfer was stopped";
     }
 }
