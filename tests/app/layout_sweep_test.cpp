@@ -879,12 +879,12 @@ protected:
         static const QRegularExpression klass(QStringLiteral(R"(^(?:class|struct)\s+(\w+)\b[^;{()]*\{)"), QRegularExpression::MultilineOption);
         static const QRegularExpression config(QStringLiteral(R"(static\s+ScreenConfigPtr\s+screenConfig\s*\()"));
         static const QRegularExpression statics(QStringLiteral(R"(public\s+TournamentLobbyScreenStatics<(\w+)>)"));
-        const bool devTools = QQmlComponent(&scene.engine, QUrl(QStringLiteral("qrc:/qt/qml/Felt/view/_TEST/DebugScreenView.qml"))).isReady();
         QSet<QString> expected;
         QDirIterator it(QStringLiteral(FELT_SOURCE_DIR), { QStringLiteral("*.h") }, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString path = it.next();
-            if (!devTools && path.contains(QLatin1String("/view/_TEST/")))
+            // The developer screens are no player's road; their own tests open them.
+            if (path.contains(QLatin1String("/view/_TEST/")))
                 continue;
             QFile f(path);
             if (!f.open(QIODevice::ReadOnly))

@@ -31,9 +31,12 @@ Rectangle {
         width: 58; height: 28; radius: 6
         color: !active ? "#2A2C33" : ma.pressed ? "#B08600" : "#33363F"
         border.color: active ? "#FFC400" : "#444853"
-        LabelHelper { anchors.centerIn: parent; text: sb.text; size: 12; bold: true
+        LabelHelper { anchors.centerIn: parent; text: sb.text; size: 13; bold: true
             color: sb.active ? "#FFC400" : "#777777" }
-        MouseArea { id: ma; anchors.fill: parent; enabled: sb.active; onClicked: sb.clicked() }
+        // The table draws this strip scaled down on a phone: the touch reaches
+        // past the drawn button so that it stays a finger's size.
+        MouseArea { id: ma; anchors.fill: parent; anchors.topMargin: -6; anchors.bottomMargin: -6
+            anchors.leftMargin: -4; anchors.rightMargin: -4; enabled: sb.active; onClicked: sb.clicked() }
     }
 
     Row {
@@ -62,14 +65,14 @@ Rectangle {
     }
     Row {
         id: plusMinusLayoutGroup
-        x: 10; y: 46
+        x: 10; y: 42
         spacing: 8
-        SmallButton { id: minusButton; width: 32; text: "−"; onClicked: nlView.controls.minusClicked()
+        SmallButton { id: minusButton; width: 32; text: "−"; anchors.verticalCenter: parent.verticalCenter; onClicked: nlView.controls.minusClicked()
             Accessible.name: Texts.get("Access_LowerBet", Texts.revision) }
         Slider {
             id: betSlider
             width: nlView.width - 20 - 2 * 32 - 16
-            height: 32
+            height: 40 // a finger's height once the table scales the strip down
             from: nlView.controls ? nlView.controls.sliderMinimum : 0
             to: nlView.controls ? Math.max(nlView.controls.sliderMinimum, nlView.controls.sliderMaximum) : 1
             stepSize: nlView.controls ? nlView.controls.sliderStep : 1
@@ -98,7 +101,7 @@ Rectangle {
                 border.color: "#5C4200"; border.width: 2
             }
         }
-        SmallButton { id: plusButton; width: 32; text: "+"; onClicked: nlView.controls.plusClicked()
+        SmallButton { id: plusButton; width: 32; text: "+"; anchors.verticalCenter: parent.verticalCenter; onClicked: nlView.controls.plusClicked()
             Accessible.name: Texts.get("Access_RaiseBet", Texts.revision) }
     }
 }
