@@ -20,7 +20,6 @@ void RectLoadingAnimation::updateHandler()
     const bool moves = m_running && m_barWidth > 0;
     if (moves && !m_handler) {
         auto* clock = FrameClock::instance();
-        m_lastStep = clock->time();
         m_handler = clock->repeatingCall(
             STEP_SECONDS,
             [this, clock] {
@@ -29,6 +28,8 @@ void RectLoadingAnimation::updateHandler()
                 m_lastStep = now;
             },
             this);
+        // Read once the call is held: a clock that slept has counted its sleep by then.
+        m_lastStep = clock->time();
     } else if (!moves && m_handler) {
         FrameClock::instance()->cancel(m_handler);
         m_handler = 0;
