@@ -201,3 +201,52 @@ TEST_F(TableStreamFaults, ASnapshotThatComesWhileTheTableIsInSyncIsDrawn)
 }
 
 } // namespace
+
+// Lines into a full box and a full expanded chat, both at their end: as the
+// oldest lines leave and new ones come, frame after frame, each list stays at
+// its newest lines; neither goes back to its oldest ones between its
+// quarter-second scrolls.
+TEST_F(TableStreamFaults, LinesIntoFullChatListsKeepThemAtTheirNewestLines)
+{
+    RingGameTableView* logic = openRingTable();
+    ASSERT_TRUE(logic);
+    ASSERT_TRUE(server.waitForMessage(Move::c_viewTable));
+    server.sendPayload(0, snapshot(10, { { 1, "ann", 10000 }, { 3, "bob", 10000 } }));
+    ASSERT_TRUE(waitFor([&] { return logic->tableModel()->isTableSyncedYet; }));
+    ChatExtra* chat = logic->chatBox();
+    QQuickItem* box = Scene::child(sm->currentScreen(), "chatBox");
+    ASSERT_TRUE(chat && box);
+    QQuickItem* boxList = findIn(box, QStringLiteral("chatList"));
+    ASSERT_TRUE(boxList);
+    qint32 n = 11;
+    const auto say = [&](int i) {
+        server.sendPayload(0, numbered(Move::s_playerChatMessage, n++, RING, -1, TABLE).str("ann")
+                .str(QStringLiteral("line %1").arg(i)).payload());
+    };
+    say(0);
+    ASSERT_TRUE(waitFor([&] { return boxList->property("count").toInt() == 1; }));
+    scene.click(box);
+    const auto dialogs = PopupManager::instance()->popUpsOfType(QStringLiteral("ChatExtraExpandedDialogView"));
+    ASSERT_EQ(dialogs.size(), 1);
+    QQuickItem* dialogList = findIn(dialogs[0], QStringLiteral("chatList"));
+    ASSERT_TRUE(dialogList);
+    for (int i = 1; i < ChatExtra::LONG_LIST__PLAYER_ONLY_MAX; ++i)
+        say(i);
+    ASSERT_TRUE(waitFor([&] { return dialogList->property("count").toInt() == ChatExtra::LONG_LIST__PLAYER_ONLY_MAX; }));
+    settleFor(400);
+    ASSERT_TRUE(boxList->property("atYEnd").toBool());
+    ASSERT_TRUE(dialogList->property("atYEnd").toBool());
+
+    // A line a frame for a second, looked at frame by frame.
+    QSignalSpy rolled(chat->shownModel(), &QAbstractItemModel::rowsRemoved);
+    int boxAway = 0, dialogAway = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        say(100 + frame);
+        settleFor(16);
+        boxAway += !boxList->property("atYEnd").toBool();
+        dialogAway += !dialogList->property("atYEnd").toBool();
+    }
+    EXPECT_GE(rolled.size(), 10) << "the lists were full, so lines left at their front";
+    EXPECT_EQ(boxAway, 0) << "frames where the box was not at its newest lines";
+    EXPECT_EQ(dialogAway, 0) << "frames where the expanded chat was not at its newest lines";
+}

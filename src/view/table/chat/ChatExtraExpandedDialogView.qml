@@ -15,7 +15,6 @@ Rectangle {
     border.color: "#3A3F4B"
     border.width: 1
 
-    function scrollToEnd() { if (!chatList.moving) chatList.positionViewAtEnd() }
     function sendNow() {
         const result = logic.send(chatInput.text, chatInput.prompt)
         if (result === ChatExtraExpandedDialog.Sent)
@@ -54,13 +53,12 @@ Rectangle {
             }
         }
 
-        ListView {
+        ChatLineList {
             id: chatList
             objectName: "chatList"
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.margins: 14
-            clip: true
             spacing: 4
             model: dialog.logic.lineModel
             delegate: ItemRenderer_Chat_LYTA {
@@ -110,7 +108,7 @@ Rectangle {
             }
         }
     }
-    Timer { id: scrollTimer; interval: 250; onTriggered: dialog.scrollToEnd() }
+    Timer { id: scrollTimer; interval: 250; onTriggered: chatList.scrollToEnd() }
     Connections {
         target: dialog.logic
         function onScrollToEndRequested() { if (!scrollTimer.running) scrollTimer.start() }

@@ -15,12 +15,11 @@ Item {
         color: "#A0101318"
         border.color: "#30FFFFFF"
     }
-    ListView {
+    ChatLineList {
         id: chatList
         objectName: "chatList"
         anchors.fill: parent
         anchors.margins: 6
-        clip: true
         interactive: false
         spacing: 1
         // A line leaving at the front gives its row to the one coming in at
@@ -42,7 +41,7 @@ Item {
     Timer {
         id: scrollTimer
         interval: 250
-        onTriggered: if (!chatList.moving) chatList.positionViewAtEnd()
+        onTriggered: chatList.scrollToEnd()
     }
     MouseArea {
         anchors.fill: parent

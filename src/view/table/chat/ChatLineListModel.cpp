@@ -47,6 +47,7 @@ void ChatLineListModel::follow(const QList<ChatExtra::Line>& lines)
         beginResetModel();
         m_lines = lines;
         endResetModel();
+        emit followed();
         return;
     }
     if (dropped > 0) {
@@ -60,6 +61,7 @@ void ChatLineListModel::follow(const QList<ChatExtra::Line>& lines)
         m_lines.append(lines.mid(have));
         endInsertRows();
     }
+    emit followed();
 }
 
 } // namespace felt

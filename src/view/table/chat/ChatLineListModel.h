@@ -27,6 +27,10 @@ public:
     void follow(const QList<ChatExtra::Line>& lines);
     const QList<ChatExtra::Line>& lines() const { return m_lines; }
 
+signals:
+    // After each follow, once its rows have changed.
+    void followed();
+
 private:
     QList<ChatExtra::Line> m_lines;
 };

@@ -1,0 +1,32 @@
+import QtQuick
+
+// A list of chat lines (the box's and the expanded chat's). When old lines
+// leave at its front it keeps its place from the list's top, as the rows
+// were, so a full list at its end stays at its newest lines; on its own the
+// view would go back to its oldest lines until the next scroll to the end.
+ListView {
+    id: list
+    clip: true
+    property real keptOffset: -1
+
+    function scrollToEnd() { if (!moving) positionViewAtEnd() }
+    function keep() {
+        if (keptOffset < 0)
+            keptOffset = contentY - originY
+    }
+    Connections {
+        target: list.model
+        function onRowsAboutToBeRemoved() { list.keep() }
+        function onModelAboutToBeReset() { list.keep() }
+        function onFollowed() {
+            if (list.keptOffset < 0)
+                return
+            const offset = list.keptOffset
+            list.keptOffset = -1
+            if (list.moving)
+                return
+            list.forceLayout()
+            list.contentY = list.originY + Math.min(offset, Math.max(0, list.contentHeight - list.height))
+        }
+    }
+}
