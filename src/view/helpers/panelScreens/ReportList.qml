@@ -58,10 +58,11 @@ Item {
             required property var texts
             required property var colors
             required property bool marked
+            required property string rowName
             width: listCmp.width
             height: list.rowHeight
             Accessible.role: list.tappable ? Accessible.Button : Accessible.Row
-            Accessible.name: texts.join(" ")
+            Accessible.name: rowItem.rowName
             Accessible.onPressAction: rowItem.tap()
             function tap() {
                 if (!list.tappable)
