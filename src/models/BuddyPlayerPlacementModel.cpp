@@ -17,22 +17,20 @@ BuddyPlayerPlacementModel::BuddyPlayerPlacementModel(qint32 rowNum, qint32 entry
     , chips(chips)
     , isInTournamentStill(isInTournamentStill)
 {
-    doText();
 }
 
-void BuddyPlayerPlacementModel::doText()
+QString BuddyPlayerPlacementModel::placementString() const
 {
-    if (isInTournamentStill) {
-        nicknameColor = COLOR_STILL_IN;
-        fontWeight = QStringLiteral("bold");
-        placementString = QStringLiteral("-");
-        chipsLabel = chips == 0 ? QString() : Utils::formatChipsFIXED(chips, true);
-    } else {
-        placementString = placement == 0 ? QStringLiteral("*") : Utils::getPlacementString(placement);
-        chipsLabel = Loc(QStringLiteral("FINISHED"));
-        nicknameColor = COLOR_OUT;
-        fontWeight = QStringLiteral("normal");
-    }
+    if (isInTournamentStill)
+        return QStringLiteral("-");
+    return placement == 0 ? QStringLiteral("*") : Utils::getPlacementString(placement);
+}
+
+QString BuddyPlayerPlacementModel::chipsLabel() const
+{
+    if (!isInTournamentStill)
+        return Loc(QStringLiteral("FINISHED"));
+    return chips == 0 ? QString() : Utils::formatChipsFIXED(chips, true);
 }
 
 } // namespace felt

@@ -20,19 +20,21 @@ struct BuddyPlayerPlacementModel {
     qint32 placement = 0;
     double chips = 0;
     bool isInTournamentStill = true;
-    QString placementString;
-    QString chipsLabel;
-    quint32 nicknameColor = COLOR_STILL_IN;
-    QString fontWeight;
 
-    BuddyPlayerPlacementModel() { doText(); }
+    BuddyPlayerPlacementModel() = default;
     BuddyPlayerPlacementModel(qint32 rowNum, qint32 entryID, qint32 playerID, QString nickname,
                               std::optional<QString> avatar, qint32 placement, double chips,
                               bool isInTournamentStill);
     virtual ~BuddyPlayerPlacementModel() = default;
 
-    // Recomputes the display texts; screens call it after a live update changes a row.
-    void doText();
+    // Display texts, worked out from the fields as they are when asked: a reply
+    // of thousands of entries formats only the rows that are shown, and a live
+    // update needs nothing more than setting the fields.
+    QString placementString() const;
+    QString chipsLabel() const;
+    quint32 nicknameColor() const { return isInTournamentStill ? COLOR_STILL_IN : COLOR_OUT; }
+    bool isBold() const { return isInTournamentStill; }
+    QString fontWeight() const { return isBold() ? QStringLiteral("bold") : QStringLiteral("normal"); }
 };
 
 // An entry added to (isEnrolled) or withdrawn from a tournament: a row still in, with no chips.

@@ -47,24 +47,23 @@ TEST_F(TournamentRowTexts, PlayerRowTextsFollowWhetherTheEntryIsStillIn)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const BuddyPlayerPlacementModel row(0, 11, 22, "ace", std::nullopt, c.placement, c.chips, c.stillIn);
-        EXPECT_EQ(row.placementString, c.placementString);
-        EXPECT_EQ(row.chipsLabel, c.chipsLabel);
-        EXPECT_EQ(row.nicknameColor, c.color);
-        EXPECT_EQ(row.fontWeight, c.weight);
+        EXPECT_EQ(row.placementString(), c.placementString);
+        EXPECT_EQ(row.chipsLabel(), c.chipsLabel);
+        EXPECT_EQ(row.nicknameColor(), c.color);
+        EXPECT_EQ(row.fontWeight(), c.weight);
     }
 }
 
-TEST_F(TournamentRowTexts, LiveUpdateThenDoTextRecomputesTheRow)
+TEST_F(TournamentRowTexts, LiveUpdateChangesTheRowsTexts)
 {
     BuddyPlayerPlacementModel row(3, 11, 22, "ace", QString("a.png"), 0, 0, true);
     row.chips = 1500;
-    row.doText();
-    EXPECT_EQ(row.chipsLabel, "1,500");
+    EXPECT_EQ(row.chipsLabel(), "1,500");
     row.placement = 0;
     row.isInTournamentStill = false;
-    row.doText();
-    EXPECT_EQ(row.placementString, "*");
-    EXPECT_EQ(row.fontWeight, "normal");
+    EXPECT_EQ(row.placementString(), "*");
+    EXPECT_EQ(row.chipsLabel(), "FINISHED");
+    EXPECT_EQ(row.fontWeight(), "normal");
 }
 
 TEST_F(TournamentRowTexts, EnrolmentRowIsAnEntryStillInWithoutChips)
@@ -74,8 +73,8 @@ TEST_F(TournamentRowTexts, EnrolmentRowIsAnEntryStillInWithoutChips)
     EXPECT_EQ(row.rowNum, 2);
     EXPECT_EQ(row.placement, 0);
     EXPECT_TRUE(row.isInTournamentStill);
-    EXPECT_EQ(row.placementString, "-");
-    EXPECT_EQ(row.chipsLabel, "");
+    EXPECT_EQ(row.placementString(), "-");
+    EXPECT_EQ(row.chipsLabel(), "");
     EXPECT_FALSE(row.avatar.has_value());
 }
 

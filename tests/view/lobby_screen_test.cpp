@@ -285,7 +285,7 @@ TEST_F(LobbyScreenTest, FillsFromTwoServersSwitchesTabsAndOpensDetailsAndTables)
     ASSERT_TRUE(waitFor([&] { return sngLogic->currentStateVesk() == "loaded"; }));
     EXPECT_EQ(sngLogic->playersNum(), 3);
     ASSERT_EQ(sngLogic->players().size(), 3);
-    EXPECT_EQ(sngLogic->players()[2]->placementString, "3rd");
+    EXPECT_EQ(sngLogic->players()[2]->placementString(), "3rd");
     scene.save("lobby_sng_dialog");
     sngLogic->close();
     EXPECT_EQ(PopupManager::instance()->count(), 0);

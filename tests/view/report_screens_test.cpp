@@ -29,6 +29,7 @@
 #include "view/privateRoom/reporting/rakeDetail/PRReporting_ViewRakeDetail.h"
 #include "view/privateRoom/reporting/tourneyResults/PRReporting_ViewTourneyResults.h"
 
+#include <QAccessible>
 #include <QImage>
 
 #include <functional>
@@ -322,6 +323,43 @@ TEST_F(ReportRoadTest, MembersTheirDetailAndCashierHistoryKeepToTheirMember)
     EXPECT_EQ(stats->rows().text(1, 2), QStringLiteral("0"));
     EXPECT_EQ(stats->rows().text(2, 2), QStringLiteral("2,234.50"));
     EXPECT_EQ(stats->rows().color(2, 2), kGreen);
+    // As drawn: each row's labels, the net in its sign's colour, and the row
+    // named by its texts for assistive technology.
+    QList<QQuickItem*> shown;
+    ASSERT_TRUE(waitFor([&] { return (shown = rowsOf(QStringLiteral("membersList"))).size() == 3; }));
+    struct Drawn {
+        QString name;
+        QStringList texts;
+        QList<QColor> colors;
+    };
+    const QList<Drawn> drawn = {
+        { QStringLiteral("ann 100 -50"), { QStringLiteral("ann"), QStringLiteral("100"), QStringLiteral("-50") },
+            { QColor(0xEEEEEE), QColor(0xEEEEEE), QColor(kRed) } },
+        { QStringLiteral("bob 1,000 0"), { QStringLiteral("bob"), QStringLiteral("1,000"), QStringLiteral("0") },
+            { QColor(0xEEEEEE), QColor(0xEEEEEE), QColor(0xEEEEEE) } },
+        { QStringLiteral("cy 1,000.50 2,234.50"), { QStringLiteral("cy"), QStringLiteral("1,000.50"), QStringLiteral("2,234.50") },
+            { QColor(0xEEEEEE), QColor(0xEEEEEE), QColor(kGreen) } },
+    };
+    for (int i = 0; i < drawn.size(); ++i) {
+        QStringList texts;
+        QList<QColor> colors;
+        const std::function<void(QQuickItem*)> read = [&](QQuickItem* item) {
+            if (!item->isVisible())
+                return;
+            if (item->inherits("QQuickText")) {
+                texts << item->property("text").toString();
+                colors << item->property("color").value<QColor>();
+            }
+            for (QQuickItem* child : item->childItems())
+                read(child);
+        };
+        read(shown[i]);
+        EXPECT_EQ(texts, drawn[i].texts) << i;
+        EXPECT_EQ(colors, drawn[i].colors) << i;
+        QAccessibleInterface* named = QAccessible::queryAccessibleInterface(shown[i]);
+        ASSERT_TRUE(named);
+        EXPECT_EQ(named->text(QAccessible::Name), drawn[i].name) << i;
+    }
     shoot(QStringLiteral("report_members"));
 
     tapRow(QStringLiteral("membersList"), 0);

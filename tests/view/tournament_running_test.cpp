@@ -182,6 +182,15 @@ TEST(RunningLobbyRules, TablePushesTouchOnlyTheirRows)
     lists.takeReply({ table(3, 10), table(8, 20) }, {}, {});
     EXPECT_EQ(column(lists.tables(), "tableLabel"), (QStringList{ "8", "3" }));
     EXPECT_EQ(lists.table(3)->largestStack, 10);
+    // Tables of the earlier reply only are no longer listed where they stood:
+    // pushes naming them leave the new rows alone, and one added again goes last.
+    lists.removeTables({ 2 });
+    lists.updateTable(4, 1, 5, 5);
+    EXPECT_EQ(column(lists.tables(), "tableLabel"), (QStringList{ "8", "3" }));
+    EXPECT_EQ(column(lists.tables(), "largestStackLabel"), (QStringList{ "20", "10" }));
+    lists.addTables({ table(4, 30) });
+    EXPECT_EQ(column(lists.tables(), "tableLabel"), (QStringList{ "8", "3", "4" }));
+    EXPECT_EQ(lists.tableIDAt(2), 4);
 }
 
 TEST(RunningLobbyRules, ChipsAndBustOutsKeepTheReplysOrder)

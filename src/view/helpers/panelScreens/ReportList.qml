@@ -58,10 +58,11 @@ Item {
             required property var texts
             required property var colors
             required property bool marked
+            required property string rowName
             width: listCmp.width
             height: list.rowHeight
             Accessible.role: list.tappable ? Accessible.Button : Accessible.Row
-            Accessible.name: texts.join(" ")
+            Accessible.name: rowItem.rowName
             Accessible.onPressAction: rowItem.tap()
             function tap() {
                 if (!list.tappable)
@@ -75,10 +76,14 @@ Item {
                 anchors.fill: parent
                 anchors.margins: list.padding
                 anchors.rightMargin: list.padding + (list.hasChevron ? 20 : 0)
-                Item {
+                // Made only in lists that mark rows: a row is made often while a long list scrolls.
+                Loader {
+                    active: list.hasMarker
                     visible: list.hasMarker
                     width: 20; height: parent.height
-                    MedalIcon { objectName: "medalIcon"; decorative: true; anchors.centerIn: parent; width: 16; height: 16; visible: rowItem.marked }
+                    sourceComponent: Item {
+                        MedalIcon { objectName: "medalIcon"; decorative: true; anchors.centerIn: parent; width: 16; height: 16; visible: rowItem.marked }
+                    }
                 }
                 Repeater {
                     model: list.columns.length

@@ -24,12 +24,17 @@ QVariant ReportListModel::data(const QModelIndex& index, int role) const
         return {};
     const Row& r = row(index.row());
     switch (role) {
+    // As plain lists, which a delegate reads as arrays of its own: a string
+    // list would hand it a wrapper that makes a new script string on every
+    // read, and each row a label shows reads it several times.
     case TextsRole:
-        return r.texts;
+        return QVariantList(r.texts.cbegin(), r.texts.cend());
     case ColorsRole:
-        return r.colors;
+        return QVariantList(r.colors.cbegin(), r.colors.cend());
     case MarkedRole:
         return r.marked;
+    case RowNameRole:
+        return r.texts.join(u' ');
     default:
         return {};
     }
@@ -37,7 +42,7 @@ QVariant ReportListModel::data(const QModelIndex& index, int role) const
 
 QHash<int, QByteArray> ReportListModel::roleNames() const
 {
-    return { { TextsRole, "texts" }, { ColorsRole, "colors" }, { MarkedRole, "marked" } };
+    return { { TextsRole, "texts" }, { ColorsRole, "colors" }, { MarkedRole, "marked" }, { RowNameRole, "rowName" } };
 }
 
 void ReportListModel::take(QList<Row> rows, Maker make)

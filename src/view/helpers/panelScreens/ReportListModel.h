@@ -21,7 +21,8 @@ public:
     using Row = ReportRow;
     // Works out row i of the reply when it is first needed.
     using Maker = std::function<Row(int)>;
-    enum Roles { TextsRole = Qt::UserRole + 1, ColorsRole, MarkedRole };
+    // rowName: the row's texts, one after the other, for assistive technology.
+    enum Roles { TextsRole = Qt::UserRole + 1, ColorsRole, MarkedRole, RowNameRole };
 
     explicit ReportListModel(QObject* parent = nullptr);
 

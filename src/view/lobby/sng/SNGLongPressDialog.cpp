@@ -48,10 +48,8 @@ void SNGLongPressDialog::setup(int tournamentTypeID, int tournamentID, int roomT
             // Two lists of one length; a shorter one ends the walk.
             const qsizetype n = std::min(r->entryIDsArray.size(), r->chipsArray.size());
             for (qsizetype i = 0; i < n; ++i)
-                if (const Row row = m_playerListDictionary.value(r->entryIDsArray[i])) {
+                if (const Row row = m_playerListDictionary.value(r->entryIDsArray[i]))
                     row->chips = r->chipsArray[i];
-                    row->doText();
-                }
             emit playersChanged();
         });
     bindTyped<std::shared_ptr<PushT_BustOutSetPlacementResponse>>(LobbyEventDispatcher::PUSHT_BUSTOUT_SET_PLACEMENT,
@@ -63,7 +61,6 @@ void SNGLongPressDialog::setup(int tournamentTypeID, int tournamentID, int roomT
                 if (const Row row = m_playerListDictionary.value(r->entryIDsArray[i])) {
                     row->placement = r->placementsArray[i];
                     row->isInTournamentStill = false;
-                    row->doText();
                 }
             emit playersChanged();
         });
@@ -147,9 +144,9 @@ QVariantList SNGLongPressDialog::playersVariant() const
     for (qsizetype i = 0; i < m_players.size(); ++i) {
         const auto& p = *m_players[i];
         out.append(QVariantMap { { QStringLiteral("nickname"), p.nickname },
-            { QStringLiteral("nicknameColor"), QStringLiteral("#%1").arg(p.nicknameColor, 6, 16, QLatin1Char('0')) },
-            { QStringLiteral("bold"), p.fontWeight == QLatin1String("bold") },
-            { QStringLiteral("chipsLabel"), p.chipsLabel }, { QStringLiteral("placementString"), p.placementString },
+            { QStringLiteral("nicknameColor"), QStringLiteral("#%1").arg(p.nicknameColor(), 6, 16, QLatin1Char('0')) },
+            { QStringLiteral("bold"), p.isBold() },
+            { QStringLiteral("chipsLabel"), p.chipsLabel() }, { QStringLiteral("placementString"), p.placementString() },
             // Backgrounds alternate by the row's place in the list.
             { QStringLiteral("background"), i % 2 ? QStringLiteral("#222222") : QStringLiteral("#333333") } });
     }

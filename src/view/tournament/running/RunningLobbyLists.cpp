@@ -67,7 +67,7 @@ TourneyRowsModel::Row RunningLobbyLists::tableRow(const TableGridModel& t)
 
 TourneyRowsModel::Row RunningLobbyLists::rankingRow(const BuddyPlayerPlacementModel& p)
 {
-    return { p.placementString, p.nickname, p.chipsLabel, QColor(QRgb(p.nicknameColor)), p.fontWeight == QLatin1String("bold") };
+    return { p.placementString(), p.nickname, p.chipsLabel(), QColor(QRgb(p.nicknameColor())), p.isBold() };
 }
 
 void RunningLobbyLists::takeReply(QList<std::shared_ptr<TableGridModel>> tables,
@@ -76,36 +76,20 @@ void RunningLobbyLists::takeReply(QList<std::shared_ptr<TableGridModel>> tables,
     m_hasReply = true;
     players = withoutNulls(std::move(players));
     sortRanking(players);
-    listPlayers(players);
+    listPlayers(std::move(players));
 
     tables = withoutNulls(std::move(tables));
     sortTables(tables);
-    m_tableRows = tables;
-    m_tableRowOf.clear();
-    m_tableRowOf.reserve(tables.size());
-    for (int i = 0; i < tables.size(); ++i) {
-        m_tablesDictionary.insert(tables[i]->tableID, tables[i]);
-        m_tableRowOf.insert(tables[i]->tableID, i);
-    }
+    m_tableList.list(std::move(tables));
     // The texts of a row are worked out when it is first shown; the records stay in row order.
-    m_tables.reset(int(m_tableRows.size()), [this](int row) { return tableRow(*m_tableRows.at(row)); });
+    m_tables.reset(int(m_tableList.rows().size()), [this](int row) { return tableRow(*m_tableList.rows().at(row)); });
     setPaid(std::move(paid));
 }
 
-void RunningLobbyLists::listPlayers(const QList<std::shared_ptr<BuddyPlayerPlacementModel>>& players)
+void RunningLobbyLists::listPlayers(QList<std::shared_ptr<BuddyPlayerPlacementModel>> players)
 {
-    m_playerRows.clear();
-    m_playerRowOf.clear();
-    m_playerRows.reserve(players.size());
-    m_playerRowOf.reserve(players.size());
-    for (const auto& p : players) {
-        if (!p)
-            continue;
-        m_playerListDictionary.insert(p->entryID, p);
-        m_playerRowOf.insert(p->entryID, int(m_playerRows.size()));
-        m_playerRows.append(p);
-    }
-    m_ranking.reset(int(m_playerRows.size()), [this](int row) { return rankingRow(*m_playerRows.at(row)); });
+    m_entryList.list(std::move(players));
+    m_ranking.reset(int(m_entryList.rows().size()), [this](int row) { return rankingRow(*m_entryList.rows().at(row)); });
 }
 
 void RunningLobbyLists::addTables(const QList<std::shared_ptr<TableGridModel>>& tables)
@@ -115,16 +99,13 @@ void RunningLobbyLists::addTables(const QList<std::shared_ptr<TableGridModel>>& 
     for (const auto& t : tables) {
         if (!t)
             continue;
-        m_tablesDictionary.insert(t->tableID, t);
         // A table already listed is replaced where it stands, not listed twice.
-        if (const auto at = m_tableRowOf.constFind(t->tableID); at != m_tableRowOf.cend()) {
-            m_tableRows[*at] = t;
-            m_tables.replace(*at, tableRow(*t));
-            continue;
-        }
-        m_tableRowOf.insert(t->tableID, int(m_tableRows.size()));
-        m_tableRows.append(t);
-        m_tables.append(tableRow(*t));
+        const int before = m_tableList.rowOf(t->tableID);
+        const int row = m_tableList.put(t);
+        if (before >= 0)
+            m_tables.replace(row, tableRow(*t));
+        else
+            m_tables.append(tableRow(*t));
     }
 }
 
@@ -132,32 +113,23 @@ void RunningLobbyLists::removeTables(const QList<qint32>& tableIDs)
 {
     if (!m_hasReply)
         return;
-    for (qint32 id : tableIDs) {
-        m_tablesDictionary.remove(id);
-        const auto at = m_tableRowOf.constFind(id);
-        if (at == m_tableRowOf.cend())
-            continue;
-        const int row = *at;
-        m_tableRows.removeAt(row);
-        m_tables.remove(row);
-        m_tableRowOf.remove(id);
-        for (int i = row; i < m_tableRows.size(); ++i)
-            m_tableRowOf[m_tableRows[i]->tableID] = i;
-    }
+    for (qint32 id : tableIDs)
+        if (const int row = m_tableList.remove(id); row >= 0)
+            m_tables.remove(row);
 }
 
 void RunningLobbyLists::updateTable(qint32 tableID, qint32 numPlayers, double largestStack, double smallestStack)
 {
     if (!m_hasReply)
         return;
-    const auto t = m_tablesDictionary.value(tableID);
+    const auto t = m_tableList.find(tableID);
     if (!t)
         return;
     t->numPlayers = numPlayers;
     t->largestStack = largestStack;
     t->smallestStack = smallestStack;
-    if (const auto at = m_tableRowOf.constFind(tableID); at != m_tableRowOf.cend() && m_tableRows[*at] == t)
-        m_tables.replace(*at, tableRow(*t));
+    if (const int row = m_tableList.rowOf(*t); row >= 0)
+        m_tables.replace(row, tableRow(*t));
 }
 
 void RunningLobbyLists::setDetail(QList<std::shared_ptr<TableDetailGridModel>> players)
@@ -180,9 +152,8 @@ void RunningLobbyLists::setPlayers(const QList<std::shared_ptr<BuddyPlayerPlacem
 
 void RunningLobbyLists::redrawEntry(const BuddyPlayerPlacementModel& p)
 {
-    if (const auto at = m_playerRowOf.constFind(p.entryID);
-        at != m_playerRowOf.cend() && m_playerRows[*at].get() == &p)
-        m_ranking.replace(*at, rankingRow(p));
+    if (const int row = m_entryList.rowOf(p); row >= 0)
+        m_ranking.replace(row, rankingRow(p));
 }
 
 void RunningLobbyLists::setChips(const QList<qint32>& entryIDs, const QList<double>& chips)
@@ -191,11 +162,10 @@ void RunningLobbyLists::setChips(const QList<qint32>& entryIDs, const QList<doub
         return;
     const qsizetype n = std::min(entryIDs.size(), chips.size());
     for (qsizetype i = 0; i < n; ++i) {
-        const auto p = m_playerListDictionary.value(entryIDs[i]);
+        const auto p = m_entryList.find(entryIDs[i]);
         if (!p)
             continue;
         p->chips = chips[i];
-        p->doText();
         redrawEntry(*p);
     }
 }
@@ -206,12 +176,11 @@ void RunningLobbyLists::bustOut(const QList<qint32>& entryIDs, const QList<qint3
         return;
     const qsizetype n = std::min(entryIDs.size(), placements.size());
     for (qsizetype i = 0; i < n; ++i) {
-        const auto p = m_playerListDictionary.value(entryIDs[i]);
+        const auto p = m_entryList.find(entryIDs[i]);
         if (!p)
             continue;
         p->placement = placements[i];
         p->isInTournamentStill = false;
-        p->doText();
         redrawEntry(*p);
     }
 }
@@ -229,7 +198,8 @@ void RunningLobbyLists::setPaid(QList<std::shared_ptr<PlacementPaidModel>> paid)
 
 qint32 RunningLobbyLists::tableIDAt(int row) const
 {
-    return row >= 0 && row < m_tableRows.size() ? m_tableRows[row]->tableID : -1;
+    const auto& rows = m_tableList.rows();
+    return row >= 0 && row < rows.size() ? rows[row]->tableID : -1;
 }
 
 } // namespace felt

@@ -1,18 +1,18 @@
 #pragma once
 
+#include "models/BuddyPlayerPlacementModel.h"
+#include "models/TableGridModel.h"
+#include "view/tournament/running/ListedById.h"
 #include "view/tournament/running/TourneyRowsModel.h"
 
-#include <QHash>
 #include <QList>
 
 #include <memory>
 
 namespace felt {
 
-struct BuddyPlayerPlacementModel;
 struct PlacementPaidModel;
 struct TableDetailGridModel;
-struct TableGridModel;
 
 // The four lists of a running tournament's lobby: its tables, the players of
 // one table, the ranking of every entry and the paid places. The reply sorts
@@ -57,13 +57,13 @@ public:
 
     // The listed table of a row, for the detail view; -1 for a bad row.
     qint32 tableIDAt(int row) const;
-    std::shared_ptr<TableGridModel> table(qint32 tableID) const { return m_tablesDictionary.value(tableID); }
-    std::shared_ptr<BuddyPlayerPlacementModel> entry(qint32 entryID) const { return m_playerListDictionary.value(entryID); }
+    std::shared_ptr<TableGridModel> table(qint32 tableID) const { return m_tableList.find(tableID); }
+    std::shared_ptr<BuddyPlayerPlacementModel> entry(qint32 entryID) const { return m_entryList.find(entryID); }
 
 private:
     static TourneyRowsModel::Row tableRow(const TableGridModel& t);
     static TourneyRowsModel::Row rankingRow(const BuddyPlayerPlacementModel& p);
-    void listPlayers(const QList<std::shared_ptr<BuddyPlayerPlacementModel>>& players);
+    void listPlayers(QList<std::shared_ptr<BuddyPlayerPlacementModel>> players);
     void redrawEntry(const BuddyPlayerPlacementModel& p);
 
     bool m_hasReply = false;
@@ -72,12 +72,8 @@ private:
     TourneyRowsModel m_ranking;
     TourneyRowsModel m_paid;
     // Records as listed, in row order, and where each id stands.
-    QList<std::shared_ptr<TableGridModel>> m_tableRows;
-    QHash<qint32, int> m_tableRowOf;
-    QHash<qint32, std::shared_ptr<TableGridModel>> m_tablesDictionary;
-    QList<std::shared_ptr<BuddyPlayerPlacementModel>> m_playerRows;
-    QHash<qint32, int> m_playerRowOf;
-    QHash<qint32, std::shared_ptr<BuddyPlayerPlacementModel>> m_playerListDictionary;
+    ListedById<TableGridModel, &TableGridModel::tableID> m_tableList;
+    ListedById<BuddyPlayerPlacementModel, &BuddyPlayerPlacementModel::entryID> m_entryList;
 };
 
 } // namespace felt

@@ -43,21 +43,33 @@ QVariant TourneyRowsModel::value(int row, const QString& role) const
     return rowAt(row).value(c);
 }
 
-void TourneyRowsModel::take(QList<Row> rows, Maker make)
+void TourneyRowsModel::take(int after, const std::function<void()>& fill)
 {
     const int before = count();
-    const int after = int(rows.size());
-    replaceRows(before, after, [&] {
-        m_rows = std::move(rows);
-        m_make = std::move(make);
-    });
+    replaceRows(before, after, fill);
     if (before != after)
         emit countChanged();
 }
 
-void TourneyRowsModel::reset(QList<Row> rows) { take(std::move(rows), {}); }
+void TourneyRowsModel::reset(QList<Row> rows)
+{
+    const int after = int(rows.size());
+    take(after, [&] {
+        m_rows = std::move(rows);
+        m_make = {};
+    });
+}
 
-void TourneyRowsModel::reset(int count, Maker make) { take(QList<Row>(qMax(0, count)), std::move(make)); }
+void TourneyRowsModel::reset(int count, Maker make)
+{
+    const int after = qMax(0, count);
+    // The rows are emptied where they are: a reply of the same length reuses their storage.
+    take(after, [&] {
+        m_rows.clear();
+        m_rows.resize(after);
+        m_make = std::move(make);
+    });
+}
 
 void TourneyRowsModel::append(Row row)
 {

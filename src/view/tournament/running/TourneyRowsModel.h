@@ -46,7 +46,7 @@ signals:
 
 private:
     const Row& rowAt(int row) const;
-    void take(QList<Row> rows, Maker make);
+    void take(int after, const std::function<void()>& fill);
 
     QStringList m_roles;
     // A row not yet worked out is empty (a made row has a value per role).

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+
+#include <memory>
+
+namespace felt {
+
+// Records listed in row order and found by their id, with one lookup table for
+// both the record and where it stands. An id that a later list leaves out stays
+// known (pushes may still name it) but is no longer listed; a whole new list
+// marks the old places stale by its number instead of clearing them.
+template <class T, qint32 T::*Id>
+class ListedById {
+public:
+    using Ptr = std::shared_ptr<T>;
+
+    // The list anew in the order given, without null records; an id met again
+    // points at its newest record and place.
+    void list(QList<Ptr> rows)
+    {
+        rows.removeAll(nullptr);
+        m_rows = std::move(rows);
+        ++m_listing;
+        m_byId.reserve(m_rows.size());
+        for (int i = 0; i < m_rows.size(); ++i)
+            m_byId[m_rows[i].get()->*Id] = { m_rows[i], i, m_listing };
+    }
+
+    const QList<Ptr>& rows() const { return m_rows; }
+    Ptr find(qint32 id) const { return m_byId.value(id).record; }
+
+    // Where id stands in the list, -1 when it is not listed.
+    int rowOf(qint32 id) const
+    {
+        const auto at = m_byId.constFind(id);
+        return at != m_byId.cend() && at->listing == m_listing ? at->row : -1;
+    }
+    // The row of this very record, -1 when another record (or none) is listed under its id.
+    int rowOf(const T& record) const
+    {
+        const int row = rowOf(record.*Id);
+        return row >= 0 && m_rows[row].get() == &record ? row : -1;
+    }
+
+    // Lists a record after the others, or in place of the one listed under its id; its row.
+    int put(Ptr record)
+    {
+        const qint32 id = record.get()->*Id;
+        int row = rowOf(id);
+        if (row >= 0) {
+            m_rows[row] = record;
+        } else {
+            row = int(m_rows.size());
+            m_rows.append(record);
+        }
+        m_byId[id] = { std::move(record), row, m_listing };
+        return row;
+    }
+
+    // Forgets id; its former row, or -1 when it was not listed. The rows after it move up.
+    int remove(qint32 id)
+    {
+        const int row = rowOf(id);
+        m_byId.remove(id);
+        if (row < 0)
+            return -1;
+        m_rows.removeAt(row);
+        for (int i = row; i < m_rows.size(); ++i)
+            m_byId[m_rows[i].get()->*Id].row = i;
+        return row;
+    }
+
+private:
+    struct Slot {
+        Ptr record;
+        int row = -1;
+        quint32 listing = 0;
+    };
+    QList<Ptr> m_rows;
+    QHash<qint32, Slot> m_byId;
+    quint32 m_listing = 0;
+};
+
+} // namespace felt
