@@ -22,8 +22,8 @@ public:
 
 // The device's audio. Its library (and the audio libraries under it) loads on
 // the first prepare or play, which the first table or lottery draw makes: loaded
-// at start-up they cost 1.3 MB resident and their load time before the first
-// frame. Without the library the sounds are silent.
+// at start-up they cost over a megabyte resident and their load time before the
+// first frame. Without the library the sounds are silent.
 class DeviceSoundOutput : public SoundOutput {
 public:
     DeviceSoundOutput();
