@@ -6,7 +6,7 @@
 // (the list server failing), the hidden loading views that held screens keep,
 // a loading bar, a circle spinner, a table's chat box taking 100 lines a second,
 // the home screen, a quiet table and a table whose seats' money changes 10,000
-// times a second.
+// times a second. Where a loading bar shows, the run checks that it kept moving.
 // The baseline is an empty window of plain Qt Quick. Goals: idle screens and
 // hidden loading views at most 2 %, a spinner at most 5 %, the chat at most 10 %.
 #include "BenchTable.h"
@@ -49,6 +49,26 @@ void runFor(int ms)
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
 }
+
+// Counts the steps of the loading bar's block in the window, so a run checks
+// that the bar it measured kept moving (a bar standing still costs nothing).
+struct BarSteps {
+    int steps = 0;
+    bool watch(UiWindow& w)
+    {
+        auto* block = w.window->findChild<QQuickItem*>(QStringLiteral("loadingBlock"));
+        if (block)
+            QObject::connect(block, &QQuickItem::xChanged, block, [this] { ++steps; });
+        return block != nullptr;
+    }
+    // At least half of its 30 steps a second over the measured 3 s.
+    void check(benchmark::State& state) const
+    {
+        state.counters["bar_steps"] = steps;
+        if (!state.error_occurred() && steps < 45)
+            state.SkipWithError("the loading bar did not move");
+    }
+};
 
 // Shows `qml` in a window and measures a stretch of its life; `during` runs once
 // the window has settled (a flood to start, say).
@@ -102,6 +122,7 @@ void connectingRoad(benchmark::State& state, bool listFails, const QString& stat
     else
         list.setJson(test::ServerListServer::networkJson(true, { { 1, QStringLiteral("silent"), QStringLiteral("127.0.0.1"), int(silent.port()) } }));
     qputenv("FELT_SERVER_LIST_URL", list.listUrl().toUtf8());
+    BarSteps bar;
     measure(state, "property alias screen: screen\nConnectingScreenView { id: screen; anchors.fill: parent }",
         [&](UiWindow& w) {
             auto* screen = w.window->property("screen").value<QQuickItem*>();
@@ -119,7 +140,10 @@ void connectingRoad(benchmark::State& state, bool listFails, const QString& stat
                 runFor(20);
             if (!label || label->property("text").toString() != status)
                 state.SkipWithError("the connecting screen did not show its status");
-        });
+            else if (!bar.watch(w))
+                state.SkipWithError("the connecting screen shows no loading bar");
+        },
+        { 400, 720 }, [&](UiWindow&) { bar.check(state); });
     qunsetenv("FELT_SERVER_LIST_URL");
 }
 
@@ -139,7 +163,17 @@ void BM_HiddenLoadingViews(benchmark::State& state)
                    "Repeater { model: 4; CircleLoadingAnimation { visible: false; width: 60; height: 60 } }");
 }
 
-void BM_LoadingBar(benchmark::State& state) { measure(state, "LoadingUI { anchors.centerIn: parent; width: 300 }"); }
+void BM_LoadingBar(benchmark::State& state)
+{
+    BarSteps bar;
+    measure(
+        state, "LoadingUI { anchors.centerIn: parent; width: 300 }",
+        [&](UiWindow& w) {
+            if (!bar.watch(w))
+                state.SkipWithError("the loading view shows no bar");
+        },
+        { 400, 720 }, [&](UiWindow&) { bar.check(state); });
+}
 
 void BM_CircleSpinner(benchmark::State& state)
 {

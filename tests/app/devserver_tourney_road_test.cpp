@@ -91,13 +91,11 @@ protected:
     // view holds at the row's index (a view that reuses its rows keeps spare ones).
     QQuickItem* rowOf(const char* group, qint32 tournamentID)
     {
-        QQuickItem* row = nullptr;
-        waitFor([&] {
+        return laidOut([&]() -> QQuickItem* {
             QQuickItem* list = visibleIn(scene.window->contentItem(), QString::fromLatin1(group));
             QList<QQuickItem*> rows;
             if (list)
                 collectRows(list, rows);
-            row = nullptr;
             for (QQuickItem* r : rows) {
                 QQuickItem* view = r->parentItem() ? r->parentItem()->parentItem() : nullptr;
                 QQuickItem* live = nullptr;
@@ -105,12 +103,23 @@ protected:
                     QMetaObject::invokeMethod(view, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, live),
                         Q_ARG(int, r->property("index").toInt()));
                 if (live == r)
-                    row = r;
+                    return r;
             }
-            return row != nullptr;
+            return nullptr;
         });
+    }
+    // What `find` finds once a frame has laid it out, looked up again after that
+    // frame: the frame may have made it anew (a tab bar rebuilt from a new tab set,
+    // a list's rows), and a pointer kept across it can point at a deleted item.
+    template <class Find>
+    QQuickItem* laidOut(Find&& find)
+    {
+        if (!waitFor([&] { return find() != nullptr; }))
+            return nullptr;
         waitFrame();
-        return row;
+        QQuickItem* item = nullptr;
+        waitFor([&] { return (item = find()) != nullptr; });
+        return item;
     }
     static void collectRows(QQuickItem* root, QList<QQuickItem*>& out)
     {
@@ -129,11 +138,11 @@ protected:
         QQuickItem* combo = visibleIn(scene.window->contentItem(), picker);
         if (!combo || combo->property("currentText").toString() == text)
             return;
-        waitFrame();
+        combo = laidOut([&] { return visibleIn(scene.window->contentItem(), picker); });
+        ASSERT_TRUE(combo) << qPrintable(picker);
         scene.click(combo);
-        QQuickItem* entry = nullptr;
-        ASSERT_TRUE(waitFor([&] { return (entry = withText(scene.window->contentItem(), text, combo)); })) << qPrintable(text);
-        waitFrame();
+        QQuickItem* entry = laidOut([&] { return withText(scene.window->contentItem(), text, combo); });
+        ASSERT_TRUE(entry) << qPrintable(text);
         scene.click(entry);
         // The pickers are made again for the new choice.
         ASSERT_TRUE(waitFor([&] {
@@ -156,9 +165,8 @@ protected:
     // Taps the shown control of that name, once there is one.
     void tap(const QString& name)
     {
-        QQuickItem* item = nullptr;
-        ASSERT_TRUE(waitFor([&] { return (item = visibleIn(scene.window->contentItem(), name)); })) << qPrintable(name);
-        waitFrame();
+        QQuickItem* item = laidOut([&] { return visibleIn(scene.window->contentItem(), name); });
+        ASSERT_TRUE(item) << qPrintable(name);
         scene.click(item);
     }
     // Lets a frame lay out what was just made before it is tapped.
@@ -176,12 +184,11 @@ protected:
     // Taps a shown control of the top pop-up of that name.
     void tapInPopup(const char* popupName, const char* control)
     {
-        QQuickItem* button = nullptr;
-        ASSERT_TRUE(waitFor([&] {
+        QQuickItem* button = laidOut([&]() -> QQuickItem* {
             QQuickItem* p = popup(popupName);
-            return p && (button = visibleIn(p, QString::fromLatin1(control)));
-        })) << popupName << " " << control;
-        waitFrame();
+            return p ? visibleIn(p, QString::fromLatin1(control)) : nullptr;
+        });
+        ASSERT_TRUE(button) << popupName << " " << control;
         scene.click(button);
     }
     // Closes the server message pop-ups (the registration's success and the like).

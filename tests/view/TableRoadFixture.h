@@ -191,8 +191,11 @@ protected:
         // its left edge until the next frame): a frame first, so the tap goes
         // where a person would see it.
         scene.window->grabWindow();
-        if (style.formScrollSeconds > 0)
+        if (style.formScrollSeconds > 0) {
             settleFor(10, style.formScrollSeconds);
+            // What was found may have been made anew meanwhile.
+            ASSERT_TRUE(waitFor([&] { return (item = visibleNamed(name, in)) != nullptr; })) << name.toStdString();
+        }
         if (style.scrollBeforeTap)
             scrollIntoView(item, style.passOverLists);
         click(item);

@@ -11,6 +11,8 @@
 
 #include <QSignalSpy>
 
+#include <algorithm>
+
 using namespace felt;
 using namespace felt::test;
 
@@ -145,6 +147,28 @@ TEST_F(TableStreamFaults, TwoThousandLinesInOneBurstEndWithTheNewestShownAndChan
     EXPECT_EQ(shown(chat->shownModel(), 0), "line 1987");
     EXPECT_EQ(shown(expanded->lineModel(), 49), "line 1999");
     EXPECT_TRUE(boxList->property("atYEnd").toBool()) << "scrolled to the newest line";
+    // What the box draws, top to bottom: its rows take new lines as old ones
+    // leave, and each shows its own line's texts, the newest last.
+    QList<QQuickItem*> rows;
+    const double top = boxList->property("contentY").toDouble();
+    for (QQuickItem* row : boxList->property("contentItem").value<QQuickItem*>()->childItems())
+        if (row->isVisible() && row->y() + row->height() > top && row->y() < top + boxList->height())
+            rows.append(row);
+    std::sort(rows.begin(), rows.end(), [](QQuickItem* a, QQuickItem* b) { return a->y() < b->y(); });
+    ASSERT_GE(rows.size(), 3);
+    const auto drawnTexts = [](QQuickItem* row) {
+        QStringList texts;
+        for (QQuickItem* label : row->findChildren<QQuickItem*>())
+            if (label->isVisible() && label->inherits("QQuickText"))
+                texts << label->property("text").toString();
+        return texts.join(QLatin1Char(' '));
+    };
+    // Player and observer lines only: every fourth line (1997, 1993, ...) was the dealer's.
+    int line = 1999;
+    for (qsizetype i = rows.size() - 1; i >= 0; --i, line -= (line - 1) % 4 == 1 ? 2 : 1) {
+        const QString nick = line % 4 == 2 ? QStringLiteral("rail:") : line % 2 ? QStringLiteral("bob:") : QStringLiteral("ann:");
+        EXPECT_EQ(drawnTexts(rows[i]), nick + QStringLiteral(" line %1").arg(line)) << "row " << i << " from the top";
+    }
     // Lines were taken in together: each flush changed each list once at most.
     EXPECT_LT(flushes.size(), 2000 / ChatExtra::SHORT_LIST__ALL_ONLY_MAX);
     EXPECT_LE(boxResets.size() + boxInserts.size(), flushes.size());

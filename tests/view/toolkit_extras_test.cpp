@@ -290,6 +290,36 @@ TEST(CircleLoadingTest, GrowsOneStepPerFrameOfTheFrameClock)
     EXPECT_DOUBLE_EQ(a->property("rect1_width").toDouble(), 0);
 }
 
+// The loading view's bar on a phone: its block (60 % of the bar) crosses from
+// just outside the left edge at 200 px a second while shown, stands still while
+// hidden and starts again from the left when shown again.
+TEST(LoadingBarTest, BlockCrossesWhileShownAndStandsStillWhileHidden)
+{
+    Scene scene;
+    QQuickItem* view = scene.make("LoadingUI { width: 300 }");
+    ASSERT_NE(view, nullptr);
+    QQuickItem* bar = view->property("loadingAnimation").value<QQuickItem*>();
+    auto* block = view->findChild<QQuickItem*>(QStringLiteral("loadingBlock"));
+    ASSERT_TRUE(bar && block);
+    ASSERT_DOUBLE_EQ(bar->width(), 210); // 70 % of the view
+    EXPECT_DOUBLE_EQ(block->width(), 126);
+    const auto xAfter = [&](double seconds) {
+        FrameClock::instance()->advanceFrames(int(seconds / 0.016 + 0.5), 0.016);
+        return block->x();
+    };
+    bar->setVisible(false);
+    bar->setVisible(true);
+    EXPECT_DOUBLE_EQ(block->x(), -126);
+    // A step at least every 1/30 s: within one step's travel (200 px a second) of where time puts it.
+    const double shown = xAfter(0.48);
+    EXPECT_NEAR(shown, -126 + 96, 200.0 / 30 + 0.01);
+    view->setVisible(false);
+    EXPECT_DOUBLE_EQ(xAfter(0.5), shown);
+    view->setVisible(true);
+    EXPECT_DOUBLE_EQ(block->x(), -126);
+    EXPECT_GT(xAfter(0.1), -126);
+}
+
 TEST(IconButtonTest, IconSideFollowsTheButtonHeight)
 {
     Scene scene;

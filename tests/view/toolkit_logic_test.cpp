@@ -279,9 +279,11 @@ TEST_F(ManualClock, LoadingBarAlternatesSlowAndFastPasses)
         }
         return t;
     };
-    EXPECT_NEAR(passTime(), 2.4, 0.011);
-    EXPECT_NEAR(passTime(), 1.2, 0.011);
-    EXPECT_NEAR(passTime(), 2.4, 0.011);
+    // The block steps 30 times a second: a pass ends at the first step past its time.
+    const double step = RectLoadingAnimation::STEP_SECONDS + 0.011;
+    EXPECT_NEAR(passTime(), 2.4, step);
+    EXPECT_NEAR(passTime(), 1.2, step);
+    EXPECT_NEAR(passTime(), 2.4, step);
 }
 
 TEST(AvatarPolicyTest, OnlyHttpsOrLoopbackHttpIsLoaded)

@@ -23,6 +23,9 @@ Item {
         clip: true
         interactive: false
         spacing: 1
+        // A line leaving at the front gives its row to the one coming in at
+        // the end: a flood binds rows again instead of making them.
+        reuseItems: true
         model: box.chat.shownModel
         delegate: ItemRenderer_Chat_LYTA {
             required property var lineData

@@ -19,7 +19,17 @@ void RectLoadingAnimation::updateHandler()
 {
     const bool moves = m_running && m_barWidth > 0;
     if (moves && !m_handler) {
-        m_handler = FrameClock::instance()->addFrameHandler([this](double dt) { onFrame(dt); }, this);
+        auto* clock = FrameClock::instance();
+        m_handler = clock->repeatingCall(
+            STEP_SECONDS,
+            [this, clock] {
+                const double now = clock->time();
+                onFrame(now - m_lastStep);
+                m_lastStep = now;
+            },
+            this);
+        // Read once the call is held: a clock that slept has counted its sleep by then.
+        m_lastStep = clock->time();
     } else if (!moves && m_handler) {
         FrameClock::instance()->cancel(m_handler);
         m_handler = 0;
@@ -51,6 +61,7 @@ void RectLoadingAnimation::restart()
     m_blockWidth = m_barWidth * 0.6;
     m_x = -m_blockWidth;
     emit changed();
+    emit moved();
 }
 
 void RectLoadingAnimation::onFrame(double seconds)
@@ -61,8 +72,9 @@ void RectLoadingAnimation::onFrame(double seconds)
     if (m_x > m_barWidth) {
         m_x = -m_blockWidth;
         m_speed = m_speed == SPEED ? SPEED_FAST : SPEED;
+        emit changed();
     }
-    emit changed();
+    emit moved();
 }
 
 } // namespace felt

@@ -1,9 +1,10 @@
 import QtQuick
 import Felt
 
-// The indeterminate progress bar. The block is moved by animators the scene
-// graph runs (a slow pass, then a fast one), started each time the bar is
-// shown and stopped while it is hidden, so a hidden bar costs nothing.
+// The indeterminate progress bar. The block steps on the app's frame clock
+// (a slow pass, then a fast one) while the bar is shown and holds no frame
+// handler while it is hidden. Animators would ask for frames as fast as the
+// window can draw them; the frame clock keeps to the display's rate.
 Rectangle {
     id: bar
     implicitWidth: 200
@@ -15,20 +16,14 @@ Rectangle {
     RectLoadingAnimation {
         id: motion
         barWidth: bar.width
-        running: false
+        running: bar.visible
     }
     Rectangle {
         id: block
         objectName: "loadingBlock"
-        x: -motion.blockWidth
+        x: motion.blockX
         width: motion.blockWidth
         height: bar.height
         color: Theme.yellow
-    }
-    SequentialAnimation {
-        running: bar.visible && bar.width > 0
-        loops: Animation.Infinite
-        XAnimator { target: block; from: -motion.blockWidth; to: bar.width; duration: motion.slowPassMs }
-        XAnimator { target: block; from: -motion.blockWidth; to: bar.width; duration: motion.fastPassMs }
     }
 }
