@@ -40,4 +40,22 @@ inline void drawOffscreen(bool software)
         qputenv("QSG_RHI_BACKEND", "software");
 }
 
+// With FELT_STARTUP_SMAPS set, a copy of this process's mappings goes to that
+// file: where the memory is at the measured frame.
+inline void copyMappings()
+{
+    const QString to = qEnvironmentVariable("FELT_STARTUP_SMAPS");
+    if (to.isEmpty())
+        return;
+    QFile in(QStringLiteral("/proc/self/smaps"));
+    QFile out(to);
+    // The file reports no size: read it until it ends.
+    if (in.open(QIODevice::ReadOnly | QIODevice::Unbuffered) && out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        char chunk[65536];
+        qint64 n;
+        while ((n = in.read(chunk, sizeof chunk)) > 0)
+            out.write(chunk, n);
+    }
+}
+
 } // namespace benchprocess

@@ -37,6 +37,7 @@ int main(int argc, char** argv)
     if (!window)
         return 2;
     QObject::connect(window, &QQuickWindow::frameSwapped, &app, [] {
+        benchprocess::copyMappings();
         std::printf("FRAME %ld %.3f\n", benchprocess::residentKb(), benchprocess::cpuMs());
         std::fflush(stdout);
         QCoreApplication::exit(0);

@@ -2,180 +2,26 @@
 // frame, its CPU time and the resident memory then, against two baselines
 // started the same way, programs of Qt alone built apart (bench/baselines): a
 // minimal Qt Quick window, and a Qt Quick Controls window with a 200-row list.
-// Each iteration starts a fresh process (felt is this program in a child mode),
-// so loading the libraries counts. Offscreen, software renderer.
+// Each iteration starts a fresh process (felt is felt_startup_child, which starts
+// as the client does), so loading the libraries counts. Offscreen, software renderer.
 // Then the resident memory at the logged-in home: the child taps through the
 // chooser and the login against felt-devserver on loopback, as a person would.
 #include "../BenchRatio.h"
 #include "BenchProcess.h"
 
-#include "RoadHelpers.h"
-#include "customBootstrap/HeapArenas.h"
-#include "models/LocalPlayer.h"
-#include "view/helpers/PopupManager.h"
-#include "view/helpers/screenManager/ScreenManager.h"
-
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QGuiApplication>
-#include <QMouseEvent>
 #include <QProcess>
-#include <QQmlApplicationEngine>
-#include <QQuickWindow>
-#include <QStandardPaths>
-#include <QTimer>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
 
-Q_IMPORT_QML_PLUGIN(FeltPlugin)
-
-using namespace felt;
-
 namespace {
 
-using benchprocess::cpuMs;
-using benchprocess::residentKb;
-
-QString currentTag()
-{
-    return ScreenManager::instance() ? ScreenManager::instance()->currentTag() : QString();
-}
-
-// A tap in the middle of an item, delivered to the window as a pointer would.
-bool tap(QQuickWindow* window, QQuickItem* item)
-{
-    if (!item)
-        return false;
-    const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent e(type, at, at, window->mapToGlobal(at), Qt::LeftButton,
-            type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(window, &e);
-    }
-    return true;
-}
-
-// The road to the logged-in home: the chooser's OK, then on home the login with
-// the dev server's account; once logged in and the home's lists in, a frame.
-class HomeRoad : public QObject {
-public:
-    HomeRoad(QQuickWindow* window, std::function<void()> atHome)
-        : m_window(window)
-        , m_atHome(std::move(atHome))
-    {
-        m_poll.setInterval(20);
-        QObject::connect(&m_poll, &QTimer::timeout, this, [this] { step(); });
-        m_poll.start();
-    }
-
-private:
-    void step()
-    {
-        QQuickItem* root = m_window->contentItem();
-        switch (m_stage) {
-        case 0:
-            if (currentTag() == QLatin1String("LanguageScreen") && tap(m_window, test::visibleIn(root, QStringLiteral("okButton"))))
-                m_stage = 1;
-            break;
-        case 1:
-            if (currentTag() == QLatin1String("HomeScreen") && tap(m_window, test::visibleIn(root, QStringLiteral("loginGroup"))))
-                m_stage = 2;
-            break;
-        case 2: {
-            QQuickItem* dialog = PopupManager::instance()->topPopUp();
-            QQuickItem* user = dialog ? test::visibleIn(dialog, QStringLiteral("usernameInput")) : nullptr;
-            QQuickItem* password = dialog ? test::visibleIn(dialog, QStringLiteral("passwordInput")) : nullptr;
-            if (!user || !password)
-                break;
-            user->setProperty("text", qEnvironmentVariable("FELT_DEV_USER"));
-            password->setProperty("text", qEnvironmentVariable("FELT_DEV_PASSWORD"));
-            if (tap(m_window, test::visibleIn(dialog, QStringLiteral("loginButton"))))
-                m_stage = 3;
-            break;
-        }
-        case 3:
-            if (LocalPlayer::isLoggedIn) {
-                m_stage = 4;
-                // The replies after the login (statistics, bonus, lobby lists) come in
-                // meanwhile; what pops up over home is closed, as a person would.
-                QTimer::singleShot(1500, this, [this] {
-                    PopupManager::instance()->removeAllPopUps();
-                    m_poll.stop();
-                    m_atHome();
-                });
-            }
-            break;
-        default:
-            break;
-        }
-    }
-
-    QQuickWindow* m_window;
-    std::function<void()> m_atHome;
-    QTimer m_poll;
-    int m_stage = 0;
-};
-
-// The felt child: starts as main() starts it, and on the frame that shows what
-// it measures (the chooser, or the logged-in home) prints
-// "FRAME <resident kB> <CPU ms>" and quits, as the baseline windows do.
-int child(const QString& mode, int argc, char** argv)
-{
-    const bool home = mode == QLatin1String("home");
-    limitHeapArenas();
-    QGuiApplication app(argc, argv);
-    QStandardPaths::setTestModeEnabled(true);
-    QGuiApplication::setApplicationName(QStringLiteral("felt-startup-bench"));
-    QQmlApplicationEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Felt/view/Main.qml")));
-    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
-    if (!window)
-        return 2;
-    const auto report = [] {
-        // A copy of the mappings at the measured frame, to see where the memory is.
-        const QString smaps = qEnvironmentVariable("FELT_STARTUP_SMAPS");
-        if (!smaps.isEmpty()) {
-            QFile in(QStringLiteral("/proc/self/smaps"));
-            QFile out(smaps);
-            // The file reports no size: read it until it ends.
-            if (in.open(QIODevice::ReadOnly | QIODevice::Unbuffered) && out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-                char chunk[65536];
-                qint64 n;
-                while ((n = in.read(chunk, sizeof chunk)) > 0)
-                    out.write(chunk, n);
-            }
-        }
-        std::printf("FRAME %ld %.3f\n", residentKb(), cpuMs());
-        std::fflush(stdout);
-        QCoreApplication::exit(0);
-    };
-    std::unique_ptr<HomeRoad> road;
-    bool atHome = false;
-    if (home)
-        road = std::make_unique<HomeRoad>(window, [&] {
-            atHome = true;
-            window->update();
-        });
-    QObject::connect(window, &QQuickWindow::frameSwapped, &app, [&] {
-        if (home ? !atHome : currentTag() != QLatin1String("LanguageScreen"))
-            return;
-        report();
-    });
-    QTimer::singleShot(30000, &app, [] { QCoreApplication::exit(3); });
-    const int rc = app.exec();
-    road.reset();
-    return rc;
-}
-
-QString self;
 std::map<std::string, long> residentAtFrame; // kB, by child mode
 QProcessEnvironment childEnvironment = QProcessEnvironment::systemEnvironment();
 
@@ -215,7 +61,7 @@ void startOne(benchmark::State& state, const char* mode, const QString& program,
 
 void startFelt(benchmark::State& state, const char* mode)
 {
-    startOne(state, mode, self, {QStringLiteral("--child"), QString::fromLatin1(mode)});
+    startOne(state, mode, QStringLiteral(FELT_STARTUP_CHILD_PATH), {QString::fromLatin1(mode)});
 }
 
 // felt-devserver on loopback, for the road to home: its list address goes to the children.
@@ -293,10 +139,7 @@ BENCHMARK(BM_StartToLoggedInHome)->UseManualTime()->Iterations(3)->Unit(benchmar
 int main(int argc, char** argv)
 {
     benchprocess::drawOffscreen(true);
-    if (argc == 3 && qstrcmp(argv[1], "--child") == 0)
-        return child(QString::fromLatin1(argv[2]), 1, argv);
     QCoreApplication app(argc, argv);
-    self = QCoreApplication::applicationFilePath();
     benchmark::Initialize(&argc, argv);
     using R = felt::bench::RatioReporter::Ratio;
     felt::bench::RatioReporter reporter({

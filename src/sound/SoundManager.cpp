@@ -131,7 +131,7 @@ SoundManager* SoundManager::getInstance()
 {
     auto& slot = instanceSlot();
     if (!slot) {
-        slot = std::make_unique<SoundManager>(std::make_shared<SoundEffectOutput>(), [](const QString& name) {
+        slot = std::make_unique<SoundManager>(std::make_shared<DeviceSoundOutput>(), [](const QString& name) {
             // The theme's loaded assets first; the module's own files when none are loaded.
             if (const AssetManager* assets = BriselConstants::assets()) {
                 const QUrl url = assets->getSound(name);

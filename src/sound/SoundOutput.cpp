@@ -1,56 +1,42 @@
 #include "sound/SoundOutput.h"
 
-#include <QSoundEffect>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QLibrary>
 
 namespace felt {
 
-SoundEffectOutput::SoundEffectOutput() = default;
-SoundEffectOutput::~SoundEffectOutput() = default;
+DeviceSoundOutput::DeviceSoundOutput() = default;
+DeviceSoundOutput::~DeviceSoundOutput() = default;
 
-SoundEffectOutput::Pool& SoundEffectOutput::poolFor(const QUrl& source)
+SoundOutput* DeviceSoundOutput::device()
 {
-    std::shared_ptr<Pool>& pool = m_pools[source];
-    if (!pool) {
-        pool = std::make_shared<Pool>();
-        for (int i = 0; i < POOL_SIZE; ++i) {
-            auto effect = std::make_unique<QSoundEffect>();
-            effect->setSource(source);
-            pool->effects.push_back(std::move(effect));
+    if (m_tried)
+        return m_device.get();
+    m_tried = true;
+    using Make = SoundOutput* (*)();
+    // Beside the program; in a build tree, where the build puts it.
+    for (const QString& dir : { QCoreApplication::applicationDirPath(), QStringLiteral(FELT_SOUND_LIBRARY_DIR) }) {
+        QLibrary library(dir + QStringLiteral("/felt_sound_effects"));
+        if (auto make = reinterpret_cast<Make>(library.resolve("felt_make_sound_output"))) {
+            m_device.reset(make());
+            return m_device.get();
         }
     }
-    return *pool;
+    qDebug() << "Sound: the device's audio did not load; sounds stay silent";
+    return nullptr;
 }
 
-void SoundEffectOutput::prepare(const QString&, const QUrl& source)
+void DeviceSoundOutput::prepare(const QString& name, const QUrl& source)
 {
-    poolFor(source);
+    if (SoundOutput* out = device())
+        out->prepare(name, source);
 }
 
-void SoundEffectOutput::play(const QString&, const QUrl& source, double volume)
+void DeviceSoundOutput::play(const QString& name, const QUrl& source, double volume)
 {
-    Pool& pool = poolFor(source);
-    QSoundEffect* effect = pool.effects[pool.next].get();
-    pool.next = (pool.next + 1) % POOL_SIZE;
-    effect->stop();
-    effect->setLoopCount(1);
-    effect->setVolume(float(volume));
-    effect->play();
-}
-
-QList<QSoundEffect*> SoundEffectOutput::pool(const QUrl& source) const
-{
-    QList<QSoundEffect*> out;
-    if (const auto pool = m_pools.value(source)) {
-        for (const auto& e : pool->effects)
-            out.append(e.get());
-    }
-    return out;
-}
-
-int SoundEffectOutput::nextIndex(const QUrl& source) const
-{
-    const auto pool = m_pools.value(source);
-    return pool ? pool->next : 0;
+    if (SoundOutput* out = device())
+        out->play(name, source, volume);
 }
 
 } // namespace felt

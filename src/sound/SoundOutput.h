@@ -8,8 +8,6 @@
 #include <memory>
 #include <vector>
 
-class QSoundEffect;
-
 namespace felt {
 
 // Where the sound manager's playbacks go.
@@ -22,30 +20,25 @@ public:
     virtual void play(const QString& name, const QUrl& source, double volume) = 0;
 };
 
-// The device's audio through QSoundEffect. One QSoundEffect plays one sound at
-// a time and restarts it on play(), so each sound gets a small pool that is
-// used in turn: quick repeats overlap, and only the oldest of a burst is cut.
-class SoundEffectOutput : public SoundOutput {
+// The device's audio. Its library (and the audio libraries under it) loads on
+// the first prepare or play, which the first table or lottery draw makes: loaded
+// at start-up they cost over a megabyte resident and their load time before the
+// first frame. Without the library the sounds are silent.
+class DeviceSoundOutput : public SoundOutput {
 public:
-    static constexpr int POOL_SIZE = 3;
-
-    SoundEffectOutput();
-    ~SoundEffectOutput() override;
+    DeviceSoundOutput();
+    ~DeviceSoundOutput() override;
 
     void prepare(const QString& name, const QUrl& source) override;
     void play(const QString& name, const QUrl& source, double volume) override;
 
-    // The pool of one sound, and the index the next playback takes.
-    QList<QSoundEffect*> pool(const QUrl& source) const;
-    int nextIndex(const QUrl& source) const;
+    // Whether the device's audio has loaded.
+    bool isLoaded() const { return m_device != nullptr; }
 
 private:
-    struct Pool {
-        std::vector<std::unique_ptr<QSoundEffect>> effects;
-        int next = 0;
-    };
-    Pool& poolFor(const QUrl& source);
-    QHash<QUrl, std::shared_ptr<Pool>> m_pools;
+    SoundOutput* device();
+    std::unique_ptr<SoundOutput> m_device;
+    bool m_tried = false;
 };
 
 // Keeps every playback for tests.

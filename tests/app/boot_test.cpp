@@ -19,6 +19,7 @@
 #include "platform/location/ScriptedLocationBackend.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/storage/SecretStore.h"
+#include "sound/SoundManager.h"
 #include "view/helpers/PopupManager.h"
 #include "view/helpers/Theme.h"
 #include "view/helpers/screenManager/ScreenManager.h"
@@ -241,6 +242,22 @@ TEST_F(Boot, TheChoosersLanguageNamesHaveTheirGlyphsAndItsFacesGoWithIt)
     if (!arabicBefore) {
         EXPECT_TRUE(waitFor([&] { return !mapsFile(arabic); }, 3000));
     }
+}
+
+// The audio libraries stay out of the process until the first table (or lottery
+// draw) readies the sounds; then they load and the sounds are ready to play.
+TEST_F(Boot, TheAudioLoadsWhenTheFirstSoundsAreReadied)
+{
+    const QString audio = QStringLiteral("libQt6Multimedia");
+    boot();
+    ASSERT_EQ(tag(), "LanguageScreen");
+    passLanguageAndLocation();
+    window->grabWindow();
+    EXPECT_FALSE(mapsFile(audio));
+    SoundManager::isPlaySound = true;
+    SoundManager::prepareSoundsIfOn();
+    EXPECT_TRUE(mapsFile(audio));
+    EXPECT_TRUE(mapsFile(QStringLiteral("felt_sound_effects")));
 }
 
 TEST_F(Boot, KeepLoggedInLogsInAutomaticallyAndTheGreetingWaitsForTheStore)

@@ -1,6 +1,7 @@
 #include "models/LocalPlayer.h"
 #include "sound/SoundManager.h"
 #include "sound/SoundOutput.h"
+#include "sound/effects/SoundEffectOutput.h"
 
 #include <gtest/gtest.h>
 
