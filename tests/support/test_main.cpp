@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 #ifdef FELT_TEST_GUI
+#include "sound/SoundOutput.h"
+
 #include <QGuiApplication>
 #include <QtQml/qqmlextensionplugin.h>
 Q_IMPORT_QML_PLUGIN(FeltPlugin)
@@ -27,6 +29,10 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
     TestApplication app(argc, argv);
+#ifdef FELT_TEST_GUI
+    // The device's audio library sits beside the client, not the test programs.
+    felt::DeviceSoundOutput::setLibraryDirectory(QStringLiteral(FELT_SOUND_LIBRARY_DIR));
+#endif
     TestApplication::setOrganizationName(QStringLiteral("felt-tests"));
     TestApplication::setApplicationName(QStringLiteral("felt-tests"));
     ::testing::InitGoogleTest(&argc, argv);
