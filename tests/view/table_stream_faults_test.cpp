@@ -86,16 +86,24 @@ TEST(ChatLineListModel, FollowsARollingListRowByRowAndAnythingElseByAReset)
     }
 }
 
-class TableStreamFaults : public TableRoadTest { };
+class TableStreamFaults : public TableRoadTest {
+protected:
+    // A ring table with ann and bob seated, synced; its chat box.
+    ChatExtra* seatedTableChat()
+    {
+        RingGameTableView* logic = openRingTable();
+        if (!logic || !server.waitForMessage(Move::c_viewTable))
+            return nullptr;
+        server.sendPayload(0, snapshot(10, { { 1, "ann", 10000 }, { 3, "bob", 10000 } }));
+        if (!waitFor([&] { return logic->tableModel()->isTableSyncedYet; }))
+            return nullptr;
+        return logic->chatBox();
+    }
+};
 
 TEST_F(TableStreamFaults, TwoThousandLinesInOneBurstEndWithTheNewestShownAndChangeTheListsPerFlush)
 {
-    RingGameTableView* logic = openRingTable();
-    ASSERT_TRUE(logic);
-    ASSERT_TRUE(server.waitForMessage(Move::c_viewTable));
-    server.sendPayload(0, snapshot(10, { { 1, "ann", 10000 }, { 3, "bob", 10000 } }));
-    ASSERT_TRUE(waitFor([&] { return logic->tableModel()->isTableSyncedYet; }));
-    ChatExtra* chat = logic->chatBox();
+    ChatExtra* chat = seatedTableChat();
     ASSERT_TRUE(chat);
     server.sendPayload(0, numbered(Move::s_playerChatMessage, 11, RING, -1, TABLE).str("ann").str("hi").payload());
     ASSERT_TRUE(waitFor([&] { return chat->shownModel()->rowCount() == 1; }));
@@ -208,12 +216,7 @@ TEST_F(TableStreamFaults, ASnapshotThatComesWhileTheTableIsInSyncIsDrawn)
 // quarter-second scrolls.
 TEST_F(TableStreamFaults, LinesIntoFullChatListsKeepThemAtTheirNewestLines)
 {
-    RingGameTableView* logic = openRingTable();
-    ASSERT_TRUE(logic);
-    ASSERT_TRUE(server.waitForMessage(Move::c_viewTable));
-    server.sendPayload(0, snapshot(10, { { 1, "ann", 10000 }, { 3, "bob", 10000 } }));
-    ASSERT_TRUE(waitFor([&] { return logic->tableModel()->isTableSyncedYet; }));
-    ChatExtra* chat = logic->chatBox();
+    ChatExtra* chat = seatedTableChat();
     QQuickItem* box = Scene::child(sm->currentScreen(), "chatBox");
     ASSERT_TRUE(chat && box);
     QQuickItem* boxList = findIn(box, QStringLiteral("chatList"));
