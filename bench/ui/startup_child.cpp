@@ -4,6 +4,7 @@
 #include "BenchProcess.h"
 
 #include "RoadHelpers.h"
+#include "customBootstrap/ClientWindow.h"
 #include "customBootstrap/HeapArenas.h"
 #include "models/LocalPlayer.h"
 #include "view/helpers/PopupManager.h"
@@ -119,8 +120,7 @@ int run(const QString& mode, int argc, char** argv)
     QStandardPaths::setTestModeEnabled(true);
     QGuiApplication::setApplicationName(QStringLiteral("felt-startup-bench"));
     QQmlApplicationEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Felt/view/Main.qml")));
+    loadClientWindow(engine);
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
     if (!window)
         return 2;

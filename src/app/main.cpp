@@ -2,6 +2,7 @@
 #include <QQmlApplicationEngine>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include "customBootstrap/ClientWindow.h"
 #include "customBootstrap/HeapArenas.h"
 
 Q_IMPORT_QML_PLUGIN(FeltPlugin)
@@ -14,12 +15,11 @@ int main(int argc, char* argv[])
     QGuiApplication::setOrganizationName(QStringLiteral("felt"));
 
     QQmlApplicationEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &app,
         [](QObject* obj, const QUrl&) {
             if (!obj)
                 QCoreApplication::exit(1);
         }, Qt::QueuedConnection);
-    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Felt/view/Main.qml")));
+    felt::loadClientWindow(engine);
     return app.exec();
 }

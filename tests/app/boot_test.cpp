@@ -9,6 +9,7 @@
 #include "PHPConstants.h"
 #include "constants/BriselConstants.h"
 #include "customBootstrap/BackgroundCleanupManager.h"
+#include "customBootstrap/ClientWindow.h"
 #include "dravik/gps/GPSManager.h"
 #include "models/DailyBonusModel.h"
 #include "models/LocalPlayer.h"
@@ -73,12 +74,11 @@ protected:
             ScreenManager::destroyInstance();
         StartAndLogInTest::TearDown();
     }
-    // Main.qml as main() loads it.
+    // The window as main() loads it.
     void boot()
     {
         engine = std::make_unique<QQmlApplicationEngine>();
-        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Felt/view/Main.qml")));
+        loadClientWindow(*engine);
         ASSERT_FALSE(engine->rootObjects().isEmpty());
         window = qobject_cast<QQuickWindow*>(engine->rootObjects().first());
         ASSERT_TRUE(window);
