@@ -186,7 +186,8 @@ protected:
     void tap(const QString& name, QQuickItem* in = nullptr)
     {
         QQuickItem* item = nullptr;
-        ASSERT_TRUE(waitFor([&] { return (item = visibleNamed(name, in)) != nullptr; })) << name.toStdString();
+        const auto found = [&] { return (item = visibleNamed(name, in)) != nullptr; };
+        ASSERT_TRUE(waitFor(found)) << name.toStdString();
         // A control just made may not be laid out yet (a row of tabs sits at
         // its left edge until the next frame): a frame first, so the tap goes
         // where a person would see it.
@@ -194,7 +195,7 @@ protected:
         if (style.formScrollSeconds > 0) {
             settleFor(10, style.formScrollSeconds);
             // What was found may have been made anew meanwhile.
-            ASSERT_TRUE(waitFor([&] { return (item = visibleNamed(name, in)) != nullptr; })) << name.toStdString();
+            ASSERT_TRUE(waitFor(found)) << name.toStdString();
         }
         if (style.scrollBeforeTap)
             scrollIntoView(item, style.passOverLists);
