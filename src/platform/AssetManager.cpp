@@ -45,6 +45,11 @@ void AssetManager::loadQueue(Progress onProgress)
         m_pending.append(files);
     }
     m_total = m_pending.size();
+    // Nothing to index: done now, and the start goes on without a frame of splash.
+    if (m_pending.isEmpty()) {
+        step();
+        return;
+    }
     QTimer::singleShot(0, this, &AssetManager::step);
 }
 

@@ -25,7 +25,8 @@ public:
 
     // Loads the queue a few files per event-loop turn and reports the loaded
     // ratio after each step; the last report is exactly 1. A folder or file
-    // that cannot be read is skipped without a report.
+    // that cannot be read is skipped without a report. An empty queue reports
+    // 1 at once, before this returns.
     void loadQueue(Progress onProgress);
     bool isLoaded() const { return m_loaded; }
 

@@ -24,7 +24,7 @@ signals:
 
 private:
     Fonts() = default;
-    QString m_font = QStringLiteral("Roboto");
+    QString m_font = QStringLiteral("Noto Sans");
     bool m_textBlock = false;
     bool m_regularSizing = true;
 };

@@ -39,6 +39,7 @@ Window {
         id: splash
         objectName: "splash"
         anchors.fill: parent
+        active: false
         sourceComponent: Rectangle {
             color: "#262828"
             SplashLogo {
@@ -75,5 +76,8 @@ Window {
         if (Qt.platform.os === "android" || Qt.platform.os === "ios")
             window.showFullScreen()
         bootstrap.contextCreated(Screen.devicePixelRatio)
+        // With nothing to load the root is already up, and no splash is made.
+        if (!rootLoader.active)
+            splash.active = true
     }
 }

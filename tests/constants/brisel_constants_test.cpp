@@ -72,6 +72,8 @@ TEST(BriselConstantsTest, AssetQueueLoadsThreeFoldersAndReportsCompletionOnce)
     QList<double> reports;
     felt::AssetManager* a = BriselConstants::initAssets([&](double r) { reports.append(r); }, 1, true, dir.path());
     ASSERT_EQ(a, BriselConstants::assets());
+    // Files to load: the splash is up while later turns of the loop load them.
+    EXPECT_TRUE(reports.isEmpty());
     QElapsedTimer t;
     t.start();
     while (!a->isLoaded() && t.elapsed() < 5000)
@@ -87,4 +89,18 @@ TEST(BriselConstantsTest, AssetQueueLoadsThreeFoldersAndReportsCompletionOnce)
     EXPECT_TRUE(a->getTexture("card").toLocalFile().contains("assetsScaled/v4x"));
     EXPECT_FALSE(a->getSound("chime").isEmpty());
     EXPECT_TRUE(a->getTexture("missing").isEmpty());
+}
+
+// Nothing to load: done before the call returns, so the start goes straight to
+// the root and makes no splash for a frame.
+TEST(BriselConstantsTest, AnEmptyAssetQueueReportsCompletionBeforeItReturns)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QList<double> reports;
+    felt::AssetManager* a = BriselConstants::initAssets([&](double r) { reports.append(r); }, 2, false, dir.path());
+    EXPECT_TRUE(a->isLoaded());
+    EXPECT_EQ(reports, QList<double>{ 1.0 });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(reports, QList<double>{ 1.0 });
 }
