@@ -12,7 +12,6 @@
 #include "sound/SoundManager.h"
 #include "util/LocalizationHelper.h"
 #include "view/helpers/Theme.h"
-#include "view/localization/LanguageScreen.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,8 +21,6 @@ namespace felt {
 CustomBootstrap::CustomBootstrap(QObject* parent)
     : QObject(parent)
 {
-    // Every start opens the chooser: its font goes in before the splash's texts exist.
-    LanguageScreen::addLanguageNameFonts();
 }
 
 void CustomBootstrap::connectLifecycle()

@@ -16,7 +16,7 @@ struct LanguageRow {
     QString label;           // shown in the chooser
     QString fontFamily;      // the family the language is designed for
     bool isTextBlockTextRenderer = true;
-    QString image;           // flag picture
+    QString image;           // the picture of the name the chooser shows
     bool isRegularFontSizing = true;
     QString installedFontFamily; // the installed family that renders this language
 };

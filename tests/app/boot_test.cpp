@@ -29,8 +29,6 @@
 
 #include <QDir>
 #include <QDirIterator>
-#include <QFontDatabase>
-#include <QRawFont>
 #include <QQuickImageProvider>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -197,51 +195,57 @@ TEST_F(Boot, TheChoosersFirstFrameHasNoSplash)
     EXPECT_LT(splashPixels, (frame.width() / 8) * (frame.height() / 8) / 10) << "the splash still covers the chooser";
 }
 
-// Each language's name is drawn with a face that holds all of its glyphs; in
-// English the chooser doesn't open the 20 MB CJK collection for its one Chinese
-// row, and the faces only it used are released once it has gone (the process
-// would keep megabytes of them at home).
-TEST_F(Boot, TheChoosersLanguageNamesHaveTheirGlyphsAndItsFacesGoWithIt)
+// The chooser shows each language's name as a picture drawn in its own script
+// (its rows show no text): the first frame opens no face for the scripts it
+// lists, and the pictures it shows are read and drawn on the rows' strip.
+TEST_F(Boot, TheChoosersNamesArePicturesThatOpenNoFaceForTheirScripts)
 {
-    const QString collection = QStringLiteral("NotoSansCJK-Regular.ttc");
-    const QString arabic = QStringLiteral("NotoNaskhArabic-Regular.ttf");
-    const bool mappedBefore = mapsFile(collection);
-    const bool arabicBefore = mapsFile(arabic);
+    const QStringList faces = { QStringLiteral("NotoSansCJK-Regular.ttc"), QStringLiteral("NotoNaskhArabic-Regular.ttf"),
+        QStringLiteral("NotoSansDevanagari-Regular.ttf"), QStringLiteral("NotoSansThai-Regular.ttf") };
+    QStringList mappedBefore;
+    for (const QString& face : faces)
+        if (mapsFile(face))
+            mappedBefore << face;
     boot();
     ASSERT_EQ(tag(), "LanguageScreen");
-    auto* screen = qobject_cast<LanguageScreen*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
-    ASSERT_TRUE(screen);
-    const QVariantList rows = screen->languages();
-    ASSERT_EQ(rows.size(), 15);
-    for (const QVariant& v : rows) {
-        const QVariantMap row = v.toMap();
-        SCOPED_TRACE(row.value(QStringLiteral("language")).toString().toStdString());
-        QFont font(row.value(QStringLiteral("fontFamily")).toString());
-        font.setPixelSize(17);
-        for (bool bold : { false, true }) {
-            font.setBold(bold);
-            const QRawFont raw = QRawFont::fromFont(font);
-            ASSERT_TRUE(raw.isValid());
-            for (const uint c : row.value(QStringLiteral("label")).toString().toUcs4())
-                if (c > 0x20) {
-                    EXPECT_TRUE(raw.supportsCharacter(c)) << "U+" << std::hex << c << " not in " << raw.familyName().toStdString();
-                }
+    auto* picker = window->findChild<QQuickItem*>(QStringLiteral("picker"));
+    ASSERT_TRUE(picker);
+    const QImage frame = window->grabWindow();
+    const QRectF shown = picker->mapRectToScene(QRectF(0, 0, picker->width(), picker->height()));
+    QList<QQuickItem*> pictures;
+    const std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
+        if (item->objectName() == QLatin1String("languagePicture"))
+            pictures << item;
+        for (QQuickItem* child : item->childItems())
+            collect(child);
+    };
+    collect(picker);
+    QStringList seen;
+    for (QQuickItem* picture : std::as_const(pictures)) {
+        const QRectF at = picture->mapRectToScene(QRectF(0, 0, picture->width(), picture->height())) & shown;
+        if (!picture->isVisible() || at.height() < 16)
+            continue;
+        const QString label = picture->parentItem()->property("entry").toMap().value(QStringLiteral("label")).toString();
+        SCOPED_TRACE(label.toStdString());
+        seen << label;
+        EXPECT_EQ(picture->property("status").toInt(), 1) << "not ready";
+        EXPECT_EQ(picture->height(), 32);
+        EXPECT_GT(picture->width(), 16);
+        const qreal dpr = qreal(frame.width()) / window->width();
+        int ink = 0;
+        for (int y = int(at.top() * dpr); y < int(at.bottom() * dpr); ++y)
+            for (int x = int(at.left() * dpr); x < int(at.right() * dpr); ++x)
+                if (qGray(frame.pixel(x, y)) > 180)
+                    ++ink;
+        EXPECT_GT(ink, 20) << "no light ink where the name is";
+    }
+    for (const char* expected : { "English", "العربية", "中文", "हिंदी" })
+        EXPECT_TRUE(seen.contains(QString::fromUtf8(expected))) << expected;
+    for (const QString& face : faces)
+        if (!mappedBefore.contains(face)) {
+            EXPECT_FALSE(mapsFile(face)) << face.toStdString();
         }
-    }
-    window->grabWindow();
-    if (!mappedBefore) {
-        EXPECT_FALSE(mapsFile(collection));
-    }
-    // The chooser's own faces go with it: its cut-outs, and the Arabic face
-    // that only its row used.
-    const QString cutOut = rows.value(3).toMap().value(QStringLiteral("fontFamily")).toString();
-    ASSERT_TRUE(QFontDatabase::families().contains(cutOut));
-    EXPECT_TRUE(mapsFile(arabic));
-    passLanguageAndLocation();
-    EXPECT_TRUE(waitFor([&] { window->grabWindow(); return !QFontDatabase::families().contains(cutOut); }));
-    if (!arabicBefore) {
-        EXPECT_TRUE(waitFor([&] { return !mapsFile(arabic); }, 3000));
-    }
+    save(QStringLiteral("boot_language_pictures"));
 }
 
 // The audio libraries stay out of the process until the first table (or lottery

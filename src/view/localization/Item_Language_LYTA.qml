@@ -1,13 +1,25 @@
 import QtQuick
 import Felt
 
-// One row of the language picker: the language's own name in its own script.
+// One row of the language picker: the picture of the language's name in its
+// own script. The row shows no text; its own name stands in only for a picture
+// that can't be read.
 Rectangle {
     id: row
     property var entry: null
     property bool selected: false
     property int index: -1
+    // Gives the picture of an image name at a density (the chooser's logic).
+    property var pictureOf: null
+    // A row given no entry keeps the picture it has.
+    property string picture: ""
     signal triggered()
+    function showEntry() {
+        if (entry && pictureOf)
+            picture = pictureOf(entry.image, Screen.devicePixelRatio)
+    }
+    onEntryChanged: showEntry()
+    Component.onCompleted: showEntry()
     height: 46
     radius: 8
     color: selected ? "#3A3210" : (area.pressed ? "#30333D" : "#262830")
@@ -16,21 +28,39 @@ Rectangle {
     Accessible.role: Accessible.ListItem
     Accessible.name: entry ? entry.label : ""
     Accessible.onPressAction: row.triggered()
-    Text {
+    // A 32 px strip, drawn for the screen's density.
+    Image {
+        id: namePicture
+        objectName: "languagePicture"
+        anchors.left: parent.left; anchors.leftMargin: 15
+        anchors.verticalCenter: parent.verticalCenter
+        height: 32
+        width: implicitHeight > 0 ? implicitWidth * height / implicitHeight : 0
+        fillMode: Image.PreserveAspectFit
+        source: row.picture
+        smooth: true
+    }
+    Loader {
+        active: namePicture.status === Image.Error
         anchors.left: parent.left; anchors.leftMargin: 16
         anchors.verticalCenter: parent.verticalCenter
-        text: row.entry ? row.entry.label : ""
-        textFormat: Text.PlainText
-        color: row.selected ? Theme.yellow : "#EEEEEE"
-        font.pixelSize: 17
-        font.bold: row.selected
-        font.family: row.entry && row.entry.fontFamily ? row.entry.fontFamily : Theme.fontFamily
+        sourceComponent: Text {
+            text: row.entry ? row.entry.label : ""
+            textFormat: Text.PlainText
+            color: "#EEEEEE"
+            font.pixelSize: 17
+            font.family: Theme.fontFamily
+        }
     }
-    Text {
+    // The check mark, drawn: its glyph would need a face of its own.
+    Item {
+        objectName: "checkMark"
         visible: row.selected
+        width: 18; height: 18
         anchors.right: parent.right; anchors.rightMargin: 16
         anchors.verticalCenter: parent.verticalCenter
-        text: "\u2713"; color: Theme.yellow; font.pixelSize: 20
+        Rectangle { x: 0.75; y: 10.3; width: 7.5; height: 2.4; radius: 1.2; rotation: 45; antialiasing: true; color: Theme.yellow }
+        Rectangle { x: 4.75; y: 7.8; width: 13.5; height: 2.4; radius: 1.2; rotation: -48; antialiasing: true; color: Theme.yellow }
     }
     MouseArea {
         id: area

@@ -1,15 +1,19 @@
 #include "view/localization/LanguageScreen.h"
 
+#include "constants/BriselConstants.h"
 #include "customBootstrap/BackgroundCleanupManager.h"
 #include "models/LocalPlayer.h"
+#include "platform/AssetManager.h"
 #include "util/LocalizationHelper.h"
+#include "view/helpers/AssetImageProvider.h"
 #include "view/gps/GPSPermissionCheckScreen.h"
 #include "view/helpers/screenManager/ScreenManager.h"
 
-#include <QFontDatabase>
+#include <QFile>
 #include <QVariantMap>
 
-#include <utility>
+#include <algorithm>
+#include <cmath>
 
 namespace felt {
 
@@ -22,65 +26,33 @@ ScreenConfigPtr LanguageScreen::screenConfig(bool isReInitAppOnChange)
         });
 }
 
-namespace {
-
-    bool isCjkCollection(const LanguageRow& row) { return row.installedFontFamily == QLatin1String("Noto Sans CJK SC"); }
-
-    // The chooser's own font while it is registered, and how many choosers exist.
-    struct LanguageNameFont {
-        int id = -1;
-        QString family;
-        int choosers = 0;
-    };
-
-    LanguageNameFont& languageNameFont()
-    {
-        static LanguageNameFont font;
-        return font;
-    }
-
-} // namespace
-
-// The Chinese name is drawn from a cut-out of its face holding just its glyphs
-// (tools/make_language_name_fonts.py): the whole CJK collection is 20 MB, and a
-// process that opened it for one row kept about 3 MB of it and its caches long
-// after the chooser had gone. The cut-out is the chooser's alone: it goes with
-// the chooser, and so do the faces its rows opened (the font caches are dropped
-// then). Every registration makes the texts lay themselves out again, so at
-// start it is made before the first text exists.
-void LanguageScreen::addLanguageNameFonts()
-{
-    LanguageNameFont& font = languageNameFont();
-    if (font.id >= 0)
-        return;
-    const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/qt/qml/Felt/view/assets/assets/fonts/LanguageNamesCJK.ttc"));
-    if (id < 0)
-        return;
-    font.id = id;
-    font.family = QFontDatabase::applicationFontFamilies(id).value(0);
-}
-
-void LanguageScreen::removeLanguageNameFonts()
-{
-    LanguageNameFont& font = languageNameFont();
-    if (font.id < 0)
-        return;
-    QFontDatabase::removeApplicationFont(std::exchange(font.id, -1));
-    font.family.clear();
-}
-
 LanguageScreen::LanguageScreen(QObject* parent)
     : ScreenLogic(parent)
 {
-    ++languageNameFont().choosers;
-    addLanguageNameFonts();
 }
 
-LanguageScreen::~LanguageScreen()
+// Each name is a picture of it in its own script (tools/make_language_pictures.cpp):
+// drawn as text, the chooser's first frame opened and laid out a face for each
+// script it lists. The asset manager's picture of the name wins when it has one;
+// otherwise the drawn one for the screen's density (the next finer one where
+// there is none), read as it is. Through the app's image provider: it reads a
+// picture by its own format, where Qt Quick first loads every image plugin.
+QString LanguageScreen::pictureOf(const QString& image, double devicePixelRatio)
 {
-    // A chooser made while another is still going keeps the font.
-    if (--languageNameFont().choosers == 0)
-        removeLanguageNameFonts();
+    if (const AssetManager* assets = BriselConstants::assets(); assets && assets->has(image)) {
+        const QUrl loaded = assets->getTexture(image);
+        const QString path = loaded.isLocalFile() ? loaded.toLocalFile() : QLatin1Char(':') + loaded.path();
+        return AssetImageProvider::urlFor(QStringLiteral("language/") + image, path).toString();
+    }
+    constexpr int kFinest = 4;
+    const int wanted = std::isfinite(devicePixelRatio) ? std::clamp(int(std::ceil(devicePixelRatio)), 1, kFinest) : 1;
+    for (int scale = wanted; scale <= kFinest; ++scale) {
+        const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+        const QString path = QStringLiteral(":/qt/qml/Felt/view/assets/assets/languages/%1%2.png").arg(image, suffix);
+        if (QFile::exists(path))
+            return AssetImageProvider::urlFor(QStringLiteral("language/%1%2").arg(image, suffix), path).toString();
+    }
+    return {};
 }
 
 QVariantList LanguageScreen::languages() const
@@ -88,10 +60,13 @@ QVariantList LanguageScreen::languages() const
     QVariantList out;
     for (const LanguageRow& row : LocalizationHelper::LANGUAGES_ARRAY())
         out.append(QVariantMap{ { QStringLiteral("language"), row.language }, { QStringLiteral("label"), row.label },
-            { QStringLiteral("image"), row.image }, { QStringLiteral("fontFamily"),
-                isCjkCollection(row) && !languageNameFont().family.isEmpty() ? languageNameFont().family
-                                                                             : row.installedFontFamily } });
+            { QStringLiteral("image"), row.image } });
     return out;
+}
+
+QString LanguageScreen::picture(const QString& image, double devicePixelRatio) const
+{
+    return pictureOf(image, devicePixelRatio);
 }
 
 void LanguageScreen::initialize()

@@ -17,13 +17,12 @@ public:
     static inline bool IS_SET = false;
 
     explicit LanguageScreen(QObject* parent = nullptr);
-    ~LanguageScreen() override;
     static QString getTag() { return QStringLiteral("LanguageScreen"); }
     static QString getGroupName() { return ScreenConfigGroupNames::CONNECTING; }
     static ScreenConfigPtr screenConfig(bool isReInitAppOnChange);
-    // The chooser's own font (the Chinese name), held while a chooser exists.
-    static void addLanguageNameFonts();
-    static void removeLanguageNameFonts();
+    // The picture that shows a language's name, by its image name, for a
+    // screen of that density.
+    static QString pictureOf(const QString& image, double devicePixelRatio);
     QString tag() const override { return getTag(); }
     QString groupName() const override { return getGroupName(); }
 
@@ -31,6 +30,7 @@ public:
     QVariantList languages() const;
     int selectedIndex() const { return m_selected; }
 
+    Q_INVOKABLE QString picture(const QString& image, double devicePixelRatio) const;
     Q_INVOKABLE void pick(int index);
     Q_INVOKABLE void ok();
 

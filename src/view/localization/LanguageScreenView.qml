@@ -38,6 +38,7 @@ ScreenBase {
             width: picker.width
             entry: modelData
             selected: index === screen.logic.selectedIndex
+            pictureOf: screen.logic.picture
             onTriggered: screen.logic.pick(index)
         }
         Component.onCompleted: positionViewAtIndex(currentIndex, ListView.Contain)
