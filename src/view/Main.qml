@@ -40,23 +40,8 @@ Window {
         objectName: "splash"
         anchors.fill: parent
         active: false
-        sourceComponent: Rectangle {
-            color: "#262828"
-            SplashLogo {
-                id: splashImage
-                height: window.height / 2
-                width: height
-                x: (window.width - width) / 2
-                y: (window.height - height) / 2 - 40
-            }
-            ProgressBar {
-                width: splashImage.width * 2 > window.width ? window.width * 0.8 : splashImage.width * 2
-                height: splashImage.height / 8 > 14 ? 14 : splashImage.height / 8
-                x: (window.width - width) / 2
-                y: splashImage.y + splashImage.height + 30
-                ratio: bootstrap.ratio
-            }
-        }
+        source: "Splash.qml"
+        onLoaded: item.ratio = Qt.binding(function() { return bootstrap.ratio })
     }
     function removeSplash() {
         if (!splash.active)
