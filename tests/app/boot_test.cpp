@@ -111,6 +111,25 @@ bool mapsFile(const QString& name)
     return maps.open(QIODevice::ReadOnly | QIODevice::Text) && QString::fromUtf8(maps.readAll()).contains(name);
 }
 
+// The files of these names that the process maps now.
+QStringList mappedOf(const QStringList& names)
+{
+    QStringList mapped;
+    for (const QString& name : names)
+        if (mapsFile(name))
+            mapped << name;
+    return mapped;
+}
+
+// None of these files came into the process since `before` was taken.
+void expectNoneMappedSince(const QStringList& names, const QStringList& before)
+{
+    for (const QString& name : names)
+        if (!before.contains(name)) {
+            EXPECT_FALSE(mapsFile(name)) << name.toStdString();
+        }
+}
+
 // Every picture the code names by a literal: QML's Theme.asset("x"), the
 // button skins and the daily bonus's currency pictures.
 QSet<QString> namedPictures()
@@ -145,10 +164,7 @@ TEST_F(Boot, EveryNamedPictureIsFoundOnceTheAssetQueueHasLoaded)
 {
     const QStringList otherFormats = { QStringLiteral("imageformats/libqgif"), QStringLiteral("imageformats/libqjpeg"),
         QStringLiteral("imageformats/libqwebp"), QStringLiteral("imageformats/libqtiff") };
-    QStringList mappedBefore;
-    for (const QString& plugin : otherFormats)
-        if (mapsFile(plugin))
-            mappedBefore << plugin;
+    const QStringList mappedBefore = mappedOf(otherFormats);
     boot();
     ASSERT_TRUE(BriselConstants::assets() && BriselConstants::assets()->isLoaded());
     const QSet<QString> names = namedPictures();
@@ -166,10 +182,7 @@ TEST_F(Boot, EveryNamedPictureIsFoundOnceTheAssetQueueHasLoaded)
         EXPECT_FALSE(natural.isEmpty());
     }
     window->grabWindow();
-    for (const QString& plugin : otherFormats)
-        if (!mappedBefore.contains(plugin)) {
-            EXPECT_FALSE(mapsFile(plugin)) << plugin.toStdString();
-        }
+    expectNoneMappedSince(otherFormats, mappedBefore);
     // The chooser's opening spinner goes once its creation completes.
     EXPECT_TRUE(waitFor([] { return PopupManager::instance()->popUpsOfType(QStringLiteral("ScreenLoadingAnimation")).isEmpty(); }));
     save(QStringLiteral("boot_language"));
@@ -202,10 +215,7 @@ TEST_F(Boot, TheChoosersNamesArePicturesThatOpenNoFaceForTheirScripts)
 {
     const QStringList faces = { QStringLiteral("NotoSansCJK-Regular.ttc"), QStringLiteral("NotoNaskhArabic-Regular.ttf"),
         QStringLiteral("NotoSansDevanagari-Regular.ttf"), QStringLiteral("NotoSansThai-Regular.ttf") };
-    QStringList mappedBefore;
-    for (const QString& face : faces)
-        if (mapsFile(face))
-            mappedBefore << face;
+    const QStringList mappedBefore = mappedOf(faces);
     boot();
     ASSERT_EQ(tag(), "LanguageScreen");
     auto* picker = window->findChild<QQuickItem*>(QStringLiteral("picker"));
@@ -241,10 +251,7 @@ TEST_F(Boot, TheChoosersNamesArePicturesThatOpenNoFaceForTheirScripts)
     }
     for (const char* expected : { "English", "العربية", "中文", "हिंदी" })
         EXPECT_TRUE(seen.contains(QString::fromUtf8(expected))) << expected;
-    for (const QString& face : faces)
-        if (!mappedBefore.contains(face)) {
-            EXPECT_FALSE(mapsFile(face)) << face.toStdString();
-        }
+    expectNoneMappedSince(faces, mappedBefore);
     save(QStringLiteral("boot_language_pictures"));
 }
 
