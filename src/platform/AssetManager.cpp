@@ -83,6 +83,14 @@ QUrl AssetManager::getTexture(const QString& name) const
     return m_textures.value(name);
 }
 
+QString AssetManager::textureFile(const QString& name) const
+{
+    const QUrl url = m_textures.value(name);
+    if (url.scheme() == QLatin1String("qrc"))
+        return QLatin1Char(':') + url.path();
+    return url.isLocalFile() ? url.toLocalFile() : QString();
+}
+
 QUrl AssetManager::getSound(const QString& name) const
 {
     return m_sounds.value(name);

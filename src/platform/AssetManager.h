@@ -31,6 +31,9 @@ public:
     bool isLoaded() const { return m_loaded; }
 
     QUrl getTexture(const QString& name) const;
+    // The file behind a loaded texture, as QFile opens it (":/..." for an
+    // embedded one); empty for a name no folder gave.
+    QString textureFile(const QString& name) const;
     QUrl getSound(const QString& name) const;
     bool has(const QString& name) const { return m_textures.contains(name) || m_sounds.contains(name); }
     QStringList textureNames() const { return m_textures.keys(); }

@@ -5,7 +5,6 @@ import Felt
 // the areas and the open tables. Its own file, made the first time the drawer
 // shows: its types don't load with the start.
 Item {
-    id: menu
     // The drawer it slides with, and the drawer's logic.
     property Item drawer: null
     property QtObject logic: null

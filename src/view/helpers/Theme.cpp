@@ -63,13 +63,9 @@ QString Theme::assetFile(const QString& name) const
         return {};
     // A loaded asset folder beside the binary wins; every picture that no
     // folder supplies is the one drawn into the module.
-    if (AssetManager* a = BriselConstants::assets(); a && a->isLoaded()) {
-        const QUrl loaded = a->getTexture(name);
-        if (loaded.scheme() == QLatin1String("qrc"))
-            return QLatin1Char(':') + loaded.path();
-        if (loaded.isLocalFile())
-            return loaded.toLocalFile();
-    }
+    if (AssetManager* a = BriselConstants::assets(); a && a->isLoaded())
+        if (const QString loaded = a->textureFile(name); !loaded.isEmpty())
+            return loaded;
     const QString path = QStringLiteral(":/qt/qml/Felt/view/assets/assets/%1.svg").arg(name);
     return QFile::exists(path) ? path : QString();
 }

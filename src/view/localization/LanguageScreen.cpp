@@ -39,11 +39,9 @@ LanguageScreen::LanguageScreen(QObject* parent)
 // picture by its own format, where Qt Quick first loads every image plugin.
 QString LanguageScreen::pictureOf(const QString& image, double devicePixelRatio)
 {
-    if (const AssetManager* assets = BriselConstants::assets(); assets && assets->has(image)) {
-        const QUrl loaded = assets->getTexture(image);
-        const QString path = loaded.isLocalFile() ? loaded.toLocalFile() : QLatin1Char(':') + loaded.path();
-        return AssetImageProvider::urlFor(QStringLiteral("language/") + image, path).toString();
-    }
+    if (const AssetManager* assets = BriselConstants::assets(); assets && assets->isLoaded())
+        if (const QString loaded = assets->textureFile(image); !loaded.isEmpty())
+            return AssetImageProvider::urlFor(QStringLiteral("language/") + image, loaded).toString();
     constexpr int kFinest = 4;
     const int wanted = std::isfinite(devicePixelRatio) ? std::clamp(int(std::ceil(devicePixelRatio)), 1, kFinest) : 1;
     for (int scale = wanted; scale <= kFinest; ++scale) {
