@@ -1,6 +1,7 @@
 #pragma once
 
 #include "events/EventListener.h"
+#include "util/NameLiteral.h"
 
 #include <QString>
 
@@ -19,7 +20,7 @@ struct GPSLocation;
 // using the payload type listed in ConnectionEvents.def.
 class ConnectionEventDispatcher {
 public:
-#define FELT_CONNECTION_EVENT(name, type) static inline const QString name = QStringLiteral(#name);
+#define FELT_CONNECTION_EVENT(name, type) static constexpr NameLiteral name {u"" #name};
 #include "events/ConnectionEvents.def"
 #undef FELT_CONNECTION_EVENT
 

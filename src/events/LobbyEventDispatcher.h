@@ -3,6 +3,7 @@
 #include "events/EventBundles.h"
 #include "events/EventListener.h"
 #include "events/responses/RecordTypes.h"
+#include "util/NameLiteral.h"
 
 #include <QList>
 #include <QObject>
@@ -75,8 +76,8 @@ const auto& deref(const T& v)
 class LobbyEventDispatcher {
 public:
     // ----- Event names -----
-    // Inline, so they are ready before any static object of a file that includes this header.
-#define FELT_EVENT(NAME) static inline const QString NAME = QStringLiteral(#NAME);
+    // Constants, so they are ready before any static object of a file that includes this header.
+#define FELT_EVENT(NAME) static constexpr NameLiteral NAME {u"" #NAME};
 #include "events/LobbyEvents.def"
 
     // ----- Registration -----

@@ -9,6 +9,8 @@
 
 #include <zlib.h>
 
+#include <algorithm>
+
 Q_LOGGING_CATEGORY(lcWorker, "felt.network.worker", QtWarningMsg)
 
 namespace felt {
@@ -21,16 +23,19 @@ void Worker::HandlerTable::add(qint32 serverId, Handler handler)
 {
     if (serverId < 0 || serverId > 0xFFFF)
         return;
-    if (m_byId.size() <= size_t(serverId))
-        m_byId.resize(size_t(serverId) + 1, nullptr);
-    m_byId[size_t(serverId)] = handler;
+    const auto at = std::lower_bound(m_byId.begin(), m_byId.end(), serverId,
+        [](const Entry& e, qint32 id) { return e.id < id; });
+    if (at != m_byId.end() && at->id == serverId)
+        at->handler = handler;
+    else
+        m_byId.insert(at, Entry { serverId, handler });
 }
 
 Worker::Handler Worker::HandlerTable::find(qint32 serverId) const
 {
-    if (serverId < 0 || size_t(serverId) >= m_byId.size())
-        return nullptr;
-    return m_byId[size_t(serverId)];
+    const auto at = std::lower_bound(m_byId.begin(), m_byId.end(), serverId,
+        [](const Entry& e, qint32 id) { return e.id < id; });
+    return at != m_byId.end() && at->id == serverId ? at->handler : nullptr;
 }
 
 Worker::HandlerTable& Worker::mutableHandlers()

@@ -34,7 +34,12 @@ public:
         Handler find(qint32 serverId) const;
 
     private:
-        std::vector<Handler> m_byId;
+        // Sorted by id: the ids run to about 26,000 but only some 650 are used.
+        struct Entry {
+            qint32 id;
+            Handler handler;
+        };
+        std::vector<Entry> m_byId;
     };
 
     // Inflated bodies above this are dropped: real compressed replies are far

@@ -896,7 +896,7 @@ TEST_F(RoomReplies, RoomEventsReachExactlyTheirRoom)
     };
     Lobby room2, league3, other;
     for (auto* lobby : { &room2, &league3, &other }) {
-        for (const QString& e : { LED::PRIVATE_ROOMS_MINI_STATS, LED::PRIVATE_ROOM_EXTENDED,
+        for (const NameLiteral e : { LED::PRIVATE_ROOMS_MINI_STATS, LED::PRIVATE_ROOM_EXTENDED,
                  LED::PRIVATE_ROOM_PLAYER_JOINED_ROOM, LED::LEAGUE_POT_UPDATE, LED::LEAGUE_RESULTS })
             lobby->l.bind(e, [lobby](const EventPayload&) { ++lobby->got; });
     }

@@ -14,7 +14,7 @@ enum class Delivery { Broadcast, Table, Room };
 
 struct Row {
     const char* name;
-    const QString* constant;
+    const NameLiteral* constant;
     Delivery delivery;
 };
 
@@ -113,7 +113,7 @@ TEST_F(EventCatalogue, EveryConstantHoldsItsOwnNameAndEachCatalogueIsComplete)
     QSet<QString> names;
     int broadcast = 0, table = 0, room = 0;
     for (const auto& row : kRows) {
-        EXPECT_EQ(*row.constant, QLatin1String(row.name));
+        EXPECT_EQ(row.constant->toString(), QLatin1String(row.name));
         names.insert(*row.constant);
         broadcast += row.delivery == Delivery::Broadcast;
         table += row.delivery == Delivery::Table;

@@ -24,7 +24,7 @@ TEST(RecordRouting, LotteryRecordsReachTheirTableAndRoom)
 {
     EventListener mine, other, room;
     int mineHeard = 0, otherHeard = 0, roomHeard = 0;
-    for (const QString& e :
+    for (const NameLiteral e :
         { LobbyEventDispatcher::SLOT_LOTTO_VIEW_TABLE, LobbyEventDispatcher::SLOT_LOTTO_WAGER_REQUEST }) {
         mine.bindSimple(e, [&] { ++mineHeard; });
         other.bindSimple(e, [&] { ++otherHeard; });

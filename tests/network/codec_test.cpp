@@ -207,6 +207,28 @@ TEST_F(DecoderTest, IdsWithoutHandlerAreIgnored)
     EXPECT_EQ(events, 0);
 }
 
+// The table keeps only the ids it was given: a later handler for an id takes
+// its place, and ids around, between or beyond them find nothing.
+TEST(HandlerTable, FindsEachIdItWasGivenAndNothingElse)
+{
+    [[maybe_unused]] static int ran = 0;
+    const Worker::Handler a = [](Worker&, WireReader&) { ran = 1; };
+    const Worker::Handler b = [](Worker&, WireReader&) { ran = 2; };
+    const Worker::Handler c = [](Worker&, WireReader&) { ran = 3; };
+    Worker::HandlerTable table;
+    table.add(26000, a);
+    table.add(7, b);
+    table.add(0xFFFF, c);
+    table.add(7, a);
+    table.add(0x10000, b);
+    table.add(-1, b);
+    EXPECT_EQ(table.find(7), a);
+    EXPECT_EQ(table.find(26000), a);
+    EXPECT_EQ(table.find(0xFFFF), c);
+    for (qint32 id : { 0, 6, 8, 25999, 26001, 0x10000, -1 })
+        EXPECT_EQ(table.find(id), nullptr) << id;
+}
+
 TEST_F(DecoderTest, CompressedBody)
 {
     std::shared_ptr<AdminConnectedPlayersListResponse> r;

@@ -19,7 +19,7 @@ struct TournamentViewEvents : EventListener {
     explicit TournamentViewEvents(Line line)
     {
         using LED = LobbyEventDispatcher;
-        for (const QString& e : { LED::VIEW_TOURNAMENT_ANNOUNCED_VIEW, LED::VIEW_TOURNAMENT_REGISTERING_VIEW,
+        for (const NameLiteral e : { LED::VIEW_TOURNAMENT_ANNOUNCED_VIEW, LED::VIEW_TOURNAMENT_REGISTERING_VIEW,
                  LED::VIEW_TOURNAMENT_RUNNING_VIEW, LED::VIEW_TOURNAMENT_COMPLETED_VIEW })
             bindTyped<std::shared_ptr<T_ViewTournamentViewResponse>>(
                 e, [this, e, line](const auto& r) { seen << line(e, *r); });

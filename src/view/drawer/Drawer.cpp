@@ -27,10 +27,10 @@ Drawer::Drawer(QObject* parent)
             screens << v.value<QQuickItem*>();
         m_tablesModel->apply(screens);
     });
-    for (const QString& e : { ConnectionEventDispatcher::LOGGED_IN, ConnectionEventDispatcher::LOGGED_OUT,
+    for (const NameLiteral e : { ConnectionEventDispatcher::LOGGED_IN, ConnectionEventDispatcher::LOGGED_OUT,
              ConnectionEventDispatcher::DISCONNECTED_FROM_A_GAME_SERVER })
         bindSimple(e, [this] { setLoggedInUI(); });
-    for (const QString& e : { LobbyEventDispatcher::GET_MY_ACCOUNT, LobbyEventDispatcher::MINI_STATS })
+    for (const NameLiteral e : { LobbyEventDispatcher::GET_MY_ACCOUNT, LobbyEventDispatcher::MINI_STATS })
         bindSimple(e, [this] { setLoggedInUI(); });
     ConnectionEventDispatcher::addListener(this);
     LobbyEventDispatcher::addListener(this);

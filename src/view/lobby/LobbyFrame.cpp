@@ -23,7 +23,7 @@ namespace {
 // The list-update events of a room and the list each one changes: each refreshes
 // the captions and counts (the filtered views follow their lists by themselves).
 struct ListEvent {
-    const QString& event;
+    QString event;
     ListKind kind;
 };
 const QList<ListEvent>& listEvents()

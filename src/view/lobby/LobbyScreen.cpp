@@ -139,7 +139,7 @@ void LobbyScreen::dispose()
 {
     if (isDisposed())
         return;
-    for (const QString& e : { LobbyEventDispatcher::MINI_STATS, LobbyEventDispatcher::MINI_STATS_POLL_REQUEST,
+    for (const NameLiteral e : { LobbyEventDispatcher::MINI_STATS, LobbyEventDispatcher::MINI_STATS_POLL_REQUEST,
              LobbyEventDispatcher::SET_TIME, ConnectionEventDispatcher::LOGGED_IN, ConnectionEventDispatcher::LOGGED_OUT })
         unbind(e);
     LobbyFrame::dispose();

@@ -305,7 +305,7 @@ void RootTableRouting::bindHandlers()
     const QString joining = QStringLiteral("ErrorJoiningTable");
     const QString addChips = QStringLiteral("AddChips");
     const struct {
-        const QString& event;
+        QString event;
         const char* text;
         QString title;
     } plain[] = {

@@ -108,7 +108,7 @@ void PRViewInvites::dispose()
 {
     if (isDisposed())
         return;
-    for (const QString& e : { LobbyEventDispatcher::PRIVATE_ROOM_GET_INVITES_BOTH,
+    for (const NameLiteral e : { LobbyEventDispatcher::PRIVATE_ROOM_GET_INVITES_BOTH,
              LobbyEventDispatcher::PRIVATE_ROOM_INVITE_DELETE, LobbyEventDispatcher::PRIVATE_ROOM_INVITE_ACCEPT,
              LobbyEventDispatcher::WAKE_UP_FROM_BACKGROUND, LobbyEventDispatcher::VIEW_PRIVATE_ROOM_VIEW })
         unbind(e);

@@ -302,7 +302,7 @@ void PRLobbyScreen::dispose()
     if (m_pollID >= 0)
         FrameClock::instance()->cancel(m_pollID);
     m_pollID = -1;
-    for (const QString& e : { ConnectionEventDispatcher::CONNECTED_TO_A_GAME_SERVER,
+    for (const NameLiteral e : { ConnectionEventDispatcher::CONNECTED_TO_A_GAME_SERVER,
              LobbyEventDispatcher::WAKE_UP_FROM_BACKGROUND, LobbyEventDispatcher::PRIVATE_ROOM_VIEW_LOBBY,
              LobbyEventDispatcher::PRIVATE_ROOMS_MINI_STATS, LobbyEventDispatcher::PRIVATE_ROOM_EXTENDED,
              LobbyEventDispatcher::PRIVATE_ROOM_PLAYER_JOINED_ROOM, LobbyEventDispatcher::PRIVATE_ROOM_ROOM_CLOSED,

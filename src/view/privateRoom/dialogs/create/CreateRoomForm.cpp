@@ -115,7 +115,7 @@ void CreateRoomForm::dispose()
 {
     if (isDisposed())
         return;
-    for (const QString& e : { LobbyEventDispatcher::PRIVATE_ROOM_CREATE_NEW_ROOM_QUERY,
+    for (const NameLiteral e : { LobbyEventDispatcher::PRIVATE_ROOM_CREATE_NEW_ROOM_QUERY,
              LobbyEventDispatcher::PRIVATE_ROOM_CREATE_NEW_ROOM_RESPONSE,
              LobbyEventDispatcher::INSUFFICIENT_CREATE_PRIVATE_ROOM })
         unbind(e);
