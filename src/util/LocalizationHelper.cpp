@@ -140,7 +140,7 @@ void LocalizationHelper::init(const std::optional<QString>& storedLanguage)
 {
     const LangObject english = loadLanguage(DEFAULT_LANGUAGE);
     LangObject current = english;
-    if (storedLanguage)
+    if (storedLanguage && *storedLanguage != english.language)
         current = loadLanguage(*storedLanguage);
     currentId() = current.language;
     updateFont(current.language);

@@ -191,6 +191,7 @@ TEST_F(LocTest, InitWithStoredLanguage)
     };
     const Case cases[] = {
         {nullptr, "English", "Cancel"},
+        {"English", "English", "Cancel"}, // read once, as the default
         {"French", "French", "Annuler"},
         {"Klingon", "Klingon", "Cancel"},               // not in the table: English texts
         {"../../etc/passwd", "../../etc/passwd", "Cancel"}, // never forms a path
