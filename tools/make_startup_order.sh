@@ -21,13 +21,12 @@ export QT_QPA_PLATFORM=offscreen FELT_DEV_USER=order FELT_DEV_PASSWORD=order-pas
 "$server" --servers 1 >"$work/server.out" 2>/dev/null &
 pid=$!
 for _ in $(seq 100); do grep -q '^ready' "$work/server.out" && break; sleep 0.1; done
-FELT_SERVER_LIST_URL="$(sed -n 's/^list-url //p' "$work/server.out")" FELT_FIXED_LOCATION=48.8566,2.3522 \
-  valgrind --tool=callgrind --demangle=no --callgrind-out-file="$work/profile" "$child" home >"$work/child.out" 2>"$work/child.err" || true
+export FELT_SERVER_LIST_URL="$(sed -n 's/^list-url //p' "$work/server.out")" FELT_FIXED_LOCATION=48.8566,2.3522
+valgrind --tool=callgrind --demangle=no --callgrind-out-file="$work/profile" "$child" home >"$work/child.out" 2>"$work/child.err" || true
 grep -q '^FRAME' "$work/child.out" || { echo "the client did not reach the home:" >&2; tail -20 "$work/child.err" >&2; exit 1; }
 # The QML files loaded on the way, by their imports; files only referenced are
 # loaded too, though none of their code runs.
-FELT_SERVER_LIST_URL="$(sed -n 's/^list-url //p' "$work/server.out")" FELT_FIXED_LOCATION=48.8566,2.3522 \
-  QT_LOGGING_RULES="qt.qml.import=true" "$child" home 2>&1 >/dev/null | grep -oE 'qrc:/qt/qml/Felt/[A-Za-z0-9_/]+\.qml' >"$work/loaded" || true
+QT_LOGGING_RULES="qt.qml.import=true" "$child" home 2>&1 >/dev/null | grep -oE 'qrc:/qt/qml/Felt/[A-Za-z0-9_/]+\.qml' >"$work/loaded" || true
 
 nm --defined-only "$child" | awk '$2 ~ /^[tTwWrR]$/ { print $3 }' >"$work/defined"
 python3 - "$work/profile" "$work/defined" "$work/loaded" >"$top/cmake/startup-order.ld" <<'EOF'

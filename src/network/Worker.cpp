@@ -19,12 +19,16 @@ namespace felt {
 #include "network/WorkerFamilies.def"
 #undef FELT_WORKER_FAMILY
 
+namespace {
+// Orders the handler table's entries by id, for a search by id.
+constexpr auto byId = [](const auto& entry, qint32 id) { return entry.id < id; };
+} // namespace
+
 void Worker::HandlerTable::add(qint32 serverId, Handler handler)
 {
     if (serverId < 0 || serverId > 0xFFFF)
         return;
-    const auto at = std::lower_bound(m_byId.begin(), m_byId.end(), serverId,
-        [](const Entry& e, qint32 id) { return e.id < id; });
+    const auto at = std::lower_bound(m_byId.begin(), m_byId.end(), serverId, byId);
     if (at != m_byId.end() && at->id == serverId)
         at->handler = handler;
     else
@@ -33,8 +37,7 @@ void Worker::HandlerTable::add(qint32 serverId, Handler handler)
 
 Worker::Handler Worker::HandlerTable::find(qint32 serverId) const
 {
-    const auto at = std::lower_bound(m_byId.begin(), m_byId.end(), serverId,
-        [](const Entry& e, qint32 id) { return e.id < id; });
+    const auto at = std::lower_bound(m_byId.begin(), m_byId.end(), serverId, byId);
     return at != m_byId.end() && at->id == serverId ? at->handler : nullptr;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringView>
 
 namespace felt {
 
@@ -23,12 +22,6 @@ public:
     {
         return QString(QStringPrivate(nullptr, const_cast<char16_t*>(m_text), m_size));
     }
-    constexpr QStringView view() const noexcept { return QStringView(m_text, m_size); }
-
-    friend bool operator==(NameLiteral a, const QString& b) noexcept { return a.view() == b; }
-    friend bool operator==(const QString& a, NameLiteral b) noexcept { return a == b.view(); }
-    friend bool operator!=(NameLiteral a, const QString& b) noexcept { return a.view() != b; }
-    friend bool operator!=(const QString& a, NameLiteral b) noexcept { return a != b.view(); }
 
 private:
     const char16_t* m_text;
