@@ -180,7 +180,11 @@ void BM_StartToChooserInTurnWithMinimal(benchmark::State& state)
     const double n = double(std::max<benchmark::IterationCount>(1, state.iterations()));
     state.counters["child_cpu_ms"] = sums.feltCpu / n;
     state.counters["minimal_cpu_ms"] = sums.minimalCpu / n;
-    inTurn = sums;
+    // With repetitions the ratio is over every pair of them all, not the last run's.
+    inTurn.feltCpu += sums.feltCpu;
+    inTurn.minimalCpu += sums.minimalCpu;
+    inTurn.feltSeconds += sums.feltSeconds;
+    inTurn.minimalSeconds += sums.minimalSeconds;
 }
 BENCHMARK(BM_StartMinimalQuick)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartControlsList)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);

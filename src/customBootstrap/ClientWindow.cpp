@@ -12,8 +12,12 @@ void loadClientWindow(QQmlApplicationEngine& engine)
 {
     // A text that names no family takes the theme's: the system's default
     // family need not be installed, and then each such text looks for a fallback.
+    // The default size is the chooser's body text: every Qt Quick text measures
+    // the default font once at its first layout, and a size the first screen
+    // already draws costs no face of its own.
     QFont font = QGuiApplication::font();
     font.setFamilies({Fonts::FONT()});
+    font.setPixelSize(13);
     QGuiApplication::setFont(font);
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Felt/view/Main.qml")));
