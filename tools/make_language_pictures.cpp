@@ -1,14 +1,16 @@
 // Draws the language chooser's pictures: each language's name in its own
 // script and installed face, light on clear, 17 px type on a 32 px strip with
-// one baseline for all, at the densities the devices have (name.png,
-// name@2x.png ... name@4x.png). The chooser's rows show these rather than text,
-// so its first frame opens no face for the scripts it lists.
+// one baseline for all, at the densities the devices have (name.rgba,
+// name@2x.rgba ... name@4x.rgba, stored as drawn: see RawPicture). The chooser's
+// rows show these rather than text, so its first frame opens no face for the
+// scripts it lists.
 //
 //   cmake --build build --target felt_make_language_pictures
 //   QT_QPA_PLATFORM=offscreen build/felt_make_language_pictures src/view/assets/assets/languages
 //
 // Run it again when a language's name or face in LANGUAGES_ARRAY changes.
 #include "util/LocalizationHelper.h"
+#include "view/helpers/RawPicture.h"
 
 #include <QDir>
 #include <QFontInfo>
@@ -16,6 +18,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QSaveFile>
 #include <QTextLayout>
 
 #include <cmath>
@@ -23,6 +26,7 @@
 
 using felt::LanguageRow;
 using felt::LocalizationHelper;
+namespace RawPicture = felt::RawPicture;
 
 namespace {
 
@@ -90,9 +94,10 @@ int main(int argc, char** argv)
             p.setPen(kInk);
             layout.draw(&p, QPointF(scale, baseline * scale - line.ascent()));
             p.end();
-            const QString name = out.filePath(scale == 1 ? row.image + QStringLiteral(".png")
-                                                         : QStringLiteral("%1@%2x.png").arg(row.image).arg(scale));
-            if (!image.save(name)) {
+            const QString name = out.filePath(scale == 1 ? row.image + QStringLiteral(".rgba")
+                                                         : QStringLiteral("%1@%2x.rgba").arg(row.image).arg(scale));
+            QSaveFile file(name);
+            if (!file.open(QIODevice::WriteOnly) || !RawPicture::write(image, &file) || !file.commit()) {
                 std::fprintf(stderr, "could not write %s\n", qPrintable(name));
                 return 1;
             }

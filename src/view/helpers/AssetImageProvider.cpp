@@ -1,5 +1,7 @@
 #include "view/helpers/AssetImageProvider.h"
 
+#include "view/helpers/RawPicture.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
@@ -107,7 +109,15 @@ QImage AssetImageProvider::read(const QString& path, const QSize& requested, QSi
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return read(&file, QFileInfo(path).suffix().toLower().toLatin1(), requested, natural);
+    const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
+    if (format != RawPicture::kSuffix)
+        return read(&file, format, requested, natural);
+    QImage image = RawPicture::read(&file);
+    if (natural)
+        *natural = image.size();
+    if (const QSize at = decodeSize(image.size(), requested, false); at.isValid() && at != image.size())
+        image = image.scaled(at, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return image;
 }
 
 QImage AssetImageProvider::read(QIODevice* device, const QByteArray& format, const QSize& requested, QSize* natural)

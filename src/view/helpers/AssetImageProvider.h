@@ -29,6 +29,7 @@ public:
     // made smaller; one side asked keeps the aspect. Invalid: decode as it is.
     static QSize decodeSize(const QSize& natural, const QSize& requested, bool scalable);
     // The picture `path` at the requested size; `natural` gets its own size.
+    // A file ending in .rgba is one of the app's drawn pictures (RawPicture).
     static QImage read(const QString& path, const QSize& requested, QSize* natural);
     // The same for a picture in memory, of the format given.
     static QImage read(QIODevice* device, const QByteArray& format, const QSize& requested, QSize* natural);

@@ -35,8 +35,9 @@ LanguageScreen::LanguageScreen(QObject* parent)
 // drawn as text, the chooser's first frame opened and laid out a face for each
 // script it lists. The asset manager's picture of the name wins when it has one;
 // otherwise the drawn one for the screen's density (the next finer one where
-// there is none), read as it is. Through the app's image provider: it reads a
-// picture by its own format, where Qt Quick first loads every image plugin.
+// there is none), stored as drawn so that no decoder runs for it. Through the
+// app's image provider: it reads a picture by its own format, where Qt Quick
+// first loads every image plugin.
 QString LanguageScreen::pictureOf(const QString& image, double devicePixelRatio)
 {
     if (const AssetManager* assets = BriselConstants::assets(); assets && assets->isLoaded())
@@ -46,7 +47,7 @@ QString LanguageScreen::pictureOf(const QString& image, double devicePixelRatio)
     const int wanted = std::isfinite(devicePixelRatio) ? std::clamp(int(std::ceil(devicePixelRatio)), 1, kFinest) : 1;
     for (int scale = wanted; scale <= kFinest; ++scale) {
         const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
-        const QString path = QStringLiteral(":/qt/qml/Felt/view/assets/assets/languages/%1%2.png").arg(image, suffix);
+        const QString path = QStringLiteral(":/qt/qml/Felt/view/assets/assets/languages/%1%2.rgba").arg(image, suffix);
         if (QFile::exists(path))
             return AssetImageProvider::urlFor(QStringLiteral("language/%1%2").arg(image, suffix), path).toString();
     }
