@@ -255,6 +255,69 @@ TEST_F(Boot, TheChoosersNamesArePicturesThatOpenNoFaceForTheirScripts)
     save(QStringLiteral("boot_language_pictures"));
 }
 
+// The list has one check mark, on the chosen row's far side from where the name
+// starts; it moves to a row that is tapped, and to the left when the chosen
+// language is written right to left.
+TEST_F(Boot, TheOneCheckMarkStandsOnTheChosenRow)
+{
+    boot();
+    ASSERT_EQ(tag(), "LanguageScreen");
+    auto* picker = window->findChild<QQuickItem*>(QStringLiteral("picker"));
+    ASSERT_TRUE(picker);
+    const auto rowAt = [&](int index) {
+        QQuickItem* row = nullptr;
+        QMetaObject::invokeMethod(picker, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, index));
+        return row;
+    };
+    // A mirrored list makes its rows and its mark again: the mark is looked up each time.
+    const auto shownMarks = [&] {
+        QList<QQuickItem*> marks;
+        const std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
+            if (item->objectName() == QLatin1String("checkMark") && item->isVisible())
+                marks << item;
+            for (QQuickItem* child : item->childItems())
+                collect(child);
+        };
+        collect(picker);
+        return marks;
+    };
+    const auto sceneRect = [](QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
+    // The mark, 18 px square, stands 16 px in from the row's side, in the middle of its height.
+    const auto expectOn = [&](int index, bool fromTheRight) {
+        SCOPED_TRACE(index);
+        QQuickItem* row = rowAt(index);
+        ASSERT_TRUE(row);
+        const QList<QQuickItem*> marks = shownMarks();
+        ASSERT_EQ(marks.size(), 1);
+        QQuickItem* mark = marks.first();
+        const QRectF r = sceneRect(row);
+        const QRectF m = sceneRect(mark);
+        EXPECT_EQ(m.size(), QSizeF(18, 18));
+        EXPECT_NEAR(m.center().y(), r.center().y(), 0.5);
+        if (fromTheRight)
+            EXPECT_NEAR(r.right() - m.right(), 16, 0.5);
+        else
+            EXPECT_NEAR(m.left() - r.left(), 16, 0.5);
+        const QImage frame = window->grabWindow();
+        const qreal dpr = qreal(frame.width()) / window->width();
+        int yellow = 0;
+        for (int y = int(m.top() * dpr); y < int(m.bottom() * dpr); ++y)
+            for (int x = int(m.left() * dpr); x < int(m.right() * dpr); ++x)
+                if (const QColor c = frame.pixelColor(x, y); c.red() > 200 && c.green() > 150 && c.blue() < 90)
+                    ++yellow;
+        EXPECT_GT(yellow, 10) << "no mark drawn";
+    };
+    expectOn(picker->property("currentIndex").toInt(), true);
+    tapItem(rowAt(4));
+    ASSERT_TRUE(waitFor([&] { return picker->property("currentIndex").toInt() == 4; }));
+    expectOn(4, true);
+    // Arabic, second in the list, mirrors the chooser.
+    tapItem(rowAt(1));
+    ASSERT_TRUE(waitFor([&] { return picker->property("currentIndex").toInt() == 1; }));
+    expectOn(1, false);
+    save(QStringLiteral("boot_language_right_to_left"));
+}
+
 // The audio libraries stay out of the process until the first table (or lottery
 // draw) readies the sounds; then they load and the sounds are ready to play.
 TEST_F(Boot, TheAudioLoadsWhenTheFirstSoundsAreReadied)

@@ -52,16 +52,6 @@ Rectangle {
             font.family: Theme.fontFamily
         }
     }
-    // The check mark, drawn: its glyph would need a face of its own.
-    Item {
-        objectName: "checkMark"
-        visible: row.selected
-        width: 18; height: 18
-        anchors.right: parent.right; anchors.rightMargin: 16
-        anchors.verticalCenter: parent.verticalCenter
-        Rectangle { x: 0.75; y: 10.3; width: 7.5; height: 2.4; radius: 1.2; rotation: 45; antialiasing: true; color: Theme.yellow }
-        Rectangle { x: 4.75; y: 7.8; width: 13.5; height: 2.4; radius: 1.2; rotation: -48; antialiasing: true; color: Theme.yellow }
-    }
     MouseArea {
         id: area
         anchors.fill: parent

@@ -41,6 +41,22 @@ ScreenBase {
             pictureOf: screen.logic.picture
             onTriggered: screen.logic.pick(index)
         }
+        // The check mark on the chosen row: one for the list, not one in every row.
+        // Drawn, as its glyph would need a face of its own.
+        highlightFollowsCurrentItem: true
+        highlightMoveDuration: 0
+        highlightMoveVelocity: -1
+        highlight: Item {
+            z: 2
+            Item {
+                objectName: "checkMark"
+                width: 18; height: 18
+                anchors.right: parent.right; anchors.rightMargin: 16
+                anchors.verticalCenter: parent.verticalCenter
+                Rectangle { x: 0.75; y: 10.3; width: 7.5; height: 2.4; radius: 1.2; rotation: 45; antialiasing: true; color: Theme.yellow }
+                Rectangle { x: 4.75; y: 7.8; width: 13.5; height: 2.4; radius: 1.2; rotation: -48; antialiasing: true; color: Theme.yellow }
+            }
+        }
         Component.onCompleted: positionViewAtIndex(currentIndex, ListView.Contain)
     }
     FormattedButton {
