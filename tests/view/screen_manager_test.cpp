@@ -9,7 +9,9 @@
 #include "constants/BriselConstants.h"
 #include "view/drawer/Drawer.h"
 #include "view/drawer/ItemRenderer_Table.h"
+#include "view/helpers/PopupManager.h"
 #include "view/helpers/screenManager/ScreenManager.h"
+#include "view/localization/LanguageScreen.h"
 
 #include <QQuickItem>
 
@@ -233,6 +235,41 @@ TEST_F(ScreenManagerTest, AScreenThatCannotBeBuiltLeavesTheDisplayAsItWas)
     EXPECT_EQ(tag(), "A");
     EXPECT_EQ(kept(), 1);
     EXPECT_EQ(sm->spinnerCount(), 1) << "only A's own spinner";
+}
+
+// A screen that completes as it is shown (the chooser) never has a spinner over
+// it; one still loading after that has its own up by the next frame, until it
+// completes.
+TEST_F(ScreenManagerTest, OnlyAScreenStillLoadingOnceShownPutsUpItsSpinner)
+{
+    const auto spinners = [] { return PopupManager::instance()->popUpsOfType(QStringLiteral("ScreenLoadingAnimation")); };
+    sm->open(LanguageScreen::screenConfig(false));
+    EXPECT_TRUE(spinners().isEmpty());
+    scene.settle();
+    EXPECT_EQ(tag(), "LanguageScreen");
+    EXPECT_TRUE(spinners().isEmpty());
+    EXPECT_EQ(sm->spinnerCount(), 0);
+
+    // Bare screens never complete on their own.
+    sm->open(cfg("A", G::PUBLIC_LOBBY));
+    sm->open(cfg("B", G::PRIVATE_ROOMS));
+    EXPECT_EQ(sm->spinnerCount(), 2);
+    scene.settle();
+    QStringList up;
+    for (QQuickItem* s : spinners())
+        up << s->property("tag").toString();
+    EXPECT_EQ(up, (QStringList{ "A", "B" }));
+    sm->removeScreenLoadingAnimation(QStringLiteral("A"));
+    ASSERT_EQ(spinners().size(), 1);
+    EXPECT_EQ(spinners().first()->property("tag").toString(), "B");
+    EXPECT_EQ(sm->spinnerCount(), 1);
+
+    // One that completes before its spinner's turn never shows one.
+    sm->open(cfg("C", G::PUBLIC_LOBBY));
+    sm->removeScreenLoadingAnimation(QStringLiteral("C"));
+    scene.settle();
+    EXPECT_EQ(spinners().size(), 1);
+    EXPECT_EQ(sm->spinnerCount(), 1);
 }
 
 TEST_F(ScreenManagerTest, DrawerRowsKeepTheirBlinkAndCardsWhileOtherTablesComeAndGo)

@@ -5,7 +5,9 @@
 #include "view/helpers/PopupManager.h"
 #include "view/helpers/screenManager/ScreenLogic.h"
 
+#include <QCoreApplication>
 #include <QDebug>
+#include <QEvent>
 #include <QQmlEngine>
 #include <QTimer>
 
@@ -15,6 +17,12 @@ namespace felt {
 
 namespace {
 ScreenManager* s_instance = nullptr;
+
+QEvent::Type putUpSpinnersEvent()
+{
+    static const auto type = QEvent::Type(QEvent::registerEventType());
+    return type;
+}
 }
 
 ScreenManager* ScreenManager::create(QQuickItem* screenLayoutGroup, ScreenConfigPtr defaultScreenConfig)
@@ -98,8 +106,11 @@ void ScreenManager::show(QQuickItem* screen, const QString& tag)
 bool ScreenManager::createScreen(const ScreenConfigPtr& config)
 {
     PopupManager* pm = PopupManager::instance();
-    if (QQuickItem* spinner = pm->pop(QStringLiteral("ScreenLoadingAnimation"), { { QStringLiteral("tag"), config->tag } }, false, true))
-        m_spinners.append({ spinner, config->tag });
+    // The spinner goes up after the events already queued, among them the new
+    // screen's creation-complete step (queued when it is shown): a screen that
+    // completes at once is never drawn with one, and so never pays for one.
+    m_spinners.append({ nullptr, config->tag });
+    QCoreApplication::postEvent(this, new QEvent(putUpSpinnersEvent()), Qt::LowEventPriority);
     QQuickItem* item = pm->createItem(config->className);
     if (!item) {
         qWarning() << "ScreenManager: cannot create" << config->className;
@@ -264,6 +275,40 @@ void ScreenManager::clearEverything()
 }
 
 void ScreenManager::resetDefaultScreenConfig(const ScreenConfigPtr& config) { m_default = config; }
+
+void ScreenManager::putUpPendingSpinners()
+{
+    QStringList tags;
+    for (Spinner& s : m_spinners)
+        if (s.pending) {
+            s.pending = false;
+            tags << s.tag;
+        }
+    for (const QString& tag : std::as_const(tags)) {
+        QQuickItem* item = PopupManager::instance()->pop(
+            QStringLiteral("ScreenLoadingAnimation"), { { QStringLiteral("tag"), tag } }, false, true);
+        // Its entry may have gone while another spinner was made.
+        const auto it = std::find_if(m_spinners.begin(), m_spinners.end(),
+            [&](const Spinner& s) { return s.tag == tag && !s.pending && !s.item; });
+        if (it == m_spinners.end()) {
+            if (item)
+                PopupManager::instance()->removePopUp(item, true);
+        } else if (item) {
+            it->item = item;
+        } else {
+            m_spinners.erase(it);
+        }
+    }
+}
+
+bool ScreenManager::event(QEvent* e)
+{
+    if (e->type() == putUpSpinnersEvent()) {
+        putUpPendingSpinners();
+        return true;
+    }
+    return QObject::event(e);
+}
 
 void ScreenManager::removeScreenLoadingAnimation(const QString& tag)
 {

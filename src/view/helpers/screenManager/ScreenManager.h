@@ -81,9 +81,14 @@ private:
     QPointer<QQuickItem> m_group;
     QList<ScreenConfigPtr> m_screens;
     ScreenConfigPtr m_default;
+    // Puts up the spinners of the screens that haven't completed by now.
+    void putUpPendingSpinners();
+    bool event(QEvent* e) override;
+
     struct Spinner {
         QPointer<QQuickItem> item;
         QString tag;
+        bool pending = true; // not put up yet
     };
     QList<Spinner> m_spinners;
     QList<QPointer<QQuickItem>> m_tables;
