@@ -5,6 +5,7 @@
 
 #include "support/ScriptedGameServer.h"
 #include "support/ServerListServer.h"
+#include "view/RoadHelpers.h"
 
 #include "PHPConstants.h"
 #include "constants/BriselConstants.h"
@@ -223,17 +224,11 @@ TEST_F(Boot, TheChoosersNamesArePicturesThatOpenNoFaceForTheirScripts)
     const QImage frame = window->grabWindow();
     const QRectF shown = picker->mapRectToScene(QRectF(0, 0, picker->width(), picker->height()));
     QList<QQuickItem*> pictures;
-    const std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
-        if (item->objectName() == QLatin1String("languagePicture"))
-            pictures << item;
-        for (QQuickItem* child : item->childItems())
-            collect(child);
-    };
-    collect(picker);
+    test::collectVisible(picker, QStringLiteral("languagePicture"), pictures);
     QStringList seen;
     for (QQuickItem* picture : std::as_const(pictures)) {
         const QRectF at = picture->mapRectToScene(QRectF(0, 0, picture->width(), picture->height())) & shown;
-        if (!picture->isVisible() || at.height() < 16)
+        if (at.height() < 16)
             continue;
         const QString label = picture->parentItem()->property("entry").toMap().value(QStringLiteral("label")).toString();
         SCOPED_TRACE(label.toStdString());
@@ -272,13 +267,7 @@ TEST_F(Boot, TheOneCheckMarkStandsOnTheChosenRow)
     // A mirrored list makes its rows and its mark again: the mark is looked up each time.
     const auto shownMarks = [&] {
         QList<QQuickItem*> marks;
-        const std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
-            if (item->objectName() == QLatin1String("checkMark") && item->isVisible())
-                marks << item;
-            for (QQuickItem* child : item->childItems())
-                collect(child);
-        };
-        collect(picker);
+        test::collectVisible(picker, QStringLiteral("checkMark"), marks);
         return marks;
     };
     const auto sceneRect = [](QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };

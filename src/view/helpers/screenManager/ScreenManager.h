@@ -77,14 +77,13 @@ private:
     void dispose(QQuickItem* screen);
     ScreenConfigPtr newestOf(const QStringList& groups) const;
     static bool isTableScreen(QQuickItem* screen);
-
-    QPointer<QQuickItem> m_group;
-    QList<ScreenConfigPtr> m_screens;
-    ScreenConfigPtr m_default;
     // Puts up the spinners of the screens that haven't completed by now.
     void putUpPendingSpinners();
     bool event(QEvent* e) override;
 
+    QPointer<QQuickItem> m_group;
+    QList<ScreenConfigPtr> m_screens;
+    ScreenConfigPtr m_default;
     struct Spinner {
         QPointer<QQuickItem> item;
         QString tag;
