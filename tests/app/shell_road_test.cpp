@@ -70,6 +70,8 @@ protected:
 
 TEST_F(ShellRoad, StartToHomeThenLoginSendsThePerLoginQueries)
 {
+    // The gate's countdown and the location reports are read at exact times.
+    useManualClock();
     EXPECT_EQ(tag(), "LanguageScreen");
     EXPECT_EQ(ScreenManager::instance()->spinnerCount(), 0);
     scene.save(QStringLiteral("road_1_language"));
@@ -396,6 +398,8 @@ TEST_F(ShellRoad, BadDeadAndSilentEntriesBesideAGoodServerStillLeadToHomeAndALog
 
 TEST_F(ShellRoad, AFailingListIsLoadedAgainAfterGrowingPausesUntilAServerGreets)
 {
+    // Minutes of pauses, each checked to within 0.3 s.
+    useManualClock();
     Backoff::setRandom([] { return 0.0; });
     list.setStatus(500);
     ASSERT_NO_FATAL_FAILURE(passLanguageAndLocation(false));
