@@ -308,7 +308,7 @@ TEST_F(LeagueRoadTest, TwoLeaguesPotEditorsCheckAndSendTheirOwnPayout)
     ASSERT_TRUE(creator);
     QQuickItem* places = findIn(creatorView, QStringLiteral("placementsInput"));
     ASSERT_TRUE(places);
-    places->forceActiveFocus();
+    scene.click(places);
     QMetaObject::invokeMethod(places, "selectAll");
     QTest::keyClick(scene.window, Qt::Key_Backspace);
     QTest::keyClick(scene.window, '3');
