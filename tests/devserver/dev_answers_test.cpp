@@ -37,9 +37,8 @@ const QSet<QString>& noReply()
         QStringLiteral("c_fastPoker_muckLosingHand"),
         QStringLiteral("c_fastPoker_showWinningHand"),
         QStringLiteral("c_monetization_android_transaction_cancel"),
-        // The server sets the premove boxes and pushes jackpot amounts of its own accord.
+        // The server sets the premove boxes of its own accord.
         QStringLiteral("c_premove"),
-        QStringLiteral("c_bbj_addSubscription"),
         // Answered only when there is something to tell: a game left open to
         // reopen, a daily bonus due.
         QStringLiteral("c_reconnectGamesQuery"),

@@ -57,7 +57,8 @@ TEST(DevRoomsSettings, TheHostsPopupsAreAnsweredAndTheirCommandsKept)
     EXPECT_DOUBLE_EQ(offer->extendTimeMS, WEEK);
     EXPECT_DOUBLE_EQ(offer->gold, 10);
     const double expires = c.lobby(2, HOME)->room->dateExpires;
-    // 25 gold buy two weeks; the third is short of gold.
+    // With 25 gold left, two weeks are bought; the third is short of gold.
+    c.wallets.of(ME).gold = 25;
     for (int week = 1; week <= 2; ++week) {
         c.request(PayloadBuilder(Move::c_privateRoom_extend).i32(ME).i32(2).i32(HOME));
         ASSERT_EQ(c.lastId(), Move::s_privateRoom_extended);
@@ -103,7 +104,7 @@ TEST(DevRoomsSettings, TheHostsPopupsAreAnsweredAndTheirCommandsKept)
     EXPECT_TRUE(pays()->isHostPayGoldForPlayers);
     EXPECT_TRUE(c.lobby(2, HOME)->room->isHostPayGoldForPlayers);
 
-    // A player of a room changes none of its settings.
+    // Anyone but its host (here a sub-host) changes none of its settings.
     c.request(PayloadBuilder(Move::c_privateroom_isSearch_update).i32(ME).i32(2).i32(FRIENDS).i32(0));
     EXPECT_TRUE(c.ask<PRIVATE_ROOM_HOST_IS_SEARCH_VIEW_Response>(
         PayloadBuilder(Move::c_privateroom_isSearch_view).i32(ME).i32(2).i32(FRIENDS), LED::PRIVATE_ROOM_HOST_IS_SEARCH_VIEW)
@@ -111,7 +112,9 @@ TEST(DevRoomsSettings, TheHostsPopupsAreAnsweredAndTheirCommandsKept)
 }
 
 // The hosted league lists its running season first and its last one, which
-// opens as an ended room; renewing spends the league's price once.
+// opens as an ended room; renewing spends the league's price once. The
+// account's gold pays for a new league and then the renewal; short of gold, a
+// renewal is refused in words that say it was the renewal.
 TEST(DevRoomsSettings, ALeaguesSeasonsAndItsRenewal)
 {
     Rooms c;
@@ -127,17 +130,32 @@ TEST(DevRoomsSettings, ALeaguesSeasonsAndItsRenewal)
     c.request(PayloadBuilder(Move::c_privateRooms_view2).i32(ME).i32(3).i32(LAST_SEASON));
     EXPECT_EQ(c.lastId(), Move::s_privateRoom_viewFinished);
 
+    // A league of a week (10 gold), then the renewal (20): 100 gold cover both.
+    c.request(PayloadBuilder(Move::c_privateRooms_createNewRoom).i32(ME).i32(3).str("Dev's Second League").f64(0).i32(1).i32(0)
+                  .boolean(false));
+    WireReader created = c.last();
+    ASSERT_EQ(c.lastId(), Move::s_privateRooms_createNewRoom_response);
+    ASSERT_TRUE(created.readBool());
+    const qint32 second = created.readInt();
+    EXPECT_DOUBLE_EQ(c.wallets.of(ME).gold, 90);
     EXPECT_FALSE(c.lobby(3, LEAGUE)->room->isRenewSeason);
     c.request(PayloadBuilder(Move::c_leagues_renewPayFor).i32(ME).i32(LEAGUE));
     EXPECT_EQ(c.lastDialog(), LobbyDialogMessage::renewLeague____leagueRenewed);
     EXPECT_EQ(c.sent[c.sent.size() - 2], PayloadBuilder(Move::s_leagues_renewPayFor_success).i32(LEAGUE).payload());
-    EXPECT_DOUBLE_EQ(c.wallets.of(ME).gold, 5);
+    EXPECT_DOUBLE_EQ(c.wallets.of(ME).gold, 70);
     EXPECT_TRUE(c.lobby(3, LEAGUE)->room->isRenewSeason);
     c.request(PayloadBuilder(Move::c_leagues_renewPayFor).i32(ME).i32(LEAGUE));
     EXPECT_EQ(c.lastDialog(), LobbyDialogMessage::renewLeague____wasAlreadyGoingToRenew);
     c.request(PayloadBuilder(Move::c_leagues_renewPayFor).i32(ME).i32(HOME));
     EXPECT_EQ(c.lastDialog(), LobbyDialogMessage::renewLeague____onlyLeaguesCanBeRenewed);
+    EXPECT_DOUBLE_EQ(c.wallets.of(ME).gold, 70);
+    // The new league's renewal costs its week's 10 gold, and 5 are left.
+    c.wallets.of(ME).gold = 5;
+    c.request(PayloadBuilder(Move::c_leagues_renewPayFor).i32(ME).i32(second));
+    ASSERT_EQ(c.lastId(), Move::s_lobbyDialog);
+    EXPECT_EQ(c.last().readString(), "Renewing Dev's Second League for another season costs 10 gold; the account holds 5 gold.");
     EXPECT_DOUBLE_EQ(c.wallets.of(ME).gold, 5);
+    EXPECT_FALSE(c.lobby(3, second)->room->isRenewSeason);
 
     c.request(PayloadBuilder(Move::c_pushNotifications_tag_hasCreatedPRLeague).i32(ME));
     EXPECT_EQ(c.sent.last(), PayloadBuilder(Move::s_pushNotifications_tag_hasCreatedPRLeague).boolean(true).payload());
