@@ -875,7 +875,9 @@ DevTable::StepResult DevTable::award()
             const qint64 amount = share + odd;
             odd = 0;
             m_seats[seat].stack += amount;
-            m_handLog << QStringLiteral("%1 wins %2").arg(m_seats[seat].nickname).arg(double(amount) / 100, 0, 'f', 2);
+            // A tournament's chips are whole; cash is in hundredths.
+            m_handLog << QStringLiteral("%1 wins %2").arg(m_seats[seat].nickname,
+                isTourney() ? QString::number(amount) : QString::number(double(amount) / 100, 'f', 2));
             const qint64 after = m_seats[seat].stack;
             stream(Move::s_awardPot, [seat, amount, after](PayloadBuilder& p, int) {
                 p.i32(0).i32(seat).f64(double(amount)).f64(double(after));
