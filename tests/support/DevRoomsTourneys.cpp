@@ -396,7 +396,7 @@ bool DevRoomsTourneys::create(int c, qint32 id, const QByteArray& payload)
     WireReader in(payload);
     in.readInt();
     in.readInt();
-    Created t;
+    Game t;
     t.isSNG = isSNG;
     t.roomTypeID = in.readInt();
     t.roomID = in.readInt();
@@ -486,7 +486,7 @@ bool DevRoomsTourneys::create(int c, qint32 id, const QByteArray& payload)
     }
     const qint32 copies = isSNG ? std::clamp(in.readInt(), 1, 10) : 1;
     for (qint32 i = 0; i < copies; ++i) {
-        Created one = t;
+        Game one = t;
         one.tournamentID = m_nextID++;
         m_created.append(one);
     }

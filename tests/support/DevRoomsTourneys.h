@@ -66,7 +66,6 @@ private:
         QList<tourneywire::Level> levels;
         QList<tourneywire::Entry> entrants;
     };
-    using Created = Game;
     Game* game(qint32 tournamentID);
     tourneywire::Identity identity(const Game& g) const;
     tourneywire::Entrance entrance(const Game& g) const;
