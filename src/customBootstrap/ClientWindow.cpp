@@ -4,12 +4,16 @@
 
 #include <QFont>
 #include <QGuiApplication>
+#include <QNetworkProxyFactory>
 #include <QQmlApplicationEngine>
 
 namespace felt {
 
 void loadClientWindow(QQmlApplicationEngine& engine)
 {
+    // The device's proxy settings, which some Qt builds leave off: on a network
+    // that reaches the web service only through a proxy, they are what works.
+    QNetworkProxyFactory::setUseSystemConfiguration(true);
     // A text that names no family takes the theme's: the system's default
     // family need not be installed, and then each such text looks for a fallback.
     // The default size is the chooser's body text: every Qt Quick text measures

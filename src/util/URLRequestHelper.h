@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -9,11 +10,9 @@
 #include <functional>
 #include <utility>
 
-class QTimer;
+class QNetworkReply;
 
 namespace felt {
-
-class HttpExchange;
 
 // One request to the web service. Without variables a GET of the address;
 // with variables a POST of them as URL-encoded form data (the address carries
@@ -23,9 +22,9 @@ class HttpExchange;
 // address that passes the same rule, never from https to http, and a request
 // with a body only to the host and port it was addressed to.
 //
-// The exchange is read on this thread through a socket with a small read
-// buffer, so a reply that floods in is never held beyond the cap, and it is
-// cut off the moment it passes it.
+// Requests share the application's network manager. The body is taken as it
+// arrives through a small read buffer, so a reply that floods in is never held
+// beyond the cap, and it is cut off the moment it passes it.
 //
 // Create it with new: it starts at once and deletes itself after its callback.
 // When context is given and destroyed first, no callback runs.
@@ -63,19 +62,26 @@ public:
     static constexpr int MAX_REDIRECTS = 5;
 
 private:
-    void send(const QUrl& url, bool post);
-    void answered(int status, const QUrl& location, const QByteArray& body);
+    void headArrived();
+    void bodyArrived();
+    void redirected(const QUrl& to);
+    void replyFinished();
+    void limitReadBuffer();
+    bool stop();
     void finish(bool ok, const QString& text);
+    void finishLater(bool ok, const QString& text);
+    void report(bool ok, const QString& text);
+    void dropReply();
 
     std::function<void(const QString&)> m_onSuccess;
     std::function<void()> m_onFailure;
     QPointer<QObject> m_context;
     bool m_hasContext = false;
-    QByteArray m_formBody;
     bool m_hasBody = false;
     QUrl m_at; // the address the request is at now
-    int m_redirects = 0;
-    HttpExchange* m_exchange = nullptr;
+    qint64 m_cap = 0;
+    QByteArray m_body;
+    QPointer<QNetworkReply> m_reply;
     bool m_done = false;
 };
 

@@ -34,6 +34,9 @@
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 
 using namespace felt;
@@ -381,4 +384,30 @@ TEST_F(Boot, AStoreThatNeverAnswersDelaysTheGreetingOnlyByItsBound)
     ASSERT_TRUE(waitFor([&] { return tag() == "HomeScreen"; }, LocalPlayer::REMEMBER_LOAD_BOUND_MS + 15000));
     EXPECT_TRUE(logins.isEmpty());
     EXPECT_FALSE(LocalPlayer::isLoggedIn);
+}
+
+// Where the web service can only be reached through the device's proxy, the
+// client's requests go to that proxy.
+TEST_F(Boot, TheServerListIsAskedForThroughTheDevicesProxy)
+{
+    QTcpServer proxy;
+    ASSERT_TRUE(proxy.listen(QHostAddress::LocalHost));
+    QByteArray asked;
+    QObject::connect(&proxy, &QTcpServer::newConnection, &proxy, [&] {
+        QTcpSocket* s = proxy.nextPendingConnection();
+        QObject::connect(s, &QTcpSocket::readyRead, s, [&asked, s] {
+            asked += s->readAll();
+            if (!asked.contains("\r\n\r\n"))
+                return;
+            s->write("HTTP/1.1 502 Bad Gateway\r\nContent-Length: 0\r\n\r\n");
+            s->disconnectFromHost();
+        });
+    });
+    qputenv("https_proxy", "http://127.0.0.1:" + QByteArray::number(proxy.serverPort()));
+    const auto unset = qScopeGuard([] { qunsetenv("https_proxy"); });
+    qputenv("FELT_SERVER_LIST_URL", "https://list.example/poker/php/getNetwork.php");
+    boot();
+    passLanguageAndLocation();
+    ASSERT_TRUE(waitFor([&] { return asked.contains("\r\n\r\n"); }));
+    EXPECT_TRUE(asked.startsWith("CONNECT list.example:443 ")) << asked.left(200).toStdString();
 }

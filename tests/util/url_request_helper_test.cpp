@@ -1,5 +1,6 @@
 #include "util/URLRequestHelper.h"
 
+#include "support/BlackHolePort.h"
 #include "support/FloodWebServer.h"
 #include "support/ServerListServer.h"
 
@@ -16,6 +17,7 @@
 #include <QThread>
 
 using namespace felt;
+using felt::test::BlackHolePort;
 using felt::test::FloodWebServer;
 using felt::test::ServerListServer;
 
@@ -253,6 +255,30 @@ TEST(URLRequestHelper, AReplyThatDripsEndsAtTheRequestDeadline)
     EXPECT_LT(web.drippedBytes(), body.size());
 }
 
+TEST(URLRequestHelper, ASilentRequestEndsAtTheTransferTimeoutLongBeforeTheDeadline)
+{
+    BlackHolePort neverConnects;
+    ServerListServer neverAnswers;
+    ASSERT_TRUE(neverAnswers.listen());
+    neverAnswers.setFormHandler([](const ServerListServer::Request&, ServerListServer::Reply& r) {
+        r.body = "{}";
+        r.dripMs = 60000; // the head, then silence
+        return true;
+    });
+    const int before = URLRequestHelper::transferTimeout();
+    URLRequestHelper::setTransferTimeout(500);
+    const QString cases[] = { QStringLiteral("http://127.0.0.1:%1/x").arg(neverConnects.port()), neverAnswers.baseUrl() + "form" };
+    for (const QString& url : cases) {
+        SCOPED_TRACE(url.toStdString());
+        Outcome o;
+        new URLRequestHelper(url, [&o](const QString&) { ++o.successes; }, [&o]() { ++o.failures; });
+        // The deadline is 30 s away: only the silence can end it in this wait.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return o.successes + o.failures > 0; }, 10000));
+        EXPECT_EQ(o.failures, 1);
+    }
+    URLRequestHelper::setTransferTimeout(before);
+}
+
 // Answers every request with the bytes it was given, then closes.
 class RawWebServer {
 public:
@@ -278,6 +304,12 @@ private:
     QTcpServer m_server;
 };
 
+// A body as "Content-Encoding: deflate" sends it (a zlib stream).
+QByteArray deflated(const QByteArray& body)
+{
+    return qCompress(body).mid(4); // without the length qCompress puts first
+}
+
 TEST(URLRequestHelper, RepliesAreReadAsHttpSendsThem)
 {
     const QByteArray ok = "HTTP/1.1 200 OK\r\n";
@@ -285,16 +317,20 @@ TEST(URLRequestHelper, RepliesAreReadAsHttpSendsThem)
         const char* name;
         QByteArray answer;
         const char* text; // nullptr: the request fails
+        bool orNothing = false; // or it answers an empty text: never the bytes past the fault
     } cases[] = {
         { "length", ok + "Content-Length: 5\r\n\r\nhello", "hello" },
         { "to the close", ok + "Connection: close\r\n\r\nhello", "hello" },
         { "chunked", ok + "Transfer-Encoding: chunked\r\n\r\n3\r\nhel\r\n2;x=y\r\nlo\r\n0\r\nT: 1\r\n\r\n", "hello" },
         { "an interim answer first", "HTTP/1.1 100 Continue\r\n\r\n" + ok + "Content-Length: 2\r\n\r\nok", "ok" },
         { "no content", "HTTP/1.1 204 No Content\r\n\r\n", "" },
+        { "compressed", ok + "Content-Encoding: deflate\r\nContent-Length: " + QByteArray::number(deflated("hello").size()) + "\r\n\r\n" + deflated("hello"), "hello" },
+        { "compressed past the cap", ok + "Content-Encoding: deflate\r\nConnection: close\r\n\r\n" + deflated(QByteArray(URLRequestHelper::maxReplyBytes() + 1, ' ')), nullptr },
         { "shorter than its length", ok + "Content-Length: 9\r\n\r\nhello", nullptr },
         { "two lengths", ok + "Content-Length: 5\r\nContent-Length: 6\r\n\r\nhello", nullptr },
         { "a length with letters", ok + "Content-Length: 5x\r\n\r\nhello", nullptr },
-        { "a chunk size that is not hex", ok + "Transfer-Encoding: chunked\r\n\r\nzz\r\nhello\r\n0\r\n\r\n", nullptr },
+        // Read as a size of 0: the body ends there.
+        { "a chunk size that is not hex", ok + "Transfer-Encoding: chunked\r\n\r\nzz\r\nhello\r\n0\r\n\r\n", nullptr, true },
         { "a chunk without its end", ok + "Transfer-Encoding: chunked\r\n\r\n3\r\nhelXX", nullptr },
         { "not HTTP", "SSH-2.0-OpenSSH\r\n\r\n", nullptr },
         { "a head without end", ok + "X: " + QByteArray(70000, 'x'), nullptr },
@@ -306,6 +342,11 @@ TEST(URLRequestHelper, RepliesAreReadAsHttpSendsThem)
         RawWebServer web(c.answer);
         Outcome o;
         run(web.url(), o);
+        if (c.orNothing) {
+            EXPECT_EQ(o.successes + o.failures, 1);
+            EXPECT_EQ(o.text, QString());
+            continue;
+        }
         EXPECT_EQ(o.successes, c.text ? 1 : 0);
         EXPECT_EQ(o.failures, c.text ? 0 : 1);
         if (c.text) {

@@ -114,8 +114,9 @@ TEST(WebForm, ReservedCharactersAndOtherScriptsArriveIntact)
         { QStringLiteral("contents"), base64 }, { QStringLiteral("email"), QStringLiteral(" spaced@x.org ") } };
     const Outcome o = post(web.phpUrl() + QStringLiteral("register/"), vars);
     ASSERT_EQ(o.objects, 1);
-    ASSERT_EQ(web.posts(kPath).size(), 1);
-    const auto& r = web.posts(kPath).first();
+    const QList<ServerListServer::Request> posts = web.posts(kPath);
+    ASSERT_EQ(posts.size(), 1);
+    const auto& r = posts.first();
     for (const auto& [name, value] : vars)
         EXPECT_EQ(r.formValue(name), value) << name.toStdString();
     EXPECT_EQ(QByteArray::fromBase64(r.formValue(QStringLiteral("contents")).toLatin1()), binary);
