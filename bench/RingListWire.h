@@ -59,15 +59,15 @@ inline void writeRow(WireWriter& w, int server, int id, int i, Stakes stakes, qi
 }
 
 // One server's ring list body (what the handler reads once inflated).
-inline QByteArray listBody(int server, int rows, int firstID, Stakes stakes = Stakes::Tiers)
+inline QByteArray listBody(int server, int rows, int firstID, Stakes stakes = Stakes::Tiers, qint32 room = ROOM)
 {
     QByteArray body;
     WireWriter w(body);
     w.writeInt(ROOM_TYPE);
-    w.writeInt(ROOM);
+    w.writeInt(room);
     w.writeInt(rows);
     for (int i = 0; i < rows; ++i)
-        writeRow(w, server, firstID + i, i, stakes);
+        writeRow(w, server, firstID + i, i, stakes, room);
     return body;
 }
 

@@ -263,6 +263,19 @@ void BM_RunningLobbyReply(benchmark::State& state)
         [](int round) { return QString::number(100 + round); });
 }
 
+// The same replies with the Tables tab on show: each reply to its drawn tables
+// (checked: the largest table's smallest stack is the round's).
+void BM_RunningLobbyTablesReply(benchmark::State& state)
+{
+    Fixture& f = fixture<Fixture>();
+    const int tables = int(state.range(0));
+    const Replies replies { runningReply(tables, 0), runningReply(tables, 1) };
+    QQuickItem* view = f.running ? listIn(f.running, "tablesCmp") : nullptr;
+    if (auto* logic = Fixture::logicOf<TournamentViewRUNNING>(f.running))
+        logic->setCurrentStateVesk(QStringLiteral("tablesGroup"));
+    runReplies(state, f.running, view, replies, [](int round) { return QString::number(100 + round); });
+}
+
 void BM_ChipsListReply(benchmark::State& state)
 {
     Fixture& f = fixture<Fixture>();
@@ -371,6 +384,8 @@ BENCHMARK(BM_ScrollPlainList)->Iterations(300)->Unit(benchmark::kMillisecond)->M
 BENCHMARK(BM_ScrollMemberReport)->Iterations(300)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_ScrollRunningTables)->Iterations(300)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_ScrollChipsList)->Iterations(300)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+// Last: it leaves the running lobby on its Tables tab.
+BENCHMARK(BM_RunningLobbyTablesReply)->Arg(1000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 int main(int argc, char** argv)
 {
@@ -379,6 +394,7 @@ int main(int argc, char** argv)
         { { "BM_MemberReportReply/1000" + p, "BM_PlainListReset/1000" + p, {}, "" },
             { "BM_MemberReportReply/50000" + p, "BM_PlainListReset/50000" + p, {}, "" },
             { "BM_RunningLobbyReply/1000" + p, "BM_PlainListReset/1000" + p, {}, "" },
+            { "BM_RunningLobbyTablesReply/1000" + p, "BM_PlainListReset/1000" + p, {}, "" },
             { "BM_ChipsListReply/1000" + p, "BM_PlainListReset/1000" + p, {}, "" },
             { "BM_ChipsListReply/50000" + p, "BM_PlainListReset/50000" + p, {}, "" },
             { "BM_ScrollMemberReport/iterations:300" + p, "BM_ScrollPlainList/iterations:300" + p, {}, "" } });

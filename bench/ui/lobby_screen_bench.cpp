@@ -132,7 +132,7 @@ void BM_ReplaceRingRowsFrame(benchmark::State& state)
 }
 BENCHMARK(BM_ReplaceRingRowsFrame)->Unit(benchmark::kMillisecond);
 
-// The lobby of the wire pushes: room 1:-1 as the bench servers send it, from
+// The lobby of the wire pushes: a room of type 1 as the bench servers send it, from
 // SERVERS servers of 5,000 tables each, their stakes shared in eight tiers as a
 // real lobby's are (rows of one tier keep the order they came in). The last
 // server, the pusher, lists its first tables or, in turn, as many others: each
@@ -143,18 +143,20 @@ template <int SERVERS>
 struct WireFixture : ListWindow {
     static constexpr int EACH = 5000;
     static constexpr int PUSHER = SERVERS - 1;
+    // A room of each fixture's own: they live side by side.
+    static constexpr qint32 FIXTURE_ROOM = 100 + SERVERS;
     WireFixture()
-        : ListWindow(ROOM_TYPE, ROOM)
+        : ListWindow(ROOM_TYPE, FIXTURE_ROOM)
     {
         handler = Worker::handlers().find(Move::s_pushRingGameTableList);
         for (int s = 0; s < SERVERS; ++s) {
             connections.push_back(std::make_unique<ServerConnection>(serverAddress(s), QStringLiteral("bench"), 4,
                                                                      QStringLiteral("1")));
-            bodies.push_back(listBody(s, EACH, s * EACH, Stakes::Tiers));
+            bodies.push_back(listBody(s, EACH, s * EACH, Stakes::Tiers, FIXTURE_ROOM));
             if (!push(s, bodies.back()))
                 return;
         }
-        otherBody = listBody(PUSHER, EACH, OTHER_TABLES, Stakes::Tiers);
+        otherBody = listBody(PUSHER, EACH, OTHER_TABLES, Stakes::Tiers, FIXTURE_ROOM);
         // Once pushed anew, the pusher's rows end every tier, as they do from then on.
         otherListed = true;
         if (!push(PUSHER, listed()))
@@ -192,27 +194,30 @@ struct WireFixture : ListWindow {
     int firstGone() const { return otherListed ? PUSHER * EACH : OTHER_TABLES; }
     // Once a push is drawn: the pusher's rows are the pushed ones, they fill the
     // screen below its first row, and that row is where it was.
-    bool shows(benchmark::State& state)
+    // What the drawn frame got wrong, or null.
+    const char* wrongInFrame()
     {
-        if (!holdsPush(lobby->ring, firstListed(), EACH, firstGone())) {
-            state.SkipWithError("the list does not hold the pushed tables");
-            return false;
-        }
+        if (!holdsPush(lobby->ring, firstListed(), EACH, firstGone()))
+            return "the list does not hold the pushed tables";
         const QList<qint32> shown = shownTables();
         int pushed = 0;
         for (qint32 id : shown)
             pushed += id >= firstListed() && id < firstListed() + EACH;
-        if (pushed < shown.size() - 1 || pushed == 0) {
-            state.SkipWithError("the frame does not show the pushed tables");
-            return false;
-        }
         if (SERVERS > 1 && shown.value(0, -1) != anchor) {
             const int was = lobby->ring.indexOfKey(anchor);
             jumped = std::max(jumped, std::abs(was - lobby->ring.indexOfKey(shown.value(0, -1))));
-            state.SkipWithError("the first shown row moved");
-            return false;
+            return "the first shown row moved";
         }
-        return true;
+        if (pushed < shown.size() - 1 || pushed == 0)
+            return "the frame does not show the pushed tables";
+        return nullptr;
+    }
+    bool shows(benchmark::State& state)
+    {
+        const char* wrong = wrongInFrame();
+        if (wrong)
+            state.SkipWithError(wrong);
+        return !wrong;
     }
     bool ready(benchmark::State& state)
     {
@@ -264,10 +269,12 @@ void BM_WirePushNewTables(benchmark::State& state)
             break;
         f.frame();
         state.PauseTiming();
-        const bool shown = f.shows(state);
+        const char* wrong = f.wrongInFrame();
         state.ResumeTiming();
-        if (!shown)
+        if (wrong) {
+            state.SkipWithError(wrong);
             break;
+        }
     }
     if (!f.ready(state))
         return;

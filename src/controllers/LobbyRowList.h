@@ -394,6 +394,15 @@ private:
     // at once; announced row by row, or by place when they fall in many places.
     void spliceRows(Rows added, const QSet<qint32>& removed);
 
+    // Announces rows going from the old places `gone` and coming to the new places
+    // `comingAt` (both ascending; row k of them from `take(k)`) stretch by stretch:
+    // between two rows that stay, the rows that go are replaced in place by those
+    // that come and only the difference goes or comes, so a view rebinds the
+    // delegates it shows there instead of making them anew, and every row that
+    // stays keeps its place on screen.
+    template <class Take>
+    void spliceByStretches(const std::vector<int>& gone, const std::vector<int>& comingAt, Take take);
+
     // The list becomes the one `build` returns, announced by place: the rows between
     // the first `head` and the last `tail` rows, which stay, are changed where they
     // stand, and the rows the list gains or loses come in or go at the end of that

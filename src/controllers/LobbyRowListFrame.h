@@ -207,31 +207,57 @@ void LobbyRowList<Row, Traits>::spliceRows(Rows fresh, const QSet<qint32>& remov
             return next;
         });
     } else {
-        // Removals, last run first so earlier places stay valid.
-        for (size_t end = gone.size(); end > 0;) {
-            size_t start = end - 1;
-            while (start > 0 && gone[start - 1] == gone[start] - 1)
-                --start;
-            beginRemoveRows({}, gone[start], gone[end - 1]);
-            m_rows.remove(gone[start], gone[end - 1] - gone[start] + 1);
-            endRemoveRows();
-            end = start;
-        }
-        // Insertions in list order: every row before a run is in place.
-        for (int f = 0; f < m;) {
-            int last = f;
-            while (last + 1 < m && target[size_t(last + 1)] == target[size_t(last)] + 1)
-                ++last;
-            beginInsertRows({}, target[size_t(f)], target[size_t(last)]);
-            m_rows.insert(target[size_t(f)], last - f + 1, RowPtr());
-            for (int k = f; k <= last; ++k)
-                m_rows[target[size_t(k)]] = fresh[k];
-            endInsertRows();
-            f = last + 1;
-        }
+        std::vector<int> comingAt(target);
+        spliceByStretches(gone, comingAt, [&](int k) { return std::move(fresh[k]); });
     }
     if (m_rows.size() != oldSize)
         emit countChanged();
+}
+
+template <class Row, class Traits>
+template <class Take>
+void LobbyRowList<Row, Traits>::spliceByStretches(const std::vector<int>& gone, const std::vector<int>& comingAt, Take take)
+{
+    // Old place p and new place q walk together over the rows that stay.
+    int p = 0;
+    int q = 0;
+    size_t g = 0;
+    size_t c = 0;
+    while (g < gone.size() || c < comingAt.size()) {
+        const int toGone = g < gone.size() ? gone[g] - p : INT_MAX;
+        const int toComing = c < comingAt.size() ? comingAt[c] - q : INT_MAX;
+        const int staying = std::min(toGone, toComing);
+        p += staying;
+        q += staying;
+        int r = 0;
+        while (g < gone.size() && gone[g] == p + r) {
+            ++g;
+            ++r;
+        }
+        int k = 0;
+        while (c + size_t(k) < comingAt.size() && comingAt[c + size_t(k)] == q + k)
+            ++k;
+        // The stretch starts at q now: the stretches before it are done.
+        const int common = std::min(r, k);
+        for (int i = 0; i < common; ++i)
+            m_rows[q + i] = take(int(c) + i);
+        if (common > 0)
+            emit dataChanged(index(q), index(q + common - 1));
+        if (r > k) {
+            beginRemoveRows({}, q + common, q + r - 1);
+            m_rows.remove(q + common, r - common);
+            endRemoveRows();
+        } else if (k > r) {
+            beginInsertRows({}, q + common, q + k - 1);
+            m_rows.insert(q + common, k - common, RowPtr());
+            for (int i = common; i < k; ++i)
+                m_rows[q + i] = take(int(c) + i);
+            endInsertRows();
+        }
+        c += size_t(k);
+        p += r;
+        q += k;
+    }
 }
 
 } // namespace felt

@@ -197,6 +197,7 @@ TYPED_TEST(LobbyListRules, NewRowIsOneInsertionAtItsPlace)
     Mirror mirror(this->list, this->role());
     Signals s(this->list);
     this->list.addRow(K::make(3, 2));
+    this->list.flush();
     EXPECT_EQ(keys<K>(this->list), (QList<qint32>{1, 3, 2}));
     ASSERT_EQ(s.inserted.count(), 1);
     EXPECT_EQ(Signals::range(s.inserted, 0), std::make_pair(1, 1));
@@ -211,6 +212,7 @@ TYPED_TEST(LobbyListRules, ListedKeyIsReplacedInPlaceWithoutSorting)
     Signals s(this->list);
     const auto replacement = K::make(1, 10);
     this->list.addRow(replacement);
+    this->list.flush();
     EXPECT_EQ(keys<K>(this->list), (QList<qint32>{1, 2, 3}));
     EXPECT_EQ(this->list.find(1), replacement);
     ASSERT_EQ(s.changed.count(), 1);
@@ -219,6 +221,7 @@ TYPED_TEST(LobbyListRules, ListedKeyIsReplacedInPlaceWithoutSorting)
 
     // update() of a key not listed does nothing.
     this->list.updateRow(K::make(9, 0));
+    this->list.flush();
     EXPECT_EQ(this->list.count(), 3);
     EXPECT_EQ(s.changed.count(), 1);
 }
@@ -231,11 +234,13 @@ TYPED_TEST(LobbyListRules, InPlaceChangeKeepsItsPlaceUntilTheNextNewRow)
     Signals s(this->list);
     const auto changed = this->list.changeRow(1, [](typename K::Row& r) { K::setSort(r, 10); });
     ASSERT_TRUE(changed);
+    this->list.flush();
     EXPECT_EQ(keys<K>(this->list), (QList<qint32>{1, 2, 3}));
     ASSERT_EQ(s.changed.count(), 1);
     EXPECT_EQ(Signals::changedRange(s.changed, 0), std::make_pair(0, 0));
 
     this->list.addRow(K::make(4, 2.5));
+    this->list.flush();
     EXPECT_EQ(keys<K>(this->list), (QList<qint32>{2, 4, 3, 1}));
     EXPECT_EQ(s.moved.count(), 1);
     EXPECT_EQ(s.inserted.count(), 1);
@@ -252,13 +257,16 @@ TYPED_TEST(LobbyListRules, RemoveAndClear)
     const auto* container = &this->list.rows();
     Signals s(this->list);
     this->list.removeKey(2);
+    this->list.flush();
     ASSERT_EQ(s.removed.count(), 1);
     EXPECT_EQ(Signals::range(s.removed, 0), std::make_pair(1, 1));
     EXPECT_EQ(keys<K>(this->list), (QList<qint32>{1, 3}));
     this->list.removeKey(2); // no longer listed
+    this->list.flush();
     EXPECT_EQ(s.removed.count(), 1);
 
     this->list.removeKey(3);
+    this->list.flush();
     this->list.clearRows(); // a list of one row
     EXPECT_EQ(this->list.count(), 0);
     EXPECT_EQ(&this->list.rows(), container);
@@ -281,6 +289,7 @@ TYPED_TEST(LobbyListRules, ResortOfManyRowsIsOneLayoutChangeThatCarriesIndexes)
     const QPersistentModelIndex held = this->list.index(0); // key 1, going last
     Signals s(this->list);
     this->list.addRow(K::make(41, 0));
+    this->list.flush();
     ASSERT_EQ(this->list.count(), 41);
     EXPECT_EQ(keys<K>(this->list).first(), 41);
     EXPECT_EQ(keys<K>(this->list).last(), 1);
@@ -398,8 +407,9 @@ TYPED_TEST(ServerRows, DroppingAServerRemovesItsRowsInRangesAndKeepsTheOthersInO
     K::dropServer(this->list, "A:1");
     EXPECT_EQ(keys<K>(this->list), (QList<qint32>{3, 5}));
     ASSERT_EQ(s.removed.count(), 2);
-    EXPECT_EQ(Signals::range(s.removed, 0), std::make_pair(3, 3)); // the last run goes first
-    EXPECT_EQ(Signals::range(s.removed, 1), std::make_pair(0, 1));
+    // Runs in list order, each where it stands once the runs before it went.
+    EXPECT_EQ(Signals::range(s.removed, 0), std::make_pair(0, 1));
+    EXPECT_EQ(Signals::range(s.removed, 1), std::make_pair(1, 1));
     EXPECT_EQ(mirror.keys(), keys<K>(this->list));
 
     K::dropServer(this->list, "Z:9"); // owns nothing
@@ -436,8 +446,8 @@ TEST_P(RandomRingOperations, KeepRulesAndSignalsInStep)
             const int s = next(3);
             auto r = RingKind::make(keyOf(s), next(20), servers[s]);
             ring.add(r);
-            if (!expected.contains(r->tableID))
-                sorts = true;
+            // A listed table is replaced where it stands, unsorted.
+            sorts = !expected.contains(r->tableID);
             expected.insert(r->tableID, r);
         } else if (op < 5) {
             const int s = next(3);
@@ -529,11 +539,14 @@ TEST(LobbyRingList, StatisticsChangeOneRowInPlace)
     EXPECT_EQ(row->playersPerFlopText(), "35%");
     ring.setHandsHour(7, 80);
     EXPECT_EQ(row->handsPerHour, 80);
-    ASSERT_EQ(s.changed.count(), 4);
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(Signals::changedRange(s.changed, i), std::make_pair(1, 1));
+    // The four changes of one frame: one announcement of the row.
+    EXPECT_EQ(s.changed.count(), 0);
+    ring.flush();
+    ASSERT_EQ(s.changed.count(), 1);
+    EXPECT_EQ(Signals::changedRange(s.changed, 0), std::make_pair(1, 1));
     EXPECT_EQ(ring.setPlayersPlaying(8, 1), nullptr);
-    EXPECT_EQ(s.changed.count(), 4);
+    ring.flush();
+    EXPECT_EQ(s.changed.count(), 1);
 }
 
 TEST(LobbyRingList, NamedOperationsAndRoles)
@@ -551,6 +564,7 @@ TEST(LobbyRingList, NamedOperationsAndRoles)
     EXPECT_FALSE(ring.index(0).data(Qt::UserRole + 10000).isValid());
     ring.removeTables("A:1");
     ring.remove(2);
+    ring.flush();
     EXPECT_EQ(ring.count(), 0);
 }
 
@@ -565,6 +579,7 @@ TEST(LobbyTournamentLists, StateAndEnrolmentPushesKeepPlaces)
         r->updateText();
         sng.add(r);
     }
+    sng.flush();
     EXPECT_EQ(keys<SitnGoKind>(sng), (QList<qint32>{2, 1, 3}));
     Signals s(sng);
     const auto row = sng.setEnrolled(3, 10, 12);
@@ -575,7 +590,8 @@ TEST(LobbyTournamentLists, StateAndEnrolmentPushesKeepPlaces)
     sng.setTournamentState(3, GameConstants::RUNNING);
     EXPECT_EQ(row->tournamentState, GameConstants::RUNNING);
     EXPECT_EQ(row->tournamentStateString(), GameConstants::getTournamentStateString3(GameConstants::RUNNING));
-    EXPECT_EQ(s.changed.count(), 2);
+    sng.flush(); // both changes of the row in one announcement
+    EXPECT_EQ(s.changed.count(), 1);
     EXPECT_EQ(s.moved.count() + s.layout.count(), 0);
     EXPECT_EQ(sng.setEnrolled(99, 1, 1), nullptr);
 }
@@ -607,7 +623,7 @@ TEST(LobbyRingList, SingleChangesOfAFrameAreAnnouncedTogether)
     LobbyRingGameTableFactory ring;
     LobbyRingGameTableFactory::Rows rows;
     for (int i = 0; i < 400; ++i)
-        rows.append(RingKind::make(i, 1 << (i % 4), i % 2 ? "A:1" : "B:2"));
+        rows.append(RingKind::make(i, 1 << (i % 4), i < 200 ? "A:1" : "B:2"));
     ring.pushTables("A:1", rows.mid(0, 200));
     ring.pushTables("B:2", rows.mid(200));
     Mirror mirror(ring, keyRole(ring, "tableID"));
