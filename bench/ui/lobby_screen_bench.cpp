@@ -282,6 +282,53 @@ void BM_WirePushNewTables(benchmark::State& state)
     state.counters["shown"] = f.filter.count();
     state.counters["jumped"] = f.jumped;
 }
+// 500 players-playing pushes on the rows on show, within one frame, read by the
+// decoder, then the drawn frame (checked: each shown row holds its last count and
+// the frame shows rows).
+void BM_WireShownRowUpdates(benchmark::State& state)
+{
+    auto& f = fixture<WireFixture<8>>();
+    if (!f.ready(state))
+        return;
+    const Worker::Handler players = Worker::handlers().find(Move::s_pushRingGameTablePlayersPlaying);
+    const QList<qint32> shown = f.shownTables();
+    if (shown.isEmpty() || !players) {
+        state.SkipWithError("the frame shows no rows");
+        return;
+    }
+    std::vector<QByteArray> bodies;
+    for (int i = 0; i < 500; ++i) {
+        QByteArray body;
+        WireWriter w(body);
+        w.writeInt(ROOM_TYPE);
+        w.writeInt(WireFixture<8>::FIXTURE_ROOM);
+        w.writeInt(shown[i % shown.size()]);
+        w.writeInt(i % 9);
+        bodies.push_back(body);
+    }
+    for (auto _ : state) {
+        for (const QByteArray& body : bodies) {
+            WireReader in(body);
+            players(f.connections[0]->worker(), in);
+        }
+        // What the list's frame timer does before this frame, at most once a frame.
+        f.lobby->ring.flush();
+        f.frame();
+    }
+    for (int i = int(bodies.size()) - shown.size(); i < int(bodies.size()); ++i) {
+        const auto row = f.lobby->ring.getTable(shown[i % shown.size()]);
+        if (!row || row->numSeatedPlayers != i % 9) {
+            state.SkipWithError("a shown row does not hold its last count");
+            return;
+        }
+    }
+    if (f.shownTables() != shown)
+        state.SkipWithError("the frame does not show the updated rows");
+    state.counters["updates"] = double(bodies.size());
+    state.counters["shown"] = double(shown.size());
+}
+BENCHMARK(BM_WireShownRowUpdates)->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_WirePushNewTables<1>)->Name("BM_WirePushNewTablesLoneServer")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WirePushNewTables<8>)->Name("BM_WirePushNewTablesOneOfEightServers")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WirePushNewTables<16>)->Name("BM_WirePushNewTablesOneOfSixteenServers")->Unit(benchmark::kMillisecond);

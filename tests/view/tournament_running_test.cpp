@@ -169,6 +169,7 @@ TEST(RunningLobbyRules, TablePushesTouchOnlyTheirRows)
     };
     for (const Step& s : steps) {
         s.push();
+        lists.tables()->flushChanges(); // as the event loop would once it turns
         EXPECT_EQ(column(lists.tables(), "tableLabel"), s.ids) << s.what;
         EXPECT_EQ(column(lists.tables(), "plrsLabel"), s.players) << s.what;
         EXPECT_EQ(column(lists.tables(), "largestStackLabel"), s.largest) << s.what;

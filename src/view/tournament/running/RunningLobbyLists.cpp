@@ -129,7 +129,7 @@ void RunningLobbyLists::updateTable(qint32 tableID, qint32 numPlayers, double la
     t->largestStack = largestStack;
     t->smallestStack = smallestStack;
     if (const int row = m_tableList.rowOf(*t); row >= 0)
-        m_tables.replace(row, tableRow(*t));
+        m_tables.redraw(row, [&] { return tableRow(*t); });
 }
 
 void RunningLobbyLists::setDetail(QList<std::shared_ptr<TableDetailGridModel>> players)
@@ -153,7 +153,7 @@ void RunningLobbyLists::setPlayers(const QList<std::shared_ptr<BuddyPlayerPlacem
 void RunningLobbyLists::redrawEntry(const BuddyPlayerPlacementModel& p)
 {
     if (const int row = m_entryList.rowOf(p); row >= 0)
-        m_ranking.replace(row, rankingRow(p));
+        m_ranking.redraw(row, [&] { return rankingRow(p); });
 }
 
 void RunningLobbyLists::setChips(const QList<qint32>& entryIDs, const QList<double>& chips)

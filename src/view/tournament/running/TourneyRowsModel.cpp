@@ -123,6 +123,20 @@ void TourneyRowsModel::replace(int row, Row values)
         m_flush.start();
 }
 
+void TourneyRowsModel::redraw(int row, const std::function<Row()>& now)
+{
+    if (row < 0 || row >= m_rows.size())
+        return;
+    if (!m_make) {
+        replace(row, now());
+        return;
+    }
+    m_rows[row] = Row();
+    m_changed.push_back(row);
+    if (!m_flush.isActive())
+        m_flush.start();
+}
+
 void TourneyRowsModel::remove(int row)
 {
     if (row < 0 || row >= m_rows.size())

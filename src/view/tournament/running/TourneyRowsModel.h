@@ -42,6 +42,9 @@ public:
     void reset(int count, Maker make);
     void append(Row row);
     void replace(int row, Row values);
+    // The record behind a row changed: a row worked out when shown is worked out
+    // again when next read (only the shown rows are, once a frame); otherwise `now`.
+    void redraw(int row, const std::function<Row()>& now);
     void remove(int row);
     // Announces the rows replaced since the last announcement.
     void flushChanges();
