@@ -263,17 +263,37 @@ void BM_RunningLobbyReply(benchmark::State& state)
         [](int round) { return QString::number(100 + round); });
 }
 
-// The same replies with the Tables tab on show: each reply to its drawn tables
-// (checked: the largest table's smallest stack is the round's).
+// A reply, then its Tables tab opened, to the drawn tables: the reply shows the
+// summary, the tab the tables it brought (checked: the largest table's smallest
+// stack is the round's).
 void BM_RunningLobbyTablesReply(benchmark::State& state)
 {
     Fixture& f = fixture<Fixture>();
     const int tables = int(state.range(0));
     const Replies replies { runningReply(tables, 0), runningReply(tables, 1) };
     QQuickItem* view = f.running ? listIn(f.running, "tablesCmp") : nullptr;
-    if (auto* logic = Fixture::logicOf<TournamentViewRUNNING>(f.running))
+    auto* logic = Fixture::logicOf<TournamentViewRUNNING>(f.running);
+    if (!view || !logic) {
+        state.SkipWithError("the screen did not load");
+        return;
+    }
+    f.show(f.running);
+    int round = 0;
+    for (auto _ : state) {
+        f.feed(replies[size_t(round % 2)]);
+        f.frame();
         logic->setCurrentStateVesk(QStringLiteral("tablesGroup"));
-    runReplies(state, f.running, view, replies, [](int round) { return QString::number(100 + round); });
+        f.frame();
+        state.PauseTiming();
+        const bool shows = drawnTexts(view).contains(QString::number(100 + round % 2));
+        state.ResumeTiming();
+        if (!shows) {
+            state.SkipWithError("the Tables tab did not draw the reply's tables");
+            return;
+        }
+        ++round;
+    }
+    state.counters["rows"] = double(tables);
 }
 
 void BM_ChipsListReply(benchmark::State& state)
