@@ -47,6 +47,7 @@
 #include <QElapsedTimer>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTest>
 #include <QtEndian>
 
 using namespace felt;
@@ -127,6 +128,36 @@ TEST(RunningLobbyRules, RankingSortsByChipsThenPlacementAndShowsEachEntrysStyle)
     EXPECT_TRUE(lists.ranking()->value(0, "bold").toBool());
     EXPECT_EQ(lists.ranking()->value(2, "nicknameColor").value<QColor>(), QColor(0xEEEEEE));
     EXPECT_FALSE(lists.ranking()->value(2, "bold").toBool());
+}
+
+// A burst of updates to 100 tables is one announcement once the loop turns, with
+// each row's last values; pushed tables past the bound are not listed.
+TEST(RunningLobbyRules, ABurstOfUpdatesIsAnnouncedOnceAndAddedTablesAreBounded)
+{
+    RunningLobbyLists lists;
+    QList<std::shared_ptr<TableGridModel>> tables;
+    for (int i = 1; i <= 100; ++i)
+        tables.append(table(i, 1000 + i));
+    lists.takeReply(tables, {}, {});
+    QSignalSpy changed(lists.tables(), &QAbstractItemModel::dataChanged);
+    for (int i = 0; i < 500; ++i)
+        lists.updateTable(1 + i % 100, 1 + i % 9, 5000 + i, 10);
+    EXPECT_EQ(changed.count(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return changed.count() > 0; }, 1000));
+    EXPECT_EQ(changed.count(), 1);
+    // Table 1 stands last (the reply's smallest largest stack); its last update was the 401st.
+    EXPECT_EQ(lists.tables()->value(99, "tableLabel").toString(), "1");
+    EXPECT_EQ(lists.tables()->value(99, "plrsLabel").toString(), "5");
+    EXPECT_EQ(lists.tables()->value(99, "largestStackLabel").toString(), "5,400");
+
+    QList<std::shared_ptr<TableGridModel>> more;
+    for (int i = 0; i < RunningLobbyLists::MAX_TABLES; ++i)
+        more.append(table(1000 + i, 1));
+    lists.addTables(more);
+    EXPECT_EQ(lists.tables()->count(), RunningLobbyLists::MAX_TABLES);
+    EXPECT_EQ(lists.tableIDAt(RunningLobbyLists::MAX_TABLES - 1), 1000 + RunningLobbyLists::MAX_TABLES - 101);
+    lists.addTables({ table(5, 7) }); // a listed table is still replaced
+    EXPECT_EQ(lists.table(5)->largestStack, 7);
 }
 
 // Pushes change only the rows they name, where those rows stand: the model is
