@@ -33,13 +33,15 @@ void LobbyListModel::schedule()
     m_frame.start(int(std::max<qint64>(0, FRAME_MS - since)));
 }
 
-void LobbyListModel::noteDropped(int dropped, const char* bound) const
+void LobbyListModel::noteDropped(int dropped) const
 {
     if (dropped <= 0 || m_droppedNoted)
         return;
     m_droppedNoted = true;
-    qCWarning(lcLobbyRows) << "lobby list full:" << bound << "reached, dropping" << dropped
-                           << "new rows and every later one";
+    qCWarning(lcLobbyRows).noquote()
+        << QStringLiteral("lobby list full (%1 rows of a server, %2 in all): its new rows are dropped from now on")
+               .arg(MAX_ROWS_PER_SERVER)
+               .arg(MAX_ROWS);
 }
 
 QHash<int, QByteArray> LobbyListModel::makeRoles(const QList<QByteArray>& names)

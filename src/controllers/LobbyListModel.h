@@ -54,7 +54,7 @@ protected:
     void schedule();
     virtual void applyPending() = 0;
     // The one log line of a list that dropped rows past a bound.
-    void noteDropped(int dropped, const char* bound) const;
+    void noteDropped(int dropped) const;
 
     // Roles from field names, in order: the first is Qt::UserRole + 1.
     static QHash<int, QByteArray> makeRoles(const QList<QByteArray>& names);

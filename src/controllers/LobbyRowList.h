@@ -110,7 +110,7 @@ public:
             return;
         }
         if (!hasRoom(serverOf(*row))) {
-            noteDropped(1, "its bound of rows");
+            noteDropped(1);
             return;
         }
         m_addedAt.insert(key, m_added.size());
@@ -173,7 +173,7 @@ public:
             const int own = listedOf(IP_Port);
             const int room = std::min(MAX_ROWS_PER_SERVER, MAX_ROWS - (count() - own));
             if (rows.size() > room) {
-                noteDropped(int(rows.size()) - room, "a server's bound of rows");
+                noteDropped(int(rows.size()) - room);
                 rows.resize(std::max(0, room));
             }
         }
@@ -196,7 +196,7 @@ public:
         Rows rows = rowsIn;
         const int room = HAS_SERVER ? MAX_ROWS : MAX_ROWS_PER_SERVER;
         if (rows.size() > room) {
-            noteDropped(int(rows.size()) - room, "its bound of rows");
+            noteDropped(int(rows.size()) - room);
             rows.resize(room);
         }
         Rows next;
@@ -512,7 +512,7 @@ private:
             }
             kept.append(r);
         }
-        noteDropped(dropped, "its bound of rows");
+        noteDropped(dropped);
         return kept;
     }
     void countPending(const Row& row, int by)
