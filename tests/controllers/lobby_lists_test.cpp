@@ -722,3 +722,36 @@ TEST(LobbyRingList, NewRowsPastTheBoundsAreDropped)
     EXPECT_FALSE(ring.getTable(3000000 + PER_SERVER));
     EXPECT_EQ(g_fullListLines, 1);
 }
+
+// A server that lists other tables each push, its stakes shared in tiers with seven
+// other servers': in each tier its new rows take its old rows' places, so they are
+// changed where they stand, and every other row keeps its place (and an index held
+// on one follows it).
+TEST(LobbyRingList, NewTablesOfOneServerTakeItsOldRowsPlacesInEachTier)
+{
+    LobbyRingGameTableFactory ring;
+    const auto tablesOf = [](int server, int first) {
+        LobbyRingGameTableFactory::Rows rows;
+        for (int i = 0; i < 400; ++i)
+            rows.append(RingKind::make(first + i, 1 << (i % 8), QString("S:%1").arg(server)));
+        return rows;
+    };
+    for (int s = 0; s < 8; ++s)
+        ring.pushTables(QString("S:%1").arg(s), tablesOf(s, s * 1000));
+    ring.pushTables("S:7", tablesOf(7, 100000)); // from now on its rows end every tier
+    Mirror mirror(ring, keyRole(ring, "tableID"));
+    const int before = ring.indexOfKey(100000 + 3) - 1; // another server's row, just before the pusher's in tier 8
+    const qint32 anchorKey = ring.getTables()[before]->tableID;
+    ASSERT_NE(ring.getTables()[before]->IP_Port, "S:7");
+    const QPersistentModelIndex anchor = ring.index(before);
+    Signals s(ring);
+    ring.pushTables("S:7", tablesOf(7, 200000));
+    EXPECT_EQ(s.reset.count() + s.layout.count() + s.moved.count() + s.inserted.count() + s.removed.count(), 0);
+    EXPECT_EQ(s.changed.count(), 8); // one stretch a tier
+    ASSERT_TRUE(anchor.isValid());
+    EXPECT_EQ(anchor.row(), before);
+    EXPECT_EQ(ring.indexOfKey(anchorKey), before);
+    EXPECT_EQ(ring.getTable(100003), nullptr);
+    EXPECT_EQ(ring.indexOfKey(200003), before + 1);
+    EXPECT_EQ(mirror.keys(), keys<RingKind>(ring));
+}
