@@ -131,7 +131,9 @@ TEST(RunningLobbyRules, RankingSortsByChipsThenPlacementAndShowsEachEntrysStyle)
 }
 
 // A burst of updates to 100 tables is one announcement once the loop turns, with
-// each row's last values; pushed tables past the bound are not listed.
+// each row's last values, also when a table was removed meanwhile (a view reading
+// the announced rows reads the tables that stand there); pushed tables past the
+// bound are not listed.
 TEST(RunningLobbyRules, ABurstOfUpdatesIsAnnouncedOnceAndAddedTablesAreBounded)
 {
     RunningLobbyLists lists;
@@ -140,22 +142,35 @@ TEST(RunningLobbyRules, ABurstOfUpdatesIsAnnouncedOnceAndAddedTablesAreBounded)
         tables.append(table(i, 1000 + i));
     lists.takeReply(tables, {}, {});
     QSignalSpy changed(lists.tables(), &QAbstractItemModel::dataChanged);
+    QStringList read; // as a view reads the rows announced
+    QList<qint32> standing;
+    QObject::connect(lists.tables(), &QAbstractItemModel::dataChanged, [&](const QModelIndex& from, const QModelIndex& to) {
+        for (int r = from.row(); r <= to.row(); ++r) {
+            read.append(lists.tables()->value(r, "tableLabel").toString());
+            standing.append(lists.tableIDAt(r));
+        }
+    });
     for (int i = 0; i < 500; ++i)
         lists.updateTable(1 + i % 100, 1 + i % 9, 5000 + i, 10);
+    lists.removeTables({ 100 }); // the first row
     EXPECT_EQ(changed.count(), 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return changed.count() > 0; }, 1000));
     EXPECT_EQ(changed.count(), 1);
+    ASSERT_EQ(read.size(), 99);
+    for (int r = 0; r < 99; ++r)
+        EXPECT_EQ(read[r], QString::number(standing[r])) << r;
     // Table 1 stands last (the reply's smallest largest stack); its last update was the 401st.
-    EXPECT_EQ(lists.tables()->value(99, "tableLabel").toString(), "1");
-    EXPECT_EQ(lists.tables()->value(99, "plrsLabel").toString(), "5");
-    EXPECT_EQ(lists.tables()->value(99, "largestStackLabel").toString(), "5,400");
+    ASSERT_EQ(lists.tables()->count(), 99);
+    EXPECT_EQ(lists.tables()->value(98, "tableLabel").toString(), "1");
+    EXPECT_EQ(lists.tables()->value(98, "plrsLabel").toString(), "5");
+    EXPECT_EQ(lists.tables()->value(98, "largestStackLabel").toString(), "5,400");
 
     QList<std::shared_ptr<TableGridModel>> more;
     for (int i = 0; i < RunningLobbyLists::MAX_TABLES; ++i)
         more.append(table(1000 + i, 1));
     lists.addTables(more);
     EXPECT_EQ(lists.tables()->count(), RunningLobbyLists::MAX_TABLES);
-    EXPECT_EQ(lists.tableIDAt(RunningLobbyLists::MAX_TABLES - 1), 1000 + RunningLobbyLists::MAX_TABLES - 101);
+    EXPECT_EQ(lists.tableIDAt(RunningLobbyLists::MAX_TABLES - 1), 1000 + RunningLobbyLists::MAX_TABLES - 100);
     lists.addTables({ table(5, 7) }); // a listed table is still replaced
     EXPECT_EQ(lists.table(5)->largestStack, 7);
 }

@@ -105,7 +105,6 @@ void TourneyRowsModel::reset(int count, Maker make)
 
 void TourneyRowsModel::append(Row row)
 {
-    flushChanges();
     const int at = int(m_rows.size());
     beginInsertRows({}, at, at);
     m_rows.append(std::move(row));
@@ -141,7 +140,14 @@ void TourneyRowsModel::remove(int row)
 {
     if (row < 0 || row >= m_rows.size())
         return;
-    flushChanges();
+    // Changes still to announce follow their rows (announcing them now could make
+    // rows from records that already moved).
+    std::vector<int> changed;
+    changed.reserve(m_changed.size());
+    for (int r : m_changed)
+        if (r != row)
+            changed.push_back(r > row ? r - 1 : r);
+    m_changed.swap(changed);
     beginRemoveRows({}, row, row);
     m_rows.removeAt(row);
     endRemoveRows();
