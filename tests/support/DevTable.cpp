@@ -548,6 +548,7 @@ DevTable::StepResult DevTable::dealFlop()
         m_board.append(m_deck.takeFirst());
     const QList<int> b = m_board;
     stream(Move::s_dealFlop, [&b](PayloadBuilder& p, int) { p.i32(b[0]).i32(b[1]).i32(b[2]); });
+    toWatchers(tableMessage(Move::s_dealerChatMessage_dealFlop).i32(b[0]).i32(b[1]).i32(b[2]).payload());
     return StepResult::Next;
 }
 
@@ -557,6 +558,7 @@ DevTable::StepResult DevTable::dealTurn()
     m_board.append(m_deck.takeFirst());
     const int card = m_board.last();
     stream(Move::s_dealTurn, [card](PayloadBuilder& p, int) { p.i32(card); });
+    toWatchers(tableMessage(Move::s_dealerChatMessage_dealTurn).i32(card).payload());
     return StepResult::Next;
 }
 
@@ -566,6 +568,7 @@ DevTable::StepResult DevTable::dealRiver()
     m_board.append(m_deck.takeFirst());
     const int card = m_board.last();
     stream(Move::s_dealRiver, [card](PayloadBuilder& p, int) { p.i32(card); });
+    toWatchers(tableMessage(Move::s_dealerChatMessage_dealRiver).i32(card).payload());
     return StepResult::Next;
 }
 
