@@ -163,7 +163,7 @@ TEST_F(Store, ChipsPurchaseVerdicts)
     const int miniStats = sent(Move::c_miniStats);
     server.sendPayload(0, PayloadBuilder(Move::s_buyPlayMoneyForGold_Buy).boolean(true).money(2.5).money(2.5).money(2500).payload());
     ASSERT_TRUE(waitFor([&] { return !alerts().isEmpty(); }));
-    EXPECT_EQ(alerts(), QStringList({ Loc("Success") + ": " + LocArg("BuyChipsWithGoldErrorSuccess", { "2500" }) }));
+    EXPECT_EQ(alerts(), QStringList({ Loc("Success") + ": " + LocArg("BuyChipsWithGoldErrorSuccess", { "2,500" }) }));
     ASSERT_TRUE(waitFor([&] { return sent(Move::c_miniStats) == miniStats + 1; }));
     ASSERT_TRUE(waitFor([&] { return popupsOf("BuyPlayMoneyWithGoldDialogView") == 0; }));
     EXPECT_EQ(alerts().size(), 1);
