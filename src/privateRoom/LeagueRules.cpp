@@ -23,7 +23,7 @@ PointsInput readPoints(const QString& text, const QString& prompt)
     const double v = std::trunc(typed);
     if (!read || v < POINTS_MIN || v > POINTS_MAX) {
         in.errorKey = QStringLiteral("Validate_NumberMinMax");
-        in.errorArgs = { prompt, QString::number(POINTS_MIN), QString::number(POINTS_MAX) };
+        in.errorArgs = { prompt, Utils::shownNumber(POINTS_MIN), Utils::shownNumber(POINTS_MAX) };
         return in;
     }
     in.points = qint32(v);
@@ -37,7 +37,7 @@ PointsInput checkPointsTyping(const QString& text, const QString& prompt)
         return {};
     if (!in.ok()) {
         in.errorKey = QStringLiteral("Validate_NumberMinMax");
-        in.errorArgs = { prompt, QString::number(POINTS_MIN), QString::number(POINTS_MAX) };
+        in.errorArgs = { prompt, Utils::shownNumber(POINTS_MIN), Utils::shownNumber(POINTS_MAX) };
     }
     return in;
 }

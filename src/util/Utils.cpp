@@ -58,9 +58,9 @@ Conventions& conventions()
     return c;
 }
 
-// A plain number text ("-1234567.5") in the shown language's signs: the first
-// run of digits of each part before the "." is grouped when asked, the "." is
-// the language's decimal sign.
+// A plain number text ("-1234567.5") in the shown language's signs: each run of
+// digits before the first "." is grouped when asked, and that "." becomes the
+// language's decimal sign. The digits and the minus stay as they are.
 QString inShownSigns(const QString& plain, bool group)
 {
     const Conventions& c = conventions();

@@ -80,7 +80,7 @@ TEST(LeagueRules, PointsAreTypedNumbersCutTowardZeroWithinTheFieldsBounds)
         EXPECT_EQ(in.points, r.points) << r.text;
     }
     EXPECT_EQ(readPoints(QStringLiteral("1000001"), prompt).errorArgs,
-        (QStringList{ prompt, QStringLiteral("-1000000"), QStringLiteral("1000000") }));
+        (QStringList{ prompt, QStringLiteral("-1,000,000"), QStringLiteral("1,000,000") }));
     // While typing, an empty field says nothing; anything unreadable names the bounds.
     EXPECT_TRUE(checkPointsTyping(QString(), prompt).ok());
     EXPECT_TRUE(checkPointsTyping(QStringLiteral("-40"), prompt).ok());
