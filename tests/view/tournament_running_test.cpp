@@ -834,7 +834,7 @@ TEST_F(RunningRoad, FromRegisteringToWatchingATable)
     EXPECT_EQ(text("levelLabel"), LocArg("levelString", { "6", "100", "200", "25" }));
     EXPECT_EQ(text("entrantsLabel"), LocArg("RemainingEntrantsWithEntries", { "27", "30", "18", "19", "3" }));
     EXPECT_EQ(t->largestStackString(), "48,250");
-    EXPECT_EQ(t->prizePoolString(), LocArg("GuaranteedAndCurrentPrizePoolX", { "2500", "2700 " + GameConstants::getCurrencyIDString(0) }));
+    EXPECT_EQ(t->prizePoolString(), LocArg("GuaranteedAndCurrentPrizePoolX", { "2,500", "2,700 " + GameConstants::getCurrencyIDString(0) }));
     EXPECT_TRUE(t->startedString().endsWith(LocArg("startedString", { "1", "20", "0" }))
         || t->startedString().endsWith(LocArg("startedString", { "1", "20", "1" })))
         << t->startedString().toStdString();
