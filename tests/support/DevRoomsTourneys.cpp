@@ -20,7 +20,7 @@ qsizetype at(const QByteArray& payload, const WireReader& in) { return payload.s
 
 void skipList(WireReader& in, int intsPer, int doublesPer)
 {
-    const qint32 n = in.readCount(intsPer * 4 + doublesPer * 8);
+    const qint32 n = in.readCount(intsPer * 4 + doublesPer * 8, 0); // skipped: nothing is kept
     for (qint32 i = 0; i < n; ++i) {
         for (int k = 0; k < intsPer; ++k)
             in.readInt();
