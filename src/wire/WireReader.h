@@ -41,6 +41,10 @@ public:
     // it (a 50,000-member report with 12-letter names and avatars takes about
     // 26 MB of it); a frame refused at its count costs no more than its head.
     static constexpr qsizetype MEMORY_BUDGET = 32 * 1024 * 1024;
+    // The budget each new reader starts with: MEMORY_BUDGET unless a harness
+    // that only needs the roads, not the lengths, asks for less (the fuzz target).
+    static qsizetype messageBudget() { return s_messageBudget; }
+    static void setMessageBudget(qsizetype bytes) { s_messageBudget = bytes; }
     // A text's heap block besides its characters (header and allocator overhead).
     static constexpr qsizetype TEXT_OVERHEAD = 32;
     // A record held through a shared pointer: its control block and allocator overhead.
@@ -249,9 +253,11 @@ private:
     [[noreturn]] static void badMoney(double v);
     [[noreturn]] static void overBudget();
 
+    static inline qsizetype s_messageBudget = MEMORY_BUDGET;
+
     QByteArray m_data;
     qsizetype m_pos = 0;
-    qsizetype m_budget = MEMORY_BUDGET;
+    qsizetype m_budget = s_messageBudget;
     std::unique_ptr<Source> m_rest; // none once it has made all it can
 
 };
