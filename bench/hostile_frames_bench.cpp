@@ -3,9 +3,11 @@
 // densest records in memory a byte on the wire can make). "bounded" frames hold
 // as many records as the message may make (the inflate cap and the memory
 // budget): the worst a legal-looking frame can do, decoded whole. "refused"
-// frames announce one record more and must be dropped. Each frame should stay
-// under 50 ms of CPU and keep the process under 64 MB resident. The baseline is
-// zlib alone inflating the same payload.
+// frames hold one record more and must be dropped: the budget runs out at the
+// last record, so they cost what a refused frame can cost at most (one whose
+// count is refused costs its head). Each frame should stay under 50 ms of CPU
+// and keep the process under 64 MB resident (peak_rss_MB; grown_MB is what the
+// frame added). The baseline is zlib alone inflating the same payload.
 #include "constants/Move.h"
 #include "controllers/LobbyFactory.h"
 #include "controllers/LobbyTournamentFactory.h"
