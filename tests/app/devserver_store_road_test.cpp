@@ -78,7 +78,7 @@ TEST_F(DevServerStoreRoad, ChipsBoughtWithGoldShowInTheLobbysNewBalance)
     scene.save(QStringLiteral("devserver_store_2_chips_confirm"));
     tap(dialog, "okButton");
     ASSERT_TRUE(waitFor([] { return !alerts().isEmpty(); }));
-    EXPECT_EQ(alerts(), QStringList({ Loc("Success") + ": " + LocArg("BuyChipsWithGoldErrorSuccess", { "2000" }) }));
+    EXPECT_EQ(alerts(), QStringList({ Loc("Success") + ": " + LocArg("BuyChipsWithGoldErrorSuccess", { "2,000" }) }));
     // The purchase's balance refresh reaches the lobby.
     ASSERT_TRUE(waitFor([&] { return balance("Chips") == "7,000" && balance("Gold") == "98"; }));
     press(topAlert(), 0);

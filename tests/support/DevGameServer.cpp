@@ -595,10 +595,14 @@ void DevGameServer::seatAtFreshTable(int c, Pool& pool)
     PayloadBuilder open(Move::s_fastPoker_openTablePlay);
     open.i32(1).i32(-1).i32(setup.gameTypeID).i32(gameID).i32(setup.tableID).i32(setup.seats).i32(heroSeat).i32(2);
     open.str(setup.name).str(m_account.nickname).i32(0).f64(double(stack));
+    // The new table's notice, its snapshot and its transition-in leave together,
+    // so the first table of a pool reaches the client before its screen is built.
+    m_server.holdWrites(c);
     m_server.sendPayload(c, open.payload());
     t->watch(c);
     m_server.sendPayload(c, PayloadBuilder(Move::s_fastPoker_initTransitionIn)
                                 .i32(setup.gameTypeID).i32(gameID).i32(setup.tableID).payload());
+    m_server.releaseWrites(c);
     note(QStringLiteral("connection %1 at pool table %2, seat %3").arg(c).arg(setup.tableID).arg(heroSeat));
 }
 

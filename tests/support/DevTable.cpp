@@ -602,6 +602,7 @@ DevTable::StepResult DevTable::dealFlop()
         m_board.append(m_deck.takeFirst());
     const QList<int> b = m_board;
     stream(Move::s_dealFlop, [&b](PayloadBuilder& p, int) { p.i32(b[0]).i32(b[1]).i32(b[2]); });
+    toWatchers(tableMessage(Move::s_dealerChatMessage_dealFlop).i32(b[0]).i32(b[1]).i32(b[2]).payload());
     return StepResult::Next;
 }
 
@@ -611,6 +612,7 @@ DevTable::StepResult DevTable::dealTurn()
     m_board.append(m_deck.takeFirst());
     const int card = m_board.last();
     stream(Move::s_dealTurn, [card](PayloadBuilder& p, int) { p.i32(card); });
+    toWatchers(tableMessage(Move::s_dealerChatMessage_dealTurn).i32(card).payload());
     return StepResult::Next;
 }
 
@@ -620,6 +622,7 @@ DevTable::StepResult DevTable::dealRiver()
     m_board.append(m_deck.takeFirst());
     const int card = m_board.last();
     stream(Move::s_dealRiver, [card](PayloadBuilder& p, int) { p.i32(card); });
+    toWatchers(tableMessage(Move::s_dealerChatMessage_dealRiver).i32(card).payload());
     return StepResult::Next;
 }
 
