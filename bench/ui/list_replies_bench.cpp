@@ -263,6 +263,39 @@ void BM_RunningLobbyReply(benchmark::State& state)
         [](int round) { return QString::number(100 + round); });
 }
 
+// A reply, then its Tables tab opened, to the drawn tables: the reply shows the
+// summary, the tab the tables it brought (checked: the largest table's smallest
+// stack is the round's).
+void BM_RunningLobbyTablesReply(benchmark::State& state)
+{
+    Fixture& f = fixture<Fixture>();
+    const int tables = int(state.range(0));
+    const Replies replies { runningReply(tables, 0), runningReply(tables, 1) };
+    QQuickItem* view = f.running ? listIn(f.running, "tablesCmp") : nullptr;
+    auto* logic = Fixture::logicOf<TournamentViewRUNNING>(f.running);
+    if (!view || !logic) {
+        state.SkipWithError("the screen did not load");
+        return;
+    }
+    f.show(f.running);
+    int round = 0;
+    for (auto _ : state) {
+        f.feed(replies[size_t(round % 2)]);
+        f.frame();
+        logic->setCurrentStateVesk(QStringLiteral("tablesGroup"));
+        f.frame();
+        state.PauseTiming();
+        const bool shows = drawnTexts(view).contains(QString::number(100 + round % 2));
+        state.ResumeTiming();
+        if (!shows) {
+            state.SkipWithError("the Tables tab did not draw the reply's tables");
+            return;
+        }
+        ++round;
+    }
+    state.counters["rows"] = double(tables);
+}
+
 void BM_ChipsListReply(benchmark::State& state)
 {
     Fixture& f = fixture<Fixture>();
@@ -371,6 +404,8 @@ BENCHMARK(BM_ScrollPlainList)->Iterations(300)->Unit(benchmark::kMillisecond)->M
 BENCHMARK(BM_ScrollMemberReport)->Iterations(300)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_ScrollRunningTables)->Iterations(300)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_ScrollChipsList)->Iterations(300)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+// Last: it leaves the running lobby on its Tables tab.
+BENCHMARK(BM_RunningLobbyTablesReply)->Arg(1000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 int main(int argc, char** argv)
 {
@@ -379,6 +414,7 @@ int main(int argc, char** argv)
         { { "BM_MemberReportReply/1000" + p, "BM_PlainListReset/1000" + p, {}, "" },
             { "BM_MemberReportReply/50000" + p, "BM_PlainListReset/50000" + p, {}, "" },
             { "BM_RunningLobbyReply/1000" + p, "BM_PlainListReset/1000" + p, {}, "" },
+            { "BM_RunningLobbyTablesReply/1000" + p, "BM_PlainListReset/1000" + p, {}, "" },
             { "BM_ChipsListReply/1000" + p, "BM_PlainListReset/1000" + p, {}, "" },
             { "BM_ChipsListReply/50000" + p, "BM_PlainListReset/50000" + p, {}, "" },
             { "BM_ScrollMemberReport/iterations:300" + p, "BM_ScrollPlainList/iterations:300" + p, {}, "" } });

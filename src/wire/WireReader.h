@@ -105,6 +105,16 @@ public:
     }
     // Money in hundredths: the wire value divided by 100.
     double readMoney() { return readMoneyAsSent() / 100.0; }
+    // An amount sent whole, unscaled, that has no sign (tournament chips and
+    // blinds, a price in dollars, a payout multiple): not a number or below
+    // zero, it is a decode error.
+    double readUnsignedMoneyAsSent()
+    {
+        const double v = readMoneyAsSent();
+        if (v < 0) [[unlikely]]
+            badMoney(v);
+        return v;
+    }
     // Money that has no sign (a limit, a stake, a price, a balance, a prize):
     // below zero it is a decode error too.
     double readUnsignedMoney()

@@ -221,7 +221,7 @@ void androidFulfill(Worker&, WireReader& in)
     r->isSuccess = in.readBool();
     r->developerPayload = in.readString();
     r->errorString = in.readString();
-    r->goldInDollars = in.readDouble();
+    r->goldInDollars = in.readUnsignedMoneyAsSent();
     LobbyEventDispatcher::dispatch_MONETIZATION_ANDROID_TRANSACTION_FULFILL(r);
 }
 
@@ -238,7 +238,7 @@ void iosFulfill(Worker&, WireReader& in)
     auto r = std::make_shared<MonetizationIOSTransactionFulfillResponse>();
     r->isSuccess = in.readBool();
     r->errorString = in.readString();
-    r->goldInDollars = in.readDouble();
+    r->goldInDollars = in.readUnsignedMoneyAsSent();
     LobbyEventDispatcher::dispatch_MONETIZATION_IOS_TRANSACTION_FULFILL(r);
 }
 

@@ -29,14 +29,14 @@ void readLevels(WireReader& in, Record& r)
 {
     r.levelState = in.readInt();
     r.level = in.readInt();
-    r.ante = in.readDouble();
-    r.smallBlind = in.readDouble();
-    r.bigBlind = in.readDouble();
+    r.ante = in.readUnsignedMoneyAsSent();
+    r.smallBlind = in.readUnsignedMoneyAsSent();
+    r.bigBlind = in.readUnsignedMoneyAsSent();
     r.isNextLevel = in.readBool();
     r.nextLevel = in.readInt();
-    r.nextAnte = in.readDouble();
-    r.nextSmallBlind = in.readDouble();
-    r.nextBigBlind = in.readDouble();
+    r.nextAnte = in.readUnsignedMoneyAsSent();
+    r.nextSmallBlind = in.readUnsignedMoneyAsSent();
+    r.nextBigBlind = in.readUnsignedMoneyAsSent();
     r.nextLevelTimeUntil = in.readDouble();
 }
 
@@ -81,7 +81,7 @@ inline QList<std::shared_ptr<BuddyPlayerPlacementModel>> readPlayerPlacements(Wi
         QString nickname = in.readString();
         auto avatar = readOptionalTextNonZero(in);
         const qint32 placement = in.readInt();
-        const double chips = in.readDouble();
+        const double chips = in.readUnsignedMoneyAsSent();
         const bool still = in.readBool();
         players.append(std::make_shared<BuddyPlayerPlacementModel>(
             i, entryID, playerID, std::move(nickname), std::move(avatar), placement, chips, still));
@@ -109,8 +109,8 @@ inline QList<std::shared_ptr<TableGridModel>> readTableGrid(WireReader& in, qint
 {
     return in.readList(TABLE_GRID_MIN, [&](WireReader& in) {
         const qint32 tableID = in.readInt();
-        const double largest = in.readDouble();
-        const double smallest = in.readDouble();
+        const double largest = in.readUnsignedMoneyAsSent();
+        const double smallest = in.readUnsignedMoneyAsSent();
         const qint32 numPlayers = in.readInt();
         return std::make_shared<TableGridModel>(roomTypeID, roomID, gameTypeID, tournamentID, tableID, largest,
             smallest, numPlayers);

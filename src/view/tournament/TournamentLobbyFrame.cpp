@@ -337,8 +337,8 @@ QString TournamentLobbyFrame::prizePoolText(bool isAwardsPrizePool, double guara
 {
     if (!isAwardsPrizePool)
         return {};
-    const QString g = Utils::numberText(guaranteed);
-    const QString p = Utils::numberText(pool);
+    const QString g = Utils::shownNumber(guaranteed);
+    const QString p = Utils::shownNumber(pool);
     const QString c = GameConstants::getCurrencyIDString(currencyTypeID);
     if (guaranteed != 0) {
         if (pool >= guaranteed)
@@ -386,7 +386,7 @@ QString TournamentLobbyFrame::unregistrationText(bool isUnregistrationAllowed, d
         return Loc(QStringLiteral("UnregistrationNotAllowed"));
     if (minutesBeforeStart == 0)
         return Loc(QStringLiteral("UnregistrationAllowedUntilTourneyStarts"));
-    return LocArg(QStringLiteral("UnregistrationAllowedUntilX"), { Utils::numberText(minutesBeforeStart) });
+    return LocArg(QStringLiteral("UnregistrationAllowedUntilX"), { Utils::shownNumber(minutesBeforeStart) });
 }
 
 QVariantList TournamentLobbyFrame::prizeRows(const QList<std::shared_ptr<PrizesForPlacementModel>>& placements)
