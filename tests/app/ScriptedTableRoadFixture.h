@@ -59,17 +59,6 @@ protected:
         showRoot();
     }
 
-    // Frames of 1/60 s once logged in, so the table animates while the network
-    // is waited for, and a fresh location now and then.
-    void waitTurn() override
-    {
-        FrameClock::instance()->advance(m_frames ? 1.0 / 60 : 0);
-        if (m_frames && FrameClock::instance()->time() - m_lastFix > 10) {
-            m_lastFix = FrameClock::instance()->time();
-            location.sendFix(48.85, 2.35);
-        }
-        scene.settle();
-    }
     void startAndLogIn()
     {
         ASSERT_NO_FATAL_FAILURE(startToHome(false));
@@ -77,8 +66,6 @@ protected:
         ASSERT_TRUE(waitFor([] { return LocalPlayer::isLoggedIn; }));
         advance(0.2);
         PopupManager::instance()->removeAllPopUps();
-        m_frames = true;
-        m_lastFix = FrameClock::instance()->time();
     }
 
     // What the server answers.
@@ -233,8 +220,6 @@ protected:
 
     ScriptedGameServer game;
     QHash<qint32, qint32> m_events;
-    bool m_frames = false;
-    double m_lastFix = 0;
 };
 
 } // namespace felt::test

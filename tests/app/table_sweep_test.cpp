@@ -40,6 +40,8 @@ const TableStageSize kSizes[] = {
     { "1280x800", { 1280, 800 }, 1.2, 9, 10, 50 },
 };
 
+void PrintTo(const TableStageSize& s, std::ostream* os) { *os << s.name; }
+
 QRectF sceneRect(const QQuickItem* i) { return i->mapRectToScene(QRectF(0, 0, i->width(), i->height())); }
 
 QQuickItem* lookOf(QQuickItem* root, const char* property, const QObject* part)
