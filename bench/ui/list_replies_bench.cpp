@@ -1,18 +1,22 @@
 // Replies that refill the long lists of the room and tournament screens, from
-// the reply's bytes to the drawn frame: the member report, a running
+// the reply's bytes to the drawn frame: the member report (10-letter nicknames
+// and 20-byte avatar names: 5.3 MB inflated at 50,000 rows), a running
 // tournament's tables (nine entries a table in the ranking) and the members'
 // chips list, each at 1,000 and 50,000 rows, on a phone-sized window. Every
 // reply changes each row's amounts; after each frame the rows on show must
-// hold the new reply's texts, or the benchmark fails. Then frames of a scroll
-// through the 50,000 rows. The baseline is a plain list view over a plain model
-// in the same window, reset to as many new rows and drawn.
+// hold the new reply's texts, and the decoder must have refused none, or the
+// benchmark fails. Then frames of a scroll through the 50,000 rows. The
+// baseline is a plain list view over a plain model in the same window, reset
+// to as many new rows and drawn.
 #include "UiBench.h"
 
+#include "support/RealNames.h"
 #include "support/ReportWire.h"
 #include "support/ScriptedGameServer.h"
 #include "support/TourneyLobbyWire.h"
 
 #include "constants/Move.h"
+#include "events/EventListener.h"
 #include "events/LobbyEventDispatcher.h"
 #include "network/ServerConnection.h"
 #include "network/Worker.h"
@@ -98,7 +102,10 @@ struct Fixture : UiWindow {
             l->setup(2, ROOM, QStringLiteral("Bench room"), connection.IP_Port, 0);
             l->initializeOnce();
         }
+        refusals.bind(LobbyEventDispatcher::REPLY_REFUSED, [this](const EventPayload&) { ++refused; });
+        LobbyEventDispatcher::addListener(&refusals);
     }
+    ~Fixture() { LobbyEventDispatcher::removeListener(&refusals); }
     template <class L>
     static L* logicOf(QQuickItem* screen)
     {
@@ -119,12 +126,13 @@ struct Fixture : UiWindow {
     QQuickItem* plain = nullptr;
     PlainModel plainModel;
     ServerConnection connection;
+    EventListener refusals;
+    int refused = 0; // replies the decoder dropped
 };
 
-// Round r of a reply: every row's amounts differ from round r - 1.
-// Short enough that 50,000 report rows (76 bytes each besides the texts) stay
-// under the decoder's 4 MiB inflate cap.
-QString nick(int i) { return QStringLiteral("m%1").arg(i); }
+// Round r of a reply: every row's amounts differ from round r - 1. Nicknames
+// of 10 letters, avatars of 20 bytes.
+QString nick(int i) { return test::realNickname(i, 10); }
 
 QByteArray reportReply(int rows, int round)
 {
@@ -134,6 +142,7 @@ QByteArray reportReply(int rows, int round)
         test::WireMember m;
         m.playerID = 1000 + i;
         m.nickname = nick(i);
+        m.avatar = test::realAvatar(i);
         m.chipsAvailable = 100 + (i * 37 + round * 11) % 5000;
         m.chipsTable = (i * 11) % 800;
         m.chipAdded = 3000;
@@ -204,6 +213,7 @@ void runReplies(benchmark::State& state, QQuickItem* screen, QQuickItem* view, c
         return;
     }
     f.show(screen);
+    f.refused = 0;
     f.feed(replies[1]);
     f.frame();
     int round = 0;
@@ -214,6 +224,10 @@ void runReplies(benchmark::State& state, QQuickItem* screen, QQuickItem* view, c
         const QStringList drawn = drawnTexts(toList ? screen : view);
         const bool shows = drawn.contains(expected(round % 2));
         state.ResumeTiming();
+        if (f.refused) {
+            state.SkipWithError("the decoder refused the reply");
+            return;
+        }
         if (!shows) {
             if (qEnvironmentVariableIsSet("FELT_BENCH_DEBUG"))
                 qWarning() << "wanted" << expected(round % 2) << "drew" << drawn.mid(0, 20);

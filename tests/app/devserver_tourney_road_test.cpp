@@ -247,6 +247,13 @@ protected:
         return openFromRow<TournamentViewRUNNING>(
             kind, tabLabel, group, [](qint32 s) { return G::isRUNNINGTournamentState(s); }, "Running");
     }
+    // Looked at (its lobby open), the sit-and-go fills with scripted players and starts.
+    void lookUntilTurboRuns()
+    {
+        ASSERT_TRUE(openRegistering(TURBO, "SNGs", "sngsGroup"));
+        const qint32 id = tourney(TURBO).id.tournamentID;
+        ASSERT_TRUE(waitFor([&] { return tourney(TURBO).id.tournamentID != id || G::isRUNNINGTournamentState(tourney(TURBO).state); }, 60000));
+    }
     // Register, then the dialog's register: one entry of the first way in.
     void registerByTapping()
     {
@@ -355,10 +362,7 @@ TEST_F(DevTourneyRoad, SitAndGoRegisteredByTappingInItsFirstSecondsOpensMyTable)
 TEST_F(DevTourneyRoad, TournamentTableWatchedFromTheRunningLobbyWithItsInformation)
 {
     ASSERT_NO_FATAL_FAILURE(startAndLogIn());
-    // Looked at (its lobby open), the sit-and-go fills with scripted players and starts.
-    ASSERT_TRUE(openRegistering(TURBO, "SNGs", "sngsGroup"));
-    const qint32 id = tourney(TURBO).id.tournamentID;
-    ASSERT_TRUE(waitFor([&] { return tourney(TURBO).id.tournamentID != id || G::isRUNNINGTournamentState(tourney(TURBO).state); }, 60000));
+    ASSERT_NO_FATAL_FAILURE(lookUntilTurboRuns());
     TournamentViewRUNNING* running = openRunning(TURBO, "SNGs", "sngsGroup");
     ASSERT_TRUE(running);
     ASSERT_NO_FATAL_FAILURE(tap("tab_Tables"));
@@ -404,6 +408,7 @@ TEST_F(DevTourneyRoad, TournamentTableWatchedFromTheRunningLobbyWithItsInformati
 TEST_F(DevTourneyRoad, TournamentTableChatShowsTheDealersStreets)
 {
     ASSERT_NO_FATAL_FAILURE(startAndLogIn());
+    ASSERT_NO_FATAL_FAILURE(lookUntilTurboRuns());
     TournamentViewRUNNING* running = openRunning(TURBO, "SNGs", "sngsGroup");
     ASSERT_TRUE(running);
     ASSERT_NO_FATAL_FAILURE(tap("tab_Tables"));

@@ -26,7 +26,7 @@ qsizetype at(const QByteArray& payload, const WireReader& in) { return payload.s
 
 void skipList(WireReader& in, int intsPer, int doublesPer)
 {
-    const qint32 n = in.readCount(intsPer * 4 + doublesPer * 8);
+    const qint32 n = in.readCount(intsPer * 4 + doublesPer * 8, 0); // skipped: nothing is kept
     for (qint32 i = 0; i < n; ++i) {
         for (int k = 0; k < intsPer; ++k)
             in.readInt();
@@ -424,11 +424,11 @@ bool DevRoomsTourneys::create(int c, qint32 id, const QByteArray& payload)
     in.readBool();
     t.name = in.readString();
     t.description = in.readString();
-    for (qint32 n = in.readCount(WireReader::INT + WireReader::DOUBLE), i = 0; i < n; ++i) {
+    for (qint32 n = in.readCount(WireReader::INT + WireReader::DOUBLE, sizeof(double)), i = 0; i < n; ++i) {
         in.readInt();
         t.payouts.append(in.readDouble());
     }
-    for (qint32 n = in.readCount(WireReader::INT + 4 * WireReader::DOUBLE), i = 0; i < n; ++i) {
+    for (qint32 n = in.readCount(WireReader::INT + 4 * WireReader::DOUBLE, sizeof(W::Level)), i = 0; i < n; ++i) {
         W::Level l;
         l.level = in.readInt();
         l.smallBlind = in.readDouble();

@@ -760,6 +760,26 @@ TEST_F(RunningRoad, FiveThousandTablesAndTheirEntriesShow)
     EXPECT_NE(onScreen("rankingRow_p44000"), nullptr);
 }
 
+// A view reply the decoder refuses (here cut short) ends the lobby's wait: the
+// summary with the error alert, and the lobby closes as ever.
+TEST_F(RunningRoad, ARefusedViewEndsTheWaitWithTheErrorAlert)
+{
+    openRunning(GameConstants::RUNNING);
+    auto* t = current<TournamentViewRUNNING>();
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->currentStateVesk(), "loading");
+    const QByteArray whole = W::runningView(running());
+    send(whole.left(whole.size() / 2));
+    ASSERT_TRUE(waitFor([] { return topAlert() != nullptr; }));
+    EXPECT_EQ(alerts(), QStringList { Loc("Error") + ": " + Loc("WebServiceErrorMessage") });
+    EXPECT_EQ(t->currentStateVesk(), "summaryGroup");
+    scene.click(buttonIn(topAlert(), topAlert()->property("buttonLabels").toStringList().value(0)));
+    ASSERT_TRUE(waitFor([] { return topAlert() == nullptr; }));
+    shoot("tournament_running_refused");
+    QTest::keyClick(scene.window, Qt::Key_Escape);
+    ASSERT_TRUE(waitFor([&] { return current<TournamentViewRUNNING>() == nullptr; }));
+}
+
 // Register in the registering lobby, follow the start into the running lobby, look
 // at the settings, see a bust-out and a level change arrive, and watch a table.
 TEST_F(RunningRoad, FromRegisteringToWatchingATable)

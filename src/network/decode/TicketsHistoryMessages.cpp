@@ -123,7 +123,7 @@ void handHistoryForPeriod(Worker&, WireReader& in)
     const qint32 count = in.readInt();
     r->roomTypeID = in.readInt();
     r->roomID = in.readInt();
-    const qint32 n = checkedCount(in, count, HAND_MIN);
+    const qint32 n = checkedCount<std::shared_ptr<HandHistoryModel>>(in, count, HAND_MIN);
     r->handHistoryArray.reserve(n);
     for (qint32 i = 0; i < n; ++i) {
         const qint32 id = in.readInt();

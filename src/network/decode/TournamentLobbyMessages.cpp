@@ -267,7 +267,7 @@ void viewInfo(Worker&, WireReader& in)
     m->numRebuyAddonTypesAllowed = in.readInt();
     m->rebuyAddonTypesAllowedList = readRebuyAddonTypes(in, m->numRebuyAddonTypesAllowed);
     m->numBlindsSchedule = in.readInt();
-    const qint32 levels = checkedCount(in, m->numBlindsSchedule, BLIND_LEVEL_MIN);
+    const qint32 levels = checkedCount<std::shared_ptr<BlindsLevelModel>>(in, m->numBlindsSchedule, BLIND_LEVEL_MIN);
     m->blindSchedules.reserve(levels);
     for (qint32 i = 0; i < levels; ++i) {
         const qint32 level = in.readInt();
@@ -438,7 +438,7 @@ std::shared_ptr<PushT_Lobby_ChipsResponse> pushT_chips_HELPER(WireReader& in)
     r->largestStack = in.readUnsignedMoneyAsSent();
     r->smallestStack = in.readUnsignedMoneyAsSent();
     r->averageStack = in.readUnsignedMoneyAsSent();
-    const qint32 n = in.readCount(4 + 8);
+    const qint32 n = in.readCount(4 + 8, sizeof(qint32) + sizeof(double));
     r->entryIDsArray.reserve(n);
     r->chipsArray.reserve(n);
     for (qint32 i = 0; i < n; ++i) {
@@ -464,7 +464,7 @@ std::shared_ptr<Record> readBustOuts(WireReader& in)
 {
     const PushHeader h(in);
     auto r = std::make_shared<Record>(h.roomTypeID, h.roomID, h.gameTypeID, h.tournamentID);
-    const qint32 n = in.readCount(4 + 4);
+    const qint32 n = in.readCount(4 + 4, 2 * sizeof(qint32));
     r->entryIDsArray.reserve(n);
     r->placementsArray.reserve(n);
     for (qint32 i = 0; i < n; ++i) {
@@ -542,13 +542,13 @@ void pushTablesDetail(Worker&, WireReader& in)
 
 void registerWorkerFamily_TournamentLobby(Worker::HandlerTable& t)
 {
-    t.add(Move::s_t_lobby_viewANNOUNCED, viewAnnounced);
-    t.add(Move::s_t_lobby_viewREGISTERING, viewRegistering);
-    t.add(Move::s_t_lobby_viewRUNNING, viewRunning);
-    t.add(Move::s_t_lobby_viewCOMPLETED, viewCompleted);
-    t.add(Move::s_t_lobby_viewInfo, viewInfo);
-    t.add(Move::s_t_lobby_viewSitnGoGridBuddy, viewSitnGoGridBuddy);
-    t.add(Move::s_t_lobby_viewMTTGridBuddy, viewMTTGridBuddy);
+    t.add(Move::s_t_lobby_viewANNOUNCED, viewAnnounced, LobbyEventDispatcher::T_LOBBY_VIEW_ANNOUNCED);
+    t.add(Move::s_t_lobby_viewREGISTERING, viewRegistering, LobbyEventDispatcher::T_LOBBY_VIEW_REGISTERING);
+    t.add(Move::s_t_lobby_viewRUNNING, viewRunning, LobbyEventDispatcher::T_LOBBY_VIEW_RUNNING);
+    t.add(Move::s_t_lobby_viewCOMPLETED, viewCompleted, LobbyEventDispatcher::T_LOBBY_VIEW_COMPLETED);
+    t.add(Move::s_t_lobby_viewInfo, viewInfo, LobbyEventDispatcher::T_LOBBY_VIEW_INFO);
+    t.add(Move::s_t_lobby_viewSitnGoGridBuddy, viewSitnGoGridBuddy, LobbyEventDispatcher::T_LOBBY_VIEW_SITNGO_GRIDBUDDY);
+    t.add(Move::s_t_lobby_viewMTTGridBuddy, viewMTTGridBuddy, LobbyEventDispatcher::T_LOBBY_VIEW_MTT_GRIDBUDDY);
     t.add(Move::s_t_tournamentLobbyCloseIfThisTournamentState, closeIfThisTournamentState);
     t.add(Move::s_t_lobby_viewLobby_tourneyNotFound, tourneyNotFound);
 

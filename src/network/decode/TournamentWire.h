@@ -60,19 +60,19 @@ inline std::optional<QString> readOptionalTextNonZero(WireReader& in)
         return std::nullopt;
     if (n < 0)
         throw DecodeError("negative text length");
-    return QString::fromUtf8(in.readBytes(n));
+    return in.readText(n);
 }
 
-// A count that was read as a field of its own, checked like a list count.
-inline qint32 checkedCount(WireReader& in, qint32 count, qsizetype minItemBytes)
+// A count that was read as a field of its own, checked like a list count of Items.
+template <class Item> qint32 checkedCount(WireReader& in, qint32 count, qsizetype minItemBytes)
 {
-    return in.checkCount(count, minItemBytes);
+    return in.checkCount(count, minItemBytes, WireReader::itemMemory<Item>());
 }
 
 // Player placement entries; rowNum counts from 0 in list order.
 inline QList<std::shared_ptr<BuddyPlayerPlacementModel>> readPlayerPlacements(WireReader& in)
 {
-    const qint32 n = in.readCount(PLAYER_PLACEMENT_MIN);
+    const qint32 n = in.readCount(PLAYER_PLACEMENT_MIN, WireReader::itemMemory<std::shared_ptr<BuddyPlayerPlacementModel>>());
     QList<std::shared_ptr<BuddyPlayerPlacementModel>> players;
     players.reserve(n);
     for (qint32 i = 0; i < n; ++i) {
@@ -131,7 +131,7 @@ inline QList<std::shared_ptr<EntranceTypeModel>> readEntranceTypes(WireReader& i
 // count payment kinds, the count having been read as a field.
 inline QList<std::shared_ptr<RebuyAddonTypeModel>> readRebuyAddonTypes(WireReader& in, qint32 count)
 {
-    const qint32 n = checkedCount(in, count, REBUY_ADDON_MIN);
+    const qint32 n = checkedCount<std::shared_ptr<RebuyAddonTypeModel>>(in, count, REBUY_ADDON_MIN);
     QList<std::shared_ptr<RebuyAddonTypeModel>> kinds;
     kinds.reserve(n);
     for (qint32 i = 0; i < n; ++i)
@@ -143,7 +143,9 @@ inline QList<std::shared_ptr<RebuyAddonTypeModel>> readRebuyAddonTypes(WireReade
 // An option the client can't describe (no body) is not offered.
 inline QList<std::shared_ptr<EntranceTypeAllowedModel>> readEntranceOptionsWithFlags(WireReader& in, bool isRegister)
 {
-    const qint32 n = in.readCount(EntranceTypeModel::MIN_WIRE_BYTES + 4);
+    const qint32 n = in.readCount(EntranceTypeModel::MIN_WIRE_BYTES + 4,
+        WireReader::itemMemory<std::shared_ptr<EntranceTypeModel>>()
+            + WireReader::itemMemory<std::shared_ptr<EntranceTypeAllowedModel>>());
     QList<std::shared_ptr<EntranceTypeModel>> options;
     options.reserve(n);
     for (qint32 i = 0; i < n; ++i)
