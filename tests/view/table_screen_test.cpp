@@ -6,6 +6,7 @@
 
 #include "Loc.h"
 #include "view/HomeScreen.h"
+#include "util/LocalizationHelper.h"
 #include "events/ConnectionEventDispatcher.h"
 #include "events/EventListener.h"
 #include "events/LobbyEventDispatcher.h"
@@ -589,6 +590,12 @@ TEST_F(TableScreenRoad, SwitcherMarksItsOwnTableAndABadgeReopensTheOther)
 
 // A phone held upright: the bet panel shrinks to the window and the chat box
 // moves above it, so no control runs off the screen's edge.
+namespace {
+
+QRectF sizeRectOnScene(const QQuickItem* i) { return i->mapRectToScene(QRectF(0, 0, i->width(), i->height())); }
+
+} // namespace
+
 TEST_F(TableScreenRoad, UprightPhoneKeepsEveryBetControlOnScreen)
 {
     RingGameTableView* logic = openRingTable();
@@ -626,6 +633,61 @@ TEST_F(TableScreenRoad, UprightPhoneKeepsEveryBetControlOnScreen)
 
     // Clicking fold on the shrunk panel sends a fold, not another move.
     scene.click(Scene::child(panel, "foldButton"));
+    ASSERT_TRUE(server.waitForMessage(Move::c_doMove));
+    EXPECT_EQ(intAt(server.messages(Move::c_doMove).last().payload, 6), GameConstants::move_FOLD);
+}
+
+// The hero's decision stays whole on the stage while the window takes every
+// shape it may: the phones' and tablets' either way up, a desktop window made
+// smaller than any phone or square, left to right and right to left. The
+// window changes under an open decision, as a turned device or a dragged
+// window changes it; the fold is then tapped where it is drawn.
+TEST_F(TableScreenRoad, TheBetPanelStaysOnTheStageAtEverySize)
+{
+    RingGameTableView* logic = openRingTable(TABLE, QStringLiteral("Emerald Lounge 0.50/1"));
+    ASSERT_TRUE(server.waitForMessage(Move::c_viewTable));
+    server.sendPayload(0, snapshot(10, { { 0, "Alessandrina", 15000 }, { 2, "Bartholomews", 50000 } }, 0));
+    ASSERT_TRUE(waitFor([&] { return logic->tableModel()->isTableSyncedYet; }));
+    TableModel& m = *logic->tableModel();
+    m.moveOptions = {};
+    m.moveOptions.isShowNLControls = m.moveOptions.canCall = m.moveOptions.canRaise = true;
+    m.moveOptions.callAmount = 4;
+    m.moveOptions.raiseMin = 10;
+    m.moveOptions.raiseMax = 148;
+    m.seatsTurn = 0;
+    logic->controls_gamePlay(0, 15);
+
+    const QSize sizes[] = { { 640, 360 }, { 915, 412 }, { 360, 640 }, { 412, 915 }, { 800, 1280 }, { 1280, 800 },
+        { 320, 480 }, { 480, 320 }, { 600, 600 }, { 1024, 600 }, { 240, 200 }, { 200, 320 } };
+    const QString before = LocalizationHelper::language();
+    for (const char* language : { "English", "Arabic" }) {
+        LocalizationHelper::setLanguage(QString::fromLatin1(language));
+        for (const QSize size : sizes) {
+            SCOPED_TRACE(testing::Message() << language << " " << size.width() << "x" << size.height());
+            scene.window->resize(size);
+            settleFor(10, 0.3);
+            scene.grab();
+            const QRectF stage(QPointF(0, 0), QSizeF(size));
+            QQuickItem* panel = Scene::child(sm->currentScreen(), "betPanel");
+            ASSERT_TRUE(panel && panel->isVisible());
+            QQuickItem* sizing = Scene::child(panel, "nlControls");
+            ASSERT_TRUE(sizing && sizing->isVisible());
+            EXPECT_TRUE(stage.adjusted(-0.5, -0.5, 0.5, 0.5).contains(sizeRectOnScene(sizing))) << "the sizing controls";
+            for (const char* name : { "foldButton", "callButton", "raiseToButton" }) {
+                QQuickItem* b = Scene::child(panel, name);
+                ASSERT_TRUE(b && b->isVisible()) << name;
+                const QRectF r = sizeRectOnScene(b);
+                EXPECT_TRUE(stage.adjusted(-0.5, -0.5, 0.5, 0.5).contains(r))
+                    << name << " at " << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+            }
+        }
+    }
+    scene.save(QStringLiteral("table_bet_panel_smallest_window"));
+    LocalizationHelper::setLanguage(before);
+    settleFor(10, 0.3);
+
+    // A fold tapped on the panel of the smallest window is the fold.
+    scene.click(Scene::child(Scene::child(sm->currentScreen(), "betPanel"), "foldButton"));
     ASSERT_TRUE(server.waitForMessage(Move::c_doMove));
     EXPECT_EQ(intAt(server.messages(Move::c_doMove).last().payload, 6), GameConstants::move_FOLD);
 }

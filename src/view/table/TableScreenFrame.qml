@@ -49,12 +49,15 @@ ScreenBase {
     readonly property bool mirrored: LayoutMirroring.enabled
     // The bet panel has something for the hero to decide.
     readonly property bool panelUp: !!(logic && logic.betPanel) && logic.betPanel.currentStateVesk !== "none"
-    readonly property real panelScale: sideways ? TableStage.overlayPanelScale(feltView.height)
+    readonly property real panelScaleWanted: sideways ? TableStage.overlayPanelScale(feltView.height)
         : upright ? TableStage.uprightPanelScale(width)
         : Math.min(1, (footer.width - 20) / TableStage.panelWidth)
     // Over the felt it keeps to the half of the stage away from the hero.
-    readonly property real panelWidth: sideways ? TableStage.panelWidthFor(width / 2 - 12, panelScale)
-        : upright ? TableStage.panelWidthFor(width - 20, panelScale) : TableStage.panelWidth
+    readonly property real panelWidth: sideways ? TableStage.panelWidthFor(width / 2 - 12, panelScaleWanted)
+        : upright ? TableStage.panelWidthFor(width - 20, panelScaleWanted) : TableStage.panelWidth
+    // A window smaller than any phone still gets the whole panel, drawn smaller.
+    readonly property real panelScale: TableStage.fitPanelScale(panelScaleWanted, Qt.size(panelWidth, TableStage.panelHeight),
+        Qt.size(width, height - headerBar.height))
     readonly property size panelSize: Qt.size(panelWidth * panelScale, TableStage.panelHeight * panelScale)
 
     // Where a point of the felt's design area is drawn on the screen.
@@ -73,11 +76,11 @@ ScreenBase {
     }
     readonly property point panelPlace: {
         const w = panelSize.width, h = panelSize.height
-        if (sideways)
-            return TableStage.overlayPanelPlace(Qt.rect(feltView.x, feltView.y, feltView.width, feltView.height),
+        const place = sideways
+            ? TableStage.overlayPanelPlace(Qt.rect(feltView.x, feltView.y, feltView.width, feltView.height),
                 panelSize, heroRect, 6)
-        const bottom = height - (upright ? 6 : 8) - h
-        return Qt.point(mirrored ? 10 : width - 10 - w, bottom)
+            : Qt.point(mirrored ? 10 : width - 10 - w, height - (upright ? 6 : 8) - h)
+        return TableStage.keepOnStage(place, panelSize, Qt.rect(0, headerBar.height, width, height - headerBar.height))
     }
 
     // The device's keys (Escape stands in for back on a desktop).

@@ -28,6 +28,22 @@ double TableStage::panelWidthFor(double room, double scale)
     return std::clamp(room / std::max(0.01, scale), 3 * NARROWEST_BUTTON + BUTTON_GAPS, PANEL_WIDTH);
 }
 
+double TableStage::fitPanelScale(double wanted, const QSizeF& panel, const QSizeF& room)
+{
+    if (panel.width() <= 0 || panel.height() <= 0)
+        return wanted;
+    const double fit = std::min((room.width() - 2 * STAGE_MARGIN) / panel.width(), (room.height() - 2 * STAGE_MARGIN) / panel.height());
+    return std::max(0.01, std::min(wanted, fit));
+}
+
+QPointF TableStage::keepOnStage(const QPointF& place, const QSizeF& panel, const QRectF& area)
+{
+    // A panel wider than the area (not one fitted by fitPanelScale) keeps its left edge on it.
+    const auto clampTo = [](double v, double lo, double hi) { return std::max(lo, std::min(v, hi)); };
+    return { clampTo(place.x(), area.left(), area.right() - panel.width()),
+        clampTo(place.y(), area.top(), area.bottom() - panel.height()) };
+}
+
 QPointF TableStage::overlayPanelPlace(const QRectF& area, const QSizeF& panel, const QRectF& hero, double margin)
 {
     const double bottom = area.bottom() - margin - panel.height();

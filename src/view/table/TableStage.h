@@ -35,6 +35,8 @@ public:
     // Its three betting buttons in a row: the narrowest and widest each, and the gaps.
     static constexpr double NARROWEST_BUTTON = 90;
     static constexpr double BUTTON_GAPS = 20;
+    // What the panel keeps clear of the stage's edges, at the least.
+    static constexpr double STAGE_MARGIN = 6;
 
     using QObject::QObject;
 
@@ -57,6 +59,11 @@ public:
     // the area that stays clear of the hero (the right one first, it is under
     // the thumb), else above the hero on the side with more room; the
     // bottom-right corner when nothing is clear.
+    // The scale at which the panel of that own size fits the stage's room at
+    // all: the wanted one, or less where the window is smaller than a phone.
+    Q_INVOKABLE static double fitPanelScale(double wanted, const QSizeF& panel, const QSizeF& room);
+    // That place moved as little as needed for the panel to lie inside the area.
+    Q_INVOKABLE static QPointF keepOnStage(const QPointF& place, const QSizeF& panel, const QRectF& area);
     Q_INVOKABLE static QPointF overlayPanelPlace(const QRectF& area, const QSizeF& panel, const QRectF& hero,
                                                  double margin = 6);
 };
