@@ -71,6 +71,8 @@ ScreenBase {
             anchors.right: headerRight.left; anchors.rightMargin: 12
             anchors.verticalCenter: parent.verticalCenter
             badgeSize: 32
+            // Its frame keeps inside the slim header.
+            padding: Math.min(6, (headerBar.height - badgeSize) / 2)
             // Beyond what the name keeps beside it, the badges scroll.
             maxLength: Math.max(44, headerBar.width - headerRight.width - menuIcon.width - betMinMaxLabel.width - 60
                 - Math.min(titleLabel.implicitWidth, 120) - 12)
