@@ -55,8 +55,13 @@ void PopupManager::watchWindow(QQuickWindow* window)
 
 bool PopupManager::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_window && event->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Back) {
+    // A phone's back key and a desktop's Escape are one key: either closes the
+    // top modal pop-up, and the screen under it never sees that press.
+    const auto isBack = [](QEvent* e) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        return key == Qt::Key_Back || key == Qt::Key_Escape;
+    };
+    if (watched == m_window && event->type() == QEvent::KeyPress && isBack(event)) {
         if (QQuickItem* modal = topModalPopUp()) {
             closePopUp(modal);
             return true;

@@ -64,7 +64,7 @@ signals:
     void popUpRemoved(QQuickItem* item);
 
 protected:
-    // The back key closes the top modal pop-up before anything under it sees the key.
+    // The back key (or Escape) closes the top modal pop-up before anything under it sees the key.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
