@@ -17,6 +17,7 @@
 #include "models/TableModel.h"
 #include "sound/SoundManager.h"
 #include "view/HomeScreen.h"
+#include "view/privateRoom/dialogs/create/CreateRoomForm.h"
 #include "view/helpers/PopupManager.h"
 #include "view/helpers/screenManager/ScreenManager.h"
 #include "view/table/RingGameTableView.h"
@@ -229,6 +230,27 @@ TEST_F(DevServerRoad, AKeyOverTheAskToJoinPopUpClosesItAndKeepsTheSearch)
         EXPECT_EQ(PopupManager::instance()->topModalPopUp(), nullptr);
         ScreenManager::instance()->open(HomeScreen::screenConfig());
         ASSERT_TRUE(waitFor([&] { return tag() == "HomeScreen"; }));
+    }
+}
+
+// A dialog that leaves the screen usable (the host tax's explanation over the
+// room form) is closed by a key as a modal one is: the form stays.
+TEST_F(DevServerRoad, AKeyOverAnInformationAlertClosesItAndKeepsTheForm)
+{
+    ASSERT_NO_FATAL_FAILURE(startAndLogIn());
+    ScreenManager::instance()->open(CreatePR::screenConfig());
+    ASSERT_TRUE(waitFor([&] { return current<CreatePR>() != nullptr; }));
+    const QString form = tag();
+    for (const auto& [key, name] : kKeys) {
+        SCOPED_TRACE(name);
+        ASSERT_NO_FATAL_FAILURE(tapNamed(QStringLiteral("hostTaxHelp")));
+        QPointer<QQuickItem> help;
+        ASSERT_TRUE(waitFor([&] { return (help = topAlert()) != nullptr; }));
+        EXPECT_FALSE(PopupManager::instance()->isModal(help));
+        ASSERT_TRUE(scene.pressKey(key));
+        ASSERT_TRUE(waitFor([&] { return !help || !PopupManager::instance()->isPopUp(help); }));
+        advance(0.3);
+        EXPECT_EQ(tag(), form) << "the key left the form under the explanation";
     }
 }
 

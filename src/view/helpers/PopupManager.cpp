@@ -62,8 +62,8 @@ bool PopupManager::eventFilter(QObject* watched, QEvent* event)
         return key == Qt::Key_Back || key == Qt::Key_Escape;
     };
     if (watched == m_window && event->type() == QEvent::KeyPress && isBack(event)) {
-        if (QQuickItem* modal = topModalPopUp()) {
-            closePopUp(modal);
+        if (QQuickItem* top = topKeyTaker()) {
+            closePopUp(top);
             return true;
         }
     }
@@ -74,6 +74,16 @@ QQuickItem* PopupManager::topModalPopUp() const
 {
     for (auto it = m_entries.crbegin(); it != m_entries.crend(); ++it)
         if (it->item && it->overlay)
+            return it->item;
+    return nullptr;
+}
+
+QQuickItem* PopupManager::topKeyTaker() const
+{
+    // A pop-up that takes no input (a field's error bubble, a screen's spinner)
+    // lets the key pass to what lies under it; a dialog, modal or not, takes it.
+    for (auto it = m_entries.crbegin(); it != m_entries.crend(); ++it)
+        if (it->item && (it->overlay || it->item->isEnabled()))
             return it->item;
     return nullptr;
 }
