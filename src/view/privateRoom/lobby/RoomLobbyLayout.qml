@@ -44,10 +44,14 @@ ScreenBase {
         LabelHelper {
             objectName: "roomTime"
             x: 28; anchors.verticalCenter: parent.verticalCenter
+            // Short of the jackpot's label when the room shows one.
+            width: Math.min(implicitWidth, (bbjLabel.visible ? bbjLabel.x - 8 : parent.width - 10) - x)
+            elide: Text.ElideRight
             text: Texts.arg("EndsInX", [lobby.roomTimeWidget.text], screen.rev)
             size: 11; color: "#AEB2BB"
         }
         LabelHelper {
+            id: bbjLabel
             objectName: "bbjLabel"
             visible: lobby.bbjWidget.visible
             anchors.right: parent.right; anchors.rightMargin: 10; anchors.verticalCenter: parent.verticalCenter
