@@ -118,6 +118,17 @@ protected:
         return Scene::child(ScreenManager::instance()->currentScreen(), alias);
     }
     QQuickItem* foldButton() const { return Scene::child(screenItem("betPanel"), "foldButton"); }
+    // A tap once the control shows where a person sees it: laid out by a frame, on the stage.
+    void tapWhenShown(QQuickItem* item)
+    {
+        ASSERT_TRUE(item);
+        const QRectF stage(QPointF(0, 0), scene.window->size());
+        ASSERT_TRUE(waitFor([&] {
+            scene.window->grabWindow();
+            return item->isVisible() && stage.contains(item->mapRectToScene(QRectF(0, 0, item->width(), item->height())));
+        })) << "the control is not on the stage";
+        scene.click(item);
+    }
 
     ScriptedGameServer game;
 };
@@ -132,8 +143,7 @@ TEST_F(KeysAtTheTable, AKeyOverTheFoldQuestionOnlyTakesItAway)
     ASSERT_NO_FATAL_FAILURE(dealToTheHerosOption(table));
     for (const auto& [key, name] : kKeys) {
         SCOPED_TRACE(name);
-        ASSERT_TRUE(foldButton() && foldButton()->isVisible());
-        scene.click(foldButton());
+        ASSERT_NO_FATAL_FAILURE(tapWhenShown(foldButton()));
         ASSERT_TRUE(waitFor([] { return topAlert() != nullptr; }));
         EXPECT_EQ(topAlert()->property("message").toString(), Loc("ConfirmFold"));
         if (key == Qt::Key_Back)
@@ -145,9 +155,9 @@ TEST_F(KeysAtTheTable, AKeyOverTheFoldQuestionOnlyTakesItAway)
         EXPECT_EQ(current<RingGameTableView>(), table) << "a key left the table";
         EXPECT_TRUE(table->betPanel()->showBetControls()) << "the turn was lost";
     }
-    scene.click(foldButton());
+    ASSERT_NO_FATAL_FAILURE(tapWhenShown(foldButton()));
     ASSERT_TRUE(waitFor([] { return topAlert() != nullptr; }));
-    scene.click(buttonIn(topAlert(), Loc("Fold")));
+    ASSERT_NO_FATAL_FAILURE(tapWhenShown(buttonIn(topAlert(), Loc("Fold"))));
     ASSERT_TRUE(game.waitForMessage(Move::c_doMove));
     EXPECT_EQ(intAt(game.messages(Move::c_doMove).last().payload, 6), GameConstants::move_FOLD);
 }
@@ -163,7 +173,7 @@ TEST_F(KeysAtTheTable, AKeyClosesTheExpandedChatBeforeItLeavesTheTable)
     send(numbered(Move::s_playerChatMessage, 19, RING, -1, TABLE).str("Bartholomew2").str("good luck, everybody at the table"));
     for (const auto& [key, name] : kKeys) {
         SCOPED_TRACE(name);
-        scene.click(screenItem("chatBox"));
+        ASSERT_NO_FATAL_FAILURE(tapWhenShown(screenItem("chatBox")));
         QPointer<QQuickItem> chat;
         ASSERT_TRUE(waitFor([&] {
             const auto shown = PopupManager::instance()->popUpsOfType(QStringLiteral("ChatExtraExpandedDialogView"));
