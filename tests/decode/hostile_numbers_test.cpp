@@ -29,8 +29,6 @@ namespace {
 const double NaN = std::numeric_limits<double>::quiet_NaN();
 const double Inf = std::numeric_limits<double>::infinity();
 
-QStringList g_log;
-void capture(QtMsgType, const QMessageLogContext&, const QString& message) { g_log << message; }
 
 Identity sitAndGo()
 {
@@ -67,23 +65,7 @@ QByteArray androidFulfilled(double goldInDollars)
         .f64(goldInDollars).payload();
 }
 
-class HostileNumbers : public felt::test::DecodeTest {
-protected:
-    void SetUp() override
-    {
-        DecodeTest::SetUp();
-        QLoggingCategory::setFilterRules(QStringLiteral("felt.network.worker.debug=true"));
-        previous = qInstallMessageHandler(capture);
-        g_log.clear();
-    }
-    void TearDown() override
-    {
-        qInstallMessageHandler(previous);
-        QLoggingCategory::setFilterRules(QString());
-        DecodeTest::TearDown();
-    }
-    QtMessageHandler previous = nullptr;
-};
+class HostileNumbers : public felt::test::LoggedDecodeTest {};
 
 } // namespace
 
@@ -133,11 +115,11 @@ TEST_F(HostileNumbers, UnscaledAmountsThatCantBeAmountsDropTheirMessage)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         seen.clear();
-        g_log.clear();
+        log().clear();
         watch({ c.event });
         worker.processEvent(c.payload);
         EXPECT_EQ(eventNames().count(c.event), c.kept ? 1 : 0);
-        EXPECT_EQ(g_log.filter(QStringLiteral("dropped message")).size(), c.kept ? 0 : 1) << g_log.join('\n').toStdString();
+        EXPECT_EQ(log().filter(QStringLiteral("dropped message")).size(), c.kept ? 0 : 1) << log().join('\n').toStdString();
     }
 }
 

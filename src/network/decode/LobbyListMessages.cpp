@@ -421,7 +421,7 @@ void registerWorkerFamily_LobbyLists(Worker::HandlerTable& t)
     t.add(Move::s_pushT_EnrolledUnenrolled, tourneyEnrolled);
     t.add(Move::s_pushT_EnrolledUnenrolled_moreThanOne, tourneyEnrolledMoreThanOne);
     t.add(Move::s_t_lobby_tournamentIconKeys, iconKeys);
-    t.add(Move::s_ringGame_longPress, ringLongPress);
+    t.add(Move::s_ringGame_longPress, ringLongPress, LobbyEventDispatcher::RING_GAME_LONG_PRESS);
     t.add(Move::s_playNowReply, playNowReply);
     t.add(Move::s_pushGames_SlotLottoGames, lottoList);
     t.add(Move::s_pushSlotLotto_Remove, lottoRemove);

@@ -151,7 +151,7 @@ void registerWorkerFamily_TicketsHistory(Worker::HandlerTable& t)
     t.add(Move::s_t_viewPlayersSatelliteTicketResponse, viewPlayersSatelliteTicket);
     t.add(Move::s_t_exchangeSatelliteTicketResponse, exchangeSatelliteTicket);
     t.add(Move::s_t_getTourneysWSatelliteTicketAsEntranceTypeResponse, tourneysWithTicketAsEntrance);
-    t.add(Move::s_t_tourneyTableInfoDialog, tourneyTableInfoDialog);
+    t.add(Move::s_t_tourneyTableInfoDialog, tourneyTableInfoDialog, LobbyEventDispatcher::T_TOURNEY_TABLE_INFO_DIALOG);
     t.add(Move::s_handHistory, handHistory);
     t.add(Move::s_handHistoryForPeriod, handHistoryForPeriod);
 }

@@ -99,6 +99,18 @@ void TournamentLobbyFrame::setIpPort(const QString& ipPort)
     emit identityChanged();
 }
 
+// A view reply the decoder refused ends the wait on the summary, with the error alert.
+void TournamentLobbyFrame::replyRefused(const RefusedReplyResponse& r)
+{
+    static const QStringList views { LobbyEventDispatcher::T_LOBBY_VIEW_ANNOUNCED, LobbyEventDispatcher::T_LOBBY_VIEW_REGISTERING,
+        LobbyEventDispatcher::T_LOBBY_VIEW_RUNNING, LobbyEventDispatcher::T_LOBBY_VIEW_COMPLETED,
+        LobbyEventDispatcher::T_LOBBY_VIEW_INFO };
+    if (currentStateVesk() != LOADING || !views.contains(r.answers))
+        return ScreenLogic::replyRefused(r);
+    showState(QStringLiteral("summaryGroup"));
+    NetworkHelper::showRefusedReply();
+}
+
 void TournamentLobbyFrame::initialize()
 {
     listenOnBuses();
@@ -113,17 +125,6 @@ void TournamentLobbyFrame::initialize()
         bindTyped<QString>(ConnectionEventDispatcher::DISCONNECTED_FROM_A_GAME_SERVER, [this](const QString&) { close(); });
     if (m_traits.reloadsOnWakeUp)
         bindSimple(LobbyEventDispatcher::WAKE_UP_FROM_BACKGROUND, [this] { later(1.0, [this] { load(); }); });
-    // A view reply the decoder refused ends the wait on the summary, with the error alert.
-    bindTyped<std::shared_ptr<RefusedReplyResponse>>(LobbyEventDispatcher::REPLY_REFUSED,
-        [this](const std::shared_ptr<RefusedReplyResponse>& r) {
-            static const QStringList views { LobbyEventDispatcher::T_LOBBY_VIEW_ANNOUNCED,
-                LobbyEventDispatcher::T_LOBBY_VIEW_REGISTERING, LobbyEventDispatcher::T_LOBBY_VIEW_RUNNING,
-                LobbyEventDispatcher::T_LOBBY_VIEW_COMPLETED, LobbyEventDispatcher::T_LOBBY_VIEW_INFO };
-            if (!r || currentStateVesk() != LOADING || !views.contains(r->answers))
-                return;
-            showState(QStringLiteral("summaryGroup"));
-            NetworkHelper::showRefusedReply();
-        });
     if (m_traits.hearsPrizePushes) {
         bindTyped<std::shared_ptr<PushT_Lobby_PrizeScheduleResponse>>(LobbyEventDispatcher::PUSHT_LOBBY_PRIZE_SCHEDULE,
             [this](const std::shared_ptr<PushT_Lobby_PrizeScheduleResponse>& p) {

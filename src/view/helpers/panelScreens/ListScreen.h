@@ -113,7 +113,7 @@ protected:
     }
 
     // A reply this screen waits for was refused: the content state and the alert.
-    virtual void replyRefused();
+    void replyRefused(const RefusedReplyResponse& r) override;
 
 private:
     QStringList m_boundEvents;
