@@ -4,18 +4,24 @@
 // phone-sized window showing the connecting screen (its list loaded from a
 // loopback server, its one game server never answering), the list-error screen
 // (the list server failing), the hidden loading views that held screens keep,
-// a loading bar, a circle spinner, a table's chat box taking 100 lines a second,
+// the location gate of a desktop with no location source once it has said what
+// to set, a loading bar, a circle spinner, a table's chat box taking 100 lines a second,
 // the home screen, a quiet table and a table whose seats' money changes 10,000
 // times a second. Where a loading bar shows, the run checks that it kept moving.
-// The baseline is an empty window of plain Qt Quick. Goals: idle screens and
-// hidden loading views at most 2 %, a spinner at most 5 %, the chat at most 10 %.
+// The baseline is an empty window of plain Qt Quick. Goals: idle screens (the
+// waiting gate among them) and hidden loading views at most 2 %, a spinner at
+// most 5 %, the chat at most 10 %.
 #include "BenchTable.h"
 #include "UiBench.h"
 
 #include "support/BlackHolePort.h"
 #include "support/ServerListServer.h"
 
+#include "PHPConstants.h"
+#include "dravik/gps/DesktopLocationBackend.h"
+#include "dravik/gps/GPSManager.h"
 #include "view/ConnectingScreen.h"
+#include "view/gps/GPSPermissionCheckScreen.h"
 #include "view/table/chat/ChatExtra.h"
 #include "view/table/seat/Seat.h"
 
@@ -154,6 +160,39 @@ void BM_ListErrorScreen(benchmark::State& state)
     connectingRoad(state, true, QStringLiteral("Error loading the game server list. Retrying..."));
 }
 
+// The location gate of a desktop that has no location source: no fixed
+// position, no NMEA file, a system source that never answers. Measured once the
+// gate has said what to set.
+void BM_LocationGateWithoutSource(benchmark::State& state)
+{
+    qunsetenv("FELT_FIXED_LOCATION");
+    qunsetenv("FELT_NMEA_FILE");
+    DesktopLocationBackend backend;
+    GPSManager::setBackend(&backend);
+    QString shown;
+    measure(state, "property alias screen: screen\nGPSPermissionCheckScreenView { id: screen; anchors.fill: parent }",
+        [&](UiWindow& w) {
+            auto* screen = w.window->property("screen").value<QQuickItem*>();
+            auto* logic = screen ? qobject_cast<GPSPermissionCheckScreen*>(screen->property("logic").value<QObject*>()) : nullptr;
+            if (!logic) {
+                state.SkipWithError("the location gate did not load");
+                return;
+            }
+            logic->initializeOnce();
+            logic->creationComplete();
+            // The gate's countdown runs its ten seconds first.
+            QElapsedTimer waited;
+            waited.start();
+            while (!logic->message().contains(QLatin1String("FELT_FIXED_LOCATION")) && waited.elapsed() < 30000)
+                runFor(100);
+            shown = logic->message();
+            if (!shown.contains(QLatin1String("FELT_FIXED_LOCATION")))
+                state.SkipWithError("the gate never said what to set");
+        });
+    GPSManager::resetForTesting();
+    GPSManager::setBackend(nullptr);
+}
+
 void BM_HomeScreen(benchmark::State& state) { measure(state, "HomeScreenView { anchors.fill: parent }"); }
 
 // Screens held by the screen manager keep their loading views, hidden.
@@ -265,6 +304,7 @@ void BM_SeatMoneyTenThousandASecond(benchmark::State& state) { table(state, 1000
 BENCHMARK(BM_EmptyWindow)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_ConnectingScreen)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_ListErrorScreen)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_LocationGateWithoutSource)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_HomeScreen)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_HiddenLoadingViews)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_LoadingBar)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);

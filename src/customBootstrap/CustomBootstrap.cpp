@@ -2,6 +2,7 @@
 
 #include "customBootstrap/CoreWiring.h"
 
+#include "Loc.h"
 #include "constants/BriselConstants.h"
 #include "dravik/gps/DesktopLocationBackend.h"
 #include "dravik/gps/GPSManager.h"
@@ -9,14 +10,32 @@
 #include "models/LocalPlayer.h"
 #include "platform/AppLifecycle.h"
 #include "platform/FrameClock.h"
+#include "platform/storage/KeyValueStore.h"
 #include "sound/SoundManager.h"
 #include "util/LocalizationHelper.h"
+#include "view/helpers/PopupManager.h"
 #include "view/helpers/Theme.h"
+#include "view/helpers/UIHelper.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QTimer>
 
 namespace felt {
+
+namespace {
+// The settings could not be saved: the person hears it once, over whatever
+// shows next (a language confirmed on the chooser opens the location gate).
+void tellSettingsNotSaved()
+{
+    PopupManager* popups = PopupManager::instance();
+    if (!popups->layer()) {
+        QObject::connect(popups, &PopupManager::layerChanged, popups, &tellSettingsNotSaved, Qt::SingleShotConnection);
+        return;
+    }
+    UIHelper::alert(Loc(QStringLiteral("SettingsNotSaved")), Loc(QStringLiteral("Settings")));
+}
+} // namespace
 
 CustomBootstrap::CustomBootstrap(QObject* parent)
     : QObject(parent)
@@ -49,6 +68,11 @@ void CustomBootstrap::contextCreated(double contentScaleFactor)
     LocalizationHelper::init(LocalPlayer::language_get());
     connectLifecycle();
     wireCore();
+    // Settings that can't be written keep the run going on what it holds in memory.
+    KeyValueStore::setWriteFailureHandler([] {
+        QTimer::singleShot(0, PopupManager::instance(), &tellSettingsNotSaved);
+        return true;
+    });
     // Known before the first greeting: the prefill, the login prompt and the
     // automatic login come from it.
     LocalPlayer::loadRememberMe();

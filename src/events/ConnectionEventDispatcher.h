@@ -52,8 +52,9 @@ public:
     static void dispatch_GPS_LOCATION____INIT_STATUS(const QString& status) { dispatchEvent(GPS_LOCATION____INIT_STATUS, status); }
     static void dispatch_GPS_LOCATION____SERVICE_TURNED_OFF() { dispatchEvent(GPS_LOCATION____SERVICE_TURNED_OFF); }
     static void dispatch_GPS_LOCATION____ANDROID_EMULATOR_CONTINUE() { dispatchEvent(GPS_LOCATION____ANDROID_EMULATOR_CONTINUE); }
+    static void dispatch_GPS_LOCATION____NO_SOURCE() { dispatchEvent(GPS_LOCATION____NO_SOURCE); }
 };
 
-static_assert(ConnectionEventDispatcher::EVENT_COUNT == 15);
+static_assert(ConnectionEventDispatcher::EVENT_COUNT == 16);
 
 } // namespace felt

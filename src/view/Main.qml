@@ -3,13 +3,16 @@ import QtQuick.Window
 import Felt
 
 // The window is the stage: screens and pop-ups lay themselves out to its size,
-// in either orientation. On a desktop it opens at a phone's size and may be
-// resized (or turned, by swapping its sides); on a device it is the screen.
+// in either orientation. On a desktop it opens landscape on its first run and
+// where it was left after that, and may be resized to any size, a phone's
+// included; on a device it is the screen.
 // The splash shows while the assets load, then the root container.
 Window {
     id: window
-    width: 360
-    height: 640
+    x: WindowPlacement.startGeometry.x
+    y: WindowPlacement.startGeometry.y
+    width: WindowPlacement.startGeometry.width
+    height: WindowPlacement.startGeometry.height
     visible: true
     title: "felt"
     color: "black"
@@ -60,8 +63,10 @@ Window {
 
     Component.onCompleted: {
         Stage.window = window
-        if (Qt.platform.os === "android" || Qt.platform.os === "ios")
+        if (WindowPlacement.isDevice)
             window.showFullScreen()
+        else
+            WindowPlacement.remember(window)
         bootstrap.contextCreated(Screen.devicePixelRatio)
         // With nothing to load the root is already up, and no splash is made.
         if (!rootLoader.active)

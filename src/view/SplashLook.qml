@@ -6,6 +6,9 @@ import Felt
 Item {
     id: look
     property string status: ""
+    // The bar runs while something is on its way; a screen that waits on the
+    // person stops it, and the client then draws nothing while it waits.
+    property bool busy: true
     anchors.fill: parent
     Rectangle { anchors.fill: parent; color: "#262828" }
     SplashLogo {
@@ -21,7 +24,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         width: look.width * 0.7
         spacing: 14
-        RectLoadingAnimationView { width: parent.width; height: 5; radius: 2 }
+        RectLoadingAnimationView { objectName: "loadingBar"; visible: look.busy; width: parent.width; height: 5; radius: 2 }
         LabelHelper {
             objectName: "statusLabel"
             width: parent.width

@@ -25,7 +25,9 @@ namespace felt::test {
 
 // The client's own window, driven with the scene's helpers (taps, frames,
 // pictures). It is loaded when the test has set the client's state up; a size
-// given before that is the device's screen, the window's size from its start.
+// given before that is the device's screen, the window's size from its start
+// (a phone's, unless the test says otherwise; startAtItsOwnSize() leaves the
+// size to the window, as on a desktop).
 class ClientScene : public Scene {
 public:
     ClientScene() : Scene(NoWindow {}) {}
@@ -33,9 +35,9 @@ public:
 
     void open()
     {
-        if (!m_startSize.isEmpty())
-            engine.setInitialProperties({ { QStringLiteral("width"), m_startSize.width() },
-                { QStringLiteral("height"), m_startSize.height() } });
+        engine.setInitialProperties(m_startSize.isEmpty() ? QVariantMap()
+                                                          : QVariantMap { { QStringLiteral("width"), m_startSize.width() },
+                                                              { QStringLiteral("height"), m_startSize.height() } });
         loadClientWindow(engine);
         window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
         if (!window) {
@@ -58,6 +60,7 @@ public:
         else
             m_startSize = size;
     }
+    void startAtItsOwnSize() { m_startSize = QSize(); }
 
     // A key as a device sends it, through the platform's key path to the
     // window: press, then release. True when something in the client took the
@@ -88,7 +91,7 @@ public:
     bool pressMenu() { return pressKey(Qt::Key_Menu); }
 
 private:
-    QSize m_startSize;
+    QSize m_startSize = PHONE_PORTRAIT;
 };
 
 class AppRoadTest : public StartAndLogInTest {

@@ -76,10 +76,11 @@ protected:
             ScreenManager::destroyInstance();
         StartAndLogInTest::TearDown();
     }
-    // The window as main() loads it.
+    // The window as main() loads it, on a phone's screen.
     void boot()
     {
         engine = std::make_unique<QQmlApplicationEngine>();
+        engine->setInitialProperties({ { QStringLiteral("width"), 360 }, { QStringLiteral("height"), 640 } });
         loadClientWindow(*engine);
         ASSERT_FALSE(engine->rootObjects().isEmpty());
         window = qobject_cast<QQuickWindow*>(engine->rootObjects().first());

@@ -631,6 +631,8 @@ protected:
             openAndLook([&] { call(s, "openPayoutCreator"); });
             openAndLook([&] { call(s, "useTemplateButton_triggeredHandler"); });
             openAndLook([&] { call(s, "addTemplateButton_triggeredHandler"); });
+            if (cls == QLatin1String("PRAddSNG"))
+                scrolledFormWithAnError(s);
         } else if (cls == QLatin1String("PRAddSlotLottoGame") && m_context == QLatin1String("home")) {
             // A lottery game, so the lottery reports have a game to list.
             waitFor([&] { return s->property("currentStateVesk").toString() == QLatin1String("loaded"); }, 3000);
@@ -645,6 +647,33 @@ protected:
             openAndLook([&] { call(s, "bbjInfo_triggeredHandler"); });
         }
         Q_UNUSED(tool);
+    }
+    // The form as it shows a failed field: named, the buy-in left out, Create
+    // tapped at the bottom of the page; the form scrolls to the field and its
+    // bubble comes with it.
+    void scrolledFormWithAnError(QObject* form)
+    {
+        QMetaObject::invokeMethod(form, "setField", Q_ARG(QString, QStringLiteral("t_nameInput")),
+            Q_ARG(QVariant, QStringLiteral("Thursday Turbo for the regulars")));
+        QMetaObject::invokeMethod(form, "setField", Q_ARG(QString, QStringLiteral("t_descInput")),
+            Q_ARG(QVariant, QStringLiteral("Six seats, fast blinds")));
+        call(form, "showPage", QStringLiteral("mainState"));
+        settle();
+        QQuickItem* create = visibleIn(ScreenManager::instance()->currentScreen(), QStringLiteral("addSNGButton"));
+        if (!create)
+            return;
+        QQuickItem* page = create->parentItem();
+        while (page && !page->property("contentY").isValid())
+            page = page->parentItem();
+        if (page)
+            page->setProperty("contentY", std::max(0.0, page->property("contentHeight").toDouble() - page->height()));
+        scene.window->grabWindow();
+        scene.click(create);
+        waitFor([] { return !PopupManager::instance()->popUpsOfType(QStringLiteral("ErrorBubble")).isEmpty(); }, 2000);
+        advance(0.6);
+        lookAtScreen(QStringLiteral("scrolledFormWithAnError"));
+        PopupManager::instance()->removeAllPopUps();
+        settle();
     }
     // The row of a member list that shows that nickname, -1 when none does.
     // A list screen's rows, whether it hands them as a list or as a model.

@@ -42,6 +42,7 @@ using felt::test::loginHash;
 using felt::test::loginHashOf;
 using felt::test::AppRoadTest;
 using felt::test::press;
+using felt::test::findIn;
 using felt::test::topAlert;
 using felt::test::ServerListServer;
 
@@ -436,6 +437,19 @@ TEST_F(ShellRoad, HomeAndTheLobbyHeaderEachAskTheShutdownStatusOnceAndShowTheWar
     QTest::qWait(300);
     advance(0.5);
     EXPECT_EQ(game.messages(Move::c_scheduledShutdown_status).size(), 1) << "home's widget was added once";
+    // Home's header shows the warning, its title moved aside for it, and drops it again.
+    QQuickItem* homeWidget = find("shutdownWidget");
+    ASSERT_TRUE(homeWidget);
+    EXPECT_FALSE(homeWidget->isVisible());
+    game.sendPayload(0, PayloadBuilder(Move::s_scheduledShutdown_status).boolean(true).payload());
+    ASSERT_TRUE(waitFor([&] { return homeWidget->isVisible(); })) << "home's header never showed the warning";
+    settle();
+    QQuickItem* homeTitle = find("titleLabel");
+    ASSERT_TRUE(homeTitle);
+    EXPECT_GE(homeTitle->mapToScene(QPointF(0, 0)).x(), homeWidget->mapToScene(QPointF(homeWidget->width(), 0)).x());
+    scene.save(QStringLiteral("road_home_shutdown_warning"));
+    game.sendPayload(0, PayloadBuilder(Move::s_scheduledShutdown_status).boolean(false).payload());
+    ASSERT_TRUE(waitFor([&] { return !homeWidget->isVisible(); }));
 
     game.clearFrames();
     scene.click(find("publicLobbyButton"));
@@ -542,20 +556,37 @@ TEST_F(ShellRoad, TheKeysReachTheScreenAgainOnceAPopUpTypedInIsClosed)
     }
 }
 
-// A modal pop-up takes the back key first: home stays under it, and only the
-// next press opens the lobby.
-TEST_F(ShellRoad, TheBackKeyClosesAModalPopUpBeforeTheScreenUnderIt)
+// A modal pop-up takes the key first, a desktop's Escape as a phone's back:
+// home stays under it, and only the next press opens the lobby.
+TEST_F(ShellRoad, TheKeysCloseAModalPopUpBeforeTheScreenUnderIt)
 {
     passStartToHome();
-    QPointer<QQuickItem> settings = PopupManager::instance()->pop(QStringLiteral("SettingsDialogView"), {}, true, true);
-    ASSERT_TRUE(settings);
-    settle();
-    ASSERT_TRUE(scene.pressBack());
-    ASSERT_TRUE(waitFor([&] { return !settings || !PopupManager::instance()->isPopUp(settings); }));
-    settle();
-    EXPECT_EQ(tag(), "HomeScreen");
-    ASSERT_TRUE(scene.pressBack());
-    ASSERT_TRUE(waitFor([&] { return tag() == "PublicLobbyScreen"; }));
+    auto* drawer = root->property("drawerMenu").value<QQuickItem*>();
+    ASSERT_TRUE(drawer);
+    for (const auto& [key, name] : { std::pair { Qt::Key_Escape, "Escape" }, std::pair { Qt::Key_Back, "back" } }) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(tag(), "HomeScreen");
+        // The drawer's Settings entry, as the player opens it.
+        ASSERT_TRUE(scene.pressMenu());
+        ASSERT_TRUE(waitFor([&] { return drawer->isVisible() && drawer->property("slide").toDouble() == 1; }));
+        QQuickItem* entry = findIn(drawer, QStringLiteral("SettingsGroup"));
+        ASSERT_TRUE(entry);
+        scene.click(entry);
+        QPointer<QQuickItem> settings;
+        ASSERT_TRUE(waitFor([&] {
+            settings = PopupManager::instance()->popUpsOfType(QStringLiteral("SettingsDialogView")).value(0);
+            return settings && !drawer->isVisible();
+        }));
+        ASSERT_TRUE(scene.pressKey(key));
+        ASSERT_TRUE(waitFor([&] { return !settings || !PopupManager::instance()->isPopUp(settings); }));
+        QTest::qWait(100);
+        settle();
+        EXPECT_EQ(tag(), "HomeScreen") << "the key reached the screen under the pop-up";
+        ASSERT_TRUE(scene.pressKey(key));
+        ASSERT_TRUE(waitFor([&] { return tag() == "PublicLobbyScreen"; }));
+        ScreenManager::instance()->open(HomeScreen::screenConfig());
+        ASSERT_TRUE(waitFor([&] { return tag() == "HomeScreen"; }));
+    }
 }
 
 TEST_F(ShellRoad, FindAHomeGameWhileLoggedOutAsksForTheLogin)

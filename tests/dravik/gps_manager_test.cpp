@@ -91,6 +91,30 @@ TEST_F(GPSManagerTest, DeniedPollsEveryTwoSecondsUntilGranted)
     EXPECT_EQ(location.startCount(), 1) << "polling stops once updates run";
 }
 
+// A service with no source after all: the count stops, the status says what
+// to set and NO_SOURCE goes out once; a position that comes late still counts.
+TEST_F(GPSManagerTest, AMissingSourceStopsTheCountAndSaysWhatToSet)
+{
+    int noSource = 0;
+    EventListener heard;
+    heard.bindSimple(ConnectionEventDispatcher::GPS_LOCATION____NO_SOURCE, [&] { ++noSource; });
+    ConnectionEventDispatcher::addListener(&heard);
+    const auto unbind = qScopeGuard([&] { ConnectionEventDispatcher::removeListener(&heard); });
+    start();
+    advance(3.05);
+    location.loseSource(QStringLiteral("Set a fixed position."));
+    EXPECT_EQ(rec.statuses.last(), QStringLiteral("Set a fixed position."));
+    EXPECT_EQ(noSource, 1);
+    advance(8);
+    EXPECT_EQ(rec.statuses.last(), QStringLiteral("Set a fixed position.")) << "the count went on";
+    location.sendFix(48.85, 2.35);
+    EXPECT_EQ(rec.statuses.last(), Loc("LOCATION_FOUND"));
+    EXPECT_EQ(rec.updates.value(rec.updates.size() - 1), true);
+    // Once a position is known, a source that goes quiet is not missing.
+    location.loseSource(QStringLiteral("Set a fixed position."));
+    EXPECT_EQ(noSource, 1);
+}
+
 TEST_F(GPSManagerTest, PermissionLostWhileTrackingTurnsTheServiceOffOnce)
 {
     start();

@@ -1,5 +1,8 @@
 #include "dravik/gps/DesktopLocationBackend.h"
 
+#include "Loc.h"
+#include "platform/FrameClock.h"
+
 #include <QGeoPositionInfoSource>
 #include <QSettings>
 #include <QVariantMap>
@@ -36,11 +39,21 @@ DesktopLocationBackend::DesktopLocationBackend(QObject* parent)
 #endif
     if (!m_hasFixed && !m_source)
         m_source = QGeoPositionInfoSource::createDefaultSource(this);
-    if (m_source)
+    if (m_source) {
         connect(m_source, &QGeoPositionInfoSource::positionUpdated, this, [this](const QGeoPositionInfo& info) {
-            if (info.isValid())
-                emit positionUpdated(info.coordinate().latitude(), info.coordinate().longitude());
+            if (!info.isValid())
+                return;
+            cancelSilenceWait();
+            emit positionUpdated(info.coordinate().latitude(), info.coordinate().longitude());
         });
+        connect(m_source, &QGeoPositionInfoSource::errorOccurred, this, [this](QGeoPositionInfoSource::Error e) {
+            // A position timed out is a slow fix, not a missing source.
+            if (e == QGeoPositionInfoSource::UpdateTimeoutError || e == QGeoPositionInfoSource::NoError)
+                return;
+            cancelSilenceWait();
+            emit sourceMissing();
+        });
+    }
     m_fixedTimer.setInterval(5000);
     connect(&m_fixedTimer, &QTimer::timeout, this, [this] { emit positionUpdated(m_lat, m_lon); });
 }
@@ -81,14 +94,31 @@ bool DesktopLocationBackend::startUpdates(double, int intervalMs)
         return false;
     m_source->setUpdateInterval(intervalMs);
     m_source->startUpdates();
-    return m_source->error() == QGeoPositionInfoSource::NoError;
+    if (m_source->error() != QGeoPositionInfoSource::NoError)
+        return false;
+    if (!m_silenceWait)
+        m_silenceWait = FrameClock::instance()->delayedCall(NO_POSITION_SECS, [this] {
+            m_silenceWait = 0;
+            emit sourceMissing();
+        }, this);
+    return true;
 }
 
 void DesktopLocationBackend::stopUpdates()
 {
+    cancelSilenceWait();
     m_fixedTimer.stop();
     if (m_source)
         m_source->stopUpdates();
 }
+
+void DesktopLocationBackend::cancelSilenceWait()
+{
+    if (m_silenceWait)
+        FrameClock::instance()->cancel(m_silenceWait);
+    m_silenceWait = 0;
+}
+
+QString DesktopLocationBackend::missingSourceHint() const { return Loc(QStringLiteral("NO_LOCATION_SOURCE")); }
 
 } // namespace felt

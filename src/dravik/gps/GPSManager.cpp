@@ -117,11 +117,20 @@ void GPSManager::dispatchUserTurnedOffService()
     queueEvent(ConnectionEventDispatcher::GPS_LOCATION____SERVICE_TURNED_OFF);
 }
 
+void GPSManager::dispatchNoSource()
+{
+    m_sourceMissing = true;
+    const QString hint = m_backend ? m_backend->missingSourceHint() : QString();
+    dispatchInitStatusMessage(hint.isEmpty() ? Loc(QStringLiteral("GPS_LOCATION_SERVICE_NOT_SUPPORTED_ON_DEVICE")) : hint);
+    queueEvent(ConnectionEventDispatcher::GPS_LOCATION____NO_SOURCE);
+}
+
 void GPSManager::init()
 {
+    m_sourceMissing = false;
     dispatchInitStatusMessage(Loc(QStringLiteral("INITIALIZING_GPS_LOCATION_SERVICE")));
     if (!m_backend || !m_backend->isSupported()) {
-        dispatchInitStatusMessage(Loc(QStringLiteral("GPS_LOCATION_SERVICE_NOT_SUPPORTED_ON_DEVICE")));
+        dispatchNoSource();
         return;
     }
     if (!m_listening) {
@@ -130,6 +139,11 @@ void GPSManager::init()
             [this](LocationBackend::Authorisation a) { authorisationEvent_changedHandler(a); });
         connect(m_backend, &LocationBackend::positionUpdated, this,
             [this](double lat, double lon) { locationEvent_updateHandler(lat, lon); });
+        // Told through the unsupported road: the gate says what to set and waits.
+        connect(m_backend, &LocationBackend::sourceMissing, this, [this] {
+            if (!gpsLocation->isSet)
+                dispatchNoSource();
+        });
     }
     checkAuthorisation();
 }
@@ -204,9 +218,9 @@ void GPSManager::waitingForLocationCountdownMessage()
     dispatchInitStatusMessage(
         LocArg(QStringLiteral("STARTING_LOCATION_UPDATES_X"), { QString::number(waitingForLocationSecs) }));
     --waitingForLocationSecs;
-    if (waitingForLocationSecs > 0 && !isContinuedToGame)
+    if (waitingForLocationSecs > 0 && !isContinuedToGame && !m_sourceMissing)
         FrameClock::instance()->delayedCall(1, [this] {
-            if (isContinuedToGame) {
+            if (isContinuedToGame || m_sourceMissing) {
                 m_countdownRunning = false;
                 return;
             }
@@ -225,6 +239,7 @@ void GPSManager::stopLocationUpdates()
 void GPSManager::locationEvent_updateHandler(double lat, double lon)
 {
     isContinuedToGame = true;
+    m_sourceMissing = false;
     dispatchInitStatusMessage(Loc(QStringLiteral("LOCATION_FOUND")));
     const bool wasSet = gpsLocation->isSet;
     gpsLocation->setLocation(lat, lon, now());

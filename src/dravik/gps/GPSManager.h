@@ -63,6 +63,9 @@ protected:
     virtual void startLocationTimer();
     void dispatchInitStatusMessage(const QString& text);
     void dispatchUserTurnedOffService();
+    // The device has no location source: the status says so (and, where the
+    // service knows, what to set), the countdown ends, and NO_SOURCE is raised.
+    void dispatchNoSource();
     virtual void pollForSuccess();
     virtual void startLocationUpdates();
     virtual void waitingForLocationCountdownMessage();
@@ -81,6 +84,7 @@ private:
     std::deque<std::pair<QString, std::any>> m_events;
     bool m_listening = false;
     bool m_countdownRunning = false;
+    bool m_sourceMissing = false;
     int m_pollId = 0;
     int m_androidContinueId = 0;
 };

@@ -23,6 +23,9 @@ public:
     // Starts monitoring; false when the service refused to start.
     virtual bool startUpdates(double accuracyMetres, int intervalMs) = 0;
     virtual void stopUpdates() = 0;
+    // What the person can set to give the device a position when it has no
+    // source of its own; empty where the device's own settings are the answer.
+    virtual QString missingSourceHint() const { return {}; }
 
     static bool isGranted(Authorisation a) { return a == Authorisation::Always || a == Authorisation::WhenInUse; }
     static Authorisation parseAuthorisation(const QString& text);
@@ -31,6 +34,8 @@ signals:
     void authorisationChanged(felt::LocationBackend::Authorisation status);
     void positionUpdated(double latitude, double longitude);
     void errorOccurred(const QString& message);
+    // Monitoring runs but no position will come: the device has no source after all.
+    void sourceMissing();
 };
 
 } // namespace felt

@@ -19,6 +19,7 @@ public:
     void requestWhenInUse() override;
     bool startUpdates(double accuracyMetres, int intervalMs) override;
     void stopUpdates() override { m_monitoring = false; }
+    QString missingSourceHint() const override { return m_hint; }
 
     void setSupported(bool on) { m_supported = on; }
     // The status read by the next check, without a change event.
@@ -30,6 +31,12 @@ public:
     void setStartResult(bool ok) { m_startResult = ok; }
     // A fix, delivered only while monitoring runs.
     void sendFix(double latitude, double longitude);
+    // The service finds it has no source; `hint` is what it tells the person to set.
+    void loseSource(const QString& hint)
+    {
+        m_hint = hint;
+        emit sourceMissing();
+    }
 
     // Scheduled on the frame clock, seconds from now.
     void authorisationAt(double seconds, Authorisation a);
@@ -47,6 +54,7 @@ private:
     bool m_monitoring = false;
     int m_starts = 0;
     int m_requests = 0;
+    QString m_hint;
 };
 
 } // namespace felt

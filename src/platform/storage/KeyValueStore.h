@@ -5,6 +5,7 @@
 #include <QVariant>
 #include <QVariantMap>
 
+#include <functional>
 #include <memory>
 
 namespace felt {
@@ -17,8 +18,18 @@ public:
     virtual QVariant value(const QString& key) const = 0;
     virtual void setValue(const QString& key, const QVariant& value) = 0;
     virtual void remove(const QString& key) = 0;
-    // Commits pending writes at once.
-    virtual void sync() = 0;
+    // Commits pending writes at once; false when they could not be written.
+    virtual bool sync() = 0;
+
+    // Who tells the person that the settings could not be saved (a read-only
+    // folder, a full disk, the file a folder): it answers true once it has
+    // told, and is not asked again in this run. Setting one starts the run over.
+    using WriteFailureHandler = std::function<bool()>;
+    static void setWriteFailureHandler(WriteFailureHandler handler);
+
+protected:
+    // A store whose writes failed says so here; the run goes on with what it holds.
+    static void writeFailed();
 };
 
 // QSettings of the application (organisation and application name).
@@ -29,7 +40,7 @@ public:
     QVariant value(const QString& key) const override;
     void setValue(const QString& key, const QVariant& value) override;
     void remove(const QString& key) override;
-    void sync() override;
+    bool sync() override;
 
 private:
     std::unique_ptr<QSettings> m_settings;
@@ -42,7 +53,11 @@ public:
     QVariant value(const QString& key) const override { return m_values.value(key); }
     void setValue(const QString& key, const QVariant& value) override { m_values.insert(key, value); }
     void remove(const QString& key) override { m_values.remove(key); }
-    void sync() override { ++m_syncCount; }
+    bool sync() override
+    {
+        ++m_syncCount;
+        return true;
+    }
 
     const QVariantMap& values() const { return m_values; }
     int syncCount() const { return m_syncCount; }

@@ -1,7 +1,36 @@
 #include "platform/storage/KeyValueStore.h"
 #include "platform/storage/SecretStore.h"
 
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcStorage, "felt.storage")
+
 namespace felt {
+
+namespace {
+struct WriteFailures {
+    KeyValueStore::WriteFailureHandler handler;
+    bool told = false;
+};
+WriteFailures& writeFailures()
+{
+    static WriteFailures w;
+    return w;
+}
+} // namespace
+
+void KeyValueStore::setWriteFailureHandler(WriteFailureHandler handler)
+{
+    writeFailures() = { std::move(handler), false };
+}
+
+void KeyValueStore::writeFailed()
+{
+    WriteFailures& w = writeFailures();
+    if (w.told || !w.handler)
+        return;
+    w.told = w.handler();
+}
 
 SettingsKeyValueStore::SettingsKeyValueStore()
     : m_settings(std::make_unique<QSettings>())
@@ -28,9 +57,14 @@ void SettingsKeyValueStore::remove(const QString& key)
     m_settings->remove(key);
 }
 
-void SettingsKeyValueStore::sync()
+bool SettingsKeyValueStore::sync()
 {
     m_settings->sync();
+    if (m_settings->status() == QSettings::NoError)
+        return true;
+    qCWarning(lcStorage) << "The settings could not be written to" << m_settings->fileName() << m_settings->status();
+    writeFailed();
+    return false;
 }
 
 void MemorySecretStore::read(const QString& key, ReadCallback done)

@@ -23,6 +23,11 @@ void GPSPermissionCheckScreen::initialize()
 {
     bindTyped<QString>(ConnectionEventDispatcher::GPS_LOCATION____INIT_STATUS, [this](const QString& text) {
         m_message = text;
+        m_waiting = true;
+        emit messageChanged();
+    });
+    bindSimple(ConnectionEventDispatcher::GPS_LOCATION____NO_SOURCE, [this] {
+        m_waiting = false;
         emit messageChanged();
     });
     bindTyped<std::shared_ptr<GPSLocation>>(ConnectionEventDispatcher::GPS_LOCATION____UPDATE,

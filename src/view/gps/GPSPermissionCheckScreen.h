@@ -11,6 +11,9 @@ class GPSPermissionCheckScreen : public ScreenLogic {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString message READ message NOTIFY messageChanged)
+    // False while the gate waits on the person (the device has no location
+    // source): nothing is on its way, so nothing shows as loading.
+    Q_PROPERTY(bool waiting READ isWaiting NOTIFY messageChanged)
 public:
     explicit GPSPermissionCheckScreen(QObject* parent = nullptr);
     static QString getTag() { return QStringLiteral("GPSPermissionCheckScreen"); }
@@ -20,6 +23,7 @@ public:
     QString groupName() const override { return getGroupName(); }
 
     QString message() const { return m_message; }
+    bool isWaiting() const { return m_waiting; }
     void creationComplete() override;
 
 signals:
@@ -31,6 +35,7 @@ protected:
 private:
     void continueToGame();
     QString m_message;
+    bool m_waiting = true;
     bool m_continued = false;
 };
 

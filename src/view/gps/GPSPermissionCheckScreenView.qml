@@ -4,5 +4,5 @@ import Felt
 ScreenBase {
     id: screen
     logic: GPSPermissionCheckScreen {}
-    SplashLook { objectName: "outputLabel"; status: screen.logic.message }
+    SplashLook { objectName: "outputLabel"; status: screen.logic.message; busy: screen.logic.waiting }
 }

@@ -55,10 +55,15 @@ void PopupManager::watchWindow(QQuickWindow* window)
 
 bool PopupManager::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_window && event->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Back) {
-        if (QQuickItem* modal = topModalPopUp()) {
-            closePopUp(modal);
+    // A phone's back key and a desktop's Escape are one key: either closes the
+    // top modal pop-up, and the screen under it never sees that press.
+    const auto isBack = [](QEvent* e) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        return key == Qt::Key_Back || key == Qt::Key_Escape;
+    };
+    if (watched == m_window && event->type() == QEvent::KeyPress && isBack(event)) {
+        if (QQuickItem* top = topKeyTaker()) {
+            closePopUp(top);
             return true;
         }
     }
@@ -69,6 +74,16 @@ QQuickItem* PopupManager::topModalPopUp() const
 {
     for (auto it = m_entries.crbegin(); it != m_entries.crend(); ++it)
         if (it->item && it->overlay)
+            return it->item;
+    return nullptr;
+}
+
+QQuickItem* PopupManager::topKeyTaker() const
+{
+    // A pop-up that takes no input (a field's error bubble, a screen's spinner)
+    // lets the key pass to what lies under it; a dialog, modal or not, takes it.
+    for (auto it = m_entries.crbegin(); it != m_entries.crend(); ++it)
+        if (it->item && (it->overlay || it->item->isEnabled()))
             return it->item;
     return nullptr;
 }

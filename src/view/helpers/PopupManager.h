@@ -64,13 +64,15 @@ signals:
     void popUpRemoved(QQuickItem* item);
 
 protected:
-    // The back key closes the top modal pop-up before anything under it sees the key.
+    // The back key (or Escape) closes the top dialog, modal or not, before
+    // anything under it sees the key.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     PopupManager() = default;
     static constexpr double STAGE_MARGIN = 8;
     void watchWindow(QQuickWindow* window);
+    QQuickItem* topKeyTaker() const;
     struct Entry {
         QPointer<QQuickItem> item;
         QSizeF wanted; // the size the pop-up asks for

@@ -34,8 +34,9 @@ Rectangle {
             id: shutdownWidget
             active: header.hasScheduledUpdate
             height: parent.height
-            visible: active && item && item.visible
-            sourceComponent: ScheduledUpdateWidgetView { height: shutdownWidget.height }
+            // The widget's own visibility follows the loader's: the status decides.
+            visible: active && item !== null && item.scheduled
+            sourceComponent: ScheduledUpdateWidgetView { objectName: "shutdownWidget"; height: shutdownWidget.height }
         }
         TitleLabel {
             objectName: "titleLabel"

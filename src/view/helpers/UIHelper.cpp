@@ -29,6 +29,15 @@ void AlertRelay::onTriggered(int index)
         action();
 }
 
+void AlertRelay::onDismissed()
+{
+    if (m_done)
+        return;
+    m_done = true;
+    if (auto* box = qobject_cast<QQuickItem*>(parent()))
+        PopupManager::instance()->removePopUp(box, true);
+}
+
 QQuickItem* UIHelper::showBox(const QString& message, const QString& title, const QList<Button>& buttons,
     bool isModal, bool isCentered)
 {
@@ -48,6 +57,8 @@ QQuickItem* UIHelper::showBox(const QString& message, const QString& title, cons
     const QMetaObject* mo = box->metaObject();
     QObject::connect(box, mo->method(mo->indexOfSignal("buttonTriggered(int)")), relay,
         relay->metaObject()->method(relay->metaObject()->indexOfSlot("onTriggered(int)")));
+    QObject::connect(box, mo->method(mo->indexOfSignal("dismissed()")), relay,
+        relay->metaObject()->method(relay->metaObject()->indexOfSlot("onDismissed()")));
     return pm->addPopUp(box, isModal, isCentered);
 }
 

@@ -13,13 +13,15 @@ class QJSEngine;
 namespace felt {
 
 // Runs an alert's button actions; owned by the alert box. The box closes at
-// the first triggered button, so each alert calls its callback at most once.
+// the first triggered button, so each alert calls its callback at most once;
+// dismissed (the back key), it closes and calls nothing.
 class AlertRelay : public QObject {
     Q_OBJECT
 public:
     AlertRelay(QQuickItem* box, QList<std::function<void()>> actions);
 public slots:
     void onTriggered(int index);
+    void onDismissed();
 
 private:
     QList<std::function<void()>> m_actions;

@@ -8,8 +8,10 @@ Rectangle {
     property string message: ""
     property var buttonLabels: []
     signal buttonTriggered(int index)
-    // The back key answers with the last button (OK, or No).
-    function close(dispose) { buttonTriggered(buttonLabels.length - 1) }
+    signal dismissed()
+    // Back or Escape only takes the box away: its last button may act (Check,
+    // at the fold question), and a key must never play or pay.
+    function close(dispose) { dismissed() }
     width: 300
     height: content.implicitHeight + 32
     radius: 14

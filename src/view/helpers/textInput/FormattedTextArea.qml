@@ -8,6 +8,8 @@ TextArea {
     property alias prompt: area.placeholderText
     property string errorString: ""
     property bool isTopErrorString: true
+    // The label that names the field, which its error bubble leaves readable.
+    property Item caption: null
     property int size: 12
     property color textColor: Theme.defaultTextColor
     property bool bold: false
@@ -32,5 +34,7 @@ TextArea {
         field: area
         errorString: area.errorString
         isTopErrorString: area.isTopErrorString
+        caption: area.caption
     }
+    onVisibleChanged: bubbleHost.update()
 }

@@ -9,6 +9,8 @@ TextField {
     property alias prompt: field.placeholderText
     property string errorString: ""
     property bool isTopErrorString: true
+    // The label that names the field, which its error bubble leaves readable.
+    property Item caption: null
     property int size: 14
     property color textColor: Theme.defaultTextColor
     property bool bold: false
@@ -55,8 +57,7 @@ TextField {
         field: field
         errorString: field.errorString
         isTopErrorString: field.isTopErrorString
+        caption: field.caption
     }
-    onXChanged: bubbleHost.place()
-    onYChanged: bubbleHost.place()
     onVisibleChanged: bubbleHost.update()
 }

@@ -14,6 +14,10 @@ ScheduledUpdateWidget::ScheduledUpdateWidget(QQuickItem* parent)
     bindTyped<bool>(LobbyEventDispatcher::SCHEDULED_SHUTDOWN_STATUS, [this](bool isScheduled) {
         // Visibility is also the place in the header's layout.
         setVisible(isScheduled);
+        if (m_scheduled != isScheduled) {
+            m_scheduled = isScheduled;
+            emit scheduledChanged();
+        }
     });
     LobbyEventDispatcher::addListener(this);
     setVisible(false);

@@ -16,12 +16,19 @@ namespace felt {
 class ScheduledUpdateWidget : public QQuickItem, public EventListener {
     Q_OBJECT
     QML_ELEMENT
+    // The last status heard: what a holder that wraps the widget (a loader)
+    // shows and lays out by, since the widget's own visibility follows its holder's.
+    Q_PROPERTY(bool scheduled READ isScheduled NOTIFY scheduledChanged)
 public:
     explicit ScheduledUpdateWidget(QQuickItem* parent = nullptr);
     ~ScheduledUpdateWidget() override;
+    bool isScheduled() const { return m_scheduled; }
 
     // The tap: the details dialog as a modal, centred pop-up.
     Q_INVOKABLE void openDialog();
+
+signals:
+    void scheduledChanged();
 
 protected:
     void componentComplete() override;
@@ -32,6 +39,7 @@ private:
     // The window the status was last asked in; cleared when the widget leaves
     // it, so one addition asks once.
     QPointer<QQuickWindow> m_askedIn;
+    bool m_scheduled = false;
 };
 
 } // namespace felt

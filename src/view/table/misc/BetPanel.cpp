@@ -491,6 +491,12 @@ void BetPanel::foldClicked()
         m_confirm = UIHelper::alert_YesNoCustomButtons(Texts::loc(QStringLiteral("ConfirmFold")),
             Texts::loc(QStringLiteral("Confirm")), answer, Texts::loc(QStringLiteral("Fold")),
             Texts::loc(QStringLiteral("Check")));
+    // Dismissed with the back key, the question goes unanswered: the turn stays.
+    if (m_confirm)
+        connect(m_confirm, &QObject::destroyed, this, [this, turn] {
+            if (turn == m_turn)
+                m_confirmOpen = false;
+        });
 }
 
 void BetPanel::checkClicked() { makeMove(GameConstants::move_CHECK, 0); }

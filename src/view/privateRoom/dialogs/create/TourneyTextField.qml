@@ -17,7 +17,7 @@ Column {
     signal edited(string text)
     spacing: 4
     width: parent ? parent.width : 300
-    LabelHelper { visible: group.caption !== ""; text: group.caption; size: 12; color: "#AEB2BB"; horizontalAlign: "left" }
+    LabelHelper { id: captionLabel; visible: group.caption !== ""; text: group.caption; size: 12; color: "#AEB2BB"; horizontalAlign: "left" }
     FormattedTextInput {
         id: line
         objectName: group.name
@@ -27,6 +27,7 @@ Column {
         size: 13
         textFormat_horizontalAlign: "left"
         prompt: group.caption
+        caption: captionLabel
         Accessible.name: group.accessibleName
         errorString: group.errorText
         inputMethodHints: group.numeric ? Qt.ImhFormattedNumbersOnly : Qt.ImhNone
@@ -41,6 +42,7 @@ Column {
         height: 84
         size: 13
         prompt: group.caption
+        caption: captionLabel
         Accessible.name: group.accessibleName
         errorString: group.errorText
         text: group.form && group.form.fields[group.name] !== undefined ? group.form.fields[group.name] : ""
