@@ -138,6 +138,9 @@ protected:
 // from its showdown on.
 TEST_F(DevTableRoad, FastFoldFirstTableShowsTheOtherPlayersDuringItsFirstHand)
 {
+    // Players who think as long as people do: at the road tests' pace a first
+    // hand folded round to the hero can end before a loaded machine draws a frame.
+    game.setPoolPacing(DevPacing { 300, 300, 400, 30 });
     ASSERT_NO_FATAL_FAILURE(startAndLogIn());
     FastPokerTableView* pool = joinThePool();
     ASSERT_TRUE(pool);

@@ -558,7 +558,7 @@ void DevGameServer::seatAtFreshTable(int c, Pool& pool)
         setup.bots.append({ takeSeat(), QString::fromLatin1(POOL_NAMES[(firstName + i) % names]),
                             pool.table.minBuyIn + qint64(rng.bounded(qint32(pool.table.maxBuyIn - pool.table.minBuyIn))) });
 
-    auto* t = new DevTable(setup, m_account, m_pacing,
+    auto* t = new DevTable(setup, m_account, m_poolPacing.value_or(m_pacing),
                            [this](int conn, const QByteArray& payload) { m_server.sendPayload(conn, payload); }, this);
     const qint32 gameID = pool.gameID;
     t->onHeroDone = [this, gameID](int conn, qint64 left) {

@@ -15,6 +15,8 @@
 #include <QPointer>
 #include <QSet>
 
+#include <optional>
+
 namespace felt::test {
 
 // One game server of the dev server: the welcome handshake, pings, the clock,
@@ -33,6 +35,8 @@ public:
     void setQuiet(bool quiet) { m_quiet = quiet; }
     // Logs the id of every message received.
     void setTrace(bool trace) { m_trace = trace; }
+    // The pace of the pool's tables made from now on (tests).
+    void setPoolPacing(const DevPacing& pacing) { m_poolPacing = pacing; }
 
     const QList<DevTable*>& tables() const { return m_tables; }
     const DevTournaments& tournaments() const { return *m_tournaments; }
@@ -91,6 +95,7 @@ private:
     DevAccount m_account;
     QString m_version;
     DevPacing m_pacing;
+    std::optional<DevPacing> m_poolPacing;
     qint32 m_nextGuestId;
     qint32 m_nextPoolTable = 9000;
     bool m_quiet = false;
