@@ -66,7 +66,7 @@ ScreenBase {
             boundsBehavior: Flickable.StopAtBounds
             Column {
                 id: detailColumn
-                x: 16; y: 10; width: parent.width - 32; spacing: 8
+                width: Math.min(parent.width - 32, Theme.readableWidth); x: (parent.width - width) / 2; y: 10; spacing: 8
                 Row {
                     spacing: 4; height: 36
                     ChevronLeftIcon { objectName: "backChevron"; width: 28; height: 36; Accessible.name: screen.tr("Back"); onTriggered: list.backToList() }
