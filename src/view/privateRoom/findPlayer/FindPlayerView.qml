@@ -29,7 +29,7 @@ ScreenBase {
             visible: finder.currentStateVesk === "loaded"; enabled: visible
             Row {
                 id: form
-                x: 12; y: 10; width: parent.width - 24; height: 40; spacing: 8
+                width: Math.min(parent.width - 24, Theme.readableWidth); x: (parent.width - width) / 2; y: 10; height: 40; spacing: 8
                 FormattedTextInput {
                     id: nicknameInput
                     objectName: "nicknameInput"
