@@ -26,44 +26,57 @@ inline QString serverAddress(int s)
 // a server's rows are spread through the whole sorted list, the top of it too).
 enum class Stakes { Tiers, Spread };
 
+// One ring row as the server writes it, in room ROOM_TYPE:`room`: row i of a server
+// whose tables start at `firstID`.
+inline void writeRow(WireWriter& w, int server, int id, int i, Stakes stakes, qint32 room = ROOM)
+{
+    w.writeInt(ROOM_TYPE);
+    w.writeInt(room);
+    w.writeInt(1);  // game type
+    w.writeInt(id); // table
+    w.writeInt(1);  // currency
+    w.writeString(QStringLiteral("Table %1").arg(id));
+    w.writeInt(6 + id % 4);
+    const double blind = stakes == Stakes::Tiers ? double(25 << (id % 8)) : 100.0 * (i + 1) + server;
+    w.writeDouble(blind);
+    w.writeDouble(blind * 2);
+    w.writeDouble(2.5);
+    w.writeDouble(300);
+    w.writeDouble(blind * 40);
+    w.writeDouble(id % 3 ? blind * 200 : 0);
+    w.writeInt(15);
+    w.writeInt(30);
+    w.writeBool(true);
+    w.writeString(serverAddress(server));
+    w.writeInt(60 + id % 30);
+    w.writeInt(id % 50);
+    w.writeDouble(1234.0 * (id % 17));
+    w.writeInt(id % 6);
+    w.writeDouble(0);
+    w.writeDouble(0);
+    w.writeDouble(75);
+    w.writeBool(id % 2);
+}
+
 // One server's ring list body (what the handler reads once inflated).
-inline QByteArray listBody(int server, int rows, int firstID, Stakes stakes = Stakes::Tiers)
+inline QByteArray listBody(int server, int rows, int firstID, Stakes stakes = Stakes::Tiers, qint32 room = ROOM)
 {
     QByteArray body;
     WireWriter w(body);
     w.writeInt(ROOM_TYPE);
-    w.writeInt(ROOM);
+    w.writeInt(room);
     w.writeInt(rows);
-    const QString ip = serverAddress(server);
-    for (int i = 0; i < rows; ++i) {
-        const int id = firstID + i;
-        w.writeInt(ROOM_TYPE);
-        w.writeInt(ROOM);
-        w.writeInt(1);  // game type
-        w.writeInt(id); // table
-        w.writeInt(1);  // currency
-        w.writeString(QStringLiteral("Table %1").arg(id));
-        w.writeInt(6 + id % 4);
-        const double blind = stakes == Stakes::Tiers ? double(25 << (id % 8)) : 100.0 * (i + 1) + server;
-        w.writeDouble(blind);
-        w.writeDouble(blind * 2);
-        w.writeDouble(2.5);
-        w.writeDouble(300);
-        w.writeDouble(blind * 40);
-        w.writeDouble(id % 3 ? blind * 200 : 0);
-        w.writeInt(15);
-        w.writeInt(30);
-        w.writeBool(true);
-        w.writeString(ip);
-        w.writeInt(60 + id % 30);
-        w.writeInt(id % 50);
-        w.writeDouble(1234.0 * (id % 17));
-        w.writeInt(id % 6);
-        w.writeDouble(0);
-        w.writeDouble(0);
-        w.writeDouble(75);
-        w.writeBool(id % 2);
-    }
+    for (int i = 0; i < rows; ++i)
+        writeRow(w, server, firstID + i, i, stakes, room);
+    return body;
+}
+
+// One new table of a server, as its addition's body.
+inline QByteArray additionBody(int server, int id, qint32 room = ROOM)
+{
+    QByteArray body;
+    WireWriter w(body);
+    writeRow(w, server, id, 0, Stakes::Tiers, room);
     return body;
 }
 

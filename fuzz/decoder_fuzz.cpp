@@ -2,6 +2,7 @@
 #include "controllers/FastPokerTableController.h"
 #include "controllers/Lobby.h"
 #include "controllers/LobbyFactory.h"
+#include "controllers/LobbyTournamentFactory.h"
 #include "controllers/TableController.h"
 #include "controllers/TableControllerFactory.h"
 #include "controllers/TournamentTableController.h"
@@ -13,6 +14,9 @@
 #include "models/TableModel.h"
 #include "network/ServerConnection.h"
 #include "network/Worker.h"
+#include "platform/storage/KeyValueStore.h"
+#include "platform/storage/SecretStore.h"
+#include "wire/WireReader.h"
 
 #include <QCoreApplication>
 #include <QtEndian>
@@ -97,6 +101,14 @@ struct Listeners {
     std::shared_ptr<RoomSpecificListener> publicRoom;
     std::shared_ptr<RoomSpecificListener> privateRoom;
     QList<std::shared_ptr<GameSpecificListener>> games;
+    std::unique_ptr<ServerConnection> connection;
+    // The player's stores, in memory: nothing of a run reaches the machine's settings or keychain.
+    std::unique_ptr<MemoryKeyValueStore> plain;
+    std::unique_ptr<MemorySecretStore> secrets;
+    int refused = 0; // messages the decoder dropped
+    // Whether a message was read since the session was set up: a dropped one
+    // changed nothing (a handler reads every field before it changes any state).
+    bool touched = true;
 };
 
 // Never destroyed: the buses' own statics may be gone by the time the process exits.
@@ -114,7 +126,8 @@ template <class C> void openTable(qint32 gameTypeID, qint32 tourneyID, qint32 ta
 }
 
 // A logged-in session with open tables of every kind, the public lobby and a
-// private room's lobby, rebuilt for every input so each run starts the same.
+// private room's lobby, set up again at the end of each input that had a
+// message read, so each run starts the same without building it every time.
 void setUpSession()
 {
     auto& l = listeners();
@@ -123,7 +136,16 @@ void setUpSession()
     l.games.clear();
     TableControllerFactory::clear();
     LobbyFactory::clearAll();
+    LobbyTournamentFactory::setTournamentIconKeys({});
     JoinedTournaments::clear();
+    // The session messages change the connection and the player: both anew.
+    l.connection.reset();
+    l.connection = std::make_unique<ServerConnection>(QString::fromLatin1(SERVER), QStringLiteral("fuzz"), 4,
+        QStringLiteral("1"));
+    LocalPlayer::reset();
+    l.plain = std::make_unique<MemoryKeyValueStore>();
+    l.secrets = std::make_unique<MemorySecretStore>();
+    LocalPlayer::setStorage(l.plain.get(), l.secrets.get());
 
     LocalPlayer::username = QStringLiteral("alice");
     LocalPlayer::password = QStringLiteral("s3cret");
@@ -141,6 +163,7 @@ void setUpSession()
 
     LobbyFactory::createNewLobby(1, -1);
     LobbyFactory::createNewLobby(2, 8);
+    l.touched = false;
 }
 
 } // namespace
@@ -148,28 +171,44 @@ void setUpSession()
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     static QCoreApplication app(*argc, *argv);
+    // Every road a message takes is there with lists of a few hundred records;
+    // lists of a hundred thousand only make an input take a thousand times longer.
+    WireReader::setMessageBudget(256 * 1024);
     auto& l = listeners();
     LobbyEventDispatcher::addListener(&l.all);
     ConnectionEventDispatcher::addListener(&l.all);
     l.publicRoom = LobbyEventDispatcher::addRoomSpecificListener(&l.all, 1, -1);
     l.privateRoom = LobbyEventDispatcher::addRoomSpecificListener(&l.all, 2, 8);
+    l.all.bind(LobbyEventDispatcher::REPLY_REFUSED, [](const EventPayload&) { ++listeners().refused; });
+    setUpSession();
     return 0;
 }
 
 // The input is a run of messages, each a big-endian 16-bit length and that many
 // payload bytes (message id first); a last, shorter piece is one message too.
-// The model invariants are checked after every message.
+// The model invariants are checked after every message that was read (one the
+// decoder dropped changed nothing).
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static ServerConnection connection(QString::fromLatin1(SERVER), QStringLiteral("fuzz"), 4, QStringLiteral("1"));
-    setUpSession();
+    auto& l = listeners();
     size_t at = 0;
     while (at + 2 <= size) {
         const size_t n = std::min<size_t>(qFromBigEndian<quint16>(data + at), size - at - 2);
         at += 2;
-        connection.worker().processEvent(QByteArray(reinterpret_cast<const char*>(data + at), qsizetype(n)));
+        const QByteArray payload(reinterpret_cast<const char*>(data + at), qsizetype(n));
+        const int refused = l.refused;
+        l.connection->worker().processEvent(payload);
         at += n;
-        checkInvariants();
+        // Read, not dropped: the session may have changed, and what it keeps is checked.
+        if (payload.size() >= 4 && Worker::handlers().find(qFromBigEndian<qint32>(payload.constData()))
+            && l.refused == refused) {
+            l.touched = true;
+            checkInvariants();
+        }
     }
+    // Set up again within the run, so what the input made is freed in it and
+    // the leak check sees no more made than freed.
+    if (l.touched)
+        setUpSession();
     return 0;
 }

@@ -1,18 +1,22 @@
 // Replies that refill the long lists of the room and tournament screens, from
-// the reply's bytes to the drawn frame: the member report, a running
+// the reply's bytes to the drawn frame: the member report (10-letter nicknames
+// and 20-byte avatar names: 5.3 MB inflated at 50,000 rows), a running
 // tournament's tables (nine entries a table in the ranking) and the members'
 // chips list, each at 1,000 and 50,000 rows, on a phone-sized window. Every
 // reply changes each row's amounts; after each frame the rows on show must
-// hold the new reply's texts, or the benchmark fails. Then frames of a scroll
-// through the 50,000 rows. The baseline is a plain list view over a plain model
-// in the same window, reset to as many new rows and drawn.
+// hold the new reply's texts, and the decoder must have refused none, or the
+// benchmark fails. Then frames of a scroll through the 50,000 rows. The
+// baseline is a plain list view over a plain model in the same window, reset
+// to as many new rows and drawn.
 #include "UiBench.h"
 
+#include "support/RealNames.h"
 #include "support/ReportWire.h"
 #include "support/ScriptedGameServer.h"
 #include "support/TourneyLobbyWire.h"
 
 #include "constants/Move.h"
+#include "events/EventListener.h"
 #include "events/LobbyEventDispatcher.h"
 #include "network/ServerConnection.h"
 #include "network/Worker.h"
@@ -98,7 +102,10 @@ struct Fixture : UiWindow {
             l->setup(2, ROOM, QStringLiteral("Bench room"), connection.IP_Port, 0);
             l->initializeOnce();
         }
+        refusals.bind(LobbyEventDispatcher::REPLY_REFUSED, [this](const EventPayload&) { ++refused; });
+        LobbyEventDispatcher::addListener(&refusals);
     }
+    ~Fixture() { LobbyEventDispatcher::removeListener(&refusals); }
     template <class L>
     static L* logicOf(QQuickItem* screen)
     {
@@ -119,12 +126,13 @@ struct Fixture : UiWindow {
     QQuickItem* plain = nullptr;
     PlainModel plainModel;
     ServerConnection connection;
+    EventListener refusals;
+    int refused = 0; // replies the decoder dropped
 };
 
-// Round r of a reply: every row's amounts differ from round r - 1.
-// Short enough that 50,000 report rows (76 bytes each besides the texts) stay
-// under the decoder's 4 MiB inflate cap.
-QString nick(int i) { return QStringLiteral("m%1").arg(i); }
+// Round r of a reply: every row's amounts differ from round r - 1. Nicknames
+// of 10 letters, avatars of 20 bytes.
+QString nick(int i) { return test::realNickname(i, 10); }
 
 QByteArray reportReply(int rows, int round)
 {
@@ -134,6 +142,7 @@ QByteArray reportReply(int rows, int round)
         test::WireMember m;
         m.playerID = 1000 + i;
         m.nickname = nick(i);
+        m.avatar = test::realAvatar(i);
         m.chipsAvailable = 100 + (i * 37 + round * 11) % 5000;
         m.chipsTable = (i * 11) % 800;
         m.chipAdded = 3000;
@@ -204,6 +213,7 @@ void runReplies(benchmark::State& state, QQuickItem* screen, QQuickItem* view, c
         return;
     }
     f.show(screen);
+    f.refused = 0;
     f.feed(replies[1]);
     f.frame();
     int round = 0;
@@ -214,6 +224,10 @@ void runReplies(benchmark::State& state, QQuickItem* screen, QQuickItem* view, c
         const QStringList drawn = drawnTexts(toList ? screen : view);
         const bool shows = drawn.contains(expected(round % 2));
         state.ResumeTiming();
+        if (f.refused) {
+            state.SkipWithError("the decoder refused the reply");
+            return;
+        }
         if (!shows) {
             if (qEnvironmentVariableIsSet("FELT_BENCH_DEBUG"))
                 qWarning() << "wanted" << expected(round % 2) << "drew" << drawn.mid(0, 20);
@@ -261,6 +275,39 @@ void BM_RunningLobbyReply(benchmark::State& state)
                 logic->setCurrentStateVesk(QStringLiteral("tablesGroup"));
         },
         [](int round) { return QString::number(100 + round); });
+}
+
+// A reply, then its Tables tab opened, to the drawn tables: the reply shows the
+// summary, the tab the tables it brought (checked: the largest table's smallest
+// stack is the round's).
+void BM_RunningLobbyTablesReply(benchmark::State& state)
+{
+    Fixture& f = fixture<Fixture>();
+    const int tables = int(state.range(0));
+    const Replies replies { runningReply(tables, 0), runningReply(tables, 1) };
+    QQuickItem* view = f.running ? listIn(f.running, "tablesCmp") : nullptr;
+    auto* logic = Fixture::logicOf<TournamentViewRUNNING>(f.running);
+    if (!view || !logic) {
+        state.SkipWithError("the screen did not load");
+        return;
+    }
+    f.show(f.running);
+    int round = 0;
+    for (auto _ : state) {
+        f.feed(replies[size_t(round % 2)]);
+        f.frame();
+        logic->setCurrentStateVesk(QStringLiteral("tablesGroup"));
+        f.frame();
+        state.PauseTiming();
+        const bool shows = drawnTexts(view).contains(QString::number(100 + round % 2));
+        state.ResumeTiming();
+        if (!shows) {
+            state.SkipWithError("the Tables tab did not draw the reply's tables");
+            return;
+        }
+        ++round;
+    }
+    state.counters["rows"] = double(tables);
 }
 
 void BM_ChipsListReply(benchmark::State& state)
@@ -371,6 +418,8 @@ BENCHMARK(BM_ScrollPlainList)->Iterations(300)->Unit(benchmark::kMillisecond)->M
 BENCHMARK(BM_ScrollMemberReport)->Iterations(300)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_ScrollRunningTables)->Iterations(300)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_ScrollChipsList)->Iterations(300)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+// Last: it leaves the running lobby on its Tables tab.
+BENCHMARK(BM_RunningLobbyTablesReply)->Arg(1000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 int main(int argc, char** argv)
 {
@@ -379,6 +428,7 @@ int main(int argc, char** argv)
         { { "BM_MemberReportReply/1000" + p, "BM_PlainListReset/1000" + p, {}, "" },
             { "BM_MemberReportReply/50000" + p, "BM_PlainListReset/50000" + p, {}, "" },
             { "BM_RunningLobbyReply/1000" + p, "BM_PlainListReset/1000" + p, {}, "" },
+            { "BM_RunningLobbyTablesReply/1000" + p, "BM_PlainListReset/1000" + p, {}, "" },
             { "BM_ChipsListReply/1000" + p, "BM_PlainListReset/1000" + p, {}, "" },
             { "BM_ChipsListReply/50000" + p, "BM_PlainListReset/50000" + p, {}, "" },
             { "BM_ScrollMemberReport/iterations:300" + p, "BM_ScrollPlainList/iterations:300" + p, {}, "" } });

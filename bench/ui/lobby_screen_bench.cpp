@@ -1,10 +1,11 @@
 // A push that replaces 5,000 ring rows while the lobby's ring list shows them: the cost
 // of the list update with the view's delegates, and of the frame drawn after it. And
-// the same from the wire: one of 8 servers (40,000 rows in all) pushes its 5,000
-// rows, read by the decoder into the shown list and drawn (software renderer,
-// offscreen): the same tables again, or other tables each time. That server's rows
-// are spread through the list, so some of them are always on screen; each push is
-// checked to list the rows it pushed and to show them in the drawn frame.
+// the same from the wire: one of 8 or 16 servers (40,000 / 80,000 rows in all), or a
+// lone one, pushes its 5,000 rows, read by the decoder into the shown list and drawn
+// (software renderer, offscreen): the same tables again, or other tables each time,
+// with the stakes shared in tiers and the pusher's rows filling the screen; each push
+// is checked to list the rows it pushed, to show them in the drawn frame and to
+// leave the first shown row where it was.
 #include "UiBench.h"
 
 #include "../RingListWire.h"
@@ -17,6 +18,7 @@
 #include "view/lobby/LobbyGameFilter.h"
 
 #include <QQuickItem>
+#include <cstdlib>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(FeltPlugin)
@@ -130,28 +132,51 @@ void BM_ReplaceRingRowsFrame(benchmark::State& state)
 }
 BENCHMARK(BM_ReplaceRingRowsFrame)->Unit(benchmark::kMillisecond);
 
-// The lobby of the wire pushes: room 1:-1 as the bench servers send it. Server
-// PUSHER lists its first tables or, in turn, as many others; every server's stakes
-// are spread, so the top of the list holds a row of each server.
+// The lobby of the wire pushes: a room of type 1 as the bench servers send it, from
+// SERVERS servers of 5,000 tables each, their stakes shared in eight tiers as a
+// real lobby's are (rows of one tier keep the order they came in). The last
+// server, the pusher, lists its first tables or, in turn, as many others: each
+// push takes its old rows out of every tier and puts the new ones at the tiers'
+// ends. The view shows the fourth tier where the pusher's rows start: its first
+// row is the other servers' last one there, the pusher's rows fill the rest.
+template <int SERVERS>
 struct WireFixture : ListWindow {
-    static constexpr int SERVERS = 8;
     static constexpr int EACH = 5000;
-    static constexpr int PUSHER = 3;
+    static constexpr int PUSHER = SERVERS - 1;
+    // A room of each fixture's own: they live side by side.
+    static constexpr qint32 FIXTURE_ROOM = 100 + SERVERS;
     WireFixture()
-        : ListWindow(ROOM_TYPE, ROOM)
+        : ListWindow(ROOM_TYPE, FIXTURE_ROOM)
     {
         handler = Worker::handlers().find(Move::s_pushRingGameTableList);
         for (int s = 0; s < SERVERS; ++s) {
             connections.push_back(std::make_unique<ServerConnection>(serverAddress(s), QStringLiteral("bench"), 4,
                                                                      QStringLiteral("1")));
-            bodies.push_back(listBody(s, EACH, s * EACH, Stakes::Spread));
+            bodies.push_back(listBody(s, EACH, s * EACH, Stakes::Tiers, FIXTURE_ROOM));
             if (!push(s, bodies.back()))
                 return;
         }
-        otherBody = listBody(PUSHER, EACH, OTHER_TABLES, Stakes::Spread);
+        otherBody = listBody(PUSHER, EACH, OTHER_TABLES, Stakes::Tiers, FIXTURE_ROOM);
+        // Once pushed anew, the pusher's rows end every tier, as they do from then on.
+        otherListed = true;
+        if (!push(PUSHER, listed()))
+            return;
         frame();
-        if (lobby->ring.count() != SERVERS * EACH)
+        if (lobby->ring.count() != SERVERS * EACH) {
             error = "the lobby does not hold every pushed row";
+            return;
+        }
+        const auto& rows = lobby->ring.getTables();
+        const double tier = rows[rows.size() / 2]->blind1;
+        int at = 0;
+        while (at < rows.size() && (rows[at]->blind1 != tier || rows[at]->IP_Port != serverAddress(PUSHER)))
+            ++at;
+        anchor = SERVERS > 1 ? rows[at - 1]->tableID : -1;
+        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, SERVERS > 1 ? at - 1 : at),
+                                  Q_ARG(int, 0 /* ListView.Beginning */));
+        frame();
+        if (SERVERS > 1 && shownTables().value(0, -1) != anchor)
+            error = "the view does not start at the row before the pusher's";
     }
     bool push(int s, const QByteArray& body)
     {
@@ -167,19 +192,32 @@ struct WireFixture : ListWindow {
     const QByteArray& listed() const { return otherListed ? otherBody : bodies[PUSHER]; }
     int firstListed() const { return otherListed ? OTHER_TABLES : PUSHER * EACH; }
     int firstGone() const { return otherListed ? PUSHER * EACH : OTHER_TABLES; }
-    // Once a push is drawn: the pusher's rows are the pushed ones, and some of them
-    // are on screen.
+    // Once a push is drawn: the pusher's rows are the pushed ones, they fill the
+    // screen below its first row, and that row is where it was.
+    // What the drawn frame got wrong, or null.
+    const char* wrongInFrame()
+    {
+        if (!holdsPush(lobby->ring, firstListed(), EACH, firstGone()))
+            return "the list does not hold the pushed tables";
+        const QList<qint32> shown = shownTables();
+        int pushed = 0;
+        for (qint32 id : shown)
+            pushed += id >= firstListed() && id < firstListed() + EACH;
+        if (SERVERS > 1 && shown.value(0, -1) != anchor) {
+            const int was = lobby->ring.indexOfKey(anchor);
+            jumped = std::max(jumped, std::abs(was - lobby->ring.indexOfKey(shown.value(0, -1))));
+            return "the first shown row moved";
+        }
+        if (pushed < shown.size() - 1 || pushed == 0)
+            return "the frame does not show the pushed tables";
+        return nullptr;
+    }
     bool shows(benchmark::State& state)
     {
-        if (!holdsPush(lobby->ring, firstListed(), EACH, firstGone())) {
-            state.SkipWithError("the list does not hold the pushed tables");
-            return false;
-        }
-        for (qint32 id : shownTables())
-            if (id >= firstListed() && id < firstListed() + EACH)
-                return true;
-        state.SkipWithError("the frame shows none of the pushed tables");
-        return false;
+        const char* wrong = wrongInFrame();
+        if (wrong)
+            state.SkipWithError(wrong);
+        return !wrong;
     }
     bool ready(benchmark::State& state)
     {
@@ -193,6 +231,8 @@ struct WireFixture : ListWindow {
     std::vector<QByteArray> bodies;
     QByteArray otherBody;
     bool otherListed = false;
+    qint32 anchor = -1;
+    int jumped = 0;
     std::string error;
 };
 
@@ -200,11 +240,11 @@ struct WireFixture : ListWindow {
 // the filter, the view's delegates and the frame.
 void BM_WirePushOneOfEightServers(benchmark::State& state)
 {
-    WireFixture& f = fixture<WireFixture>();
+    auto& f = fixture<WireFixture<8>>();
     if (!f.ready(state))
         return;
     for (auto _ : state) {
-        if (!f.push(WireFixture::PUSHER, f.listed()))
+        if (!f.push(WireFixture<8>::PUSHER, f.listed()))
             break;
         f.frame();
     }
@@ -216,30 +256,89 @@ void BM_WirePushOneOfEightServers(benchmark::State& state)
 BENCHMARK(BM_WirePushOneOfEightServers)->Unit(benchmark::kMillisecond);
 
 // The pusher lists the other tables than those it listed last (every row of it
-// leaves, every new one is placed among the other servers' rows), to the drawn frame.
-void BM_WirePushNewTablesOneOfEightServers(benchmark::State& state)
+// leaves, the new ones end every tier), to the drawn frame; checked each time.
+template <int SERVERS>
+void BM_WirePushNewTables(benchmark::State& state)
 {
-    WireFixture& f = fixture<WireFixture>();
+    auto& f = fixture<WireFixture<SERVERS>>();
     if (!f.ready(state))
         return;
     for (auto _ : state) {
         f.otherListed = !f.otherListed;
-        if (!f.push(WireFixture::PUSHER, f.listed()))
+        if (!f.push(WireFixture<SERVERS>::PUSHER, f.listed()))
             break;
         f.frame();
         state.PauseTiming();
-        const bool shown = f.shows(state);
+        const char* wrong = f.wrongInFrame();
         state.ResumeTiming();
-        if (!shown)
+        if (wrong) {
+            state.SkipWithError(wrong);
             break;
+        }
     }
     if (!f.ready(state))
         return;
     state.counters["rows"] = f.lobby->ring.count();
     state.counters["shown"] = f.filter.count();
+    state.counters["jumped"] = f.jumped;
 }
-BENCHMARK(BM_WirePushNewTablesOneOfEightServers)->Unit(benchmark::kMillisecond);
+// 500 players-playing pushes on the rows on show, within one frame, read by the
+// decoder, then the drawn frame (checked: each shown row holds its last count and
+// the frame shows rows).
+void BM_WireShownRowUpdates(benchmark::State& state)
+{
+    auto& f = fixture<WireFixture<8>>();
+    if (!f.ready(state))
+        return;
+    const Worker::Handler players = Worker::handlers().find(Move::s_pushRingGameTablePlayersPlaying);
+    const QList<qint32> shown = f.shownTables();
+    if (shown.isEmpty() || !players) {
+        state.SkipWithError("the frame shows no rows");
+        return;
+    }
+    std::vector<QByteArray> bodies;
+    for (int i = 0; i < 500; ++i) {
+        QByteArray body;
+        WireWriter w(body);
+        w.writeInt(ROOM_TYPE);
+        w.writeInt(WireFixture<8>::FIXTURE_ROOM);
+        w.writeInt(shown[i % shown.size()]);
+        w.writeInt(i % 9);
+        bodies.push_back(body);
+    }
+    for (auto _ : state) {
+        for (const QByteArray& body : bodies) {
+            WireReader in(body);
+            players(f.connections[0]->worker(), in);
+        }
+        // What the list's frame timer does before this frame, at most once a frame.
+        f.lobby->ring.flush();
+        f.frame();
+    }
+    for (int i = int(bodies.size()) - shown.size(); i < int(bodies.size()); ++i) {
+        const auto row = f.lobby->ring.getTable(shown[i % shown.size()]);
+        if (!row || row->numSeatedPlayers != i % 9) {
+            state.SkipWithError("a shown row does not hold its last count");
+            return;
+        }
+    }
+    if (f.shownTables() != shown)
+        state.SkipWithError("the frame does not show the updated rows");
+    state.counters["updates"] = double(bodies.size());
+    state.counters["shown"] = double(shown.size());
+}
+BENCHMARK(BM_WireShownRowUpdates)->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_WirePushNewTables<1>)->Name("BM_WirePushNewTablesLoneServer")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WirePushNewTables<8>)->Name("BM_WirePushNewTablesOneOfEightServers")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WirePushNewTables<16>)->Name("BM_WirePushNewTablesOneOfSixteenServers")->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv) { return runUiBenchmarks(argc, argv, true); }
+int main(int argc, char** argv)
+{
+    using R = RatioReporter::Ratio;
+    return runUiBenchmarks(argc, argv, true,
+        {R{"BM_WirePushNewTablesOneOfEightServers", "BM_WirePushNewTablesLoneServer", {}, "<= 1.2"},
+            R{"BM_WirePushNewTablesOneOfSixteenServers", "BM_WirePushNewTablesLoneServer", {}, "<= 1.2"}});
+}

@@ -1,6 +1,8 @@
-// A running tournament's tables list of 5,000 rows on show while a burst of
-// table updates arrives: the cost of applying the burst to the list, and of the
-// frame drawn after it. The rows change in place; the list is never rebuilt.
+// A running tournament's tables list of 5,000 rows, or of 100 (most of them
+// updated in every burst, a few dozen on show), while a burst of 500 table
+// updates arrives: the cost of applying the burst to the list, and of the frame
+// drawn after it. The rows change in place; the list is never rebuilt, and a
+// shown row is redrawn once a frame however often it changed.
 #include "UiBench.h"
 
 #include "models/TableGridModel.h"
@@ -18,11 +20,11 @@ using namespace felt::bench;
 
 namespace {
 
-constexpr int ROWS = 5000;
 constexpr int BURST = 500;
 
 // The running lobby's tables in the shown language, listed before the window
 // that shows them and let go after it.
+template <int ROWS>
 struct TableRows {
     TableRows()
     {
@@ -36,7 +38,9 @@ struct TableRows {
     RunningLobbyLists lists;
 };
 
-struct Fixture : TableRows, UiWindow {
+template <int ROWS>
+struct Fixture : TableRows<ROWS>, UiWindow {
+    using TableRows<ROWS>::lists;
     Fixture()
         : UiWindow("Window { width: 400; height: 720; visible: true\n"
                    "  property var rowsModel\n"
@@ -70,9 +74,10 @@ struct Fixture : TableRows, UiWindow {
     QQuickItem* list = nullptr;
 };
 
+template <int ROWS>
 void BM_TablesBurstUpdate(benchmark::State& state)
 {
-    Fixture& f = fixture<Fixture>();
+    auto& f = fixture<Fixture<ROWS>>();
     int round = 1;
     for (auto _ : state) {
         f.burst(round++);
@@ -83,11 +88,13 @@ void BM_TablesBurstUpdate(benchmark::State& state)
     state.counters["rows"] = f.lists.tables()->count();
     state.counters["updates"] = BURST;
 }
-BENCHMARK(BM_TablesBurstUpdate)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TablesBurstUpdate<5000>)->Name("BM_TablesBurstUpdate/5000")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TablesBurstUpdate<100>)->Name("BM_TablesBurstUpdate/100")->Unit(benchmark::kMillisecond);
 
+template <int ROWS>
 void BM_TablesBurstFrame(benchmark::State& state)
 {
-    Fixture& f = fixture<Fixture>();
+    auto& f = fixture<Fixture<ROWS>>();
     int round = 1;
     measureFrames(state, [&](qint64) {
         f.burst(round++);
@@ -95,7 +102,8 @@ void BM_TablesBurstFrame(benchmark::State& state)
     });
     f.shows(state);
 }
-BENCHMARK(BM_TablesBurstFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TablesBurstFrame<5000>)->Name("BM_TablesBurstFrame/5000")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TablesBurstFrame<100>)->Name("BM_TablesBurstFrame/100")->Unit(benchmark::kMillisecond);
 
 } // namespace
 

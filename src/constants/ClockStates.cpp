@@ -43,8 +43,8 @@ QString LevelState::lineText(int state, bool hasNextLevel, double timeUntilLevel
     case WAITING_TOURNEY_START: return Loc(QStringLiteral("LevelState.WAITING_TOURNEY_START"));
     case LEVEL_IN_X_TIME:
         return LocArg(QStringLiteral("LevelState.LEVEL_IN_X_TIME"),
-                      {Utils::durationInSentence(timeUntilLevelMS), Utils::numberText(nextSmallBlind),
-                       Utils::numberText(nextBigBlind), Utils::numberText(nextAnte)});
+                      {Utils::durationInSentence(timeUntilLevelMS), Utils::shownNumber(nextSmallBlind),
+                       Utils::shownNumber(nextBigBlind), Utils::shownNumber(nextAnte)});
     case BREAKING_NOW: return Loc(QStringLiteral("LevelState.BREAKING_NOW"));
     default: return {};
     }

@@ -172,7 +172,7 @@ QString LobbyDialogMessage::getMessage_double(int code, double value)
 {
     if (code == RING_GAME_ADD_CHIPS_INSUFFICIENT_FUNDS)
         return LocArg(QStringLiteral("RING_GAME_ADD_CHIPS_INSUFFICIENT_FUNDS"), {Utils::addCommaInNumber(value / 100)});
-    return getMessage_string(code, Utils::numberText(value));
+    return getMessage_string(code, Utils::shownNumber(value));
 }
 
 } // namespace felt

@@ -5,6 +5,8 @@
 #include "controllers/TableRequests.h"
 #include "interfaces/IFastPokerTableView.h"
 
+#include <utility>
+
 namespace felt {
 
 FastPokerTableController::FastPokerTableController(const QString& IP_Port, qint32 roomTypeID, qint32 roomID,
@@ -46,6 +48,7 @@ void FastPokerTableController::openTable(int state, qint32 tableID, qint32 heroS
 {
     TableModel& m = *tableModel;
     setTableView(nullptr);
+    unboundTransitionIn = false;
     openTableState = state;
     heroNickname = nickname;
     heroAvatar = avatar;
@@ -104,10 +107,18 @@ void FastPokerTableController::fastPoker_initTransitionIn()
 {
     if (auto* v = getFastPokerTableView())
         v->init_transitionIn();
+    else
+        unboundTransitionIn = true;
+}
+
+bool FastPokerTableController::takeUnboundTransitionIn()
+{
+    return std::exchange(unboundTransitionIn, false);
 }
 
 void FastPokerTableController::fastPoker_initTransitionOut(qint32 tableID)
 {
+    unboundTransitionIn = false;
     tableModel->tableID = tableID;
     if (auto* v = getFastPokerTableView())
         v->init_transitionOut();

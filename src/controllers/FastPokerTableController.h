@@ -50,6 +50,10 @@ public:
                               double money);
     void fastPoker_fastFoldEnableDisable(bool enabled);
     void fastPoker_initTransitionIn();
+    // Whether the current table's transition-in came while no pool screen was
+    // bound (the first table's arrives before its screen is built); reading it
+    // clears it, so the screen plays that transition once.
+    bool takeUnboundTransitionIn();
     void fastPoker_initTransitionOut(qint32 tableID);
     void controls_settings(bool autoTopOff, bool secondSetting, bool sittingOut, bool sitOutAfterHand);
     void closeGame();
@@ -68,6 +72,7 @@ private:
     std::optional<QString> heroAvatar;
     double heroMoney = 0;
     QList<double> handNumbersArray;
+    bool unboundTransitionIn = false;
 };
 
 } // namespace felt

@@ -3,7 +3,46 @@
 #include <algorithm>
 #include <utility>
 
+Q_LOGGING_CATEGORY(lcLobbyRows, "felt.lobby.rows", QtWarningMsg)
+
 namespace felt {
+
+LobbyListModel::LobbyListModel(QObject* parent)
+    : QAbstractListModel(parent)
+{
+    m_frame.setSingleShot(true);
+    connect(&m_frame, &QTimer::timeout, this, &LobbyListModel::flush);
+}
+
+void LobbyListModel::flush()
+{
+    m_frame.stop();
+    if (!m_pending)
+        return;
+    m_pending = false;
+    m_sinceFlush.start();
+    applyPending();
+}
+
+void LobbyListModel::schedule()
+{
+    m_pending = true;
+    if (m_frame.isActive())
+        return;
+    const qint64 since = m_sinceFlush.isValid() ? m_sinceFlush.elapsed() : FRAME_MS;
+    m_frame.start(int(std::max<qint64>(0, FRAME_MS - since)));
+}
+
+void LobbyListModel::noteDropped(int dropped) const
+{
+    if (dropped <= 0 || m_droppedNoted)
+        return;
+    m_droppedNoted = true;
+    qCWarning(lcLobbyRows).noquote()
+        << QStringLiteral("lobby list full (%1 rows of a server, %2 in all): its new rows are dropped from now on")
+               .arg(MAX_ROWS_PER_SERVER)
+               .arg(MAX_ROWS);
+}
 
 QHash<int, QByteArray> LobbyListModel::makeRoles(const QList<QByteArray>& names)
 {

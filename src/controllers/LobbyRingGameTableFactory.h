@@ -72,7 +72,7 @@ public:
     // A list push from one server: removeTables(IP_Port) then addTables(rows), announced as one change.
     void pushTables(const QString& IP_Port, const Rows& rows) { replaceServerRows(IP_Port, rows); }
     RowPtr getTable(qint32 tableID) const { return find(tableID); }
-    const Rows& getTables() const { return rows(); }
+    const Rows& getTables() const { return listedRows(); }
     void remove(qint32 tableID) { removeKey(tableID); }
     void removeTables(const QString& IP_Port) { removeServerRows(IP_Port); }
     void clear() { clearRows(); }
@@ -91,7 +91,7 @@ public:
     // A list push from one server: removeGames(IP_Port) then addGames(rows), announced as one change.
     void pushGames(const QString& IP_Port, const Rows& rows) { replaceServerRows(IP_Port, rows); }
     RowPtr getGame(qint32 gameID) const { return find(gameID); }
-    const Rows& getGames() const { return rows(); }
+    const Rows& getGames() const { return listedRows(); }
     void remove(qint32 gameID) { removeKey(gameID); }
     void removeGames(const QString& IP_Port) { removeServerRows(IP_Port); }
     void clear() { clearRows(); }

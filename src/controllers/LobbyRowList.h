@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QVariant>
 
@@ -31,6 +32,11 @@ namespace felt {
 // in key order with its keys and finds its new rows' places by search, so the other
 // servers' rows are shifted, not looked up or sorted again. A push that moves many
 // rows of a server is announced by place (see replaceByPlace).
+//
+// A single new row, removal or change waits for the next frame (see LobbyListModel):
+// find() sees it at once, the views and rows() when it is announced, and every push
+// announces what waits first. The rows of a frame are searched into the list
+// together, so a flood of them costs one pass over the list per frame.
 template <class Row, class Traits>
 class LobbyRowList : public LobbyListModel {
 public:
@@ -42,6 +48,7 @@ public:
     {
     }
 
+    // The rows the views were told of.
     int count() const override { return int(m_rows.size()); }
 
     QVariant data(const QModelIndex& index, int role) const override
@@ -60,45 +67,56 @@ public:
         return roles;
     }
 
-    // The live rows, never a copy.
+    // The live rows as the views were told of them, never a copy.
     const Rows& rows() const { return m_rows; }
+    // The live rows with what waits announced first.
+    const Rows& listedRows() const
+    {
+        const_cast<LobbyRowList*>(this)->flush();
+        return m_rows;
+    }
+    // The row of a key, one that waits to be announced too.
     RowPtr find(qint32 key) const
     {
-        const int i = indexOfKey(key);
+        if (const auto it = m_addedAt.constFind(key); it != m_addedAt.cend())
+            return m_added[*it];
+        if (m_removed.contains(key))
+            return nullptr;
+        const int i = placeOf(key);
         return i < 0 ? nullptr : m_rows[i];
     }
+    // The row's place once what waits is announced.
     int indexOfKey(qint32 key) const
     {
-        const Entry* e = entryOf(key);
-        return e ? e->shard->places[size_t(e->run)] : -1;
+        const_cast<LobbyRowList*>(this)->flush();
+        return placeOf(key);
     }
 
-    // A new key: appended and the whole list sorted. A listed key: replaced in place.
+    // A new key: appended and the whole list sorted (at the next frame). A listed key:
+    // replaced in place. A new row past a bound is dropped.
     void addRow(const RowPtr& row)
     {
         if (!row)
             return;
-        if (listed(Traits::key(*row))) {
+        const qint32 key = Traits::key(*row);
+        if (const auto it = m_addedAt.constFind(key); it != m_addedAt.cend()) {
+            countPending(*m_added[*it], -1);
+            countPending(*row, 1);
+            m_added[*it] = row;
+            return;
+        }
+        if (!m_removed.contains(key) && listed(key)) {
             updateRow(row);
             return;
         }
-        if (isSorted()) {
-            // Where a stable sort of the list with the row appended puts it.
-            const auto at = std::upper_bound(m_rows.cbegin(), m_rows.cend(), row,
-                [](const RowPtr& a, const RowPtr& b) { return Traits::less(*a, *b); });
-            const int i = int(at - m_rows.cbegin());
-            beginInsertRows({}, i, i);
-            m_rows.insert(i, row);
-            shiftPlaces(i, 1);
-            putKey(*row, i);
-            endInsertRows();
-            emit countChanged();
+        if (!hasRoom(serverOf(*row))) {
+            noteDropped(1);
             return;
         }
-        Rows next = m_rows;
-        next.append(row);
-        sortRows(next);
-        commitSorted(next);
+        m_addedAt.insert(key, m_added.size());
+        m_added.append(row);
+        countPending(*row, 1);
+        schedule();
     }
 
     // Replaces the row with the same key at its place; nothing when the key isn't listed.
@@ -107,19 +125,29 @@ public:
         if (!row)
             return;
         const qint32 key = Traits::key(*row);
-        const int i = indexOfKey(key);
+        if (const auto it = m_addedAt.constFind(key); it != m_addedAt.cend()) {
+            countPending(*m_added[*it], -1);
+            countPending(*row, 1);
+            m_added[*it] = row;
+            return;
+        }
+        if (m_removed.contains(key))
+            return;
+        const int i = placeOf(key);
         if (i < 0)
             return;
         if (serverOf(*m_rows[i]) != serverOf(*row))
             m_indexValid = false; // rare: grouped again on the next lookup
         m_rows[i] = row;
         m_sortKnown = false; // the new row may sort elsewhere
-        announceDataChanged({i});
+        changedAt(i);
     }
 
     // addRow for each row in order, then one more sort.
-    void addRows(const Rows& rows)
+    void addRows(const Rows& rowsIn)
     {
+        flush();
+        const Rows rows = withinBounds(rowsIn);
         Rows fresh;
         merge(fresh, rows);
         // Only new keys into a sorted list: the list and the sorted new rows merge
@@ -137,8 +165,18 @@ public:
 
     // Drops the rows of one server, then adds the given rows: one server's list push.
     // Rows of other servers stay; a row that is pushed again is announced as changed.
-    void replaceServerRows(const QString& IP_Port, const Rows& rows)
+    void replaceServerRows(const QString& IP_Port, const Rows& rowsIn)
     {
+        flush();
+        Rows rows = rowsIn;
+        {
+            const int own = listedOf(IP_Port);
+            const int room = std::min(MAX_ROWS_PER_SERVER, MAX_ROWS - (count() - own));
+            if (rows.size() > room) {
+                noteDropped(int(rows.size()) - room);
+                rows.resize(std::max(0, room));
+            }
+        }
         if (isSorted() && (replaceInPlace(IP_Port, rows) || replaceServerRun(IP_Port, rows)))
             return;
         Rows next;
@@ -152,36 +190,52 @@ public:
     }
 
     // Replaces every row by the given ones, sorted: a push that owns the whole list.
-    void replaceAllRows(const Rows& rows)
+    void replaceAllRows(const Rows& rowsIn)
     {
+        dropPending();
+        Rows rows = rowsIn;
+        const int room = HAS_SERVER ? MAX_ROWS : MAX_ROWS_PER_SERVER;
+        if (rows.size() > room) {
+            noteDropped(int(rows.size()) - room);
+            rows.resize(room);
+        }
         Rows next;
         merge(next, rows);
         sortRows(next);
         commitSorted(next);
     }
 
+    // Drops the row at the next frame; the others keep their order.
     void removeKey(qint32 key)
     {
-        const int i = indexOfKey(key);
-        if (i < 0)
+        if (const auto it = m_addedAt.find(key); it != m_addedAt.end()) {
+            countPending(*m_added[*it], -1);
+            m_added[*it] = nullptr;
+            m_addedAt.erase(it);
             return;
-        beginRemoveRows({}, i, i);
-        m_rows.removeAt(i);
-        dropKey(key);
-        shiftPlaces(i + 1, -1);
-        endRemoveRows();
-        emit countChanged();
+        }
+        if (m_removed.contains(key))
+            return;
+        const Entry* e = entryOf(key);
+        if (!e)
+            return;
+        m_removed.insert(key);
+        --m_pendingOf[e->shard->server];
+        --m_pendingCount;
+        schedule();
     }
 
     // Drops every row of one server; the others keep their order.
     void removeServerRows(const QString& IP_Port)
     {
         static_assert(HAS_SERVER, "rows of this list name no server");
+        flush();
         replaceServerRun(IP_Port, {});
     }
 
     void clearRows()
     {
+        dropPending();
         if (m_rows.isEmpty())
             return;
         beginRemoveRows({}, 0, int(m_rows.size()) - 1);
@@ -198,6 +252,7 @@ public:
     // Every row computes its texts again (a new language).
     void updateTextAll()
     {
+        flush();
         std::vector<int> all;
         all.reserve(m_rows.size());
         for (int i = 0; i < m_rows.size(); ++i) {
@@ -210,24 +265,35 @@ public:
     // Changes one row in place (no sort) and announces it; null when the key isn't listed.
     RowPtr changeRow(qint32 key, const std::function<void(Row&)>& change)
     {
-        const int i = indexOfKey(key);
+        if (const auto it = m_addedAt.constFind(key); it != m_addedAt.cend()) {
+            change(*m_added[*it]); // not shown yet
+            return m_added[*it];
+        }
+        if (m_removed.contains(key))
+            return nullptr;
+        const int i = placeOf(key);
         if (i < 0)
             return nullptr;
         change(*m_rows[i]);
         m_sortKnown = false;
-        announceDataChanged({i});
+        changedAt(i);
         return m_rows[i];
     }
 
     // Announces a row that a caller changed through find().
     void rowChanged(qint32 key)
     {
-        const int i = indexOfKey(key);
+        if (m_addedAt.contains(key) || m_removed.contains(key))
+            return;
+        const int i = placeOf(key);
         if (i >= 0) {
             m_sortKnown = false;
-            announceDataChanged({i});
+            changedAt(i);
         }
     }
+
+protected:
+    void applyPending() override;
 
 private:
     static constexpr bool HAS_SERVER = requires(const Row& r) { Traits::server(r); };
@@ -237,6 +303,11 @@ private:
     struct Shard {
         QString server;
         std::vector<int> places;
+        // While a frame's rows are searched in: the new rows of the server, the
+        // runs its old rows take (-1: gone), and whether some of them go.
+        std::vector<int> incoming = {};
+        std::vector<int> nextRun = {};
+        bool losesRows = false;
     };
     // One listed key: whose row it is and its run.
     struct Entry {
@@ -319,6 +390,19 @@ private:
     // changed); otherwise it leaves and comes in at its new place.
     bool replaceServerRun(const QString& IP_Port, const Rows& rows);
 
+    // The rows that waited, new and gone, searched into or out of the sorted list
+    // at once; announced row by row, or by place when they fall in many places.
+    void spliceRows(Rows added, const QSet<qint32>& removed);
+
+    // Announces rows going from the old places `gone` and coming to the new places
+    // `comingAt` (both ascending; row k of them from `take(k)`) stretch by stretch:
+    // between two rows that stay, the rows that go are replaced in place by those
+    // that come and only the difference goes or comes, so a view rebinds the
+    // delegates it shows there instead of making them anew, and every row that
+    // stays keeps its place on screen.
+    template <class Take>
+    void spliceByStretches(const std::vector<int>& gone, const std::vector<int>& comingAt, Take take);
+
     // The list becomes the one `build` returns, announced by place: the rows between
     // the first `head` and the last `tail` rows, which stay, are changed where they
     // stand, and the rows the list gains or loses come in or go at the end of that
@@ -384,47 +468,72 @@ private:
         return it == m_shards.end() ? nullptr : &it->second;
     }
 
-    // A key not listed yet, whose row now stands at `place` (places of the others
-    // already shifted).
-    void putKey(const Row& row, int place)
+    int placeOf(qint32 key) const
     {
-        if (!m_indexValid)
-            return;
-        const QString& server = serverOf(row);
-        Shard* shard = shardOf(server);
-        if (!shard)
-            shard = &m_shards.emplace(server, Shard{server, {}}).first->second;
-        const int run = int(std::lower_bound(shard->places.begin(), shard->places.end(), place) - shard->places.begin());
-        shard->places.insert(shard->places.begin() + run, place);
-        for (Entry& e : m_index)
-            if (e.shard == shard && e.run >= run)
-                ++e.run;
-        const qint32 key = Traits::key(row);
-        const auto at = std::lower_bound(m_index.begin(), m_index.end(), key,
-            [](const Entry& e, qint32 k) { return e.key < k; });
-        m_index.insert(at, Entry{key, run, shard});
+        const Entry* e = entryOf(key);
+        return e ? e->shard->places[size_t(e->run)] : -1;
     }
 
-    // A listed key whose row has left the list (places of the others not shifted yet).
-    void dropKey(qint32 key)
+    // Listed rows of a server, as announced.
+    int listedOf(const QString& server) const
     {
-        if (!m_indexValid)
-            return;
-        const auto at = std::lower_bound(m_index.begin(), m_index.end(), key,
-            [](const Entry& e, qint32 k) { return e.key < k; });
-        if (at == m_index.end() || at->key != key)
-            return;
-        Shard* shard = at->shard;
-        const int run = at->run;
-        m_index.erase(at);
-        shard->places.erase(shard->places.begin() + run);
-        if (shard->places.empty()) {
-            m_shards.erase(shard->server);
-            return;
+        ensureIndex();
+        const Shard* shard = shardOf(server);
+        return shard ? int(shard->places.size()) : 0;
+    }
+    // Whether one more new row of the server stays within the bounds.
+    bool hasRoom(const QString& server) const
+    {
+        return count() + m_pendingCount < MAX_ROWS
+            && listedOf(server) + m_pendingOf.value(server) < MAX_ROWS_PER_SERVER;
+    }
+    // The rows of a bulk add that the bounds leave room for, in order.
+    Rows withinBounds(const Rows& rows) const
+    {
+        int total = count();
+        QHash<QString, int> ofServer;
+        Rows kept;
+        kept.reserve(rows.size());
+        int dropped = 0;
+        for (const RowPtr& r : rows) {
+            if (!r)
+                continue;
+            if (!listed(Traits::key(*r))) {
+                const QString& server = serverOf(*r);
+                auto it = ofServer.find(server);
+                if (it == ofServer.end())
+                    it = ofServer.insert(server, listedOf(server));
+                if (total >= MAX_ROWS || *it >= MAX_ROWS_PER_SERVER) {
+                    ++dropped;
+                    continue;
+                }
+                ++total;
+                ++*it;
+            }
+            kept.append(r);
         }
-        for (Entry& e : m_index)
-            if (e.shard == shard && e.run > run)
-                --e.run;
+        noteDropped(dropped);
+        return kept;
+    }
+    void countPending(const Row& row, int by)
+    {
+        m_pendingOf[serverOf(row)] += by;
+        m_pendingCount += by;
+    }
+    void changedAt(int place)
+    {
+        m_changed.push_back(place);
+        schedule();
+    }
+    // What waits is let go (the list is replaced or emptied).
+    void dropPending()
+    {
+        m_added.clear();
+        m_addedAt.clear();
+        m_removed.clear();
+        m_changed.clear();
+        m_pendingOf.clear();
+        m_pendingCount = 0;
     }
 
     // The index is right after every change of the list but a rebuild (commit), after
@@ -461,18 +570,6 @@ private:
         }
         std::sort(m_index.begin(), m_index.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
         m_indexValid = true;
-    }
-
-    // Every row from `from` on moves by `by` places (one insertion or removal).
-    void shiftPlaces(int from, int by)
-    {
-        if (!m_indexValid)
-            return;
-        for (auto& entry : m_shards) {
-            auto& places = entry.second.places;
-            for (auto it = std::lower_bound(places.begin(), places.end(), from); it != places.end(); ++it)
-                *it += by;
-        }
     }
 
     static int fieldCount()
@@ -533,6 +630,16 @@ private:
     mutable bool m_indexValid = true;
     mutable bool m_sortKnown = true;
     mutable bool m_sorted = true;
+
+    // Waiting for the next frame: new rows in arrival order (null: taken back) and
+    // their places there, listed keys that go, places of changed rows, and the rows
+    // each server gains or loses by them.
+    Rows m_added;
+    QHash<qint32, qsizetype> m_addedAt;
+    QSet<qint32> m_removed;
+    std::vector<int> m_changed;
+    QHash<QString, int> m_pendingOf;
+    int m_pendingCount = 0;
 };
 
 } // namespace felt
@@ -540,3 +647,4 @@ private:
 // A server's push, and the step-by-step application of a change.
 #include "controllers/LobbyRowListPush.h"
 #include "controllers/LobbyRowListCommit.h"
+#include "controllers/LobbyRowListFrame.h"

@@ -246,47 +246,26 @@ bool LobbyRowList<Row, Traits>::replaceServerRun(const QString& IP_Port, const R
                 return next;
             });
         } else {
-            // Removals, last run first so earlier places stay valid.
-            for (size_t end = removed.size(); end > 0;) {
-                size_t start = end - 1;
-                while (start > 0 && removed[start - 1] == removed[start] - 1)
-                    --start;
-                beginRemoveRows({}, removed[start], removed[end - 1]);
-                m_rows.remove(removed[start], removed[end - 1] - removed[start] + 1);
-                endRemoveRows();
-                end = start;
-            }
-            // The rows that stay, pushed again: replaced where they stand now.
-            std::vector<int> replaced;
-            int comingBefore = 0; // new rows before f, not in the list yet
+            // The rows that go and come, stretch by stretch between those that stay.
+            std::vector<int> comingAt;
+            std::vector<int> comingFresh;
             for (int f = 0; f < m; ++f) {
                 if (!stays[size_t(f)]) {
-                    ++comingBefore;
-                    continue;
+                    comingAt.push_back(target[size_t(f)]);
+                    comingFresh.push_back(f);
                 }
-                const int i = target[size_t(f)] - comingBefore;
-                if (m_rows[i] != fresh[size_t(f)].row) {
+            }
+            spliceByStretches(removed, comingAt, [&](int k) { return fresh[size_t(comingFresh[size_t(k)])].row; });
+            // The rows that stay, pushed again: replaced where they stand.
+            std::vector<int> replaced;
+            for (int f = 0; f < m; ++f) {
+                const int i = target[size_t(f)];
+                if (stays[size_t(f)] && m_rows[i] != fresh[size_t(f)].row) {
                     m_rows[i] = fresh[size_t(f)].row;
                     replaced.push_back(i);
                 }
             }
             announceDataChanged(replaced);
-            // Insertions in list order: every row before a run is in place.
-            for (int f = 0; f < m;) {
-                if (stays[size_t(f)]) {
-                    ++f;
-                    continue;
-                }
-                int last = f;
-                while (last + 1 < m && !stays[size_t(last + 1)] && target[size_t(last + 1)] == target[size_t(last)] + 1)
-                    ++last;
-                beginInsertRows({}, target[size_t(f)], target[size_t(last)]);
-                m_rows.insert(target[size_t(f)], last - f + 1, RowPtr());
-                for (int k = f; k <= last; ++k)
-                    m_rows[target[size_t(k)]] = fresh[size_t(k)].row;
-                endInsertRows();
-                f = last + 1;
-            }
         }
         if (m > 0) { // pushed rows were searched for in a sorted list
             m_sortKnown = true;

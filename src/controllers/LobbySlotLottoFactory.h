@@ -28,7 +28,7 @@ public:
     // A lottery list push, from any server: removeAll then addGames(games), announced as one change.
     void pushGames(const Rows& games) { replaceAllRows(games); }
     RowPtr getGame(qint32 tableID) const { return find(tableID); }
-    const Rows& getGames() const { return rows(); }
+    const Rows& getGames() const { return listedRows(); }
     void remove(qint32 tableID) { removeKey(tableID); }
     void removeAll() { clearRows(); }
     void updateText() { updateTextAll(); }

@@ -44,7 +44,7 @@ public:
     // A list push from one server: removeTourneys(IP_Port) then addTourneys(rows), announced as one change.
     void pushTourneys(const QString& IP_Port, const Rows& rows) { this->replaceServerRows(IP_Port, rows); }
     RowPtr getTourney(qint32 tournamentID) const { return this->find(tournamentID); }
-    const Rows& getTourneys() const { return this->rows(); }
+    const Rows& getTourneys() const { return this->listedRows(); }
     void remove(qint32 tournamentID) { this->removeKey(tournamentID); }
     void removeTourneys(const QString& IP_Port) { this->removeServerRows(IP_Port); }
     void clear() { this->clearRows(); }

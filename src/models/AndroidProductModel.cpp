@@ -10,8 +10,8 @@ std::shared_ptr<AndroidProductModel> AndroidProductModel::parse(WireReader& r)
     auto m = std::make_shared<AndroidProductModel>();
     m->id = r.readInt();
     m->productID = r.readString();
-    m->amount = r.readDouble();
-    m->costUSD = r.readDouble();
+    m->amount = r.readUnsignedMoneyAsSent();
+    m->costUSD = r.readUnsignedMoneyAsSent();
     m->productName = r.readString();
     m->productDesc = r.readString();
     m->goldAmountString = Utils::addCommaInNumber(m->amount);

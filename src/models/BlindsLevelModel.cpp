@@ -13,7 +13,7 @@ BlindsLevelModel::BlindsLevelModel(qint32 level, double smallBlind, double bigBl
     , bigBlind(bigBlind)
     , ante(ante)
     , seconds(seconds)
-    , blindsLabel(Utils::numberText(smallBlind) + QLatin1Char('/') + Utils::numberText(bigBlind))
+    , blindsLabel(Utils::shownNumber(smallBlind) + QLatin1Char('/') + Utils::shownNumber(bigBlind))
 {
     // The seconds come from the wire: a value that no int holds must not reach the conversion.
     const double m = std::trunc(seconds / 60);

@@ -16,7 +16,7 @@ BountySharePlayerModel::BountySharePlayerModel(QString nickname, std::optional<Q
 
 void BountySharePlayerModel::doText()
 {
-    shareLabel = nickname + QStringLiteral(" (") + Utils::numberText(shareOfBounty) + QLatin1Char(')');
+    shareLabel = nickname + QStringLiteral(" (") + Utils::shownNumber(shareOfBounty) + QLatin1Char(')');
 }
 
 BountyResultModel::BountyResultModel(QString nickname, std::optional<QString> avatar, double totalBountyAmount,

@@ -51,7 +51,7 @@ const LobbyRingGameTableModel::Texts& LobbyRingGameTableModel::texts() const
         Texts t;
         const QString none = Loc(QStringLiteral("None"));
         t.stakesText = Utils::parseChipsLabel(blind1) + QLatin1Char('/') + Utils::parseChipsLabel(blind2);
-        t.maxBuyInText = maxBuyin == 0 ? none : Utils::numberText(maxBuyin);
+        t.maxBuyInText = maxBuyin == 0 ? none : Utils::shownNumber(maxBuyin);
         t.plrsTableText = plrsTableTextNow();
         t.playersPerFlopText = playersPerFlopTextNow();
         t.buyInText = Utils::parseChipsLabel(minBuyin) + QLatin1Char('-')

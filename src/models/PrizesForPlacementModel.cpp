@@ -24,7 +24,7 @@ std::shared_ptr<PrizesForPlacementModel> PrizesForPlacementModel::parse(WireRead
 {
     const qint32 scheduleID = r.readInt();
     const qint32 placement = r.readInt();
-    const qint32 numPrizes = r.readCount(WireReader::INT);
+    const qint32 numPrizes = r.readCount(WireReader::INT, WireReader::itemMemory<std::shared_ptr<PrizeTypeModel>>());
     QList<std::shared_ptr<PrizeTypeModel>> prizes;
     prizes.reserve(numPrizes);
     for (qint32 i = 0; i < numPrizes; ++i)

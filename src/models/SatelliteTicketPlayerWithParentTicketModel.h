@@ -2,6 +2,7 @@
 
 #include "models/SatelliteTicketModel.h"
 #include "models/SatelliteTicketPlayerModel.h"
+#include "wire/WireReader.h"
 
 #include <QString>
 
@@ -9,8 +10,6 @@
 #include <optional>
 
 namespace felt {
-
-class WireReader;
 
 // A player's ticket together with its kind (none when the kind is unknown).
 struct SatelliteTicketPlayerWithParentTicketModel : SatelliteTicketPlayerModel {
@@ -21,6 +20,11 @@ struct SatelliteTicketPlayerWithParentTicketModel : SatelliteTicketPlayerModel {
                                                std::shared_ptr<SatelliteTicketModel> kind);
 
     static constexpr qsizetype MIN_BYTES = SatelliteTicketPlayerModel::MIN_BYTES + SatelliteTicketModel::MIN_BYTES;
+    // This record and its kind, each with its control block, and the five texts
+    // they format (four dates and a currency).
+    static constexpr qsizetype MEMORY_BYTES = qsizetype(sizeof(SatelliteTicketPlayerModel)
+        + sizeof(std::shared_ptr<SatelliteTicketModel>) + sizeof(SatelliteTicketModel))
+        + 2 * WireReader::SHARED_OVERHEAD + 5 * WireReader::textMemory(16);
     // A player's ticket, then its kind.
     static std::shared_ptr<SatelliteTicketPlayerWithParentTicketModel> parse(WireReader& r);
 

@@ -9,10 +9,10 @@ QString SlotLotto_LineModel::toString() const
 {
     QString s = QLatin1Char('#') + QString::number(lineNumber) + QLatin1Char(' ');
     if (wonAmount_matchCards > 0)
-        s += handValueID_matchCardsID + QLatin1Char(' ') + Utils::numberText(wonAmount_matchCards)
+        s += handValueID_matchCardsID + QLatin1Char(' ') + Utils::shownNumber(wonAmount_matchCards)
             + QLatin1Char(' ');
     if (wonAmount_handBonus > 0)
-        s += handValueID_handBonusID + QLatin1Char(' ') + Utils::numberText(wonAmount_handBonus)
+        s += handValueID_handBonusID + QLatin1Char(' ') + Utils::shownNumber(wonAmount_handBonus)
             + QLatin1Char(' ');
     return s;
 }

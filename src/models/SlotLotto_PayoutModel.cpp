@@ -13,7 +13,7 @@ std::shared_ptr<SlotLotto_PayoutModel> SlotLotto_PayoutModel::parse(WireReader& 
     m->is5CardGame = r.readBool();
     m->slotLottoPrizeTier = r.readString();
     m->handValue = r.readString();
-    m->payout = r.readDouble();
+    m->payout = r.readUnsignedMoneyAsSent();
     m->handValueLocalized = Loc(m->handValue);
     m->payoutString = Utils::addCommaInNumber(m->payout) + QLatin1Char('x');
     return m;

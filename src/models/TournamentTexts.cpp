@@ -11,7 +11,7 @@ namespace felt::tourneytext {
 
 QString num(double value)
 {
-    return Utils::numberText(value);
+    return Utils::shownNumber(value);
 }
 
 QString num(qint32 value)

@@ -17,7 +17,7 @@ std::shared_ptr<EntranceType_BuyinFee> EntranceType_BuyinFee::parse(WireReader& 
     m->currencyTypeID = r.readInt();
     m->buyIn = r.readUnsignedMoney();
     m->fee = r.readUnsignedMoney();
-    m->label = Utils::numberText(m->buyIn) + QStringLiteral(" + ") + Utils::numberText(m->fee) + QLatin1Char(' ')
+    m->label = Utils::shownNumber(m->buyIn) + QStringLiteral(" + ") + Utils::shownNumber(m->fee) + QLatin1Char(' ')
         + GameConstants::getCurrencyIDString(m->currencyTypeID);
     return m;
 }

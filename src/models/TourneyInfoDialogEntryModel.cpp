@@ -14,7 +14,7 @@ TourneyInfoDialogEntryModel::TourneyInfoDialogEntryModel(qint32 entryID, qint32 
     , totalEntries(totalEntries)
     , rankingString(LocArg(QStringLiteral("rankingString"),
                            {Utils::getPlacementString(relativePlacement), QString::number(totalEntries)}))
-    , chipsString(chipsNumber == 0 ? Loc(QStringLiteral("FINISHED")) : Utils::numberText(chipsNumber))
+    , chipsString(chipsNumber == 0 ? Loc(QStringLiteral("FINISHED")) : Utils::shownNumber(chipsNumber))
 {
 }
 

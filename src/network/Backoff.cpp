@@ -19,12 +19,13 @@ void Backoff::setRandom(std::function<double()> unit)
     randomSource() = std::move(unit);
 }
 
-int Backoff::nextDelayMs(int firstMs)
+int Backoff::nextDelayMs(int firstMs, int capMs)
 {
+    capMs = std::min(capMs, m_capMs);
     double pause = std::max(1, firstMs);
-    for (int i = 0; i < m_failures && pause < m_capMs; ++i)
+    for (int i = 0; i < m_failures && pause < capMs; ++i)
         pause *= 2;
-    pause = std::min<double>(pause, m_capMs);
+    pause = std::min<double>(pause, capMs);
     if (m_failures < 64)
         ++m_failures;
     const double u = randomSource() ? randomSource()() : QRandomGenerator::global()->generateDouble();

@@ -18,7 +18,9 @@ public:
 
     // The pause before the next attempt, for a series that starts at firstMs;
     // counts one more failure.
-    int nextDelayMs(int firstMs);
+    int nextDelayMs(int firstMs) { return nextDelayMs(firstMs, m_capMs); }
+    // The same with a lower cap for this pause (still counted as one more failure).
+    int nextDelayMs(int firstMs, int capMs);
     void reset() { m_failures = 0; }
     int failures() const { return m_failures; }
     int capMs() const { return m_capMs; }

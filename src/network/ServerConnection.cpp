@@ -31,10 +31,7 @@ ServerConnection::ServerConnection(const QString& ipPort, const QString& name, q
     m_retryTimer->setSingleShot(true);
     QObject::connect(m_retryTimer, &Timer::timeout, this, [this] { ServerConnectionManager::retryConnection(this); });
     m_steadyTimer->setSingleShot(true);
-    QObject::connect(m_steadyTimer, &Timer::timeout, this, [this] {
-        isSteady = true;
-        ServerConnectionManager::sessionSteady(this);
-    });
+    QObject::connect(m_steadyTimer, &Timer::timeout, this, &ServerConnection::becomeSteady);
 }
 
 ServerConnection::~ServerConnection()
@@ -78,6 +75,8 @@ void ServerConnection::connect()
     // A new attempt: until it greets, losing it loses no session.
     hasGreeted = false;
     isSteady = false;
+    m_loginAnswered = false;
+    m_lobbyReplied = false;
     isConnectingAttempting = true;
     nio->connect();
 }
@@ -195,7 +194,28 @@ void ServerConnection::serverLoggedIn(qint32 id, const QString& nickname)
     isLoggedIn = true;
     isLoginPending = false;
     LocalPlayer::rememberMe_create();
+    m_loginAnswered = true;
     ServerConnectionManager::connectionLoggedIn(nickname, this);
+    if (m_lobbyReplied)
+        becomeSteady();
+}
+
+void ServerConnection::lobbyReplyReceived()
+{
+    m_lobbyReplied = true;
+    if (m_loginAnswered)
+        becomeSteady();
+}
+
+void ServerConnection::becomeSteady()
+{
+    // A session that logged in and got its lobby works, however short it is:
+    // losing it is an ordinary cut, and its server is tried again at once.
+    if (isSteady || !hasGreeted || !isConnected)
+        return;
+    isSteady = true;
+    m_steadyTimer->stop();
+    ServerConnectionManager::sessionSteady(this);
 }
 
 void ServerConnection::serverLoggedOut(qint32 id, qint32 logoutCode)
@@ -230,9 +250,12 @@ void ServerConnection::serverLoggedOut(qint32 id, qint32 logoutCode)
 void ServerConnection::serverLoginFailed()
 {
     isLoginPending = false;
+    m_loginAnswered = true;
     ServerConnectionManager::isLoginPending();
     LocalPlayer::rememberMe_delete();
     ConnectionEventDispatcher::dispatch_LOGIN_FAILED();
+    if (m_lobbyReplied)
+        becomeSteady();
 }
 
 void ServerConnection::ping()

@@ -57,7 +57,8 @@ public:
     bool hasGreeted = false;
     // Waiting for a free place among the attempts allowed at once.
     bool isQueued = false;
-    // The greeted session has lasted ServerConnectionManager::SESSION_STEADY_MS.
+    // The greeted session works: its login was answered and a lobby reply came,
+    // or it has lasted ServerConnectionManager::SESSION_STEADY_MS.
     bool isSteady = false;
 
     qint32 ringGameTablesRunning = 0;
@@ -94,6 +95,8 @@ public:
     void serverLoginFailed();
     void ping();
     void pingReplyReceivedFromServer();
+    // The decoder read a lobby list from this session.
+    void lobbyReplyReceived();
 
     // The login digest: SHA-1 hex of salt1 + user name + salt2 + SHA-1 hex of the password.
     static QString loginHash(const QString& salt1, const QString& username, const QString& salt2, const QString& password);
@@ -106,6 +109,10 @@ private:
     void nioPayload(const QByteArray& payload) override;
     void replayRememberMe();
     void greetingTimedOut();
+    void becomeSteady();
+    // Since this attempt's greeting.
+    bool m_loginAnswered = false;
+    bool m_lobbyReplied = false;
 
     std::unique_ptr<Worker> m_worker;
     Timer* m_pingTimer;

@@ -26,6 +26,7 @@ namespace {
 struct Retry {
     Backoff backoff { ServerConnectionManager::RETRY_CAP_MS };
     qint64 notBeforeMs = 0;
+    qint64 cutAtMs = -1; // when a working session of the server was last lost
 };
 
 struct State {
@@ -65,8 +66,11 @@ Retry& retriesOf(const QString& ipPort)
 int pauseAfterFailure(const QString& ipPort)
 {
     Retry& r = retriesOf(ipPort);
-    const int delay = r.backoff.nextDelayMs(ServerConnectionManager::RETRY_FIRST_MS);
-    r.notBeforeMs = Timing::nowMs() + delay;
+    const qint64 now = Timing::nowMs();
+    const bool afterCut = r.cutAtMs >= 0 && now - r.cutAtMs < ServerConnectionManager::RETRY_CAP_MS;
+    const int delay = r.backoff.nextDelayMs(ServerConnectionManager::RETRY_FIRST_MS,
+        afterCut ? ServerConnectionManager::RETRY_AFTER_CUT_CAP_MS : ServerConnectionManager::RETRY_CAP_MS);
+    r.notBeforeMs = now + delay;
     return delay;
 }
 
@@ -373,11 +377,14 @@ void ServerConnectionManager::connectionDisconnected(const QString& ipPort)
     if (state().serverLost)
         state().serverLost(ipPort);
     LocalPlayer::isConnected = getConnectedConnections() > 0;
-    // A session that did not last: the server is tried again only after its
-    // next pause, however soon the client starts over.
+    // A session that never worked: the server is tried again only after its
+    // next pause, however soon the client starts over. One that worked was cut:
+    // it is tried again at once.
     if (!c->isSteady) {
         const int delay = pauseAfterFailure(ipPort);
-        qCDebug(lcConnections) << ipPort << "lost soon after its greeting - trying again in" << delay << "ms";
+        qCDebug(lcConnections) << ipPort << "lost before its session worked - trying again in" << delay << "ms";
+    } else {
+        retriesOf(ipPort).cutAtMs = Timing::nowMs();
     }
     const GameServer* server = GameServerNetwork::getGameServer(ipPort);
     if (server && server->isRunning()) {

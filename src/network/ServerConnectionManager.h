@@ -21,10 +21,15 @@ public:
     // once (the list gives at most GameServerNetwork::MAX_SERVERS_USED).
     static constexpr int MAX_ATTEMPTS_AT_ONCE = 8;
     // Pauses before trying a server again after it failed before greeting, or
-    // was lost before its session had lasted SESSION_STEADY_MS; a session that
-    // lasts that long resets its server's pauses and ends the outage.
+    // was lost before its session worked; a session that works (its login
+    // answered and a lobby reply received, or SESSION_STEADY_MS passed) resets
+    // its server's pauses and ends the outage, and losing it is an ordinary cut:
+    // its server is tried again at once, and for RETRY_CAP_MS after the cut the
+    // pauses stay under RETRY_AFTER_CUT_CAP_MS, so a server back soon is
+    // reached within a few seconds.
     static constexpr int RETRY_FIRST_MS = 2000;
     static constexpr int RETRY_CAP_MS = 60000;
+    static constexpr int RETRY_AFTER_CUT_CAP_MS = 4000;
     static constexpr int SESSION_STEADY_MS = 60000;
 
     // Creates and connects a connection for the key, or connects an existing one

@@ -24,27 +24,36 @@ class ServerConnection;
 // FELT_WORKER_FAMILY(<Name>) to network/WorkerFamilies.def. A handler gets the
 // reader positioned at the first field (of the inflated body, for compressed
 // ids); it reads every field before it changes any state.
+//
+// A message that is dropped is reported on the application bus
+// (REPLY_REFUSED), with the event it answers when its family registered one, so
+// the screen that waits for that reply shows the error instead of waiting on.
 class Worker {
 public:
     using Handler = void (*)(Worker& worker, WireReader& in);
 
     class HandlerTable {
     public:
-        void add(qint32 serverId, Handler handler);
+        // `answers`: the event the message raises as the reply to a request.
+        void add(qint32 serverId, Handler handler, const QString& answers = QString());
         Handler find(qint32 serverId) const;
+        QString answers(qint32 serverId) const;
 
     private:
         // Sorted by id: the ids run to about 26,000 but only some 650 are used.
         struct Entry {
             qint32 id;
             Handler handler;
+            QString answers;
         };
+        const Entry* entry(qint32 serverId) const;
         std::vector<Entry> m_byId;
     };
 
-    // Inflated bodies above this are dropped: real compressed replies are far
-    // smaller, and a few KB of compressed zeros must not cost more.
-    static constexpr qsizetype MAX_INFLATED = 4 * 1024 * 1024;
+    // Inflated bodies above this are dropped: a body may be as long as a frame
+    // (FrameAssembler::MAX_PAYLOAD). What its records may make is bounded by the
+    // reader's memory budget, not by this.
+    static constexpr qsizetype MAX_INFLATED = 16 * 1024 * 1024;
 
     explicit Worker(ServerConnection* parent);
 
@@ -57,8 +66,9 @@ public:
     void processEventReal(const QByteArray& payload);
 
     static QString readString(WireReader& in) { return in.readString(); }
-    // The body of a compressed message: skips the id and the two-byte zlib header,
-    // inflates the rest as raw DEFLATE (the trailer is not checked).
+    // The whole body of a compressed message: skips the id and the two-byte zlib
+    // header, inflates the rest as raw DEFLATE (the trailer is not checked). The
+    // decoder itself inflates a body only as far as its handler reads.
     static QByteArray uncompress(const QByteArray& payload, qsizetype cap = MAX_INFLATED);
 
     static const HandlerTable& handlers();
@@ -66,6 +76,8 @@ public:
     static HandlerTable& mutableHandlers();
 
 private:
+    void refused(qint32 id);
+
     ServerConnection* m_parent;
     qint32 m_skippedPackets = -1;
 };

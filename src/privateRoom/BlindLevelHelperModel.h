@@ -21,9 +21,9 @@ struct BlindLevelHelperModel {
     {
         auto m = std::make_shared<BlindLevelHelperModel>();
         m->level = r.readInt();
-        m->smallBlind = r.readDouble();
-        m->bigBlind = r.readDouble();
-        m->ante = r.readDouble();
+        m->smallBlind = r.readUnsignedMoneyAsSent();
+        m->bigBlind = r.readUnsignedMoneyAsSent();
+        m->ante = r.readUnsignedMoneyAsSent();
         m->seconds = r.readDouble();
         return m;
     }

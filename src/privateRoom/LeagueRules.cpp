@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <cmath>
+
 namespace felt::LeagueRules {
 
 PointsInput readPoints(const QString& text, const QString& prompt)
@@ -15,17 +17,16 @@ PointsInput readPoints(const QString& text, const QString& prompt)
         in.errorKey = QStringLiteral("PointsFieldRequired");
         return in;
     }
-    int v = 0;
-    if (!RoomRules::readInt32(text, v)) {
-        in.errorKey = QStringLiteral("LeaguePointsWholeNumber");
-        return in;
-    }
-    if (v < POINTS_MIN || v > POINTS_MAX) {
+    // A decimal is cut toward zero: 25.9 adds 25 points, -3.7 takes 3.
+    double typed = 0;
+    const bool read = RoomRules::readNumber(text, typed);
+    const double v = std::trunc(typed);
+    if (!read || v < POINTS_MIN || v > POINTS_MAX) {
         in.errorKey = QStringLiteral("Validate_NumberMinMax");
-        in.errorArgs = { prompt, QString::number(POINTS_MIN), QString::number(POINTS_MAX) };
+        in.errorArgs = { prompt, Utils::shownNumber(POINTS_MIN), Utils::shownNumber(POINTS_MAX) };
         return in;
     }
-    in.points = v;
+    in.points = qint32(v);
     return in;
 }
 
@@ -36,7 +37,7 @@ PointsInput checkPointsTyping(const QString& text, const QString& prompt)
         return {};
     if (!in.ok()) {
         in.errorKey = QStringLiteral("Validate_NumberMinMax");
-        in.errorArgs = { prompt, QString::number(POINTS_MIN), QString::number(POINTS_MAX) };
+        in.errorArgs = { prompt, Utils::shownNumber(POINTS_MIN), Utils::shownNumber(POINTS_MAX) };
     }
     return in;
 }

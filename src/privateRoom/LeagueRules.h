@@ -13,9 +13,10 @@ struct BBJResultModel;
 // league pot's payout text, and what a jackpot report shows of a result.
 namespace LeagueRules {
 
-// Points added by hand: a whole number (it fits in 32 bits) between the field's
-// bounds, zero and negative included. An empty field, or one holding its prompt,
-// asks for the points; the bounds' message names the prompt and both bounds.
+// Points added by hand: a decimal number read strictly, its fraction cut toward
+// zero, between the field's bounds, zero and negative included. An empty field,
+// or one holding its prompt, asks for the points; anything else that is not such
+// a number gets the bounds' message, which names the prompt and both bounds.
 inline constexpr qint32 POINTS_MIN = -1000000;
 inline constexpr qint32 POINTS_MAX = 1000000;
 struct PointsInput {

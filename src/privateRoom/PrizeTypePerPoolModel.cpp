@@ -10,7 +10,7 @@ std::shared_ptr<PrizeTypePerPoolModel> PrizeTypePerPoolModel::parse(WireReader& 
     m->placement = r.readInt();
     m->percentage = r.readDouble();
     m->placementString = Utils::getPlacementString(m->placement);
-    m->percentageString = Utils::numberText(m->percentage) + QLatin1Char('%');
+    m->percentageString = Utils::shownNumber(m->percentage) + QLatin1Char('%');
     return m;
 }
 

@@ -34,7 +34,7 @@ void TemplateModel_Tourney::readShared(WireReader& r)
     playersPerTable = r.readInt();
     buyIn = r.readUnsignedMoney();
     fee = r.readUnsignedMoney();
-    startingChips = r.readDouble();
+    startingChips = r.readUnsignedMoneyAsSent();
     playerTimeoutSeconds = r.readInt();
     playerTimeoutSeconds2 = r.readInt();
     isAllInDisconnectionProtection = r.readBool();

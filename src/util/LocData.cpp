@@ -1,6 +1,8 @@
 #include "util/LocData.h"
 
 #include "Loc.h"
+#include "util/LocalizationHelper.h"
+#include "util/Utils.h"
 
 namespace felt {
 
@@ -41,6 +43,8 @@ void LocData::setLanguage(const LangObject& current, const LangObject& fallback)
 {
     state().current = current;
     state().fallback = fallback;
+    // Numbers and dates follow the language before any view shows them again.
+    Utils::setShownLocale(LocalizationHelper::localeOf(current.language));
     // A view may register or remove views while it handles the notice: those
     // removed before their turn are skipped, those added hear later notices only.
     const QList<LocListener*> snapshot = state().listeners;
@@ -75,6 +79,7 @@ void LocData::reset()
 {
     state().current = {};
     state().fallback = {};
+    Utils::setShownLocale(LocalizationHelper::localeOf(LocalizationHelper::DEFAULT_LANGUAGE));
 }
 
 } // namespace felt

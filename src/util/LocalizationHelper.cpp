@@ -3,6 +3,7 @@
 #include "util/LocData.h"
 
 #include <QFile>
+#include <QHash>
 
 namespace felt {
 
@@ -55,6 +56,29 @@ const QList<LanguageRow>& LocalizationHelper::LANGUAGES_ARRAY()
         {"Vietnamese", QStringLiteral("Tiếng Việt"), "Roboto", true, "vietnamese", true, "Noto Sans"},
     };
     return rows;
+}
+
+QLocale LocalizationHelper::localeOf(const QString& id)
+{
+    // Arabic as written with Latin digits, as the rest of the client shows them.
+    static const QHash<QString, QLocale> locales{
+        {"English", QLocale(QLocale::English, QLocale::UnitedStates)},
+        {"Arabic", QLocale(QLocale::Arabic, QLocale::Libya)},
+        {"BahasaIndonesia", QLocale(QLocale::Indonesian, QLocale::Indonesia)},
+        {"Chinese", QLocale(QLocale::Chinese, QLocale::China)},
+        {"French", QLocale(QLocale::French, QLocale::France)},
+        {"German", QLocale(QLocale::German, QLocale::Germany)},
+        {"Hindi", QLocale(QLocale::Hindi, QLocale::India)},
+        {"Italian", QLocale(QLocale::Italian, QLocale::Italy)},
+        {"Portuguese", QLocale(QLocale::Portuguese, QLocale::Brazil)},
+        {"Russian", QLocale(QLocale::Russian, QLocale::Russia)},
+        {"Spanish", QLocale(QLocale::Spanish, QLocale::Spain)},
+        {"Tagalog", QLocale(QLocale::Filipino, QLocale::Philippines)},
+        {"Thai", QLocale(QLocale::Thai, QLocale::Thailand)},
+        {"Ukrainian", QLocale(QLocale::Ukrainian, QLocale::Ukraine)},
+        {"Vietnamese", QLocale(QLocale::Vietnamese, QLocale::Vietnam)},
+    };
+    return locales.value(id, QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
 void LocalizationHelper::setFontOperation(FontOperation operation)

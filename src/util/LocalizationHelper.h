@@ -3,6 +3,7 @@
 #include "util/LangObject.h"
 
 #include <QList>
+#include <QLocale>
 #include <QString>
 
 #include <functional>
@@ -45,6 +46,9 @@ public:
     static QString language();
     static void setLanguage(const QString& id);
 
+    // The conventions numbers and dates follow in the language of that id;
+    // English's for an id outside the table.
+    static QLocale localeOf(const QString& id);
     // The table row of an id, or nullptr.
     static const LanguageRow* getLANGUAGE(const QString& id);
     // The whole text of the language's file; none for an id outside the table.

@@ -40,7 +40,81 @@ QString withoutNegativeZero(QString text)
     return text;
 }
 
+// How the shown language writes numbers: its signs, and how many digits each
+// group holds (Hindi groups by two above the first three; Spanish leaves a
+// four-digit number whole).
+struct Conventions {
+    QLocale locale { QLocale::English, QLocale::UnitedStates };
+    QString decimal = QStringLiteral(".");
+    QString group = QStringLiteral(",");
+    int secondary = 3;
+    int minimumDigits = 4; // fewest digits before the decimal sign that are grouped
+    quint64 generation = 0; // changes with the language, for what caches a text
+};
+
+Conventions& conventions()
+{
+    static Conventions c;
+    return c;
+}
+
+// A plain number text ("-1234567.5") in the shown language's signs: each run of
+// digits before the first "." is grouped when asked, and that "." becomes the
+// language's decimal sign. The digits and the minus stay as they are.
+QString inShownSigns(const QString& plain, bool group)
+{
+    const Conventions& c = conventions();
+    const qsizetype dot = plain.indexOf(QLatin1Char('.'));
+    const QStringView whole = dot < 0 ? QStringView(plain) : QStringView(plain).left(dot);
+    const auto isDigit = [](QChar ch) { return ch.unicode() >= '0' && ch.unicode() <= '9'; };
+    QString out;
+    out.reserve(plain.size() + plain.size() / 3 * c.group.size() + c.decimal.size());
+    for (qsizetype i = 0; i < whole.size();) {
+        if (!isDigit(whole[i])) {
+            out += whole[i++];
+            continue;
+        }
+        qsizetype end = i;
+        while (end < whole.size() && isDigit(whole[end]))
+            ++end;
+        const qsizetype n = end - i;
+        const bool grouped = group && n >= c.minimumDigits;
+        for (qsizetype k = i; k < end; ++k) {
+            const qsizetype left = end - k; // digits from here to the run's end
+            if (grouped && k > i && left >= 3 && (left == 3 || (left - 3) % c.secondary == 0))
+                out += c.group;
+            out += whole[k];
+        }
+        i = end;
+    }
+    if (dot >= 0 && dot + 1 < plain.size()) {
+        out += c.decimal;
+        out += QStringView(plain).mid(dot + 1);
+    }
+    return out;
+}
+
 } // namespace
+
+const QLocale& Utils::shownLocale() { return conventions().locale; }
+
+void Utils::setShownLocale(const QLocale& locale)
+{
+    Conventions& c = conventions();
+    c.locale = locale;
+    c.decimal = locale.decimalPoint();
+    c.group = locale.groupSeparator();
+    c.secondary = locale.language() == QLocale::Hindi ? 2 : 3;
+    c.minimumDigits = locale.language() == QLocale::Spanish ? 5 : 4;
+    ++c.generation;
+}
+
+QString Utils::shownNumber(double value)
+{
+    if (!std::isfinite(value))
+        return numberText(value);
+    return inShownSigns(numberText(value), true);
+}
 
 QString Utils::sha1(const QString& text)
 {
@@ -121,7 +195,7 @@ QString Utils::fixedText(double value, int decimals)
     return withoutNegativeZero(QString::fromLatin1(buf, res.ptr - buf));
 }
 
-QString Utils::formatChipsFIXED(double amount, bool group)
+QString Utils::typedAmount(double amount)
 {
     // Amounts whose shortest text would take an exponent show as 0.
     if (amount == 0 || std::fabs(amount) < 0.000001)
@@ -129,7 +203,12 @@ QString Utils::formatChipsFIXED(double amount, bool group)
     QString text = numberText(amount);
     if (text.contains(QLatin1Char('.')))
         text = fixedText(amount, 2);
-    return group ? addCommaInString(text) : text;
+    return text;
+}
+
+QString Utils::formatChipsFIXED(double amount, bool group)
+{
+    return inShownSigns(typedAmount(amount), group);
 }
 
 QString Utils::parseChipsLabel2(double amount)
@@ -154,6 +233,11 @@ QString Utils::parseChipsLabel(double amount)
     // Lobby lists and tables ask for the same few amounts again and again; the cache
     // is bounded because amounts come from the wire.
     thread_local QHash<quint64, QString> cache;
+    thread_local quint64 cachedFor = 0;
+    if (cachedFor != conventions().generation) {
+        cache.clear(); // the texts of another language's signs
+        cachedFor = conventions().generation;
+    }
     quint64 bits;
     std::memcpy(&bits, &amount, sizeof bits);
     if (const auto it = cache.constFind(bits); it != cache.constEnd())
@@ -170,6 +254,7 @@ QString Utils::parseChipsLabel(double amount)
         else if (body.endsWith(u".0"))
             text.remove(end - 2, 2);
     }
+    text = inShownSigns(text, false);
     if (cache.size() >= 4096)
         cache.clear();
     cache.insert(bits, text);
@@ -183,41 +268,7 @@ QString Utils::addCommaInNumber(double value)
 
 QString Utils::addCommaInString(const QString& text)
 {
-    const qsizetype dot = text.indexOf(QLatin1Char('.'));
-    const QStringView whole = dot < 0 ? QStringView(text) : QStringView(text).left(dot);
-    const auto isDigit = [](QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; };
-    // Sized once: a comma before every third digit of each run of digits.
-    qsizetype commas = 0;
-    for (qsizetype i = 0; i < whole.size();) {
-        qsizetype end = i;
-        while (end < whole.size() && isDigit(whole[end]))
-            ++end;
-        commas += end > i ? (end - i - 1) / 3 : 0;
-        i = end > i ? end : i + 1;
-    }
-    QString out(text.size() + commas, Qt::Uninitialized);
-    QChar* to = out.data();
-    for (qsizetype i = 0; i < whole.size();) {
-        if (!isDigit(whole[i])) {
-            *to++ = whole[i++];
-            continue;
-        }
-        qsizetype end = i;
-        while (end < whole.size() && isDigit(whole[end]))
-            ++end;
-        for (qsizetype k = i; k < end; ++k) {
-            if (k > i && (end - k) % 3 == 0)
-                *to++ = QLatin1Char(',');
-            *to++ = whole[k];
-        }
-        i = end;
-    }
-    if (dot >= 0 && dot + 1 < text.size()) {
-        for (const QChar c : QStringView(text).mid(dot))
-            *to++ = c;
-    }
-    out.truncate(to - out.constData());
-    return out;
+    return inShownSigns(text, true);
 }
 
 qint64 Utils::toCents(double amount)
@@ -260,7 +311,7 @@ QString Utils::getStringFromMS(double ms)
     seconds -= minutes * 60;
 
     auto part = [](double count, const char* one, const char* many) {
-        return numberText(count) + QLatin1Char(' ')
+        return shownNumber(count) + QLatin1Char(' ')
             + Loc(QString::fromLatin1(count == 1 ? one : many));
     };
     QString out;
@@ -281,12 +332,23 @@ static bool outsideMSecRange(double ms)
     return !(std::fabs(ms) < 9.2e18);
 }
 
+QString Utils::shownDayPattern()
+{
+    const QLocale& l = shownLocale();
+    if (l.language() == QLocale::English)
+        return QStringLiteral("ddd MMM d yyyy");
+    QString pattern = l.dateFormat(QLocale::LongFormat);
+    pattern.replace(QLatin1String("dddd"), QLatin1String("ddd"));
+    pattern.replace(QLatin1String("MMMM"), QLatin1String("MMM"));
+    return pattern;
+}
+
 QString Utils::getSmallerDateString(double ms)
 {
     if (!std::isfinite(ms) || outsideMSecRange(ms))
         return {};
     const QDateTime when = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(ms));
-    return QLocale::system().toString(when, QStringLiteral("MMM d HH:mm"));
+    return shownLocale().toString(when, QStringLiteral("MMM d HH:mm"));
 }
 
 QString Utils::getLocaleDateString(double ms)
@@ -294,7 +356,7 @@ QString Utils::getLocaleDateString(double ms)
     if (ms == 0 || !std::isfinite(ms) || outsideMSecRange(ms))
         return {};
     const QDateTime when = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(ms));
-    return QLocale::system().toString(when, QLocale::ShortFormat);
+    return shownLocale().toString(when, QLocale::ShortFormat);
 }
 
 int Utils::randomInt(int lowest, int highest)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QRegularExpression>
 #include <QString>
 
@@ -31,13 +32,30 @@ public:
     // the exact binary value.
     static QString fixedText(double value, int decimals);
 
-    // "0" for 0; two decimals when the number text has a fraction, none otherwise.
+    // The conventions of the language shown, which every text below that a
+    // person reads follows: its decimal sign, its digit groups, its month and
+    // day names. English until a language is set.
+    static const QLocale& shownLocale();
+    static void setShownLocale(const QLocale& locale);
+
+    // A count or a plain amount as the shown language writes it: the shortest
+    // digits of numberText, that language's decimal sign and digit groups
+    // ("1,234.5" in English, "1.234,5" in German).
+    static QString shownNumber(double value);
+
+    // Money: "0" for 0; two decimals when the number text has a fraction, none
+    // otherwise; in the shown language's decimal sign, grouped when asked.
     static QString formatChipsFIXED(double amount, bool group = false);
-    // Short label: 999, 1k, 1.5k, 2.05m, 2.50m, ... (empty above 999999999999999).
+    // The same amount as a person types it into a field, which reads plain
+    // decimals only: no groups, a "." for the decimal sign ("12.50").
+    static QString typedAmount(double amount);
+    // Short label: 999, 1k, 1.5k, 2.05m, 2.50m, ... (empty above 999999999999999),
+    // in the shown language's decimal sign.
     static QString parseChipsLabel(double amount);
     // The first step of parseChipsLabel: the amount cut to a unit.
     static QString parseChipsLabel2(double amount);
-    // Thousands separated by "," in the part before the first ".".
+    // Thousands grouped in the part before the first ".", which becomes the
+    // decimal sign: the shown language's signs ("1,234.5", "1.234,5").
     static QString addCommaInNumber(double value);
     static QString addCommaInString(const QString& text);
     // Whole hundredths, halves away from zero; a non-finite amount saturates.
@@ -51,9 +69,13 @@ public:
     static QString getStringFromMS(double ms);
     // The same without the leading space, for placing inside a sentence.
     static QString durationInSentence(double ms) { return getStringFromMS(ms).trimmed(); }
-    // The instant (ms since 1970) in local time by "MMM d HH:mm" in the system locale.
+    // How the shown language writes a day with short names: English "ddd MMM d
+    // yyyy" ("Wed Mar 5 2025"); another language its long date with the names
+    // shortened ("Mi., 5. März 2025").
+    static QString shownDayPattern();
+    // The instant (ms since 1970) in local time by "MMM d HH:mm", in the shown language.
     static QString getSmallerDateString(double ms);
-    // The instant's date and time in the system locale, local time; "" for 0.
+    // The instant's date and time in the shown language's short form, local time; "" for 0.
     static QString getLocaleDateString(double ms);
 
     // Uniform whole number from lowest to highest, both included.

@@ -22,9 +22,11 @@ Window {
     Item {
         id: stage
         anchors.fill: parent
+        // A focus scope: without its focus no screen inside gets the keys.
         Loader {
             id: rootLoader
             anchors.fill: parent
+            focus: true
             active: false
             source: "VeskBriselView.qml"
             onLoaded: window.removeSplash()

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
@@ -23,11 +24,58 @@ public:
 
 // Bounds-checked big-endian reader over one message payload. Every count and
 // length read from the wire is checked against the bytes left before anything
-// is allocated.
+// is allocated, and what the records and texts read will take in memory is
+// charged to the message's budget first: a few bytes on the wire can stand for
+// a record many times their size, so the bytes alone don't bound the cost.
+//
+// The payload may come from a source that makes it as it is read (a compressed
+// body is inflated only as far as its fields go), so a count refused at the
+// head of a long body costs no more than the head.
 class WireReader {
 public:
     static constexpr qsizetype INT = 4;
     static constexpr qsizetype DOUBLE = 8;
+    // What one message may make in memory, its inflated body included: what a
+    // frame costs follows it, in time too, so the worst frame the budget lets
+    // through stays within a few tens of milliseconds. Real content stays under
+    // it (a 50,000-member report with 12-letter names and avatars takes about
+    // 26 MB of it); a frame refused at its count costs no more than its head.
+    static constexpr qsizetype MEMORY_BUDGET = 32 * 1024 * 1024;
+    // The budget each new reader starts with: MEMORY_BUDGET unless a harness
+    // that only needs the roads, not the lengths, asks for less (the fuzz target).
+    static qsizetype messageBudget() { return s_messageBudget; }
+    static void setMessageBudget(qsizetype bytes) { s_messageBudget = bytes; }
+    // A text's heap block besides its characters (header and allocator overhead).
+    static constexpr qsizetype TEXT_OVERHEAD = 32;
+    // A record held through a shared pointer: its control block and allocator overhead.
+    static constexpr qsizetype SHARED_OVERHEAD = 32;
+
+    // What one list item of type E takes in memory, the texts and lists it reads
+    // aside (those are charged as they are read). A record that makes more (other
+    // records it holds, texts it formats) says so in its MEMORY_BYTES.
+    template <class E> static constexpr qsizetype itemMemory()
+    {
+        if constexpr (requires { typename E::element_type; sizeof(typename E::element_type); }) {
+            using T = typename E::element_type;
+            if constexpr (requires { T::MEMORY_BYTES; })
+                return qsizetype(sizeof(E)) + T::MEMORY_BYTES;
+            else
+                return qsizetype(sizeof(E) + sizeof(T)) + SHARED_OVERHEAD;
+        } else {
+            return qsizetype(sizeof(E));
+        }
+    }
+
+    // Makes the rest of a payload on demand.
+    class Source {
+    public:
+        virtual ~Source() = default;
+        // Appends at least `want` more bytes to `data` when it can; false when
+        // it made none and never will.
+        virtual bool more(QByteArray& data, qsizetype want) = 0;
+        // The most bytes the whole payload may have.
+        virtual qsizetype limit() const = 0;
+    };
 
     WireReader() = default;
     // Holds a (shared, not copied) reference to the bytes, so a temporary buffer can't dangle.
@@ -35,13 +83,23 @@ public:
         : m_data(std::move(data))
     {
     }
+    // The bytes made so far, then whatever the source makes; what it makes is
+    // charged to the budget as it comes.
+    WireReader(QByteArray start, std::unique_ptr<Source> rest);
+    WireReader(WireReader&&) noexcept;
+    WireReader& operator=(WireReader&&) noexcept;
+    // A copy reads from where this one is, over the bytes made so far: copy only
+    // a reader that holds its whole payload.
+    WireReader(const WireReader& other);
+    WireReader& operator=(const WireReader& other);
+    ~WireReader();
 
     // The field readers are inline: a lobby list reads them millions of times a
     // second; only the error path is out of line.
     qint32 readInt()
     {
         if (remaining() < INT) [[unlikely]]
-            endsEarly();
+            fill(INT);
         const qint32 v = qFromBigEndian<qint32>(m_data.constData() + m_pos);
         m_pos += INT;
         return v;
@@ -49,7 +107,7 @@ public:
     double readDouble()
     {
         if (remaining() < DOUBLE) [[unlikely]]
-            endsEarly();
+            fill(DOUBLE);
         const quint64 bits = qFromBigEndian<quint64>(m_data.constData() + m_pos);
         m_pos += DOUBLE;
         double v;
@@ -65,7 +123,17 @@ public:
         if (n == 0)
             return QString();
         if (n < 0 || n > remaining()) [[unlikely]]
-            badLength(n);
+            fillText(n);
+        charge(textMemory(n));
+        const char* at = m_data.constData() + m_pos;
+        m_pos += n;
+        return QString::fromUtf8(at, n);
+    }
+    // n bytes of UTF-8 whose count was read otherwise; n is at least 1.
+    QString readText(qsizetype n)
+    {
+        need(n);
+        charge(textMemory(n));
         const char* at = m_data.constData() + m_pos;
         m_pos += n;
         return QString::fromUtf8(at, n);
@@ -82,10 +150,11 @@ public:
         if (n == 0)
             return QString();
         if (n < 0 || n > remaining()) [[unlikely]]
-            badLength(n);
+            fillText(n);
         const QByteArrayView bytes(m_data.constData() + m_pos, n);
         m_pos += n;
         if (bytes != QByteArrayView(last.bytes)) {
+            charge(textMemory(n));
             last.bytes = bytes.toByteArray();
             last.text = QString::fromUtf8(bytes);
         }
@@ -105,6 +174,16 @@ public:
     }
     // Money in hundredths: the wire value divided by 100.
     double readMoney() { return readMoneyAsSent() / 100.0; }
+    // An amount sent whole, unscaled, that has no sign (tournament chips and
+    // blinds, a price in dollars, a payout multiple): not a number or below
+    // zero, it is a decode error.
+    double readUnsignedMoneyAsSent()
+    {
+        const double v = readMoneyAsSent();
+        if (v < 0) [[unlikely]]
+            badMoney(v);
+        return v;
+    }
     // Money that has no sign (a limit, a stake, a price, a balance, a prize):
     // below zero it is a decode error too.
     double readUnsignedMoney()
@@ -116,25 +195,31 @@ public:
     }
 
     // A list count checked against what remains: each item takes at least
-    // minItemBytes, so a count the payload can't hold is a decode error. What a
-    // message costs is bounded by its bytes (and a compressed body by the inflate
-    // cap), never by a count that real lists can exceed.
+    // minItemBytes, so a count the payload can't hold is a decode error; then
+    // count items of itemBytes each are charged to the message's memory budget,
+    // so a count whose records would take more is one too. Neither bound is a
+    // count: real lists of any length fit them.
     // A count of 0 or below gives 0.
-    qint32 readCount(qsizetype minItemBytes) { return checkCount(readInt(), minItemBytes); }
-    // The same check for a count that was read as a field of its own.
-    qint32 checkCount(qint32 count, qsizetype minItemBytes);
+    qint32 readCount(qsizetype minItemBytes, qsizetype itemBytes)
+    {
+        return checkCount(readInt(), minItemBytes, itemBytes);
+    }
+    // The same checks for a count that was read as a field of its own.
+    qint32 checkCount(qint32 count, qsizetype minItemBytes, qsizetype itemBytes);
 
     template <class F>
     auto readList(qsizetype minItemBytes, F&& readItem) -> QList<decltype(readItem(*this))>
     {
-        const qint32 count = readCount(minItemBytes);
-        QList<decltype(readItem(*this))> items;
+        using Item = decltype(readItem(*this));
+        const qint32 count = readCount(minItemBytes, itemMemory<Item>());
+        QList<Item> items;
         items.reserve(count);
         for (qint32 i = 0; i < count; ++i)
             items.append(readItem(*this));
         return items;
     }
 
+    // A view of the next n bytes, good until the next read.
     QByteArrayView readBytes(qsizetype n)
     {
         need(n);
@@ -144,23 +229,47 @@ public:
     }
     void skip(qsizetype n) { readBytes(n); }
 
+    // Memory the message may still make.
+    qsizetype budgetLeft() const { return m_budget; }
+    // Charges bytes the message will make to its budget; past it, a decode error.
+    void charge(qsizetype bytes)
+    {
+        if (bytes > m_budget) [[unlikely]]
+            overBudget();
+        m_budget -= bytes;
+    }
+    static constexpr qsizetype textMemory(qsizetype utf8Bytes) { return TEXT_OVERHEAD + 2 * utf8Bytes; }
+
     qsizetype position() const { return m_pos; }
+    // The bytes made so far that are not read yet.
     qsizetype remaining() const { return m_data.size() - m_pos; }
-    bool atEnd() const { return m_pos >= m_data.size(); }
+    // The most bytes that may still come: what a count is checked against.
+    qsizetype mostRemaining() const;
+    bool atEnd() const { return m_pos >= m_data.size() && !m_rest; }
     const QByteArray& data() const { return m_data; }
 
 private:
-    void need(qsizetype n) const
+    void need(qsizetype n)
     {
         if (n < 0 || n > remaining()) [[unlikely]]
-            endsEarly();
+            fill(n);
     }
+    // Makes the source add bytes until n are unread, or ends the message early.
+    void fill(qsizetype n);
+    // A text's n bytes made, or a decode error for a length below 0 or past the payload.
+    void fillText(qsizetype n);
     [[noreturn]] static void endsEarly();
     [[noreturn]] static void badLength(qint32 n);
     [[noreturn]] static void badMoney(double v);
+    [[noreturn]] static void overBudget();
+
+    static inline qsizetype s_messageBudget = MEMORY_BUDGET;
 
     QByteArray m_data;
     qsizetype m_pos = 0;
+    qsizetype m_budget = s_messageBudget;
+    std::unique_ptr<Source> m_rest; // none once it has made all it can
+
 };
 
 } // namespace felt

@@ -1,43 +1,145 @@
 #pragma once
 
-// The whole client as main() starts it, on a scene: the root view, a scripted
-// location, the server list on loopback. The ground of the app road tests.
+// The whole client as main() starts it: the window of Main.qml loaded by
+// loadClientWindow, with its bootstrap, splash and root, a scripted location and
+// the server list on loopback. The ground of the app road tests.
 #include "support/StartAndLogInFixture.h"
 #include "view/RoadHelpers.h"
 #include "view/ViewHarness.h"
 
-#include "customBootstrap/CustomBootstrap.h"
+#include "customBootstrap/ClientWindow.h"
+#include "platform/FrameClock.h"
+#include "platform/storage/KeyValueStore.h"
+#include "platform/storage/SecretStore.h"
 #include "view/helpers/PopupManager.h"
 #include "view/helpers/screenManager/ScreenManager.h"
 
+#include <QEventLoop>
+#include <QKeyEvent>
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QTimer>
 
 namespace felt::test {
+
+// The client's own window, driven with the scene's helpers (taps, frames,
+// pictures). It is loaded when the test has set the client's state up; a size
+// given before that is the device's screen, the window's size from its start.
+class ClientScene : public Scene {
+public:
+    ClientScene() : Scene(NoWindow {}) {}
+    ~ClientScene() { close(); }
+
+    void open()
+    {
+        if (!m_startSize.isEmpty())
+            engine.setInitialProperties({ { QStringLiteral("width"), m_startSize.width() },
+                { QStringLiteral("height"), m_startSize.height() } });
+        loadClientWindow(engine);
+        window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
+        if (!window) {
+            ADD_FAILURE() << "Main.qml made no window";
+            return;
+        }
+        stage = window->contentItem();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+    }
+    void close()
+    {
+        delete window;
+        window = nullptr;
+        stage = nullptr;
+    }
+    void resize(QSize size)
+    {
+        if (window)
+            Scene::resize(size);
+        else
+            m_startSize = size;
+    }
+
+    // A key as a device sends it, through the platform's key path to the
+    // window: press, then release. True when something in the client took the
+    // press: a key that nobody takes travels up to the window's root item, and
+    // on a phone a back press that nobody takes closes the app.
+    bool pressKey(Qt::Key key)
+    {
+        struct Watch : QObject {
+            Qt::Key key;
+            bool reachedTheRoot = false;
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == key)
+                    reachedTheRoot = true;
+                return false;
+            }
+        } watch;
+        watch.key = key;
+        window->contentItem()->installEventFilter(&watch);
+        QTest::keyClick(window, key);
+        window->contentItem()->removeEventFilter(&watch);
+        settle();
+        return !watch.reachedTheRoot;
+    }
+    // A desktop's Escape; a phone's back and menu keys.
+    bool pressEscape() { return pressKey(Qt::Key_Escape); }
+    bool pressBack() { return pressKey(Qt::Key_Back); }
+    bool pressMenu() { return pressKey(Qt::Key_Menu); }
+
+private:
+    QSize m_startSize;
+};
 
 class AppRoadTest : public StartAndLogInTest {
 protected:
     void SetUp() override
     {
         StartAndLogInTest::SetUp();
-        CustomBootstrap::connectLifecycle();
+        // The frame clock runs as main() runs it, in real time; settle() and
+        // advance() only bring frames sooner. A test that jumps over long timed
+        // behaviour puts it on the manual clock (useManualClock) and says why.
+        FrameClock::instance()->setManual(false);
+        // Stores as a first run finds them: the bootstrap's remember-me read
+        // answers at once, with nothing.
+        LocalPlayer::setStorage(&plainStore, &secretStore);
     }
     void TearDown() override
     {
         PopupManager::instance()->removeAllPopUps();
         if (ScreenManager::instance())
             ScreenManager::destroyInstance();
-        delete root;
+        scene.close();
         root = nullptr;
         StartAndLogInTest::TearDown();
     }
-    // The root container as main() shows it.
+    // The client's window as main() loads it, once its first screen shows.
     void showRoot()
     {
-        root = scene.make(QStringLiteral("VeskBriselView { anchors.fill: parent }"));
+        scene.open();
+        ASSERT_TRUE(scene.window);
+        ASSERT_TRUE(waitFor([] { return !currentTag().isEmpty(); })) << "no first screen";
+        root = ScreenManager::instance()->screenLayoutGroup()->parentItem();
         ASSERT_TRUE(root);
         settle();
     }
+    // Frames only as the test makes them: for a test that jumps over long timed
+    // behaviour, or whose server plays faster than the client's animations.
+    static void useManualClock() { FrameClock::instance()->setManual(true); }
 
+    // While the network is waited for, the real clock makes its own frames: the
+    // wait sleeps in an event loop, as the app's exec() does (a loop that only
+    // polls would starve the clock's timer while the window keeps drawing).
+    void waitTurn() override
+    {
+        if (FrameClock::instance()->isManual()) {
+            StartAndLogInTest::waitTurn();
+            return;
+        }
+        QEventLoop loop;
+        QTimer::singleShot(5, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
     void tapItem(QQuickItem* item) override { scene.click(item); }
     void settleOnce() override { scene.settle(); }
     // The logic of the shown screen.
@@ -47,7 +149,10 @@ protected:
         return qobject_cast<Logic*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));
     }
 
-    Scene scene { 360, 640 };
+    MemoryKeyValueStore plainStore;
+    MemorySecretStore secretStore;
+    ClientScene scene;
+    // The root container, as Main.qml's loader made it.
     QQuickItem* root = nullptr;
 };
 

@@ -7,7 +7,6 @@
 #include "support/DevGameServer.h"
 
 #include "PHPConstants.h"
-#include "customBootstrap/CoreWiring.h"
 #include "models/LocalPlayer.h"
 #include "platform/FrameClock.h"
 #include "sound/SoundManager.h"
@@ -26,8 +25,11 @@ protected:
     void SetUp() override
     {
         AppRoadTest::SetUp();
+        // The dev server plays at test speed (its players act within 5 ms, the
+        // next hand comes 400 ms after one ends), faster than the table's own
+        // animations: the client's clock goes as fast, in frames the test makes.
+        useManualClock();
         SoundManager::isPlaySound = false;
-        wireCore(); // the lobby and table hooks, as the bootstrap sets them
         game.setQuiet(!qEnvironmentVariableIsSet("FELT_DEV_TRACE"));
         game.setTrace(qEnvironmentVariableIsSet("FELT_DEV_TRACE"));
         ASSERT_TRUE(game.listen());

@@ -3,6 +3,8 @@
 // (never a picture's or a text key's name), a place on screen and a press.
 #include "AppRoadFixture.h"
 
+#include "support/ScriptedGameServer.h"
+
 #include "customBootstrap/BackgroundCleanupManager.h"
 #include "dravik/gps/GPSManager.h"
 #include "Loc.h"
@@ -44,27 +46,16 @@ void collect(QAccessibleInterface* at, QList<Control>& out, int depth = 0)
         collect(at->child(i), out, depth + 1);
 }
 
-class Accessibility : public ::testing::Test {
+class Accessibility : public felt::test::AppRoadTest {
 protected:
     void SetUp() override
     {
-        LocalPlayer::reset();
-        ServerConnectionManager::reset();
-        GameServerNetwork::reset();
-        LanguageScreen::IS_SET = true;
+        AppRoadTest::SetUp();
         QAccessible::setActive(true);
-        root = scene.make(QStringLiteral("VeskBriselView { anchors.fill: parent }"));
-        ASSERT_TRUE(root);
-        ScreenManager::instance()->open(HomeScreen::screenConfig());
-        for (int i = 0; i < 5; ++i)
-            scene.settle();
-    }
-    void TearDown() override
-    {
-        if (ScreenManager::instance())
-            ScreenManager::destroyInstance();
-        delete root;
-        felt::test::releaseClient();
+        ASSERT_TRUE(game.listen());
+        listOneServer(7, "Felt 1", game.port());
+        greetWithSalts(game);
+        showRoot();
     }
     QList<Control> controls()
     {
@@ -91,15 +82,14 @@ protected:
         }
     }
 
-    felt::test::Scene scene { felt::test::PHONE_PORTRAIT };
-    QQuickItem* root = nullptr;
+    felt::test::ScriptedGameServer game;
 };
 
 } // namespace
 
 TEST_F(Accessibility, HomeAndTheDrawer)
 {
-    ASSERT_EQ(ScreenManager::instance()->currentTag(), "HomeScreen");
+    ASSERT_NO_FATAL_FAILURE(startToHome());
     expectAllNamedPlacedAndPressable("home");
     QObject* drawer = root->property("drawerMenu").value<QObject*>();
     QMetaObject::invokeMethod(drawer, "show");
@@ -143,10 +133,7 @@ TEST_F(Accessibility, HomeAndTheDrawer)
 
 TEST_F(Accessibility, LanguageRowsAreNamedByTheLanguageAsItIsWritten)
 {
-    ScreenManager::instance()->open(LanguageScreen::screenConfig(false));
-    for (int i = 0; i < 10; ++i)
-        scene.settle();
-    ASSERT_EQ(ScreenManager::instance()->currentTag(), "LanguageScreen");
+    ASSERT_EQ(tag(), "LanguageScreen");
     expectAllNamedPlacedAndPressable("language");
     QStringList names;
     for (const Control& c : controls())

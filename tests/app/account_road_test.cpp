@@ -12,7 +12,6 @@
 #include "controllers/LobbyFactory.h"
 #include "controllers/TableControllerFactory.h"
 #include "customBootstrap/BackgroundCleanupManager.h"
-#include "customBootstrap/CoreWiring.h"
 #include "customBootstrap/CustomBootstrap.h"
 #include "dravik/gps/GPSManager.h"
 #include "events/LobbyEventDispatcher.h"
@@ -40,7 +39,6 @@ protected:
     {
         AppRoadTest::SetUp();
         SoundManager::isPlaySound = false;
-        wireCore();
         waitBoundMs = 15000;
         game.setQuiet(true);
         game.setAccounts(&accounts);
@@ -57,12 +55,6 @@ protected:
     {
         AppRoadTest::TearDown();
         qunsetenv("FELT_PHP_URL");
-    }
-    // Frames of 1/60 s while the network is waited for.
-    void waitTurn() override
-    {
-        FrameClock::instance()->advance(1.0 / 60);
-        scene.settle();
     }
     // Looks in the visual tree of the shown screen.
     QQuickItem* find(const char* name) const

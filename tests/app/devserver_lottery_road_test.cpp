@@ -160,6 +160,12 @@ TEST_F(DevServerLotteryRoad, AGameLeftHasItsChipsBackOnTheAccountAlsoAfterALostC
     heard.bindTyped<std::shared_ptr<SLOT_LOTTO_CASHOUT_Response>>(LobbyEventDispatcher::SLOT_LOTTO_CASHOUT,
         [&](const std::shared_ptr<SLOT_LOTTO_CASHOUT_Response>& r) { cashout = r; });
     LobbyEventDispatcher::addListener(&heard);
+    // A desktop's Escape asks what the close X asks; No keeps the game.
+    ASSERT_TRUE(scene.pressEscape()) << "the game screen took no key";
+    ASSERT_TRUE(waitFor([] { return topAlert() != nullptr; }));
+    press(topAlert(), 1);
+    ASSERT_TRUE(waitFor([] { return topAlert() == nullptr; }));
+    EXPECT_EQ(current<SlotLottoTableView>(), view);
     scene.click(screenItem("closeIcon"));
     ASSERT_TRUE(waitFor([] { return topAlert() != nullptr; }));
     press(topAlert(), 0);

@@ -306,7 +306,7 @@ TEST_F(DevServerRoad, PrivateRoomsHostedRoomAndLeagueInvitation)
     PRsLeaguesScreen* rooms = nullptr;
     ASSERT_NO_FATAL_FAILURE(openRoomsList(rooms));
     EXPECT_EQ(rooms->rows()[0].toMap().value("roomName").toString(), "Dev's Home Game");
-    EXPECT_EQ(rooms->invitesUnread(), 1);
+    EXPECT_EQ(rooms->invitesUnread(), 2);
     scene.save(QStringLiteral("devserver_8_rooms"));
 
     rooms->rowTapped(0);
@@ -337,7 +337,7 @@ TEST_F(DevServerRoad, PrivateRoomsHostedRoomAndLeagueInvitation)
     ScreenManager::instance()->open(PRViewInvites::screenConfig());
     auto* invites = current<PRViewInvites>();
     ASSERT_TRUE(invites);
-    ASSERT_TRUE(waitFor([&] { return invites->count() == 1; }));
+    ASSERT_TRUE(waitFor([&] { return invites->count() == 2; }));
     invites->rowTapped(0);
     settle();
     invites->joinRoomButton_triggeredHandler();

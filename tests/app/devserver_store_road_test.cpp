@@ -59,7 +59,7 @@ TEST_F(DevServerStoreRoad, ChipsBoughtWithGoldShowInTheLobbysNewBalance)
     LobbyScreen* lobby = openMainTab();
     ASSERT_TRUE(lobby);
     EXPECT_EQ(balance("Chips"), "5,000");
-    EXPECT_EQ(balance("Gold"), "25");
+    EXPECT_EQ(balance("Gold"), "100");
     EXPECT_EQ(balance("Rubies"), "180");
     for (const char* button : { "getMoreGoldButton", "getMoreChipsButton", "getMoreRubiesButton" })
         EXPECT_TRUE(visibleIn(ScreenManager::instance()->currentScreen(), QString::fromLatin1(button))) << button;
@@ -69,8 +69,8 @@ TEST_F(DevServerStoreRoad, ChipsBoughtWithGoldShowInTheLobbysNewBalance)
     QQuickItem* dialog = nullptr;
     auto* buy = popupWhen<BuyPlayMoneyWithGoldDialog>([](auto* d) { return d->view() == "buy"; }, &dialog);
     ASSERT_TRUE(buy && dialog);
-    // The rate and the gold of the account: 1,000 chips a gold, 25 gold.
-    EXPECT_DOUBLE_EQ(buy->goldAvailable(), 25);
+    // The rate and the gold of the account: 1,000 chips a gold, 100 gold.
+    EXPECT_DOUBLE_EQ(buy->goldAvailable(), 100);
     EXPECT_DOUBLE_EQ(buy->playMoney(), 1000);
     visibleIn(dialog, QStringLiteral("buyPlayMoneyInput"))->setProperty("text", QStringLiteral("2000"));
     tap(dialog, "confirmButton");
@@ -78,9 +78,9 @@ TEST_F(DevServerStoreRoad, ChipsBoughtWithGoldShowInTheLobbysNewBalance)
     scene.save(QStringLiteral("devserver_store_2_chips_confirm"));
     tap(dialog, "okButton");
     ASSERT_TRUE(waitFor([] { return !alerts().isEmpty(); }));
-    EXPECT_EQ(alerts(), QStringList({ Loc("Success") + ": " + LocArg("BuyChipsWithGoldErrorSuccess", { "2000" }) }));
+    EXPECT_EQ(alerts(), QStringList({ Loc("Success") + ": " + LocArg("BuyChipsWithGoldErrorSuccess", { "2,000" }) }));
     // The purchase's balance refresh reaches the lobby.
-    ASSERT_TRUE(waitFor([&] { return balance("Chips") == "7,000" && balance("Gold") == "23"; }));
+    ASSERT_TRUE(waitFor([&] { return balance("Chips") == "7,000" && balance("Gold") == "98"; }));
     press(topAlert(), 0);
     settle();
     scene.save(QStringLiteral("devserver_store_3_new_balance"));
@@ -138,7 +138,7 @@ TEST_F(DevServerStoreRoad, TheGoldStoreSaysADesktopCannotBuy)
     ASSERT_TRUE(waitFor([&] { return current<LobbyScreen>() != nullptr; }));
     press(topAlert(), 0);
     settle();
-    EXPECT_EQ(balance("Gold"), "25");
+    EXPECT_EQ(balance("Gold"), "100");
 }
 
 } // namespace

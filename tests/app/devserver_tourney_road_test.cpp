@@ -15,6 +15,7 @@
 #include "models/SeatModel.h"
 #include "models/TableModel.h"
 #include "view/dialog/PopupLogic.h"
+#include "view/dialog/handHistory/HandHistory.h"
 #include "view/dialog/tournament/RegisterUnregisterDialog.h"
 #include "view/dialog/tournament/SatelliteTicketsForPrizeScheduleDialog.h"
 #include "view/dialog/tournament/TournamentIconTypeDialog.h"
@@ -29,6 +30,10 @@
 #include "view/tournament/satellite/SatelliteTicketView.h"
 
 #include <QQuickItem>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <functional>
 
 using namespace felt;
 using namespace felt::test;
@@ -242,6 +247,13 @@ protected:
         return openFromRow<TournamentViewRUNNING>(
             kind, tabLabel, group, [](qint32 s) { return G::isRUNNINGTournamentState(s); }, "Running");
     }
+    // Looked at (its lobby open), the sit-and-go fills with scripted players and starts.
+    void lookUntilTurboRuns()
+    {
+        ASSERT_TRUE(openRegistering(TURBO, "SNGs", "sngsGroup"));
+        const qint32 id = tourney(TURBO).id.tournamentID;
+        ASSERT_TRUE(waitFor([&] { return tourney(TURBO).id.tournamentID != id || G::isRUNNINGTournamentState(tourney(TURBO).state); }, 60000));
+    }
     // Register, then the dialog's register: one entry of the first way in.
     void registerByTapping()
     {
@@ -302,6 +314,38 @@ TEST_F(DevTourneyRoad, SitAndGoRegisteredByTappingInItsFirstSecondsOpensMyTable)
     scene.save(QStringLiteral("devserver_tourney_3_table_info"));
     info->close();
 
+    // Once a hand is over, the previous hand's number opens its history; he
+    // checks or calls meanwhile when asked.
+    ASSERT_TRUE(waitFor([&] {
+        dismissLobbyDialogs();
+        if (table->betPanel()->showBetControls()) {
+            waitFrame();
+            QQuickItem* panel = Scene::child(ScreenManager::instance()->currentScreen(), "betPanel");
+            for (const char* name : { "checkButton", "callButton" })
+                if (QQuickItem* b = Scene::child(panel, name); b && b->isVisible()) {
+                    scene.click(b);
+                    break;
+                }
+        }
+        return visibleIn(scene.window->contentItem(), QStringLiteral("handNumberPrevious")) != nullptr;
+    }, 60000));
+    ASSERT_NO_FATAL_FAILURE(tap("handNumberPrevious"));
+    HandHistory* history = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        history = current<HandHistory>();
+        return history && !history->handHistoryText().isEmpty();
+    }));
+    EXPECT_TRUE(history->handHistoryText().startsWith(
+        QStringLiteral("Hand #%1 at %2 - Table").arg(history->handNumber()).arg(tourney(TURBO).id.name)))
+        << history->handHistoryText().toStdString();
+    // A tournament's chips are whole.
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("\\n\\S+ wins \\d+(\\n|$)")).match(history->handHistoryText()).hasMatch())
+        << history->handHistoryText().toStdString();
+    waitFrame();
+    scene.save(QStringLiteral("devserver_tourney_3_hand_history"));
+    history->close();
+    ASSERT_TRUE(waitFor([&] { return current<SitnGoTourneyTableView>() == table; }));
+
     // Its lobby button: the running lobby of his tournament.
     ASSERT_NO_FATAL_FAILURE(tap("tourneyLobbyButton"));
     TournamentViewRUNNING* running = nullptr;
@@ -318,7 +362,7 @@ TEST_F(DevTourneyRoad, SitAndGoRegisteredByTappingInItsFirstSecondsOpensMyTable)
 TEST_F(DevTourneyRoad, TournamentTableWatchedFromTheRunningLobbyWithItsInformation)
 {
     ASSERT_NO_FATAL_FAILURE(startAndLogIn());
-    // Looked at, the sit-and-go fills with scripted players and starts.
+    ASSERT_NO_FATAL_FAILURE(lookUntilTurboRuns());
     TournamentViewRUNNING* running = openRunning(TURBO, "SNGs", "sngsGroup");
     ASSERT_TRUE(running);
     ASSERT_NO_FATAL_FAILURE(tap("tab_Tables"));
@@ -357,6 +401,39 @@ TEST_F(DevTourneyRoad, TournamentTableWatchedFromTheRunningLobbyWithItsInformati
     EXPECT_FALSE(info->stacksString.isEmpty());
     EXPECT_TRUE(info->list.isEmpty()); // he holds no entry
     info->close();
+}
+
+// The tournament table has no settings to switch the dealer's lines on: its
+// chat box shows them from the start, the streets among them.
+TEST_F(DevTourneyRoad, TournamentTableChatShowsTheDealersStreets)
+{
+    ASSERT_NO_FATAL_FAILURE(startAndLogIn());
+    ASSERT_NO_FATAL_FAILURE(lookUntilTurboRuns());
+    TournamentViewRUNNING* running = openRunning(TURBO, "SNGs", "sngsGroup");
+    ASSERT_TRUE(running);
+    ASSERT_NO_FATAL_FAILURE(tap("tab_Tables"));
+    const qint32 tableID = tourney(TURBO).tables.firstKey();
+    ASSERT_NO_FATAL_FAILURE(tap(QStringLiteral("tableRow_%1").arg(tableID)));
+    ASSERT_TRUE(waitFor([&] { return running->currentStateVesk() == "tableDetailGroup"; }));
+    ASSERT_NO_FATAL_FAILURE(tap("viewTableButton"));
+    ASSERT_TRUE(waitFor([&] { return current<SitnGoTourneyTableView>() != nullptr; }));
+    // A flop line: the street's name with its colon, in the box on the table.
+    const QString flop = Loc(QStringLiteral("dealerChatMessage_dealFlop")) + QLatin1Char(':');
+    const std::function<bool(QQuickItem*)> showsFlop = [&](QQuickItem* item) {
+        if (!item || !item->isVisible())
+            return false;
+        if (item->property("text").toString() == flop)
+            return true;
+        const QList<QQuickItem*> children = item->childItems();
+        return std::any_of(children.begin(), children.end(), showsFlop);
+    };
+    ASSERT_TRUE(waitFor([&] {
+        QQuickItem* list = visibleIn(ScreenManager::instance()->currentScreen(), QStringLiteral("chatList"));
+        const QList<QQuickItem*> rows = shownRows(list);
+        return std::any_of(rows.begin(), rows.end(), showsFlop);
+    }, 60000)) << "no street reached the table's chat box";
+    waitFrame();
+    scene.save(QStringLiteral("devserver_tourney_chat_streets"));
 }
 
 // A re-entry: all in at each turn until the bust-out notice, whose options
@@ -536,7 +613,7 @@ TEST_F(DevTourneyRoad, MyTicketOpensAndIsExchanged)
     ASSERT_TRUE(waitFor([&] { return !ticket->isExchangeable && ticket->currentStateVesk() == "summaryGroup"; }));
     EXPECT_EQ(ticket->exchangeString, Loc("TicketNotExchangeBeenUsed"));
     EXPECT_TRUE(accounts.tickets().held(account.playerID, 501)->used);
-    EXPECT_EQ(accounts.wallets().of(account.playerID).gold, 25 + 5);
+    EXPECT_EQ(accounts.wallets().of(account.playerID).gold, 100 + 5);
     waitFrame();
     scene.save(QStringLiteral("devserver_tourney_13_ticket_exchanged"));
 }

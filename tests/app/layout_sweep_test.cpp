@@ -36,6 +36,7 @@
 #include "view/privateRoom/connecting/ConnectingPrivateRoom.h"
 #include "view/privateRoom/dialogs/create/CreateRoomForm.h"
 #include "view/privateRoom/finished/PRsLeaguesFinishedScreen.h"
+#include "view/privateRoom/dialogs/PRViewInvites.h"
 #include "view/privateRoom/invitesFromSearch/SearchForPRsLeaguesView.h"
 #include "view/table/SitnGoTourneyTableView.h"
 #include "view/tournament/satellite/SatelliteTicketForPlayerView.h"
@@ -521,8 +522,8 @@ protected:
             lookAtScreen(variant);
     }
 
-    // The rooms-and-leagues hub, the three rooms of the dev account with every
-    // tool of their lobbies, the invitations, the finished rooms and the forms.
+    // The rooms-and-leagues hub, the three rooms of the dev account and the
+    // league an invitation joins, with every tool of their lobbies.
     void rooms()
     {
         ScreenManager::instance()->open(HomeScreen::screenConfig());
@@ -537,26 +538,43 @@ protected:
             ScreenManager::instance()->open(PRsLeaguesScreen::screenConfig());
             ASSERT_TRUE(shows("PRsLeaguesScreen"));
             call(shownLogic(), "rowTapped", row);
-            ASSERT_TRUE(waitFor([&] { return shownClass().endsWith(QLatin1String("LobbyScreen")) && shownClass() != QLatin1String("LobbyScreen"); }));
-            shows(shownClass().toLatin1().constData());
-            QPointer<QObject> lobby = shownLogic();
-            waitFor([&] { return lobby->property("tablesNum").toInt() + lobby->property("sngsNum").toInt() > 0; }, 3000);
-            m_context = QString::fromLatin1(names[row]);
-            lookAtEveryTab();
-            const QVariantList tools = lobby->property("tools").toList();
-            for (const QVariant& t : tools) {
-                const QString tool = t.toMap().value(QStringLiteral("name")).toString();
-                if (!lobby)
-                    break;
-                openAndLook([&] { call(lobby, "runTool", tool); }, {}, [&] { deeperIntoTool(tool); });
-                if (lobby && shownLogic() != lobby)
-                    ScreenManager::instance()->openGroup({ lobby->property("roomTypeID").toInt() == 3 ? ScreenConfigGroupNames::LEAGUES : ScreenConfigGroupNames::PRIVATE_ROOMS }, HomeScreen::screenConfig());
-            }
-            // A ranked sit-and-go's medal opens its league points.
-            if (lobby && lobby->property("roomTypeID").toInt() == 3)
-                openAndLook([&] { call(lobby, "medalIcon_clickHandler", 0, false); });
-            m_context.clear();
+            ASSERT_NO_FATAL_FAILURE(roomLobbyAndTools(names[row]));
         }
+        // The league its invitation joins, where the account is a plain player.
+        ScreenManager::instance()->open(PRViewInvites::screenConfig());
+        ASSERT_TRUE(shows("PRViewInvites"));
+        auto* invites = qobject_cast<PRViewInvites*>(shownLogic());
+        ASSERT_TRUE(invites && waitFor([&] { return invites->count() > 0; }));
+        call(invites, "rowTapped", 0);
+        call(invites, "joinRoomButton_triggeredHandler");
+        settle();
+        QQuickItem* yes = buttonIn(PopupManager::instance()->topPopUp(), Loc(QStringLiteral("Yes")));
+        ASSERT_TRUE(yes);
+        scene.click(yes);
+        ASSERT_NO_FATAL_FAILURE(roomLobbyAndTools("joined"));
+    }
+    // The room lobby being entered, once shown: every tab, and every tool of the viewer's role.
+    void roomLobbyAndTools(const char* context)
+    {
+        ASSERT_TRUE(waitFor([&] { return shownClass().endsWith(QLatin1String("LobbyScreen")) && shownClass() != QLatin1String("LobbyScreen"); }));
+        shows(shownClass().toLatin1().constData());
+        QPointer<QObject> lobby = shownLogic();
+        waitFor([&] { return lobby->property("tablesNum").toInt() + lobby->property("sngsNum").toInt() > 0; }, 3000);
+        m_context = QString::fromLatin1(context);
+        lookAtEveryTab();
+        const QVariantList tools = lobby->property("tools").toList();
+        for (const QVariant& t : tools) {
+            const QString tool = t.toMap().value(QStringLiteral("name")).toString();
+            if (!lobby)
+                break;
+            openAndLook([&] { call(lobby, "runTool", tool); }, {}, [&] { deeperIntoTool(tool); });
+            if (lobby && shownLogic() != lobby)
+                ScreenManager::instance()->openGroup({ lobby->property("roomTypeID").toInt() == 3 ? ScreenConfigGroupNames::LEAGUES : ScreenConfigGroupNames::PRIVATE_ROOMS }, HomeScreen::screenConfig());
+        }
+        // A ranked sit-and-go's medal opens its league points.
+        if (lobby && lobby->property("roomTypeID").toInt() == 3 && lobby->property("sngsNum").toInt() > 0)
+            openAndLook([&] { call(lobby, "medalIcon_clickHandler", 0, false); });
+        m_context.clear();
     }
     // What lies behind the first screen a tool opens.
     void deeperIntoTool(const QString& tool)

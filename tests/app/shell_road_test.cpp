@@ -47,7 +47,7 @@ using felt::test::ServerListServer;
 
 namespace {
 
-// The whole client on a scene: root view, scripted location, loopback servers.
+// The whole client in its window: scripted location, loopback servers.
 class ShellRoad : public AppRoadTest {
 protected:
     void SetUp() override
@@ -70,6 +70,8 @@ protected:
 
 TEST_F(ShellRoad, StartToHomeThenLoginSendsThePerLoginQueries)
 {
+    // The gate's countdown and the location reports are read at exact times.
+    useManualClock();
     EXPECT_EQ(tag(), "LanguageScreen");
     EXPECT_EQ(ScreenManager::instance()->spinnerCount(), 0);
     scene.save(QStringLiteral("road_1_language"));
@@ -396,6 +398,8 @@ TEST_F(ShellRoad, BadDeadAndSilentEntriesBesideAGoodServerStillLeadToHomeAndALog
 
 TEST_F(ShellRoad, AFailingListIsLoadedAgainAfterGrowingPausesUntilAServerGreets)
 {
+    // Minutes of pauses, each checked to within 0.3 s.
+    useManualClock();
     Backoff::setRandom([] { return 0.0; });
     list.setStatus(500);
     ASSERT_NO_FATAL_FAILURE(passLanguageAndLocation(false));
@@ -456,17 +460,13 @@ TEST_F(ShellRoad, TheBackKeyOnHomeAndTheDrawersLobbyEntryOpenThePublicLobby)
 {
     passStartToHome();
     // The back key opens the lobby directly, even with the drawer showing.
-    QObject* drawer = root->property("drawerMenu").value<QObject*>();
+    auto* drawer = root->property("drawerMenu").value<QQuickItem*>();
     ASSERT_TRUE(drawer);
-    QMetaObject::invokeMethod(drawer, "show");
-    settle();
-    QQuickItem* home = ScreenManager::instance()->currentScreen();
-    home->forceActiveFocus();
-    QKeyEvent back(QEvent::KeyPress, Qt::Key_Back, Qt::NoModifier);
-    QCoreApplication::sendEvent(scene.window, &back);
-    settle();
+    ASSERT_TRUE(scene.pressMenu());
+    ASSERT_TRUE(waitFor([&] { return drawer->isVisible(); }));
+    ASSERT_TRUE(scene.pressBack());
     ASSERT_TRUE(waitFor([&] { return tag() == "PublicLobbyScreen"; }));
-    EXPECT_TRUE(qobject_cast<QQuickItem*>(drawer)->isVisible());
+    EXPECT_TRUE(drawer->isVisible());
     QQuickItem* lobby = ScreenManager::instance()->currentScreen();
 
     // From home again, the drawer's entry brings the kept lobby back.
@@ -484,12 +484,62 @@ TEST_F(ShellRoad, TheBackKeyOnHomeAndTheDrawersLobbyEntryOpenThePublicLobby)
                 return f;
         return nullptr;
     };
-    QQuickItem* entry = byName(qobject_cast<QQuickItem*>(drawer));
+    QQuickItem* entry = byName(drawer);
     ASSERT_TRUE(entry);
     scene.click(entry);
     settle();
     EXPECT_EQ(tag(), "PublicLobbyScreen");
     EXPECT_EQ(ScreenManager::instance()->currentScreen(), lobby);
+}
+
+// The keys work from the start, before any field was ever tapped, and on each
+// screen the player comes to: a desktop's Escape and a phone's back key open
+// the lobby from home and close it again; on the lobby the menu key shows the
+// drawer and the next back hides it and leaves the lobby in front.
+TEST_F(ShellRoad, TheKeysGoBackOnEachScreenFromTheStartAndCloseTheDrawerFirst)
+{
+    passStartToHome();
+    auto* drawer = root->property("drawerMenu").value<QQuickItem*>();
+    ASSERT_TRUE(drawer);
+    for (const auto& [key, name] : { std::pair { Qt::Key_Escape, "Escape" }, std::pair { Qt::Key_Back, "back" } }) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(tag(), "HomeScreen");
+        ASSERT_TRUE(scene.pressKey(key)) << "home took no key";
+        ASSERT_TRUE(waitFor([&] { return tag() == "PublicLobbyScreen"; }));
+        ASSERT_TRUE(scene.pressMenu()) << "the lobby took no menu key";
+        ASSERT_TRUE(waitFor([&] { return drawer->isVisible() && drawer->property("slide").toDouble() == 1; }));
+        ASSERT_TRUE(scene.pressKey(key));
+        ASSERT_TRUE(waitFor([&] { return !drawer->isVisible(); })) << "the drawer stayed";
+        EXPECT_EQ(tag(), "PublicLobbyScreen");
+        ASSERT_TRUE(scene.pressKey(key)) << "the lobby took no key";
+        ASSERT_TRUE(waitFor([&] { return tag() == "HomeScreen"; }));
+    }
+}
+
+// A field of a pop-up takes the keys while the player types in it; once the
+// pop-up is closed they reach the screen again.
+TEST_F(ShellRoad, TheKeysReachTheScreenAgainOnceAPopUpTypedInIsClosed)
+{
+    passStartToHome();
+    for (const auto& [key, name] : { std::pair { Qt::Key_Escape, "Escape" }, std::pair { Qt::Key_Back, "back" } }) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(tag(), "HomeScreen");
+        scene.click(find("loginGroup"));
+        ASSERT_TRUE(waitFor([] { return loginDialog() != nullptr; }));
+        QQuickItem* dialog = loginDialog();
+        QQuickItem* user = dialog->findChild<QQuickItem*>(QStringLiteral("usernameInput"));
+        ASSERT_TRUE(user);
+        scene.click(user);
+        for (char c : { 'a', 'n', 'n' })
+            QTest::keyClick(scene.window, c);
+        ASSERT_TRUE(waitFor([&] { return user->property("text").toString() == QLatin1String("ann"); }))
+            << "the field took no keys";
+        ASSERT_NO_FATAL_FAILURE(scene.tapCloseOf(dialog));
+        ASSERT_TRUE(scene.pressKey(key)) << "home took no key after the dialog";
+        ASSERT_TRUE(waitFor([&] { return tag() == "PublicLobbyScreen"; }));
+        ASSERT_TRUE(scene.pressKey(key));
+        ASSERT_TRUE(waitFor([&] { return tag() == "HomeScreen"; }));
+    }
 }
 
 // A modal pop-up takes the back key first: home stays under it, and only the
@@ -500,14 +550,11 @@ TEST_F(ShellRoad, TheBackKeyClosesAModalPopUpBeforeTheScreenUnderIt)
     QPointer<QQuickItem> settings = PopupManager::instance()->pop(QStringLiteral("SettingsDialogView"), {}, true, true);
     ASSERT_TRUE(settings);
     settle();
-    ScreenManager::instance()->currentScreen()->forceActiveFocus();
-    QKeyEvent back(QEvent::KeyPress, Qt::Key_Back, Qt::NoModifier);
-    QCoreApplication::sendEvent(scene.window, &back);
+    ASSERT_TRUE(scene.pressBack());
     ASSERT_TRUE(waitFor([&] { return !settings || !PopupManager::instance()->isPopUp(settings); }));
     settle();
     EXPECT_EQ(tag(), "HomeScreen");
-    QKeyEvent again(QEvent::KeyPress, Qt::Key_Back, Qt::NoModifier);
-    QCoreApplication::sendEvent(scene.window, &again);
+    ASSERT_TRUE(scene.pressBack());
     ASSERT_TRUE(waitFor([&] { return tag() == "PublicLobbyScreen"; }));
 }
 

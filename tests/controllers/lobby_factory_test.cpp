@@ -62,7 +62,7 @@ TEST_F(LobbyFactoryTest, OneLobbyPerRoom)
     const auto room = LobbyFactory::createNewLobby(2, 7);
     room->ring.add(ring(1, "A:1"));
     EXPECT_EQ(LobbyFactory::createNewLobby(2, 7), room);
-    EXPECT_EQ(LobbyFactory::getLobby(2, 7)->ring.count(), 1);
+    EXPECT_EQ(LobbyFactory::getLobby(2, 7)->ring.getTables().size(), 1);
     const auto league = LobbyFactory::createNewLobby(3, 7);
     EXPECT_NE(league, room);
     EXPECT_TRUE(league->isMe(3, 7));
@@ -152,6 +152,7 @@ TEST_F(LobbyFactoryTest, RowTextsFollowALanguageChange)
     r->maxTablePlayers = 6;
     r->minBuyin = 20; // no upper limit
     pub->ring.add(r);
+    pub->ring.flush();
     EXPECT_FALSE(r->hasTexts());
     const int role = pub->ring.roleNames().key("buyInText");
     EXPECT_EQ(pub->ring.index(0).data(role).toString(), "20-None");
@@ -185,6 +186,8 @@ TEST_F(LobbyFactoryTest, TournamentAndLotteryTextsFollowALanguageChange)
     auto game = lotto(9);
     game->currencyID = GameConstants::GOLD;
     pub->slotLotto.add(game);
+    pub->mtt.flush();
+    pub->slotLotto.flush();
     EXPECT_FALSE(mtt->hasTexts());
     EXPECT_FALSE(game->hasTexts());
 

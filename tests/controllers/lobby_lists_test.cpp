@@ -5,11 +5,13 @@
 #include "support/ModelMirror.h"
 
 #include <QAbstractItemModelTester>
+#include <QTest>
 #include <QPersistentModelIndex>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using namespace felt;
@@ -195,6 +197,7 @@ TYPED_TEST(LobbyListRules, NewRowIsOneInsertionAtItsPlace)
     Mirror mirror(this->list, this->role());
     Signals s(this->list);
     this->list.addRow(K::make(3, 2));
+    this->list.flush();
     EXPECT_EQ(keys<K>(this->list), (QList<qint32>{1, 3, 2}));
     ASSERT_EQ(s.inserted.count(), 1);
     EXPECT_EQ(Signals::range(s.inserted, 0), std::make_pair(1, 1));
@@ -209,6 +212,7 @@ TYPED_TEST(LobbyListRules, ListedKeyIsReplacedInPlaceWithoutSorting)
     Signals s(this->list);
     const auto replacement = K::make(1, 10);
     this->list.addRow(replacement);
+    this->list.flush();
     EXPECT_EQ(keys<K>(this->list), (QList<qint32>{1, 2, 3}));
     EXPECT_EQ(this->list.find(1), replacement);
     ASSERT_EQ(s.changed.count(), 1);
@@ -217,6 +221,7 @@ TYPED_TEST(LobbyListRules, ListedKeyIsReplacedInPlaceWithoutSorting)
 
     // update() of a key not listed does nothing.
     this->list.updateRow(K::make(9, 0));
+    this->list.flush();
     EXPECT_EQ(this->list.count(), 3);
     EXPECT_EQ(s.changed.count(), 1);
 }
@@ -229,11 +234,13 @@ TYPED_TEST(LobbyListRules, InPlaceChangeKeepsItsPlaceUntilTheNextNewRow)
     Signals s(this->list);
     const auto changed = this->list.changeRow(1, [](typename K::Row& r) { K::setSort(r, 10); });
     ASSERT_TRUE(changed);
+    this->list.flush();
     EXPECT_EQ(keys<K>(this->list), (QList<qint32>{1, 2, 3}));
     ASSERT_EQ(s.changed.count(), 1);
     EXPECT_EQ(Signals::changedRange(s.changed, 0), std::make_pair(0, 0));
 
     this->list.addRow(K::make(4, 2.5));
+    this->list.flush();
     EXPECT_EQ(keys<K>(this->list), (QList<qint32>{2, 4, 3, 1}));
     EXPECT_EQ(s.moved.count(), 1);
     EXPECT_EQ(s.inserted.count(), 1);
@@ -250,13 +257,16 @@ TYPED_TEST(LobbyListRules, RemoveAndClear)
     const auto* container = &this->list.rows();
     Signals s(this->list);
     this->list.removeKey(2);
+    this->list.flush();
     ASSERT_EQ(s.removed.count(), 1);
     EXPECT_EQ(Signals::range(s.removed, 0), std::make_pair(1, 1));
     EXPECT_EQ(keys<K>(this->list), (QList<qint32>{1, 3}));
     this->list.removeKey(2); // no longer listed
+    this->list.flush();
     EXPECT_EQ(s.removed.count(), 1);
 
     this->list.removeKey(3);
+    this->list.flush();
     this->list.clearRows(); // a list of one row
     EXPECT_EQ(this->list.count(), 0);
     EXPECT_EQ(&this->list.rows(), container);
@@ -279,6 +289,7 @@ TYPED_TEST(LobbyListRules, ResortOfManyRowsIsOneLayoutChangeThatCarriesIndexes)
     const QPersistentModelIndex held = this->list.index(0); // key 1, going last
     Signals s(this->list);
     this->list.addRow(K::make(41, 0));
+    this->list.flush();
     ASSERT_EQ(this->list.count(), 41);
     EXPECT_EQ(keys<K>(this->list).first(), 41);
     EXPECT_EQ(keys<K>(this->list).last(), 1);
@@ -396,8 +407,9 @@ TYPED_TEST(ServerRows, DroppingAServerRemovesItsRowsInRangesAndKeepsTheOthersInO
     K::dropServer(this->list, "A:1");
     EXPECT_EQ(keys<K>(this->list), (QList<qint32>{3, 5}));
     ASSERT_EQ(s.removed.count(), 2);
-    EXPECT_EQ(Signals::range(s.removed, 0), std::make_pair(3, 3)); // the last run goes first
-    EXPECT_EQ(Signals::range(s.removed, 1), std::make_pair(0, 1));
+    // Runs in list order, each where it stands once the runs before it went.
+    EXPECT_EQ(Signals::range(s.removed, 0), std::make_pair(0, 1));
+    EXPECT_EQ(Signals::range(s.removed, 1), std::make_pair(1, 1));
     EXPECT_EQ(mirror.keys(), keys<K>(this->list));
 
     K::dropServer(this->list, "Z:9"); // owns nothing
@@ -405,15 +417,17 @@ TYPED_TEST(ServerRows, DroppingAServerRemovesItsRowsInRangesAndKeepsTheOthersInO
     EXPECT_EQ(s.removed.count(), 2);
 }
 
-// Random operations on one ring list: after each, the list holds what the rules say,
-// is sorted after every sorting operation, and its signals replay to the same rows.
+// Random operations on one ring list: after each frame, the list holds what the rules
+// say, is sorted after every sorting operation, and its signals replay to the same rows.
 // Keys shared by the servers, or each server's own (the usual case, where a push
-// changes only the sender's rows in place).
-class RandomRingOperations : public ::testing::TestWithParam<bool> {};
+// changes only the sender's rows in place); a frame after every operation, or after
+// several, whose single additions, removals and changes are announced together.
+class RandomRingOperations : public ::testing::TestWithParam<std::tuple<bool, int>> {};
 
 TEST_P(RandomRingOperations, KeepRulesAndSignalsInStep)
 {
-    const bool ownKeys = GetParam();
+    const bool ownKeys = std::get<0>(GetParam());
+    const int stepsPerFrame = std::get<1>(GetParam());
     LobbyRingGameTableFactory ring;
     Mirror mirror(ring, keyRole(ring, "tableID"));
     QHash<qint32, std::shared_ptr<LobbyRingGameTableModel>> expected;
@@ -425,15 +439,15 @@ TEST_P(RandomRingOperations, KeepRulesAndSignalsInStep)
     const QStringList servers{"A:1", "B:2", "C:3"};
     auto keyOf = [&](int server) { return qint32((ownKeys ? server * 100 : 0) + next(80)); };
     auto bigKeyOf = [&](int server) { return qint32((ownKeys ? server * 100000 : 0) + 1001 + next(5000)); };
+    bool sorts = false;
     for (int step = 0; step < 3000; ++step) {
-        bool sorts = false;
         const int op = next(10);
         if (op < 3) {
             const int s = next(3);
             auto r = RingKind::make(keyOf(s), next(20), servers[s]);
             ring.add(r);
-            if (!expected.contains(r->tableID))
-                sorts = true;
+            // A listed table is replaced where it stands, unsorted.
+            sorts = !expected.contains(r->tableID);
             expected.insert(r->tableID, r);
         } else if (op < 5) {
             const int s = next(3);
@@ -468,8 +482,14 @@ TEST_P(RandomRingOperations, KeepRulesAndSignalsInStep)
             ASSERT_EQ(changed, expected.value(key)) << "step " << step;
             if (changed) {
                 ASSERT_EQ(changed->blind1, v);
+                sorts = false; // in place: the list may be out of order until the next sort
             }
         }
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+            ASSERT_EQ(ring.getTable(it.key()), it.value()) << "step " << step;
+        if (step % stepsPerFrame != 0)
+            continue;
+        ring.flush();
         ASSERT_EQ(ring.count(), expected.size()) << "step " << step;
         for (const auto& r : ring.getTables())
             ASSERT_EQ(expected.value(r->tableID), r) << "step " << step;
@@ -481,12 +501,17 @@ TEST_P(RandomRingOperations, KeepRulesAndSignalsInStep)
             for (qsizetype i = 1; i < ring.getTables().size(); ++i)
                 ASSERT_LE(ring.getTables()[i - 1]->blind1, ring.getTables()[i]->blind1) << "step " << step;
         }
+        sorts = false;
         ASSERT_EQ(mirror.keys(), keys<RingKind>(ring)) << "step " << step;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(LobbyRingList, RandomRingOperations, ::testing::Values(false, true),
-    [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "KeysOfEachServer" : "KeysSharedByServers"; });
+INSTANTIATE_TEST_SUITE_P(LobbyRingList, RandomRingOperations,
+    ::testing::Combine(::testing::Values(false, true), ::testing::Values(1, 7)),
+    [](const ::testing::TestParamInfo<std::tuple<bool, int>>& info) {
+        return std::string(std::get<0>(info.param) ? "KeysOfEachServer" : "KeysSharedByServers")
+            + (std::get<1>(info.param) == 1 ? "FrameEachStep" : "FrameEverySevenSteps");
+    });
 
 TEST(LobbySlotLottoList, PushReplacesEveryGameOfTheRoom)
 {
@@ -514,11 +539,14 @@ TEST(LobbyRingList, StatisticsChangeOneRowInPlace)
     EXPECT_EQ(row->playersPerFlopText(), "35%");
     ring.setHandsHour(7, 80);
     EXPECT_EQ(row->handsPerHour, 80);
-    ASSERT_EQ(s.changed.count(), 4);
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(Signals::changedRange(s.changed, i), std::make_pair(1, 1));
+    // The four changes of one frame: one announcement of the row.
+    EXPECT_EQ(s.changed.count(), 0);
+    ring.flush();
+    ASSERT_EQ(s.changed.count(), 1);
+    EXPECT_EQ(Signals::changedRange(s.changed, 0), std::make_pair(1, 1));
     EXPECT_EQ(ring.setPlayersPlaying(8, 1), nullptr);
-    EXPECT_EQ(s.changed.count(), 4);
+    ring.flush();
+    EXPECT_EQ(s.changed.count(), 1);
 }
 
 TEST(LobbyRingList, NamedOperationsAndRoles)
@@ -536,6 +564,7 @@ TEST(LobbyRingList, NamedOperationsAndRoles)
     EXPECT_FALSE(ring.index(0).data(Qt::UserRole + 10000).isValid());
     ring.removeTables("A:1");
     ring.remove(2);
+    ring.flush();
     EXPECT_EQ(ring.count(), 0);
 }
 
@@ -550,6 +579,7 @@ TEST(LobbyTournamentLists, StateAndEnrolmentPushesKeepPlaces)
         r->updateText();
         sng.add(r);
     }
+    sng.flush();
     EXPECT_EQ(keys<SitnGoKind>(sng), (QList<qint32>{2, 1, 3}));
     Signals s(sng);
     const auto row = sng.setEnrolled(3, 10, 12);
@@ -560,7 +590,8 @@ TEST(LobbyTournamentLists, StateAndEnrolmentPushesKeepPlaces)
     sng.setTournamentState(3, GameConstants::RUNNING);
     EXPECT_EQ(row->tournamentState, GameConstants::RUNNING);
     EXPECT_EQ(row->tournamentStateString(), GameConstants::getTournamentStateString3(GameConstants::RUNNING));
-    EXPECT_EQ(s.changed.count(), 2);
+    sng.flush(); // both changes of the row in one announcement
+    EXPECT_EQ(s.changed.count(), 1);
     EXPECT_EQ(s.moved.count() + s.layout.count(), 0);
     EXPECT_EQ(sng.setEnrolled(99, 1, 1), nullptr);
 }
@@ -584,3 +615,143 @@ TEST(LobbyTournamentLegend, LookupAndDistinctEntries)
 }
 
 } // namespace
+
+// Single additions, removals and changes wait for the frame: the lookups see them at
+// once, the views when they are announced, together, in few steps.
+TEST(LobbyRingList, SingleChangesOfAFrameAreAnnouncedTogether)
+{
+    LobbyRingGameTableFactory ring;
+    LobbyRingGameTableFactory::Rows rows;
+    for (int i = 0; i < 400; ++i)
+        rows.append(RingKind::make(i, 1 << (i % 4), i < 200 ? "A:1" : "B:2"));
+    ring.pushTables("A:1", rows.mid(0, 200));
+    ring.pushTables("B:2", rows.mid(200));
+    Mirror mirror(ring, keyRole(ring, "tableID"));
+    Signals s(ring);
+    // 300 new tables in the four tiers, 50 removed, 100 changed, and a new one
+    // that is removed again and one replaced before it is shown.
+    for (int i = 0; i < 300; ++i)
+        ring.add(RingKind::make(1000 + i, 1 << (i % 4), i % 3 ? "A:1" : "C:3"));
+    for (int i = 0; i < 50; ++i)
+        ring.remove(i * 7);
+    for (int i = 0; i < 100; ++i)
+        ring.setPlayersPlaying(i * 3 + 1, 5);
+    ring.add(RingKind::make(5000, 2, "A:1"));
+    ring.remove(5000);
+    const auto replaced = RingKind::make(1001, 2, "A:1");
+    ring.add(replaced);
+    EXPECT_EQ(ring.getTable(1001), replaced);
+    EXPECT_EQ(ring.getTable(7), nullptr);
+    EXPECT_EQ(ring.getTable(5000), nullptr);
+    EXPECT_EQ(ring.count(), 400); // not announced yet
+    EXPECT_EQ(s.inserted.count() + s.removed.count() + s.changed.count(), 0);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ring.count() == 650; }, 1000));
+    EXPECT_FALSE(ring.hasPending());
+    // Each tier gains one run of new rows at its end, after the rows it ties with.
+    EXPECT_EQ(s.inserted.count(), 4);
+    EXPECT_EQ(s.reset.count() + s.layout.count() + s.moved.count(), 0);
+    EXPECT_LE(s.removed.count() + s.changed.count(), 2 * LobbyListModel::MAX_PRECISE_STEPS);
+    EXPECT_EQ(mirror.keys(), keys<RingKind>(ring));
+    const auto& now = ring.getTables();
+    for (qsizetype i = 1; i < now.size(); ++i)
+        ASSERT_LE(now[i - 1]->blind1, now[i]->blind1);
+    for (qsizetype i = 0; i < now.size(); ++i)
+        ASSERT_EQ(ring.indexOfKey(now[i]->tableID), i);
+    EXPECT_EQ(ring.getTable(1001), replaced);
+    EXPECT_EQ(ring.getTable(4)->numSeatedPlayers, 5);
+}
+
+namespace {
+int g_fullListLines = 0;
+void countFullListLines(QtMsgType, const QMessageLogContext& context, const QString&)
+{
+    if (context.category && QByteArray(context.category) == "felt.lobby.rows")
+        ++g_fullListLines;
+}
+} // namespace
+
+// Past a server's bound and the list's, new rows are dropped (one log line for all),
+// whether they come one by one or in a push; listed rows still change.
+TEST(LobbyRingList, NewRowsPastTheBoundsAreDropped)
+{
+    constexpr int PER_SERVER = LobbyListModel::MAX_ROWS_PER_SERVER;
+    constexpr int ALL = LobbyListModel::MAX_ROWS;
+    static_assert(PER_SERVER >= 20000 && ALL >= 5 * 16 * 1000, "a real lobby fits");
+    g_fullListLines = 0;
+    const QtMessageHandler previous = qInstallMessageHandler(countFullListLines);
+    LobbyRingGameTableFactory ring;
+    const auto tablesOf = [](int server, int n, int first) {
+        LobbyRingGameTableFactory::Rows rows;
+        for (int i = 0; i < n; ++i)
+            rows.append(RingKind::make(server * 1000000 + first + i, 1 + i % 8, QString("S:%1").arg(server)));
+        return rows;
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        int server;     // whose rows are counted
+        int theirs;     // rows of that server afterwards
+        int all;        // rows of the list afterwards
+    };
+    const std::vector<Step> steps = {
+        {"one by one past a server's bound", [&] { for (const auto& r : tablesOf(1, PER_SERVER + 50, 0)) ring.add(r); },
+            1, PER_SERVER, PER_SERVER},
+        {"a listed table still changes", [&] { ring.add(RingKind::make(1000000 + 3, 99, "S:1")); }, 1, PER_SERVER, PER_SERVER},
+        {"another server's push", [&] { ring.pushTables("S:2", tablesOf(2, 1000, 0)); }, 2, 1000, PER_SERVER + 1000},
+        {"a push past a server's bound keeps its first rows", [&] { ring.pushTables("S:3", tablesOf(3, PER_SERVER + 10, 0)); },
+            3, PER_SERVER, 2 * PER_SERVER + 1000},
+        {"a fourth server's push", [&] { ring.pushTables("S:4", tablesOf(4, PER_SERVER, 0)); }, 4, PER_SERVER, 3 * PER_SERVER + 1000},
+        {"a bulk add past the list's bound", [&] { ring.addTables(tablesOf(5, 20000, 0)); }, 5, ALL - 3 * PER_SERVER - 1000, ALL},
+        {"one more at the list's bound", [&] { ring.add(RingKind::make(6000000, 1, "S:6")); }, 6, 0, ALL},
+        {"a removal makes room for one", [&] { ring.remove(2000000); ring.add(RingKind::make(6000001, 1, "S:6")); ring.add(RingKind::make(6000002, 1, "S:6")); },
+            6, 1, ALL},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        ring.flush();
+        int theirs = 0;
+        for (const auto& r : ring.getTables())
+            theirs += r->IP_Port == QString("S:%1").arg(step.server);
+        EXPECT_EQ(theirs, step.theirs) << step.what;
+        EXPECT_EQ(ring.count(), step.all) << step.what;
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(ring.getTable(1000000 + 3)->blind1, 99);
+    EXPECT_TRUE(ring.getTable(3000000 + PER_SERVER - 1));
+    EXPECT_FALSE(ring.getTable(3000000 + PER_SERVER));
+    EXPECT_EQ(g_fullListLines, 1);
+}
+
+// A server that lists other tables each push, its stakes shared in tiers with seven
+// other servers': in each tier its new rows take its old rows' places, so they are
+// changed where they stand, and every other row keeps its place (and an index held
+// on one follows it).
+TEST(LobbyRingList, NewTablesOfOneServerTakeItsOldRowsPlacesInEachTier)
+{
+    LobbyRingGameTableFactory ring;
+    const auto tablesOf = [](int server, int first) {
+        LobbyRingGameTableFactory::Rows rows;
+        for (int i = 0; i < 400; ++i)
+            rows.append(RingKind::make(first + i, 1 << (i % 8), QString("S:%1").arg(server)));
+        return rows;
+    };
+    for (int s = 0; s < 8; ++s)
+        ring.pushTables(QString("S:%1").arg(s), tablesOf(s, s * 1000));
+    ring.pushTables("S:7", tablesOf(7, 100000)); // from now on its rows end every tier
+    Mirror mirror(ring, keyRole(ring, "tableID"));
+    const int before = ring.indexOfKey(100000 + 3) - 1; // another server's row, just before the pusher's in tier 8
+    const qint32 anchorKey = ring.getTables()[before]->tableID;
+    ASSERT_NE(ring.getTables()[before]->IP_Port, "S:7");
+    const QPersistentModelIndex anchor = ring.index(before);
+    Signals s(ring);
+    ring.pushTables("S:7", tablesOf(7, 200000));
+    EXPECT_EQ(s.reset.count() + s.layout.count() + s.moved.count() + s.inserted.count() + s.removed.count(), 0);
+    EXPECT_EQ(s.changed.count(), 8); // one stretch a tier
+    ASSERT_TRUE(anchor.isValid());
+    EXPECT_EQ(anchor.row(), before);
+    EXPECT_EQ(ring.indexOfKey(anchorKey), before);
+    EXPECT_EQ(ring.getTable(100003), nullptr);
+    EXPECT_EQ(ring.indexOfKey(200003), before + 1);
+    EXPECT_EQ(mirror.keys(), keys<RingKind>(ring));
+}

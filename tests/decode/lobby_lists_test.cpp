@@ -367,3 +367,56 @@ TEST_F(LobbyListLoopback, EachServersRowsStayApartAndLeaveWithTheirServer)
     ASSERT_TRUE(waitForRows({}));
     EXPECT_TRUE(lobby->mtt.getTourneys().isEmpty());
 }
+
+namespace {
+int g_fullListLines = 0;
+void countFullListLines(QtMsgType, const QMessageLogContext& context, const QString&)
+{
+    if (context.category && QByteArray(context.category) == "felt.lobby.rows")
+        ++g_fullListLines;
+}
+} // namespace
+
+// A server that sends new tables without end: past its bound of rows the lobby
+// takes no more of them (one log line says so), a table it removes makes room for
+// one, and the other server's tables still come in.
+TEST_F(LobbyListLoopback, AFloodingServersNewTablesStopAtItsBound)
+{
+    const QString a = servers[0].addressKey();
+    const QString b = servers[1].addressKey();
+    const int bound = LobbyListModel::MAX_ROWS_PER_SERVER;
+    constexpr qint32 FIRST = 1000;
+    g_fullListLines = 0;
+    const QtMessageHandler previous = qInstallMessageHandler(countFullListLines);
+    QByteArray burst;
+    for (int i = 0; i < bound + 3000; ++i) {
+        PayloadBuilder add(Move::s_pushRingGameTableAddition);
+        // Stakes in eight tiers that many tables share.
+        ringRow(add, FIRST + i, a, 0.25 * (1 << (i % 8)));
+        burst += add.compressedFrame();
+        if (burst.size() > (1 << 18) || i == bound + 2999) {
+            servers[0].sendRaw(0, burst);
+            burst.clear();
+        }
+    }
+    // Once the flood is read (a removal sent after it is seen), one more table has room.
+    servers[0].sendPayload(0, PayloadBuilder(Move::s_pushRingGameTableRemove).i32(1).i32(-1).i32(FIRST).payload());
+    const bool drained = QTest::qWaitFor([&] { return !lobby->ring.getTable(FIRST) && lobby->ring.getTable(FIRST + 1); }, 60000);
+    PayloadBuilder last(Move::s_pushRingGameTableAddition);
+    servers[0].sendPayload(0, ringRow(last, 9000000, a, 0.5).compressedPayload());
+    PayloadBuilder other(Move::s_pushRingGameTableAddition);
+    servers[1].sendPayload(0, ringRow(other, 9, b, 0.5).compressedPayload());
+    const bool tookLast = QTest::qWaitFor([&] { return lobby->ring.getTable(9000000) && lobby->ring.getTable(9); }, 10000);
+    qInstallMessageHandler(previous);
+    ASSERT_TRUE(drained);
+    ASSERT_TRUE(tookLast);
+
+    EXPECT_EQ(lobby->ring.getTables().size(), bound + 1);
+    EXPECT_TRUE(lobby->ring.getTable(FIRST + bound - 1));
+    EXPECT_FALSE(lobby->ring.getTable(FIRST + bound));
+    EXPECT_FALSE(lobby->ring.getTable(FIRST + bound + 2999));
+    EXPECT_EQ(g_fullListLines, 1);
+    // Still sorted by the first blind, the tiers in order.
+    const auto& rows = lobby->ring.getTables();
+    EXPECT_TRUE(std::is_sorted(rows.cbegin(), rows.cend(), [](const auto& x, const auto& y) { return x->blind1 < y->blind1; }));
+}

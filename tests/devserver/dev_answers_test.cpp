@@ -3,10 +3,21 @@
 // writes, then every call of an operation outside the encoder), the dev
 // server's answers from its own sources. A request that gets no reply by its
 // nature is listed here, with why; the dev server takes no other without one.
+// An answer in the sources is not yet an answer on the road: the roads that
+// ended without one are followed over loopback, each request to its reply, on
+// the state the session built.
 #include "support/DevGameServer.h"
+#include "support/DevSocketClient.h"
+
+#include "PHPConstants.h"
+#include "constants/GameConstants.h"
+#include "models/LobbyTourneyGridRowModel.h"
+#include "network/MessageDispatcher.h"
+#include "network/Worker.h"
 
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
@@ -14,7 +25,12 @@
 
 #include <gtest/gtest.h>
 
+using namespace felt;
+using felt::test::DevAccount;
 using felt::test::DevGameServer;
+using felt::test::DevPacing;
+using felt::test::DevSocketClient;
+using G = GameConstants;
 
 namespace {
 
@@ -37,9 +53,8 @@ const QSet<QString>& noReply()
         QStringLiteral("c_fastPoker_muckLosingHand"),
         QStringLiteral("c_fastPoker_showWinningHand"),
         QStringLiteral("c_monetization_android_transaction_cancel"),
-        // The server sets the premove boxes and pushes jackpot amounts of its own accord.
+        // The server sets the premove boxes of its own accord.
         QStringLiteral("c_premove"),
-        QStringLiteral("c_bbj_addSubscription"),
         // Answered only when there is something to tell: a game left open to
         // reopen, a daily bonus due.
         QStringLiteral("c_reconnectGamesQuery"),
@@ -177,4 +192,184 @@ TEST(DevServerAnswers, EveryMessageTheClientSendsHasAnAnswer)
     for (qint32 id : DevGameServer::takenWithoutReply())
         silent.insert(nameOf(id));
     EXPECT_TRUE((silent - noReply()).isEmpty()) << "taken without the reply owed: " << joined(silent - noReply()).toStdString();
+}
+
+namespace {
+
+// A logged-in bare client whose replies are kept by id as they come.
+struct Road {
+    DevAccount account { QStringLiteral("casey"), QStringLiteral("pw"), QStringLiteral("Casey"), 1001 };
+    DevGameServer game { 1, account, PHPConstants::VERSION, 500, DevPacing { 5, 5, 50, 30 } };
+    DevSocketClient c;
+    QHash<qint32, QList<QByteArray>> replies;
+
+    bool start()
+    {
+        game.setQuiet(true);
+        return game.listen() && c.greet(game.port()) && c.logIn(account.user, account.password);
+    }
+    // Takes in what came until `done`, at most ms.
+    bool pump(const std::function<bool()>& done, int ms = 10000)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!done() && clock.elapsed() < ms)
+            if (const auto p = c.read(20))
+                replies[WireReader(*p).readInt()].append(*p);
+        return done();
+    }
+    // The fields after the id of the next reply with that id (none: an empty reader).
+    WireReader next(qint32 id, int ms = 10000)
+    {
+        EXPECT_TRUE(pump([&] { return !replies.value(id).isEmpty(); }, ms)) << "no reply " << id;
+        const QByteArray p = replies[id].isEmpty() ? QByteArray(4, 0) : replies[id].takeFirst();
+        return WireReader(Move::isCompressed(id) ? Worker::uncompress(p) : p.mid(4));
+    }
+    bool none(qint32 id) { return replies.value(id).isEmpty(); }
+    // A request whose first field is the player id, as most are.
+    template <class... A>
+    void send(qint32 id, const A&... fields) { c.send(id, c.playerId, fields...); }
+    // What the client's own encoder writes.
+    void sendAsTheClient(const std::function<void()>& write)
+    {
+        MessageDispatcher::setTap([this](Nio*, const QByteArray& frame) { c.socket->write(frame); });
+        write();
+        MessageDispatcher::setTap({});
+    }
+    double gold() { return game.accounts().wallets().of(account.playerID).gold; }
+    double chipsIn(qint32 type, qint32 roomID)
+    {
+        send(Move::c_privateRooms_view2, type, roomID);
+        WireReader lobby = next(Move::s_privateRoom_viewLobby2);
+        lobby.readInt();
+        lobby.readInt();
+        return lobby.readMoney();
+    }
+};
+
+} // namespace
+
+TEST(DevServerAnswers, TheRoadsAreAnsweredOnTheStateTheSessionBuilt)
+{
+    Road r;
+    ASSERT_TRUE(r.start());
+    constexpr qint32 HOME = 1001, OFFICE = 1003, LEAGUE = 1004;
+
+    // The Home Game's cash-out query says the chips its lobby shows.
+    {
+        SCOPED_TRACE("the host's own room");
+        const double lobbyChips = r.chipsIn(2, HOME);
+        EXPECT_DOUBLE_EQ(lobbyChips, 5000);
+        r.send(Move::c_privateRooms_cashout_query, HOME);
+        WireReader q = r.next(Move::s_privateRooms_cashout_query);
+        EXPECT_EQ(q.readInt(), HOME);
+        EXPECT_DOUBLE_EQ(q.readMoney(), lobbyChips);
+    }
+
+    // A tournament the host made a minute ago: its lobby, its long press, an entry paid from the room's chips.
+    {
+        SCOPED_TRACE("a room tournament just made");
+        r.sendAsTheClient([&] {
+            MessageDispatcher::privateRooms_create_MTT(nullptr, r.c.playerId, 2, HOME, G::TOURNAMENT_HOLDEM_NO_LIMIT, 2, true,
+                20, 6, 25, 2.5, 3000, 30, 8, false, QStringLiteral("Dev Friday Major"), QStringLiteral("Deep stacks"), {}, {},
+                false, 0, 3600e3, false, 0, false, 0, 0, false, 0, {}, 0, false, 1, false, 0, 0, false, 0);
+        });
+        r.next(Move::s_privateRooms_create_MTT_success);
+        WireReader list = r.next(Move::s_pushT_List);
+        EXPECT_EQ(list.readInt(), 2);
+        EXPECT_EQ(list.readInt(), HOME);
+        EXPECT_FALSE(list.readBool());
+        const auto rows = list.readList(LobbyTourneyGridRowModel::MIN_BYTES,
+            [](WireReader& in) { return LobbyTourneyGridRowModel::parse(QStringLiteral("127.0.0.1:1"), in); });
+        ASSERT_EQ(rows.size(), 1);
+        const qint32 tid = rows[0]->tournamentID;
+        r.send(Move::c_t_lobby_viewLobby, tid, qint32(G::REGISTERING));
+        WireReader view = r.next(Move::s_t_lobby_viewREGISTERING);
+        view.readInt();
+        EXPECT_EQ(view.readInt(), tid);
+        EXPECT_EQ(view.readInt(), 2);
+        EXPECT_EQ(view.readInt(), HOME);
+        EXPECT_TRUE(r.none(Move::s_t_lobby_viewLobby_tourneyNotFound));
+        r.send(Move::c_t_lobby_viewMTTGridBuddy, tid);
+        WireReader buddy = r.next(Move::s_t_lobby_viewMTTGridBuddy);
+        buddy.readInt();
+        EXPECT_EQ(buddy.readInt(), tid);
+        r.send(Move::c_t_lobby_viewInfo, tid);
+        r.next(Move::s_t_lobby_viewInfo);
+        // 25 + 2.50 of the host's 5,000 in the room.
+        r.send(Move::c_t_register, tid, qint32(0), qint32(1), qint32(1));
+        r.next(Move::s_t_registerMessage_success);
+        EXPECT_DOUBLE_EQ(r.chipsIn(2, HOME), 5000 - 27.5);
+        r.send(Move::c_t_unregister, tid, qint32(0), qint32(1), qint32(1));
+        r.next(Move::s_t_unregisterMessage_success);
+        EXPECT_DOUBLE_EQ(r.chipsIn(2, HOME), 5000);
+    }
+
+    // The league joined through its invitation, for its 10 gold, has a cashier.
+    {
+        SCOPED_TRACE("the league joined by invitation");
+        r.send(Move::c_privateRooms_invite_accept, qint32(1501));
+        r.next(Move::s_privateRooms_invite_accept);
+        EXPECT_DOUBLE_EQ(r.gold(), 90);
+        r.send(Move::c_privateRooms_cashout_query, OFFICE);
+        WireReader q = r.next(Move::s_privateRooms_cashout_query);
+        EXPECT_EQ(q.readInt(), OFFICE);
+        EXPECT_DOUBLE_EQ(q.readMoney(), 0) << "nothing added to him there yet";
+        r.send(Move::c_privateRooms_cashout_history, OFFICE);
+        WireReader history = r.next(Move::s_privateRooms_cashout_history);
+        EXPECT_EQ(history.readInt(), OFFICE);
+        EXPECT_EQ(history.readInt(), 0);
+    }
+
+    // The Home table's jackpot label: the room's live jackpot at once, then its amount as the hands feed it.
+    {
+        SCOPED_TRACE("a table's jackpot");
+        r.send(Move::c_bbj_addSubscription, qint32(2), HOME, qint32(G::HOLDEM_NO_LIMIT), qint32(-1), qint32(1101));
+        WireReader jackpot = r.next(Move::s_bbjView_addUpdate2);
+        const qint32 bbjID = jackpot.readInt();
+        EXPECT_EQ(jackpot.readString(), "Quads Cracked");
+        r.c.send(Move::c_viewTable, qint32(G::HOLDEM_NO_LIMIT), qint32(-1), qint32(1101), r.c.playerId);
+        WireReader amount = r.next(Move::s_bbjView_amountUpdate);
+        EXPECT_EQ(amount.readInt(), bbjID);
+        EXPECT_GT(amount.readMoney(), 1234567.5);
+        EXPECT_TRUE(r.replies.value(Move::s_bbjView_addUpdate2).isEmpty()) << "the jackpot that doesn't cover the game stays away";
+    }
+
+    // Short of gold, the league's renewal says so, as a renewal.
+    {
+        SCOPED_TRACE("a renewal short of gold");
+        r.game.accounts().wallets().of(r.account.playerID).gold = 5;
+        r.send(Move::c_leagues_renewPayFor, LEAGUE);
+        EXPECT_EQ(r.next(Move::s_lobbyDialog).readString(),
+            "Renewing Dev's Poker League for another season costs 20 gold; the account holds 5 gold.");
+        EXPECT_TRUE(r.none(Move::s_goldInsufficientToCreatePrivateRoom));
+    }
+
+    // A tournament table's hand history, once a hand has been dealt there.
+    {
+        SCOPED_TRACE("a tournament table's hand history");
+        qint32 turbo = -1;
+        for (const auto& t : r.game.tournaments().tourneys())
+            if (t.kind == 0 && t.state == G::REGISTERING)
+                turbo = t.id.tournamentID;
+        r.send(Move::c_t_register, turbo, qint32(4), qint32(1), qint32(1));
+        WireReader open = r.next(Move::s_t_viewTable, 20000);
+        open.readInt();
+        open.readInt();
+        EXPECT_EQ(open.readInt(), turbo);
+        const qint32 game = open.readInt();
+        const qint32 tableID = open.readInt();
+        // He doesn't sit at it, so the table plays his hands for him.
+        const auto dealt = [&] {
+            const felt::test::DevTable* t = r.game.tournaments().table(game, turbo, tableID);
+            return t && !t->history().isEmpty();
+        };
+        ASSERT_TRUE(r.pump(dealt, 20000));
+        r.c.send(Move::c_handHistory, game, turbo, tableID, r.c.playerId, 0.0);
+        WireReader hand = r.next(Move::s_handHistory);
+        EXPECT_EQ(hand.readInt(), game);
+        EXPECT_EQ(hand.readInt(), turbo);
+        EXPECT_EQ(hand.readInt(), tableID);
+        EXPECT_TRUE(hand.readBool()) << "a hand found";
+    }
 }

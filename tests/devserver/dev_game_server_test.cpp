@@ -11,6 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+#include <QSet>
+
+#include <tuple>
+
 using namespace felt;
 using namespace felt::test;
 using G = GameConstants;
@@ -143,4 +148,151 @@ TEST_F(DevGameServerTest, ALotteryGamesMoneyIsBackOnTheAccountWhenTheConnectionI
     EXPECT_TRUE(QTest::qWaitFor([&] { return chips(*again) == 5000; }, 3000));
     again->send(Move::c_slot_lotto_viewTable, again->playerId, G::SLOT_LOTTO, qint32(-1), qint32(501));
     EXPECT_DOUBLE_EQ(replyOf(*again, Move::s_slot_lotto_viewTable).readMoney(), 0);
+}
+
+// One wallet across a session: buy in at two ring tables and the fast-fold pool,
+// play, leave. Each buy-in leaves the account at once, and at the end it holds
+// what it kept plus the hero's last stack that each table's hands reported.
+TEST_F(DevGameServerTest, TheAccountEndsWhereTheHandsSay)
+{
+    const auto c = logIn();
+    constexpr qint32 RING = G::HOLDEM_NO_LIMIT, FAST = G::FAST_HOLDEM_NO_LIMIT, POOL = 177;
+    QHash<qint32, int> heroSeat; // by table
+    QHash<qint32, double> stack; // the hero's, as each table last said, in chips
+    QHash<qint32, int> handsEnded;
+    QSet<qint32> poolTables, left;
+    qint32 poolTable = -1;
+    bool poolClosed = false;
+    QHash<qint32, QList<QByteArray>> replies; // the rest, by id
+    // Takes in what the server sends; the hero calls or checks whenever asked.
+    const auto pump = [&](const std::function<bool()>& done, int ms) {
+        QElapsedTimer clock;
+        clock.start();
+        while (!done() && clock.elapsed() < ms) {
+            const auto p = c->read(50);
+            if (!p)
+                continue;
+            WireReader in(*p);
+            const qint32 id = in.readInt();
+            const auto table = [&](bool numbered) {
+                if (numbered)
+                    in.readInt();
+                in.readInt();
+                in.readInt();
+                return in.readInt();
+            };
+            switch (id) {
+            case Move::s_seatJoin: {
+                const qint32 t = table(true);
+                const qint32 seat = in.readInt();
+                in.readString();
+                in.readInt();
+                const double whole = in.readDouble();
+                if (in.readBool()) {
+                    heroSeat[t] = seat;
+                    stack[t] = whole;
+                }
+                break;
+            }
+            case Move::s_seatMoney:
+            case Move::s_betMove: {
+                const qint32 t = table(true);
+                const qint32 seat = in.readInt();
+                if (id == Move::s_betMove)
+                    in.readDouble();
+                const double hundredths = in.readDouble();
+                if (heroSeat.value(t, -1) == seat)
+                    stack[t] = hundredths / 100;
+                break;
+            }
+            case Move::s_awardPot: {
+                const qint32 t = table(true);
+                in.readInt();
+                const qint32 seat = in.readInt();
+                in.readDouble();
+                const double after = in.readDouble();
+                if (heroSeat.value(t, -1) == seat)
+                    stack[t] = after / 100;
+                break;
+            }
+            case Move::s_endHand:
+                ++handsEnded[table(true)];
+                break;
+            case Move::s_seatExit: {
+                const qint32 t = table(true);
+                in.readInt();
+                if (in.readBool())
+                    left.insert(t);
+                break;
+            }
+            case Move::s_fastPoker_openTablePlay: {
+                in.readInt();
+                in.readInt();
+                in.readInt();
+                in.readInt();
+                poolTable = in.readInt();
+                in.readInt();
+                heroSeat[poolTable] = in.readInt();
+                in.readInt();
+                in.readString();
+                in.readString();
+                in.readInt(); // no avatar
+                stack[poolTable] = in.readMoney();
+                poolTables.insert(poolTable);
+                break;
+            }
+            case Move::s_fastPoker_closeGame:
+                poolClosed = true;
+                break;
+            case Move::s_playerOptions: {
+                const qint32 t = table(false);
+                c->send(Move::c_doMove, t == poolTable ? FAST : RING, t == poolTable ? POOL : qint32(-1), t, c->playerId,
+                    qint32(heroSeat.value(t)), qint32(G::move_CALL), 0.0);
+                break;
+            }
+            default:
+                replies[id].append(*p);
+                break;
+            }
+        }
+        return done();
+    };
+    // The fields of the next reply with that id, after the id.
+    const auto next = [&](qint32 id) {
+        EXPECT_TRUE(pump([&] { return !replies.value(id).isEmpty(); }, 5000)) << "no reply " << id;
+        const QByteArray p = replies[id].isEmpty() ? QByteArray(4, 0) : replies[id].takeFirst();
+        return WireReader(Move::isCompressed(id) ? Worker::uncompress(p) : p.mid(4));
+    };
+    const auto chips = [&] {
+        c->send(Move::c_miniStats, c->playerId);
+        return next(Move::s_miniStats).readMoney();
+    };
+
+    // Oak's seat 0 for 50 chips, Birch's seat 1 for 100, the pool for 30.
+    for (const auto& [t, seat, buyIn] : { std::tuple { 101, 0, 50.0 }, std::tuple { 102, 1, 100.0 } }) {
+        c->send(Move::c_viewTable, RING, qint32(-1), qint32(t), c->playerId);
+        c->send(Move::c_ringGame_joinSeat, RING, qint32(-1), qint32(t), c->playerId, qint32(seat));
+        WireReader offer = next(Move::s_ringGame_addChipsPopulateDialog);
+        for (int i = 0; i < 4; ++i)
+            offer.readInt();
+        offer.readMoney();
+        EXPECT_LE(offer.readMoney(), chips()) << "no more than the account holds";
+        c->send(Move::c_ringGame_addChips, RING, qint32(-1), qint32(t), c->playerId, qint32(seat), Money { buyIn });
+    }
+    c->send(Move::c_fastPoker_joinGame, FAST, POOL, c->playerId, Money { 30 }, false);
+    ASSERT_TRUE(pump([&] { return heroSeat.contains(101) && heroSeat.contains(102) && poolTable > 0; }, 5000));
+    EXPECT_DOUBLE_EQ(stack[101], 50);
+    EXPECT_DOUBLE_EQ(stack[102], 100);
+    EXPECT_DOUBLE_EQ(stack[poolTable], 30);
+    EXPECT_DOUBLE_EQ(chips(), 5000 - 180);
+
+    // Hands at both tables and at three of the pool's.
+    ASSERT_TRUE(pump([&] { return handsEnded.value(101) >= 2 && handsEnded.value(102) >= 2 && poolTables.size() >= 3; }, 30000));
+    c->send(Move::c_ringGame_leaveTable, RING, qint32(-1), qint32(101), c->playerId);
+    c->send(Move::c_ringGame_leaveTable, RING, qint32(-1), qint32(102), c->playerId);
+    c->send(Move::c_fastPoker_leaveGame, FAST, POOL, c->playerId);
+    ASSERT_TRUE(pump([&] { return left.contains(101) && left.contains(102) && poolClosed; }, 5000));
+    const double kept = stack[101] + stack[102] + stack[poolTable];
+    EXPECT_NE(kept, 180) << "the hands moved chips";
+    EXPECT_DOUBLE_EQ(chips(), 5000 - 180 + kept);
 }

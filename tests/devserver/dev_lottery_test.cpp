@@ -26,8 +26,18 @@ struct Capture {
     QList<QByteArray> sent;
     QList<int> to; // the connection of each reply
     DevWallets wallets;
+    // Each player's chips in each room, by room and player.
+    QHash<QPair<qint32, qint32>, double> roomChips;
     DevLottery lottery { [this](int c, const QByteArray& p) { sent.append(p); to.append(c); }, 29,
         [this]() -> DevWallets& { return wallets; } };
+
+    Capture()
+    {
+        lottery.roomChips = [this](qint32 roomID, qint32 player) -> double* {
+            const auto it = roomChips.find({ roomID, player });
+            return it == roomChips.end() ? nullptr : &*it;
+        };
+    }
 
     void request(PayloadBuilder p, int connection = 0, qint32 player = 7)
     {
@@ -104,7 +114,7 @@ TEST(DevLottery, DrawsKeepTheMoneyOnTheGame)
 TEST(DevLottery, AHostsGamePaysTheHandBonusOfItsPrizeTierAndShowsInTheRoomsReport)
 {
     Capture c;
-    c.wallets.of(7).chips = 100000;
+    c.roomChips[{ 57, 7 }] = 100000; // a room's game is played with the chips there
     c.lottery.setNickname(7, QStringLiteral("Dev"));
     QList<qint32> tables;
     // 3-card games: 250x, 40x and 2.5x in TIER3; TIER2 has no hand bonus at all.
@@ -205,7 +215,7 @@ TEST(DevLottery, MoneyOnAGameIsTheAccountsAndGoesBackToIt)
     EXPECT_DOUBLE_EQ(c.wallets.of(7).chips, 4900);
     EXPECT_DOUBLE_EQ(add(501, 4900.01), 100) << "more than the account holds moves nothing";
     EXPECT_DOUBLE_EQ(add(502, 5), 5) << "the gold game takes gold";
-    EXPECT_DOUBLE_EQ(c.wallets.of(7).gold, 20);
+    EXPECT_DOUBLE_EQ(c.wallets.of(7).gold, 95);
     const int replies = int(c.sent.size());
     c.request(std::move(PayloadBuilder(Move::c_slot_lotto_addCurrency).i32(0).i32(1).i32(-1).i32(501).money(10)), 2, 0);
     EXPECT_EQ(c.sent.size(), replies) << "no money moves without a login";
@@ -224,7 +234,7 @@ TEST(DevLottery, MoneyOnAGameIsTheAccountsAndGoesBackToIt)
     EXPECT_DOUBLE_EQ(c.lottery.tableAmount(7, 501), 0);
     // A lost connection leaves the gold on the other game: it goes back too.
     c.lottery.cashOutAll(7);
-    EXPECT_DOUBLE_EQ(c.wallets.of(7).gold, 25);
+    EXPECT_DOUBLE_EQ(c.wallets.of(7).gold, 100);
     EXPECT_DOUBLE_EQ(c.lottery.tableAmount(7, 502), 0);
 }
 
@@ -241,8 +251,13 @@ TEST(DevLottery, TheHostDeletesHisGameAndItsPlayersAreRepaid)
     made.readInt();
     made.readInt();
     const qint32 game = made.readInt();
+    c.roomChips[{ 57, GUEST }] = 800;
     c.request(std::move(PayloadBuilder(Move::c_slot_lotto_addCurrency).i32(GUEST).i32(2).i32(57).i32(game).money(30)), 1, GUEST);
-    EXPECT_DOUBLE_EQ(c.wallets.of(GUEST).chips, 4970);
+    EXPECT_DOUBLE_EQ((c.roomChips[{ 57, GUEST }]), 770) << "the room's chips, not the account's";
+    EXPECT_DOUBLE_EQ(c.wallets.of(GUEST).chips, 5000);
+    // Someone with no chips in the room puts nothing on its game.
+    c.request(std::move(PayloadBuilder(Move::c_slot_lotto_addCurrency).i32(9).i32(2).i32(57).i32(game).money(30)), 2, 9);
+    EXPECT_DOUBLE_EQ(c.lottery.tableAmount(9, game), 0);
     const auto isHost = [&](qint32 player) {
         c.request(std::move(PayloadBuilder(Move::c_slot_lotto_longPress).i32(player).i32(2).i32(57).i32(game)), 0, player);
         WireReader in = c.last();
@@ -267,7 +282,7 @@ TEST(DevLottery, TheHostDeletesHisGameAndItsPlayersAreRepaid)
     EXPECT_EQ(c.to[before], 3);
     EXPECT_EQ(c.sent[before + 1], removal);
     EXPECT_EQ(c.to[before + 1], 0);
-    EXPECT_DOUBLE_EQ(c.wallets.of(GUEST).chips, 5000);
+    EXPECT_DOUBLE_EQ((c.roomChips[{ 57, GUEST }]), 800);
     // A draw on the game that is gone says so.
     PayloadBuilder wager(Move::c_slot_lotto_wager_request);
     wager.i32(GUEST).i32(2).i32(57).i32(game).i32(1).i32(1).money(1);

@@ -24,7 +24,7 @@ struct Capture {
     QList<QByteArray> sent;
     DevAccount account { "dev", "pw", "Dev", 7 };
     DevRoomsMembers members { 1, account, [](int, const QByteArray&) {} };
-    DevRoomsCashier cashier { HOSTED, JOINED, members, account, [this](int, const QByteArray& p) { sent.append(p); } };
+    DevRoomsCashier cashier { HOSTED, members, account, [this](int, const QByteArray& p) { sent.append(p); } };
 
     void request(const PayloadBuilder& p)
     {

@@ -14,6 +14,9 @@
 #include "privateRoom/PlayerFundsTransferModel.h"
 #include "privateRoom/PlayerStatsModel.h"
 #include "privateRoom/PrivateRoomHostPayForPlayerGold.h"
+#include "privateRoom/PrivateRoomInviteModel.h"
+#include "privateRoom/PrivateRoomModel.h"
+#include "privateRoom/PrivateRoomTemplate.h"
 
 using namespace felt;
 using namespace felt::test;
@@ -57,7 +60,8 @@ TEST(DevRoomsSettings, TheHostsPopupsAreAnsweredAndTheirCommandsKept)
     EXPECT_DOUBLE_EQ(offer->extendTimeMS, WEEK);
     EXPECT_DOUBLE_EQ(offer->gold, 10);
     const double expires = c.lobby(2, HOME)->room->dateExpires;
-    // 25 gold buy two weeks; the third is short of gold.
+    // With 25 gold left, two weeks are bought; the third is short of gold.
+    c.wallets.of(ME).gold = 25;
     for (int week = 1; week <= 2; ++week) {
         c.request(PayloadBuilder(Move::c_privateRoom_extend).i32(ME).i32(2).i32(HOME));
         ASSERT_EQ(c.lastId(), Move::s_privateRoom_extended);
@@ -103,7 +107,7 @@ TEST(DevRoomsSettings, TheHostsPopupsAreAnsweredAndTheirCommandsKept)
     EXPECT_TRUE(pays()->isHostPayGoldForPlayers);
     EXPECT_TRUE(c.lobby(2, HOME)->room->isHostPayGoldForPlayers);
 
-    // A player of a room changes none of its settings.
+    // Anyone but its host (here a sub-host) changes none of its settings.
     c.request(PayloadBuilder(Move::c_privateroom_isSearch_update).i32(ME).i32(2).i32(FRIENDS).i32(0));
     EXPECT_TRUE(c.ask<PRIVATE_ROOM_HOST_IS_SEARCH_VIEW_Response>(
         PayloadBuilder(Move::c_privateroom_isSearch_view).i32(ME).i32(2).i32(FRIENDS), LED::PRIVATE_ROOM_HOST_IS_SEARCH_VIEW)
@@ -111,7 +115,9 @@ TEST(DevRoomsSettings, TheHostsPopupsAreAnsweredAndTheirCommandsKept)
 }
 
 // The hosted league lists its running season first and its last one, which
-// opens as an ended room; renewing spends the league's price once.
+// opens as an ended room; renewing spends the league's price once. The
+// account's gold pays for a new league and then the renewal; short of gold, a
+// renewal is refused in words that say it was the renewal.
 TEST(DevRoomsSettings, ALeaguesSeasonsAndItsRenewal)
 {
     Rooms c;
@@ -127,17 +133,32 @@ TEST(DevRoomsSettings, ALeaguesSeasonsAndItsRenewal)
     c.request(PayloadBuilder(Move::c_privateRooms_view2).i32(ME).i32(3).i32(LAST_SEASON));
     EXPECT_EQ(c.lastId(), Move::s_privateRoom_viewFinished);
 
+    // A league of a week (10 gold), then the renewal (20): 100 gold cover both.
+    c.request(PayloadBuilder(Move::c_privateRooms_createNewRoom).i32(ME).i32(3).str("Dev's Second League").f64(0).i32(1).i32(0)
+                  .boolean(false));
+    WireReader created = c.last();
+    ASSERT_EQ(c.lastId(), Move::s_privateRooms_createNewRoom_response);
+    ASSERT_TRUE(created.readBool());
+    const qint32 second = created.readInt();
+    EXPECT_DOUBLE_EQ(c.wallets.of(ME).gold, 90);
     EXPECT_FALSE(c.lobby(3, LEAGUE)->room->isRenewSeason);
     c.request(PayloadBuilder(Move::c_leagues_renewPayFor).i32(ME).i32(LEAGUE));
     EXPECT_EQ(c.lastDialog(), LobbyDialogMessage::renewLeague____leagueRenewed);
     EXPECT_EQ(c.sent[c.sent.size() - 2], PayloadBuilder(Move::s_leagues_renewPayFor_success).i32(LEAGUE).payload());
-    EXPECT_DOUBLE_EQ(c.wallets.of(ME).gold, 5);
+    EXPECT_DOUBLE_EQ(c.wallets.of(ME).gold, 70);
     EXPECT_TRUE(c.lobby(3, LEAGUE)->room->isRenewSeason);
     c.request(PayloadBuilder(Move::c_leagues_renewPayFor).i32(ME).i32(LEAGUE));
     EXPECT_EQ(c.lastDialog(), LobbyDialogMessage::renewLeague____wasAlreadyGoingToRenew);
     c.request(PayloadBuilder(Move::c_leagues_renewPayFor).i32(ME).i32(HOME));
     EXPECT_EQ(c.lastDialog(), LobbyDialogMessage::renewLeague____onlyLeaguesCanBeRenewed);
+    EXPECT_DOUBLE_EQ(c.wallets.of(ME).gold, 70);
+    // The new league's renewal costs its week's 10 gold, and 5 are left.
+    c.wallets.of(ME).gold = 5;
+    c.request(PayloadBuilder(Move::c_leagues_renewPayFor).i32(ME).i32(second));
+    ASSERT_EQ(c.lastId(), Move::s_lobbyDialog);
+    EXPECT_EQ(c.last().readString(), "Renewing Dev's Second League for another season costs 10 gold; the account holds 5 gold.");
     EXPECT_DOUBLE_EQ(c.wallets.of(ME).gold, 5);
+    EXPECT_FALSE(c.lobby(3, second)->room->isRenewSeason);
 
     c.request(PayloadBuilder(Move::c_pushNotifications_tag_hasCreatedPRLeague).i32(ME));
     EXPECT_EQ(c.sent.last(), PayloadBuilder(Move::s_pushNotifications_tag_hasCreatedPRLeague).boolean(true).payload());
@@ -231,4 +252,95 @@ TEST(DevRoomsSettings, ARingGameWithoutAMaximumIsListedAsMade)
     ASSERT_EQ(c.tables.size(), 2u);
     EXPECT_EQ(c.tables[1]->setup().minBuyIn, 10000);
     EXPECT_EQ(c.tables[1]->setup().maxBuyIn, 500000) << "the host's 5,000 room chips";
+}
+
+// Rooms are bought and joined with the account's gold: the creation form is
+// offered what the wallet holds, a room the wallet can't pay for is refused, and
+// an invitation accepted costs the room's price. Of the two invitations one is
+// accepted and one deleted.
+TEST(DevRoomsSettings, RoomsAreBoughtAndJoinedWithTheAccountsGold)
+{
+    Rooms c;
+    const auto offer = c.ask<PrivateRoom_CreateNewRoom_Query_Response>(
+        PayloadBuilder(Move::c_privateRooms_createNewRoom_query).i32(ME).i32(2), LED::PRIVATE_ROOM_CREATE_NEW_ROOM_QUERY);
+    ASSERT_TRUE(offer);
+    EXPECT_DOUBLE_EQ(offer->goldAvailable, 100);
+    ASSERT_EQ(offer->templates.size(), 2);
+    EXPECT_DOUBLE_EQ(offer->templates[0]->gold_createRoom, 10);
+    EXPECT_DOUBLE_EQ(offer->templates[1]->gold_createRoom, 30);
+
+    const auto create = [&](qint32 templateID) {
+        c.request(PayloadBuilder(Move::c_privateRooms_createNewRoom).i32(ME).i32(2).str("Dev's Night").f64(0).i32(templateID).i32(0)
+                      .boolean(false));
+    };
+    c.wallets.of(ME).gold = 12;
+    create(2);
+    const auto short_ = decodeReply<GoldInsufficient_CreatePrivateRoom_Response>(c.sent.last(), LED::INSUFFICIENT_CREATE_PRIVATE_ROOM);
+    ASSERT_TRUE(short_);
+    EXPECT_DOUBLE_EQ(short_->gold, 30);
+    EXPECT_DOUBLE_EQ(short_->hisAvailableGold, 12);
+    create(1);
+    const auto made = decodeReply<PrivateRoom_CreateNewRoom_Response>(c.sent.last(), LED::PRIVATE_ROOM_CREATE_NEW_ROOM_RESPONSE);
+    ASSERT_TRUE(made && made->success);
+    EXPECT_DOUBLE_EQ(c.wallets.of(ME).gold, 2);
+    EXPECT_DOUBLE_EQ(c.lobby(2, made->roomID)->goldAvailable, 2);
+
+    const auto invites = [&] {
+        return c.ask<PrivateRooms_getInvites_Response>(PayloadBuilder(Move::c_privateRooms_getInvites_both).i32(ME),
+            LED::PRIVATE_ROOM_GET_INVITES_BOTH)->invites;
+    };
+    ASSERT_EQ(invites().size(), 2);
+    const qint32 office = invites()[0]->inviteModel->id, night = invites()[1]->inviteModel->id;
+    EXPECT_EQ(invites()[0]->privateRoomModel->roomName, "Office League");
+    EXPECT_EQ(invites()[1]->privateRoomModel->roomName, "Priya's Poker Night");
+    // The league's 10 gold are more than 2: it stays an invitation.
+    c.request(PayloadBuilder(Move::c_privateRooms_invite_accept).i32(ME).i32(office));
+    const auto cantJoin = decodeReply<GoldInsufficient_JoinPrivateRoom_Response>(c.sent.last(), LED::INSUFFICIENT_JOIN_PRIVATE_ROOM);
+    ASSERT_TRUE(cantJoin);
+    EXPECT_DOUBLE_EQ(cantJoin->gold, 10);
+    EXPECT_EQ(invites().size(), 2);
+    c.wallets.of(ME).gold = 20;
+    c.request(PayloadBuilder(Move::c_privateRooms_invite_accept).i32(ME).i32(office));
+    EXPECT_EQ(c.lastId(), Move::s_privateRooms_invite_accept);
+    EXPECT_DOUBLE_EQ(c.wallets.of(ME).gold, 10);
+    EXPECT_EQ(c.lobby(3, 1003)->roleID, GameConstants::ROOM_ROLE_PLAYER);
+    c.request(PayloadBuilder(Move::c_privateRooms_invite_delete).i32(ME).i32(night));
+    EXPECT_EQ(c.lastId(), Move::s_privateRooms_invite_delete);
+    EXPECT_DOUBLE_EQ(c.wallets.of(ME).gold, 10) << "deleting costs nothing";
+    EXPECT_TRUE(invites().isEmpty());
+}
+
+// In Friday Friends the account is a sub-host: he finds its members and passes
+// on chips of his own, not more than he has; adding as the host does is not his.
+TEST(DevRoomsSettings, ASubHostPassesOnChipsOfHisOwn)
+{
+    Rooms c;
+    constexpr qint32 JONAS = 2203;
+    EXPECT_EQ(c.lobby(2, FRIENDS)->roleID, GameConstants::ROOM_ROLE_SUB_HOST);
+    const auto found = [&] {
+        c.request(PayloadBuilder(Move::c_privateRooms_findPlayer).i32(ME).i32(2).i32(FRIENDS).i32(1).str(""));
+        WireReader in = c.last();
+        return PrivateRooms_FindPlayer_Response::parse(in)->list;
+    };
+    const auto amountOf = [&](qint32 player) {
+        for (const auto& m : found())
+            if (m->playerID == player)
+                return m->amount;
+        return -1.0;
+    };
+    ASSERT_EQ(found().size(), 4);
+    EXPECT_DOUBLE_EQ(amountOf(JONAS), 0);
+    const auto pass = [&](qint32 id, double amount) {
+        c.request(PayloadBuilder(id).i32(ME).i32(2).i32(FRIENDS).i32(JONAS).money(amount));
+    };
+    pass(Move::c_privateRooms_addChipsToPlayerAsSubHost, 200);
+    EXPECT_EQ(c.sent.last(), PayloadBuilder(Move::s_privateRooms_addChipsToPlayerAsSubHost).i32(FRIENDS).boolean(true).payload());
+    EXPECT_DOUBLE_EQ(amountOf(JONAS), 200);
+    EXPECT_DOUBLE_EQ(c.lobby(2, FRIENDS)->chipsAvailable, 1000);
+    pass(Move::c_privateRooms_addChipsToPlayerAsSubHost, 1000.01);
+    EXPECT_EQ(c.sent.last(), PayloadBuilder(Move::s_privateRooms_addChipsToPlayerAsSubHost).i32(FRIENDS).boolean(false).payload());
+    pass(Move::c_privateRooms_addChipsToPlayer, 50);
+    EXPECT_EQ(c.lastId(), Move::s_privateRooms_genericHelper_returnFromLoadingState);
+    EXPECT_DOUBLE_EQ(amountOf(JONAS), 200);
+    EXPECT_DOUBLE_EQ(c.lobby(2, FRIENDS)->chipsAvailable, 1000);
 }

@@ -92,15 +92,15 @@ TEST(DevStore, TheBalancesEveryScreenReadsAreTheAccountsWallet)
     auto stats = miniStats();
     ASSERT_TRUE(stats);
     EXPECT_DOUBLE_EQ(stats->chips, 5000);
-    EXPECT_DOUBLE_EQ(stats->gold, 25);
+    EXPECT_DOUBLE_EQ(stats->gold, 100);
     EXPECT_DOUBLE_EQ(stats->rubies, 180);
     EXPECT_EQ(stats->nickname, "Dev");
 
     // 2.5 gold buy 2,500 chips; more gold than there is buys nothing.
     WireReader bought(c.ask(std::move(PayloadBuilder(Move::c_buyPlayMoneyForGold_Buy).i32(ME).f64(250))));
     EXPECT_TRUE(bought.readBool());
-    EXPECT_DOUBLE_EQ(bought.readMoney(), 22.5);
-    WireReader refused(c.ask(std::move(PayloadBuilder(Move::c_buyPlayMoneyForGold_Buy).i32(ME).f64(2251))));
+    EXPECT_DOUBLE_EQ(bought.readMoney(), 97.5);
+    WireReader refused(c.ask(std::move(PayloadBuilder(Move::c_buyPlayMoneyForGold_Buy).i32(ME).f64(9751))));
     EXPECT_FALSE(refused.readBool());
     // 50 rubies asked for join the history as pending; 49.99 is below the minimum.
     WireReader cashout(c.ask(std::move(PayloadBuilder(Move::c_rubies_cashout).i32(ME).f64(5000).str("me@example.org"))));
@@ -115,7 +115,7 @@ TEST(DevStore, TheBalancesEveryScreenReadsAreTheAccountsWallet)
     stats = miniStats();
     ASSERT_TRUE(stats);
     EXPECT_DOUBLE_EQ(stats->chips, 7500);
-    EXPECT_DOUBLE_EQ(stats->gold, 22.5);
+    EXPECT_DOUBLE_EQ(stats->gold, 97.5);
     EXPECT_DOUBLE_EQ(stats->rubies, 130);
     c.ask(Move::c_getMyAccount);
     const auto account = c.decoded<GetMyAccountResponse>(LobbyEventDispatcher::GET_MY_ACCOUNT);
@@ -123,7 +123,7 @@ TEST(DevStore, TheBalancesEveryScreenReadsAreTheAccountsWallet)
     QHash<qint32, double> balances;
     for (const auto& m : account->currencies)
         balances.insert(m->currencyID, m->available);
-    EXPECT_EQ(balances, (QHash<qint32, double> { { 0, 7500 }, { 1, 22.5 }, { 4, 130 } }));
+    EXPECT_EQ(balances, (QHash<qint32, double> { { 0, 7500 }, { 1, 97.5 }, { 4, 130 } }));
 
     WireReader history(c.ask(Move::c_ruby_cashout_history));
     EXPECT_EQ(history.readInt(), 3) << "the two made-up requests and the new one";
@@ -143,9 +143,9 @@ TEST(DevStore, APaidPurchaseCreditsItsPackage)
         return r.readBool();
     };
     EXPECT_TRUE(fulfil("gold.bag"));
-    EXPECT_DOUBLE_EQ(c.accounts.wallets().of(ME).gold, 525);
+    EXPECT_DOUBLE_EQ(c.accounts.wallets().of(ME).gold, 600);
     EXPECT_FALSE(fulfil("gold.crate"));
-    EXPECT_DOUBLE_EQ(c.accounts.wallets().of(ME).gold, 525);
+    EXPECT_DOUBLE_EQ(c.accounts.wallets().of(ME).gold, 600);
     WireReader ios(c.ask(std::move(PayloadBuilder(Move::c_monetization_ios_transaction_fulfill).i32(ME).str("receipt of gold.pouch"))));
     EXPECT_TRUE(ios.readBool());
     ios.readString();

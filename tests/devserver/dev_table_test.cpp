@@ -79,7 +79,10 @@ TEST(DevTableScript, ScriptedHandsKeepTheEventNumbersInSequenceAndTheChipsOnTheT
                    felt::WireReader in(payload);
                    const qint32 id = in.readInt();
                    lastId = id;
-                   if (id == felt::Move::s_sync || id == felt::Move::s_handNumbers)
+                   // Not numbered: the snapshot, the hand numbers and the dealer's street lines.
+                   if (id == felt::Move::s_sync || id == felt::Move::s_handNumbers
+                       || id == felt::Move::s_dealerChatMessage_dealFlop || id == felt::Move::s_dealerChatMessage_dealTurn
+                       || id == felt::Move::s_dealerChatMessage_dealRiver)
                        return;
                    const qint32 n = in.readInt();
                    if (last >= 0 && n != last + 1)

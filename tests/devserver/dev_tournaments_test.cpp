@@ -24,6 +24,7 @@
 #include "models/EntranceTypeAllowedModel.h"
 #include "models/EntranceTypeModel.h"
 #include "models/HisEntryHelperModel.h"
+#include "models/LobbyTourneyGridRowModel.h"
 #include "models/SatelliteTicketPlayerModel.h"
 #include "models/T_TourneysWSatelliteTicketAsEntranceOrPrizeTypeModel.h"
 #include "models/TourneyInfoDialogEntryModel.h"
@@ -193,10 +194,13 @@ protected:
 
 TEST_F(DevTourneys, TheSitAndGoWaitsForAPersonThenFillsOneSeatAtATimeAndOpensHisTable)
 {
-    // Nobody looks at it: nobody sits down.
+    // Nobody looks at it: nobody sits down, though the lists are subscribed to
+    // (the client does that on connecting, whatever it shows).
+    ASSERT_TRUE(ask(Move::c_updateViewSubscription_SitnGoes, { 1, -1 }, 0, 2));
     until([] { return false; }, 40 * dev.stepMs());
     EXPECT_TRUE(latest(TURBO).entries.isEmpty());
-    ASSERT_TRUE(ask(Move::c_updateViewSubscription_SitnGoes, { 1, -1 }, 0, 2));
+    // Someone opens its lobby.
+    ASSERT_TRUE(ask(Move::c_t_lobby_viewLobby_createSubscription, { tid(TURBO) }, 0, 2));
     // The first scripted player comes after a while, then one at a time, the last seat left free.
     QList<int> counts;
     EXPECT_TRUE(until([&] {
@@ -246,6 +250,20 @@ TEST_F(DevTourneys, TheMultiTableFreerollDealsAtItsTablesToItsPaidPlaces)
     for (const auto& e : started.entries)
         chips += e.chips;
     EXPECT_EQ(chips, 18 * 1500);
+    // Asked for again later, its row gives the time it started, not the time of asking.
+    until([] { return false; }, 10 * dev.stepMs());
+    ASSERT_TRUE(ask(Move::c_updateViewSubscription_Tournaments, { 1, -1 }, ME, 2));
+    {
+        WireReader list = fields(of(Move::s_pushT_List, 2).last());
+        list.readInt();
+        list.readInt();
+        EXPECT_FALSE(list.readBool());
+        const auto rows = list.readList(LobbyTourneyGridRowModel::MIN_BYTES,
+            [](WireReader& r) { return LobbyTourneyGridRowModel::parse(QStringLiteral("127.0.0.1:1"), r); });
+        const auto row = std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r->tournamentID == id; });
+        ASSERT_NE(row, rows.end());
+        EXPECT_DOUBLE_EQ((*row)->startDateTime, started.startedMs);
+    }
 
     // The tables play (the chips move) with nobody watching; watching one shows its players.
     ASSERT_TRUE(until([&] { return of(Move::s_pushT_lobby_chips, 2).size() > 3; }, 20000));
@@ -275,6 +293,30 @@ TEST_F(DevTourneys, TheMultiTableFreerollDealsAtItsTablesToItsPaidPlaces)
     EXPECT_FALSE(of(Move::s_t_TEMP_placmentMessage).isEmpty());
     // A fresh freeroll of the same kind opens for registration.
     ASSERT_TRUE(until([&] { return latest(FREEROLL).id.tournamentID != id; }, 10000));
+}
+
+// Six people fill the turbo (none of them at his table, so each is folded for):
+// the pool of 600 pays 390 and 210, each into the winner's account.
+TEST_F(DevTourneys, APrizeIsChipsOnTheWinnersAccount)
+{
+    ASSERT_TRUE(waitState(TURBO, [](qint32 s) { return s == G::REGISTERING; }));
+    const qint32 id = tid(TURBO);
+    const QList<qint32> people { ME, 2001, 2002, 2003, 2004, 2005 };
+    for (qint32 p : people)
+        ASSERT_TRUE(ask(Move::c_t_register, { id, 4, 1, 1 }, p, 2));
+    ASSERT_TRUE(until([&] { return latest(TURBO).id.tournamentID != id || latest(TURBO).state == G::COMPLETED; }, 60000));
+    DevTournaments::Tourney done;
+    for (const auto& t : dev.tourneys())
+        if (t.id.tournamentID == id)
+            done = t;
+    ASSERT_EQ(done.state, G::COMPLETED);
+    QHash<qint32, double> won;
+    for (const auto& p : done.paid)
+        won[p.playerID] += p.amount;
+    ASSERT_EQ(done.paid.size(), 2);
+    EXPECT_EQ((QList<double> { done.paid[0].amount, done.paid[1].amount }), (QList<double> { 210, 390 })) << "second, then first";
+    for (qint32 p : people)
+        EXPECT_DOUBLE_EQ(wallets.of(p).chips, 5000 + won.value(p)) << p;
 }
 
 TEST_F(DevTourneys, ABustedPlayerReentersWhileReentryIsOpen)
@@ -424,7 +466,7 @@ TEST_F(DevTourneys, SatelliteTicketsAreTakenGivenBackAwardedAndExchanged)
         return last<ExchangeSatelliteTicketResponse>("T_EXCHANGE_SATELLITE_TICKET_RESPONSE")->responseCode;
     };
     EXPECT_EQ(exchange(501), G::SATELLITE_TICKET_EXCHANGE_RESPONSE____SUCCESS_TICKET_EXCHANGED);
-    EXPECT_EQ(wallets.of(ME).gold, 25 + 5); // what the kind is worth, once
+    EXPECT_EQ(wallets.of(ME).gold, 100 + 5); // what the kind is worth, once
     EXPECT_EQ(exchange(501), G::SATELLITE_TICKET_EXCHANGE_RESPONSE____PLAYER_TICKET_ALREADY_USED);
     EXPECT_EQ(exchange(502), G::SATELLITE_TICKET_EXCHANGE_RESPONSE____PLAYER_TICKET_ALREADY_USED);
     EXPECT_EQ(exchange(999), G::SATELLITE_TICKET_EXCHANGE_RESPONSE____PLAYER_TICKET_NOT_FOUND);

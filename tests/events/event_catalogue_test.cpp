@@ -119,7 +119,7 @@ TEST_F(EventCatalogue, EveryConstantHoldsItsOwnNameAndEachCatalogueIsComplete)
         table += row.delivery == Delivery::Table;
         room += row.delivery == Delivery::Room;
     }
-    EXPECT_EQ(broadcast, 176);
+    EXPECT_EQ(broadcast, 177); // with the decoder's notice of a refused reply
     EXPECT_EQ(table, 66);
     EXPECT_EQ(room, 29);
     EXPECT_EQ(names.size(), int(std::size(kRows))); // no event listed twice

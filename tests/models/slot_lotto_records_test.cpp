@@ -358,14 +358,14 @@ TEST(SlotLottoRecords, ListsAreSortedAfterReading)
     EXPECT_EQ(h->startDateString(), Utils::getLocaleDateString(1714564800000.0));
     EXPECT_DOUBLE_EQ(h->net(), (1 - 1) + (2 - 1) + (3 - 1));
 
-    // Payout rows: largest first; a payout that is not a number goes last.
+    // Payout rows: largest first (one that is not a number is a decode error, see the hostile numbers).
     WireReader query(RecordBytes()
                          .i(2)
                          .i(7)
                          .hundredths(250)
                          .i(4)
                          .add(payoutBytes(1, 5))
-                         .add(payoutBytes(2, std::numeric_limits<double>::quiet_NaN()))
+                         .add(payoutBytes(2, 0))
                          .add(payoutBytes(3, 500))
                          .add(payoutBytes(4, 50)));
     const auto q = SLOT_LOTTO_CREATE_QUERY_Response::parse(query);

@@ -115,13 +115,13 @@ TEST_F(TournamentRowTexts, BlindLevelLabelAndWholeMinutes)
     EXPECT_EQ(BlindsLevelModel(1, 10, 20, 0, std::numeric_limits<double>::quiet_NaN()).minutes, 0);
 }
 
-TEST_F(TournamentRowTexts, TableInfoEntryShowsRankAndPlainStack)
+TEST_F(TournamentRowTexts, TableInfoEntryShowsRankAndGroupedStack)
 {
     const TourneyInfoDialogEntryModel out(1, 2, 0, 3, 40);
     EXPECT_EQ(out.rankingString, keyText("rankingString", {"3rd", "40"}));
     EXPECT_EQ(out.chipsString, "FINISHED");
-    EXPECT_EQ(TourneyInfoDialogEntryModel(1, 2, 1250.5, 1, 9).chipsString, "1250.5");
-    EXPECT_EQ(TourneyInfoDialogEntryModel(1, 2, 15000, 1, 9).chipsString, "15000");
+    EXPECT_EQ(TourneyInfoDialogEntryModel(1, 2, 1250.5, 1, 9).chipsString, "1,250.5");
+    EXPECT_EQ(TourneyInfoDialogEntryModel(1, 2, 15000, 1, 9).chipsString, "15,000");
 }
 
 } // namespace

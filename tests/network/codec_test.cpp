@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
 #include <QtEndian>
 
 #include <cmath>
@@ -258,19 +260,53 @@ TEST_F(DecoderTest, CompressedBody)
     EXPECT_EQ(events, 2);
 }
 
+namespace {
+// How many bytes zlib alone inflates from a compressed payload cut short (the
+// id and the two header bytes skipped).
+qsizetype inflatedAsFarAsItGoes(const QByteArray& payload)
+{
+    z_stream zs {};
+    inflateInit2(&zs, -MAX_WBITS);
+    QByteArray out(64 * 1024, '\0');
+    zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(payload.constData() + 6));
+    zs.avail_in = uInt(std::max<qsizetype>(0, payload.size() - 6));
+    zs.next_out = reinterpret_cast<Bytef*>(out.data());
+    zs.avail_out = uInt(out.size());
+    inflate(&zs, Z_SYNC_FLUSH);
+    const qsizetype n = out.size() - qsizetype(zs.avail_out);
+    inflateEnd(&zs);
+    return n;
+}
+} // namespace
+
 TEST_F(DecoderTest, BrokenCompressedBodiesAreDropped)
 {
     std::shared_ptr<AdminConnectedPlayersListResponse> r;
     record("ADMIN_CONNECTED_PLAYERS_LIST", r);
-    const QByteArray good = PayloadBuilder(Move::s_admin_connectedPlayersList).i32(0).i32(0).i32(0).i32(0).compressedPayload();
-    // Truncated streams, a plain body where a stream belongs, a count the body can't hold.
-    for (qsizetype n = 0; n < good.size() - 4; ++n)
+    PayloadBuilder b(Move::s_admin_connectedPlayersList);
+    b.i32(1).i32(10).i32(20).i32(1).i32(5).str("annabel").str("Annabel").i32(1).boolean(true);
+    b.i32(1).i32(2).i32(3).i32(4).f64(1500.0);
+    const qsizetype fields = b.fields().size();
+    const QByteArray good = b.compressedPayload();
+    // A stream cut short is read as far as it inflates: dropped when that ends
+    // inside the fields, read when every field is there (the rest is never needed).
+    int whole = 0;
+    for (qsizetype n = 0; n < good.size(); ++n) {
+        SCOPED_TRACE(n);
+        const int before = events;
         worker.processEvent(good.left(n));
+        const bool hasFields = n >= 6 && inflatedAsFarAsItGoes(good.left(n)) >= fields;
+        EXPECT_EQ(events - before, hasFields ? 1 : 0);
+        whole += hasFields ? 1 : 0;
+    }
+    EXPECT_LT(whole, 8) << "most cuts end inside the fields";
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->list.value(0) ? r->list[0]->sessionLength : 0, 1500.0);
+    // A plain body where a stream belongs, a count the body can't hold.
+    const int before = events;
     worker.processEvent(PayloadBuilder(Move::s_admin_connectedPlayersList).i32(0).i32(0).i32(0).i32(0).payload());
     worker.processEvent(PayloadBuilder(Move::s_admin_connectedPlayersList).i32(0).i32(0).i32(0).i32(1000000).compressedPayload());
-    EXPECT_EQ(events, 0);
-    worker.processEvent(good);
-    EXPECT_EQ(events, 1);
+    EXPECT_EQ(events, before);
 }
 
 TEST_F(DecoderTest, InflateCap)
@@ -280,15 +316,23 @@ TEST_F(DecoderTest, InflateCap)
     EXPECT_EQ(Worker::uncompress(payload, 4096).size(), 4096);
     EXPECT_THROW(Worker::uncompress(payload, 4095), DecodeError);
 
-    // A real bomb: a few tens of kilobytes that inflate past 64 MiB.
+    // Bombs: a few tens of kilobytes that inflate past the cap. The decoder
+    // inflates only as far as the fields go: a list whose count needs bytes past
+    // the cap is refused at its count; fields that end first are read.
     std::shared_ptr<AdminConnectedPlayersListResponse> r;
     record("ADMIN_CONNECTED_PLAYERS_LIST", r);
     QByteArray big(Worker::MAX_INFLATED + 1, '\0');
-    const QByteArray bomb = PayloadBuilder(Move::s_admin_connectedPlayersList).raw(big).compressedPayload();
+    const qint32 pastTheCap = qint32(Worker::MAX_INFLATED / (7 * 4 + 2 * 4 + 8)) + 1;
+    const QByteArray listed = PayloadBuilder(Move::s_admin_connectedPlayersList).i32(0).i32(0).i32(0).i32(pastTheCap).raw(big).compressedPayload();
+    const QByteArray headFirst = PayloadBuilder(Move::s_admin_connectedPlayersList).i32(3).i32(0).i32(0).i32(0).raw(big).compressedPayload();
     big.clear();
-    EXPECT_LT(bomb.size(), 200 * 1024);
-    worker.processEvent(bomb);
+    EXPECT_LT(listed.size(), 200 * 1024);
+    worker.processEvent(listed);
     EXPECT_EQ(events, 0);
+    worker.processEvent(headFirst);
+    ASSERT_EQ(events, 1);
+    EXPECT_EQ(r->totalNumPlayers, 3);
+    EXPECT_THROW(Worker::uncompress(headFirst), DecodeError);
 }
 
 TEST_F(DecoderTest, SessionNoticesOnTheApplicationBus)

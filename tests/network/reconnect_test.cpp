@@ -303,6 +303,112 @@ TEST_F(Reconnect, AServerLostSoonAfterItsGreetingKeepsBackingOffUntilASessionLas
     ConnectionEventDispatcher::removeListener(&shell);
 }
 
+// A session works once its login is answered and a lobby list came: losing it
+// then is an ordinary cut, however short the session was, and the server is
+// tried again at once; while such a cut lasts the pauses stay a few seconds.
+TEST_F(Reconnect, ACutOfASessionThatLoggedInAndGotItsLobbyIsTriedAgainAtOnce)
+{
+    auto server = std::make_unique<ScriptedGameServer>();
+    ASSERT_TRUE(server->listen());
+    const quint16 port = server->port();
+    const QString key = server->addressKey();
+    bool sendsLobby = false;
+    const auto serve = [&sendsLobby](ScriptedGameServer* s) {
+        s->setAutoReply([s, &sendsLobby](int c, const ScriptedGameServer::Frame& f) {
+            if (f.welcome) {
+                s->sendRaw(c, greeting());
+            } else if (f.messageId() == Move::c_ping) {
+                s->sendPayload(c, PayloadBuilder(Move::s_ping).payload());
+            } else if (f.messageId() == Move::c_login) {
+                s->sendPayload(c, PayloadBuilder(Move::s_loggedIn).i32(3).str("Marisolkoba").payload());
+                if (sendsLobby)
+                    s->sendPayload(c, PayloadBuilder(Move::s_pushRingGameTableList).i32(1).i32(-1).i32(0).compressedPayload());
+            }
+        });
+    };
+    serve(server.get());
+    // What the shell does with a lost server: everything closed; the test then
+    // connects again as the start over does.
+    EventListener shell;
+    shell.bind(ConnectionEventDispatcher::DISCONNECTED_FROM_A_GAME_SERVER,
+        [](const EventPayload&) { ServerConnectionManager::closeAllConnections(false); });
+    ConnectionEventDispatcher::addListener(&shell);
+    ServerConnection* c = connect(key);
+    // Logs in, gets the lobby (or not), plays 30 s with its pings answered.
+    const auto play = [&](bool expectWorking) {
+        if (!QTest::qWaitFor([&] { return c->isConnected; }, 5000))
+            return ::testing::AssertionFailure() << "not connected";
+        ServerConnectionManager::loginAllConnections(QStringLiteral("alice"), QStringLiteral("s3cret"));
+        if (!QTest::qWaitFor([&] { return c->isLoggedIn; }, 5000))
+            return ::testing::AssertionFailure() << "not logged in";
+        QTest::qWait(20);
+        for (int ms = 0; ms < 30000; ms += ServerConnection::PING_INTERVAL_MS) {
+            timing.advance(ServerConnection::PING_INTERVAL_MS);
+            if (!QTest::qWaitFor([&] { return c->pingReplyReceived; }, 5000))
+                return ::testing::AssertionFailure() << "ping unanswered";
+        }
+        if (c->isSteady != expectWorking)
+            return ::testing::AssertionFailure() << "working: " << c->isSteady;
+        return ::testing::AssertionSuccess();
+    };
+    int lost = 0;
+    const auto cutAndStartOver = [&] {
+        server->drop(server->connectionCount() - 1);
+        const bool gone = QTest::qWaitFor([&] { return disconnects == lost + 1; }, 5000);
+        ++lost;
+        ServerConnectionManager::createConnection(key, QStringLiteral("s1"), 4, VERSION);
+        c = ServerConnectionManager::getConnection(key);
+        return gone && c;
+    };
+
+    // A session whose login is answered but that gets no lobby doesn't count as
+    // working: cut at 30 s, its server waits out its first pause.
+    ASSERT_TRUE(play(false));
+    ASSERT_TRUE(cutAndStartOver());
+    EXPECT_FALSE(c->isAttemptInFlight());
+    ASSERT_TRUE(pausesFor(c, 2000));
+
+    // Three cuts at 30 s of sessions that got their lobby: each time the server
+    // is tried again at once, with no time passing on the clock.
+    sendsLobby = true;
+    for (int cut = 1; cut <= 3; ++cut) {
+        SCOPED_TRACE(cut);
+        ASSERT_TRUE(play(true));
+        ASSERT_TRUE(cutAndStartOver());
+        EXPECT_TRUE(c->isAttemptInFlight()) << "tried again at once";
+        EXPECT_EQ(ServerConnectionManager::lossesThisOutage(), 1) << "each cut is an outage of its own";
+    }
+
+    // The fourth cut takes the server away for 8 s: it is reached within 5 s of
+    // being back.
+    ASSERT_TRUE(play(true));
+    server->drop(server->connectionCount() - 1);
+    server.reset();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return disconnects == lost + 1; }, 5000));
+    ++lost;
+    ServerConnectionManager::createConnection(key, QStringLiteral("s1"), 4, VERSION);
+    c = ServerConnectionManager::getConnection(key);
+    ASSERT_TRUE(c);
+    qint64 down = 0;
+    for (; down < 8000; down += 100) {
+        QTest::qWait(2); // a refused attempt fails on the socket's own time
+        timing.advance(100);
+    }
+    server = std::make_unique<ScriptedGameServer>();
+    ASSERT_TRUE(server->listen(port));
+    serve(server.get());
+    qint64 back = 0;
+    while (!c->isConnected && back <= 10000) {
+        if (QTest::qWaitFor([&] { return c->isConnected; }, 20))
+            break;
+        timing.advance(100);
+        back += 100;
+    }
+    ASSERT_TRUE(c->isConnected);
+    EXPECT_LE(back, 5000) << "reconnected " << back << " ms after the server was back";
+    ConnectionEventDispatcher::removeListener(&shell);
+}
+
 TEST_F(Reconnect, AWorkingServerBehindTwentySilentEntriesConnectsAtOnce)
 {
     // Twenty entries whose connections never come up, then a working server.

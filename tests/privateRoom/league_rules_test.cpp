@@ -36,7 +36,7 @@ TEST(LeagueRights, StandingsForAllStaffToolsForHostAndSubHost)
     }
 }
 
-TEST(LeagueRules, PointsAreWholeNumbersWithinTheFieldsBounds)
+TEST(LeagueRules, PointsAreTypedNumbersCutTowardZeroWithinTheFieldsBounds)
 {
     const QString prompt = QStringLiteral("Points");
     struct Row {
@@ -44,6 +44,7 @@ TEST(LeagueRules, PointsAreWholeNumbersWithinTheFieldsBounds)
         const char* error;
         qint32 points;
     };
+    const QString bounds = QStringLiteral("Validate_NumberMinMax");
     const Row rows[] = {
         { "12", "", 12 },
         { " -3 ", "", -3 },
@@ -51,18 +52,26 @@ TEST(LeagueRules, PointsAreWholeNumbersWithinTheFieldsBounds)
         { "+7", "", 7 },
         { "1000000", "", 1000000 },
         { "-1000000", "", -1000000 },
+        // A fraction is cut toward zero, never refused.
+        { "25.9", "", 25 },
+        { "12.9", "", 12 },
+        { "-3.7", "", -3 },
+        { "0.99", "", 0 },
+        { "1000000.9", "", 1000000 },
         { "", "PointsFieldRequired", 0 },
         { "Points", "PointsFieldRequired", 0 },
-        { "12.9", "LeaguePointsWholeNumber", 0 },
-        { "-3.7", "LeaguePointsWholeNumber", 0 },
-        { "abc", "LeaguePointsWholeNumber", 0 },
-        { "1e3", "LeaguePointsWholeNumber", 0 },
-        { "0x10", "LeaguePointsWholeNumber", 0 },
-        { "nan", "LeaguePointsWholeNumber", 0 },
-        { "   ", "LeaguePointsWholeNumber", 0 },
-        { "2147483648", "LeaguePointsWholeNumber", 0 },
-        { "3000000000", "LeaguePointsWholeNumber", 0 },
+        // Text that is not a plain decimal number does not read.
+        { "abc", "Validate_NumberMinMax", 0 },
+        { "1e3", "Validate_NumberMinMax", 0 },
+        { "0x10", "Validate_NumberMinMax", 0 },
+        { "nan", "Validate_NumberMinMax", 0 },
+        { "inf", "Validate_NumberMinMax", 0 },
+        { "1.2.3", "Validate_NumberMinMax", 0 },
+        { "50abc", "Validate_NumberMinMax", 0 },
+        { ".", "Validate_NumberMinMax", 0 },
+        { "   ", "Validate_NumberMinMax", 0 },
         { "1000001", "Validate_NumberMinMax", 0 },
+        { "2147483648", "Validate_NumberMinMax", 0 },
         { "-2147483648", "Validate_NumberMinMax", 0 },
     };
     for (const Row& r : rows) {
@@ -71,11 +80,12 @@ TEST(LeagueRules, PointsAreWholeNumbersWithinTheFieldsBounds)
         EXPECT_EQ(in.points, r.points) << r.text;
     }
     EXPECT_EQ(readPoints(QStringLiteral("1000001"), prompt).errorArgs,
-        (QStringList{ prompt, QStringLiteral("-1000000"), QStringLiteral("1000000") }));
+        (QStringList{ prompt, QStringLiteral("-1,000,000"), QStringLiteral("1,000,000") }));
     // While typing, an empty field says nothing; anything unreadable names the bounds.
     EXPECT_TRUE(checkPointsTyping(QString(), prompt).ok());
     EXPECT_TRUE(checkPointsTyping(QStringLiteral("-40"), prompt).ok());
-    EXPECT_EQ(checkPointsTyping(QStringLiteral("4.5"), prompt).errorKey, QStringLiteral("Validate_NumberMinMax"));
+    EXPECT_TRUE(checkPointsTyping(QStringLiteral("4.5"), prompt).ok());
+    EXPECT_EQ(checkPointsTyping(QStringLiteral("4,5"), prompt).errorKey, bounds);
 }
 
 TEST(LeagueRules, PotPayoutPlacesPercentagesAndRefusals)

@@ -118,6 +118,11 @@ DevGameServer::DevGameServer(int serverId, const DevAccount& account, const QStr
         [this](int c, const QByteArray& payload) { m_server.sendPayload(c, payload); },
         [this](const DevTableSetup& setup) { return newTable(setup); },
         [this]() -> DevWallets& { return accounts().wallets(); });
+    m_lottery.roomChips = [this](qint32 roomID, qint32 player) { return m_rooms->chipsOf(roomID, player); };
+    m_rooms->playerOf = [this](int c) {
+        const Session s = m_sessions.value(c);
+        return s.loggedIn ? s.playerId : 0;
+    };
 }
 
 DevGameServer::~DevGameServer()
@@ -140,8 +145,20 @@ bool DevGameServer::listen(quint16 port)
 DevTable* DevGameServer::addTable(const DevTableSetup& setup)
 {
     DevTable* t = newTable(setup);
+    t->purse = [this](int c) { return walletChips(c); };
     m_tables.append(t);
     return t;
+}
+
+double* DevGameServer::walletChips(int c)
+{
+    const auto it = m_sessions.constFind(c);
+    return it != m_sessions.cend() && it->loggedIn ? &accounts().wallets().of(it->playerId).chips : nullptr;
+}
+
+QList<DevTable*> DevGameServer::everyRingTable() const
+{
+    return m_tables + m_rooms->allTables();
 }
 
 DevTable* DevGameServer::newTable(const DevTableSetup& setup)
@@ -201,7 +218,7 @@ void DevGameServer::handle(int c, const ScriptedGameServer::Frame& f)
             login(c, s, in);
             break;
         case Move::c_logout:
-            for (DevTable* t : std::as_const(m_tables))
+            for (DevTable* t : everyRingTable())
                 t->leave(c);
             for (Pool& pool : m_pools)
                 leavePool(c, pool, true);
@@ -245,6 +262,10 @@ void DevGameServer::handle(int c, const ScriptedGameServer::Frame& f)
         case Move::c_fastPoker_addChips:
             fastRequest(c, id, in);
             break;
+        case Move::c_bbj_addSubscription:
+            in.readInt(); // player id
+            m_rooms->subscribeJackpots(c, in);
+            break;
         case Move::c_reconnectGamesQuery:
             // A running tournament he is in and his tables there; nothing else to reopen here.
             if (s.loggedIn)
@@ -273,13 +294,13 @@ const QList<qint32>& DevGameServer::takenWithoutReply()
 {
     // Reports and settings that get no reply, and queries whose answer
     // exists only when there is something to tell: a game to reopen, a bonus
-    // due, a jackpot or premove to push.
+    // due, a premove to push.
     static const QList<qint32> ids = { Move::c_gps_update, Move::c_reconnectGamesQuery, Move::c_dailyBonusQuery,
         Move::c_ringGame_leaveAfterHand, Move::c_ringGame_sitinSitOutAfterHand,
         Move::c_waitForBB, Move::c_autoPostBlinds, Move::c_ringGame_autoTopOff, Move::c_ringGame_muckLosingHand,
         Move::c_ringGame_showWinningHand, Move::c_fastPoker_sitinSitOut, Move::c_fastPoker_leaveAfterGame,
         Move::c_fastPoker_autoTopOff, Move::c_fastPoker_muckLosingHand, Move::c_fastPoker_showWinningHand,
-        Move::c_premove, Move::c_bbj_addSubscription, Move::c_monetization_android_transaction_cancel };
+        Move::c_premove, Move::c_monetization_android_transaction_cancel };
     return ids;
 }
 
@@ -434,22 +455,31 @@ void DevGameServer::fastRequest(int c, qint32 id, WireReader& in)
             pool = &p;
     if (!pool || !m_sessions.value(c).loggedIn)
         return;
+    // The wallet's chips, in hundredths as the pool counts them.
+    const auto wallet = [&] { return std::max<qint64>(0, std::llround(*walletChips(c) * 100)); };
     switch (id) {
     case Move::c_fastPoker_joinGamePopulateDialogRequest: {
+        // The player's most is what his wallet holds, up to the pool's maximum.
         PayloadBuilder p(Move::s_fastPoker_joinGamePopulateDialogReply);
         p.i32(g).i32(gameID).f64(double(pool->table.minBuyIn)).f64(double(pool->table.maxBuyIn));
-        p.f64(double(pool->table.maxBuyIn)).str(pool->name).f64(0).f64(0).f64(0).boolean(false);
+        p.f64(double(std::min(pool->table.maxBuyIn, wallet()))).str(pool->name).f64(0).f64(0).f64(0).boolean(false);
         m_server.sendPayload(c, p.payload());
         break;
     }
     case Move::c_fastPoker_joinGame: {
         in.readInt(); // player id
-        const double buyIn = in.readDouble();
+        const qint64 buyIn = std::clamp(std::llround(in.readDouble()), pool->table.minBuyIn, pool->table.maxBuyIn);
         if (pool->stacks.contains(c)) {
             m_server.sendPayload(c, PayloadBuilder(Move::s_fastPoker_alreadyJoined).i32(g).i32(gameID).payload());
             break;
         }
-        pool->stacks.insert(c, std::clamp(qint64(buyIn), pool->table.minBuyIn, pool->table.maxBuyIn));
+        if (buyIn > wallet()) {
+            m_server.sendPayload(c, PayloadBuilder(Move::s_fastPoker_insufficentFunds).i32(g).i32(gameID)
+                .f64(double(wallet())).f64(0).f64(double(buyIn)).payload());
+            break;
+        }
+        *walletChips(c) -= double(buyIn) / 100;
+        pool->stacks.insert(c, buyIn);
         seatAtFreshTable(c, *pool);
         break;
     }
@@ -466,8 +496,9 @@ void DevGameServer::fastRequest(int c, qint32 id, WireReader& in)
         leavePool(c, *pool, true);
         break;
     case Move::c_fastPoker_addChipsPopulateDialog: {
-        // Chips up to the maximum, added when the hand is over.
-        const qint64 room = std::max<qint64>(0, pool->table.maxBuyIn - pool->stacks.value(c) - pool->topUps.value(c));
+        // Chips up to the maximum that the wallet holds, added when the hand is over.
+        const qint64 room = std::min(wallet(),
+            std::max<qint64>(0, pool->table.maxBuyIn - pool->stacks.value(c) - pool->topUps.value(c)));
         if (!pool->stacks.contains(c))
             break;
         PayloadBuilder p(Move::s_fastPoker_addChipsPopulateDialogReply);
@@ -487,6 +518,12 @@ void DevGameServer::fastRequest(int c, qint32 id, WireReader& in)
                 .f64(double(pool->stacks.value(c))).f64(double(pool->table.maxBuyIn)).payload());
             break;
         }
+        if (amount > wallet()) {
+            m_server.sendPayload(c, PayloadBuilder(Move::s_fastPoker_insufficentFunds).i32(g).i32(gameID)
+                .f64(double(wallet())).f64(double(pool->stacks.value(c))).f64(double(amount)).payload());
+            break;
+        }
+        *walletChips(c) -= double(amount) / 100;
         pool->topUps[c] += amount;
         m_server.sendPayload(c, PayloadBuilder(Move::s_fastPoker_addChipsSuccess).i32(g).i32(gameID).f64(double(amount))
             .boolean(true).payload());
@@ -558,10 +595,14 @@ void DevGameServer::seatAtFreshTable(int c, Pool& pool)
     PayloadBuilder open(Move::s_fastPoker_openTablePlay);
     open.i32(1).i32(-1).i32(setup.gameTypeID).i32(gameID).i32(setup.tableID).i32(setup.seats).i32(heroSeat).i32(2);
     open.str(setup.name).str(m_account.nickname).i32(0).f64(double(stack));
+    // The new table's notice, its snapshot and its transition-in leave together,
+    // so the first table of a pool reaches the client before its screen is built.
+    m_server.holdWrites(c);
     m_server.sendPayload(c, open.payload());
     t->watch(c);
     m_server.sendPayload(c, PayloadBuilder(Move::s_fastPoker_initTransitionIn)
                                 .i32(setup.gameTypeID).i32(gameID).i32(setup.tableID).payload());
+    m_server.releaseWrites(c);
     note(QStringLiteral("connection %1 at pool table %2, seat %3").arg(c).arg(setup.tableID).arg(heroSeat));
 }
 
@@ -569,6 +610,11 @@ void DevGameServer::leavePool(int c, Pool& pool, bool tellClient)
 {
     if (!pool.stacks.contains(c))
         return;
+    // The stack at this hand's table (less what it bet) or between tables, and the top-ups, go back.
+    const DevTable* at = pool.at.value(c);
+    const qint64 left = (at ? std::max<qint64>(0, at->stackOf(c)) : pool.stacks.value(c)) + pool.topUps.value(c);
+    if (double* chips = walletChips(c))
+        *chips = double(std::llround(*chips * 100) + left) / 100;
     pool.stacks.remove(c);
     pool.topUps.remove(c);
     if (DevTable* t = pool.at.take(c)) {
@@ -581,11 +627,12 @@ void DevGameServer::leavePool(int c, Pool& pool, bool tellClient)
 
 void DevGameServer::disconnected(int c)
 {
-    for (DevTable* t : std::as_const(m_tables))
+    for (DevTable* t : everyRingTable())
         t->leave(c);
     for (Pool& pool : m_pools)
         leavePool(c, pool, false);
     m_tournaments->disconnected(c);
+    m_rooms->disconnected(c);
     const Session gone = m_sessions.take(c);
     // What the player left on lottery games goes back to the account, unless
     // the account is still logged in here on another connection.

@@ -77,6 +77,10 @@ private:
     DevTable* table(qint32 gameTypeID, qint32 gameTourneyID, qint32 tableID) const;
     DevTable* addTable(const DevTableSetup& setup);
     DevTable* newTable(const DevTableSetup& setup); // not listed in the public lobby
+    // The chips of the connection's logged-in account, null when it is not logged in.
+    double* walletChips(int c);
+    // The public ring tables and the rooms'.
+    QList<DevTable*> everyRingTable() const;
     void note(const QString& line) const;
 
     ScriptedGameServer m_server;

@@ -1,6 +1,7 @@
 #include "DevLottery.h"
 
 #include "constants/CardConstants.h"
+#include "constants/GameConstants.h"
 #include "constants/Move.h"
 #include "wire/WireReader.h"
 
@@ -304,8 +305,18 @@ void DevLottery::report(const Game& g, qint32 playerID, double amount, qint32 ha
 void DevLottery::cashOut(qint32 playerID, const Game& g)
 {
     const double amount = m_amounts.take({ playerID, g.tableID });
-    if (playerID != 0 && amount > 0)
-        m_wallets().of(playerID).of(g.currencyID) += amount;
+    if (double* b = amount > 0 ? balance(playerID, g) : nullptr)
+        *b += amount;
+}
+
+double* DevLottery::balance(qint32 playerID, const Game& g) const
+{
+    if (playerID == 0)
+        return nullptr;
+    // A room's game is played with the player's chips in that room.
+    if (g.roomTypeID != GameConstants::ROOM_TYPE____PUBLIC_LOBBY)
+        return roomChips ? roomChips(g.roomID, playerID) : nullptr;
+    return &m_wallets().of(playerID).of(g.currencyID);
 }
 
 void DevLottery::cashOutAll(qint32 playerID)
@@ -380,7 +391,7 @@ bool DevLottery::handle(int c, qint32 playerID, qint32 id, WireReader& in)
         in.readInt();
         in.readInt();
         if (const Game* g = game(in.readInt()))
-            m_send(c, populatePayload(*g, playerID ? m_wallets().of(playerID).of(g->currencyID) : 0));
+            m_send(c, populatePayload(*g, balance(playerID, *g) ? *balance(playerID, *g) : 0));
         return true;
     }
     case Move::c_slot_lotto_addCurrency: {
@@ -392,9 +403,9 @@ bool DevLottery::handle(int c, qint32 playerID, qint32 id, WireReader& in)
         if (!g || playerID == 0)
             return true;
         double& onGame = m_amounts[{ playerID, g->tableID }];
-        double& balance = m_wallets().of(playerID).of(g->currencyID);
-        if (amount > 0 && fitsIn(amount, balance)) {
-            balance -= amount;
+        double* from = balance(playerID, *g);
+        if (from && amount > 0 && fitsIn(amount, *from)) {
+            *from -= amount;
             onGame += amount;
         }
         m_send(c, addCurrencyPayload(*g, onGame));

@@ -18,8 +18,8 @@ namespace felt::test {
 
 // The lottery of the dev server: it lists its games in the public lobby and
 // the rooms, keeps each account's amount on each game (added from the
-// account's wallet, and back on it when the player leaves, logs out or loses
-// the connection), plays draws from a seeded deck, so a given seed always
+// account's wallet, or in a room from his chips there, and back on it when the
+// player leaves, logs out or loses the connection), plays draws from a seeded deck, so a given seed always
 // deals the same cards, and lets a host delete his game. The static writers
 // build the replies' bytes for tests too.
 class DevLottery {
@@ -89,6 +89,8 @@ public:
     void cashOutAll(qint32 playerID);
     // The connection no longer watches any lottery list.
     void disconnected(int connection) { m_watchers.remove(connection); }
+    // A player's chips in a room (null: he has none there), which that room's games are played with.
+    std::function<double*(qint32 roomID, qint32 playerID)> roomChips;
 
     static void writeGame(PayloadBuilder& p, const Game& g);
     static QByteArray listPayload(qint32 roomTypeID, qint32 roomID, const QList<Game>& games);
@@ -118,6 +120,8 @@ private:
     QList<Game> gamesOf(qint32 roomTypeID, qint32 roomID) const;
     // Moves what the player has on a game back to his account.
     void cashOut(qint32 playerID, const Game& g);
+    // What the player plays a game with: his wallet's currency, or his chips in the game's room.
+    double* balance(qint32 playerID, const Game& g) const;
     void hostDelete(int c, qint32 playerID, qint32 tableID);
     void report(const Game& g, qint32 playerID, double amount, qint32 handID, const Draw& d);
     QString cardsOf(const QList<int>& cards) const;

@@ -1,6 +1,7 @@
 #include "DevRooms.h"
 
 #include "constants/GameConstants.h"
+#include "constants/LobbyDialogMessage.h"
 #include "constants/Move.h"
 
 #include <QDateTime>
@@ -16,6 +17,19 @@ const QString INVITE_CODE = QStringLiteral("DEV7K2");
 const double DAY = 24 * 3600e3;
 
 double now() { return double(QDateTime::currentMSecsSinceEpoch()); }
+
+// The kinds of room that may be created, with their gold prices: create, join, a ring hand, a tournament entry.
+struct RoomTemplate {
+    qint32 id;
+    const char* name;
+    double create, join, hand, tourney;
+    double lifeMs;
+    bool canRake;
+};
+constexpr RoomTemplate TEMPLATES[] = {
+    { 1, "One week", 10, 2, 0.5, 2, 7 * DAY, true },
+    { 2, "One month", 30, 5, 1, 4, 30 * DAY, false },
+};
 
 // Invite codes of the scripted players a host can invite.
 const QHash<QString, QString>& codes()
@@ -64,17 +78,23 @@ DevRooms::DevRooms(int serverId, const DevAccount& account, std::function<QStrin
     t.maxBuyIn = 20000;
     t.bots = { { 1, QStringLiteral("Marta"), 15000 }, { 4, QStringLiteral("Jonas"), 9000 } };
     t.seed = quint32(t.tableID);
-    if (DevTable* table = m_addTable(t))
+    if (DevTable* table = openTable(home.wire.roomID, t))
         home.tables.append(table);
     home.hasSitnGo = true;
     m_rooms.append(home);
     m_games.seedJackpots(home.wire.roomTypeID, home.wire.roomID);
-    m_rooms.append(make(2, serverId * 1000 + 2, "Friday Friends", G::ROOM_ROLE_PLAYER));
+    // Hanna's room, where the dev account is one of her sub-hosts.
+    m_rooms.append(make(2, serverId * 1000 + 2, "Friday Friends", G::ROOM_ROLE_SUB_HOST));
     Room league = make(3, serverId * 1000 + 3, "Office League", G::ROOM_ROLE_PLAYER);
     league.wire.leaguePot = 2500;
     league.wire.payouts = { { 1, 50 }, { 2, 30 }, { 3, 20 } };
     m_invites.append({ serverId * 1000 + 501, league });
     m_members.addMadeUpRoom(league.wire.roomTypeID, league.wire.roomID, G::ROOM_ROLE_PLAYER, 0);
+    // A second invitation, so one can be accepted and one deleted, or both deleted.
+    Room night = make(2, serverId * 1000 + 5, "Priya's Poker Night", G::ROOM_ROLE_PLAYER);
+    night.wire.goldJoin = 5;
+    m_invites.append({ serverId * 1000 + 502, night });
+    m_members.addMadeUpRoom(night.wire.roomTypeID, night.wire.roomID, G::ROOM_ROLE_PLAYER, 0);
     // The league the dev account hosts; its standings, points and pot are
     // DevRoomsLeagues', its last season an ended room of the reports.
     Room hosted = make(3, DevRoomsLeagues::hostedLeagueID(serverId), "Dev's Poker League", G::ROOM_ROLE_HOST);
@@ -92,11 +112,16 @@ DevRooms::DevRooms(int serverId, const DevAccount& account, std::function<QStrin
     });
     // The entrants of the sit-and-goes the rooms list (their rows count them).
     m_tourneys->seedEntrants(home.wire.roomTypeID, home.wire.roomID, home.wire.roomID * 10 + 1,
-        { QStringLiteral("Marta"), QStringLiteral("Jonas"), QStringLiteral("Priya") });
+        { QStringLiteral("Marta"), QStringLiteral("Jonas"), QStringLiteral("Priya") }, QStringLiteral("Home Turbo Sit & Go"), 6);
     m_tourneys->seedEntrants(G::ROOM_TYPE____LEAGUE, hosted.wire.roomID, hosted.wire.roomID * 10 + 1,
-        { QStringLiteral("Ana"), QStringLiteral("Luis"), QStringLiteral("Viktor") });
+        { QStringLiteral("Ana"), QStringLiteral("Luis"), QStringLiteral("Viktor") }, QStringLiteral("League Points Turbo"), 9);
     m_tourneys->seedEntrants(G::ROOM_TYPE____LEAGUE, hosted.wire.roomID, hosted.wire.roomID * 10 + 2,
-        { QStringLiteral("Marta"), QStringLiteral("Priya"), QStringLiteral("Omar"), QStringLiteral("Lena") });
+        { QStringLiteral("Marta"), QStringLiteral("Priya"), QStringLiteral("Omar"), QStringLiteral("Lena") },
+        QStringLiteral("League Deepstack"), 9);
+    m_tourneys->memberOf = [this](qint32 roomID, qint32 playerID) {
+        const DevRoomsMembers::Member* m = m_members.member(roomID, playerID);
+        return DevRoomsTourneys::Member { chipsOf(roomID, playerID), m ? m->nickname : QString() };
+    };
     m_tourneys->seededShutDown = [this](qint32, qint32 roomID, qint32 tournamentID) {
         Room* r = room(roomID);
         if (!r || !r->hasSitnGo || tournamentID != roomID * 10 + 1)
@@ -108,7 +133,8 @@ DevRooms::DevRooms(int serverId, const DevAccount& account, std::function<QStrin
         if (const Room* r = room(roomID))
             isSNG ? sendSitnGos(c, *r) : m_tourneys->sendList(c, type, roomID, false);
     };
-    m_cashier = std::make_unique<DevRoomsCashier>(home.wire.roomID, serverId * 1000 + 2, m_members, account, m_send);
+    m_cashier = std::make_unique<DevRoomsCashier>(home.wire.roomID, m_members, account, m_send);
+    m_cashier->isOpen = [this](qint32 roomID) { return room(roomID) != nullptr; };
     m_endedCashier = std::make_unique<DevRoomsEndedCashier>(account.playerID, account.nickname, m_send);
     for (const DevRoomsReports::Ended& e : m_reports.endedRooms()) {
         m_endedCashier->addRoom(e.room.roomID, e.chips, e.roleID == G::ROOM_ROLE_HOST);
@@ -124,7 +150,7 @@ DevRooms::DevRooms(int serverId, const DevAccount& account, std::function<QStrin
 bool DevRooms::addRingTable(int c, qint32 roomID, DevTableSetup t)
 {
     Room* r = room(roomID);
-    if (!r || r->roleID != G::ROOM_ROLE_HOST)
+    if (!r || (r->roleID != G::ROOM_ROLE_HOST && r->roleID != G::ROOM_ROLE_SUB_HOST))
         return false;
     // Without a maximum the table lets a player bring all his chips in the room.
     const bool noMax = t.maxBuyIn <= 0;
@@ -132,7 +158,7 @@ bool DevRooms::addRingTable(int c, qint32 roomID, DevTableSetup t)
         const DevRoomsMembers::Member* me = m_members.member(roomID, m_account.playerID);
         t.maxBuyIn = std::max(t.minBuyIn, qint64(std::llround((me ? me->amount : 0) * 100)));
     }
-    DevTable* table = m_addTable(t);
+    DevTable* table = openTable(roomID, t);
     if (!table)
         return false;
     r->tables.append(table);
@@ -140,6 +166,30 @@ bool DevRooms::addRingTable(int c, qint32 roomID, DevTableSetup t)
         r->noMaxBuyIn.insert(t.tableID);
     sendRingList(c, *r);
     return true;
+}
+
+DevTable* DevRooms::openTable(qint32 roomID, const DevTableSetup& t)
+{
+    DevTable* table = m_addTable(t);
+    if (!table)
+        return nullptr;
+    table->purse = [this, roomID](int c) { return playerOf ? chipsOf(roomID, playerOf(c)) : nullptr; };
+    table->onHandEnd = [this, roomID, table] { m_games.feed(roomID, table->setup().gameTypeID, table->lastPot()); };
+    return table;
+}
+
+double* DevRooms::chipsOf(qint32 roomID, qint32 playerID)
+{
+    DevRoomsMembers::Member* m = playerID != 0 ? m_members.member(roomID, playerID) : nullptr;
+    return m ? &m->amount : nullptr;
+}
+
+QList<DevTable*> DevRooms::allTables() const
+{
+    QList<DevTable*> out;
+    for (const Room& r : m_rooms)
+        out += r.tables;
+    return out;
 }
 
 WireRoom DevRooms::wire(const Room& r) const
@@ -265,27 +315,48 @@ bool DevRooms::answer(int c, qint32 id, WireReader& in)
     case Move::c_privateRooms_createNewRoom_query: {
         in.readInt();
         const qint32 type = in.readInt();
+        // What the account's wallet holds, and what each kind of room costs.
         PayloadBuilder p(Move::s_privateRooms_createNewRoom_query);
-        p.i32(type).money(2500).i32(2);
-        p.i32(1).i32(type).str(QStringLiteral("One week")).money(500).money(10).money(0.5).money(2).f64(7 * DAY).boolean(true);
-        p.i32(2).i32(type).str(QStringLiteral("One month")).money(1500).money(20).money(1).money(4).f64(30 * DAY).boolean(false);
+        p.i32(type).money(m_wallets().of(m_account.playerID).gold).i32(qint32(std::size(TEMPLATES)));
+        for (const RoomTemplate& t : TEMPLATES)
+            p.i32(t.id).i32(type).str(QString::fromLatin1(t.name)).money(t.create).money(t.join).money(t.hand)
+                .money(t.tourney).f64(t.lifeMs).boolean(t.canRake);
         m_send(c, p.compressedPayload());
         return true;
     }
     case Move::c_privateRooms_createNewRoom: {
-        in.readInt();
+        const qint32 player = in.readInt();
         Room r;
         r.wire.roomTypeID = in.readInt();
         r.wire.roomName = in.readString();
         in.readDouble(); // host tax
-        in.readInt(); // template
+        const qint32 templateID = in.readInt();
         const qint32 payouts = in.readInt();
         for (qint32 i = 0; i < payouts && i < 100; ++i)
             r.wire.payouts.append({ in.readInt(), in.readDouble() });
         r.wire.isHostPayGoldForPlayers = in.readBool();
+        const RoomTemplate* kind = nullptr;
+        for (const RoomTemplate& t : TEMPLATES)
+            if (t.id == templateID)
+                kind = &t;
+        if (!kind) {
+            m_send(c, PayloadBuilder(Move::s_lobbyDialogMessageID).i32(LobbyDialogMessage::createNewRoom___templateNotFound).payload());
+            return true;
+        }
+        // The room is paid for from the account's gold.
+        double& gold = m_wallets().of(player).gold;
+        if (!fitsIn(kind->create, gold)) {
+            m_send(c, PayloadBuilder(Move::s_goldInsufficientToCreatePrivateRoom).money(kind->create).money(gold).payload());
+            return true;
+        }
+        gold -= kind->create;
+        r.wire.goldCreate = kind->create;
+        r.wire.goldJoin = kind->join;
+        r.wire.goldHand = kind->hand;
+        r.wire.goldTourney = kind->tourney;
         r.wire.roomID = m_nextRoomID++;
         r.wire.dateCreated = now();
-        r.wire.dateExpires = now() + 7 * DAY;
+        r.wire.dateExpires = now() + kind->lifeMs;
         r.roleID = G::ROOM_ROLE_HOST;
         m_rooms.append(r);
         m_members.addRoom(r.wire.roomTypeID, r.wire.roomID);
@@ -381,6 +452,16 @@ bool DevRooms::answer(int c, qint32 id, WireReader& in)
         for (int i = 0; i < m_invites.size(); ++i) {
             if (m_invites[i].first != inviteID)
                 continue;
+            if (id == Move::c_privateRooms_invite_accept) {
+                // Joining costs the room's gold; short of it, the invitation stays.
+                double& gold = m_wallets().of(m_account.playerID).gold;
+                const double price = m_invites[i].second.wire.goldJoin;
+                if (!fitsIn(price, gold)) {
+                    m_send(c, PayloadBuilder(Move::s_goldInsufficientToJoinPrivateRoom).money(price).money(gold).payload());
+                    break;
+                }
+                gold -= price;
+            }
             const Room r = m_invites.takeAt(i).second;
             PayloadBuilder p(id == Move::c_privateRooms_invite_accept ? Move::s_privateRooms_invite_accept
                                                                       : Move::s_privateRooms_invite_delete);
@@ -398,8 +479,17 @@ bool DevRooms::answer(int c, qint32 id, WireReader& in)
         in.readInt();
         in.readInt();
         const qint32 roomID = in.readInt();
-        if (Room* r = room(roomID); r && r->roleID == G::ROOM_ROLE_HOST) {
+        Room* r = room(roomID);
+        if (r && r->roleID != G::ROOM_ROLE_HOST) {
+            // Only the host closes his room.
+            m_send(c, PayloadBuilder(Move::s_lobbyDialogMessageID).i32(LobbyDialogMessage::pr____notHost).payload());
+            return true;
+        }
+        if (r) {
             r->closed = true;
+            // Its players' chips go back to the room's cashier.
+            for (DevTable* t : std::as_const(r->tables))
+                t->close();
             m_send(c, PayloadBuilder(Move::s_privateRooms_roomClosed).i32(roomID).payload());
         }
         return true;

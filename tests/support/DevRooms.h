@@ -45,6 +45,15 @@ public:
     DevTable* table(qint32 gameTypeID, qint32 gameTourneyID, qint32 tableID) const;
     // The ring tables of one room.
     QList<DevTable*> tablesOf(qint32 roomID) const;
+    // Every room's ring tables.
+    QList<DevTable*> allTables() const;
+    // The player logged in on a connection (0: none): a room table's chips are his in the room.
+    std::function<qint32(int connection)> playerOf;
+    // A member's chips in a room (null when he is no member), which its tables and games are paid from.
+    double* chipsOf(qint32 roomID, qint32 playerID);
+    // A jackpot banner's or table label's subscription, the fields after the player id.
+    void subscribeJackpots(int connection, WireReader& in) { m_games.subscribe(connection, in); }
+    void disconnected(int connection) { m_games.disconnected(connection); }
 
 private:
     struct Room {
@@ -67,6 +76,8 @@ private:
     // table down (DevRoomsSettings.cpp).
     bool answerSettings(int c, qint32 id, WireReader& in);
     bool addRingTable(int c, qint32 roomID, DevTableSetup t);
+    // A table of the room, paid from its players' chips there.
+    DevTable* openTable(qint32 roomID, const DevTableSetup& t);
     // Agents with their players in the hosted room, and rooms of other hosts to find.
     void seedAgentsAndSearch(int serverId, const DevAccount& account);
 

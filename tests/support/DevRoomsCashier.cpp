@@ -17,10 +17,8 @@ const double HOUR = 3600e3;
 double now() { return double(QDateTime::currentMSecsSinceEpoch()); }
 } // namespace
 
-DevRoomsCashier::DevRoomsCashier(
-    qint32 hostedRoomID, qint32 joinedRoomID, DevRoomsMembers& members, const DevAccount& account, Send send)
+DevRoomsCashier::DevRoomsCashier(qint32 hostedRoomID, DevRoomsMembers& members, const DevAccount& account, Send send)
     : m_hosted(hostedRoomID)
-    , m_joined(joinedRoomID)
     , m_members(members)
     , m_account(account)
     , m_send(std::move(send))
@@ -39,13 +37,21 @@ void DevRoomsCashier::sendCashouts(int c, qint32 messageID, qint32 roomID, bool 
     m_send(c, cashoutListPayload(messageID, roomID, m_members.cashouts(), onlyMine ? m_account.playerID : -1));
 }
 
-void DevRoomsCashier::sendJoinRequests(int c, qint32 roomTypeID)
+void DevRoomsCashier::sendJoinRequests(int c, qint32 roomTypeID, qint32 roomID)
 {
+    const QList<JoinRequest> none;
+    const QList<JoinRequest>& requests = roomID == m_hosted ? m_joinRequests : none;
     PayloadBuilder p(Move::s_privateroom_searchInvite_host_viewList);
-    p.i32(roomTypeID).i32(m_hosted).i32(qint32(m_joinRequests.size()));
-    for (const JoinRequest& r : std::as_const(m_joinRequests))
-        writeJoinRequest(p, r.id, roomTypeID, m_hosted, r.playerID, r.nickname, now() - HOUR);
+    p.i32(roomTypeID).i32(roomID).i32(qint32(requests.size()));
+    for (const JoinRequest& r : requests)
+        writeJoinRequest(p, r.id, roomTypeID, roomID, r.playerID, r.nickname, now() - HOUR);
     m_send(c, p.compressedPayload());
+}
+
+bool DevRoomsCashier::isStaff(qint32 roomID)
+{
+    const DevRoomsMembers::Member* me = isOpen(roomID) ? m_members.member(roomID, m_account.playerID) : nullptr;
+    return me && me->roleID != G::ROOM_ROLE_PLAYER;
 }
 
 void DevRoomsCashier::sendAccounts(int c, qint32 messageID, qint32 roomTypeID)
@@ -77,22 +83,22 @@ bool DevRoomsCashier::answer(int c, qint32 id, WireReader& in)
     case Move::c_privateRooms_cashout: {
         in.readInt();
         const qint32 roomID = in.readInt();
-        if (roomID != m_joined && roomID != m_hosted)
+        // Any running room he is a member of, the host's own too: his chips there are what the lobby shows.
+        DevRoomsMembers::Member* me = isOpen(roomID) ? m_members.member(roomID, m_account.playerID) : nullptr;
+        if (!me)
             return false;
-        // The host cashes out nothing from his own room.
-        DevRoomsMembers::Member* me = roomID == m_joined ? m_members.member(roomID, m_account.playerID) : nullptr;
         if (id == Move::c_privateRooms_cashout_query) {
             m_send(c, PayloadBuilder(Move::s_privateRooms_cashout_query).i32(roomID).money(me ? me->amount : 0).money(0)
                 .payload());
             return true;
         }
         const double amount = in.readDouble() / 100.0;
-        const bool ok = me && amount > 0 && fitsIn(amount, me->amount);
+        const bool ok = amount > 0 && fitsIn(amount, me->amount);
         if (ok) {
             me->amount -= amount;
             m_members.cashouts().append({ m_nextID++, m_account.playerID, roomID, amount, now(), 0, 0, 0, m_account.nickname, 0, 0 });
         }
-        m_send(c, PayloadBuilder(Move::s_privateRooms_cashout).i32(roomID).money(me ? me->amount : 0).money(0).boolean(ok)
+        m_send(c, PayloadBuilder(Move::s_privateRooms_cashout).i32(roomID).money(me->amount).money(0).boolean(ok)
                       .money(amount).payload());
         return true;
     }
@@ -100,9 +106,10 @@ bool DevRoomsCashier::answer(int c, qint32 id, WireReader& in)
     case Move::c_privateRooms_cashout_history_host: {
         in.readInt();
         const qint32 roomID = in.readInt();
-        if (roomID != m_joined && roomID != m_hosted)
-            return false;
         const bool mine = id == Move::c_privateRooms_cashout_history;
+        const DevRoomsMembers::Member* me = isOpen(roomID) ? m_members.member(roomID, m_account.playerID) : nullptr;
+        if (!me || (!mine && me->roleID == G::ROOM_ROLE_PLAYER))
+            return false;
         sendCashouts(c, mine ? Move::s_privateRooms_cashout_history : Move::s_privateRooms_cashout_history_host, roomID, mine);
         return true;
     }
@@ -111,7 +118,7 @@ bool DevRoomsCashier::answer(int c, qint32 id, WireReader& in)
         const qint32 roomID = in.readInt();
         const qint32 cashoutID = in.readInt();
         const bool approve = in.readInt() == 1;
-        if (roomID != m_hosted)
+        if (!isStaff(roomID))
             return false;
         for (WireCashout& w : m_members.cashouts()) {
             if (w.id != cashoutID || w.approvalDate != 0 || w.denyDate != 0)
@@ -131,13 +138,15 @@ bool DevRoomsCashier::answer(int c, qint32 id, WireReader& in)
     case Move::c_privateroom_searchInvite_host_viewList: {
         in.readInt();
         const qint32 type = in.readInt();
-        if (in.readInt() != m_hosted)
+        const qint32 roomID = in.readInt();
+        if (!isStaff(roomID))
             return false;
+        // Only the hosted room has join requests waiting.
         if (id == Move::c_privateroom_searchInvite_host_viewList)
-            sendJoinRequests(c, type);
+            sendJoinRequests(c, type, roomID);
         else
-            m_send(c, PayloadBuilder(Move::s_privateroom_searchInvite_host_getUnanswered).i32(type).i32(m_hosted)
-                          .i32(qint32(m_joinRequests.size())).payload());
+            m_send(c, PayloadBuilder(Move::s_privateroom_searchInvite_host_getUnanswered).i32(type).i32(roomID)
+                          .i32(roomID == m_hosted ? qint32(m_joinRequests.size()) : 0).payload());
         return true;
     }
     case Move::c_privateroom_searchInvite_host_approve:
@@ -167,19 +176,20 @@ bool DevRoomsCashier::answer(int c, qint32 id, WireReader& in)
     case Move::c_privateRooms_findPlayer: {
         in.readInt();
         const qint32 type = in.readInt();
-        if (in.readInt() != m_hosted)
+        const qint32 roomID = in.readInt();
+        if (!isStaff(roomID))
             return false;
         const bool all = in.readInt() == 1;
         const QString nickname = in.readString().trimmed();
         QList<const DevRoomsMembers::Member*> rows;
-        if (const auto* everyone = m_members.membersOf(m_hosted))
+        if (const auto* everyone = m_members.membersOf(roomID))
             for (const DevRoomsMembers::Member& m : *everyone)
                 if (all || m.nickname.contains(nickname, Qt::CaseInsensitive))
                     rows.append(&m);
         PayloadBuilder p(Move::s_privateRooms_findPlayer);
-        p.i32(type).i32(m_hosted).i32(qint32(rows.size()));
+        p.i32(type).i32(roomID).i32(qint32(rows.size()));
         for (const DevRoomsMembers::Member* m : rows)
-            writeFoundMember(p, type, m_hosted, m->playerID, m->totalAdded, m->amount, m->nickname, m->roleID, m->banned);
+            writeFoundMember(p, type, roomID, m->playerID, m->totalAdded, m->amount, m->nickname, m->roleID, m->banned);
         m_send(c, p.compressedPayload());
         return true;
     }

@@ -14,7 +14,8 @@ namespace felt::test {
 
 // The dev rooms' cashier, member finder and join requests: the room the dev account
 // hosts has pending cash-out requests, join requests from the room search and
-// host-paid gold accounts; in the room he plays in he can ask to cash out. The
+// host-paid gold accounts; in every running room he is a member of he can ask to
+// cash out his chips there, and where he hosts or is sub-host he settles the requests. The
 // chips and the members are the members' store's: a request holds the chips
 // back, an approval writes the cash-out in the member's history, a denial
 // gives them back, an approved join request makes a member.
@@ -22,11 +23,12 @@ class DevRoomsCashier {
 public:
     using Send = std::function<void(int connection, const QByteArray& payload)>;
 
-    DevRoomsCashier(qint32 hostedRoomID, qint32 joinedRoomID, DevRoomsMembers& members, const DevAccount& account,
-        Send send);
+    DevRoomsCashier(qint32 hostedRoomID, DevRoomsMembers& members, const DevAccount& account, Send send);
 
     // True when the message was the cashier's to answer.
     bool handle(int connection, const ScriptedGameServer::Frame& frame);
+    // Whether a room still runs: the ended ones have a cashier of their own.
+    std::function<bool(qint32 roomID)> isOpen = [](qint32) { return true; };
 
 private:
     bool answer(int connection, qint32 id, WireReader& in);
@@ -43,12 +45,13 @@ private:
         double amount;
     };
     void sendCashouts(int c, qint32 messageID, qint32 roomID, bool onlyMine);
-    void sendJoinRequests(int c, qint32 roomTypeID);
+    void sendJoinRequests(int c, qint32 roomTypeID, qint32 roomID);
+    // The dev account hosts the running room or is its sub-host.
+    bool isStaff(qint32 roomID);
     void sendAccounts(int c, qint32 messageID, qint32 roomTypeID);
     void dialog(int c, qint32 code);
 
     qint32 m_hosted;
-    qint32 m_joined;
     DevRoomsMembers& m_members;
     DevAccount m_account;
     Send m_send;

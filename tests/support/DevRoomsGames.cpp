@@ -70,15 +70,48 @@ void DevRoomsGames::sendJackpots(int c, qint32 roomTypeID, qint32 roomID)
         if (j.roomID == roomID)
             mine.append(&j);
     p.i32(roomTypeID).i32(roomID).i32(qint32(mine.size()));
-    for (const Jackpot* j : mine) {
-        p.i32(j->id).str(j->name).str(j->description).boolean(j->isLive).f64(j->created).i32(j->roomTypeID).i32(j->roomID);
-        p.f64(j->shares[0]).f64(j->shares[1]).f64(j->shares[2]).f64(j->shares[3]).str(j->minCardsToWin).boolean(j->isRenew);
-        p.i32(qint32(j->gameTypeIDs.size()));
-        for (qint32 g : j->gameTypeIDs)
-            p.i32(g);
-        p.f64(double(j->amount)).str(j->minCardsToWin).str(QString());
-    }
+    for (const Jackpot* j : mine)
+        writeJackpot(p, *j);
     m_send(c, p.compressedPayload());
+}
+
+void DevRoomsGames::writeJackpot(PayloadBuilder& p, const Jackpot& j)
+{
+    p.i32(j.id).str(j.name).str(j.description).boolean(j.isLive).f64(j.created).i32(j.roomTypeID).i32(j.roomID);
+    p.f64(j.shares[0]).f64(j.shares[1]).f64(j.shares[2]).f64(j.shares[3]).str(j.minCardsToWin).boolean(j.isRenew);
+    p.i32(qint32(j.gameTypeIDs.size()));
+    for (qint32 g : j.gameTypeIDs)
+        p.i32(g);
+    p.f64(double(j.amount)).str(j.minCardsToWin).str(QString());
+}
+
+void DevRoomsGames::subscribe(int c, WireReader& in)
+{
+    const qint32 roomTypeID = in.readInt();
+    const qint32 roomID = in.readInt();
+    const qint32 gameTypeID = in.readInt();
+    m_subscribers[c].insert(roomID);
+    for (const Jackpot& j : std::as_const(m_jackpots)) {
+        if (!j.isLive || j.roomTypeID != roomTypeID || j.roomID != roomID
+            || (gameTypeID != -1 && !j.gameTypeIDs.contains(gameTypeID)))
+            continue;
+        PayloadBuilder p(Move::s_bbjView_addUpdate2);
+        writeJackpot(p, j);
+        m_send(c, p.compressedPayload());
+    }
+}
+
+void DevRoomsGames::feed(qint32 roomID, qint32 gameTypeID, qint64 potHundredths)
+{
+    for (Jackpot& j : m_jackpots) {
+        if (!j.isLive || j.roomID != roomID || !j.gameTypeIDs.contains(gameTypeID) || potHundredths <= 0)
+            continue;
+        j.amount += std::max<qint64>(1, std::llround(double(potHundredths) * JACKPOT_SHARE));
+        const QByteArray update = PayloadBuilder(Move::s_bbjView_amountUpdate).i32(j.id).f64(double(j.amount)).payload();
+        for (auto it = m_subscribers.cbegin(); it != m_subscribers.cend(); ++it)
+            if (it.value().contains(roomID))
+                m_send(it.key(), update);
+    }
 }
 
 bool DevRoomsGames::handle(int c, qint32 id, WireReader& in)

@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <functional>
 
 namespace felt {
@@ -30,6 +31,16 @@ public:
     void seedJackpots(qint32 roomTypeID, qint32 roomID);
     // True when the message (its id already read) was the forms' to answer.
     bool handle(int connection, qint32 id, WireReader& in);
+    // A jackpot subscription (the fields after the player id): the room's live
+    // jackpots that cover the table's game (all of them for a lobby's banner)
+    // go to the connection, and their amounts from then on.
+    void subscribe(int connection, WireReader& in);
+    // A hand ended at a table of the room: a share of its pot feeds the live
+    // jackpots that cover its game, and their subscribers hear the new amounts.
+    void feed(qint32 roomID, qint32 gameTypeID, qint64 potHundredths);
+    void disconnected(int connection) { m_subscribers.remove(connection); }
+    // The share of a pot that feeds a jackpot.
+    static constexpr double JACKPOT_SHARE = 0.01;
 
 private:
     struct Jackpot {
@@ -45,10 +56,12 @@ private:
         qint64 amount = 0; // hundredths
     };
     void sendJackpots(int c, qint32 roomTypeID, qint32 roomID);
+    static void writeJackpot(PayloadBuilder& p, const Jackpot& j);
 
     Send m_send;
     AddRingTable m_addRingTable;
     QList<Jackpot> m_jackpots;
+    QHash<int, QSet<qint32>> m_subscribers; // the rooms each connection's banners and labels watch
     qint32 m_nextTableID;
     qint32 m_nextJackpotID;
 };

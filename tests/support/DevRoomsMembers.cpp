@@ -1,6 +1,7 @@
 #include "DevRoomsMembers.h"
 
 #include "DevDice.h"
+#include "DevWallets.h"
 
 #include "constants/GameConstants.h"
 #include "constants/Move.h"
@@ -80,7 +81,7 @@ DevRoomsMembers::DevRoomsMembers(int serverId, const DevAccount& account, Send s
     friends.roomID = base + 2;
     friends.members = { person(2201, QStringLiteral("Hanna"), G::ROOM_ROLE_HOST),
         person(2202, QStringLiteral("Theo"), G::ROOM_ROLE_SUB_HOST),
-        person(account.playerID, account.nickname, G::ROOM_ROLE_PLAYER),
+        person(account.playerID, account.nickname, G::ROOM_ROLE_SUB_HOST),
         person(2203, QStringLiteral("Jonas"), G::ROOM_ROLE_PLAYER) };
     add(friends.members[2], 1500, t - 10 * DAY);
     friends.members[2].amount = 1200;
@@ -346,13 +347,19 @@ bool DevRoomsMembers::answer(int c, qint32 id, WireReader& in)
         Member* m = member(r->roomID, in.readInt());
         const double amount = std::round(in.readDouble()) / 100;
         const bool remove = id == Move::c_privateRooms_deleteChipsToPlayer;
-        const bool ok = m && amount > 0 && (!remove || amount <= m->amount);
+        // A sub-host passes on chips of his own; the host's come from the room.
+        Member* by = member(r->roomID, sender);
+        const bool sub = id == Move::c_privateRooms_addChipsToPlayerAsSubHost;
+        const bool staff = by && (by->roleID == G::ROOM_ROLE_HOST || (sub && by->roleID == G::ROOM_ROLE_SUB_HOST));
+        const bool ok = staff && m && amount > 0 && (!remove || amount <= m->amount)
+            && (!sub || (m != by && fitsIn(amount, by->amount)));
         if (ok && remove) {
             take(*m, amount, now());
+        } else if (ok && sub) {
+            by->amount -= amount;
+            add(*m, amount, now(), by->playerID, by->nickname);
         } else if (ok) {
-            const Member* by = member(r->roomID, sender);
-            const bool sub = id == Move::c_privateRooms_addChipsToPlayerAsSubHost && by;
-            add(*m, amount, now(), sub ? by->playerID : -1, sub ? by->nickname : QString());
+            add(*m, amount, now());
         }
         if (id == Move::c_privateRooms_addChipsToPlayerAsSubHost)
             m_send(c, PayloadBuilder(Move::s_privateRooms_addChipsToPlayerAsSubHost).i32(r->roomID).boolean(ok).payload());

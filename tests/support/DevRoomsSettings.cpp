@@ -8,6 +8,8 @@
 #include "constants/LobbyDialogMessage.h"
 #include "constants/Move.h"
 
+#include <QLocale>
+
 #include <algorithm>
 
 namespace felt::test {
@@ -66,7 +68,12 @@ bool DevRooms::answerSettings(int c, qint32 id, WireReader& in)
         }
         double& gold = m_wallets().of(player).gold;
         if (!fitsIn(r->wire.goldCreate, gold)) {
-            m_send(c, PayloadBuilder(Move::s_goldInsufficientToCreatePrivateRoom).money(r->wire.goldCreate).money(gold).payload());
+            // No dialog code says a renewal is short of gold: the server's own words do.
+            m_send(c, PayloadBuilder(Move::s_lobbyDialog)
+                          .str(QStringLiteral("Renewing %1 for another season costs %2 gold; the account holds %3 gold.")
+                                  .arg(r->wire.roomName, QLocale(QLocale::English).toString(r->wire.goldCreate),
+                                      QLocale(QLocale::English).toString(gold)))
+                          .payload());
             return true;
         }
         gold -= r->wire.goldCreate;

@@ -1,10 +1,14 @@
 #include "DevRoomsTourneys.h"
 
 #include "RoomWire.h"
+#include "DevWallets.h"
+#include "TourneyEntryWire.h"
 
 #include "constants/GameConstants.h"
 #include "constants/LobbyDialogMessage.h"
 #include "constants/Move.h"
+#include "models/EntranceRegisterFailureTypeModel.h"
+#include "models/EntranceUnregisterFailureTypeModel.h"
 #include "wire/WireReader.h"
 
 #include <QDateTime>
@@ -13,6 +17,8 @@
 
 namespace felt::test {
 
+namespace W = tourneywire;
+
 namespace {
 using G = GameConstants;
 
@@ -20,7 +26,7 @@ qsizetype at(const QByteArray& payload, const WireReader& in) { return payload.s
 
 void skipList(WireReader& in, int intsPer, int doublesPer)
 {
-    const qint32 n = in.readCount(intsPer * 4 + doublesPer * 8);
+    const qint32 n = in.readCount(intsPer * 4 + doublesPer * 8, 0); // skipped: nothing is kept
     for (qint32 i = 0; i < n; ++i) {
         for (int k = 0; k < intsPer; ++k)
             in.readInt();
@@ -50,22 +56,36 @@ DevRoomsTourneys::DevRoomsTourneys(int serverId, Send send, IsHostOf isHostOf)
 int DevRoomsTourneys::count(qint32 roomTypeID, qint32 roomID, bool isSNG) const
 {
     int n = 0;
-    for (const Created& t : m_created)
-        n += t.roomTypeID == roomTypeID && t.roomID == roomID && t.isSNG == isSNG;
+    for (const Game& t : m_created)
+        n += t.listed && t.roomTypeID == roomTypeID && t.roomID == roomID && t.isSNG == isSNG;
     return n;
 }
 
 void DevRoomsTourneys::writeRows(PayloadBuilder& p, qint32 roomTypeID, qint32 roomID, bool isSNG) const
 {
-    for (const Created& t : m_created)
-        if (t.roomTypeID == roomTypeID && t.roomID == roomID && t.isSNG == isSNG)
+    for (const Game& t : m_created)
+        if (t.listed && t.roomTypeID == roomTypeID && t.roomID == roomID && t.isSNG == isSNG)
             writeTourneyRow(p, roomTypeID, roomID, isSNG ? G::T_TYPE____SNG__STANDARD : G::T_TYPE____MTT__STANDARD, t.tournamentID, t.gameTypeID,
-                G::REGISTERING, t.name, 0, t.maxPlayers, t.start);
+                G::REGISTERING, t.name, qint32(t.entrants.size()), t.maxPlayers, t.start);
 }
 
-void DevRoomsTourneys::seedEntrants(qint32 roomTypeID, qint32 roomID, qint32 tournamentID, const QStringList& nicknames)
+void DevRoomsTourneys::seedEntrants(qint32 roomTypeID, qint32 roomID, qint32 tournamentID, const QStringList& nicknames,
+    const QString& name, qint32 maxPlayers)
 {
-    m_seeded.append({ roomTypeID, roomID, tournamentID, nicknames });
+    Game g;
+    g.roomTypeID = roomTypeID;
+    g.roomID = roomID;
+    g.isSNG = true;
+    g.listed = false;
+    g.tournamentID = tournamentID;
+    g.gameTypeID = G::SIT_N_GO_HOLDEM_NO_LIMIT;
+    g.name = name;
+    g.maxPlayers = maxPlayers;
+    g.perTable = maxPlayers;
+    g.payouts = { 65, 35 };
+    for (int i = 0; i < nicknames.size(); ++i)
+        g.entrants.append({ tournamentID * 10 + i, 2001 + i, nicknames[i], 0, 0, true });
+    m_created.append(g);
 }
 
 void DevRoomsTourneys::sendList(int c, qint32 roomTypeID, qint32 roomID, bool isSNG) const
@@ -76,12 +96,206 @@ void DevRoomsTourneys::sendList(int c, qint32 roomTypeID, qint32 roomID, bool is
     m_send(c, p.compressedPayload());
 }
 
+DevRoomsTourneys::Game* DevRoomsTourneys::game(qint32 tournamentID)
+{
+    for (Game& g : m_created)
+        if (g.tournamentID == tournamentID)
+            return &g;
+    return nullptr;
+}
+
+W::Identity DevRoomsTourneys::identity(const Game& g) const
+{
+    W::Identity i;
+    i.tournamentTypeID = g.isSNG ? G::T_TYPE____SNG__STANDARD : G::T_TYPE____MTT__STANDARD;
+    i.tournamentID = g.tournamentID;
+    i.roomTypeID = g.roomTypeID;
+    i.roomID = g.roomID;
+    i.gameTypeID = g.gameTypeID;
+    i.name = g.name;
+    i.description = g.description;
+    return i;
+}
+
+// A freeroll, or the buy-in and fee in the room's chips.
+W::Entrance DevRoomsTourneys::entrance(const Game& g) const
+{
+    W::Entrance e;
+    e.typeID = g.buyIn + g.fee > 0 ? W::Entrance::BUYIN : W::Entrance::FREEROLL;
+    e.buyIn = g.buyIn;
+    e.fee = g.fee;
+    e.roomTypeID = g.roomTypeID;
+    e.roomID = g.roomID;
+    return e;
+}
+
+QList<W::Schedule> DevRoomsTourneys::schedules(const Game& g) const
+{
+    W::Schedule s;
+    s.percentages = g.payouts.isEmpty() ? QList<double> { 100 } : g.payouts;
+    return { s };
+}
+
+bool DevRoomsTourneys::answerLobby(int c, qint32 id, WireReader& in)
+{
+    switch (id) {
+    case Move::c_t_lobby_viewLobby:
+    case Move::c_t_lobby_viewInfo:
+    case Move::c_t_lobby_viewLobby_createSubscription:
+    case Move::c_t_lobby_viewLobby_closeSubscription:
+    case Move::c_t_lobby_viewSitnGoGridBuddy:
+    case Move::c_t_lobby_viewMTTGridBuddy:
+        break;
+    default:
+        return false;
+    }
+    in.readInt();
+    const Game* g = game(in.readInt());
+    if (!g)
+        return false; // the public lobby's
+    const W::Identity who = identity(*g);
+    switch (id) {
+    case Move::c_t_lobby_viewLobby: {
+        // They only ever take entries: a lobby of another state is handed over to the registering one.
+        const qint32 asked = in.readInt();
+        if (asked != G::REGISTERING) {
+            m_send(c, W::closeIf(who, asked, G::REGISTERING));
+            return true;
+        }
+        W::Registering r;
+        r.id = who;
+        r.entrants = r.entries = qint32(g->entrants.size());
+        r.placementsPaid = qint32(schedules(*g).first().percentages.size());
+        r.maxPlayers = g->maxPlayers;
+        r.maxPlayersPerTable = g->perTable;
+        r.startingChips = g->startingChips;
+        r.startWhenPlayers = g->isSNG ? g->maxPlayers : 0;
+        r.startsAt = g->start;
+        r.players = g->entrants;
+        r.pool = g->buyIn * double(g->entrants.size());
+        r.schedules = schedules(*g);
+        r.rules.entrances = { entrance(*g) };
+        m_send(c, W::registeringView(r));
+        return true;
+    }
+    case Move::c_t_lobby_viewInfo: {
+        W::Info info;
+        info.id = who;
+        info.maxPlayers = g->maxPlayers;
+        info.maxPlayersPerTable = g->perTable;
+        info.startingChips = g->startingChips;
+        info.startWhenPlayers = g->isSNG ? g->maxPlayers : 0;
+        info.startsAt = g->start;
+        info.levels = g->levels;
+        info.pool = g->buyIn * double(g->entrants.size());
+        info.schedules = schedules(*g);
+        info.entrances = { entrance(*g) };
+        m_send(c, W::infoView(info));
+        return true;
+    }
+    case Move::c_t_lobby_viewSitnGoGridBuddy: {
+        PayloadBuilder b(Move::s_t_lobby_viewSitnGoGridBuddy);
+        b.i32(g->tournamentID).i32(g->roomTypeID).i32(g->roomID).i32(g->gameTypeID).i32(qint32(g->entrants.size()));
+        for (const W::Entry& e : g->entrants)
+            b.i32(e.entryID).i32(e.playerID).str(e.nickname).i32(0).i32(0).f64(0).boolean(true);
+        m_send(c, b.compressedPayload());
+        return true;
+    }
+    case Move::c_t_lobby_viewMTTGridBuddy: {
+        PayloadBuilder b(Move::s_t_lobby_viewMTTGridBuddy);
+        b.i32(who.tournamentTypeID).i32(g->tournamentID).i32(g->roomTypeID).i32(g->roomID).i32(g->gameTypeID);
+        b.i32(G::REGISTERING).f64(g->start).f64(g->created).i32(qint32(g->entrants.size())).i32(qint32(g->entrants.size()));
+        b.str(g->name).str(g->description);
+        m_send(c, W::body(Move::s_t_lobby_viewMTTGridBuddy, b));
+        return true;
+    }
+    default:
+        return true; // a subscription: nothing is pushed to a lobby that only takes entries
+    }
+}
+
+bool DevRoomsTourneys::answerEntry(int c, qint32 id, WireReader& in)
+{
+    switch (id) {
+    case Move::c_t_register_query:
+    case Move::c_t_unregister_query:
+    case Move::c_t_register:
+    case Move::c_t_unregister:
+        break;
+    default:
+        return false;
+    }
+    const qint32 player = in.readInt();
+    Game* g = game(in.readInt());
+    if (!g)
+        return false;
+    const W::Identity who = identity(*g);
+    const W::Entrance way = entrance(*g);
+    const Member me = memberOf ? memberOf(g->roomID, player) : Member {};
+    const auto his = std::find_if(g->entrants.begin(), g->entrants.end(), [player](const W::Entry& e) { return e.playerID == player; });
+    const bool holds = his != g->entrants.end();
+    const bool affords = way.typeID == W::Entrance::FREEROLL || (me.chips && fitsIn(g->buyIn + g->fee, *me.chips));
+    switch (id) {
+    case Move::c_t_register_query:
+    case Move::c_t_unregister_query: {
+        QList<W::HeldEntry> held;
+        if (holds)
+            held.append({ his->entryID, way.typeID, way.rowID });
+        m_send(c, W::registrationQuery(id == Move::c_t_register_query ? Move::s_t_register_query : Move::s_t_unregister_query,
+                      who, { { way, affords } }, 1, held));
+        return true;
+    }
+    case Move::c_t_register: {
+        using F = EntranceRegisterFailureTypeModel;
+        const qint32 typeID = in.readInt();
+        const qint32 rowID = in.readInt();
+        if (typeID != way.typeID || rowID != way.rowID || !me.chips || !affords)
+            m_send(c, W::entranceRefusal(Move::s_t_registerMessage_fail, who, F::FailType_ENTRANCE_TYPE_FAIL, way));
+        else if (holds)
+            m_send(c, W::refusal(Move::s_t_registerMessage_fail, who, F::FailType_NUM_ENTRIES, { 1, 1 }));
+        else if (g->entrants.size() >= g->maxPlayers)
+            m_send(c, W::refusal(Move::s_t_registerMessage_fail, who, F::FailType_TOURNEY_FULL));
+        else {
+            // The buy-in and fee leave his chips in the room.
+            *me.chips -= g->buyIn + g->fee;
+            g->entrants.append({ g->tournamentID * 100 + m_nextEntryID++, player, me.nickname, 0, 0, true });
+            m_send(c, W::registrationSuccess(Move::s_t_registerMessage_success, who, 1, 1, 1, way));
+            const qint32 n = qint32(g->entrants.size());
+            m_send(c, W::enrolled(who, n, n, g->entrants.last(), true));
+        }
+        return true;
+    }
+    default: { // unregister
+        if (!holds) {
+            m_send(c, W::refusal(Move::s_t_unregisterMessage_fail, who, EntranceUnregisterFailureTypeModel::FailType_PLAYER_NOT_JOINED));
+            return true;
+        }
+        const W::Entry gone = *his;
+        g->entrants.erase(his);
+        if (me.chips)
+            *me.chips += g->buyIn + g->fee;
+        m_send(c, W::registrationSuccess(Move::s_t_unregisterMessage_success, who, 1, 0, 1, way));
+        const qint32 n = qint32(g->entrants.size());
+        m_send(c, W::enrolled(who, n, n, gone, false));
+        return true;
+    }
+    }
+}
+
 bool DevRoomsTourneys::handle(int c, const ScriptedGameServer::Frame& f)
 {
     if (f.welcome)
         return false;
     const qint32 id = f.messageId();
     WireReader in(f.payload);
+    in.readInt();
+    if (answerLobby(c, id, in))
+        return true;
+    in = WireReader(f.payload);
+    in.readInt();
+    if (answerEntry(c, id, in))
+        return true;
+    in = WireReader(f.payload);
     in.readInt();
     switch (id) {
     case Move::c_privateRooms_create_sng_query:
@@ -128,29 +342,6 @@ bool DevRoomsTourneys::handle(int c, const ScriptedGameServer::Frame& f)
             }
         return true;
     }
-    case Move::c_t_lobby_viewSitnGoGridBuddy: {
-        // The long press on a room's sit-and-go: its entrants (none yet for one just created).
-        in.readInt();
-        const qint32 tid = in.readInt();
-        PayloadBuilder p(Move::s_t_lobby_viewSitnGoGridBuddy);
-        for (const Seeded& t : m_seeded) {
-            if (t.tournamentID != tid)
-                continue;
-            p.i32(tid).i32(t.roomTypeID).i32(t.roomID).i32(G::SIT_N_GO_HOLDEM_NO_LIMIT).i32(qint32(t.nicknames.size()));
-            for (int i = 0; i < t.nicknames.size(); ++i)
-                p.i32(tid * 10 + i).i32(2001 + i).str(t.nicknames[i]).i32(0).i32(0).f64(0).boolean(true);
-            m_send(c, p.compressedPayload());
-            return true;
-        }
-        for (const Created& t : m_created) {
-            if (t.tournamentID != tid || !t.isSNG)
-                continue;
-            p.i32(tid).i32(t.roomTypeID).i32(t.roomID).i32(t.gameTypeID).i32(0);
-            m_send(c, p.compressedPayload());
-            return true;
-        }
-        return false;
-    }
     case Move::c_privateRoom_shutdown_SNG:
     case Move::c_privateRoom_shutdown_MTT:
         return shutDown(c, id == Move::c_privateRoom_shutdown_SNG, in);
@@ -180,19 +371,14 @@ bool DevRoomsTourneys::shutDown(int c, bool isSNG, WireReader& in)
     }
     qint32 gameTypeID = 0;
     for (qsizetype i = 0; i < m_created.size() && !gameTypeID; ++i) {
-        const Created& t = m_created[i];
-        if (t.tournamentID == tid && t.roomTypeID == type && t.roomID == roomID && t.isSNG == isSNG) {
-            gameTypeID = t.gameTypeID;
-            m_created.removeAt(i);
-        }
-    }
-    for (qsizetype i = 0; i < m_seeded.size() && !gameTypeID && isSNG; ++i) {
-        const Seeded& t = m_seeded[i];
-        if (t.tournamentID == tid && t.roomTypeID == type && t.roomID == roomID && seededShutDown
-            && seededShutDown(type, roomID, tid)) {
-            gameTypeID = G::SIT_N_GO_HOLDEM_NO_LIMIT;
-            m_seeded.removeAt(i);
-        }
+        const Game& t = m_created[i];
+        if (t.tournamentID != tid || t.roomTypeID != type || t.roomID != roomID || t.isSNG != isSNG)
+            continue;
+        // A seeded sit-and-go goes when its room no longer lists it.
+        if (!t.listed && !(seededShutDown && seededShutDown(type, roomID, tid)))
+            continue;
+        gameTypeID = t.gameTypeID;
+        m_created.removeAt(i);
     }
     if (!gameTypeID) {
         dialog(LobbyDialogMessage::pr____gameShuttingDown_Fail_gameNotFound);
@@ -210,7 +396,7 @@ bool DevRoomsTourneys::create(int c, qint32 id, const QByteArray& payload)
     WireReader in(payload);
     in.readInt();
     in.readInt();
-    Created t;
+    Game t;
     t.isSNG = isSNG;
     t.roomTypeID = in.readInt();
     t.roomID = in.readInt();
@@ -222,24 +408,36 @@ bool DevRoomsTourneys::create(int c, qint32 id, const QByteArray& payload)
     t.gameTypeID = in.readInt();
     if (isSNG) {
         t.maxPlayers = in.readInt();
-        in.readInt();
+        t.perTable = in.readInt();
     } else {
         in.readInt();
         const bool isMax = in.readBool();
         const qint32 max = in.readInt();
         t.maxPlayers = isMax ? max : 1000;
-        in.readInt();
+        t.perTable = in.readInt();
     }
-    in.readDouble();
-    in.readDouble();
-    in.readDouble();
+    t.buyIn = std::max(0.0, in.readMoney());
+    t.fee = std::max(0.0, in.readMoney());
+    t.startingChips = in.readDouble();
     in.readInt();
     in.readInt();
     in.readBool();
     t.name = in.readString();
-    in.readString();
-    skipList(in, 1, 1);
-    skipList(in, 1, 4);
+    t.description = in.readString();
+    for (qint32 n = in.readCount(WireReader::INT + WireReader::DOUBLE, sizeof(double)), i = 0; i < n; ++i) {
+        in.readInt();
+        t.payouts.append(in.readDouble());
+    }
+    for (qint32 n = in.readCount(WireReader::INT + 4 * WireReader::DOUBLE, sizeof(W::Level)), i = 0; i < n; ++i) {
+        W::Level l;
+        l.level = in.readInt();
+        l.smallBlind = in.readDouble();
+        l.bigBlind = in.readDouble();
+        l.ante = in.readDouble();
+        l.seconds = in.readDouble();
+        t.levels.append(l);
+    }
+    t.created = double(QDateTime::currentMSecsSinceEpoch());
     QByteArray reply;
     QString templateName;
     if (isSNG) {
@@ -288,7 +486,7 @@ bool DevRoomsTourneys::create(int c, qint32 id, const QByteArray& payload)
     }
     const qint32 copies = isSNG ? std::clamp(in.readInt(), 1, 10) : 1;
     for (qint32 i = 0; i < copies; ++i) {
-        Created one = t;
+        Game one = t;
         one.tournamentID = m_nextID++;
         m_created.append(one);
     }

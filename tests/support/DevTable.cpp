@@ -219,6 +219,29 @@ void DevTable::close()
     m_pending = nullptr;
     m_watchers.clear();
     m_step = -1;
+    // What the people had here goes back to where it came from; a hand cut short keeps what was bet.
+    for (Seat& s : m_seats) {
+        if (!s.taken || s.connection < 0 || isTourney())
+            continue;
+        toPurse(s.connection, s.stack + s.pendingChips);
+        s = Seat {};
+    }
+}
+
+qint64 DevTable::available(int connection) const
+{
+    if (!purse)
+        return -1;
+    const double* chips = purse(connection);
+    return chips ? std::max<qint64>(0, std::llround(*chips * 100)) : 0;
+}
+
+void DevTable::toPurse(int connection, qint64 hundredths)
+{
+    if (!purse || hundredths == 0)
+        return;
+    if (double* chips = purse(connection))
+        *chips = double(std::llround(*chips * 100) + hundredths) / 100;
 }
 
 void DevTable::leave(int connection)
@@ -239,6 +262,8 @@ void DevTable::leave(int connection)
                 stream(Move::s_muckHand, [seat](PayloadBuilder& p, int) { p.i32(seat); });
             }
         }
+        // What he bet this hand stays in the pot; the rest goes back.
+        toPurse(connection, m_seats[seat].stack + m_seats[seat].pendingChips);
         standUp(seat);
     }
     m_watchers.remove(connection);
@@ -252,8 +277,15 @@ void DevTable::requestSeat(int connection, int seat)
         toOne(connection, tableMessage(Move::s_ringGame_joinMessage_tableFull));
         return;
     }
+    // The buy-in is what the purse holds, up to the table's maximum.
+    const qint64 have = available(connection);
+    if (have >= 0 && have < m_setup.minBuyIn) {
+        toOne(connection, tableMessage(Move::s_ringGame_joinMessage_insufficentFunds).f64(double(have)).f64(0));
+        return;
+    }
+    const qint64 most = have >= 0 ? std::min(m_setup.maxBuyIn, have) : m_setup.maxBuyIn;
     PayloadBuilder p = tableMessage(Move::s_ringGame_addChipsPopulateDialog);
-    p.i32(seat).f64(double(m_setup.minBuyIn)).f64(double(m_setup.maxBuyIn)).f64(0).f64(0).f64(0);
+    p.i32(seat).f64(double(m_setup.minBuyIn)).f64(double(most)).f64(0).f64(0).f64(0);
     p.i32(G::CHIPS).boolean(false);
     toOne(connection, p);
 }
@@ -262,11 +294,18 @@ void DevTable::requestAddChips(int connection, int seat)
 {
     if (isTourney() || seat != seatOf(connection))
         return;
-    const qint64 room = std::max<qint64>(0, m_setup.maxBuyIn - stackOf(connection));
+    qint64 room = std::max<qint64>(0, m_setup.maxBuyIn - stackOf(connection));
     if (room == 0) {
         toOne(connection, tableMessage(Move::s_ringGame_addChipsMessage_maxBuyinAlready).f64(double(m_setup.maxBuyIn)));
         return;
     }
+    const qint64 have = available(connection);
+    if (have == 0) {
+        toOne(connection, tableMessage(Move::s_ringGame_addChipsMessage_allChipsOnTable).f64(double(stackOf(connection))));
+        return;
+    }
+    if (have > 0)
+        room = std::min(room, have);
     PayloadBuilder p = tableMessage(Move::s_ringGame_addChipsPopulateDialog);
     p.i32(seat).f64(double(std::min(m_setup.bigBlind, room))).f64(double(room)).f64(0).f64(0).f64(0);
     p.i32(G::CHIPS).boolean(false);
@@ -284,6 +323,14 @@ void DevTable::addChips(int connection, int seat, qint64 amount)
         amount = std::min(amount, m_setup.maxBuyIn - stackOf(connection));
         if (amount <= 0)
             return;
+        const qint64 have = available(connection);
+        if (have >= 0 && amount > have) {
+            toOne(connection, tableMessage(Move::s_ringGame_addChipsMessage_insufficentFunds).f64(double(have))
+                                  .f64(double(stackOf(connection))));
+            return;
+        }
+        // Taken at once, also when the chips reach the seat after the hand.
+        toPurse(connection, -amount);
         if (s.inHand && m_step >= 0) {
             s.pendingChips += amount;
             toOne(connection, tableMessage(Move::s_ringGame_addChipsMessage_successAddedAfterHand).f64(double(amount)));
@@ -298,12 +345,19 @@ void DevTable::addChips(int connection, int seat, qint64 amount)
     if (own >= 0 || s.taken)
         return;
     // A buy-in: the hero sits down, in, and is dealt in from the next hand.
+    const qint64 buyIn = std::clamp(amount, m_setup.minBuyIn, m_setup.maxBuyIn);
+    const qint64 have = available(connection);
+    if (have >= 0 && buyIn > have) {
+        toOne(connection, tableMessage(Move::s_ringGame_joinMessage_insufficentFunds).f64(double(have)).f64(0));
+        return;
+    }
+    toPurse(connection, -buyIn);
     m_watchers.insert(connection);
     s = Seat {};
     s.taken = true;
     s.nickname = m_account.nickname;
     s.connection = connection;
-    s.stack = std::clamp(amount, m_setup.minBuyIn, m_setup.maxBuyIn);
+    s.stack = buyIn;
     s.sittingIn = true;
     const QString nickname = s.nickname;
     const qint64 stack = s.stack;
@@ -548,6 +602,7 @@ DevTable::StepResult DevTable::dealFlop()
         m_board.append(m_deck.takeFirst());
     const QList<int> b = m_board;
     stream(Move::s_dealFlop, [&b](PayloadBuilder& p, int) { p.i32(b[0]).i32(b[1]).i32(b[2]); });
+    toWatchers(tableMessage(Move::s_dealerChatMessage_dealFlop).i32(b[0]).i32(b[1]).i32(b[2]).payload());
     return StepResult::Next;
 }
 
@@ -557,6 +612,7 @@ DevTable::StepResult DevTable::dealTurn()
     m_board.append(m_deck.takeFirst());
     const int card = m_board.last();
     stream(Move::s_dealTurn, [card](PayloadBuilder& p, int) { p.i32(card); });
+    toWatchers(tableMessage(Move::s_dealerChatMessage_dealTurn).i32(card).payload());
     return StepResult::Next;
 }
 
@@ -566,6 +622,7 @@ DevTable::StepResult DevTable::dealRiver()
     m_board.append(m_deck.takeFirst());
     const int card = m_board.last();
     stream(Move::s_dealRiver, [card](PayloadBuilder& p, int) { p.i32(card); });
+    toWatchers(tableMessage(Move::s_dealerChatMessage_dealRiver).i32(card).payload());
     return StepResult::Next;
 }
 
@@ -762,6 +819,7 @@ void DevTable::closeRound()
 
 DevTable::StepResult DevTable::award()
 {
+    m_lastPot = pot();
     QList<int> contenders;
     for (int i = 1; i <= m_seats.size(); ++i) {
         const int seat = (m_button + i) % int(m_seats.size());
@@ -820,7 +878,9 @@ DevTable::StepResult DevTable::award()
             const qint64 amount = share + odd;
             odd = 0;
             m_seats[seat].stack += amount;
-            m_handLog << QStringLiteral("%1 wins %2").arg(m_seats[seat].nickname).arg(double(amount) / 100, 0, 'f', 2);
+            // A tournament's chips are whole; cash is in hundredths.
+            m_handLog << QStringLiteral("%1 wins %2").arg(m_seats[seat].nickname,
+                isTourney() ? QString::number(amount) : QString::number(double(amount) / 100, 'f', 2));
             const qint64 after = m_seats[seat].stack;
             stream(Move::s_awardPot, [seat, amount, after](PayloadBuilder& p, int) {
                 p.i32(0).i32(seat).f64(double(amount)).f64(double(after));

@@ -137,6 +137,12 @@ public:
     std::function<void()> onSeatsChanged;
     // A tournament hears when each hand is over (the seats may change from it).
     std::function<void()> onHandEnd;
+    // Where a person's chips here come from and go back to, in whole chips: the
+    // account's wallet or his chips in a room; null for a connection that has none.
+    // Unset (a pool's or a tournament's table), the chips come from nowhere.
+    std::function<double*(int connection)> purse;
+    // The chips of the last hand's pot, in hundredths.
+    qint64 lastPot() const { return m_lastPot; }
 
 private:
     enum class Street { Preflop, Flop, Turn, River };
@@ -222,6 +228,10 @@ private:
     Intent intentOf(int seat) const;
     void standUp(int seat);
     void seatsChanged();
+    // The purse's chips in hundredths, -1 when the table has no purse.
+    qint64 available(int connection) const;
+    // Moves chips between the seat and its purse (positive: back to the purse).
+    void toPurse(int connection, qint64 hundredths);
 
     DevTableSetup m_setup;
     DevAccount m_account;
@@ -244,6 +254,7 @@ private:
     qint64 m_currentBet = 0;
     qint64 m_lastRaise = 0;
     qint64 m_dead = 0; // put in by players who left during the hand
+    qint64 m_lastPot = 0;
     bool m_paused = false;
     qint64 m_nextSmallBlind = 0, m_nextBigBlind = 0; // 0: unchanged
     QList<int> m_deck;

@@ -201,7 +201,7 @@ bool DevTournaments::handle(int c, qint32 id, WireReader& in, qint32 player)
             info.maxPlayersPerTable = f.seats;
             info.startingChips = f.startingChips;
             info.startWhenPlayers = t->sitnGo ? f.maxEntries : 0;
-            info.startsAt = at(t->startsAtStep);
+            info.startsAt = startsAt(*t);
             info.entriesAllowed = f.rules.entriesAllowed;
             info.entrances = f.rules.entrances;
             info.reentries = f.rules.reentries;
@@ -240,7 +240,7 @@ bool DevTournaments::handle(int c, qint32 id, WireReader& in, qint32 player)
         } else {
             PayloadBuilder b(Move::s_t_lobby_viewMTTGridBuddy);
             b.i32(t->id.tournamentTypeID).i32(t->id.tournamentID).i32(t->id.roomTypeID).i32(t->id.roomID).i32(t->id.gameTypeID);
-            b.i32(t->state).f64(G::isRUNNINGTournamentState(t->state) ? t->startedMs : at(t->startsAtStep));
+            b.i32(t->state).f64(startsAt(*t));
             b.f64(at(t->opensAtStep)).i32(entrants(*t, false)).i32(qint32(t->entries.size()));
             b.str(t->id.name).str(t->id.description);
             m_send(c, W::body(Move::s_t_lobby_viewMTTGridBuddy, b));
@@ -296,7 +296,7 @@ void DevTournaments::sendLists(int c)
             r.enrolled = entrants(t, false);
             r.maxEntrants = f.maxEntries;
             r.playersPerTable = f.seats;
-            r.startsAt = t.sitnGo ? 0 : at(t.startsAtStep);
+            r.startsAt = t.sitnGo ? 0 : startsAt(t);
             r.entrances = f.rules.entrances;
             r.iconKeys = f.iconKeys;
             rows.append(r);
@@ -362,11 +362,12 @@ void DevTournaments::stepRegistering(Tourney& t)
         enrol(t, BOT_IDS + m_nextEntryID, QString::fromLatin1(BOTS[(t.id.tournamentID + bots) % BOT_COUNT]));
     };
     if (t.sitnGo) {
-        // The sit-and-go waits while nobody looks at it; then scripted players sit
-        // down one by one, the last seat kept for the dev account a good while.
-        bool watched = !t.subscribers.isEmpty();
-        for (auto it = m_listViewers.cbegin(); it != m_listViewers.cend() && !watched; ++it)
-            watched = it.value().first;
+        // The sit-and-go waits while nobody looks at it: its lobby open (the
+        // subscription its screen makes) or a person registered. The lists'
+        // subscriptions don't count: the client makes them on connecting,
+        // whatever screen shows. Then scripted players sit down one by one,
+        // the last seat kept for the dev account a good while.
+        const bool watched = !t.subscribers.isEmpty();
         if (!watched && people == 0)
             return;
         ++t.doneSteps;

@@ -126,6 +126,8 @@ private:
     void toPlayer(qint32 playerID, const QByteArray& payload);
     void pushSummary(Tourney& t);
     double at(qint32 step) const;
+    // When it started, once it has; else when it is to start (a sit-and-go: when it fills, 0).
+    double startsAt(const Tourney& t) const { return t.startedMs > 0 ? t.startedMs : t.sitnGo ? 0 : at(t.startsAtStep); }
     QList<tourneywire::Table> tables(const Tourney& t) const;
     QList<tourneywire::Entry> entries(const Tourney& t) const;
     tourneywire::Running running(const Tourney& t) const;
@@ -159,6 +161,7 @@ private:
     void seat(Entry& e, DevTable* table);
     void handEnded(qint32 tournamentID, qint32 tableID);
     void bust(Tourney& t, Entry& e);
+    void credit(const tourneywire::Paid& paid);
     void balance(Tourney& t, qint32 tableID);
     void move(Tourney& t, Entry& e, qint32 toTableID);
     void closeTable(Tourney& t, qint32 tableID);

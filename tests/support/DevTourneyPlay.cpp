@@ -74,6 +74,13 @@ bool DevTournaments::tableRequest(int c, qint32 id, qint32 gameTypeID, qint32 to
     case Move::c_ringGame_leaveTable:
         x->detach(c);
         break;
+    case Move::c_handHistory:
+        x->sendHandHistory(c, in.readDouble());
+        break;
+    case Move::c_chat:
+        if (player != 0)
+            x->chat(c, nicknameOf(player), in.readString());
+        break;
     default:
         break; // no seats to ask for and no chips to add at a tournament table
     }
@@ -197,6 +204,7 @@ void DevTournaments::finish(Tourney& t)
                 tickets().award(e.playerID, paid.ticketKind);
         }
         t.paid.append(paid);
+        credit(paid);
         toPlayer(e.playerID, W::placement(t.id, 1, e.entryID, qint32(std::count_if(t.entries.cbegin(), t.entries.cend(),
             [&](const Entry& o) { return o.playerID == e.playerID; }))));
     }
@@ -208,6 +216,14 @@ void DevTournaments::finish(Tourney& t)
     toSubscribers(t, W::closeIf(t.id, was, G::COMPLETED));
     for (qint32 tableID : t.tables.keys())
         closeTable(t, tableID);
+}
+
+void DevTournaments::credit(const W::Paid& paid)
+{
+    // A person's prize is chips on his account.
+    DevWallets* wallets = m_accounts.wallets ? m_accounts.wallets() : nullptr;
+    if (wallets && !isBot(paid.playerID) && paid.amount > 0)
+        wallets->of(paid.playerID).chips += paid.amount;
 }
 
 void DevTournaments::closeTable(Tourney& t, qint32 tableID)
@@ -298,6 +314,7 @@ void DevTournaments::bust(Tourney& t, Entry& e)
     if (share > 0 || ticket) {
         t.paid.append({ e.placement, e.entryID, e.playerID, e.nickname, pool(t) * share / 100,
             ticket ? DevTickets::SUNDAY_SEAT : 0 });
+        credit(t.paid.last());
         if (ticket && !isBot(e.playerID))
             tickets().award(e.playerID, DevTickets::SUNDAY_SEAT);
         toSubscribers(t, W::paidList(t.id, t.paid));

@@ -28,7 +28,7 @@ QList<W::TicketTourney> DevTournaments::ticketTourneys(qint32 kind, bool awardin
         ref.state = t.state;
         ref.entries = qint32(t.entries.size());
         ref.maxPlayers = f.maxEntries;
-        ref.startsAt = t.sitnGo ? 0 : at(t.startsAtStep);
+        ref.startsAt = t.sitnGo ? 0 : startsAt(t);
         ref.sitnGoPlayers = t.sitnGo ? f.maxEntries : 0;
         out.append(ref);
     }

@@ -22,7 +22,8 @@ double now() { return double(QDateTime::currentMSecsSinceEpoch()); }
 
 double DevTournaments::at(qint32 step) const
 {
-    return now() + double(std::max<qint64>(0, step - m_step)) * m_stepMs;
+    // A step gone by is when it was, as near as the clock's pace tells.
+    return now() + double(step - m_step) * m_stepMs;
 }
 
 qint32 DevTournaments::held(const Tourney& t, qint32 player) const
@@ -165,7 +166,7 @@ void DevTournaments::sendView(int c, const Tourney& t)
         r.maxPlayersPerTable = f.seats;
         r.startingChips = f.startingChips;
         r.startWhenPlayers = t.sitnGo ? f.maxEntries : 0;
-        r.startsAt = at(t.startsAtStep);
+        r.startsAt = startsAt(t);
         r.players = entries(t);
         r.pool = 100.0 * f.maxEntries;
         r.schedules = { schedule(t) };

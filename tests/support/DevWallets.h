@@ -7,7 +7,7 @@
 namespace felt::test {
 
 // What each account of the dev server holds: chips, gold and rubies to start
-// with (5,000, 25 and 180), and its ruby cash-out requests (the first two
+// with (5,000, 100 and 180), and its ruby cash-out requests (the first two
 // already approved and denied, so the history shows every state). One
 // instance is shared by every game server, so every screen on every server
 // reads the same balances.
@@ -20,7 +20,7 @@ public:
     };
     struct Wallet {
         double chips = 5000;
-        double gold = 25;
+        double gold = 100;
         double rubies = 180;
         double emeralds = 0;
         QList<RubyCashout> rubyCashouts;

@@ -111,13 +111,14 @@ struct WireMember {
     double chipsAvailable = 0, chipsTable = 0, chipAdded = 0, chipsWithdrawn = 0, rakeTotal = 0;
     qint32 agentID = -1;
     QString agentName {};
+    QString avatar {};
 };
 inline QByteArray playersStatsPayload(qint32 roomTypeID, qint32 roomID, const QList<WireMember>& members)
 {
     PayloadBuilder p(Move::s_privateRooms_reporting_playersStats);
     p.i32(roomTypeID).i32(roomID).i32(qint32(members.size()));
     for (const WireMember& m : members) {
-        p.i32(m.playerID).i32(roomTypeID).i32(roomID).i32(m.playerID).i32(m.roleID).str(m.nickname).str(QString());
+        p.i32(m.playerID).i32(roomTypeID).i32(roomID).i32(m.playerID).i32(m.roleID).str(m.nickname).str(m.avatar);
         p.money(m.chipsAvailable).money(m.chipsTable).money(m.chipAdded).money(m.chipsWithdrawn);
         p.i32(m.agentID).str(m.agentName).money(m.rakeTotal);
     }

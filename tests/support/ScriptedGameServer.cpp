@@ -235,7 +235,7 @@ void ScriptedGameServer::sendRaw(int id, const QByteArray& bytes)
     Connection* c = connection(id);
     if (!c || !c->open || !c->socket)
         return;
-    if (c->stalled) {
+    if (c->stalled || c->held) {
         c->queuedOut.append(bytes);
         return;
     }
@@ -304,6 +304,22 @@ void ScriptedGameServer::setStalled(int id, bool stalled)
         flushQueued(id);
         readFrom(id);
     }
+}
+
+void ScriptedGameServer::holdWrites(int id)
+{
+    if (Connection* c = connection(id))
+        c->held = true;
+}
+
+void ScriptedGameServer::releaseWrites(int id)
+{
+    Connection* c = connection(id);
+    if (!c || !c->held)
+        return;
+    c->held = false;
+    if (!c->stalled)
+        flushQueued(id);
 }
 
 void ScriptedGameServer::flushQueued(int id)

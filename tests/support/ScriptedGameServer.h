@@ -63,6 +63,10 @@ public:
     // A stalled connection is neither read nor written: the client's bytes back up in
     // the kernel buffers and sends are queued until it is released.
     void setStalled(int connection, bool stalled);
+    // What is sent to a connection between these two leaves in one write, as a
+    // server writes the messages one request brings about.
+    void holdWrites(int connection);
+    void releaseWrites(int connection);
     // Called for each frame received, after it has been recorded and signalled.
     void setAutoReply(std::function<void(int connection, const Frame&)> fn);
     // A long-running server (the dev server) can stop keeping frames; signals still fire.
@@ -82,6 +86,7 @@ private:
         qint64 skipped = 0;
         bool open = true;
         bool stalled = false;
+        bool held = false;
         bool halfClosePending = false;
         bool cutting = false;
     };

@@ -132,8 +132,10 @@ TEST(UtilsDates, LocaleAndShortDates)
     EXPECT_EQ(Utils::getLocaleDateString(0), QString());
     const double ms = 1700000000000.0;
     const QDateTime when = QDateTime::fromMSecsSinceEpoch(1700000000000LL);
-    EXPECT_EQ(Utils::getLocaleDateString(ms), QLocale::system().toString(when, QLocale::ShortFormat));
-    EXPECT_EQ(Utils::getSmallerDateString(ms), QLocale::system().toString(when, QStringLiteral("MMM d HH:mm")));
+    // No language set: English's conventions, whatever the machine's.
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    EXPECT_EQ(Utils::getLocaleDateString(ms), english.toString(when, QLocale::ShortFormat));
+    EXPECT_EQ(Utils::getSmallerDateString(ms), english.toString(when, QStringLiteral("MMM d HH:mm")));
     EXPECT_FALSE(Utils::getSmallerDateString(0).isEmpty()); // the epoch is still a date here
 }
 

@@ -66,6 +66,13 @@ public:
             Stage::instance()->setWindow(nullptr);
     }
 
+protected:
+    // A window that comes from elsewhere (the client's own, loaded later): the
+    // deriving fixture sets `window` and `stage`.
+    struct NoWindow {};
+    explicit Scene(NoWindow) {}
+
+public:
     // A resize or a rotation of the device: the window takes the new size.
     void resize(QSize size)
     {

@@ -107,7 +107,7 @@ TEST_F(LeagueRoadTest, PointsStandingDetailAndAddingPointsAsHost)
     ASSERT_TRUE(waitFor([&] { return board->currentStateVesk() == "state1" && !board->isNoRecords(); }));
     EXPECT_FALSE(visibleNamed("noRecords"));
     EXPECT_EQ(cell(board, 0, 0), "1");
-    EXPECT_EQ(cell(board, 0, 2), "1480");
+    EXPECT_EQ(cell(board, 0, 2), "1,480");
     EXPECT_EQ(cell(board, 1, 2), "0");
     EXPECT_EQ(cell(board, 2, 1), "Priya <b>P</b>");
     EXPECT_EQ(cell(board, 2, 2), "-12");
@@ -122,7 +122,7 @@ TEST_F(LeagueRoadTest, PointsStandingDetailAndAddingPointsAsHost)
     EXPECT_EQ(board->currentStateVesk(), "state1");
     tapRow(2);
 
-    // Adding points: an empty field or a fraction sends nothing and keeps the dialog.
+    // Adding points: an empty field, or one that is not a number, sends nothing and keeps the dialog.
     tap(QStringLiteral("addPointsButton"));
     auto* dialogItem = PopupManager::instance()->topPopUp();
     ASSERT_TRUE(dialogItem);
@@ -138,12 +138,13 @@ TEST_F(LeagueRoadTest, PointsStandingDetailAndAddingPointsAsHost)
     settleFor(5);
     tap(QStringLiteral("okButton"));
     EXPECT_EQ(dialog->pointsError(), Loc("PointsFieldRequired"));
-    type(QStringLiteral("pointsInput"), QStringLiteral("12.9"));
+    const QString bounds = LocArg("Validate_NumberMinMax", { Loc("LeaguePointsPrompt"), "-1,000,000", "1,000,000" });
+    type(QStringLiteral("pointsInput"), QStringLiteral("12,9"));
     tap(QStringLiteral("okButton"));
-    EXPECT_EQ(dialog->pointsError(), Loc("LeaguePointsWholeNumber"));
+    EXPECT_EQ(dialog->pointsError(), bounds);
     type(QStringLiteral("pointsInput"), QStringLiteral("3000000000"));
     tap(QStringLiteral("okButton"));
-    EXPECT_EQ(dialog->pointsError(), Loc("LeaguePointsWholeNumber"));
+    EXPECT_EQ(dialog->pointsError(), bounds);
     EXPECT_EQ(count(Move::c_privateRoom_addLeaguePointsAndNote), 0);
     EXPECT_TRUE(dialogGuard);
     type(QStringLiteral("pointsInput"), QStringLiteral("-25"));
@@ -308,7 +309,7 @@ TEST_F(LeagueRoadTest, TwoLeaguesPotEditorsCheckAndSendTheirOwnPayout)
     ASSERT_TRUE(creator);
     QQuickItem* places = findIn(creatorView, QStringLiteral("placementsInput"));
     ASSERT_TRUE(places);
-    places->forceActiveFocus();
+    scene.click(places);
     QMetaObject::invokeMethod(places, "selectAll");
     QTest::keyClick(scene.window, Qt::Key_Backspace);
     QTest::keyClick(scene.window, '3');

@@ -157,6 +157,7 @@ TEST(LobbyGameFilter, HeldIndexFollowsItsRowThroughASort)
     ring.changeRow(4, [](LobbyRingGameTableModel& r) { r.blind1 = 0.5; });
     ring.changeRow(1, [](LobbyRingGameTableModel& r) { r.gameTypeID = 2; });
     ring.add(table(5, 10, 1, "A:1")); // a new row sorts the list again
+    ring.flush();
     EXPECT_EQ(shown(filter), (QList<qint32>{4, 3, 5}));
     ASSERT_TRUE(held.isValid());
     EXPECT_EQ(held.row(), 0);

@@ -321,6 +321,19 @@ TEST_F(LobbyScreenTest, FillsFromTwoServersSwitchesTabsAndOpensDetailsAndTables)
     scene.save("lobby_ring_dialog");
     ringLogic->close();
 
+    // A detail the decoder refuses (cut short after the average pot) ends the
+    // dialog's wait: the service-error alert alone, the dialog gone.
+    longPress(third);
+    QQuickItem* waiting = PopupManager::instance()->topPopUp();
+    ASSERT_NE(waiting, nullptr);
+    ASSERT_EQ(waiting->property("logic").value<RingGameLongPressDialog*>()->currentStateVesk(), "loading");
+    ASSERT_TRUE(servers[0].waitForMessage(Move::c_ringGame_longPress));
+    servers[0].sendPayload(0, PayloadBuilder(Move::s_ringGame_longPress).i32(1).i32(tableID).money(2500).compressedPayload());
+    ASSERT_TRUE(waitFor([] { return topAlert() != nullptr; }));
+    EXPECT_EQ(alerts(), QStringList { Loc("Error") + ": " + Loc("WebServiceErrorMessage") });
+    EXPECT_EQ(PopupManager::instance()->count(), 1) << "the waiting dialog closed";
+    PopupManager::instance()->removeAllPopUps();
+
     scene.click(rowOf(ring, 0));
     ASSERT_EQ(int(root.observed.size()), observedBefore + 1);
     EXPECT_EQ(root.observed.last()->tableID, logic->lobby()->ring.getTables()[0]->tableID);

@@ -10,6 +10,7 @@
 
 #include "Loc.h"
 #include "constants/GameConstants.h"
+#include "support/RealNames.h"
 #include "support/ReportWire.h"
 #include "view/league/leaderboard/League_GeneralLeaderboard.h"
 #include "view/league/prizeSchedule/LeaguePrizeSchedule.h"
@@ -450,14 +451,15 @@ TEST_F(ReportRoadTest, MembersTheirDetailAndCashierHistoryKeepToTheirMember)
     shoot(QStringLiteral("report_cashier_history"));
 }
 
-// A room of 50,000 members: the whole report comes in one reply through the
-// decoder and shows, from the first member to the last.
+// A room of 50,000 members with 12-letter nicknames and avatars (5.8 MB
+// inflated): the whole report comes in one reply through the decoder and shows,
+// from the first member to the last.
 TEST_F(ReportRoadTest, FiftyThousandMembersShowFromTheFirstToTheLast)
 {
     QList<WireMember> members;
     members.reserve(50000);
     for (int i = 0; i < 50000; ++i)
-        members.append({ 100000 + i, QStringLiteral("m%1").arg(i), 1, double(i), 0, 0, 0, 0, -1, QString() });
+        members.append({ 100000 + i, realNickname(i), 1, double(i), 0, 0, 0, 0, -1, QString(), realAvatar(i) });
     sm->open(PRReporting_PlayersStats::screenConfig(QStringLiteral("Friday game"), 2, ROOM));
     settleFor(50);
     auto* stats = current<PRReporting_PlayersStats>();
@@ -492,13 +494,77 @@ TEST_F(ReportRoadTest, FiftyThousandMembersShowFromTheFirstToTheLast)
         }
         return false;
     };
-    ASSERT_TRUE(waitFor([&] { return drawn(QStringLiteral("m0"), QStringLiteral("0")); }));
+    ASSERT_TRUE(waitFor([&] { return drawn(realNickname(0), QStringLiteral("0")); }));
     QQuickItem* list = findIn(visibleNamed(QStringLiteral("membersList")), QStringLiteral("listCmp"));
     ASSERT_TRUE(list);
     QMetaObject::invokeMethod(list, "positionViewAtEnd");
     // The last member: 49,999 chips, and as much net (nothing added or withdrawn).
-    ASSERT_TRUE(waitFor([&] { return drawn(QStringLiteral("m49999"), QStringLiteral("49,999")); }));
+    ASSERT_TRUE(waitFor([&] { return drawn(realNickname(49999), QStringLiteral("49,999")); }));
     shoot(QStringLiteral("report_members_50000_last"));
+}
+
+// A reply the decoder refuses, cut short or past what a message may make, ends
+// the screen's wait: the error alert with the service-error text over the list,
+// the way out still there, and refresh asks again until a good reply shows.
+TEST_F(ReportRoadTest, ARefusedReplyEndsInTheErrorAlertAndRefreshAsksAgain)
+{
+    const auto membersOf = [](int n) {
+        QList<WireMember> members;
+        members.reserve(n);
+        for (int i = 0; i < n; ++i)
+            members.append({ 100000 + i, realNickname(i), 1, 500, 0, 0, 0, 0, -1, QString(), realAvatar(i) });
+        return members;
+    };
+    QByteArray cut = playersStatsPayload(2, ROOM, membersOf(40));
+    {
+        // The same rows, announced as one more than they are.
+        QByteArray body = Worker::uncompress(cut);
+        qToBigEndian<qint32>(41, body.data() + 8);
+        cut = PayloadBuilder(Move::s_privateRooms_reporting_playersStats).raw(body).compressedPayload();
+    }
+    const struct {
+        const char* name;
+        QByteArray reply;
+    } refused[] = {
+        { "cut short", cut },
+        // 120,000 members with names and avatars: more than one message may make.
+        { "past the budget", playersStatsPayload(2, ROOM, membersOf(120000)) },
+    };
+    sm->open(PRReporting_PlayersStats::screenConfig(QStringLiteral("Friday game"), 2, ROOM));
+    settleFor(50);
+    auto* stats = current<PRReporting_PlayersStats>();
+    ASSERT_TRUE(stats);
+    const QString error = Loc(QStringLiteral("Error")) + QStringLiteral(": ") + Loc(QStringLiteral("WebServiceErrorMessage"));
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.name);
+        ASSERT_EQ(stats->currentStateVesk(), QStringLiteral("loading"));
+        const int asked = count(Move::c_privateRooms_reporting_playersStats);
+        server.sendPayload(0, r.reply);
+        ASSERT_TRUE(waitFor([&] { return topAlert() != nullptr; }));
+        EXPECT_EQ(alerts(), QStringList { error });
+        EXPECT_EQ(stats->currentStateVesk(), QStringLiteral("state1")) << "no longer loading";
+        EXPECT_EQ(stats->rows().count(), 0);
+        EXPECT_TRUE(visibleNamed(QStringLiteral("closeIcon"))) << "the way out";
+        shoot(QStringLiteral("report_members_refused"));
+        QQuickItem* ok = buttonIn(topAlert(), topAlert()->property("buttonLabels").toStringList().value(0));
+        ASSERT_TRUE(ok);
+        click(ok);
+        ASSERT_TRUE(waitFor([] { return !topAlert(); }));
+        tap(QStringLiteral("refreshIcon"));
+        EXPECT_EQ(count(Move::c_privateRooms_reporting_playersStats), asked + 1);
+        EXPECT_EQ(last(Move::c_privateRooms_reporting_playersStats),
+            expected(Move::c_privateRooms_reporting_playersStats, { ME, 2, ROOM }));
+    }
+    // A refused reply of another kind is not this screen's to end.
+    server.sendPayload(0, PayloadBuilder(Move::s_privateRooms_reporting_viewRakeDetail).i32(2).i32(ROOM).i32(5).compressedPayload());
+    settleFor(50);
+    EXPECT_FALSE(topAlert());
+    EXPECT_EQ(stats->currentStateVesk(), QStringLiteral("loading"));
+    server.sendPayload(0, playersStatsPayload(2, ROOM, membersOf(3)));
+    ASSERT_TRUE(waitState(stats, QStringLiteral("state1")));
+    EXPECT_EQ(stats->rows().count(), 3);
+    EXPECT_EQ(stats->rows().text(2, 0), realNickname(2));
+    EXPECT_FALSE(topAlert());
 }
 
 TEST_F(ReportRoadTest, OpenedOnOneMemberShowsThatMemberAndBackCloses)

@@ -227,7 +227,7 @@ TEST_F(RoomGameFormsTest, JackpotListDetailLiveSwitchAndTheFormThatAddsOne)
     ASSERT_TRUE(waitFor([&] { return list->currentStateVesk() == "loaded"; }));
     EXPECT_EQ(shown(QStringLiteral("bbjID")), "17");
     EXPECT_EQ(shown(QStringLiteral("bbjName")), "Quads <i>Cracked</i>");
-    EXPECT_EQ(shown(QStringLiteral("isLive")), "true");
+    EXPECT_EQ(shown(QStringLiteral("isLive")), Loc("BBJLive"));
     shoot(QStringLiteral("room_jackpot_list"));
 
     tap(QStringLiteral("bbjRow0"));
@@ -245,7 +245,7 @@ TEST_F(RoomGameFormsTest, JackpotListDetailLiveSwitchAndTheFormThatAddsOne)
     EXPECT_EQ(list->currentStateVesk(), "bbjDetail") << "unchanged until the reply";
     server.sendPayload(0, PayloadBuilder(Move::s_privateRooms_updateBBJ_success).i32(2).i32(ROOM).boolean(false).payload());
     ASSERT_TRUE(waitFor([&] { return count(Move::c_privateRooms_host_getBBJs) == 2; }));
-    EXPECT_EQ(takeAlert(), Loc("BBJ_Removed"));
+    EXPECT_EQ(takeAlert(), Loc("BBJ_MadeNotLive"));
     EXPECT_EQ(list->currentStateVesk(), "loading");
     server.sendPayload(0, jackpots(ROOM, false));
     ASSERT_TRUE(waitFor([&] { return list->currentStateVesk() == "loaded"; }));
@@ -415,7 +415,7 @@ TEST_F(RoomGameFormsTest, LotteryFormShowsThePayoutsOfItsChoiceAndCreates)
     ASSERT_TRUE(waitFor([&] { return count(Move::c_slot_lotto_create) == 2; }));
     server.sendPayload(0, PayloadBuilder(Move::s_slot_lotto_create).i32(2).i32(ROOM).i32(801).boolean(true).payload());
     ASSERT_TRUE(waitFor([&] { return !holds("PRAddSlotLottoGame 2 57"); }));
-    EXPECT_EQ(takeAlert(), Loc("Success"));
+    EXPECT_EQ(takeAlert(), Loc("SlotLottoGameWasAdded"));
     EXPECT_EQ(current<PRLobbyScreen>(), lobby);
 }
 

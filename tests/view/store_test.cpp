@@ -83,19 +83,19 @@ struct ChipsCase {
 TEST_F(Store, ChipsForGoldAmountRulesAndThePriceOnTheWire)
 {
     const QList<ChipsCase> cases = {
-        { 5, 1000, 1, "999", "BuyChipsWithGoldError1", "1000", 0 },
+        { 5, 1000, 1, "999", "BuyChipsWithGoldError1", "1,000", 0 },
         { 5, 1000, 1, "1000", "", "", 100 }, // the bound is inclusive
         { 5, 1000, 1, "2500", "", "", 250 },
         { 5, 1000, 1, "5000", "", "", 500 },
-        { 5, 1000, 1, "5001", "BuyChipsWithGoldError2", "5001", 0 },
+        { 5, 1000, 1, "5001", "BuyChipsWithGoldError2", "5,001", 0 },
         { 10, 1000, 3, "1500", "", "", 450 },
         { 10, 1000, 3, "1001", "", "", 300 }, // 3.003 gold travels as 300 hundredths
-        { 5, 1000, 1, "", "BuyChipsWithGoldError1", "1000", 0 },
-        { 5, 1000, 1, ".", "BuyChipsWithGoldError1", "1000", 0 }, // no number
-        { 5, 1000, 1, "1 000", "BuyChipsWithGoldError1", "1000", 0 },
-        { 0.5, 1000, 1, "1000", "BuyChipsWithGoldError2", "1000", 0 }, // max below min
-        { 0, 1000, 1, "1000", "BuyChipsWithGoldError2", "1000", 0 }, // no gold at all
-        { 5, 1000, 0, "1000", "BuyChipsWithGoldError2", "1000", 0 }, // a rate without gold sells nothing
+        { 5, 1000, 1, "", "BuyChipsWithGoldError1", "1,000", 0 },
+        { 5, 1000, 1, ".", "BuyChipsWithGoldError1", "1,000", 0 }, // no number
+        { 5, 1000, 1, "1 000", "BuyChipsWithGoldError1", "1,000", 0 },
+        { 0.5, 1000, 1, "1000", "BuyChipsWithGoldError2", "1,000", 0 }, // max below min
+        { 0, 1000, 1, "1000", "BuyChipsWithGoldError2", "1,000", 0 }, // no gold at all
+        { 5, 1000, 0, "1000", "BuyChipsWithGoldError2", "1,000", 0 }, // a rate without gold sells nothing
     };
     openLobby();
     for (const ChipsCase& c : cases) {
@@ -163,7 +163,7 @@ TEST_F(Store, ChipsPurchaseVerdicts)
     const int miniStats = sent(Move::c_miniStats);
     server.sendPayload(0, PayloadBuilder(Move::s_buyPlayMoneyForGold_Buy).boolean(true).money(2.5).money(2.5).money(2500).payload());
     ASSERT_TRUE(waitFor([&] { return !alerts().isEmpty(); }));
-    EXPECT_EQ(alerts(), QStringList({ Loc("Success") + ": " + LocArg("BuyChipsWithGoldErrorSuccess", { "2500" }) }));
+    EXPECT_EQ(alerts(), QStringList({ Loc("Success") + ": " + LocArg("BuyChipsWithGoldErrorSuccess", { "2,500" }) }));
     ASSERT_TRUE(waitFor([&] { return sent(Move::c_miniStats) == miniStats + 1; }));
     ASSERT_TRUE(waitFor([&] { return popupsOf("BuyPlayMoneyWithGoldDialogView") == 0; }));
     EXPECT_EQ(alerts().size(), 1);
@@ -203,7 +203,7 @@ TEST_F(Store, EachRefusalForGoldOpensItsOwnNotice)
         { Move::s_goldInsufficient, ids(PayloadBuilder(Move::s_goldInsufficient)).money(1).money(0.5).money(0).payload(),
             "InsufficientGoldPlayHand", "0.5", "1" },
         { Move::s_goldInsufficientTourney, ids(PayloadBuilder(Move::s_goldInsufficientTourney)).money(25).money(1000).payload(),
-            "InsufficientGoldTourney", "1000", "25" }, // no grouping
+            "InsufficientGoldTourney", "1,000", "25" }, // grouped as every count
         { Move::s_goldInsufficientToCreatePrivateRoom,
             PayloadBuilder(Move::s_goldInsufficientToCreatePrivateRoom).money(12.5).money(3).payload(),
             "GoldInsufficient_CreatePrivateRoom", "3", "12.5" },

@@ -280,8 +280,8 @@ TEST_F(TournamentLobbyTest, AnnouncedReplyFillsFieldsAndSubscribesOnItsServer)
     ASSERT_TRUE(t);
     const QString title = t->title();
     int replies = 0;
-    for (const Case& c : { Case{ "Sunday Major", 1500, 2, 0, "1500" }, Case{ "Renamed", 2500.5, 0, 250, "2500.5" },
-             Case{ "Third", 1e7, 1, 0, "10000000" } }) {
+    for (const Case& c : { Case{ "Sunday Major", 1500, 2, 0, "1,500" }, Case{ "Renamed", 2500.5, 0, 250, "2,500.5" },
+             Case{ "Third", 1e7, 1, 0, "10,000,000" } }) {
         server.sendPayload(0, announcedView(c.name, c.chips, c.entrances, c.goldWire));
         ++replies;
         ASSERT_TRUE(waitFor([&] { return t->currentStateVesk() == "summaryGroup" && t->tournamentName() == c.name; }));

@@ -47,6 +47,7 @@
 #include <QElapsedTimer>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTest>
 #include <QtEndian>
 
 using namespace felt;
@@ -129,6 +130,51 @@ TEST(RunningLobbyRules, RankingSortsByChipsThenPlacementAndShowsEachEntrysStyle)
     EXPECT_FALSE(lists.ranking()->value(2, "bold").toBool());
 }
 
+// A burst of updates to 100 tables is one announcement once the loop turns, with
+// each row's last values, also when a table was removed meanwhile (a view reading
+// the announced rows reads the tables that stand there); pushed tables past the
+// bound are not listed.
+TEST(RunningLobbyRules, ABurstOfUpdatesIsAnnouncedOnceAndAddedTablesAreBounded)
+{
+    RunningLobbyLists lists;
+    QList<std::shared_ptr<TableGridModel>> tables;
+    for (int i = 1; i <= 100; ++i)
+        tables.append(table(i, 1000 + i));
+    lists.takeReply(tables, {}, {});
+    QSignalSpy changed(lists.tables(), &QAbstractItemModel::dataChanged);
+    QStringList read; // as a view reads the rows announced
+    QList<qint32> standing;
+    QObject::connect(lists.tables(), &QAbstractItemModel::dataChanged, [&](const QModelIndex& from, const QModelIndex& to) {
+        for (int r = from.row(); r <= to.row(); ++r) {
+            read.append(lists.tables()->value(r, "tableLabel").toString());
+            standing.append(lists.tableIDAt(r));
+        }
+    });
+    for (int i = 0; i < 500; ++i)
+        lists.updateTable(1 + i % 100, 1 + i % 9, 5000 + i, 10);
+    lists.removeTables({ 100 }); // the first row
+    EXPECT_EQ(changed.count(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return changed.count() > 0; }, 1000));
+    EXPECT_EQ(changed.count(), 1);
+    ASSERT_EQ(read.size(), 99);
+    for (int r = 0; r < 99; ++r)
+        EXPECT_EQ(read[r], QString::number(standing[r])) << r;
+    // Table 1 stands last (the reply's smallest largest stack); its last update was the 401st.
+    ASSERT_EQ(lists.tables()->count(), 99);
+    EXPECT_EQ(lists.tables()->value(98, "tableLabel").toString(), "1");
+    EXPECT_EQ(lists.tables()->value(98, "plrsLabel").toString(), "5");
+    EXPECT_EQ(lists.tables()->value(98, "largestStackLabel").toString(), "5,400");
+
+    QList<std::shared_ptr<TableGridModel>> more;
+    for (int i = 0; i < RunningLobbyLists::MAX_TABLES; ++i)
+        more.append(table(1000 + i, 1));
+    lists.addTables(more);
+    EXPECT_EQ(lists.tables()->count(), RunningLobbyLists::MAX_TABLES);
+    EXPECT_EQ(lists.tableIDAt(RunningLobbyLists::MAX_TABLES - 1), 1000 + RunningLobbyLists::MAX_TABLES - 100);
+    lists.addTables({ table(5, 7) }); // a listed table is still replaced
+    EXPECT_EQ(lists.table(5)->largestStack, 7);
+}
+
 // Pushes change only the rows they name, where those rows stand: the model is
 // reset by the reply alone.
 TEST(RunningLobbyRules, TablePushesTouchOnlyTheirRows)
@@ -169,6 +215,7 @@ TEST(RunningLobbyRules, TablePushesTouchOnlyTheirRows)
     };
     for (const Step& s : steps) {
         s.push();
+        lists.tables()->flushChanges(); // as the event loop would once it turns
         EXPECT_EQ(column(lists.tables(), "tableLabel"), s.ids) << s.what;
         EXPECT_EQ(column(lists.tables(), "plrsLabel"), s.players) << s.what;
         EXPECT_EQ(column(lists.tables(), "largestStackLabel"), s.largest) << s.what;
@@ -713,6 +760,26 @@ TEST_F(RunningRoad, FiveThousandTablesAndTheirEntriesShow)
     EXPECT_NE(onScreen("rankingRow_p44000"), nullptr);
 }
 
+// A view reply the decoder refuses (here cut short) ends the lobby's wait: the
+// summary with the error alert, and the lobby closes as ever.
+TEST_F(RunningRoad, ARefusedViewEndsTheWaitWithTheErrorAlert)
+{
+    openRunning(GameConstants::RUNNING);
+    auto* t = current<TournamentViewRUNNING>();
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->currentStateVesk(), "loading");
+    const QByteArray whole = W::runningView(running());
+    send(whole.left(whole.size() / 2));
+    ASSERT_TRUE(waitFor([] { return topAlert() != nullptr; }));
+    EXPECT_EQ(alerts(), QStringList { Loc("Error") + ": " + Loc("WebServiceErrorMessage") });
+    EXPECT_EQ(t->currentStateVesk(), "summaryGroup");
+    scene.click(buttonIn(topAlert(), topAlert()->property("buttonLabels").toStringList().value(0)));
+    ASSERT_TRUE(waitFor([] { return topAlert() == nullptr; }));
+    shoot("tournament_running_refused");
+    QTest::keyClick(scene.window, Qt::Key_Escape);
+    ASSERT_TRUE(waitFor([&] { return current<TournamentViewRUNNING>() == nullptr; }));
+}
+
 // Register in the registering lobby, follow the start into the running lobby, look
 // at the settings, see a bust-out and a level change arrive, and watch a table.
 TEST_F(RunningRoad, FromRegisteringToWatchingATable)
@@ -787,7 +854,7 @@ TEST_F(RunningRoad, FromRegisteringToWatchingATable)
     EXPECT_EQ(text("levelLabel"), LocArg("levelString", { "6", "100", "200", "25" }));
     EXPECT_EQ(text("entrantsLabel"), LocArg("RemainingEntrantsWithEntries", { "27", "30", "18", "19", "3" }));
     EXPECT_EQ(t->largestStackString(), "48,250");
-    EXPECT_EQ(t->prizePoolString(), LocArg("GuaranteedAndCurrentPrizePoolX", { "2500", "2700 " + GameConstants::getCurrencyIDString(0) }));
+    EXPECT_EQ(t->prizePoolString(), LocArg("GuaranteedAndCurrentPrizePoolX", { "2,500", "2,700 " + GameConstants::getCurrencyIDString(0) }));
     EXPECT_TRUE(t->startedString().endsWith(LocArg("startedString", { "1", "20", "0" }))
         || t->startedString().endsWith(LocArg("startedString", { "1", "20", "1" })))
         << t->startedString().toStdString();

@@ -33,7 +33,7 @@ protected:
         QQuickItem* input = nullptr;
         ASSERT_TRUE(waitFor([&] { return (input = visibleNamed(name)) != nullptr; })) << name.toStdString();
         scrollIntoView(input);
-        input->forceActiveFocus();
+        scene.click(input);
         QMetaObject::invokeMethod(input, "selectAll");
         QTest::keyClick(scene.window, Qt::Key_Backspace);
         for (QChar ch : text)

@@ -267,7 +267,7 @@ TEST_F(TourneyTable, InfoDialogAsksTheTablesServerAndShowsTheReply)
     EXPECT_EQ(dialog->totalEntrantsString, LocArg(QStringLiteral("totalEntrantsString_entries"), { "120", "135" }));
     EXPECT_EQ(dialog->remainingEntrantsString,
               LocArg(QStringLiteral("remainingEntrantsString_entries"), { "80", "85", "9" }));
-    EXPECT_EQ(dialog->stacksString, LocArg(QStringLiteral("stacksString"), { "9000", "100", "1500" }));
+    EXPECT_EQ(dialog->stacksString, LocArg(QStringLiteral("stacksString"), { "9,000", "100", "1,500" }));
     ASSERT_EQ(dialog->list.size(), 2);
     const QVariantMap finished = dialog->list[1].toMap();
     EXPECT_EQ(finished.value("entryLabel").toString(), QStringLiteral("901"));

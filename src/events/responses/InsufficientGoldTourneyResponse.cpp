@@ -8,7 +8,7 @@ namespace felt {
 QString InsufficientGoldTourneyResponse::dialogText() const
 {
     return LocArg(QStringLiteral("InsufficientGoldTourney"),
-                  {Utils::numberText(hisAvailableGold), Utils::numberText(gold)});
+                  {Utils::shownNumber(hisAvailableGold), Utils::shownNumber(gold)});
 }
 
 } // namespace felt

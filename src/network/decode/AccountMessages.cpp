@@ -221,7 +221,7 @@ void androidFulfill(Worker&, WireReader& in)
     r->isSuccess = in.readBool();
     r->developerPayload = in.readString();
     r->errorString = in.readString();
-    r->goldInDollars = in.readDouble();
+    r->goldInDollars = in.readUnsignedMoneyAsSent();
     LobbyEventDispatcher::dispatch_MONETIZATION_ANDROID_TRANSACTION_FULFILL(r);
 }
 
@@ -238,7 +238,7 @@ void iosFulfill(Worker&, WireReader& in)
     auto r = std::make_shared<MonetizationIOSTransactionFulfillResponse>();
     r->isSuccess = in.readBool();
     r->errorString = in.readString();
-    r->goldInDollars = in.readDouble();
+    r->goldInDollars = in.readUnsignedMoneyAsSent();
     LobbyEventDispatcher::dispatch_MONETIZATION_IOS_TRANSACTION_FULFILL(r);
 }
 
@@ -288,29 +288,29 @@ void leaderboardLastMonth(Worker&, WireReader& in)
 
 void registerWorkerFamily_Account(Worker::HandlerTable& t)
 {
-    t.add(Move::s_settings, settings);
-    t.add(Move::s_getFunds, getFunds);
-    t.add(Move::s_getMyAccount, getMyAccount);
-    t.add(Move::s_dailyBonus, dailyBonus);
-    t.add(Move::s_miniStats, miniStats);
-    t.add(Move::s_buyPlayMoneyForGold_Query, buyPlayMoneyForGoldQuery);
-    t.add(Move::s_buyPlayMoneyForGold_Buy, buyPlayMoneyForGoldBuy);
+    t.add(Move::s_settings, settings, LobbyEventDispatcher::SETTINGS_LOADED);
+    t.add(Move::s_getFunds, getFunds, LobbyEventDispatcher::GET_FUNDS);
+    t.add(Move::s_getMyAccount, getMyAccount, LobbyEventDispatcher::GET_MY_ACCOUNT);
+    t.add(Move::s_dailyBonus, dailyBonus, LobbyEventDispatcher::DAILY_BONUS);
+    t.add(Move::s_miniStats, miniStats, LobbyEventDispatcher::MINI_STATS);
+    t.add(Move::s_buyPlayMoneyForGold_Query, buyPlayMoneyForGoldQuery, LobbyEventDispatcher::BUY_PLAY_MONEY_FOR_GOLD_QUERY);
+    t.add(Move::s_buyPlayMoneyForGold_Buy, buyPlayMoneyForGoldBuy, LobbyEventDispatcher::BUY_PLAY_MONEY_FOR_GOLD_BUY);
     t.add(Move::s_ads_show, adsShow);
     t.add(Move::s_ads_hide, adsHide);
-    t.add(Move::s_goldInsufficientTourney, goldInsufficientTourney);
-    t.add(Move::s_account_passwordChange, passwordChange);
-    t.add(Move::s_leaderboard_get, leaderboardGet);
-    t.add(Move::s_signupIsFree_username, signupIsFreeUsername);
-    t.add(Move::s_signupIsFree_nickname, signupIsFreeNickname);
-    t.add(Move::s_monetization_android_loadProducts, androidLoadProducts);
-    t.add(Move::s_monetization_android_transaction_fulfill, androidFulfill);
-    t.add(Move::s_monetization_ios_loadProducts, iosLoadProducts);
-    t.add(Move::s_monetization_ios_transaction_fulfill, iosFulfill);
-    t.add(Move::s_rubies_cashout_query, rubiesCashoutQuery);
-    t.add(Move::s_rubies_cashout, rubiesCashout);
-    t.add(Move::s_ruby_cashout_history, rubyCashoutHistory);
-    t.add(Move::s_leaderboard_currentMonth, leaderboardCurrentMonth);
-    t.add(Move::s_leaderboard_lastMonth, leaderboardLastMonth);
+    t.add(Move::s_goldInsufficientTourney, goldInsufficientTourney, LobbyEventDispatcher::INSUFFICIENT_GOLD_TOURNEY);
+    t.add(Move::s_account_passwordChange, passwordChange, LobbyEventDispatcher::CHANGE_PASSWORD);
+    t.add(Move::s_leaderboard_get, leaderboardGet, LobbyEventDispatcher::LEADERBOARD_GET);
+    t.add(Move::s_signupIsFree_username, signupIsFreeUsername, LobbyEventDispatcher::SIGNUP_IS_FREE__USERNAME);
+    t.add(Move::s_signupIsFree_nickname, signupIsFreeNickname, LobbyEventDispatcher::SIGNUP_IS_FREE__NICKNAME);
+    t.add(Move::s_monetization_android_loadProducts, androidLoadProducts, LobbyEventDispatcher::MONETIZATION_ANDROID_LOAD_PRODUCTS);
+    t.add(Move::s_monetization_android_transaction_fulfill, androidFulfill, LobbyEventDispatcher::MONETIZATION_ANDROID_TRANSACTION_FULFILL);
+    t.add(Move::s_monetization_ios_loadProducts, iosLoadProducts, LobbyEventDispatcher::MONETIZATION_IOS_LOAD_PRODUCTS);
+    t.add(Move::s_monetization_ios_transaction_fulfill, iosFulfill, LobbyEventDispatcher::MONETIZATION_IOS_TRANSACTION_FULFILL);
+    t.add(Move::s_rubies_cashout_query, rubiesCashoutQuery, LobbyEventDispatcher::RUBIES_CASHOUT_QUERY);
+    t.add(Move::s_rubies_cashout, rubiesCashout, LobbyEventDispatcher::RUBIES_CASHOUT_RESPONSE);
+    t.add(Move::s_ruby_cashout_history, rubyCashoutHistory, LobbyEventDispatcher::RUBY_CASHOUT_HISTORY);
+    t.add(Move::s_leaderboard_currentMonth, leaderboardCurrentMonth, LobbyEventDispatcher::LEADERBOARD_CURRENT_MONTH);
+    t.add(Move::s_leaderboard_lastMonth, leaderboardLastMonth, LobbyEventDispatcher::LEADERBOARD_LAST_MONTH);
 }
 
 } // namespace felt

@@ -169,9 +169,9 @@ Line readLine(const Row& row, qint32 g, WireReader& in)
         const double second = readAmount(in, g);
         const double ante = readAmount(in, g);
         line.text = ante == 0
-            ? LocArg(key, {Utils::numberText(second), Utils::numberText(first)})
+            ? LocArg(key, {Utils::shownNumber(second), Utils::shownNumber(first)})
             : LocArg(key + QStringLiteral("_ante"),
-                     {Utils::numberText(second), Utils::numberText(first), Utils::numberText(ante)});
+                     {Utils::shownNumber(second), Utils::shownNumber(first), Utils::shownNumber(ante)});
         break;
     }
     case Shape::BreakAfterHands:

@@ -90,16 +90,16 @@ void leaguePayoutUpdate(Worker&, WireReader& in)
 
 void registerWorkerFamily_League(Worker::HandlerTable& t)
 {
-    t.add(Move::s_leagues_getGeneralLeaderboard, generalLeaderboard);
-    t.add(Move::s_leagues_getRingGameLeaderboard, ringGameLeaderboard);
-    t.add(Move::s_leagues_getLeagueManuallyAddedPoints, manuallyAddedPoints);
-    t.add(Move::s_leagues_getTourneyLeaguePoints, tourneyLeaguePoints);
-    t.add(Move::s_leagues_renewPayFor_success, renewPayForSuccess);
-    t.add(Move::s_leagues_getLeaguesForSeason, leaguesForSeason);
-    t.add(Move::s_leagues_leaguePot_update, leaguePotUpdate);
-    t.add(Move::s_leagues_getResults, results);
-    t.add(Move::s_privateRoom_leaguePayout_query, leaguePayoutQuery);
-    t.add(Move::s_privateRoom_leaguePayout_update, leaguePayoutUpdate);
+    t.add(Move::s_leagues_getGeneralLeaderboard, generalLeaderboard, LED::LEAGUES_GENERAL_LEADERBOARD);
+    t.add(Move::s_leagues_getRingGameLeaderboard, ringGameLeaderboard, LED::LEAGUES_RINGGAME_LEADERBOARD);
+    t.add(Move::s_leagues_getLeagueManuallyAddedPoints, manuallyAddedPoints, LED::LEAGUES_MANUALLY_ADDED_POINTS);
+    t.add(Move::s_leagues_getTourneyLeaguePoints, tourneyLeaguePoints, LED::LEAGUES_TOURNEY_POINTS);
+    t.add(Move::s_leagues_renewPayFor_success, renewPayForSuccess, LED::LEAGUES_RENEW_PAY_FOR_SUCCESS);
+    t.add(Move::s_leagues_getLeaguesForSeason, leaguesForSeason, LED::LEAGUES_GET_LEAGUES_FOR_SEASON);
+    t.add(Move::s_leagues_leaguePot_update, leaguePotUpdate, LED::LEAGUE_POT_UPDATE);
+    t.add(Move::s_leagues_getResults, results, LED::LEAGUE_RESULTS);
+    t.add(Move::s_privateRoom_leaguePayout_query, leaguePayoutQuery, LED::PRIVATE_ROOM_LEAGUE_PAYOUT_QUERY);
+    t.add(Move::s_privateRoom_leaguePayout_update, leaguePayoutUpdate, LED::PRIVATE_ROOM_LEAGUE_UPDATE);
 }
 
 } // namespace felt

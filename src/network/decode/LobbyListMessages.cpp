@@ -25,6 +25,9 @@ namespace felt {
 namespace {
 
 constexpr qsizetype ENROLMENT_ENTRY_MIN = 4 + 4 + 4 + 4 + 4;
+// What a lobby list makes for each row of a push besides the row: its place in
+// the index and the push's own bookkeeping, charged to the message's budget.
+constexpr qsizetype LISTED_ROW_BYTES = 256;
 
 // The three ids of a statistics push, and its lobby (null when the room has none).
 struct RowRef {
@@ -46,7 +49,7 @@ struct RowRef {
 // server's stale rows.
 template <class Row> QList<std::shared_ptr<Row>> readRows(WireReader& in)
 {
-    const qint32 count = in.readCount(Row::MIN_BYTES);
+    const qint32 count = in.readCount(Row::MIN_BYTES, WireReader::itemMemory<std::shared_ptr<Row>>() + LISTED_ROW_BYTES);
     QList<std::shared_ptr<Row>> rows;
     rows.reserve(count);
     for (qint32 i = 0; i < count; ++i) {
@@ -319,7 +322,7 @@ void tourneyEnrolledMoreThanOne(Worker&, WireReader& in)
     const TourneyRef ref(in);
     const qint32 players = in.readInt();
     const qint32 entries = in.readInt();
-    const qint32 n = in.readCount(ENROLMENT_ENTRY_MIN);
+    const qint32 n = in.readCount(ENROLMENT_ENTRY_MIN, WireReader::itemMemory<std::shared_ptr<EnrolledUnenrolledPlayer>>());
     QList<std::shared_ptr<EnrolledUnenrolledPlayer>> list;
     list.reserve(n);
     for (qint32 i = 0; i < n; ++i) {
@@ -418,7 +421,7 @@ void registerWorkerFamily_LobbyLists(Worker::HandlerTable& t)
     t.add(Move::s_pushT_EnrolledUnenrolled, tourneyEnrolled);
     t.add(Move::s_pushT_EnrolledUnenrolled_moreThanOne, tourneyEnrolledMoreThanOne);
     t.add(Move::s_t_lobby_tournamentIconKeys, iconKeys);
-    t.add(Move::s_ringGame_longPress, ringLongPress);
+    t.add(Move::s_ringGame_longPress, ringLongPress, LobbyEventDispatcher::RING_GAME_LONG_PRESS);
     t.add(Move::s_playNowReply, playNowReply);
     t.add(Move::s_pushGames_SlotLottoGames, lottoList);
     t.add(Move::s_pushSlotLotto_Remove, lottoRemove);

@@ -355,45 +355,45 @@ void hostGetUnanswered(Worker&, WireReader& in)
 
 void registerWorkerFamily_PrivateRoom(Worker::HandlerTable& t)
 {
-    t.add(Move::s_privateRooms_getList, getList);
-    t.add(Move::s_privateRooms_getList_both, getListBoth);
-    t.add(Move::s_privateRooms_miniStats, miniStats);
-    t.add(Move::s_privateRooms_createNewRoom_query, createNewRoomQuery);
-    t.add(Move::s_privateRooms_createNewRoom_response, createNewRoomResponse);
-    t.add(Move::s_goldInsufficientToCreatePrivateRoom, goldInsufficientCreate);
-    t.add(Move::s_goldInsufficientToExtendPrivateRoom, goldInsufficientExtend);
-    t.add(Move::s_goldInsufficientToJoinPrivateRoom, goldInsufficientJoin);
+    t.add(Move::s_privateRooms_getList, getList, LED::PRIVATE_ROOM_GET_LIST);
+    t.add(Move::s_privateRooms_getList_both, getListBoth, LED::PRIVATE_ROOM_GET_LIST_BOTH);
+    t.add(Move::s_privateRooms_miniStats, miniStats, LED::PRIVATE_ROOMS_MINI_STATS);
+    t.add(Move::s_privateRooms_createNewRoom_query, createNewRoomQuery, LED::PRIVATE_ROOM_CREATE_NEW_ROOM_QUERY);
+    t.add(Move::s_privateRooms_createNewRoom_response, createNewRoomResponse, LED::PRIVATE_ROOM_CREATE_NEW_ROOM_RESPONSE);
+    t.add(Move::s_goldInsufficientToCreatePrivateRoom, goldInsufficientCreate, LED::INSUFFICIENT_CREATE_PRIVATE_ROOM);
+    t.add(Move::s_goldInsufficientToExtendPrivateRoom, goldInsufficientExtend, LED::INSUFFICIENT_EXTEND_PRIVATE_ROOM);
+    t.add(Move::s_goldInsufficientToJoinPrivateRoom, goldInsufficientJoin, LED::INSUFFICIENT_JOIN_PRIVATE_ROOM);
     t.add(Move::s_privateRooms_roomClosed, roomClosed);
-    t.add(Move::s_privateRoom_viewLobby2, viewLobby);
-    t.add(Move::s_privateRoom_viewSatelliteTickets, viewSatelliteTickets);
-    t.add(Move::s_privateRoom_extended, extended);
-    t.add(Move::s_privateRooms_extendRoom_query, extendRoomQuery);
-    t.add(Move::s_privateRoom_viewFinished, viewFinished);
-    t.add(Move::s_privateRooms_viewFinished_list, viewFinishedList);
-    t.add(Move::s_privateRooms_viewFinished_list_both, viewFinishedListBoth);
+    t.add(Move::s_privateRoom_viewLobby2, viewLobby, LED::PRIVATE_ROOM_VIEW_LOBBY);
+    t.add(Move::s_privateRoom_viewSatelliteTickets, viewSatelliteTickets, LED::PRIVATE_ROOM_VIEW_SATELLITE_TICKETS);
+    t.add(Move::s_privateRoom_extended, extended, LED::PRIVATE_ROOM_EXTENDED);
+    t.add(Move::s_privateRooms_extendRoom_query, extendRoomQuery, LED::PRIVATE_ROOM_EXTEND_ROOM_QUERY);
+    t.add(Move::s_privateRoom_viewFinished, viewFinished, LED::PRIVATE_ROOM_VIEW_FINISHED);
+    t.add(Move::s_privateRooms_viewFinished_list, viewFinishedList, LED::PRIVATE_ROOM_VIEW_FINISHED_LIST);
+    t.add(Move::s_privateRooms_viewFinished_list_both, viewFinishedListBoth, LED::PRIVATE_ROOM_VIEW_FINISHED_LIST_BOTH);
     t.add(Move::s_privateRooms_playerJoinedRoom, playerJoinedRoom);
     t.add(Move::s_pushNotifications_tag_hasCreatedPRLeague, hasCreatedPRLeague);
-    t.add(Move::s_privateRooms_genericHelper_returnFromLoadingState, returnFromLoadingState);
+    t.add(Move::s_privateRooms_genericHelper_returnFromLoadingState, returnFromLoadingState, LED::PRIVATE_ROOM_GENERIC_RETURN_FROM_LOADING_STATE);
 
-    t.add(Move::s_privateRooms_getPreviouslyInvitedPlayers, previouslyInvitedPlayers);
-    t.add(Move::s_privateRooms_inviteCodeQuery, inviteCodeQuery);
-    t.add(Move::s_privateRooms_inviteSentReply, inviteSentReply);
+    t.add(Move::s_privateRooms_getPreviouslyInvitedPlayers, previouslyInvitedPlayers, LED::PRIVATE_ROOM_PREVIOUSLY_INVITED_PLAYERS);
+    t.add(Move::s_privateRooms_inviteCodeQuery, inviteCodeQuery, LED::PRIVATE_ROOM_INVITE_CODE_QUERY);
+    t.add(Move::s_privateRooms_inviteSentReply, inviteSentReply, LED::PRIVATE_ROOM_INVITE_SENT_REPLY);
     t.add(Move::s_privateRooms_invitedNotification, invitedNotification);
-    t.add(Move::s_privateRooms_getInvites, getInvites);
-    t.add(Move::s_privateRooms_getInvites_both, getInvitesBoth);
-    t.add(Move::s_privateRooms_invite_delete, inviteDelete);
+    t.add(Move::s_privateRooms_getInvites, getInvites, LED::PRIVATE_ROOM_GET_INVITES);
+    t.add(Move::s_privateRooms_getInvites_both, getInvitesBoth, LED::PRIVATE_ROOM_GET_INVITES_BOTH);
+    t.add(Move::s_privateRooms_invite_delete, inviteDelete, LED::PRIVATE_ROOM_INVITE_DELETE);
     t.add(Move::s_privateRooms_invite_accept, inviteAccept);
-    t.add(Move::s_privateroom_isSearch_view, isSearchView);
-    t.add(Move::s_privateroom_isSearch_getList, isSearchGetList);
-    t.add(Move::s_privateroom_searchInvite_queryDialog_error_alreadyJoined, queryDialogAlreadyJoined);
-    t.add(Move::s_privateroom_searchInvite_queryDialog_error_insufficientGold, queryDialogInsufficientGold);
-    t.add(Move::s_privateroom_searchInvite_queryDialog_error_unansweredInvite, queryDialogUnansweredInvite);
-    t.add(Move::s_privateroom_searchInvite_queryDialog_success, queryDialogSuccess);
-    t.add(Move::s_privateroom_searchInvite_askToJoin_success, askToJoinSuccess);
-    t.add(Move::s_privateroom_searchInvite_host_viewList, hostViewList);
-    t.add(Move::s_privateroom_searchInvite_host_approve, hostApprove);
-    t.add(Move::s_privateroom_inviteFromSearch_deny, hostDeny);
-    t.add(Move::s_privateroom_searchInvite_host_getUnanswered, hostGetUnanswered);
+    t.add(Move::s_privateroom_isSearch_view, isSearchView, LED::PRIVATE_ROOM_HOST_IS_SEARCH_VIEW);
+    t.add(Move::s_privateroom_isSearch_getList, isSearchGetList, LED::PRIVATE_ROOM_IS_SEARCH_GET_LIST);
+    t.add(Move::s_privateroom_searchInvite_queryDialog_error_alreadyJoined, queryDialogAlreadyJoined, LED::PR_SEARCH_INVITE_QUERY_DIALOG_ERROR_ALREADY_JOINED);
+    t.add(Move::s_privateroom_searchInvite_queryDialog_error_insufficientGold, queryDialogInsufficientGold, LED::PR_SEARCH_INVITE_QUERY_DIALOG_ERROR_INSUFFICIENT_GOLD);
+    t.add(Move::s_privateroom_searchInvite_queryDialog_error_unansweredInvite, queryDialogUnansweredInvite, LED::PR_SEARCH_INVITE_QUERY_DIALOG_ERROR_UNANSWERED_INVITE);
+    t.add(Move::s_privateroom_searchInvite_queryDialog_success, queryDialogSuccess, LED::PR_SEARCH_INVITE_QUERY_DIALOG_SUCCESS);
+    t.add(Move::s_privateroom_searchInvite_askToJoin_success, askToJoinSuccess, LED::PR_SEARCH_INVITE_ASK_TO_JOIN_SUCCESS);
+    t.add(Move::s_privateroom_searchInvite_host_viewList, hostViewList, LED::PRIVATE_ROOM__INVITE_FROM_SEARCH____HOST_VIEW_LIST);
+    t.add(Move::s_privateroom_searchInvite_host_approve, hostApprove, LED::PRIVATE_ROOM__INVITE_FROM_SEARCH____APPROVE);
+    t.add(Move::s_privateroom_inviteFromSearch_deny, hostDeny, LED::PRIVATE_ROOM__INVITE_FROM_SEARCH____DENY);
+    t.add(Move::s_privateroom_searchInvite_host_getUnanswered, hostGetUnanswered, LED::PRIVATE_ROOM__INVITE_FROM_SEARCH____NUM_UNANSWERED);
 }
 
 } // namespace felt

@@ -212,30 +212,30 @@ void subHostGrantRevoke(Worker&, WireReader& in)
 
 void registerWorkerFamily_RoomMember(Worker::HandlerTable& t)
 {
-    t.add(Move::s_privateRooms_viewPlayers_asHost, viewPlayersAsHost);
-    t.add(Move::s_privateRooms_viewPlayers, viewPlayers);
-    t.add(Move::s_privateRoom_viewPlayerChips, viewPlayerChips);
-    t.add(Move::s_privateRooms_findPlayer, findPlayer);
-    t.add(Move::s_privateRooms_addChipsToPlayer_success, addChipsSuccess);
-    t.add(Move::s_privateRooms_addChipsToPlayerAsSubHost, addChipsAsSubHost);
-    t.add(Move::s_privateRooms_cashout_query, cashoutQuery);
-    t.add(Move::s_privateRooms_cashout, cashout);
-    t.add(Move::s_privateRooms_cashout_history, cashoutHistory);
-    t.add(Move::s_privateRooms_cashout_history_host, cashoutHistoryHost);
-    t.add(Move::s_privateRooms_cashout_approve_deny, cashoutApproveDeny);
+    t.add(Move::s_privateRooms_viewPlayers_asHost, viewPlayersAsHost, LED::PRIVATE_ROOM_VIEW_PLAYERS_AS_HOST);
+    t.add(Move::s_privateRooms_viewPlayers, viewPlayers, LED::PRIVATE_ROOM_VIEW_PLAYERS);
+    t.add(Move::s_privateRoom_viewPlayerChips, viewPlayerChips, LED::PRIVATE_ROOM_VIEW_PLAYER_CHIPS);
+    t.add(Move::s_privateRooms_findPlayer, findPlayer, LED::PRIVATE_ROOM__FIND_PLAYER);
+    t.add(Move::s_privateRooms_addChipsToPlayer_success, addChipsSuccess, LED::PRIVATE_ROOM_ADD_CHIPS_TO_PLAYER_SUCCESS);
+    t.add(Move::s_privateRooms_addChipsToPlayerAsSubHost, addChipsAsSubHost, LED::PRIVATE_ROOM_ADD_CHIPS_TO_PLAYER_AS_SUBHOST);
+    t.add(Move::s_privateRooms_cashout_query, cashoutQuery, LED::PRIVATE_ROOM_CASHOUT_QUERY);
+    t.add(Move::s_privateRooms_cashout, cashout, LED::PRIVATE_ROOM_CASHOUT);
+    t.add(Move::s_privateRooms_cashout_history, cashoutHistory, LED::PRIVATE_ROOM_CASHOUT_HISTORY);
+    t.add(Move::s_privateRooms_cashout_history_host, cashoutHistoryHost, LED::PRIVATE_ROOM_CASHOUT_HISTORY_HOST);
+    t.add(Move::s_privateRooms_cashout_approve_deny, cashoutApproveDeny, LED::PRIVATE_ROOM_CASHOUT_APPROVE_DENY);
 
-    t.add(Move::s_privateRooms_host_pay_for_player_query, payForPlayerQuery);
-    t.add(Move::s_privateRooms_host_pay_for_player_add, payForPlayerAdd);
-    t.add(Move::s_privateRooms_host_pay_for_player_addGold, payForPlayerAddGold);
-    t.add(Move::s_privateRoom_isHostPayGoldForPlayers_view, isHostPayGoldView);
-    t.add(Move::s_privateroom_host_pay_for_player_gold_log_viewAll, payForPlayerGoldLog);
-    t.add(Move::s_privateroom_ban_player_viewAll, banViewAll);
-    t.add(Move::s_privateroom_ban_player_isBanned, banIsBanned);
-    t.add(Move::s_privateRooms_agents_viewAll, agentsViewAll);
-    t.add(Move::s_privateRooms_agents_assignAgentToPlayer, agentsAssign);
-    t.add(Move::s_privateRoom_viewPlayersAsHostWithAgent, viewPlayersAsHostWithAgent);
-    t.add(Move::s_privateRooms_agents_stats, agentsStats);
-    t.add(Move::s_privateRooms_sub_host_grantRevoke, subHostGrantRevoke);
+    t.add(Move::s_privateRooms_host_pay_for_player_query, payForPlayerQuery, LED::PRIVATE_ROOM_HOST_PAY_FOR_PLAYER_QUERY);
+    t.add(Move::s_privateRooms_host_pay_for_player_add, payForPlayerAdd, LED::PRIVATE_ROOM_HOST_PAY_FOR_PLAYER_ADD);
+    t.add(Move::s_privateRooms_host_pay_for_player_addGold, payForPlayerAddGold, LED::PRIVATE_ROOM_HOST_PAY_FOR_PLAYER_ADD_GOLD);
+    t.add(Move::s_privateRoom_isHostPayGoldForPlayers_view, isHostPayGoldView, LED::PRIVATE_ROOM_IS_HOST_PAY_GOLD_FOR_PLAYERS_VIEW);
+    t.add(Move::s_privateroom_host_pay_for_player_gold_log_viewAll, payForPlayerGoldLog, LED::PRIVATE_ROOM_HOST_PAY_FOR_PLAYER_GOLD_VIEW);
+    t.add(Move::s_privateroom_ban_player_viewAll, banViewAll, LED::PRIVATE_ROOM_BAN_PLAYER_VIEW_ALL);
+    t.add(Move::s_privateroom_ban_player_isBanned, banIsBanned, LED::PRIVATE_ROOM_BAN_PLAYER_IS_BANNED);
+    t.add(Move::s_privateRooms_agents_viewAll, agentsViewAll, LED::PRIVATE_ROOM_AGENTS_VIEW_ALL);
+    t.add(Move::s_privateRooms_agents_assignAgentToPlayer, agentsAssign, LED::PRIVATE_ROOM_AGENTS_ASIGN_AGENT_TO_PLAYER);
+    t.add(Move::s_privateRoom_viewPlayersAsHostWithAgent, viewPlayersAsHostWithAgent, LED::PRIVATE_ROOM_VIEW_PLAYERS_AS_HOST_WITH_AGENT);
+    t.add(Move::s_privateRooms_agents_stats, agentsStats, LED::PRIVATE_ROOM_AGENTS_STATS);
+    t.add(Move::s_privateRooms_sub_host_grantRevoke, subHostGrantRevoke, LED::PRIVATE_ROOM_SUBHOST_GRANT_REVOKE);
 }
 
 } // namespace felt

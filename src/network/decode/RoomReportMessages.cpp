@@ -73,13 +73,13 @@ void bbjResult(Worker&, WireReader& in)
 
 void registerWorkerFamily_RoomReport(Worker::HandlerTable& t)
 {
-    t.add(Move::s_privateRoom_reporting, reporting);
-    t.add(Move::s_privateRooms_reporting_viewRakeDetail, rakeDetail);
-    t.add(Move::s_privateRooms_reporting_playersStats, playersStats);
-    t.add(Move::s_privateRooms_reporting_playerCashierHistory, playerCashierHistory);
-    t.add(Move::s_privateRooms_reporting_viewRakePlayerDetail, rakePlayerDetail);
-    t.add(Move::s_privateRooms_reporting_viewTourneyResults, tourneyResults);
-    t.add(Move::s_privateRooms_reporting_viewBBJ2, bbjResult);
+    t.add(Move::s_privateRoom_reporting, reporting, LED::PRIVATE_ROOM_REPORTING);
+    t.add(Move::s_privateRooms_reporting_viewRakeDetail, rakeDetail, LED::PRIVATE_ROOM_REPORTING____VIEW_RAKE_DETAIL);
+    t.add(Move::s_privateRooms_reporting_playersStats, playersStats, LED::PRIVATE_ROOM_REPORTING____PLAYER_STATS);
+    t.add(Move::s_privateRooms_reporting_playerCashierHistory, playerCashierHistory, LED::PRIVATE_ROOM_REPORTING____PLAYER_CASHIER_HISTORY);
+    t.add(Move::s_privateRooms_reporting_viewRakePlayerDetail, rakePlayerDetail, LED::PRIVATE_ROOM_REPORTING____VIEW_RAKE_PLAYER_DETAIL);
+    t.add(Move::s_privateRooms_reporting_viewTourneyResults, tourneyResults, LED::PRIVATE_ROOM_REPORTING____VIEW_TOURNEY_RESULTS);
+    t.add(Move::s_privateRooms_reporting_viewBBJ2, bbjResult, LED::PRIVATE_ROOM_REPORTING____VIEW_BBJ_RESULTS);
 }
 
 } // namespace felt

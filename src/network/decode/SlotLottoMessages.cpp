@@ -84,10 +84,10 @@ void registerWorkerFamily_SlotLotto(Worker::HandlerTable& t)
 {
     t.add(Move::s_slot_lotto_create_query, createQuery);
     t.add(Move::s_slot_lotto_create, create);
-    t.add(Move::s_slot_lotto_longPress, longPress);
+    t.add(Move::s_slot_lotto_longPress, longPress, LED::SLOT_LOTTO_LONG_PRESS);
     t.add(Move::s_slot_lotto_viewTable, viewTable);
     t.add(Move::s_slot_lotto_wager_request, wager);
-    t.add(Move::s_slot_lotto_addCurrencyPopulateDialog, addCurrencyPopulateDialog);
+    t.add(Move::s_slot_lotto_addCurrencyPopulateDialog, addCurrencyPopulateDialog, LED::SLOT_LOTTO_ADD_CURRENCY_POPULATE_DIALOG);
     t.add(Move::s_slot_lotto_addCurrency, addCurrency);
     t.add(Move::s_slot_lotto_cashout, cashout);
     t.add(Move::s_slot_lotto_reporting, reporting);

@@ -74,7 +74,7 @@ inline std::optional<QString> readOptionalStringNonZero(WireReader& in)
         return std::nullopt;
     if (count < 0)
         throw DecodeError("negative text length");
-    return QString::fromUtf8(in.readBytes(count));
+    return in.readText(count);
 }
 
 // A seat count from the wire; a table has 2..10 seats.

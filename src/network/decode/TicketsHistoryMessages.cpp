@@ -83,9 +83,9 @@ void tourneyTableInfoDialog(Worker&, WireReader& in)
     r->remainingTables = in.readInt();
     r->entries = in.readInt();
     r->remainingEntries = in.readInt();
-    r->largestStack = in.readDouble();
-    r->smallestStack = in.readDouble();
-    r->averageStack = in.readDouble();
+    r->largestStack = in.readUnsignedMoneyAsSent();
+    r->smallestStack = in.readUnsignedMoneyAsSent();
+    r->averageStack = in.readUnsignedMoneyAsSent();
     r->isBreaksInTourney = in.readBool();
     r->nextBreakTimeUntil = in.readDouble();
     r->breakState = in.readInt();
@@ -94,7 +94,7 @@ void tourneyTableInfoDialog(Worker&, WireReader& in)
     r->hisEntries = in.readList(TABLE_INFO_ENTRY_MIN, [](WireReader& in) {
         const qint32 entryID = in.readInt();
         const qint32 tableID = in.readInt();
-        const double chips = in.readDouble();
+        const double chips = in.readUnsignedMoneyAsSent();
         const qint32 placement = in.readInt();
         const qint32 total = in.readInt();
         return std::make_shared<TourneyInfoDialogEntryModel>(entryID, tableID, chips, placement, total);
@@ -123,7 +123,7 @@ void handHistoryForPeriod(Worker&, WireReader& in)
     const qint32 count = in.readInt();
     r->roomTypeID = in.readInt();
     r->roomID = in.readInt();
-    const qint32 n = checkedCount(in, count, HAND_MIN);
+    const qint32 n = checkedCount<std::shared_ptr<HandHistoryModel>>(in, count, HAND_MIN);
     r->handHistoryArray.reserve(n);
     for (qint32 i = 0; i < n; ++i) {
         const qint32 id = in.readInt();
@@ -151,7 +151,7 @@ void registerWorkerFamily_TicketsHistory(Worker::HandlerTable& t)
     t.add(Move::s_t_viewPlayersSatelliteTicketResponse, viewPlayersSatelliteTicket);
     t.add(Move::s_t_exchangeSatelliteTicketResponse, exchangeSatelliteTicket);
     t.add(Move::s_t_getTourneysWSatelliteTicketAsEntranceTypeResponse, tourneysWithTicketAsEntrance);
-    t.add(Move::s_t_tourneyTableInfoDialog, tourneyTableInfoDialog);
+    t.add(Move::s_t_tourneyTableInfoDialog, tourneyTableInfoDialog, LobbyEventDispatcher::T_TOURNEY_TABLE_INFO_DIALOG);
     t.add(Move::s_handHistory, handHistory);
     t.add(Move::s_handHistoryForPeriod, handHistoryForPeriod);
 }

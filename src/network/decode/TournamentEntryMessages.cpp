@@ -36,7 +36,7 @@ std::shared_ptr<Record> readQuery(Worker& w, WireReader& in, bool isRegister)
     r->tournamentName = in.readString();
     r->numEntriesAllowed = in.readInt();
     r->hisTotalEntries = in.readInt();
-    const qint32 n = checkedCount(in, r->hisTotalEntries, ENTRY_ITEM_MIN);
+    const qint32 n = checkedCount<std::shared_ptr<HisEntryHelperModel>>(in, r->hisTotalEntries, ENTRY_ITEM_MIN);
     r->hisEntryList.reserve(n);
     for (qint32 i = 0; i < n; ++i) {
         const qint32 entryID = in.readInt();

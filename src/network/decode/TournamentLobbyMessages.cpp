@@ -90,7 +90,7 @@ void readFormat(WireReader& in, T_Lobby_ViewTermsResponse& r)
     r.minPlayers = in.readInt();
     r.maxPlayers = in.readInt();
     r.maxPlayersPerTable = in.readInt();
-    r.startingChips = in.readDouble();
+    r.startingChips = in.readUnsignedMoneyAsSent();
     r.startCondition = StartConditionTypeModel::parse(in);
     r.endCondition = EndConditionTypeModel::parse(in);
     r.isWillPrizeScheduleChange = in.readBool();
@@ -115,12 +115,12 @@ void readTerms(WireReader& in, T_Lobby_ViewTermsResponse& r)
     r.numEntriesAllowed = in.readInt();
     r.rebuyAddonPolicyID = in.readInt();
     r.numRebuysAllowed = in.readInt();
-    r.lessThanXChipsToRebuy = in.readDouble();
+    r.lessThanXChipsToRebuy = in.readUnsignedMoneyAsSent();
     r.rebuysEndAfterLevel = in.readInt();
-    r.rebuyTourneyChips = in.readDouble();
+    r.rebuyTourneyChips = in.readUnsignedMoneyAsSent();
     r.numAddonsAllowed = in.readInt();
     r.addOnPeriodMinutes = in.readInt();
-    r.addOnTourneyChips = in.readDouble();
+    r.addOnTourneyChips = in.readUnsignedMoneyAsSent();
     r.numRebuyAddonTypesAllowed = in.readInt();
     r.rebuyAddonTypesAllowedList = readRebuyAddonTypes(in, r.numRebuyAddonTypesAllowed);
     r.gold = in.readUnsignedMoney();
@@ -179,9 +179,9 @@ void viewRunning(Worker& w, WireReader& in)
     r->entries = in.readInt();
     r->remainingEntries = in.readInt();
     readLevels(in, *r);
-    r->largestStack = in.readDouble();
-    r->smallestStack = in.readDouble();
-    r->averageStack = in.readDouble();
+    r->largestStack = in.readUnsignedMoneyAsSent();
+    r->smallestStack = in.readUnsignedMoneyAsSent();
+    r->averageStack = in.readUnsignedMoneyAsSent();
     r->tables = readTableGrid(in, h.roomTypeID, h.roomID, h.gameTypeID, h.tournamentID);
     r->numTables = qint32(r->tables.size());
     r->players = readPlayerPlacements(in);
@@ -196,7 +196,7 @@ void viewRunning(Worker& w, WireReader& in)
     r->currentPrizeScheduleID = in.readInt();
     r->isPrizeScheduleSet = in.readBool();
     r->prizesSchedules = readPrizeSchedules(in);
-    r->gold = in.readDouble(); // this view sends the gold unscaled
+    r->gold = in.readUnsignedMoneyAsSent(); // this view sends the gold unscaled
     r->isGPS = in.readBool();
     r->IP_Port = w.parent().IP_Port;
     LobbyEventDispatcher::dispatchGameSpecificEvent_T_LOBBY_VIEW_RUNNING(r);
@@ -244,7 +244,7 @@ void viewInfo(Worker&, WireReader& in)
     m->minPlayers = in.readInt();
     m->maxPlayers = in.readInt();
     m->maxPlayersPerTable = in.readInt();
-    m->startingChips = in.readDouble();
+    m->startingChips = in.readUnsignedMoneyAsSent();
     m->startCondition = StartConditionTypeModel::parse(in);
     m->isUnregistrationAllowed = in.readBool();
     m->unregistrationMinutesBeforeTourneyStarts = in.readDouble();
@@ -258,22 +258,22 @@ void viewInfo(Worker&, WireReader& in)
     m->bountyKnockoutTypeModel = BountyKnockoutTypeModel::parse(in);
     m->rebuyAddonPolicyID = in.readInt();
     m->numRebuysAllowed = in.readInt();
-    m->lessThanXChipsToRebuy = in.readDouble();
+    m->lessThanXChipsToRebuy = in.readUnsignedMoneyAsSent();
     m->rebuysEndAfterLevel = in.readInt();
-    m->rebuyTourneyChips = in.readDouble();
+    m->rebuyTourneyChips = in.readUnsignedMoneyAsSent();
     m->numAddonsAllowed = in.readInt();
     m->addOnPeriodMinutes = in.readInt();
-    m->addOnTourneyChips = in.readDouble();
+    m->addOnTourneyChips = in.readUnsignedMoneyAsSent();
     m->numRebuyAddonTypesAllowed = in.readInt();
     m->rebuyAddonTypesAllowedList = readRebuyAddonTypes(in, m->numRebuyAddonTypesAllowed);
     m->numBlindsSchedule = in.readInt();
-    const qint32 levels = checkedCount(in, m->numBlindsSchedule, BLIND_LEVEL_MIN);
+    const qint32 levels = checkedCount<std::shared_ptr<BlindsLevelModel>>(in, m->numBlindsSchedule, BLIND_LEVEL_MIN);
     m->blindSchedules.reserve(levels);
     for (qint32 i = 0; i < levels; ++i) {
         const qint32 level = in.readInt();
-        const double smallBlind = in.readDouble();
-        const double bigBlind = in.readDouble();
-        const double ante = in.readDouble();
+        const double smallBlind = in.readUnsignedMoneyAsSent();
+        const double bigBlind = in.readUnsignedMoneyAsSent();
+        const double ante = in.readUnsignedMoneyAsSent();
         const double seconds = in.readDouble();
         m->blindSchedules.append(std::make_shared<BlindsLevelModel>(level, smallBlind, bigBlind, ante, seconds));
     }
@@ -397,7 +397,7 @@ void pushRemainingEntrantsAndTables(Worker&, WireReader& in)
 void pushBlindsLevel(Worker&, WireReader& in)
 {
     const PushHeader h(in);
-    const auto blind = [&] { return Utils::veskCents100(in.readDouble(), h.gameTypeID); };
+    const auto blind = [&] { return Utils::veskCents100(in.readUnsignedMoneyAsSent(), h.gameTypeID); };
     auto r = std::make_shared<PushT_Lobby_BlindsLevelResponse>(h.roomTypeID, h.roomID, h.gameTypeID, h.tournamentID);
     r->levelState = in.readInt();
     r->level = in.readInt();
@@ -435,15 +435,15 @@ std::shared_ptr<PushT_Lobby_ChipsResponse> pushT_chips_HELPER(WireReader& in)
 {
     const PushHeader h(in);
     auto r = std::make_shared<PushT_Lobby_ChipsResponse>(h.roomTypeID, h.roomID, h.gameTypeID, h.tournamentID);
-    r->largestStack = in.readDouble();
-    r->smallestStack = in.readDouble();
-    r->averageStack = in.readDouble();
-    const qint32 n = in.readCount(4 + 8);
+    r->largestStack = in.readUnsignedMoneyAsSent();
+    r->smallestStack = in.readUnsignedMoneyAsSent();
+    r->averageStack = in.readUnsignedMoneyAsSent();
+    const qint32 n = in.readCount(4 + 8, sizeof(qint32) + sizeof(double));
     r->entryIDsArray.reserve(n);
     r->chipsArray.reserve(n);
     for (qint32 i = 0; i < n; ++i) {
         r->entryIDsArray.append(in.readInt());
-        r->chipsArray.append(in.readDouble());
+        r->chipsArray.append(in.readUnsignedMoneyAsSent());
     }
     return r;
 }
@@ -464,7 +464,7 @@ std::shared_ptr<Record> readBustOuts(WireReader& in)
 {
     const PushHeader h(in);
     auto r = std::make_shared<Record>(h.roomTypeID, h.roomID, h.gameTypeID, h.tournamentID);
-    const qint32 n = in.readCount(4 + 4);
+    const qint32 n = in.readCount(4 + 4, 2 * sizeof(qint32));
     r->entryIDsArray.reserve(n);
     r->placementsArray.reserve(n);
     for (qint32 i = 0; i < n; ++i) {
@@ -508,8 +508,8 @@ void pushTablesUpdate(Worker&, WireReader& in)
     auto r = std::make_shared<PushT_Lobby_Tables_UpdateResponse>(h.roomTypeID, h.roomID, h.gameTypeID, h.tournamentID);
     r->updateTableID = in.readInt();
     r->numPlayers = in.readInt();
-    r->largestStack = in.readDouble();
-    r->smallestStack = in.readDouble();
+    r->largestStack = in.readUnsignedMoneyAsSent();
+    r->smallestStack = in.readUnsignedMoneyAsSent();
     LobbyEventDispatcher::dispatchGameSpecificEvent_PUSHT_LOBBY_TABLES_UPDATE(r);
 }
 
@@ -532,7 +532,7 @@ void pushTablesDetail(Worker&, WireReader& in)
         const qint32 playerID = in.readInt();
         QString nickname = in.readString();
         auto avatar = readOptionalTextNonZero(in);
-        const double chips = in.readDouble();
+        const double chips = in.readUnsignedMoneyAsSent();
         return std::make_shared<TableDetailGridModel>(entryID, playerID, std::move(nickname), std::move(avatar), chips);
     });
     LobbyEventDispatcher::dispatchGameSpecificEvent_PUSHT_LOBBY_TABLE_DETAIL(r);
@@ -542,13 +542,13 @@ void pushTablesDetail(Worker&, WireReader& in)
 
 void registerWorkerFamily_TournamentLobby(Worker::HandlerTable& t)
 {
-    t.add(Move::s_t_lobby_viewANNOUNCED, viewAnnounced);
-    t.add(Move::s_t_lobby_viewREGISTERING, viewRegistering);
-    t.add(Move::s_t_lobby_viewRUNNING, viewRunning);
-    t.add(Move::s_t_lobby_viewCOMPLETED, viewCompleted);
-    t.add(Move::s_t_lobby_viewInfo, viewInfo);
-    t.add(Move::s_t_lobby_viewSitnGoGridBuddy, viewSitnGoGridBuddy);
-    t.add(Move::s_t_lobby_viewMTTGridBuddy, viewMTTGridBuddy);
+    t.add(Move::s_t_lobby_viewANNOUNCED, viewAnnounced, LobbyEventDispatcher::T_LOBBY_VIEW_ANNOUNCED);
+    t.add(Move::s_t_lobby_viewREGISTERING, viewRegistering, LobbyEventDispatcher::T_LOBBY_VIEW_REGISTERING);
+    t.add(Move::s_t_lobby_viewRUNNING, viewRunning, LobbyEventDispatcher::T_LOBBY_VIEW_RUNNING);
+    t.add(Move::s_t_lobby_viewCOMPLETED, viewCompleted, LobbyEventDispatcher::T_LOBBY_VIEW_COMPLETED);
+    t.add(Move::s_t_lobby_viewInfo, viewInfo, LobbyEventDispatcher::T_LOBBY_VIEW_INFO);
+    t.add(Move::s_t_lobby_viewSitnGoGridBuddy, viewSitnGoGridBuddy, LobbyEventDispatcher::T_LOBBY_VIEW_SITNGO_GRIDBUDDY);
+    t.add(Move::s_t_lobby_viewMTTGridBuddy, viewMTTGridBuddy, LobbyEventDispatcher::T_LOBBY_VIEW_MTT_GRIDBUDDY);
     t.add(Move::s_t_tournamentLobbyCloseIfThisTournamentState, closeIfThisTournamentState);
     t.add(Move::s_t_lobby_viewLobby_tourneyNotFound, tourneyNotFound);
 

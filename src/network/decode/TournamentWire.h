@@ -29,14 +29,14 @@ void readLevels(WireReader& in, Record& r)
 {
     r.levelState = in.readInt();
     r.level = in.readInt();
-    r.ante = in.readDouble();
-    r.smallBlind = in.readDouble();
-    r.bigBlind = in.readDouble();
+    r.ante = in.readUnsignedMoneyAsSent();
+    r.smallBlind = in.readUnsignedMoneyAsSent();
+    r.bigBlind = in.readUnsignedMoneyAsSent();
     r.isNextLevel = in.readBool();
     r.nextLevel = in.readInt();
-    r.nextAnte = in.readDouble();
-    r.nextSmallBlind = in.readDouble();
-    r.nextBigBlind = in.readDouble();
+    r.nextAnte = in.readUnsignedMoneyAsSent();
+    r.nextSmallBlind = in.readUnsignedMoneyAsSent();
+    r.nextBigBlind = in.readUnsignedMoneyAsSent();
     r.nextLevelTimeUntil = in.readDouble();
 }
 
@@ -60,19 +60,19 @@ inline std::optional<QString> readOptionalTextNonZero(WireReader& in)
         return std::nullopt;
     if (n < 0)
         throw DecodeError("negative text length");
-    return QString::fromUtf8(in.readBytes(n));
+    return in.readText(n);
 }
 
-// A count that was read as a field of its own, checked like a list count.
-inline qint32 checkedCount(WireReader& in, qint32 count, qsizetype minItemBytes)
+// A count that was read as a field of its own, checked like a list count of Items.
+template <class Item> qint32 checkedCount(WireReader& in, qint32 count, qsizetype minItemBytes)
 {
-    return in.checkCount(count, minItemBytes);
+    return in.checkCount(count, minItemBytes, WireReader::itemMemory<Item>());
 }
 
 // Player placement entries; rowNum counts from 0 in list order.
 inline QList<std::shared_ptr<BuddyPlayerPlacementModel>> readPlayerPlacements(WireReader& in)
 {
-    const qint32 n = in.readCount(PLAYER_PLACEMENT_MIN);
+    const qint32 n = in.readCount(PLAYER_PLACEMENT_MIN, WireReader::itemMemory<std::shared_ptr<BuddyPlayerPlacementModel>>());
     QList<std::shared_ptr<BuddyPlayerPlacementModel>> players;
     players.reserve(n);
     for (qint32 i = 0; i < n; ++i) {
@@ -81,7 +81,7 @@ inline QList<std::shared_ptr<BuddyPlayerPlacementModel>> readPlayerPlacements(Wi
         QString nickname = in.readString();
         auto avatar = readOptionalTextNonZero(in);
         const qint32 placement = in.readInt();
-        const double chips = in.readDouble();
+        const double chips = in.readUnsignedMoneyAsSent();
         const bool still = in.readBool();
         players.append(std::make_shared<BuddyPlayerPlacementModel>(
             i, entryID, playerID, std::move(nickname), std::move(avatar), placement, chips, still));
@@ -109,8 +109,8 @@ inline QList<std::shared_ptr<TableGridModel>> readTableGrid(WireReader& in, qint
 {
     return in.readList(TABLE_GRID_MIN, [&](WireReader& in) {
         const qint32 tableID = in.readInt();
-        const double largest = in.readDouble();
-        const double smallest = in.readDouble();
+        const double largest = in.readUnsignedMoneyAsSent();
+        const double smallest = in.readUnsignedMoneyAsSent();
         const qint32 numPlayers = in.readInt();
         return std::make_shared<TableGridModel>(roomTypeID, roomID, gameTypeID, tournamentID, tableID, largest,
             smallest, numPlayers);
@@ -131,7 +131,7 @@ inline QList<std::shared_ptr<EntranceTypeModel>> readEntranceTypes(WireReader& i
 // count payment kinds, the count having been read as a field.
 inline QList<std::shared_ptr<RebuyAddonTypeModel>> readRebuyAddonTypes(WireReader& in, qint32 count)
 {
-    const qint32 n = checkedCount(in, count, REBUY_ADDON_MIN);
+    const qint32 n = checkedCount<std::shared_ptr<RebuyAddonTypeModel>>(in, count, REBUY_ADDON_MIN);
     QList<std::shared_ptr<RebuyAddonTypeModel>> kinds;
     kinds.reserve(n);
     for (qint32 i = 0; i < n; ++i)
@@ -143,7 +143,9 @@ inline QList<std::shared_ptr<RebuyAddonTypeModel>> readRebuyAddonTypes(WireReade
 // An option the client can't describe (no body) is not offered.
 inline QList<std::shared_ptr<EntranceTypeAllowedModel>> readEntranceOptionsWithFlags(WireReader& in, bool isRegister)
 {
-    const qint32 n = in.readCount(EntranceTypeModel::MIN_WIRE_BYTES + 4);
+    const qint32 n = in.readCount(EntranceTypeModel::MIN_WIRE_BYTES + 4,
+        WireReader::itemMemory<std::shared_ptr<EntranceTypeModel>>()
+            + WireReader::itemMemory<std::shared_ptr<EntranceTypeAllowedModel>>());
     QList<std::shared_ptr<EntranceTypeModel>> options;
     options.reserve(n);
     for (qint32 i = 0; i < n; ++i)

@@ -208,8 +208,8 @@ void wonBounty(Worker&, WireReader& in)
     const double won = in.readUnsignedMoney();
     const QString nickname = in.readString();
     const QString text = bounty == won
-        ? LocArg(QStringLiteral("t_wonBounty"), {nickname, Utils::numberText(bounty)})
-        : LocArg(QStringLiteral("t_wonBounty_share"), {nickname, Utils::numberText(won)});
+        ? LocArg(QStringLiteral("t_wonBounty"), {nickname, Utils::shownNumber(bounty)})
+        : LocArg(QStringLiteral("t_wonBounty_share"), {nickname, Utils::shownNumber(won)});
     LobbyEventDispatcher::dispatch_LOBBY_DIALOG(text);
 }
 

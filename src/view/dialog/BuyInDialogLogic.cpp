@@ -29,7 +29,7 @@ void BuyInDialogLogic::setSliderValue(double value)
     emit sliderValueChanged();
 }
 
-QString BuyInDialogLogic::amountText() const { return Utils::formatChipsFIXED(m_sliderValue); }
+QString BuyInDialogLogic::amountText() const { return Utils::typedAmount(m_sliderValue); }
 
 void BuyInDialogLogic::setError(const QString& error)
 {

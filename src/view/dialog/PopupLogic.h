@@ -6,7 +6,11 @@
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
+
 namespace felt {
+
+struct RefusedReplyResponse;
 
 // The behaviour of a pop-up, held by its view as `logic`: a look string that the view
 // binds its groups to, and a close that removes and disposes the view.
@@ -16,10 +20,8 @@ class PopupLogic : public QObject, public EventListener {
     QML_UNCREATABLE("a base")
     Q_PROPERTY(QString currentStateVesk READ currentStateVesk WRITE setCurrentStateVesk NOTIFY currentStateVeskChanged)
 public:
-    explicit PopupLogic(QObject* parent = nullptr)
-        : QObject(parent)
-    {
-    }
+    explicit PopupLogic(QObject* parent = nullptr);
+    ~PopupLogic() override;
 
     QString currentStateVesk() const { return m_state; }
     void setCurrentStateVesk(const QString& s)
@@ -41,9 +43,15 @@ signals:
 protected:
     // Removes the view from the pop-up layer and disposes it.
     void removeView();
+    // A message the decoder dropped. A pop-up still loading that bound the event
+    // the message would have raised waits no longer: the error alert, and the
+    // pop-up closes, as it would have nothing to show.
+    virtual void replyRefused(const RefusedReplyResponse& r);
 
 private:
     QString m_state;
+    // Hears the refusals on the application bus, however the pop-up itself listens.
+    std::unique_ptr<EventListener> m_refusals;
 };
 
 } // namespace felt

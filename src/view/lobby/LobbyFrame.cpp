@@ -9,6 +9,7 @@
 #include "view/helpers/UIHelper.h"
 #include "view/lobby/slotLotto/dialogs/SlotLotto_LongPressDialog.h"
 
+#include <QTimer>
 #include <QVariantMap>
 
 #include <iterator>
@@ -88,7 +89,7 @@ void LobbyFrame::bindListEvents()
 {
     for (const ListEvent& e : listEvents())
         if (m_withFast || e.kind != ListKind::Fast)
-            bind(e.event, [this](const EventPayload&) { refreshLists(); });
+            bind(e.event, [this](const EventPayload&) { queueRefresh(); });
 }
 
 void LobbyFrame::unbindListEvents()
@@ -186,6 +187,18 @@ void LobbyFrame::setPickerIndex(int picker, int index)
     case MttStatePicker: m_mtt.setStates(statesAt(index)); break;
     }
     refreshLists();
+}
+
+void LobbyFrame::queueRefresh()
+{
+    if (m_refreshQueued)
+        return;
+    m_refreshQueued = true;
+    QTimer::singleShot(0, this, [this] {
+        m_refreshQueued = false;
+        if (!isDisposed())
+            refreshLists();
+    });
 }
 
 void LobbyFrame::refreshLists()

@@ -126,6 +126,8 @@ protected:
 
     QString captionOf(LobbyListRules::ListKind kind) const { return m_captions[int(kind)]; }
     void refreshLists();
+    // A list event's refresh: many events of one turn of the event loop make one.
+    void queueRefresh();
 
     LobbyGameFilter m_fast;
 
@@ -136,6 +138,7 @@ private:
 
     const bool m_withFast;
     bool m_created = false;
+    bool m_refreshQueued = false;
     int m_roomTypeID = 0;
     int m_roomID = -1;
     std::shared_ptr<Lobby> m_lobby;

@@ -223,6 +223,9 @@ void FastPokerTableView::attemptOpenTableState()
         return;
     }
     c->setTableView(this);
+    // The first table's seats came in before this screen was there to fade them in.
+    if (state == FastPokerTableController::OPEN_TABLE_PLAY && c->takeUnboundTransitionIn())
+        init_transitionIn();
     if (state == FastPokerTableController::OPEN_TABLE_RECONNECT)
         if (ServerConnection* conn = tableConnection())
             MessageDispatcher::viewTable(conn->nio, conn->playerID, m->gameTypeID, m->gameTourneyID, m->tableID);

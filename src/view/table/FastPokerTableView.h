@@ -65,6 +65,8 @@ public:
     // The hero's pool settings; nothing while the hero has no seat.
     void tableSettingsButton() override;
 
+    // A pool never shows the hero's folded cards: he is on his next table by then.
+    void cards_heroFoldedCards(qint32) override {}
     // A pool has no chat box.
     ChatExtra* chatBox() const override { return nullptr; }
     // The pool's redraws leave the bet panel and the buttons alone.
@@ -90,6 +92,7 @@ protected:
     void canvasReady() override;
     bool seatsOfferJoining() const override { return false; }
     void seatDrawn(int seatView, const SeatModel& seat) override;
+    bool showsHeroFoldedCards() const override { return false; }
 
 private:
     std::shared_ptr<FastPokerTableController> poolController() const;

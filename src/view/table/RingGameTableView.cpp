@@ -128,7 +128,9 @@ void RingGameTableView::closeButton()
     const SeatModel* hero = m ? m->seatAt(m->heroSeat) : nullptr;
     if (hero && hero->isSittingIn) {
         QPointer<RingGameTableView> self(this);
-        UIHelper::alert_YesNo(Loc(QStringLiteral("ConfirmLeaveInHand")), Loc(QStringLiteral("CloseTable")),
+        // Only a hero who holds cards is told he is playing the hand.
+        const QString question = hero->isHasCards ? QStringLiteral("ConfirmLeaveInHand") : QStringLiteral("ConfirmLeave");
+        UIHelper::alert_YesNo(Loc(question), Loc(QStringLiteral("CloseTable")),
                               [self](bool yes) {
                                   if (yes && self)
                                       self->leaveGame();

@@ -49,6 +49,9 @@ std::shared_ptr<LobbyTourneyGridRowModel> lobbyRow(const TableModel& m)
 SitnGoTourneyTableView::SitnGoTourneyTableView(QObject* parent)
     : TableScreenLogic(parent)
 {
+    // No settings here to switch the dealer's lines on: the box shows every line.
+    if (ChatExtra* box = chatBox())
+        box->setIsDealerChat(true);
 }
 
 QString SitnGoTourneyTableView::getTag(qint32 gameTypeID, qint32 gameTourneyID, qint32 tableID)

@@ -57,7 +57,7 @@ void TournamentInfo::lobbyEventT_LOBBY_VIEW_INFO(const T_Lobby_ViewInfoResponse&
     m_minPlayers = m.minPlayers;
     m_maxPlayers = m.maxPlayers;
     m_maxPlayersPerTable = m.maxPlayersPerTable;
-    m_startingChips = Utils::numberText(m.startingChips);
+    m_startingChips = Utils::shownNumber(m.startingChips);
     m_startsWhen = m.startCondition ? m.startCondition->getLobbyGridLabel() : QString();
     m_endsWhen = m.endCondition ? m.endCondition->getLobbyGridLabel() : QString();
     m_gameTypeString = GameConstants::getGameStructureString_usingGameTypeID(m.gameTypeID);
@@ -71,7 +71,7 @@ void TournamentInfo::lobbyEventT_LOBBY_VIEW_INFO(const T_Lobby_ViewInfoResponse&
     for (const auto& b : m.blindSchedules)
         if (b)
             m_blindRows.append(QVariantMap{ { QStringLiteral("levelLabel"), QString::number(b->level) },
-                { QStringLiteral("blindsLabel"), b->blindsLabel }, { QStringLiteral("anteLabel"), Utils::numberText(b->ante) },
+                { QStringLiteral("blindsLabel"), b->blindsLabel }, { QStringLiteral("anteLabel"), Utils::shownNumber(b->ante) },
                 { QStringLiteral("minuteLabel"), QString::number(b->minutes) } });
 
     m_infoLabel = createEntryInfoLabel(m.entranceTypesAllowed, m.isUnregistrationAllowed,

@@ -7,6 +7,7 @@
 #include "events/LobbyEventDispatcher.h"
 #include "events/responses/PushT_Lobby_PrizePoolResponse.h"
 #include "events/responses/PushT_Lobby_PrizeScheduleResponse.h"
+#include "events/responses/RefusedReplyResponse.h"
 #include "events/responses/T_CloseIfThisTournamentStateResponse.h"
 #include "events/responses/T_ViewTournamentInfoResponse.h"
 #include "events/responses/T_ViewTournamentViewResponse.h"
@@ -96,6 +97,18 @@ void TournamentLobbyFrame::setIpPort(const QString& ipPort)
         return;
     m_ipPort = ipPort;
     emit identityChanged();
+}
+
+// A view reply the decoder refused ends the wait on the summary, with the error alert.
+void TournamentLobbyFrame::replyRefused(const RefusedReplyResponse& r)
+{
+    static const QStringList views { LobbyEventDispatcher::T_LOBBY_VIEW_ANNOUNCED, LobbyEventDispatcher::T_LOBBY_VIEW_REGISTERING,
+        LobbyEventDispatcher::T_LOBBY_VIEW_RUNNING, LobbyEventDispatcher::T_LOBBY_VIEW_COMPLETED,
+        LobbyEventDispatcher::T_LOBBY_VIEW_INFO };
+    if (currentStateVesk() != LOADING || !views.contains(r.answers))
+        return ScreenLogic::replyRefused(r);
+    showState(QStringLiteral("summaryGroup"));
+    NetworkHelper::showRefusedReply();
 }
 
 void TournamentLobbyFrame::initialize()
@@ -337,8 +350,8 @@ QString TournamentLobbyFrame::prizePoolText(bool isAwardsPrizePool, double guara
 {
     if (!isAwardsPrizePool)
         return {};
-    const QString g = Utils::numberText(guaranteed);
-    const QString p = Utils::numberText(pool);
+    const QString g = Utils::shownNumber(guaranteed);
+    const QString p = Utils::shownNumber(pool);
     const QString c = GameConstants::getCurrencyIDString(currencyTypeID);
     if (guaranteed != 0) {
         if (pool >= guaranteed)
@@ -386,7 +399,7 @@ QString TournamentLobbyFrame::unregistrationText(bool isUnregistrationAllowed, d
         return Loc(QStringLiteral("UnregistrationNotAllowed"));
     if (minutesBeforeStart == 0)
         return Loc(QStringLiteral("UnregistrationAllowedUntilTourneyStarts"));
-    return LocArg(QStringLiteral("UnregistrationAllowedUntilX"), { Utils::numberText(minutesBeforeStart) });
+    return LocArg(QStringLiteral("UnregistrationAllowedUntilX"), { Utils::shownNumber(minutesBeforeStart) });
 }
 
 QVariantList TournamentLobbyFrame::prizeRows(const QList<std::shared_ptr<PrizesForPlacementModel>>& placements)

@@ -178,6 +178,7 @@ signals:
 
 protected:
     void initialize() override;
+    void replyRefused(const RefusedReplyResponse& r) override;
     // The screen's own bus handlers, bound after the frame's.
     virtual void bindScreenEvents() {}
     // Called by setup once the identity is stored.

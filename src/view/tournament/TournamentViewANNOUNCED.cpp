@@ -52,7 +52,7 @@ void TournamentViewANNOUNCED::lobbyEvent_T_LOBBY_VIEW_ANNOUNCED(const T_Lobby_Vi
     m_minPlayers = r.minPlayers;
     m_maxPlayers = r.maxPlayers;
     m_maxPlayersPerTable = r.maxPlayersPerTable;
-    m_startingChips = Utils::numberText(r.startingChips);
+    m_startingChips = Utils::shownNumber(r.startingChips);
     m_startsWhen = r.startCondition ? r.startCondition->getLobbyGridLabel() : QString();
     m_endsWhen = r.endCondition ? r.endCondition->getLobbyGridLabel() : QString();
     m_gameTypeString = GameConstants::getGameStructureString_usingGameTypeID(r.gameTypeID);

@@ -52,7 +52,7 @@ QList<std::shared_ptr<PlacementPaidModel>> TournamentViewCOMPLETED::sortedByPlac
 
 QString TournamentViewCOMPLETED::prizePoolText() const
 {
-    return Utils::numberText(m_prizePool);
+    return Utils::shownNumber(m_prizePool);
 }
 
 void TournamentViewCOMPLETED::lobbyEvent_T_LOBBY_VIEW_COMPLETED(const T_Lobby_ViewCOMPLETEDResponse& r)

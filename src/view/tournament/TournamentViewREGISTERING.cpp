@@ -151,7 +151,7 @@ void TournamentViewREGISTERING::lobbyEvent_T_LOBBY_VIEW_REGISTERING(const T_Lobb
     m_minPlayers = r.minPlayers;
     m_maxPlayers = r.maxPlayers;
     m_maxPlayersPerTable = r.maxPlayersPerTable;
-    m_startingChips = Utils::numberText(r.startingChips);
+    m_startingChips = Utils::shownNumber(r.startingChips);
     m_startsWhen = r.startCondition ? r.startCondition->getLobbyGridLabel() : QString();
     m_endsWhen = r.endCondition ? r.endCondition->getLobbyGridLabel() : QString();
     m_entrants = r.entrants;

@@ -39,7 +39,7 @@ TournamentViewRUNNING::Clock& wallHook()
 }
 double wallNow() { return wallHook() ? double(wallHook()()) : double(QDateTime::currentMSecsSinceEpoch()); }
 
-QString num(double v) { return Utils::numberText(v); }
+QString num(double v) { return Utils::shownNumber(v); }
 
 TournamentLobbyFrame::Traits screenTraits()
 {

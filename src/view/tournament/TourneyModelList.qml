@@ -4,8 +4,9 @@ import Felt
 
 // A long list of a running lobby, drawn by a list view over a C++ model so that
 // only the rows on show exist and a pushed row is redrawn where it stands. A
-// hidden list lets its model go, so a reply of thousands of rows redraws only
-// the list on show; shown again, it comes back where it was scrolled to.
+// hidden list keeps its model and its rows: a reply rebinds the few rows it
+// holds, and opening its tab then draws them as they are, where it was scrolled
+// to, instead of making every row anew.
 Item {
     id: box
     property string caption: ""
@@ -17,7 +18,6 @@ Item {
     property string headSecond: ""
     property string headThird: ""
     property string headFourth: ""
-    property int keptRow: 0 // the row at the top while shown
     Rectangle {
         anchors.fill: parent; anchors.margins: 12
         radius: 12; color: "#1C2029"; border.color: "#262B36"
@@ -40,20 +40,9 @@ Item {
             anchors.top: head.bottom; anchors.bottom: parent.bottom; anchors.bottomMargin: 8
             width: parent.width
             clip: true
-            model: box.visible ? box.model : null
+            model: box.model
             delegate: box.delegate
-            onContentYChanged: if (box.visible && model) box.keptRow = Math.max(0, indexAt(0, contentY + 1))
-            onModelChanged: {
-                const row = box.keptRow
-                if (model && row > 0)
-                    Qt.callLater(() => {
-                        if (list.model)
-                            list.positionViewAtIndex(Math.min(row, list.count - 1), ListView.Beginning)
-                    })
-            }
-            // Rows are reused while shown; a hidden list keeps none (rows pooled
-            // across a change of model would come back with their old texts).
-            reuseItems: box.visible
+            reuseItems: true
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: ScrollBar {}
         }

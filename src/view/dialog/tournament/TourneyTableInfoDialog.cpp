@@ -12,7 +12,7 @@
 namespace felt {
 
 namespace {
-QString num(double v) { return Utils::numberText(v); }
+QString num(double v) { return Utils::shownNumber(v); }
 } // namespace
 
 TourneyTableInfoDialog::TourneyTableInfoDialog(QObject* parent)

@@ -1,6 +1,7 @@
 #include "view/helpers/labels/DateTimeCounterWidget.h"
 
 #include "platform/FrameClock.h"
+#include "util/Utils.h"
 #include "view/helpers/labels/Formats.h"
 
 #include <QDateTime>
@@ -92,8 +93,12 @@ QString DateTimeWidget::dateText(double ms)
                              .arg(offset < 0 ? QLatin1Char('-') : QLatin1Char('+'))
                              .arg(std::abs(offset) / 60, 2, 10, QLatin1Char('0'))
                              .arg(std::abs(offset) % 60, 2, 10, QLatin1Char('0'));
-    return QLocale::c().toString(dt, QStringLiteral("ddd MMM d HH:mm:ss")) + QLatin1Char(' ') + zone +
-        QLatin1Char(' ') + QString::number(dt.date().year());
+    const QLocale& l = Utils::shownLocale();
+    if (l.language() == QLocale::English)
+        return l.toString(dt, QStringLiteral("ddd MMM d HH:mm:ss")) + QLatin1Char(' ') + zone + QLatin1Char(' ')
+            + QString::number(dt.date().year());
+    // Another language: its day with the time after it.
+    return l.toString(dt, Utils::shownDayPattern() + QStringLiteral(" HH:mm:ss")) + QLatin1Char(' ') + zone;
 }
 
 } // namespace felt

@@ -8,9 +8,14 @@
 
 namespace felt {
 
-QString Formats::chips(double amount, bool thousands)
+QString Formats::chips(double amount, bool thousands, int)
 {
     return Utils::formatChipsFIXED(amount, thousands);
+}
+
+QString Formats::typed(double amount)
+{
+    return Utils::typedAmount(amount);
 }
 
 QString Formats::duration(double ms)
@@ -22,7 +27,7 @@ QString Formats::dateText(const QDateTime& date)
 {
     if (!date.isValid())
         return {};
-    return QLocale::c().toString(date.date(), QStringLiteral("ddd MMM d yyyy"));
+    return Utils::shownLocale().toString(date.date(), Utils::shownDayPattern());
 }
 
 } // namespace felt

@@ -1,9 +1,10 @@
 import QtQuick
 import Felt
 
-// An amount of money with thousands separators and two decimals unless whole.
+// An amount of money with thousands separators and two decimals unless whole,
+// in the signs of the shown language (written again when it changes).
 LabelHelper {
     property var money: undefined
-    text: money === undefined || money === null ? "" : Formats.chips(Number(money), true)
+    text: money === undefined || money === null ? "" : Formats.chips(Number(money), true, Texts.revision)
     function clear() { money = undefined }
 }

@@ -3,7 +3,12 @@
 #include "models/LocalPlayer.h"
 #include "network/ServerConnection.h"
 #include "network/ServerConnectionManager.h"
+#include "Loc.h"
 #include "view/helpers/PopupManager.h"
+#include "view/helpers/UIHelper.h"
+
+#include <QPointer>
+#include <QQuickItem>
 
 namespace felt {
 
@@ -63,6 +68,14 @@ void NetworkHelper::showWebServiceError()
 {
     PopupManager::instance()->pop(QStringLiteral("NetworkErrorDialog"),
         { { QStringLiteral("messageKey"), QStringLiteral("WebServiceErrorMessage") } });
+}
+
+void NetworkHelper::showRefusedReply()
+{
+    static QPointer<QQuickItem> shown;
+    if (shown && PopupManager::instance()->isPopUp(shown))
+        return;
+    shown = UIHelper::alert(Loc(QStringLiteral("WebServiceErrorMessage")), Loc(QStringLiteral("Error")));
 }
 
 void NetworkHelper::showLogin()

@@ -55,6 +55,9 @@ public:
     // The same dialog for a request to the web service that got no answer: it
     // says the service could not be reached, not that no game server is connected.
     static void showWebServiceError();
+    // The error alert of a screen whose reply the decoder refused: the
+    // service-error text. One at a time, however many screens were waiting.
+    static void showRefusedReply();
     static void showLogin();
 };
 

@@ -1,5 +1,7 @@
 #include "view/helpers/panelScreens/ListScreen.h"
 
+#include "events/LobbyEventDispatcher.h"
+#include "events/responses/RefusedReplyResponse.h"
 #include "network/ServerConnection.h"
 #include "view/helpers/network/NetworkHelper.h"
 
@@ -11,6 +13,18 @@ void ListScreen::initialize()
 {
     listenOnBuses();
     bindReplies();
+}
+
+void ListScreen::replyRefused(const RefusedReplyResponse& r)
+{
+    // The refused message can't say which screen it was for: every screen
+    // still waiting for a reply of its kind from that server stops waiting.
+    if (currentStateVesk() != QLatin1String("loading") || !m_replyEvents.contains(r.answers))
+        return;
+    if (!m_requestServer.isEmpty() && r.IP_PORT != m_requestServer)
+        return;
+    showContent();
+    NetworkHelper::showRefusedReply();
 }
 
 void ListScreen::creationComplete()
@@ -43,8 +57,10 @@ void ListScreen::load()
         return;
     setCurrentStateVesk(QStringLiteral("loading"));
     clearNoRecords();
-    if (c || (c = requestConnection()))
+    if (c || (c = requestConnection())) {
+        m_requestServer = c->IP_Port;
         sendRequest(c);
+    }
 }
 
 } // namespace felt

@@ -15,8 +15,10 @@ class ServerConnection;
 // request on a guarded connection when it opens and on refresh; each reply taken
 // only when it is this screen's (a null or foreign one does nothing), then the
 // content shown; the no-records flag of the latest reply; the close icon and the
-// back key that close it to its groups. What it listens to is unbound when it is
-// disposed.
+// back key that close it to its groups. A reply the decoder refused (over a
+// bound, unreadable) ends the wait: the screen leaves its loading look for its
+// content and the error alert shows, so the way out and refresh work again.
+// What it listens to is unbound when it is disposed.
 class ListScreen : public RoomScreen {
     Q_OBJECT
     QML_ELEMENT
@@ -95,6 +97,7 @@ protected:
     template <class R>
     void bindReply(const QString& event, std::function<bool(const R&)> accepts, std::function<void(const R&)> apply)
     {
+        m_replyEvents.append(event);
         listen<R>(event, [this, accepts = std::move(accepts), apply = std::move(apply)](const R& r) {
             if (!accepts(r))
                 return;
@@ -109,8 +112,13 @@ protected:
         bindReply<R>(event, [](const R&) { return true; }, std::move(apply));
     }
 
+    // A reply this screen waits for was refused: the content state and the alert.
+    void replyRefused(const RefusedReplyResponse& r) override;
+
 private:
     QStringList m_boundEvents;
+    QStringList m_replyEvents;
+    QString m_requestServer; // where the last request went
     bool m_noRecords = false;
     bool m_creationComplete = false;
 };

@@ -2,7 +2,9 @@
 
 #include "events/ConnectionEventDispatcher.h"
 #include "events/LobbyEventDispatcher.h"
+#include "events/responses/RefusedReplyResponse.h"
 #include "platform/FrameClock.h"
+#include "view/helpers/network/NetworkHelper.h"
 #include "view/helpers/screenManager/ScreenManager.h"
 
 namespace felt {
@@ -62,6 +64,18 @@ void ScreenLogic::listenOnBuses()
 {
     ConnectionEventDispatcher::addListener(this);
     LobbyEventDispatcher::addListener(this);
+    if (!hasHandler(LobbyEventDispatcher::REPLY_REFUSED))
+        bindTyped<std::shared_ptr<RefusedReplyResponse>>(LobbyEventDispatcher::REPLY_REFUSED,
+            [this](const std::shared_ptr<RefusedReplyResponse>& r) {
+                if (r && !m_disposed)
+                    replyRefused(*r);
+            });
+}
+
+void ScreenLogic::replyRefused(const RefusedReplyResponse& r)
+{
+    if (currentStateVesk() == QLatin1String("loading") && !r.answers.isEmpty() && hasHandler(r.answers))
+        NetworkHelper::showRefusedReply();
 }
 
 int ScreenLogic::later(double seconds, std::function<void()> fn)

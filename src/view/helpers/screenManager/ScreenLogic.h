@@ -10,6 +10,8 @@
 
 namespace felt {
 
+struct RefusedReplyResponse;
+
 // The behaviour of a screen, held by its view as the property `logic`. The
 // screen manager calls initialize() when the screen first enters the display,
 // creationComplete() at the next turn of the event loop, and dispose() before
@@ -48,6 +50,10 @@ protected:
     virtual void initialize() {}
     // Registers this screen on both buses (the handlers it bound stay with it).
     void listenOnBuses();
+    // A message the decoder dropped. A screen still loading that bound the event
+    // the message would have raised waits no longer: by default it tells the
+    // player, whose way out is the header's.
+    virtual void replyRefused(const RefusedReplyResponse& r);
     // Delayed calls on the frame clock that end with this screen.
     int later(double seconds, std::function<void()> fn);
 

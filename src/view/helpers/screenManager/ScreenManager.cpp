@@ -9,6 +9,7 @@
 #include <QDebug>
 #include <QEvent>
 #include <QQmlEngine>
+#include <QQuickWindow>
 #include <QTimer>
 
 #include <algorithm>
@@ -34,6 +35,10 @@ ScreenManager* ScreenManager::create(QQuickItem* screenLayoutGroup, ScreenConfig
     if (!s_instance->m_group) {
         s_instance->m_group = screenLayoutGroup;
         s_instance->m_default = std::move(defaultScreenConfig);
+        if (screenLayoutGroup) {
+            connect(screenLayoutGroup, &QQuickItem::windowChanged, s_instance, &ScreenManager::followFocusOf);
+            s_instance->followFocusOf(screenLayoutGroup->window());
+        }
     }
     return s_instance;
 }
@@ -54,6 +59,9 @@ void ScreenManager::destroyInstance()
     if (!s_instance)
         return;
     s_instance->clearEverything();
+    if (s_instance->m_group)
+        disconnect(s_instance->m_group, nullptr, s_instance, nullptr);
+    s_instance->followFocusOf(nullptr);
     s_instance->m_group = nullptr;
     s_instance->m_default.reset();
 }
@@ -88,6 +96,7 @@ void ScreenManager::show(QQuickItem* screen, const QString& tag)
     screen->setVisible(true);
     screen->setEnabled(true);
     screen->update();
+    focusShownScreen();
     if (ScreenLogic* logic = logicOf(screen)) {
         const bool first = !screen->property("_shownOnce").toBool();
         logic->initializeOnce();
@@ -324,6 +333,35 @@ void ScreenManager::removeScreenLoadingAnimation(const QString& tag)
 bool ScreenManager::isScreenFocused(QQuickItem* screen) const
 {
     return screen && m_group && screen->parentItem() == m_group;
+}
+
+void ScreenManager::followFocusOf(QQuickWindow* window)
+{
+    if (m_focusWindow == window)
+        return;
+    if (m_focusWindow)
+        disconnect(m_focusWindow, &QQuickWindow::activeFocusItemChanged, this, &ScreenManager::focusShownScreen);
+    m_focusWindow = window;
+    // Queued: the focus is not moved again from inside a change of it.
+    if (window)
+        connect(window, &QQuickWindow::activeFocusItemChanged, this, &ScreenManager::focusShownScreen, Qt::QueuedConnection);
+}
+
+void ScreenManager::focusShownScreen()
+{
+    QQuickItem* screen = currentScreen();
+    QQuickWindow* window = screen ? screen->window() : nullptr;
+    // A window out of focus keeps its focus chain for when it comes back.
+    if (!window || !window->contentItem()->hasActiveFocus())
+        return;
+    QQuickItem* focused = window->activeFocusItem();
+    if (focused && (focused == screen || screen->isAncestorOf(focused)))
+        return;
+    // A pop-up's field keeps what it took.
+    QQuickItem* layer = PopupManager::instance()->layer();
+    if (focused && layer && layer->isAncestorOf(focused))
+        return;
+    screen->forceActiveFocus();
 }
 
 QQuickItem* ScreenManager::currentScreen() const

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QtQml/qqmlregistration.h>
 
 class QQmlEngine;
@@ -21,6 +22,9 @@ class ScreenLogic;
 // it opened alive, hidden, until it is closed by its tag. Screens that need a
 // login are refused while logged out (LOGIN_REQUIRED). A spinner tagged with
 // the screen stays up from construction until the screen's creation completes.
+// The shown screen holds the keys (back, Escape, menu): it takes the focus as it
+// shows and whenever the focus falls back to the window (a pop-up or a field
+// that held it has gone); a pop-up's own field keeps it meanwhile.
 class ScreenManager : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -80,8 +84,11 @@ private:
     // Puts up the spinners of the screens that haven't completed by now.
     void putUpPendingSpinners();
     bool event(QEvent* e) override;
+    void followFocusOf(QQuickWindow* window);
+    void focusShownScreen();
 
     QPointer<QQuickItem> m_group;
+    QPointer<QQuickWindow> m_focusWindow;
     QList<ScreenConfigPtr> m_screens;
     ScreenConfigPtr m_default;
     struct Spinner {

@@ -1,5 +1,7 @@
 #include "view/league/leaderboard/League_GeneralLeaderboard.h"
 
+#include "util/Utils.h"
+
 #include "Loc.h"
 #include "constants/GameConstants.h"
 #include "events/LobbyEventDispatcher.h"
@@ -57,7 +59,7 @@ void League_GeneralLeaderboard::lobbyEvent_LEAGUES_GENERAL_LEADERBOARD(const LEA
         if (!m)
             continue;
         m_list.append(m);
-        rows.append({ QString::number(m->rank), m->nickname, QString::number(m->points) });
+        rows.append({ QString::number(m->rank), m->nickname, Utils::shownNumber(m->points) });
     }
     // The detail ends with any reply: the list shows the new standing.
     m_selected.reset();

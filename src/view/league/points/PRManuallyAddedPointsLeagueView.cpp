@@ -1,5 +1,7 @@
 #include "view/league/points/PRManuallyAddedPointsLeagueView.h"
 
+#include "util/Utils.h"
+
 #include "Loc.h"
 #include "constants/GameConstants.h"
 #include "events/LobbyEventDispatcher.h"
@@ -80,7 +82,7 @@ void PRManuallyAddedPointsLeagueView::lobbyEvent_LEAGUES_MANUALLY_ADDED_POINTS(c
     QList<QStringList> rows;
     for (const auto& m : r.list)
         if (m && m->playerID == m_viewPlayerID)
-            rows.append({ m->dateAddedString, QString::number(m->points), m->note });
+            rows.append({ m->dateAddedString, Utils::shownNumber(m->points), m->note });
     if (m_pending > 0)
         --m_pending;
     setTextRows(rows);

@@ -36,7 +36,7 @@ void LeaguePrizeSchedule::setup(int roomID, const QList<PrizeTypePerPoolModel>& 
 {
     QList<QStringList> rows;
     for (const PrizeTypePerPoolModel& p : leaguePayoutList)
-        rows.append({ Utils::getPlacementString(p.placement), Utils::numberText(p.percentage) + QLatin1Char('%') });
+        rows.append({ Utils::getPlacementString(p.placement), Utils::shownNumber(p.percentage) + QLatin1Char('%') });
     setTextRows(rows);
     setRoom(GameConstants::ROOM_TYPE____LEAGUE, roomID);
 }

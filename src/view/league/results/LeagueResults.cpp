@@ -1,5 +1,7 @@
 #include "view/league/results/LeagueResults.h"
 
+#include "util/Utils.h"
+
 #include "Loc.h"
 #include "constants/GameConstants.h"
 #include "events/LobbyEventDispatcher.h"
@@ -57,7 +59,7 @@ void LeagueResults::lobbyEvent_LEAGUE_RESULTS(const LeagueResultsResponse& r)
     QList<QStringList> rows;
     for (const auto& m : r.list)
         if (m)
-            rows.append({ m->placementString, m->nickname, QString::number(m->points), m->amountWonString });
+            rows.append({ m->placementString, m->nickname, Utils::shownNumber(m->points), m->amountWonString });
     setTextRows(rows);
 }
 

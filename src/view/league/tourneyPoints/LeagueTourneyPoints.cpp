@@ -1,5 +1,7 @@
 #include "view/league/tourneyPoints/LeagueTourneyPoints.h"
 
+#include "util/Utils.h"
+
 #include "Loc.h"
 #include "constants/GameConstants.h"
 #include "events/LobbyEventDispatcher.h"
@@ -57,7 +59,7 @@ void LeagueTourneyPoints::lobbyEvent_LEAGUES_TOURNEY_POINTS(const LEAGUES_TOURNE
     if (r.model)
         for (const auto& p : r.model->pointsPerPlacement)
             if (p)
-                rows.append({ QString::number(p->placement), QString::number(p->points) });
+                rows.append({ QString::number(p->placement), Utils::shownNumber(p->points) });
     setTextRows(rows);
 }
 

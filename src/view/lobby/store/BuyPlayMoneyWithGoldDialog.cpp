@@ -69,7 +69,7 @@ QString BuyPlayMoneyWithGoldDialog::confirm(const QString& text)
     if (m_view != QStringLiteral("buy"))
         return QString();
     const double amount = ValidateHelper::toNumber(text);
-    const QString tooFew = LocArg(QStringLiteral("BuyChipsWithGoldError1"), { Utils::numberText(m_playMoney) });
+    const QString tooFew = LocArg(QStringLiteral("BuyChipsWithGoldError1"), { Utils::shownNumber(m_playMoney) });
     // A text that is no number fails the first check.
     if (std::isnan(amount) || m_playMoney <= 0 || Utils::toCents(amount) < Utils::toCents(m_playMoney))
         return tooFew;
@@ -79,7 +79,7 @@ QString BuyPlayMoneyWithGoldDialog::confirm(const QString& text)
     // The price is not rounded: 5.001 gold is more than 5. The balance is whole
     // hundredths; the margin only absorbs the division's rounding.
     if (m_gold <= 0 || m_goldAvailable <= 0 || m_goldBuyAmount * 100 > double(Utils::toCents(m_goldAvailable)) + 1e-6)
-        return LocArg(QStringLiteral("BuyChipsWithGoldError2"), { Utils::numberText(amount) });
+        return LocArg(QStringLiteral("BuyChipsWithGoldError2"), { Utils::shownNumber(amount) });
     setView(QStringLiteral("confirm"));
     return QString();
 }
@@ -101,7 +101,7 @@ void BuyPlayMoneyWithGoldDialog::bought(const BuyPlayMoneyForGoldBuyResponse& r)
     if (m_view != QStringLiteral("sending"))
         return;
     if (r.isSuccess) {
-        UIHelper::alert(LocArg(QStringLiteral("BuyChipsWithGoldErrorSuccess"), { Utils::numberText(r.playMoney) }),
+        UIHelper::alert(LocArg(QStringLiteral("BuyChipsWithGoldErrorSuccess"), { Utils::shownNumber(r.playMoney) }),
             Loc(QStringLiteral("Success")));
         if (ServerConnection* c = NetworkHelper::loggedInConnection())
             MessageDispatcher::miniStats(c->nio, c->playerID);
@@ -109,7 +109,7 @@ void BuyPlayMoneyWithGoldDialog::bought(const BuyPlayMoneyForGoldBuyResponse& r)
         close();
         return;
     }
-    UIHelper::alert(LocArg(QStringLiteral("BuyChipsWithGoldError3"), { Utils::numberText(r.goldAvailable) }),
+    UIHelper::alert(LocArg(QStringLiteral("BuyChipsWithGoldError3"), { Utils::shownNumber(r.goldAvailable) }),
         Loc(QStringLiteral("Error")));
     setView(QStringLiteral("buy"));
 }

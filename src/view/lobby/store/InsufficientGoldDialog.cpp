@@ -46,7 +46,7 @@ InsufficientGoldDialog* InsufficientGoldDialog::pop()
 
 void InsufficientGoldDialog::setMessage(const QString& key, double available, double needed)
 {
-    m_message = LocArg(key, { Utils::numberText(available), Utils::numberText(needed) });
+    m_message = LocArg(key, { Utils::shownNumber(available), Utils::shownNumber(needed) });
     emit changed();
 }
 

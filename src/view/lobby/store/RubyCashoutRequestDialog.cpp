@@ -49,7 +49,7 @@ void RubyCashoutRequestDialog::load()
 QString RubyCashoutRequestDialog::minimumText() const
 {
     return LocArg(QStringLiteral("RubiesCashoutResponse__Fail_minCashoutConstraint"),
-        { Utils::numberText(m_minCashoutConstraint), Utils::numberText(m_availableRubies) });
+        { Utils::shownNumber(m_minCashoutConstraint), Utils::shownNumber(m_availableRubies) });
 }
 
 void RubyCashoutRequestDialog::queried(const RubiesCashoutQueryResponse& r)
@@ -125,7 +125,7 @@ void RubyCashoutRequestDialog::replied(const RubiesCashoutResponse& r)
         return;
     }
     if (!r.isSuccess && r.isFailBecause_insufficient)
-        m_responseMessage = LocArg(QStringLiteral("RubiesCashoutResponse__Fail_insufficient"), { Utils::numberText(r.available) });
+        m_responseMessage = LocArg(QStringLiteral("RubiesCashoutResponse__Fail_insufficient"), { Utils::shownNumber(r.available) });
     else if (!r.isSuccess) // a refusal without a reason is still a refusal
         m_responseMessage = Loc(QStringLiteral("RubiesCashoutResponse__Fail"));
     else

@@ -72,7 +72,8 @@ void PRHostBBJs::initialize()
         [this](const std::shared_ptr<PrivateRooms_updateBBJ_success_Response>& r) {
             if (!r || r->roomID != m_roomID)
                 return;
-            UIHelper::alert(Loc(r->isLive ? QStringLiteral("BBJ_Added") : QStringLiteral("BBJ_Removed")),
+            // Switching a jackpot live adds and removes nothing: its own texts say what changed.
+            UIHelper::alert(Loc(r->isLive ? QStringLiteral("BBJ_MadeLive") : QStringLiteral("BBJ_MadeNotLive")),
                 Loc(QStringLiteral("Success")));
             load();
         });
@@ -103,7 +104,7 @@ QVariantList PRHostBBJs::bbjs() const
     for (const auto& b : m_bbjs)
         out.append(QVariantMap { { QStringLiteral("bbjID"), QString::number(b->id) },
             { QStringLiteral("bbjName"), b->bbjName },
-            { QStringLiteral("isLive"), b->isLive ? QStringLiteral("true") : QStringLiteral("false") } });
+            { QStringLiteral("isLive"), b->isLive } });
     return out;
 }
 

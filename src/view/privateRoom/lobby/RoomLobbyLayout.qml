@@ -74,6 +74,8 @@ ScreenBase {
             TimeIcon { id: timeIcon; width: 16; height: parent.height; color: "#8E929C" }
             LabelHelper {
                 objectName: "roomTime"
+                // Short of the jackpot's label when the room shows one.
+                elide: Text.ElideRight
                 width: parent.width - timeIcon.width - parent.spacing - (bbj.visible ? bbj.width + parent.spacing : 0)
                 anchors.verticalCenter: parent.verticalCenter
                 text: Texts.arg("EndsInX", [lobby.roomTimeWidget.text], screen.rev)

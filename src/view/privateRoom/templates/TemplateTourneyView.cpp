@@ -64,7 +64,7 @@ void TemplateTourneyView::initialize()
         if (!m_deletePending)
             return;
         m_deletePending = false;
-        UIHelper::alert(Loc(QStringLiteral("Success")), Loc(QStringLiteral("Success")));
+        UIHelper::alert(Loc(QStringLiteral("TemplateDeleted")), Loc(QStringLiteral("Success")));
         load();
     });
 }

@@ -133,7 +133,7 @@ QString BetPanel::postingLabelText() const
 {
     if (postMoveOf(m_state) < 0)
         return {};
-    return Texts::locArg(m_state, {Utils::numberText(m_postBlindAmount)});
+    return Texts::locArg(m_state, {Utils::shownNumber(m_postBlindAmount)});
 }
 
 QVariantList BetPanel::dealersChoiceList() const

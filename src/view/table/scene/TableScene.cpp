@@ -161,7 +161,7 @@ void TableScene::render_playerCard(int view, int slot, int value, const SeatMode
     // A two-card game never shows the third and fourth slots, whatever they hold.
     if (slot >= (m_model->numberOfCardsDealtIn == 4 ? 4 : 2))
         value = -2;
-    if (s.isHeroFoldedCards && value != -1 && value != -2) {
+    if (s.isHeroFoldedCards && showsHeroFoldedCards() && value != -1 && value != -2) {
         place(card, point);
         setAlpha(card, 0.5);
         m_canvas->cardFaceUp(card, value);
@@ -420,13 +420,14 @@ void TableScene::muck(qint32 seat, bool showdown)
             return;
         for (int slot = 0; slot < 4; ++slot)
             m_animator.cancel(m_canvas->holeCard(view, slot));
-        if (!showdown && !now->isHeroFoldedCards) {
+        const bool keepsFolded = now->isHeroFoldedCards && showsHeroFoldedCards();
+        if (!showdown && !keepsFolded) {
             for (int slot = 0; slot < 4; ++slot) {
                 QObject* card = m_canvas->holeCard(view, slot);
                 show(card, false);
                 setAlpha(card, 1);
             }
-        } else if ((showdown && now->isCardsExposed) || (!showdown && now->isHeroFoldedCards)) {
+        } else if ((showdown && now->isCardsExposed) || (!showdown && keepsFolded)) {
             render_allPlayerCards(seat);
         }
     });

@@ -149,6 +149,8 @@ protected:
     virtual bool seatsOfferJoining() const { return true; }
     // After a seat view has been set up from its model seat.
     virtual void seatDrawn(int seatView, const SeatModel& seat) { Q_UNUSED(seatView); Q_UNUSED(seat); }
+    // Whether the hero's folded cards stay on the felt, faded, after his fold.
+    virtual bool showsHeroFoldedCards() const { return true; }
 
     SeatModel* seatModel(int seat) const;
 

@@ -125,7 +125,7 @@ QVariantList PayoutCreator::rows() const
     for (const PayoutCreatorModel& r : m_rows)
         out.append(QVariantMap{
             { QStringLiteral("placementLabel"), Utils::getPlacementString(r.placement) },
-            { QStringLiteral("percentageLabel"), Utils::numberText(r.percentage) + QLatin1Char('%') },
+            { QStringLiteral("percentageLabel"), Utils::shownNumber(r.percentage) + QLatin1Char('%') },
             { QStringLiteral("squareWidth"), std::max(0.0, TOTAL_PERCENTAGE_WIDTH * r.percentage / 100) },
         });
     return out;

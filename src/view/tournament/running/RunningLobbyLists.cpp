@@ -7,6 +7,9 @@
 #include "util/Utils.h"
 
 #include <QColor>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcRunningLobby, "felt.view.runninglobby", QtWarningMsg)
 
 #include <algorithm>
 
@@ -101,6 +104,12 @@ void RunningLobbyLists::addTables(const QList<std::shared_ptr<TableGridModel>>& 
             continue;
         // A table already listed is replaced where it stands, not listed twice.
         const int before = m_tableList.rowOf(t->tableID);
+        if (before < 0 && m_tableList.rows().size() >= MAX_TABLES) {
+            if (!m_tablesFullNoted)
+                qCWarning(lcRunningLobby) << "running lobby full:" << MAX_TABLES << "tables, dropping new ones";
+            m_tablesFullNoted = true;
+            continue;
+        }
         const int row = m_tableList.put(t);
         if (before >= 0)
             m_tables.replace(row, tableRow(*t));
@@ -129,7 +138,7 @@ void RunningLobbyLists::updateTable(qint32 tableID, qint32 numPlayers, double la
     t->largestStack = largestStack;
     t->smallestStack = smallestStack;
     if (const int row = m_tableList.rowOf(*t); row >= 0)
-        m_tables.replace(row, tableRow(*t));
+        m_tables.redraw(row, [&] { return tableRow(*t); });
 }
 
 void RunningLobbyLists::setDetail(QList<std::shared_ptr<TableDetailGridModel>> players)
@@ -153,7 +162,7 @@ void RunningLobbyLists::setPlayers(const QList<std::shared_ptr<BuddyPlayerPlacem
 void RunningLobbyLists::redrawEntry(const BuddyPlayerPlacementModel& p)
 {
     if (const int row = m_entryList.rowOf(p); row >= 0)
-        m_ranking.replace(row, rankingRow(p));
+        m_ranking.redraw(row, [&] { return rankingRow(p); });
 }
 
 void RunningLobbyLists::setChips(const QList<qint32>& entryIDs, const QList<double>& chips)

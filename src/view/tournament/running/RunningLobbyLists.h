@@ -20,6 +20,10 @@ struct TableDetailGridModel;
 // list of thousands of tables is never rebuilt for one update.
 class RunningLobbyLists {
 public:
+    // A real tournament runs a few thousand tables; pushed tables past this many are
+    // dropped (logged once), so a server can't grow the list for ever.
+    static constexpr int MAX_TABLES = 30000;
+
     RunningLobbyLists();
 
     // Ranking: more chips first, on equal chips the smaller placement.
@@ -67,6 +71,7 @@ private:
     void redrawEntry(const BuddyPlayerPlacementModel& p);
 
     bool m_hasReply = false;
+    bool m_tablesFullNoted = false;
     TourneyRowsModel m_tables;
     TourneyRowsModel m_detail;
     TourneyRowsModel m_ranking;

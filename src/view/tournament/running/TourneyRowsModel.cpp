@@ -1,11 +1,42 @@
 #include "view/tournament/running/TourneyRowsModel.h"
 
+#include <algorithm>
+
 namespace felt {
 
 TourneyRowsModel::TourneyRowsModel(QStringList roles, QObject* parent)
     : InPlaceListModel(parent)
     , m_roles(std::move(roles))
 {
+    m_flush.setSingleShot(true);
+    m_flush.setInterval(0);
+    connect(&m_flush, &QTimer::timeout, this, &TourneyRowsModel::flushChanges);
+}
+
+void TourneyRowsModel::flushChanges()
+{
+    m_flush.stop();
+    if (m_changed.empty())
+        return;
+    std::vector<int> rows;
+    rows.swap(m_changed);
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    // Runs of neighbours; many runs become one span, which a view reads only where it shows.
+    constexpr size_t MAX_RUNS = 64;
+    std::vector<std::pair<int, int>> runs;
+    for (int r : rows) {
+        if (!runs.empty() && runs.back().second + 1 == r)
+            runs.back().second = r;
+        else
+            runs.emplace_back(r, r);
+    }
+    if (runs.size() > MAX_RUNS) {
+        emit dataChanged(index(runs.front().first), index(runs.back().second));
+        return;
+    }
+    for (const auto& [first, last] : runs)
+        emit dataChanged(index(first), index(last));
 }
 
 int TourneyRowsModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_rows.size()); }
@@ -45,6 +76,7 @@ QVariant TourneyRowsModel::value(int row, const QString& role) const
 
 void TourneyRowsModel::take(int after, const std::function<void()>& fill)
 {
+    m_changed.clear(); // every row is announced anew
     const int before = count();
     replaceRows(before, after, fill);
     if (before != after)
@@ -85,14 +117,37 @@ void TourneyRowsModel::replace(int row, Row values)
     if (row < 0 || row >= m_rows.size())
         return;
     m_rows[row] = std::move(values);
-    const QModelIndex i = index(row);
-    emit dataChanged(i, i);
+    m_changed.push_back(row);
+    if (!m_flush.isActive())
+        m_flush.start();
+}
+
+void TourneyRowsModel::redraw(int row, const std::function<Row()>& now)
+{
+    if (row < 0 || row >= m_rows.size())
+        return;
+    if (!m_make) {
+        replace(row, now());
+        return;
+    }
+    m_rows[row] = Row();
+    m_changed.push_back(row);
+    if (!m_flush.isActive())
+        m_flush.start();
 }
 
 void TourneyRowsModel::remove(int row)
 {
     if (row < 0 || row >= m_rows.size())
         return;
+    // Changes still to announce follow their rows (announcing them now could make
+    // rows from records that already moved).
+    std::vector<int> changed;
+    changed.reserve(m_changed.size());
+    for (int r : m_changed)
+        if (r != row)
+            changed.push_back(r > row ? r - 1 : r);
+    m_changed.swap(changed);
     beginRemoveRows({}, row, row);
     m_rows.removeAt(row);
     endRemoveRows();

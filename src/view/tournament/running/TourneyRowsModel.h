@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QStringList>
+#include <QTimer>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
@@ -14,7 +15,9 @@ namespace felt {
 
 // Rows of display values under fixed role names. A list view keeps its delegates
 // across every change, a whole new list included: only the rows on show are
-// redrawn, and rows of a long list are worked out only when first shown.
+// redrawn, and rows of a long list are worked out only when first shown. Rows
+// replaced one by one are announced together once the event loop turns, so a
+// burst of updates rebinds each shown delegate once.
 class TourneyRowsModel : public InPlaceListModel {
     Q_OBJECT
     QML_ELEMENT
@@ -39,7 +42,12 @@ public:
     void reset(int count, Maker make);
     void append(Row row);
     void replace(int row, Row values);
+    // The record behind a row changed: a row worked out when shown is worked out
+    // again when next read (only the shown rows are, once a frame); otherwise `now`.
+    void redraw(int row, const std::function<Row()>& now);
     void remove(int row);
+    // Announces the rows replaced since the last announcement.
+    void flushChanges();
 
 signals:
     void countChanged();
@@ -52,6 +60,8 @@ private:
     // A row not yet worked out is empty (a made row has a value per role).
     mutable QList<Row> m_rows;
     Maker m_make;
+    std::vector<int> m_changed;
+    QTimer m_flush;
 };
 
 } // namespace felt

@@ -21,7 +21,7 @@ DialogOKCancel {
         function onChanged() {
             if (dialog.logic.isLoaded && dialog.isLoading) {
                 dialog.showContent()
-                addInput.text = Formats.chips(dialog.logic.sliderValue, false)
+                addInput.text = Formats.typed(dialog.logic.sliderValue)
             }
         }
     }
@@ -59,7 +59,7 @@ DialogOKCancel {
         Accessible.name: Texts.get("Amount", Texts.revision)
         onMoved: {
             dialog.logic.sliderValue = Math.round(value * 100) / 100
-            addInput.text = Formats.chips(dialog.logic.sliderValue, false)
+            addInput.text = Formats.typed(dialog.logic.sliderValue)
         }
     }
     LabelHelper {

@@ -49,14 +49,14 @@ void HostInvitesFromSearchView::bindReplies()
         if (!isThisRoom(r.roomID))
             return;
         if (r.isSuccess)
-            succeeded();
+            succeeded(QStringLiteral("JoinRequestApproved"));
         else
             setResponseMessage(r.responseMessage);
     });
     // A denial carries no result of its own.
     listen<GenericRoomResponse>(LED::PRIVATE_ROOM__INVITE_FROM_SEARCH____DENY, [this](const GenericRoomResponse& r) {
         if (isThisRoom(r.roomID))
-            succeeded();
+            succeeded(QStringLiteral("JoinRequestDenied"));
     });
 }
 
@@ -107,9 +107,9 @@ void HostInvitesFromSearchView::answer(int row, bool approve)
         });
 }
 
-void HostInvitesFromSearchView::succeeded()
+void HostInvitesFromSearchView::succeeded(const QString& messageKey)
 {
-    UIHelper::alert(Loc(QStringLiteral("Success")), Loc(QStringLiteral("Success")));
+    UIHelper::alert(Loc(messageKey), Loc(QStringLiteral("Success")));
     load();
 }
 

@@ -47,7 +47,8 @@ protected:
 private:
     void answer(int row, bool approve);
     void setResponseMessage(const QString& m);
-    void succeeded();
+    // The answer's alert, titled as a success, then the list again.
+    void succeeded(const QString& messageKey);
 
     QList<std::shared_ptr<PrivateRoomInviteFromSearchModel>> m_list;
     QString m_responseMessage;

@@ -85,7 +85,7 @@ void PRAddSlotLottoGame::initialize()
             if (!r || r->roomTypeID != m_roomTypeID || !takeAnswer(r->roomID))
                 return;
             if (r->isSuccess)
-                created(QStringLiteral("Success"));
+                created(QStringLiteral("SlotLottoGameWasAdded"));
             else
                 refused();
         });
@@ -108,7 +108,7 @@ void PRAddSlotLottoGame::dispose()
 
 QString PRAddSlotLottoGame::goldPerLineString() const
 {
-    return LocArg(QStringLiteral("GoldPerLineX"), { Utils::numberText(m_goldPerDraw) });
+    return LocArg(QStringLiteral("GoldPerLineX"), { Utils::shownNumber(m_goldPerDraw) });
 }
 
 void PRAddSlotLottoGame::setCardsNumIndex(int i)

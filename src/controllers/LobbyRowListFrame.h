@@ -1,0 +1,263 @@
+#pragma once
+
+// The part of LobbyRowList that announces, once a frame, the single additions,
+// removals and changes that waited for it.
+#include "controllers/LobbyRowList.h"
+
+#include <climits>
+
+namespace felt {
+
+template <class Row, class Traits>
+void LobbyRowList<Row, Traits>::applyPending()
+{
+    // Changes first, at the places they were made for.
+    if (!m_changed.empty()) {
+        std::vector<int> changed;
+        changed.swap(m_changed);
+        announceDataChanged(changed);
+    }
+    Rows added;
+    added.reserve(m_added.size());
+    for (RowPtr& r : m_added)
+        if (r)
+            added.append(std::move(r));
+    QSet<qint32> removed;
+    removed.swap(m_removed);
+    dropPending();
+    if (added.isEmpty() && removed.isEmpty())
+        return;
+    if (!added.isEmpty() && !isSorted()) {
+        // In-place changes left the list out of order: appended and all sorted.
+        Rows next;
+        next.reserve(m_rows.size() + added.size());
+        for (const RowPtr& r : m_rows)
+            if (!removed.contains(Traits::key(*r)))
+                next.append(r);
+        next.append(added);
+        sortRows(next);
+        commitSorted(next);
+        return;
+    }
+    spliceRows(std::move(added), removed);
+}
+
+template <class Row, class Traits>
+void LobbyRowList<Row, Traits>::spliceRows(Rows fresh, const QSet<qint32>& removed)
+{
+    ensureIndex();
+    // The places that go, ascending.
+    std::vector<int> gone;
+    gone.reserve(size_t(removed.size()));
+    for (qint32 key : removed) {
+        if (const Entry* e = entryOf(key)) {
+            gone.push_back(e->shard->places[size_t(e->run)]);
+            e->shard->losesRows = true;
+        }
+    }
+    std::sort(gone.begin(), gone.end());
+    const auto before = [](const RowPtr& a, const RowPtr& b) { return Traits::less(*a, *b); };
+    if (!std::is_sorted(fresh.cbegin(), fresh.cend(), before))
+        std::stable_sort(fresh.begin(), fresh.end(), before);
+    const int n = int(m_rows.size());
+    const int m = int(fresh.size());
+
+    // at[f]: the first listed row that sorts after fresh[f] (a new row goes after
+    // every row it ties with); target[f]: its place in the new list.
+    std::vector<int> at(static_cast<size_t>(m));
+    std::vector<int> target(static_cast<size_t>(m));
+    {
+        int from = 0;
+        size_t below = 0;
+        for (int f = 0; f < m; ++f) {
+            from = upperBoundFrom(from, *fresh[f]);
+            at[size_t(f)] = from;
+            while (below < gone.size() && gone[below] < from)
+                ++below;
+            target[size_t(f)] = from - int(below) + f;
+        }
+    }
+    // Each staying row's place in the new list (-1: it goes).
+    std::vector<int> shiftTo(static_cast<size_t>(n), -1);
+    {
+        size_t g = 0;
+        int f = 0;
+        int out = 0;
+        for (int p = 0; p < n; ++p) {
+            while (f < m && at[size_t(f)] <= p) {
+                ++f;
+                ++out;
+            }
+            if (g < gone.size() && gone[g] == p) {
+                ++g;
+                continue;
+            }
+            shiftTo[size_t(p)] = out++;
+        }
+    }
+
+    // The index first, so that every step below leaves it right at its end: each
+    // server's places and runs, then the keys.
+    std::vector<Shard*> shardOfFresh(static_cast<size_t>(m));
+    for (int f = 0; f < m; ++f) {
+        const QString& server = serverOf(*fresh[f]);
+        Shard* shard = shardOf(server);
+        if (!shard)
+            shard = &m_shards.emplace(server, Shard{server, {}}).first->second;
+        shard->incoming.push_back(f);
+        shardOfFresh[size_t(f)] = shard;
+    }
+    std::vector<int> runOfFresh(static_cast<size_t>(m));
+    for (auto& entry : m_shards) {
+        Shard& shard = entry.second;
+        if (shard.incoming.empty() && !shard.losesRows) {
+            for (int& place : shard.places)
+                place = shiftTo[size_t(place)];
+            continue;
+        }
+        std::vector<int> places;
+        places.reserve(shard.places.size() + shard.incoming.size());
+        shard.nextRun.assign(shard.places.size(), -1);
+        size_t o = 0;
+        size_t in = 0;
+        while (o < shard.places.size() || in < shard.incoming.size()) {
+            const int old = o < shard.places.size() ? shiftTo[size_t(shard.places[o])] : INT_MAX;
+            if (o < shard.places.size() && old < 0) {
+                ++o;
+                continue;
+            }
+            const int coming = in < shard.incoming.size() ? target[size_t(shard.incoming[in])] : INT_MAX;
+            if (old < coming) {
+                shard.nextRun[o++] = int(places.size());
+                places.push_back(old);
+            } else {
+                runOfFresh[size_t(shard.incoming[in++])] = int(places.size());
+                places.push_back(coming);
+            }
+        }
+        shard.places = std::move(places);
+    }
+    {
+        std::vector<PushedKey> keys;
+        keys.reserve(size_t(m));
+        for (int f = 0; f < m; ++f)
+            keys.push_back({Traits::key(*fresh[f]), f});
+        std::sort(keys.begin(), keys.end(), keyBefore);
+        std::vector<Entry> index;
+        index.reserve(m_index.size() - gone.size() + size_t(m));
+        auto e = m_index.cbegin();
+        const auto keep = [&index](const Entry& old) {
+            const std::vector<int>& next = old.shard->nextRun;
+            const int run = next.empty() ? old.run : next[size_t(old.run)];
+            if (run >= 0)
+                index.push_back({old.key, run, old.shard});
+        };
+        for (const PushedKey& k : keys) {
+            for (; e != m_index.cend() && e->key < k.key; ++e)
+                keep(*e);
+            index.push_back({k.key, runOfFresh[size_t(k.pushed)], shardOfFresh[size_t(k.pushed)]});
+        }
+        for (; e != m_index.cend(); ++e)
+            keep(*e);
+        m_index = std::move(index);
+    }
+    for (auto it = m_shards.begin(); it != m_shards.end();) {
+        Shard& shard = it->second;
+        shard.incoming.clear();
+        shard.nextRun.clear();
+        shard.losesRows = false;
+        if (shard.places.empty())
+            it = m_shards.erase(it);
+        else
+            ++it;
+    }
+
+    const qsizetype oldSize = m_rows.size();
+    const int newSize = n - int(gone.size()) + m;
+    int removeRuns = 0;
+    for (size_t k = 0; k < gone.size(); ++k)
+        if (k == 0 || gone[k] != gone[k - 1] + 1)
+            ++removeRuns;
+    int insertRuns = 0;
+    for (int f = 0; f < m; ++f)
+        if (f == 0 || target[size_t(f - 1)] + 1 != target[size_t(f)])
+            ++insertRuns;
+
+    if (removeRuns + insertRuns > MAX_PRECISE_STEPS) {
+        // Rows before the first and after the last place that changes stay.
+        const int head = std::min(gone.empty() ? n : gone.front(), m == 0 ? newSize : target.front());
+        const int tail = std::min(gone.empty() ? n : n - 1 - gone.back(), m == 0 ? newSize : newSize - 1 - target.back());
+        replaceByPlace(head, tail, [&] {
+            Rows next(newSize);
+            RowPtr* out = next.data();
+            RowPtr* in = m_rows.data();
+            size_t g = 0;
+            int f = 0;
+            for (int p = 0; p <= n; ++p) {
+                while (f < m && (p == n || at[size_t(f)] <= p))
+                    *out++ = std::move(fresh[f++]);
+                if (p == n)
+                    break;
+                if (g < gone.size() && gone[g] == p) {
+                    ++g;
+                    continue;
+                }
+                *out++ = std::move(in[p]);
+            }
+            return next;
+        });
+    } else {
+        std::vector<int> comingAt(target);
+        spliceByStretches(gone, comingAt, [&](int k) { return std::move(fresh[k]); });
+    }
+    if (m_rows.size() != oldSize)
+        emit countChanged();
+}
+
+template <class Row, class Traits>
+template <class Take>
+void LobbyRowList<Row, Traits>::spliceByStretches(const std::vector<int>& gone, const std::vector<int>& comingAt, Take take)
+{
+    // Old place p and new place q walk together over the rows that stay.
+    int p = 0;
+    int q = 0;
+    size_t g = 0;
+    size_t c = 0;
+    while (g < gone.size() || c < comingAt.size()) {
+        const int toGone = g < gone.size() ? gone[g] - p : INT_MAX;
+        const int toComing = c < comingAt.size() ? comingAt[c] - q : INT_MAX;
+        const int staying = std::min(toGone, toComing);
+        p += staying;
+        q += staying;
+        int r = 0;
+        while (g < gone.size() && gone[g] == p + r) {
+            ++g;
+            ++r;
+        }
+        int k = 0;
+        while (c + size_t(k) < comingAt.size() && comingAt[c + size_t(k)] == q + k)
+            ++k;
+        // The stretch starts at q now: the stretches before it are done.
+        const int common = std::min(r, k);
+        for (int i = 0; i < common; ++i)
+            m_rows[q + i] = take(int(c) + i);
+        if (common > 0)
+            emit dataChanged(index(q), index(q + common - 1));
+        if (r > k) {
+            beginRemoveRows({}, q + common, q + r - 1);
+            m_rows.remove(q + common, r - common);
+            endRemoveRows();
+        } else if (k > r) {
+            beginInsertRows({}, q + common, q + k - 1);
+            m_rows.insert(q + common, k - common, RowPtr());
+            for (int i = common; i < k; ++i)
+                m_rows[q + i] = take(int(c) + i);
+            endInsertRows();
+        }
+        c += size_t(k);
+        p += r;
+        q += k;
+    }
+}
+
+} // namespace felt

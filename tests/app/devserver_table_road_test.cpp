@@ -1,0 +1,295 @@
+// Tables as a player meets them on the dev server's road, through the whole
+// client: the fast-fold pool's first table with the other players drawn while
+// its first hand is played, and what closing a ring table asks, which names a
+// hand only while the hero holds cards in one.
+#include "DevServerRoadFixture.h"
+#include "view/TableRoadFixture.h"
+
+#include "Loc.h"
+#include "constants/GameConstants.h"
+#include "constants/Move.h"
+#include "controllers/Lobby.h"
+#include "controllers/LobbyFactory.h"
+#include "models/SeatModel.h"
+#include "models/TableModel.h"
+#include "view/helpers/PopupManager.h"
+#include "view/helpers/screenManager/ScreenManager.h"
+#include "view/table/FastPokerTableContainer.h"
+#include "view/table/FastPokerTableView.h"
+#include "view/table/RingGameTableView.h"
+#include "view/table/misc/BetPanel.h"
+
+#include <QQuickItem>
+
+using namespace felt;
+using namespace felt::test;
+
+namespace {
+
+// The view below root that draws that object (a seat panel's or a card's look).
+QQuickItem* drawnBy(QQuickItem* root, const char* property, const QObject* object)
+{
+    if (!root)
+        return nullptr;
+    if (root->property(property).value<QObject*>() == object)
+        return root;
+    for (QQuickItem* child : root->childItems())
+        if (QQuickItem* found = drawnBy(child, property, object))
+            return found;
+    return nullptr;
+}
+
+// A shown text of exactly that content below root.
+bool showsText(QQuickItem* root, const QString& text)
+{
+    if (!root || !root->isVisible())
+        return false;
+    if (root->property("text").toString() == text)
+        return true;
+    for (QQuickItem* child : root->childItems())
+        if (showsText(child, text))
+            return true;
+    return false;
+}
+
+class DevTableRoad : public DevServerRoad {
+protected:
+    QQuickItem* shownScreen() const { return ScreenManager::instance()->currentScreen(); }
+
+    // The public lobby's tab, then its first row of the kind (a row of a lobby
+    // list carries its key: the table or pool id).
+    void openFromLobbyTab(const char* tab, const char* group, const char* key)
+    {
+        scene.click(find("publicLobbyButton"));
+        ASSERT_TRUE(waitFor([&] { return tag() == "PublicLobbyScreen"; }));
+        ASSERT_NO_FATAL_FAILURE(tapNamed(QStringLiteral("tab_") + QLatin1String(tab)));
+        QQuickItem* row = nullptr;
+        ASSERT_TRUE(waitFor([&] {
+            QQuickItem* list = visibleIn(shownScreen(), QLatin1String(group));
+            row = list ? firstWith(list, key) : nullptr;
+            return row != nullptr;
+        }));
+        scene.window->grabWindow();
+        scene.click(row);
+    }
+    static QQuickItem* firstWith(QQuickItem* root, const char* key)
+    {
+        for (QQuickItem* child : root->childItems()) {
+            if (!child->isVisible())
+                continue;
+            if (child->property(key).isValid() && child->property("index").toInt() == 0)
+                return child;
+            if (QQuickItem* found = firstWith(child, key))
+                return found;
+        }
+        return nullptr;
+    }
+    // The shown OK of the pop-up on top (the buy-in dialog's).
+    static QQuickItem* okOfTopPopup()
+    {
+        QQuickItem* top = PopupManager::instance()->topPopUp();
+        QQuickItem* ok = top ? Scene::child(top, "okButton") : nullptr;
+        return ok && ok->isVisible() ? ok : nullptr;
+    }
+    // The pool of the lobby's Fast tab, joined with the buy-in the dialog offers.
+    FastPokerTableView* joinThePool()
+    {
+        openFromLobbyTab("Fast", "fastPokerGamesGroup", "gameID");
+        EXPECT_TRUE(waitFor([] { return PopupManager::instance()->count() > 0; }));
+        QQuickItem* ok = nullptr;
+        EXPECT_TRUE(waitFor([&] { return (ok = okOfTopPopup()) != nullptr; }));
+        if (!ok)
+            return nullptr;
+        scene.window->grabWindow();
+        scene.click(ok);
+        FastPokerTableView* pool = nullptr;
+        EXPECT_TRUE(waitFor([&] {
+            pool = current<FastPokerTableView>();
+            return pool && pool->tableModel() && pool->tableModel()->isTableSyncedYet && pool->tableModel()->heroSeat >= 0;
+        }));
+        return pool;
+    }
+
+    // Every player but the hero who sits at the pool's table, drawn at his turned
+    // seat: the panel shown, with his nickname on it.
+    static bool othersDrawn(FastPokerTableView* pool, QQuickItem* screen, int* drawn = nullptr)
+    {
+        const auto& m = pool->tableModel();
+        int n = 0;
+        for (int seat = 0; seat < m->maxTablePlayers; ++seat) {
+            const SeatModel* s = m->seatAt(seat);
+            if (!s->isPlayerSeatedHere || seat == m->heroSeat)
+                continue;
+            QQuickItem* panel = drawnBy(screen, "seat", pool->feltTable().seatAt(pool->seatView(seat)));
+            if (!panel || !panel->isVisible() || !showsText(panel, s->nickname.value_or(QString())))
+                return false;
+            ++n;
+        }
+        if (drawn)
+            *drawn = n;
+        return n > 0;
+    }
+};
+
+} // namespace
+
+// The pool's first table comes in before its screen is built: the others at
+// the table are drawn while the first hand is still being played, not only
+// from its showdown on.
+TEST_F(DevTableRoad, FastFoldFirstTableShowsTheOtherPlayersDuringItsFirstHand)
+{
+    ASSERT_NO_FATAL_FAILURE(startAndLogIn());
+    FastPokerTableView* pool = joinThePool();
+    ASSERT_TRUE(pool);
+    const qint32 firstTable = pool->tableModel()->tableID;
+    QQuickItem* screen = shownScreen();
+    int drawn = 0;
+    // While the hero holds the first table's cards, before any showdown.
+    ASSERT_TRUE(waitFor([&] {
+        const auto& m = pool->tableModel();
+        const SeatModel* hero = m->seatAt(m->heroSeat);
+        const bool inTheFirstHand = m->tableID == firstTable && hero && hero->isHasCards
+            && m->bettingRound >= GameConstants::betting_round_PREFLOP && m->bettingRound < GameConstants::betting_round_SHOWDOWN;
+        return inTheFirstHand && othersDrawn(pool, screen, &drawn);
+    })) << "the first table's players stay undrawn through its first hand";
+    EXPECT_GE(drawn, 2);
+    scene.window->grabWindow();
+    scene.save(QStringLiteral("devserver_table_1_pool_first_hand"));
+}
+
+// Closing a ring table asks first while the hero sits in; the question names
+// the hand only while he holds cards in one.
+TEST_F(DevTableRoad, ClosingARingTableAsksAboutTheHandOnlyWhileTheHeroHoldsCards)
+{
+    ASSERT_NO_FATAL_FAILURE(startAndLogIn());
+    openFromLobbyTab("Tables", "ringGamesGroup", "tableID");
+    RingGameTableView* table = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        table = current<RingGameTableView>();
+        return table && table->tableModel() && table->tableModel()->isTableSyncedYet;
+    }));
+    QQuickItem* join = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        for (Seat* s : table->feltTable().seats())
+            if ((join = joinIn(shownScreen(), s)) != nullptr)
+                return true;
+        return false;
+    }));
+    scene.window->grabWindow();
+    scene.click(join);
+    QQuickItem* ok = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (ok = okOfTopPopup()) != nullptr; }));
+    scene.window->grabWindow();
+    scene.click(ok);
+    const auto& m = table->tableModel();
+    ASSERT_TRUE(waitFor([&] { return m->heroSeat >= 0 && m->seatAt(m->heroSeat)->isSittingIn; }));
+
+    const QString inHand = Loc(QStringLiteral("CloseTable")) + QStringLiteral(": ") + Loc(QStringLiteral("ConfirmLeaveInHand"));
+    const QString seated = Loc(QStringLiteral("CloseTable")) + QStringLiteral(": ") + Loc(QStringLiteral("ConfirmLeave"));
+    // Asks, is told No, and the table stays.
+    const auto askAndStay = [&](const QString& question) {
+        QQuickItem* close = Scene::child(shownScreen(), "closeButton");
+        ASSERT_TRUE(close && close->isVisible());
+        scene.click(close);
+        ASSERT_TRUE(waitFor([] { return topAlert() != nullptr; }));
+        EXPECT_EQ(alerts().value(alerts().size() - 1), question);
+        press(topAlert(), 1);
+        ASSERT_TRUE(waitFor([] { return topAlert() == nullptr; }));
+        EXPECT_EQ(current<RingGameTableView>(), table);
+    };
+
+    // Dealt in and to act: the hand is named.
+    ASSERT_TRUE(waitFor([&] { return table->betPanel()->showBetControls() && m->seatAt(m->heroSeat)->isHasCards; }, 60000));
+    ASSERT_NO_FATAL_FAILURE(askAndStay(inHand));
+    // Folded: still seated, but in no hand.
+    QQuickItem* fold = Scene::child(Scene::child(shownScreen(), "betPanel"), "foldButton");
+    ASSERT_TRUE(fold && fold->isVisible());
+    scene.click(fold);
+    if (table->betPanel()->isFoldConfirmOpen())
+        press(topAlert(), 0);
+    ASSERT_TRUE(waitFor([&] { return !m->seatAt(m->heroSeat)->isHasCards; }));
+    ASSERT_NO_FATAL_FAILURE(askAndStay(seated));
+    scene.save(QStringLiteral("devserver_table_2_ring_folded"));
+}
+
+namespace {
+
+// The whole client, as main() starts it, with a game server scripted message by
+// message: what a pool's screen shows between the steps the dev server sends at once.
+class ScriptedPoolRoad : public AppRoadTest {
+protected:
+    static constexpr qint32 POOL = 77;
+    static constexpr qint32 TABLE = 9100;
+    static constexpr qint32 HERO_SEAT = 3;
+
+    void SetUp() override
+    {
+        AppRoadTest::SetUp();
+        SoundManager::isPlaySound = false;
+        ASSERT_TRUE(game.listen());
+        listOneServer(7, "Felt 1", game.port());
+        greetWithSalts(game, [this](int c, const ScriptedGameServer::Frame& f) {
+            if (f.messageId() == Move::c_login)
+                game.sendPayload(c, loggedInAs(42, hero()));
+        });
+        showRoot();
+    }
+    static QString hero() { return QStringLiteral("Anastazja_77"); }
+
+    // Logged in, the pool opens its first table, the hero in seat 3 of six with
+    // cards, facing a twelve-letter opponent, and its seats faded in.
+    FastPokerTableView* seatedAtThePool()
+    {
+        startToHome();
+        logInFromHome(QStringLiteral("anastazja"), QStringLiteral("secret"));
+        EXPECT_TRUE(waitFor([] { return LocalPlayer::isLoggedIn; }));
+        PopupManager::instance()->removeAllPopUps();
+        PayloadBuilder open(Move::s_fastPoker_openTablePlay);
+        open.i32(1).i32(-1).i32(FAST).i32(POOL).i32(TABLE).i32(6).i32(HERO_SEAT).i32(2).str("Rush 0.25/0.50");
+        open.str(hero()).i32(0).f64(12000);
+        game.sendPayload(0, open.payload());
+        FastPokerTableView* pool = nullptr;
+        EXPECT_TRUE(waitFor([&] { return (pool = current<FastPokerTableView>()) && pool->tableModel(); }));
+        if (!pool)
+            return nullptr;
+        SnapshotTable snap{ FAST, POOL, TABLE, HERO_SEAT, 0, { -1, -1, -1, -1, -1 }, { 75 } };
+        game.sendPayload(0, tableSnapshot(1, snap,
+                                          { { HERO_SEAT, hero(), 12000, { 12, 25, -2, -2 }, 50 },
+                                            { 0, QStringLiteral("Bartholomew9"), 9000, { -1, -1, -2, -2 }, 25 } }));
+        game.sendPayload(0, table(Move::s_fastPoker_initTransitionIn, FAST, POOL, TABLE).payload());
+        EXPECT_TRUE(waitFor([&] { return pool->tableModel()->isTableSyncedYet; }));
+        advance(0.5); // the seats' fade-in
+        return pool;
+    }
+    // The views of the hero's two hole cards that are shown on the screen.
+    int heroCardsShown(FastPokerTableView* pool) const
+    {
+        const int spot = pool->heroSpot();
+        int n = 0;
+        for (const Card* card : { pool->feltTable().playerCard(spot, 0), pool->feltTable().playerCard(spot, 1) }) {
+            QQuickItem* view = drawnBy(ScreenManager::instance()->currentScreen(), "card", card);
+            n += view && view->isVisible() && view->opacity() > 0;
+        }
+        return n;
+    }
+
+    ScriptedGameServer game;
+};
+
+} // namespace
+
+// The hero's fold at a pool: his cards fly to the middle and are gone; the
+// pool never leaves them on the felt, faded, as a ring table does.
+TEST_F(ScriptedPoolRoad, TheHerosFoldedCardsLeaveTheFelt)
+{
+    FastPokerTableView* pool = seatedAtThePool();
+    ASSERT_TRUE(pool);
+    ASSERT_TRUE(waitFor([&] { return heroCardsShown(pool) == 2; }));
+    scene.save(QStringLiteral("pool_hero_holds_cards"));
+    game.sendPayload(0, numbered(Move::s_muckHand, 2, FAST, POOL, TABLE).i32(HERO_SEAT).payload());
+    ASSERT_TRUE(waitFor([&] { return pool->tableModel()->seatAt(HERO_SEAT)->isHeroFoldedCards; }));
+    advance(0.5); // the fold's flight to the middle card and past it
+    EXPECT_TRUE(waitFor([&] { return heroCardsShown(pool) == 0; }, 3000)) << "the folded cards are still drawn";
+    EXPECT_EQ(pool->containerState(), FastPokerTableContainer::PLAY);
+    scene.save(QStringLiteral("pool_hero_folded"));
+}
