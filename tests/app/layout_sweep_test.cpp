@@ -342,6 +342,20 @@ protected:
         ASSERT_TRUE(lobby);
         ASSERT_TRUE(waitFor([&] { return lobby->ring.rows().size() == 3 && lobby->sng.rows().size() >= 1; }));
         lookAtEveryTab();
+        // A phone held sideways shows five rows at least under the lobby's chrome.
+        if (GetParam().size == PHONE_LANDSCAPE) {
+            call(shownLogic(), "tabBar_changeHandler", 1);
+            settle();
+            const QQuickItem* rows = visibleIn(ScreenManager::instance()->currentScreen(), QStringLiteral("rows"));
+            ASSERT_TRUE(rows);
+            QQuickItem* row = nullptr;
+            for (QQuickItem* c : rows->property("contentItem").value<QQuickItem*>()->childItems())
+                if (c->isVisible() && c->height() > 0)
+                    row = c;
+            ASSERT_TRUE(row);
+            EXPECT_GE(rows->height() / row->height(), 5.0) << rows->height() << " px of rows " << row->height() << " px high";
+            call(shownLogic(), "tabBar_changeHandler", 0);
+        }
         QObject* l = lobbyLogic();
         // Long presses open the rows' detail dialogs.
         for (const char* press : { "ringGameLongPressed", "sngLongPressed", "mttLongPressed", "slotLottoLongPressed" }) {

@@ -315,8 +315,10 @@ private:
                     add(LayoutRule::SmallText, item, QStringLiteral("%1 px").arg(px, 0, 'f', 1));
             }
             // A screen's or a dialog's title names what it is about, as does a
-            // text its layout marks so (a row's member, room or table).
-            const bool identifies = item->property("identifies").toBool() || item->objectName() == QLatin1String("titleLabel");
+            // text its layout marks so (a row's member, room or table), and a tab's label.
+            const QQuickItem* up = item->parentItem();
+            const bool identifies = item->property("identifies").toBool() || item->objectName() == QLatin1String("titleLabel")
+                || (up && up->objectName().startsWith(QLatin1String("tab_")));
             if (isText(item) && hasText && identifies && item->property("truncated").toBool())
                 add(LayoutRule::NameElided, item, QStringLiteral("shown in %1 px").arg(item->width() * sceneScale(item), 0, 'f', 0));
         }

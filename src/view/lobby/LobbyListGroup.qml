@@ -100,6 +100,7 @@ Item {
     }
     ListView {
         id: list
+        objectName: "rows"
         anchors.top: top.bottom
         anchors.horizontalCenter: parent.horizontalCenter; width: group.rowsWidth
         anchors.bottom: parent.bottom
