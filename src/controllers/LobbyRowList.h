@@ -99,12 +99,8 @@ public:
         if (!row)
             return;
         const qint32 key = Traits::key(*row);
-        if (const auto it = m_addedAt.constFind(key); it != m_addedAt.cend()) {
-            countPending(*m_added[*it], -1);
-            countPending(*row, 1);
-            m_added[*it] = row;
+        if (replacePendingAddition(key, row))
             return;
-        }
         if (!m_removed.contains(key) && listed(key)) {
             updateRow(row);
             return;
@@ -125,12 +121,8 @@ public:
         if (!row)
             return;
         const qint32 key = Traits::key(*row);
-        if (const auto it = m_addedAt.constFind(key); it != m_addedAt.cend()) {
-            countPending(*m_added[*it], -1);
-            countPending(*row, 1);
-            m_added[*it] = row;
+        if (replacePendingAddition(key, row))
             return;
-        }
         if (m_removed.contains(key))
             return;
         const int i = placeOf(key);
@@ -296,6 +288,18 @@ protected:
     void applyPending() override;
 
 private:
+    // A row that replaces one added since the last frame takes its place in the batch.
+    bool replacePendingAddition(qint32 key, const RowPtr& row)
+    {
+        const auto it = m_addedAt.constFind(key);
+        if (it == m_addedAt.cend())
+            return false;
+        countPending(*m_added[*it], -1);
+        countPending(*row, 1);
+        m_added[*it] = row;
+        return true;
+    }
+
     static constexpr bool HAS_SERVER = requires(const Row& r) { Traits::server(r); };
 
     // The rows of one server (or of the whole list when rows name none): where each
@@ -411,6 +415,39 @@ private:
     // this, so then the change is a reset, which lets it go.
     template <class Build>
     void replaceByPlace(int head, int tail, Build build);
+
+    // replaceByPlace for rows that go from the ascending old places `gone` and fresh
+    // row f (of m, from `take(f)`) that comes before old place at[f] and lands at
+    // target[f]: the rows before the first and after the last place that changes stay.
+    template <class Take>
+    void replaceGoneAndComing(const std::vector<int>& gone, const std::vector<int>& at, const std::vector<int>& target,
+        Take take)
+    {
+        const int n = int(m_rows.size());
+        const int m = int(target.size());
+        const int newSize = n - int(gone.size()) + m;
+        const int head = std::min(gone.empty() ? n : gone.front(), m == 0 ? newSize : target.front());
+        const int tail = std::min(gone.empty() ? n : n - 1 - gone.back(), m == 0 ? newSize : newSize - 1 - target.back());
+        replaceByPlace(head, tail, [&] {
+            Rows next(newSize);
+            RowPtr* out = next.data();
+            RowPtr* in = m_rows.data();
+            size_t g = 0;
+            int f = 0;
+            for (int p = 0; p <= n; ++p) {
+                while (f < m && (p == n || at[size_t(f)] <= p))
+                    *out++ = take(f++);
+                if (p == n)
+                    break;
+                if (g < gone.size() && gone[g] == p) {
+                    ++g;
+                    continue;
+                }
+                *out++ = std::move(in[p]);
+            }
+            return next;
+        });
+    }
 
     // The first row from `from` on that sorts after `row`, found by galloping: the
     // pushed rows come in order, so each search starts where the last one ended.

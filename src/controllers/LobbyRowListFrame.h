@@ -173,7 +173,6 @@ void LobbyRowList<Row, Traits>::spliceRows(Rows fresh, const QSet<qint32>& remov
     }
 
     const qsizetype oldSize = m_rows.size();
-    const int newSize = n - int(gone.size()) + m;
     int removeRuns = 0;
     for (size_t k = 0; k < gone.size(); ++k)
         if (k == 0 || gone[k] != gone[k - 1] + 1)
@@ -184,28 +183,7 @@ void LobbyRowList<Row, Traits>::spliceRows(Rows fresh, const QSet<qint32>& remov
             ++insertRuns;
 
     if (removeRuns + insertRuns > MAX_PRECISE_STEPS) {
-        // Rows before the first and after the last place that changes stay.
-        const int head = std::min(gone.empty() ? n : gone.front(), m == 0 ? newSize : target.front());
-        const int tail = std::min(gone.empty() ? n : n - 1 - gone.back(), m == 0 ? newSize : newSize - 1 - target.back());
-        replaceByPlace(head, tail, [&] {
-            Rows next(newSize);
-            RowPtr* out = next.data();
-            RowPtr* in = m_rows.data();
-            size_t g = 0;
-            int f = 0;
-            for (int p = 0; p <= n; ++p) {
-                while (f < m && (p == n || at[size_t(f)] <= p))
-                    *out++ = std::move(fresh[f++]);
-                if (p == n)
-                    break;
-                if (g < gone.size() && gone[g] == p) {
-                    ++g;
-                    continue;
-                }
-                *out++ = std::move(in[p]);
-            }
-            return next;
-        });
+        replaceGoneAndComing(gone, at, target, [&](int f) { return std::move(fresh[f]); });
     } else {
         std::vector<int> comingAt(target);
         spliceByStretches(gone, comingAt, [&](int k) { return std::move(fresh[k]); });

@@ -221,30 +221,7 @@ bool LobbyRowList<Row, Traits>::replaceServerRun(const QString& IP_Port, const R
             own->places = target;
 
         if (removeRuns + insertRuns > MAX_PRECISE_STEPS) {
-            // Rows before the first and after the last place that changes stay.
-            const int newSize = int(oldSize) - int(oldPlaces.size()) + m;
-            const int head = std::min(oldPlaces.empty() ? n : oldPlaces.front(), m == 0 ? newSize : target.front());
-            const int tail = std::min(oldPlaces.empty() ? n : n - 1 - oldPlaces.back(),
-                m == 0 ? newSize : newSize - 1 - target.back());
-            replaceByPlace(head, tail, [&] {
-                Rows next(newSize);
-                RowPtr* out = next.data();
-                RowPtr* in = m_rows.data();
-                size_t o = 0;
-                int f = 0;
-                for (int p = 0; p <= n; ++p) {
-                    while (f < m && (p == n || at[size_t(f)] <= p))
-                        *out++ = std::move(fresh[size_t(f++)].row);
-                    if (p == n)
-                        break;
-                    if (o < oldPlaces.size() && oldPlaces[o] == p) {
-                        ++o;
-                        continue;
-                    }
-                    *out++ = std::move(in[p]);
-                }
-                return next;
-            });
+            replaceGoneAndComing(oldPlaces, at, target, [&](int f) { return std::move(fresh[size_t(f)].row); });
         } else {
             // The rows that go and come, stretch by stretch between those that stay.
             std::vector<int> comingAt;

@@ -32,6 +32,7 @@
 #include "view/dialog/tournament/TourneyEntryRoutes.h"
 #include "view/helpers/UIHelper.h"
 #include "view/helpers/screenManager/ScreenManager.h"
+#include "view/helpers/screenManager/TableOrientation.h"
 #include "view/localization/LanguageScreen.h"
 #include "view/tournament/TournamentLobbyOpeners.h"
 #include "view/privateRoom/PrivateRoomOpeners.h"
@@ -260,6 +261,8 @@ void VeskBrisel::creationComplete()
 {
     ScreenManager* sm = ScreenManager::create(m_screenGroup, HomeScreen::screenConfig());
     connect(sm, &ScreenManager::menuIconClickedRequested, this, [this] { menuIcon_MENU_ICON_CLICKED(); });
+    // Lives as long as the root.
+    new TableOrientation(sm, this);
     sm->open(LanguageScreen::screenConfig(false));
 }
 

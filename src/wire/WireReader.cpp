@@ -83,6 +83,8 @@ void WireReader::badMoney(double v)
     throw DecodeError("money below zero where it has no sign");
 }
 
+void WireReader::notANumber() { throw DecodeError("a figure that is not a number"); }
+
 void WireReader::overBudget()
 {
     throw DecodeError("message would take more memory than its budget");

@@ -104,14 +104,13 @@ public:
         m_pos += INT;
         return v;
     }
+    // A figure (a time, a duration, a rate, a share): one that is not a number
+    // (NaN, infinity) can't be shown or counted with, so it is a decode error.
     double readDouble()
     {
-        if (remaining() < DOUBLE) [[unlikely]]
-            fill(DOUBLE);
-        const quint64 bits = qFromBigEndian<quint64>(m_data.constData() + m_pos);
-        m_pos += DOUBLE;
-        double v;
-        std::memcpy(&v, &bits, sizeof v);
+        const double v = readRawDouble();
+        if (!std::isfinite(v)) [[unlikely]]
+            notANumber();
         return v;
     }
     // True exactly when the wire value is 1.
@@ -167,7 +166,7 @@ public:
     // logged, never shown as 0 or as sent.
     double readMoneyAsSent()
     {
-        const double v = readDouble();
+        const double v = readRawDouble();
         if (!std::isfinite(v)) [[unlikely]]
             badMoney(v);
         return v;
@@ -261,6 +260,17 @@ private:
     [[noreturn]] static void endsEarly();
     [[noreturn]] static void badLength(qint32 n);
     [[noreturn]] static void badMoney(double v);
+    [[noreturn]] static void notANumber();
+    double readRawDouble()
+    {
+        if (remaining() < DOUBLE) [[unlikely]]
+            fill(DOUBLE);
+        const quint64 bits = qFromBigEndian<quint64>(m_data.constData() + m_pos);
+        m_pos += DOUBLE;
+        double v;
+        std::memcpy(&v, &bits, sizeof v);
+        return v;
+    }
     [[noreturn]] static void overBudget();
 
     static inline qsizetype s_messageBudget = MEMORY_BUDGET;

@@ -204,6 +204,10 @@ TEST_F(DevTableRoad, ClosingARingTableAsksAboutTheHandOnlyWhileTheHeroHoldsCards
     // Folded: still seated, but in no hand.
     QQuickItem* fold = Scene::child(Scene::child(shownScreen(), "betPanel"), "foldButton");
     ASSERT_TRUE(fold && fold->isVisible());
+    // The dev server may have moved the hand on since the last frame (a new
+    // street changes the panel's buttons): a frame lays the panel's row out
+    // again before the tap, as a person's tap always comes after one.
+    scene.window->grabWindow();
     scene.click(fold);
     if (table->betPanel()->isFoldConfirmOpen())
         press(topAlert(), 0);

@@ -404,7 +404,7 @@ TEST_F(DevTourneyRoad, TournamentTableWatchedFromTheRunningLobbyWithItsInformati
 }
 
 // The tournament table has no settings to switch the dealer's lines on: its
-// chat box shows them from the start, the streets among them.
+// chat shows them from the start, the streets among them.
 TEST_F(DevTourneyRoad, TournamentTableChatShowsTheDealersStreets)
 {
     ASSERT_NO_FATAL_FAILURE(startAndLogIn());
@@ -427,11 +427,20 @@ TEST_F(DevTourneyRoad, TournamentTableChatShowsTheDealersStreets)
         const QList<QQuickItem*> children = item->childItems();
         return std::any_of(children.begin(), children.end(), showsFlop);
     };
+    // On a phone the box is folded into the table's ticker, whose tap opens
+    // the expanded chat with the box's lines.
+    ASSERT_NO_FATAL_FAILURE(tap("chatBox"));
+    QQuickItem* expanded = nullptr;
     ASSERT_TRUE(waitFor([&] {
-        QQuickItem* list = visibleIn(ScreenManager::instance()->currentScreen(), QStringLiteral("chatList"));
+        const QList<QQuickItem*> shown = PopupManager::instance()->popUpsOfType(QStringLiteral("ChatExtraExpandedDialogView"));
+        expanded = shown.value(0);
+        return expanded != nullptr;
+    }));
+    ASSERT_TRUE(waitFor([&] {
+        QQuickItem* list = visibleIn(expanded, QStringLiteral("chatList"));
         const QList<QQuickItem*> rows = shownRows(list);
         return std::any_of(rows.begin(), rows.end(), showsFlop);
-    }, 60000)) << "no street reached the table's chat box";
+    }, 60000)) << "no street reached the table's chat";
     waitFrame();
     scene.save(QStringLiteral("devserver_tourney_chat_streets"));
 }

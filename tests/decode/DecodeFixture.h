@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLoggingCategory>
 #include <QtEndian>
 
 #include <bit>
@@ -125,6 +126,31 @@ protected:
     EventListener listener;
     std::shared_ptr<GameSpecificListener> anyTable;
     QList<Seen> seen;
+};
+
+// A decoder test that also keeps the worker's debug lines, where a dropped
+// message is told.
+class LoggedDecodeTest : public DecodeTest {
+protected:
+    void SetUp() override
+    {
+        DecodeTest::SetUp();
+        QLoggingCategory::setFilterRules(QStringLiteral("felt.network.worker.debug=true"));
+        log().clear();
+        previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) { log() << m; });
+    }
+    void TearDown() override
+    {
+        qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules(QString());
+        DecodeTest::TearDown();
+    }
+    static QStringList& log()
+    {
+        static QStringList lines;
+        return lines;
+    }
+    QtMessageHandler previous = nullptr;
 };
 
 } // namespace felt::test

@@ -22,8 +22,6 @@ namespace {
 const double NaN = std::numeric_limits<double>::quiet_NaN();
 const double Inf = std::numeric_limits<double>::infinity();
 
-QStringList g_log;
-void capture(QtMsgType, const QMessageLogContext&, const QString& message) { g_log << message; }
 
 // A lottery game's table: the player's balance there, then the game with its bet limits.
 RecordBytes lotteryTable(double balance, double minBet, double maxBet)
@@ -50,23 +48,7 @@ RecordBytes agentStats(double rake, double net)
     return RecordBytes().i(2).i(55).hundredths(rake).i(1).i(2).i(55).i(9).s("Mia").i(4).hundredths(rake).hundredths(net);
 }
 
-class HostileMoney : public felt::test::DecodeTest {
-protected:
-    void SetUp() override
-    {
-        DecodeTest::SetUp();
-        QLoggingCategory::setFilterRules(QStringLiteral("felt.network.worker.debug=true"));
-        previous = qInstallMessageHandler(capture);
-        g_log.clear();
-    }
-    void TearDown() override
-    {
-        qInstallMessageHandler(previous);
-        QLoggingCategory::setFilterRules(QString());
-        DecodeTest::TearDown();
-    }
-    QtMessageHandler previous = nullptr;
-};
+class HostileMoney : public felt::test::LoggedDecodeTest {};
 
 } // namespace
 
@@ -104,15 +86,15 @@ TEST_F(HostileMoney, MoneyThatCantBeMoneyDropsItsMessageWithALogLine)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         seen.clear();
-        g_log.clear();
+        log().clear();
         watch({ c.event });
         PayloadBuilder b(c.id);
         b.raw(c.fields);
         worker.processEvent(Move::isCompressed(c.id) ? b.compressedPayload() : b.payload());
         EXPECT_EQ(eventNames().count(c.event), c.kept ? 1 : 0);
-        EXPECT_EQ(g_log.filter(QStringLiteral("dropped message")).size(), c.kept ? 0 : 1) << g_log.join('\n').toStdString();
+        EXPECT_EQ(log().filter(QStringLiteral("dropped message")).size(), c.kept ? 0 : 1) << log().join('\n').toStdString();
         if (!c.kept) {
-            EXPECT_TRUE(g_log.join('\n').contains(QStringLiteral("money"))) << g_log.join('\n').toStdString();
+            EXPECT_TRUE(log().join('\n').contains(QStringLiteral("money"))) << log().join('\n').toStdString();
         }
     }
 }

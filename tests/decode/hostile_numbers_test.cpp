@@ -29,8 +29,6 @@ namespace {
 const double NaN = std::numeric_limits<double>::quiet_NaN();
 const double Inf = std::numeric_limits<double>::infinity();
 
-QStringList g_log;
-void capture(QtMsgType, const QMessageLogContext&, const QString& message) { g_log << message; }
 
 Identity sitAndGo()
 {
@@ -67,23 +65,7 @@ QByteArray androidFulfilled(double goldInDollars)
         .f64(goldInDollars).payload();
 }
 
-class HostileNumbers : public felt::test::DecodeTest {
-protected:
-    void SetUp() override
-    {
-        DecodeTest::SetUp();
-        QLoggingCategory::setFilterRules(QStringLiteral("felt.network.worker.debug=true"));
-        previous = qInstallMessageHandler(capture);
-        g_log.clear();
-    }
-    void TearDown() override
-    {
-        qInstallMessageHandler(previous);
-        QLoggingCategory::setFilterRules(QString());
-        DecodeTest::TearDown();
-    }
-    QtMessageHandler previous = nullptr;
-};
+class HostileNumbers : public felt::test::LoggedDecodeTest {};
 
 } // namespace
 
@@ -133,11 +115,42 @@ TEST_F(HostileNumbers, UnscaledAmountsThatCantBeAmountsDropTheirMessage)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         seen.clear();
-        g_log.clear();
+        log().clear();
         watch({ c.event });
         worker.processEvent(c.payload);
         EXPECT_EQ(eventNames().count(c.event), c.kept ? 1 : 0);
-        EXPECT_EQ(g_log.filter(QStringLiteral("dropped message")).size(), c.kept ? 0 : 1) << g_log.join('\n').toStdString();
+        EXPECT_EQ(log().filter(QStringLiteral("dropped message")).size(), c.kept ? 0 : 1) << log().join('\n').toStdString();
+    }
+}
+
+// Figures that are not numbers, a rake share or a rate or a time to act, drop
+// their message too: nothing shows "NaN%".
+TEST_F(HostileNumbers, FiguresThatAreNotNumbersDropTheirMessage)
+{
+    // A table's detail: average pot, players to the flop, hands an hour, the two
+    // times to act, the rake and its cap, no players.
+    const auto detail = [](double handsPerHour, double timeToAct, double rake) {
+        return PayloadBuilder(Move::s_ringGame_longPress).i32(1).i32(7).money(2500).i32(38).f64(handsPerHour)
+            .f64(timeToAct).f64(30).f64(rake).money(0).money(0).i32(0).i32(0).boolean(false).compressedPayload();
+    };
+    const struct {
+        const char* name;
+        QByteArray payload;
+        bool kept;
+    } cases[] = {
+        { "a table's detail", detail(72, 15, 5), true },
+        { "its rake not a number", detail(72, 15, NaN), false },
+        { "its hands an hour endless", detail(Inf, 15, 5), false },
+        { "its time to act endless below", detail(72, -Inf, 5), false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        seen.clear();
+        log().clear();
+        watch({ LobbyEventDispatcher::RING_GAME_LONG_PRESS });
+        worker.processEvent(c.payload);
+        EXPECT_EQ(eventNames().count(LobbyEventDispatcher::RING_GAME_LONG_PRESS), c.kept ? 1 : 0);
+        EXPECT_EQ(log().filter(QStringLiteral("dropped message")).size(), c.kept ? 0 : 1) << log().join('\n').toStdString();
     }
 }
 

@@ -206,3 +206,45 @@ TEST_F(BBJTableRoad, RingAndFastFoldScreensOnly)
 }
 
 } // namespace
+
+namespace {
+
+QRectF sceneRectOf(const QQuickItem* i) { return i->mapRectToScene(QRectF(0, 0, i->width(), i->height())); }
+
+} // namespace
+
+// A seated hero at a table with a jackpot: the label lies on the stage and
+// clear of the header's controls (the seat icons above all), on a phone either
+// way up and on a tablet.
+TEST_F(BBJTableRoad, TheLabelOfASeatedHeroKeepsClearOfTheHeaderControls)
+{
+    RingGameTableView* logic = openRingTable();
+    ASSERT_TRUE(logic);
+    SnapshotTable t;
+    t.tableID = TABLE;
+    t.heroSeat = 1;
+    server.sendPayload(0, tableSnapshot(10, t, seatsWith(50000, { { 1, "Konstantinos" }, { 4, "Alessandrina" } })));
+    ASSERT_TRUE(waitFor([&] { return logic->tableModel()->isTableSyncedYet && logic->property("heroSeated").toBool(); }));
+    PayloadBuilder covering(Move::s_bbjView_addUpdate2);
+    server.sendPayload(0, jackpotFields(covering, 5, 1, -1, 1234550, { RING }).compressedPayload());
+    ASSERT_TRUE(waitFor([&] { return logic->bbjWidget()->isVisible(); }));
+    QQuickItem* screen = sm->currentScreen();
+    for (const QSize size : { PHONE_PORTRAIT, PHONE_LANDSCAPE, TABLET_LANDSCAPE }) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        scene.resize(size);
+        settleFor(10, 0.3);
+        scene.grab();
+        QQuickItem* label = findIn(screen, QStringLiteral("bbjWidget"));
+        ASSERT_TRUE(label && label->isVisible());
+        const QRectF r = sceneRectOf(label);
+        EXPECT_TRUE(QRectF(QPointF(0, 0), QSizeF(size)).contains(r));
+        for (const char* control : { "addChipsButton", "tableSettingsButton", "closeButton" }) {
+            QQuickItem* c = Scene::child(screen, control);
+            ASSERT_TRUE(c && c->isVisible()) << control;
+            EXPECT_FALSE(r.intersects(sceneRectOf(c))) << control;
+        }
+        QQuickItem* title = findIn(screen, QStringLiteral("tableNameLabel"));
+        EXPECT_FALSE(r.intersects(sceneRectOf(title)));
+        scene.save(QStringLiteral("bbj_table_label_seated_%1x%2").arg(size.width()).arg(size.height()));
+    }
+}

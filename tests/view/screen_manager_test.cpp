@@ -1,5 +1,6 @@
 // The screen manager's rules and the drawer's open-tables rows, on real QML.
 #include "ViewHarness.h"
+#include "TableRoadFixture.h"
 
 #include "events/ConnectionEventDispatcher.h"
 #include "events/LobbyEventDispatcher.h"
@@ -12,11 +13,14 @@
 #include "view/helpers/PopupManager.h"
 #include "view/helpers/screenManager/ScreenManager.h"
 #include "view/localization/LanguageScreen.h"
+#include "view/table/RingGameTableView.h"
 
 #include <QQuickItem>
 
 using namespace felt;
 using G = ScreenConfigGroupNames;
+using felt::test::RING;
+using felt::test::findIn;
 
 namespace {
 
@@ -35,8 +39,10 @@ ScreenConfigPtr cfg(const QString& tag, const QString& group, bool login = false
     return std::make_shared<ScreenConfig>(QStringLiteral("ScreenBase"), tag, group, login);
 }
 
-// A stand-in for a table screen: the identity a table screen carries.
-ScreenConfigPtr tableCfg(const QString& tag, qint32 gameType, qint32 table, const QString& name)
+// A stand-in for a table screen, for the manager's own rules only: what it
+// reads to keep the open-tables collection. What the drawer and the switcher
+// read of a table is tested on real table screens.
+ScreenConfigPtr tableCfg(const QString& tag, qint32 gameType, qint32 table)
 {
     return std::make_shared<ScreenConfig>(QStringLiteral("ScreenBase"), tag, G::TABLE, false,
         [=](QQuickItem* s) {
@@ -44,7 +50,6 @@ ScreenConfigPtr tableCfg(const QString& tag, qint32 gameType, qint32 table, cons
             s->setProperty("gameTypeID", gameType);
             s->setProperty("gameTourneyID", -1);
             s->setProperty("tableID", table);
-            s->setProperty("tableName", name);
         });
 }
 
@@ -131,7 +136,7 @@ TEST_F(ScreenManagerTest, TheDefaultScreenIsBuiltWhenNothingIsLeftAndIsNotKept)
 
 TEST_F(ScreenManagerTest, ClearEverythingDropsScreensPopUpsAndTables)
 {
-    sm->open(tableCfg("T1", 1, 11, "Alpha"));
+    sm->open(tableCfg("T1", 1, 11));
     sm->open(cfg("A", G::PUBLIC_LOBBY));
     PopupManager::instance()->pop(QStringLiteral("ScreenBase"));
     ASSERT_EQ(sm->tableCount(), 1);
@@ -143,77 +148,6 @@ TEST_F(ScreenManagerTest, ClearEverythingDropsScreensPopUpsAndTables)
     EXPECT_EQ(group->childItems().size(), 0);
 }
 
-TEST_F(ScreenManagerTest, DrawerRowsFollowTheOpenTables)
-{
-    QQuickItem* drawer = scene.make(QStringLiteral("DrawerView { }"));
-    ASSERT_TRUE(drawer);
-    auto* logic = drawer->property("logic").value<Drawer*>();
-    ASSERT_TRUE(logic);
-    // The menu is made at the first show.
-    EXPECT_FALSE(drawer->findChild<QQuickItem*>(QStringLiteral("tablesList")));
-
-    // No table at the first show: no list, even once a table opens.
-    QMetaObject::invokeMethod(drawer, "show");
-    scene.settle();
-    auto* list = drawer->findChild<QQuickItem*>(QStringLiteral("tablesList"));
-    ASSERT_TRUE(list);
-    EXPECT_FALSE(list->isVisible());
-    sm->open(tableCfg("T1", 1, 11, "Alpha"));
-    sm->open(tableCfg("T2", 7, 12, "Beta"));
-    sm->open(cfg("A", G::PUBLIC_LOBBY));
-    scene.settle();
-    EXPECT_FALSE(list->isVisible());
-    QMetaObject::invokeMethod(drawer, "show");
-    scene.settle();
-    EXPECT_TRUE(list->isVisible());
-
-    QList<QQuickItem*> rows;
-    for (QQuickItem* r : list->childItems())
-        if (r->objectName() == QLatin1String("tableRow"))
-            rows << r;
-    ASSERT_EQ(rows.size(), 2);
-    auto* alpha = rows[0]->property("renderer").value<ItemRenderer_Table*>();
-    auto* beta = rows[1]->property("renderer").value<ItemRenderer_Table*>();
-    ASSERT_TRUE(alpha && beta);
-    EXPECT_EQ(alpha->tableName(), "Alpha");
-    EXPECT_EQ(alpha->gameCode(), "NLH");
-    EXPECT_EQ(beta->gameCode(), "PLO");
-
-    // Each row hears only its own table.
-    LobbyEventDispatcher::dispatchGameSpecificEvent_HEROS_TURN_ON_TABLE(std::make_shared<GameIDResponse>(7, -1, 12));
-    EXPECT_FALSE(alpha->isTurn());
-    EXPECT_TRUE(beta->isTurn());
-    LobbyEventDispatcher::dispatchGameSpecificEvent_HERO_CARDS_SET(
-        std::make_shared<HeroCardsSetResponse>(1, -1, 11, 12, 25, -1, -1));
-    EXPECT_EQ(alpha->cards(), (QVariantList{ 12, 25, -1, -1 }));
-    EXPECT_EQ(beta->cards(), (QVariantList{ -1, -1, -1, -1 }));
-    LobbyEventDispatcher::dispatchGameSpecificEvent_NOT_HEROS_TURN_ON_TABLE(std::make_shared<GameIDResponse>(7, -1, 12));
-    EXPECT_FALSE(beta->isTurn());
-
-    // Tapping a row brings back that table's kept screen and closes the drawer.
-    for (int i = 0; i < 25; ++i)
-        scene.settle();
-    // These bare screens never complete, so their spinners would hide the drawer.
-    for (const QString t : { "T1", "T2", "A" })
-        sm->removeScreenLoadingAnimation(t);
-    QTest::qWait(400); // the slide-in runs on the animation timer
-    scene.save(QStringLiteral("drawer_open_tables"));
-    scene.click(rows[0]);
-    EXPECT_EQ(tag(), "T1");
-    EXPECT_EQ(kept(), 3);
-    for (int i = 0; i < 30; ++i)
-        scene.settle();
-    EXPECT_FALSE(drawer->isVisible());
-    scene.save(QStringLiteral("drawer_after_table_tap"));
-
-    // A row that switches tables starts afresh and leaves the old table.
-    alpha->setTable(sm->screens()[1]->screen);
-    EXPECT_EQ(alpha->cards(), (QVariantList{ -1, -1, -1, -1 }));
-    LobbyEventDispatcher::dispatchGameSpecificEvent_HERO_CARDS_SET(
-        std::make_shared<HeroCardsSetResponse>(1, -1, 11, 1, 2, -1, -1));
-    EXPECT_EQ(alpha->cards(), (QVariantList{ -1, -1, -1, -1 }));
-    delete drawer;
-}
 
 TEST(ItemRendererTable, BadgeColoursAndTheSmallDealersChoiceText)
 {
@@ -272,12 +206,130 @@ TEST_F(ScreenManagerTest, OnlyAScreenStillLoadingOnceShownPutsUpItsSpinner)
     EXPECT_EQ(sm->spinnerCount(), 1);
 }
 
-TEST_F(ScreenManagerTest, DrawerRowsKeepTheirBlinkAndCardsWhileOtherTablesComeAndGo)
+namespace {
+
+// The drawer's open-table rows over the real table screens, each opened as a
+// lobby row opens it.
+class DrawerTableRows : public test::TableRoadTest {
+protected:
+    RingGameTableView* openTable(qint32 gameTypeID, qint32 tableID, const QString& name)
+    {
+        auto row = std::make_shared<LobbyRingGameTableModel>();
+        row->IP_Port = server.addressKey();
+        row->roomTypeID = 1;
+        row->roomID = -1;
+        row->gameTypeID = gameTypeID;
+        row->tableID = tableID;
+        row->maxTablePlayers = 6;
+        row->tableName = name;
+        LobbyEventDispatcher::dispatch_LOBBY_VIEW_RING_GAME_TABLE_AS_OBSERVER(row);
+        settleFor(50);
+        return current<RingGameTableView>();
+    }
+    QList<QQuickItem*> rowsOf(QQuickItem* list) const
+    {
+        QList<QQuickItem*> rows;
+        for (QQuickItem* r : list->childItems())
+            if (r->objectName() == QLatin1String("tableRow"))
+                rows << r;
+        return rows;
+    }
+    static ItemRenderer_Table* rendererOf(QQuickItem* row) { return row->property("renderer").value<ItemRenderer_Table*>(); }
+    // The side drawer over the screens, as the root holds it (not among them).
+    QQuickItem* makeDrawer()
+    {
+        QQuickItem* drawer = scene.make(QStringLiteral("DrawerView { }"));
+        if (drawer) {
+            drawer->setParentItem(scene.window->contentItem());
+            drawer->setZ(10);
+        }
+        return drawer;
+    }
+
+    const QString alpha = QStringLiteral("Alpha Lounge 0.50/1");
+    const QString beta = QStringLiteral("Beta Lounge 1/2");
+    const QString gamma = QStringLiteral("Gamma Lounge 2/4");
+};
+
+} // namespace
+
+TEST_F(DrawerTableRows, RowsNameTheirTablesFollowThemAndBringThemBack)
 {
-    QQuickItem* drawer = scene.make(QStringLiteral("DrawerView { }"));
+    QQuickItem* drawer = makeDrawer();
     ASSERT_TRUE(drawer);
-    sm->open(tableCfg("T1", 1, 11, "Alpha"));
-    sm->open(tableCfg("T2", 7, 12, "Beta"));
+    auto* logic = drawer->property("logic").value<Drawer*>();
+    ASSERT_TRUE(logic);
+    // The menu is made at the first show.
+    EXPECT_FALSE(drawer->findChild<QQuickItem*>(QStringLiteral("tablesList")));
+
+    // No table at the first show: no list, even once a table opens.
+    QMetaObject::invokeMethod(drawer, "show");
+    scene.settle();
+    auto* list = drawer->findChild<QQuickItem*>(QStringLiteral("tablesList"));
+    ASSERT_TRUE(list);
+    EXPECT_FALSE(list->isVisible());
+    RingGameTableView* first = openTable(RING, 11, alpha);
+    RingGameTableView* second = openTable(GameConstants::OMAHA_POT_LIMIT, 12, beta);
+    ASSERT_TRUE(first && second && first != second);
+    sm->open(HomeScreen::screenConfig());
+    scene.settle();
+    EXPECT_FALSE(list->isVisible());
+    QMetaObject::invokeMethod(drawer, "show");
+    scene.settle();
+    EXPECT_TRUE(list->isVisible());
+
+    // Each row names its table and shows its game.
+    const QList<QQuickItem*> rows = rowsOf(list);
+    ASSERT_EQ(rows.size(), 2);
+    ItemRenderer_Table* a = rendererOf(rows[0]);
+    ItemRenderer_Table* b = rendererOf(rows[1]);
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->tableName(), alpha);
+    EXPECT_EQ(findIn(rows[0], QStringLiteral("tableName"))->property("text").toString(), alpha);
+    EXPECT_EQ(b->tableName(), beta);
+    EXPECT_EQ(a->gameCode(), "NLH");
+    EXPECT_EQ(b->gameCode(), "PLO");
+
+    // Each row hears only its own table.
+    LobbyEventDispatcher::dispatchGameSpecificEvent_HEROS_TURN_ON_TABLE(
+        std::make_shared<GameIDResponse>(GameConstants::OMAHA_POT_LIMIT, -1, 12));
+    EXPECT_FALSE(a->isTurn());
+    EXPECT_TRUE(b->isTurn());
+    LobbyEventDispatcher::dispatchGameSpecificEvent_HERO_CARDS_SET(
+        std::make_shared<HeroCardsSetResponse>(RING, -1, 11, 12, 25, -1, -1));
+    EXPECT_EQ(a->cards(), (QVariantList{ 12, 25, -1, -1 }));
+    EXPECT_EQ(b->cards(), (QVariantList{ -1, -1, -1, -1 }));
+    LobbyEventDispatcher::dispatchGameSpecificEvent_NOT_HEROS_TURN_ON_TABLE(
+        std::make_shared<GameIDResponse>(GameConstants::OMAHA_POT_LIMIT, -1, 12));
+    EXPECT_FALSE(b->isTurn());
+
+    // Tapping a row brings back that table's kept screen and closes the drawer.
+    settleFor(400, 0.5); // the slide-in
+    scene.save(QStringLiteral("drawer_open_tables"));
+    scene.click(rows[0]);
+    EXPECT_EQ(current<RingGameTableView>(), first);
+    EXPECT_EQ(screensWithTag(first->tag()), 1);
+    settleFor(50, 0.5);
+    EXPECT_FALSE(drawer->isVisible());
+    EXPECT_EQ(server.messages(Move::c_viewTable).size(), 2) << "the kept screen asks nothing again";
+    scene.save(QStringLiteral("drawer_after_table_tap"));
+
+    // A row that switches tables starts afresh and leaves the old table.
+    a->setTable(sm->tablesListCollection().value(1));
+    EXPECT_EQ(a->tableName(), beta);
+    EXPECT_EQ(a->cards(), (QVariantList{ -1, -1, -1, -1 }));
+    LobbyEventDispatcher::dispatchGameSpecificEvent_HERO_CARDS_SET(
+        std::make_shared<HeroCardsSetResponse>(RING, -1, 11, 1, 2, -1, -1));
+    EXPECT_EQ(a->cards(), (QVariantList{ -1, -1, -1, -1 }));
+    delete drawer;
+}
+
+TEST_F(DrawerTableRows, RowsKeepTheirBlinkAndCardsWhileOtherTablesComeAndGo)
+{
+    QQuickItem* drawer = makeDrawer();
+    ASSERT_TRUE(drawer);
+    ASSERT_TRUE(openTable(RING, 11, alpha));
+    ASSERT_TRUE(openTable(GameConstants::OMAHA_POT_LIMIT, 12, beta));
     QMetaObject::invokeMethod(drawer, "show");
     scene.settle();
     // The menu exists once shown.
@@ -285,34 +337,34 @@ TEST_F(ScreenManagerTest, DrawerRowsKeepTheirBlinkAndCardsWhileOtherTablesComeAn
     ASSERT_TRUE(list);
     auto rows = [&] {
         QList<ItemRenderer_Table*> out;
-        for (QQuickItem* r : list->childItems())
-            if (r->objectName() == QLatin1String("tableRow"))
-                out << r->property("renderer").value<ItemRenderer_Table*>();
+        for (QQuickItem* r : rowsOf(list))
+            out << rendererOf(r);
         return out;
     };
     ASSERT_EQ(rows().size(), 2);
-    QPointer<ItemRenderer_Table> alpha = rows()[0], beta = rows()[1];
+    QPointer<ItemRenderer_Table> a = rows()[0], b = rows()[1];
     LobbyEventDispatcher::dispatchGameSpecificEvent_HERO_CARDS_SET(
-        std::make_shared<HeroCardsSetResponse>(1, -1, 11, 12, 25, -1, -1));
-    LobbyEventDispatcher::dispatchGameSpecificEvent_HEROS_TURN_ON_TABLE(std::make_shared<GameIDResponse>(7, -1, 12));
+        std::make_shared<HeroCardsSetResponse>(RING, -1, 11, 12, 25, -1, -1));
+    LobbyEventDispatcher::dispatchGameSpecificEvent_HEROS_TURN_ON_TABLE(
+        std::make_shared<GameIDResponse>(GameConstants::OMAHA_POT_LIMIT, -1, 12));
 
     // A third table opens: the two rows stay as they were.
-    sm->open(tableCfg("T3", 1, 13, "Gamma"));
+    ASSERT_TRUE(openTable(RING, 13, gamma));
     scene.settle();
     ASSERT_EQ(rows().size(), 3);
-    EXPECT_EQ(rows()[0], alpha.data());
-    EXPECT_EQ(rows()[1], beta.data());
-    EXPECT_EQ(rows()[2]->tableName(), "Gamma");
-    EXPECT_EQ(alpha->cards(), (QVariantList{ 12, 25, -1, -1 }));
-    EXPECT_TRUE(beta->isTurn());
+    EXPECT_EQ(rows()[0], a.data());
+    EXPECT_EQ(rows()[1], b.data());
+    EXPECT_EQ(rows()[2]->tableName(), gamma);
+    EXPECT_EQ(a->cards(), (QVariantList{ 12, 25, -1, -1 }));
+    EXPECT_TRUE(b->isTurn());
 
     // The first table closes: the others keep theirs.
-    sm->close(QStringLiteral("T1"), G::TABLE, true);
+    sm->close(QStringLiteral("RingGameTableView: 1 -1 11"), G::TABLE, true);
     scene.settle();
     ASSERT_EQ(rows().size(), 2);
-    EXPECT_TRUE(alpha.isNull() || !rows().contains(alpha.data()));
-    EXPECT_EQ(rows()[0], beta.data());
-    EXPECT_TRUE(beta->isTurn());
-    EXPECT_EQ(rows()[1]->tableName(), "Gamma");
+    EXPECT_TRUE(a.isNull() || !rows().contains(a.data()));
+    EXPECT_EQ(rows()[0], b.data());
+    EXPECT_TRUE(b->isTurn());
+    EXPECT_EQ(rows()[1]->tableName(), gamma);
     delete drawer;
 }

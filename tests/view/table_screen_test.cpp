@@ -6,6 +6,7 @@
 
 #include "Loc.h"
 #include "view/HomeScreen.h"
+#include "util/LocalizationHelper.h"
 #include "events/ConnectionEventDispatcher.h"
 #include "events/EventListener.h"
 #include "events/LobbyEventDispatcher.h"
@@ -26,6 +27,8 @@
 #include "view/table/chat/ChatExtraExpandedDialog.h"
 #include "view/table/switcher/MultiTableWidget.h"
 
+#include <QAccessible>
+#include <QFontMetricsF>
 #include <QQuickItem>
 #include <QTest>
 
@@ -548,10 +551,14 @@ TEST_F(TableScreenRoad, PreviousHandLabelOpensThatHandsHistoryWhenLoggedIn)
     EXPECT_EQ(logins.count, 1);
 }
 
+// The badges of real table screens name their tables (their accessible names
+// and the renderers read the screens' own names), and a tap on one brings its
+// table's existing screen to the front.
 TEST_F(TableScreenRoad, SwitcherMarksItsOwnTableAndABadgeReopensTheOther)
 {
-    RingGameTableView* first = openRingTable(TABLE, QStringLiteral("Emerald 1/2"));
-    RingGameTableView* second = openRingTable(43, QStringLiteral("Ruby 2/4"));
+    QAccessible::setActive(true);
+    RingGameTableView* first = openRingTable(TABLE, QStringLiteral("Emerald Lounge 1/2"));
+    RingGameTableView* second = openRingTable(43, QStringLiteral("Ruby Lounge 2/4"));
     ASSERT_TRUE(first && second && first != second);
     MultiTableWidget* switcher = second->multiTableWidget();
     EXPECT_EQ(switcher->property("tableID").toInt(), 43);
@@ -559,8 +566,21 @@ TEST_F(TableScreenRoad, SwitcherMarksItsOwnTableAndABadgeReopensTheOther)
     EXPECT_FALSE(switcher->entries()[0]->isHost());
     EXPECT_TRUE(switcher->entries()[1]->isHost()) << "the badges made before view know their host";
     EXPECT_TRUE(first->multiTableWidget()->entries()[0]->isHost());
+    EXPECT_EQ(switcher->entries()[0]->tableName(), QStringLiteral("Emerald Lounge 1/2"));
+    EXPECT_EQ(switcher->entries()[1]->tableName(), QStringLiteral("Ruby Lounge 2/4"));
 
-    switcher->tap(0);
+    QList<QQuickItem*> badges;
+    collectVisible(sm->currentScreen(), QStringLiteral("switcherBadge"), badges);
+    ASSERT_EQ(badges.size(), 2);
+    const QStringList names = { QStringLiteral("Emerald Lounge 1/2"), QStringLiteral("Ruby Lounge 2/4") };
+    for (int i = 0; i < 2; ++i) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(badges[i]);
+        ASSERT_TRUE(a);
+        EXPECT_EQ(a->text(QAccessible::Name), LocArg("Access_SwitchToTableX", { names[i] })) << i;
+    }
+
+    scene.grab();
+    scene.click(badges[0]);
     settleFor(20);
     EXPECT_EQ(ScreenManager::logicOf(sm->currentScreen()), first);
     EXPECT_EQ(server.messages(Move::c_viewTable).size(), 2) << "reopening asks nothing again";
@@ -570,6 +590,12 @@ TEST_F(TableScreenRoad, SwitcherMarksItsOwnTableAndABadgeReopensTheOther)
 
 // A phone held upright: the bet panel shrinks to the window and the chat box
 // moves above it, so no control runs off the screen's edge.
+namespace {
+
+QRectF sizeRectOnScene(const QQuickItem* i) { return i->mapRectToScene(QRectF(0, 0, i->width(), i->height())); }
+
+} // namespace
+
 TEST_F(TableScreenRoad, UprightPhoneKeepsEveryBetControlOnScreen)
 {
     RingGameTableView* logic = openRingTable();
@@ -609,4 +635,146 @@ TEST_F(TableScreenRoad, UprightPhoneKeepsEveryBetControlOnScreen)
     scene.click(Scene::child(panel, "foldButton"));
     ASSERT_TRUE(server.waitForMessage(Move::c_doMove));
     EXPECT_EQ(intAt(server.messages(Move::c_doMove).last().payload, 6), GameConstants::move_FOLD);
+}
+
+// The hero's decision stays whole on the stage while the window takes every
+// shape it may: the phones' and tablets' either way up, a desktop window made
+// smaller than any phone or square, left to right and right to left. The
+// window changes under an open decision, as a turned device or a dragged
+// window changes it; the fold is then tapped where it is drawn.
+TEST_F(TableScreenRoad, TheBetPanelStaysOnTheStageAtEverySize)
+{
+    RingGameTableView* logic = openRingTable(TABLE, QStringLiteral("Emerald Lounge 0.50/1"));
+    ASSERT_TRUE(server.waitForMessage(Move::c_viewTable));
+    server.sendPayload(0, snapshot(10, { { 0, "Alessandrina", 15000 }, { 2, "Bartholomews", 50000 } }, 0));
+    ASSERT_TRUE(waitFor([&] { return logic->tableModel()->isTableSyncedYet; }));
+    TableModel& m = *logic->tableModel();
+    m.moveOptions = {};
+    m.moveOptions.isShowNLControls = m.moveOptions.canCall = m.moveOptions.canRaise = true;
+    m.moveOptions.callAmount = 4;
+    m.moveOptions.raiseMin = 10;
+    m.moveOptions.raiseMax = 148;
+    m.seatsTurn = 0;
+    logic->controls_gamePlay(0, 15);
+
+    const QSize sizes[] = { { 640, 360 }, { 915, 412 }, { 360, 640 }, { 412, 915 }, { 800, 1280 }, { 1280, 800 },
+        { 320, 480 }, { 480, 320 }, { 600, 600 }, { 1024, 600 }, { 240, 200 }, { 200, 320 } };
+    const QString before = LocalizationHelper::language();
+    for (const char* language : { "English", "Arabic" }) {
+        LocalizationHelper::setLanguage(QString::fromLatin1(language));
+        for (const QSize size : sizes) {
+            SCOPED_TRACE(testing::Message() << language << " " << size.width() << "x" << size.height());
+            scene.window->resize(size);
+            settleFor(10, 0.3);
+            scene.grab();
+            const QRectF stage(QPointF(0, 0), QSizeF(size));
+            QQuickItem* panel = Scene::child(sm->currentScreen(), "betPanel");
+            ASSERT_TRUE(panel && panel->isVisible());
+            QQuickItem* sizing = Scene::child(panel, "nlControls");
+            ASSERT_TRUE(sizing && sizing->isVisible());
+            EXPECT_TRUE(stage.adjusted(-0.5, -0.5, 0.5, 0.5).contains(sizeRectOnScene(sizing))) << "the sizing controls";
+            for (const char* name : { "foldButton", "callButton", "raiseToButton" }) {
+                QQuickItem* b = Scene::child(panel, name);
+                ASSERT_TRUE(b && b->isVisible()) << name;
+                const QRectF r = sizeRectOnScene(b);
+                EXPECT_TRUE(stage.adjusted(-0.5, -0.5, 0.5, 0.5).contains(r))
+                    << name << " at " << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+            }
+        }
+    }
+    scene.save(QStringLiteral("table_bet_panel_smallest_window"));
+    LocalizationHelper::setLanguage(before);
+    settleFor(10, 0.3);
+
+    // A fold tapped on the panel of the smallest window is the fold.
+    scene.click(Scene::child(Scene::child(sm->currentScreen(), "betPanel"), "foldButton"));
+    ASSERT_TRUE(server.waitForMessage(Move::c_doMove));
+    EXPECT_EQ(intAt(server.messages(Move::c_doMove).last().payload, 6), GameConstants::move_FOLD);
+}
+
+namespace {
+
+QRectF sceneRectOf(const QQuickItem* i) { return i->mapRectToScene(QRectF(0, 0, i->width(), i->height())); }
+
+} // namespace
+
+// With one table open the header gives its name all the room up to the icons:
+// the name is drawn whole, at its own size, on a phone either way up; the
+// switcher's room is taken only once it shows.
+TEST_F(TableScreenRoad, TheHeaderKeepsTheWholeNameWhileItHasRoom)
+{
+    const QString name = QStringLiteral("Rush 0.25/0.50 Table 7");
+    openRingTable(TABLE, name);
+    for (const QSize size : { PHONE_PORTRAIT, PHONE_LANDSCAPE }) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        scene.resize(size);
+        settleFor(10);
+        scene.grab();
+        QQuickItem* title = findIn(sm->currentScreen(), QStringLiteral("tableNameLabel"));
+        ASSERT_TRUE(title && title->isVisible());
+        EXPECT_EQ(title->property("text").toString(), name);
+        EXPECT_FALSE(title->property("truncated").toBool());
+        EXPECT_EQ(title->property("lineCount").toInt(), 1);
+        EXPECT_GE(title->property("contentWidth").toDouble(), title->property("implicitWidth").toDouble() - 0.5)
+            << "drawn at its own size";
+    }
+    scene.save(QStringLiteral("table_header_whole_name"));
+}
+
+// The show-losing-hand question stays inside the panel's own room: on the
+// stage of a phone held upright, and clear of the chat box on a tablet.
+TEST_F(TableScreenRoad, TheShowLosingHandQuestionKeepsToThePanel)
+{
+    RingGameTableView* logic = openRingTable();
+    ASSERT_TRUE(server.waitForMessage(Move::c_viewTable));
+    server.sendPayload(0, snapshot(10, { { 0, "alice", 15000 }, { 2, "bob", 50000 } }, 0));
+    ASSERT_TRUE(waitFor([&] { return logic->tableModel()->isTableSyncedYet; }));
+    for (const QSize size : { PHONE_PORTRAIT, TABLET_LANDSCAPE }) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        scene.resize(size);
+        logic->controls_showLosingHand(5);
+        settleFor(10, 0.3);
+        scene.grab();
+        QQuickItem* panel = Scene::child(sm->currentScreen(), "betPanel");
+        QQuickItem* question = findIn(panel, QStringLiteral("showLosingHandLabel"));
+        ASSERT_TRUE(question && question->isVisible());
+        const QRectF q = sceneRectOf(question);
+        EXPECT_TRUE(QRectF(QPointF(0, 0), QSizeF(size)).contains(q)) << q.x() << "," << q.y() << " " << q.width();
+        EXPECT_FALSE(q.intersects(sceneRectOf(Scene::child(sm->currentScreen(), "chatBox"))));
+        for (const char* button : { "showLosingHandButton", "muckLosingHandButton" })
+            EXPECT_FALSE(q.intersects(sceneRectOf(Scene::child(panel, button)))) << button;
+        scene.save(QStringLiteral("table_show_losing_hand_%1x%2").arg(size.width()).arg(size.height()));
+    }
+}
+
+// The expanded chat on a phone: its input shows its whole prompt beside (or
+// above) the send button, both inside the dialog.
+TEST_F(TableScreenRoad, TheExpandedChatShowsItsWholePromptOnAPhone)
+{
+    RingGameTableView* logic = openRingTable();
+    ASSERT_TRUE(server.waitForMessage(Move::c_viewTable));
+    server.sendPayload(0, snapshot(10, { { 2, "bob", 50000 } }));
+    ASSERT_TRUE(waitFor([&] { return logic->tableModel()->isTableSyncedYet; }));
+    for (const QSize size : { PHONE_PORTRAIT, PHONE_LANDSCAPE }) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        scene.resize(size);
+        settleFor(10);
+        QQuickItem* dialog = logic->openExpandedChat();
+        ASSERT_TRUE(dialog);
+        settleFor(10);
+        QQuickItem* input = findIn(dialog, QStringLiteral("chatInput"));
+        QQuickItem* send = findIn(dialog, QStringLiteral("sendButton"));
+        ASSERT_TRUE(input && send);
+        const QString prompt = input->property("placeholderText").toString();
+        EXPECT_EQ(prompt, Loc(QStringLiteral("ChatPrompt")));
+        const double promptWidth = QFontMetricsF(input->property("font").value<QFont>()).horizontalAdvance(prompt);
+        EXPECT_GE(input->width(), promptWidth + input->property("leftPadding").toDouble()
+                + input->property("rightPadding").toDouble());
+        const QRectF d = sceneRectOf(dialog);
+        EXPECT_TRUE(d.contains(sceneRectOf(input)));
+        EXPECT_TRUE(d.contains(sceneRectOf(send)));
+        EXPECT_FALSE(sceneRectOf(input).intersects(sceneRectOf(send)));
+        scene.save(QStringLiteral("table_chat_expanded_%1x%2").arg(size.width()).arg(size.height()));
+        PopupManager::instance()->removeAllPopUps();
+    }
 }

@@ -88,9 +88,11 @@ TEST(ChatLineListModel, FollowsARollingListRowByRowAndAnythingElseByAReset)
 
 class TableStreamFaults : public TableRoadTest {
 protected:
-    // A ring table with ann and bob seated, synced; its chat box.
+    // A ring table with ann and bob seated, synced; its chat box, which a
+    // tablet shows whole (a phone folds it into a ticker).
     ChatExtra* seatedTableChat()
     {
+        scene.resize(TABLET_LANDSCAPE);
         RingGameTableView* logic = openRingTable();
         if (!logic || !server.waitForMessage(Move::c_viewTable))
             return nullptr;

@@ -271,6 +271,61 @@ TEST(RunningLobbyRules, ChipsAndBustOutsKeepTheReplysOrder)
     EXPECT_EQ(column(lists.ranking(), "playerLabel"), (QStringList{ "high", "low" }));
 }
 
+// A server sending reply after reply, each with new table and entry ids, and
+// players pushes with new entries between them: the lookup tables hold only what
+// the current list and its pushes name, and the old ids change nothing shown.
+TEST(RunningLobbyRules, RepliesWithEverNewIdsDoNotGrowTheLookupTables)
+{
+    RunningLobbyLists lists;
+    constexpr int REPLIES = 400;
+    constexpr int ROWS = 250;
+    qint32 next = 1;
+    for (int r = 0; r < REPLIES; ++r) {
+        QList<std::shared_ptr<TableGridModel>> tables;
+        QList<std::shared_ptr<BuddyPlayerPlacementModel>> players;
+        for (int i = 0; i < ROWS; ++i, ++next) {
+            tables.append(table(next, 1000 + i));
+            players.append(entry(next, QStringLiteral("n%1").arg(next), 1000 + i));
+        }
+        lists.takeReply(tables, players, {});
+        lists.addTables({ table(next++, 1) });
+        if (r % 2) {
+            QList<std::shared_ptr<BuddyPlayerPlacementModel>> pushed;
+            for (int i = 0; i < ROWS; ++i, ++next)
+                pushed.append(entry(next, QStringLiteral("n%1").arg(next), 5));
+            lists.setPlayers(pushed);
+        }
+    }
+    // The last reply's tables and the one added after it; the last players push's entries.
+    EXPECT_EQ(lists.knownTables(), ROWS + 1);
+    EXPECT_EQ(lists.knownEntries(), ROWS);
+    EXPECT_EQ(lists.tables()->count(), ROWS + 1);
+    EXPECT_EQ(lists.ranking()->count(), ROWS);
+
+    // Ids of earlier replies are gone: pushes naming them change no row.
+    EXPECT_EQ(lists.table(1), nullptr);
+    EXPECT_EQ(lists.entry(1), nullptr);
+    const QStringList largest = column(lists.tables(), "largestStackLabel");
+    const QStringList chips = column(lists.ranking(), "chipsLabel");
+    lists.updateTable(1, 2, 99999, 1);
+    lists.removeTables({ 2 });
+    lists.setChips({ 1, 2 }, { 77777, 88888 });
+    lists.bustOut({ 3 }, { 4 });
+    lists.tables()->flushChanges();
+    lists.ranking()->flushChanges();
+    EXPECT_EQ(column(lists.tables(), "largestStackLabel"), largest);
+    EXPECT_EQ(column(lists.ranking(), "chipsLabel"), chips);
+
+    // The current list's ids still take their pushes; a removed one is forgotten.
+    const qint32 first = lists.tableIDAt(0);
+    lists.updateTable(first, 3, 123456, 7);
+    lists.tables()->flushChanges();
+    EXPECT_EQ(lists.tables()->value(0, "largestStackLabel").toString(), "123,456");
+    lists.removeTables({ first });
+    EXPECT_EQ(lists.knownTables(), ROWS);
+    EXPECT_EQ(lists.table(first), nullptr);
+}
+
 TEST(RunningLobbyTexts, StartedEntrantsAndStacks)
 {
     const double now = 1.8e12;

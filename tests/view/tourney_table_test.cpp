@@ -489,6 +489,17 @@ TEST_F(TourneyTable, ServerNoticesShowAndFullRedrawsHideOnlyTheirOwn)
     for (const char* name : { "waitingForRebalanceMessage", "waitingForHandForHandMessage", "handForHandMessage",
                               "breakingMessage", "adWidget" })
         EXPECT_TRUE(find(QString::fromLatin1(name)) && find(QString::fromLatin1(name))->isVisible()) << name;
+    // Every notice lies wholly on the phone's stage, its lines wrapped to it.
+    scene.grab();
+    for (const char* name : { "pleaseWaitForStartMessage", "waitingForRebalanceMessage", "waitingForHandForHandMessage",
+                              "breakingMessage", "adWidget" }) {
+        QQuickItem* n = find(QString::fromLatin1(name));
+        if (!n || !n->isVisible())
+            continue;
+        const QRectF r = n->mapRectToScene(QRectF(0, 0, n->width(), n->height()));
+        EXPECT_TRUE(QRectF(0, 0, scene.window->width(), scene.window->height()).contains(r))
+            << name << " spans " << r.left() << "..." << r.right();
+    }
     scene.save("tourney_table_notices");
 
     // The hand-for-hand marker explains itself.

@@ -28,7 +28,7 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.min(implicitWidth, 150)
             text: tableLabel.widget ? tableLabel.widget.bbjName : ""
-            size: 9; bold: true; color: "#F2D27A"
+            size: 10; bold: true; color: "#F2D27A"
             elide: Text.ElideRight
         }
         LabelHelper {

@@ -151,6 +151,17 @@ Card* PokerTableContainer::playerCard(int seatIndex, int card) const
     return m_cards[card].value(seatIndex);
 }
 
+QRectF PokerTableContainer::seatArea(int seatIndex) const
+{
+    if (seatIndex < 0 || seatIndex >= m_config.seats.size())
+        return {};
+    QRectF area(m_config.seats[seatIndex], QSizeF(Seat::WIDTH, Seat::HEIGHT));
+    const bool left = m_config.seatLeftOrientation.value(seatIndex, true);
+    for (int c = 0; c < m_numCards && c < 4; ++c)
+        area |= QRectF(m_config.getTableCardPos(seatIndex, c, m_numCards, left), m_config.cardSizeTable);
+    return area;
+}
+
 Chips* PokerTableContainer::createChips(bool isDrawPotLabel, bool isDrawBackgroundSkin) const
 {
     return new Chips(m_config.chipSize.width(), m_config.chipSize.height(), m_config.chipHeightOverlap, Chips::TOP,

@@ -9,6 +9,7 @@
 #include <QJSValue>
 #include <QList>
 #include <QPointF>
+#include <QRectF>
 #include <QVariantList>
 
 #include <functional>
@@ -88,6 +89,9 @@ public:
     Q_INVOKABLE felt::Chips* betAt(int seatIndex) const { return m_chips.value(seatIndex); }
     Q_INVOKABLE felt::Chips* potAt(int potIndex) const { return m_pots.value(potIndex); }
     Seat* fastPokerHeroSeat() const { return m_heroSeat; }
+    // What a seat index covers on the design area: its panel and the spots of
+    // its hole cards; an empty rect for an index the table doesn't use.
+    Q_INVOKABLE QRectF seatArea(int seatIndex) const;
 
     // A flying chips box (label on top, centred, hanging from its point),
     // owned by the caller.

@@ -19,23 +19,20 @@ TableScreenFrame {
     property alias handForHandMessage: handForHandMessage
 
     // The tournament's buttons, left of the header's close X.
-    Row {
-        anchors.right: parent.right; anchors.rightMargin: 48
-        y: (tourney.header.height - height) / 2
-        spacing: 8
+    headerButtons: [
         TourneyLobbyIcon {
             id: tourneyLobbyButton
             objectName: "tourneyLobbyButton"
             width: 34; height: 34
             onTriggered: tourney.logic.tourneyLobbyButton()
-        }
+        },
         TourneyTableInfoDialogIcon {
             id: tourneyTableInfoDialogButton
             objectName: "tourneyTableInfoDialogButton"
             width: 34; height: 34
             onTriggered: tourney.logic.tourneyTableInfoDialogButton()
         }
-    }
+    ]
 
     // The notices stay above the connecting overlay, so they show while the table syncs.
     Item {
@@ -46,32 +43,39 @@ TableScreenFrame {
         anchors.topMargin: tourney.header.height
         anchors.bottomMargin: tourney.footerHeight
 
-        // Above the middle, clear of the overlay's own text.
+        // Above the middle, clear of the overlay's own text and of the chat
+        // ticker in the felt's corner; as wide as the felt lets them be.
         Column {
+            id: notices
+            readonly property real room: parent.width - 24
             anchors.horizontalCenter: parent.horizontalCenter
-            anchors.top: parent.top; anchors.topMargin: 36
+            anchors.top: parent.top; anchors.topMargin: 42
             spacing: 10
             TournamentPleaseWaitToStartMessageView {
                 id: pleaseWaitForStartMessage
                 objectName: "pleaseWaitForStartMessage"
+                maxWidth: notices.room
                 anchors.horizontalCenter: parent.horizontalCenter
                 widget: tourney.logic.pleaseWaitForStartMessage
             }
             TournamentRebalanceNeededMessage {
                 id: waitingForRebalanceMessage
                 objectName: "waitingForRebalanceMessage"
+                maxWidth: notices.room
                 anchors.horizontalCenter: parent.horizontalCenter
                 visible: tourney.logic.waitingForRebalanceVisible
             }
             TournamentWaitingForHandForHandMessage {
                 id: waitingForHandForHandMessage
                 objectName: "waitingForHandForHandMessage"
+                maxWidth: notices.room
                 anchors.horizontalCenter: parent.horizontalCenter
                 visible: tourney.logic.waitingForHandForHandVisible
             }
             TournamentBreakingMessageView {
                 id: breakingMessage
                 objectName: "breakingMessage"
+                maxWidth: notices.room
                 anchors.horizontalCenter: parent.horizontalCenter
                 widget: tourney.logic.breakingMessage
             }

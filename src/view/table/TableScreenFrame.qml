@@ -3,31 +3,85 @@ import QtQuick.Controls.Basic
 import Felt
 
 // What the table screens share on screen: the header with its buttons and
-// labels, the felt, the footer with the chat box and the hero's bet panel,
-// and the connecting overlay. `logic` is the screen's TableScreenLogic.
+// labels, the felt, the hero's bet panel, the chat and the connecting
+// overlay. `logic` is the screen's TableScreenLogic. How the stage is shared
+// follows its shape (TableStage): a tablet has a footer with the chat box
+// beside the bet panel; a phone held sideways gives the felt all the height
+// below a slim header, with the bet panel over the felt while the hero has
+// something to decide and the chat folded into a ticker; a phone held upright
+// puts the ticker and the bet panel under the full-width felt.
 ScreenBase {
     id: screen
     color: "#0B1410"
     property bool isTableView: true
+    // The table's identity, as the switcher and the drawer read it from an open screen.
+    readonly property int roomTypeID: logic ? logic.roomTypeID : -1
+    readonly property int roomID: logic ? logic.roomID : -1
     readonly property int gameTypeID: logic ? logic.gameTypeID : -1
     readonly property int gameTourneyID: logic ? logic.gameTourneyID : -1
     readonly property int tableID: logic ? logic.tableID : -1
+    readonly property string tableName: logic ? logic.tableName : ""
     property alias felt: feltView
     property alias header: headerBar
     property alias betPanel: betPanelView
     property alias chatBox: chatBoxLoader
     property alias handNumberPrevious: handNumberPrevious
     property alias tableSettingsButton: tableSettingsButton
-    readonly property real footerHeight: footer.height
+    // What lies below the felt (the notices and prompts keep to the felt).
+    readonly property real footerHeight: height - feltView.y - feltView.height
     property alias overlay: overlay
     property alias closeButton: closeButton
     property alias addChipsButton: addChipsButton
     property alias multiTableWidget: multiTableWidget
+    property alias bbjWidget: bbjWidget
+    // A screen's own header buttons, placed before the seat icons and the close X.
+    property alias headerButtons: extraHeaderButtons.data
     default property alias extra: extraLayer.data
     // Whether the seated hero's add-chips and settings icons show.
     property bool showSeatButtons: logic ? logic.heroSeated : false
     signal closeRequested()
     signal addChipsRequested()
+
+    readonly property int shape: TableStage.shape(width, height, Stage.isTablet)
+    readonly property bool sideways: shape === TableStage.PhoneLandscape
+    readonly property bool upright: shape === TableStage.PhoneUpright
+    readonly property bool tablet: shape === TableStage.Tablet
+    readonly property bool mirrored: LayoutMirroring.enabled
+    // The bet panel has something for the hero to decide.
+    readonly property bool panelUp: !!(logic && logic.betPanel) && logic.betPanel.currentStateVesk !== "none"
+    readonly property real panelScaleWanted: sideways ? TableStage.overlayPanelScale(feltView.height)
+        : upright ? TableStage.uprightPanelScale(width)
+        : Math.min(1, (footer.width - 20) / TableStage.panelWidth)
+    // Over the felt it keeps to the half of the stage away from the hero.
+    readonly property real panelWidth: sideways ? TableStage.panelWidthFor(width / 2 - 12, panelScaleWanted)
+        : upright ? TableStage.panelWidthFor(width - 20, panelScaleWanted) : TableStage.panelWidth
+    // A window smaller than any phone still gets the whole panel, drawn smaller.
+    readonly property real panelScale: TableStage.fitPanelScale(panelScaleWanted, Qt.size(panelWidth, TableStage.panelHeight),
+        Qt.size(width, height - headerBar.height))
+    readonly property size panelSize: Qt.size(panelWidth * panelScale, TableStage.panelHeight * panelScale)
+
+    // Where a point of the felt's design area is drawn on the screen.
+    function feltX(designX) { return feltView.x + feltView.width / 2 + (designX - 446) * feltView.table.scale }
+    function feltY(designY) { return feltView.y + feltView.height / 2 + (designY - 242.5) * feltView.table.scale }
+    // What the hero's seat panel and hole cards cover on the screen; empty when not seated.
+    readonly property rect heroRect: {
+        if (!panelUp || !logic)
+            return Qt.rect(0, 0, 0, 0)
+        // The hero's seat is read anew at each change of the panel.
+        const r = feltView.table.seatArea(logic.heroSeatView)
+        const s = feltView.table.scale
+        if (r.width <= 0)
+            return Qt.rect(0, 0, 0, 0)
+        return Qt.rect(feltX(r.x), feltY(r.y), r.width * s, r.height * s)
+    }
+    readonly property point panelPlace: {
+        const w = panelSize.width, h = panelSize.height
+        const place = sideways
+            ? TableStage.overlayPanelPlace(Qt.rect(feltView.x, feltView.y, feltView.width, feltView.height),
+                panelSize, heroRect, 6)
+            : Qt.point(mirrored ? 10 : width - 10 - w, height - (upright ? 6 : 8) - h)
+        return TableStage.keepOnStage(place, panelSize, Qt.rect(0, headerBar.height, width, height - headerBar.height))
+    }
 
     // The device's keys (Escape stands in for back on a desktop).
     focus: true
@@ -48,26 +102,90 @@ ScreenBase {
 
     Rectangle {
         id: headerBar
-        width: parent.width; height: 46
+        objectName: "tableHeader"
+        width: parent.width
+        height: TableStage.headerHeight(screen.shape)
         color: "#17181D"
-        Row {
+        MenuIcon {
+            id: menuButton
+            objectName: "menuButton"
             anchors.left: parent.left; anchors.leftMargin: 6
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 10
-            MenuIcon { id: menuButton; width: 34; height: 34; onTriggered: screen.logic.menuButton() }
+            width: 34; height: 34
+            onTriggered: screen.logic.menuButton()
+        }
+        Row {
+            id: headerRight
+            objectName: "headerRight"
+            anchors.right: parent.right; anchors.rightMargin: 6
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 8
+            Row {
+                id: extraHeaderButtons
+                spacing: 8
+                visible: children.length > 0
+            }
+            AddChipsIcon {
+                id: addChipsButton
+                width: 34; height: 34
+                visible: screen.showSeatButtons
+                onTriggered: screen.addChipsRequested()
+            }
+            VerticalMoreIcon {
+                id: tableSettingsButton
+                width: 34; height: 34
+                visible: screen.showSeatButtons
+                onTriggered: screen.logic.tableSettingsButton()
+            }
+            CloseXIcon { id: closeButton; width: 34; height: 34; onTriggered: screen.closeRequested() }
+        }
+        // Between the menu and the icons: the table's name and hand numbers,
+        // then the switcher (it scrolls when its badges want more than is
+        // left beside the name), and on a tablet the jackpot label.
+        Item {
+            id: middle
+            anchors.left: menuButton.right; anchors.leftMargin: 10
+            anchors.right: headerRight.left; anchors.rightMargin: 8
+            height: parent.height
+            readonly property real gap: 8
+            readonly property bool bbjHere: screen.tablet && bbjWidget.visible
+            readonly property real bbjRoom: bbjHere ? bbjWidget.width + gap : 0
+            // The name keeps this much of its own width beside many badges.
+            readonly property real titleLeast: Math.min(infoColumn.wanted, 110)
+            readonly property real switcherRoom: Math.max(multiTableWidget.badgeSize + 2 * multiTableWidget.padding,
+                width - bbjRoom - gap - titleLeast)
+            readonly property real switcherTaken: multiTableWidget.visible ? multiTableWidget.width + gap : 0
+
             Column {
                 id: infoColumn
                 objectName: "infoColumn"
+                anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
-                // Ends before the table switcher's badges; long texts are cut short.
-                width: Math.max(0, multiTableWidget.x - 6 - menuButton.width - 10 - 8)
-                LabelHelper { width: Math.min(implicitWidth, infoColumn.width); text: screen.logic ? screen.logic.tableName : ""; size: 15; bold: true; horizontalAlign: "left"; elide: Text.ElideRight }
+                readonly property real wanted: Math.max(Math.ceil(titleMetrics.advanceWidth) + 2, handRow.implicitWidth)
+                // The name's width on one line at its own size.
+                TextMetrics { id: titleMetrics; font.family: titleLabel.font.family; font.pixelSize: 15; font.bold: true; text: titleLabel.text }
+                // Up to the switcher when it shows, else up to the icons.
+                width: Math.max(0, Math.min(wanted, middle.width - middle.switcherTaken - middle.bbjRoom))
+                LabelHelper {
+                    id: titleLabel
+                    objectName: "tableNameLabel"
+                    width: Math.min(infoColumn.wanted, infoColumn.width)
+                    // The name tells tables apart: short of room it takes a
+                    // smaller size and a second line before it is cut.
+                    height: headerBar.height - 4 - (handRow.visible ? handRow.height : 0)
+                    text: screen.tableName
+                    size: 15; bold: true; horizontalAlign: "left"
+                    identifies: true
+                    fontSizeMode: Text.Fit
+                    minimumPixelSize: 10
+                    wrapMode: Text.Wrap
+                }
                 Row {
                     id: handRow
                     spacing: 10
-                    // Where the badges leave too little room, the current hand's
+                    // Where the name's column is short, the current hand's
                     // number gives way to the link to the previous one.
-                    readonly property real others: (handNumberPrevious.visible ? handNumberPrevious.width + spacing : 0)
+                    readonly property real others: (handNumberPrevious.visible ? handNumberPrevious.implicitWidth + spacing : 0)
                         + (dealersChoice.visible ? dealersChoice.width + spacing : 0)
                     LabelHelper {
                         id: handNumberCurrent
@@ -99,36 +217,16 @@ ScreenBase {
                     }
                 }
             }
-        }
-        MultiTableWidgetView {
-            id: multiTableWidget
-            anchors.centerIn: parent
-            badgeSize: 32
-            widget: screen.logic.multiTableWidget
-        }
-        BBJTableView {
-            id: bbjWidget
-            anchors.left: multiTableWidget.right; anchors.leftMargin: 12
-            anchors.verticalCenter: parent.verticalCenter
-            widget: screen.logic ? screen.logic.bbjWidget : null
-        }
-        Row {
-            anchors.right: parent.right; anchors.rightMargin: 6
-            anchors.verticalCenter: parent.verticalCenter
-            spacing: 8
-            AddChipsIcon {
-                id: addChipsButton
-                width: 34; height: 34
-                visible: screen.showSeatButtons
-                onTriggered: screen.addChipsRequested()
+            MultiTableWidgetView {
+                id: multiTableWidget
+                objectName: "multiTableWidget"
+                anchors.right: parent.right; anchors.rightMargin: middle.bbjRoom
+                anchors.verticalCenter: parent.verticalCenter
+                badgeSize: 32
+                padding: Math.min(6, (headerBar.height - badgeSize) / 2)
+                maxLength: middle.switcherRoom
+                widget: screen.logic.multiTableWidget
             }
-            VerticalMoreIcon {
-                id: tableSettingsButton
-                width: 34; height: 34
-                visible: screen.showSeatButtons
-                onTriggered: screen.logic.tableSettingsButton()
-            }
-            CloseXIcon { id: closeButton; width: 34; height: 34; onTriggered: screen.closeRequested() }
         }
     }
 
@@ -138,7 +236,8 @@ ScreenBase {
         LayoutMirroring.enabled: false
         LayoutMirroring.childrenInherit: true
         anchors.top: headerBar.bottom
-        anchors.bottom: footer.top
+        height: screen.height - headerBar.height - (screen.sideways ? 0 : screen.tablet ? footer.height
+            : uprightBelow.height)
         width: parent.width
         table: screen.logic.feltTable
         Repeater {
@@ -148,14 +247,15 @@ ScreenBase {
         }
     }
 
+    // On a tablet: the chat box beside the bet panel (above it where the
+    // stage is too narrow for both in a row).
     Item {
         id: footer
-        // A phone held upright has no room beside the panel: the chat box goes above it.
-        readonly property bool narrow: width < betPanelView.width + 220
-        readonly property bool hasChat: chatBoxLoader.active
+        readonly property bool narrow: width < TableStage.panelWidth + 220
+        visible: screen.tablet
         anchors.bottom: parent.bottom
         width: parent.width
-        height: narrow ? betPanelView.height * betPanelView.scale + 16 + (hasChat ? 74 : 0) : 158
+        height: !screen.tablet ? 0 : narrow ? screen.panelSize.height + 16 + (screen.logic && screen.logic.chatBox ? 74 : 0) : 158
         Rectangle {
             anchors.fill: parent
             gradient: Gradient {
@@ -164,36 +264,81 @@ ScreenBase {
             }
         }
         Rectangle { width: parent.width; height: 1; color: "#262A32" }
-        Loader {
-            id: chatBoxLoader
-            anchors.left: parent.left; anchors.leftMargin: 10
-            anchors.top: parent.top; anchors.topMargin: 10
-            anchors.right: footer.narrow ? parent.right : betPanelView.left
-            anchors.rightMargin: footer.narrow ? 10 : 14
-            height: footer.narrow ? 62 : footer.height - 20
-            active: !!(screen.logic && screen.logic.chatBox)
-            sourceComponent: ChatExtraView {
-                chat: screen.logic.chatBox
-                onExpandRequested: screen.logic.openExpandedChat()
-            }
+    }
+    // On a phone held upright: the ticker and the room of the bet panel under the felt.
+    Item {
+        id: uprightBelow
+        visible: screen.upright
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: !screen.upright ? 0 : screen.panelSize.height + 12 + (chatBoxLoader.active ? 34 + 8 : 0)
+    }
+
+    // The chat: the box on a tablet, the one-line ticker on a phone.
+    Loader {
+        id: chatBoxLoader
+        objectName: "chatBox"
+        z: 2
+        active: !!(screen.logic && screen.logic.chatBox)
+        // Held sideways the ticker takes the felt's top corner, clear of the
+        // seats at the top of the design area (their panels begin at x 233).
+        readonly property real cornerWidth: Math.max(120, screen.feltX(228) - feltView.x - 6)
+        x: screen.tablet ? (screen.mirrored ? (footer.narrow ? 10 : screen.panelPlace.x + screen.panelSize.width + 14) : 10)
+            : screen.sideways ? (screen.mirrored ? screen.width - 6 - width : 6)
+            : 10
+        y: screen.tablet ? footer.y + 10 : screen.sideways ? feltView.y + 6 : uprightBelow.y + 4
+        width: screen.tablet ? (footer.narrow ? footer.width - 20 : footer.width - 10 - 14 - screen.panelSize.width - 10)
+            : screen.sideways ? Math.min(cornerWidth, screen.width * 0.45)
+            : screen.width - 20
+        height: screen.tablet ? (footer.narrow ? 62 : footer.height - 20) : 34
+        sourceComponent: screen.tablet ? chatBoxLook : chatTickerLook
+    }
+    Component {
+        id: chatBoxLook
+        ChatExtraView {
+            chat: screen.logic.chatBox
+            onExpandRequested: screen.logic.openExpandedChat()
         }
-        BetPanelView {
-            id: betPanelView
-            anchors.right: parent.right; anchors.rightMargin: 10
-            anchors.bottom: parent.bottom; anchors.bottomMargin: 8
-            // Shrinks to the width of a narrow window rather than running off its edge.
-            transformOrigin: Item.BottomRight
-            scale: Math.min(1, (footer.width - 20) / width)
-            panel: screen.logic.betPanel
+    }
+    Component {
+        id: chatTickerLook
+        ChatTickerView {
+            chat: screen.logic.chatBox
+            onExpandRequested: screen.logic.openExpandedChat()
         }
     }
 
-    Item { id: extraLayer; anchors.fill: parent }
+    // The jackpot label: in a tablet's header; on a phone in the felt's other
+    // top corner, which the seats leave free as they do the ticker's.
+    BBJTableView {
+        id: bbjWidget
+        z: 2
+        widget: screen.logic ? screen.logic.bbjWidget : null
+        x: screen.tablet ? (screen.mirrored ? middle.x : middle.x + middle.width - width)
+            : (screen.mirrored ? 6 : screen.width - 6 - width)
+        y: screen.tablet ? (headerBar.height - height) / 2 : feltView.y + 6
+    }
+
+    BetPanelView {
+        id: betPanelView
+        z: 3
+        transformOrigin: Item.TopLeft
+        scale: screen.panelScale
+        buttonWidth: (screen.panelWidth - 20) / 3
+        x: screen.panelPlace.x
+        y: screen.panelPlace.y
+        // Over the felt only while the hero has something to decide.
+        visible: !screen.sideways || screen.panelUp
+        panel: screen.logic.betPanel
+    }
+
+    Item { id: extraLayer; z: 4; anchors.fill: parent }
 
     // Covers the felt until the table is synchronised; touches pass through it.
     ConnectingOverlayView {
         id: overlay
         objectName: "connectingOverlay"
+        z: 5
         anchors.top: headerBar.bottom
         anchors.bottom: parent.bottom
         width: parent.width

@@ -276,6 +276,12 @@ void TableScreenLogic::render_heroSeatedUI(bool isSeated)
         m_betPanel->setupImBack(m->gameTypeID, m->gameTourneyID, m->tableID, m->heroSeat);
 }
 
+int TableScreenLogic::heroSeatView() const
+{
+    const auto& m = tableModel();
+    return m && m->heroSeat >= 0 ? seatView(m->heroSeat) : -1;
+}
+
 void TableScreenLogic::offerImBackCallback()
 {
     QPointer<TableScreenLogic> self(this);

@@ -45,6 +45,9 @@ class TableScreenLogic : public ScreenLogic, public TableScene {
     Q_PROPERTY(felt::ChatExtra* chatBox READ chatBox CONSTANT)
     Q_PROPERTY(felt::MultiTableWidget* multiTableWidget READ multiTableWidget CONSTANT)
     Q_PROPERTY(bool herosTurn READ isHerosTurn NOTIFY betPanelChanged)
+    // The canvas's seat index where the hero sits, -1 when not seated; read
+    // anew at each change of the bet panel, which only shows for a seated hero.
+    Q_PROPERTY(int heroSeatView READ heroSeatView NOTIFY betPanelChanged)
     Q_PROPERTY(felt::BBJTable* bbjWidget READ bbjWidget CONSTANT)
 public:
     // The screen owns its canvas; a screen with its own kind of canvas hands it in.
@@ -66,6 +69,7 @@ public:
     virtual ChatExtra* chatBox() const { return m_chatBox; }
     MultiTableWidget* multiTableWidget() const { return m_switcher; }
     int viewRequests() const { return m_viewRequests; }
+    int heroSeatView() const;
 
     // ----- ITableView parts of the screen -----
     void view(qint32 roomTypeID, qint32 roomID, qint32 gameTypeID, qint32 gameTourneyID, qint32 tableID,

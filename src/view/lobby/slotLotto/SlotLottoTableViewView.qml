@@ -35,7 +35,8 @@ ScreenBase {
 
     Rectangle {
         id: headerBar
-        width: parent.width; height: 46
+        // Slim on a phone held sideways, so the board keeps the height.
+        width: parent.width; height: TableStage.headerHeight(TableStage.shape(screen.width, screen.height, Stage.isTablet))
         color: "#17181D"
         Row {
             id: headerLeft
@@ -49,6 +50,7 @@ ScreenBase {
                 onTriggered: screen.logic.menuButton()
             }
             LabelHelper {
+                id: titleLabel
                 objectName: "titleLabel"
                 anchors.verticalCenter: parent.verticalCenter
                 width: Math.max(60, headerBar.width - headerRight.width - multiTableWidget.width - menuIcon.width - betMinMaxLabel.width - 60)
@@ -69,6 +71,11 @@ ScreenBase {
             anchors.right: headerRight.left; anchors.rightMargin: 12
             anchors.verticalCenter: parent.verticalCenter
             badgeSize: 32
+            // Its frame keeps inside the slim header.
+            padding: Math.min(6, (headerBar.height - badgeSize) / 2)
+            // Beyond what the name keeps beside it, the badges scroll.
+            maxLength: Math.max(44, headerBar.width - headerRight.width - menuIcon.width - betMinMaxLabel.width - 60
+                - Math.min(titleLabel.implicitWidth, 120) - 12)
             widget: screen.logic.multiTableWidget
         }
         Row {

@@ -42,7 +42,9 @@ void ChatExtra::flush()
 {
     m_flushTimer.stop();
     m_sinceFlush.start();
-    m_shownModel->follow(m_isDealerChat ? m_shortAll : m_shortPlayer);
+    const QList<Line>& shown = m_isDealerChat ? m_shortAll : m_shortPlayer;
+    m_shownModel->follow(shown);
+    m_lastShown = shown.isEmpty() ? nullptr : shown.last();
     emit flushed();
 }
 

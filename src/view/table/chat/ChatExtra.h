@@ -48,6 +48,8 @@ class ChatExtra : public QObject {
     QML_ELEMENT
     Q_PROPERTY(bool isDealerChat READ isDealerChat WRITE setIsDealerChat NOTIFY shownListChanged)
     Q_PROPERTY(QAbstractItemModel* shownModel READ shownModel CONSTANT)
+    // The newest line the box shows, as its look reads a row; empty when none.
+    Q_PROPERTY(QVariantMap lastShownLine READ lastShownLine NOTIFY flushed)
 public:
     static constexpr int FLUSH_MS = 50;
 
@@ -91,6 +93,7 @@ public:
     // One line as its look reads it.
     static QVariantMap row(const ChatItemModel& line);
     QAbstractItemModel* shownModel() const;
+    QVariantMap lastShownLine() const { return m_lastShown ? row(*m_lastShown) : QVariantMap(); }
     // Brings what is shown up to date now (otherwise done at the next flush).
     Q_INVOKABLE void flush();
 
@@ -119,6 +122,7 @@ private:
     bool m_isDealerChat = false;
     QList<Line> m_shortAll, m_longAll, m_shortPlayer, m_longPlayer;
     ChatLineListModel* m_shownModel;
+    Line m_lastShown;
     QTimer m_flushTimer;
     QElapsedTimer m_sinceFlush;
 };

@@ -79,18 +79,31 @@ Rectangle {
         }
 
         Rectangle {
+            id: sendGroup
+            // Too narrow for the whole prompt beside the button, the button
+            // goes under the input.
+            readonly property real inner: width - 24
+            readonly property bool stacked: inner - Math.max(80, sendButton.implicitWidth) - 10 < promptMetrics.advanceWidth + 40
             Layout.fillWidth: true
-            Layout.preferredHeight: 64
+            Layout.preferredHeight: stacked ? 12 + 44 + 8 + 44 + 12 : 64
             color: "#20242C"
             radius: 10
             Rectangle { anchors.top: parent.top; width: parent.width; height: 10; color: parent.color }
             Rectangle { anchors.top: parent.top; width: parent.width; height: 1; color: "#3A3F4B" }
-            RowLayout {
+            TextMetrics {
+                id: promptMetrics
+                font: chatInput.font
+                text: chatInput.prompt
+            }
+            GridLayout {
                 anchors.fill: parent
                 anchors.margins: 12
-                spacing: 10
+                columns: sendGroup.stacked ? 1 : 2
+                rowSpacing: 8
+                columnSpacing: 10
                 FormattedTextInput {
                     id: chatInput
+                    objectName: "chatInput"
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     prompt: Texts.get("ChatPrompt")
@@ -100,8 +113,10 @@ Rectangle {
                 }
                 FormattedButton {
                     id: sendButton
-                    Layout.preferredWidth: 110
+                    objectName: "sendButton"
+                    Layout.preferredWidth: Math.max(80, implicitWidth)
                     Layout.fillHeight: true
+                    Layout.alignment: Qt.AlignRight
                     text: Texts.get("Send")
                     onClicked: dialog.sendNow()
                 }

@@ -8,6 +8,9 @@ Item {
     signal expandRequested()
     implicitWidth: 260
     implicitHeight: 110
+    Accessible.role: Accessible.Button
+    Accessible.name: Texts.get("Access_OpenTableChat", Texts.revision)
+    Accessible.onPressAction: box.expandRequested()
 
     Rectangle {
         anchors.fill: parent
@@ -30,6 +33,8 @@ Item {
             required property var lineData
             width: chatList.width
             line: lineData
+            // The stage's least readable size.
+            messageSize: 10
         }
     }
     // New lines scroll the box to its end a quarter second later; during a

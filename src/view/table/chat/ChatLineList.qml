@@ -7,6 +7,12 @@ import QtQuick
 ListView {
     id: list
     clip: true
+    // No line is ever current. With the first line current (a list's
+    // default), every flood step that takes lines off the front moves the
+    // current row too, and that cost two more frames after each step.
+    currentIndex: -1
+    highlightFollowsCurrentItem: false
+    keyNavigationEnabled: false
     property real keptOffset: -1
 
     function scrollToEnd() { if (!moving) positionViewAtEnd() }

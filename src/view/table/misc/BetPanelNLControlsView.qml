@@ -16,6 +16,10 @@ Rectangle {
     property alias betSlider: betSlider
     visible: controls && controls.controlsVisible
     width: 420; height: 86
+    // Where the time bank doesn't fit beside the pot buttons (a phone's narrow
+    // panel, a long caption) it goes beside the slider.
+    readonly property bool compact: timebankButton.visible
+        && 10 + potButtonLayoutGroup.width + 6 + timebankButton.width + 10 + amountBox.width + 10 > width + 0.5
     radius: 10
     color: "#E6121418"
     border.color: "#2E323B"
@@ -24,14 +28,16 @@ Rectangle {
         id: sb
         property string text: ""
         property bool active: true
+        readonly property real textWidth: sbText.implicitWidth
         signal clicked()
         Accessible.role: Accessible.Button
         Accessible.name: text
         Accessible.onPressAction: if (sb.active) sb.clicked()
-        width: 58; height: 28; radius: 6
+        // Wide enough for its caption in every language.
+        width: Math.max(58, textWidth + 12); height: 28; radius: 6
         color: !active ? "#2A2C33" : ma.pressed ? "#B08600" : "#33363F"
         border.color: active ? "#FFC400" : "#444853"
-        LabelHelper { anchors.centerIn: parent; text: sb.text; size: 13; bold: true
+        LabelHelper { id: sbText; anchors.centerIn: parent; text: sb.text; size: 13; bold: true
             color: sb.active ? "#FFC400" : "#777777" }
         // The table draws this strip scaled down on a phone: the touch reaches
         // past the drawn button so that it stays a finger's size.
@@ -39,9 +45,10 @@ Rectangle {
             anchors.leftMargin: -4; anchors.rightMargin: -4; enabled: sb.active; onClicked: sb.clicked() }
     }
 
+    // Placed by anchors, so a right-to-left layout mirrors them.
     Row {
         id: potButtonLayoutGroup
-        x: 10; y: 8
+        anchors.left: parent.left; anchors.leftMargin: 10; y: 8
         spacing: 6
         SmallButton { id: halfPotButton; text: Texts.get("HalfPot", Texts.revision)
             active: nlView.controls && nlView.controls.isHalfPotButtonEnabled; onClicked: nlView.controls.halfPotClicked() }
@@ -50,11 +57,16 @@ Rectangle {
         SmallButton { id: twoXPotButton; text: Texts.get("TwoXPot", Texts.revision)
             visible: nlView.controls && nlView.controls.isTwoXPotButtonVisible
             active: nlView.controls && nlView.controls.isTwoXPotButtonEnabled; onClicked: nlView.controls.twoXPotClicked() }
-        SmallButton { id: timebankButton; width: 124
-            visible: nlView.controls && nlView.controls.hasTimebankButton
-            text: Texts.arg("TimeBankX", [nlView.controls ? String(nlView.controls.timeBankTimeSecs) : "0"], Texts.revision)
-            onClicked: nlView.controls.timebankClicked() }
     }
+    SmallButton { id: timebankButton; width: Math.max(124, textWidth + 16)
+        anchors.left: nlView.compact ? undefined : potButtonLayoutGroup.right
+        anchors.leftMargin: 6
+        anchors.right: nlView.compact ? parent.right : undefined
+        anchors.rightMargin: 10
+        y: nlView.compact ? 48 : 8
+        visible: nlView.controls && nlView.controls.hasTimebankButton
+        text: Texts.arg("TimeBankX", [nlView.controls ? String(nlView.controls.timeBankTimeSecs) : "0"], Texts.revision)
+        onClicked: nlView.controls.timebankClicked() }
     Rectangle {
         id: amountBox
         anchors.right: parent.right; anchors.rightMargin: 10; y: 8
@@ -65,13 +77,13 @@ Rectangle {
     }
     Row {
         id: plusMinusLayoutGroup
-        x: 10; y: 42
+        anchors.left: parent.left; anchors.leftMargin: 10; y: 42
         spacing: 8
         SmallButton { id: minusButton; width: 32; text: "−"; anchors.verticalCenter: parent.verticalCenter; onClicked: nlView.controls.minusClicked()
             Accessible.name: Texts.get("Access_LowerBet", Texts.revision) }
         Slider {
             id: betSlider
-            width: nlView.width - 20 - 2 * 32 - 16
+            width: nlView.width - 20 - 2 * 32 - 16 - (nlView.compact && timebankButton.visible ? timebankButton.width + 8 : 0)
             height: 40 // a finger's height once the table scales the strip down
             from: nlView.controls ? nlView.controls.sliderMinimum : 0
             to: nlView.controls ? Math.max(nlView.controls.sliderMinimum, nlView.controls.sliderMaximum) : 1

@@ -52,6 +52,7 @@ Item {
     }
     LabelHelper {
         id: label_nickname
+        objectName: "seatNickname"
         visible: seatView.seat && seatView.seat.showPlayer
         x: seatView.width / 2 + (seatView.lay.labelDx || 0) - width / 2
         y: seatView.height / 2 - 17 - height / 2
@@ -91,6 +92,7 @@ Item {
     }
     LabelHelper {
         id: label_money
+        objectName: "seatMoney"
         visible: seatView.seat && seatView.seat.showMoney
         x: seatView.width / 2 + (seatView.lay.labelDx || 0) - width / 2
         y: seatView.height / 2 + 9 - height / 2

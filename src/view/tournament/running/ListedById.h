@@ -8,9 +8,10 @@
 namespace felt {
 
 // Records listed in row order and found by their id, with one lookup table for
-// both the record and where it stands. An id that a later list leaves out stays
-// known (pushes may still name it) but is no longer listed; a whole new list
-// marks the old places stale by its number instead of clearing them.
+// both the record and where it stands. The table holds only the ids of the
+// current list and of the records put since: a whole new list forgets the ids
+// it leaves out, which no row shows any more, so replies with ever new ids
+// can't grow it.
 template <class T, qint32 T::*Id>
 class ListedById {
 public:
@@ -22,20 +23,22 @@ public:
     {
         rows.removeAll(nullptr);
         m_rows = std::move(rows);
-        ++m_listing;
+        m_byId.clear();
         m_byId.reserve(m_rows.size());
         for (int i = 0; i < m_rows.size(); ++i)
-            m_byId[m_rows[i].get()->*Id] = { m_rows[i], i, m_listing };
+            m_byId[m_rows[i].get()->*Id] = { m_rows[i], i };
     }
 
     const QList<Ptr>& rows() const { return m_rows; }
     Ptr find(qint32 id) const { return m_byId.value(id).record; }
+    // How many ids the lookup table holds.
+    qsizetype known() const { return m_byId.size(); }
 
     // Where id stands in the list, -1 when it is not listed.
     int rowOf(qint32 id) const
     {
         const auto at = m_byId.constFind(id);
-        return at != m_byId.cend() && at->listing == m_listing ? at->row : -1;
+        return at != m_byId.cend() ? at->row : -1;
     }
     // The row of this very record, -1 when another record (or none) is listed under its id.
     int rowOf(const T& record) const
@@ -55,7 +58,7 @@ public:
             row = int(m_rows.size());
             m_rows.append(record);
         }
-        m_byId[id] = { std::move(record), row, m_listing };
+        m_byId[id] = { std::move(record), row };
         return row;
     }
 
@@ -67,8 +70,12 @@ public:
         if (row < 0)
             return -1;
         m_rows.removeAt(row);
-        for (int i = row; i < m_rows.size(); ++i)
-            m_byId[m_rows[i].get()->*Id].row = i;
+        for (int i = row; i < m_rows.size(); ++i) {
+            // A record listed twice under one id is found at its newest row only.
+            const auto at = m_byId.find(m_rows[i].get()->*Id);
+            if (at != m_byId.end() && at->record == m_rows[i])
+                at->row = i;
+        }
         return row;
     }
 
@@ -76,11 +83,9 @@ private:
     struct Slot {
         Ptr record;
         int row = -1;
-        quint32 listing = 0;
     };
     QList<Ptr> m_rows;
     QHash<qint32, Slot> m_byId;
-    quint32 m_listing = 0;
 };
 
 } // namespace felt

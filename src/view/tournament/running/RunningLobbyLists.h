@@ -35,7 +35,7 @@ public:
     // Paid places: smaller placement first.
     static void sortPaid(QList<std::shared_ptr<PlacementPaidModel>>& places);
 
-    // The reply: all three lists anew, sorted; the maps keep ids not sent again.
+    // The reply: all three lists anew, sorted; ids it leaves out are forgotten.
     void takeReply(QList<std::shared_ptr<TableGridModel>> tables,
         QList<std::shared_ptr<BuddyPlayerPlacementModel>> players, QList<std::shared_ptr<PlacementPaidModel>> paid);
     bool hasReply() const { return m_hasReply; }
@@ -63,6 +63,9 @@ public:
     qint32 tableIDAt(int row) const;
     std::shared_ptr<TableGridModel> table(qint32 tableID) const { return m_tableList.find(tableID); }
     std::shared_ptr<BuddyPlayerPlacementModel> entry(qint32 entryID) const { return m_entryList.find(entryID); }
+    // How many table and entry ids the lookup tables hold.
+    qsizetype knownTables() const { return m_tableList.known(); }
+    qsizetype knownEntries() const { return m_entryList.known(); }
 
 private:
     static TourneyRowsModel::Row tableRow(const TableGridModel& t);

@@ -1,0 +1,152 @@
+// The client as the chat benchmark starts it: main()'s start (the real window,
+// Main.qml), then the road a person takes to a table of the dev server (the
+// chooser, the login, the public lobby, the first ring table, watched). At the
+// table it prints "TABLE <width> <height>" and takes the benchmark's commands
+// (ChildCommands.h; "shows": the chat box shows a line holding the text). It
+// links what the client links (and the road tests' lookups), nothing of the
+// benchmark library.
+#include "BenchProcess.h"
+#include "ChildCommands.h"
+#include "ClientRoad.h"
+
+#include "controllers/LobbyFactory.h"
+#include "customBootstrap/ClientWindow.h"
+#include "customBootstrap/HeapArenas.h"
+#include "models/TableModel.h"
+#include "view/table/ConnectingOverlay.h"
+#include "view/table/RingGameTableView.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <cstdio>
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(FeltPlugin)
+
+using namespace felt;
+
+namespace {
+
+QObject* shownLogic() { return ScreenManager::logicOf(ScreenManager::instance()->currentScreen()); }
+
+// The texts of the chat box's rows inside its visible area.
+bool chatShows(const QString& text)
+{
+    QQuickItem* list = test::visibleIn(ScreenManager::instance()->currentScreen(), QStringLiteral("chatList"));
+    QQuickItem* content = list ? list->property("contentItem").value<QQuickItem*>() : nullptr;
+    if (!content)
+        return false;
+    const QRectF view(0, 0, list->width(), list->height());
+    std::function<bool(QQuickItem*)> holds = [&](QQuickItem* item) {
+        for (QQuickItem* child : item->childItems()) {
+            if (!child->isVisible())
+                continue;
+            const QRectF at = child->mapRectToItem(list, QRectF(0, 0, child->width(), child->height()));
+            if (child->property("text").toString().contains(text) && at.intersects(view))
+                return true;
+            if (holds(child))
+                return true;
+        }
+        return false;
+    };
+    return holds(content);
+}
+
+// From the logged-in home to the first ring table of the public lobby, watched.
+class TableRoad : public QObject {
+public:
+    TableRoad(QQuickWindow* window, std::function<void()> atTable)
+        : m_window(window)
+        , m_atTable(std::move(atTable))
+    {
+        m_poll.setInterval(20);
+        QObject::connect(&m_poll, &QTimer::timeout, this, [this] { step(); });
+        m_poll.start();
+    }
+
+private:
+    void step()
+    {
+        switch (m_stage) {
+        case 0:
+            if (bench::tap(m_window, test::visibleIn(m_window->contentItem(), QStringLiteral("publicLobbyButton"))))
+                m_stage = 1;
+            break;
+        case 1: {
+            const auto lobby = LobbyFactory::getLobby(1, -1);
+            if (bench::currentTag() == QLatin1String("PublicLobbyScreen") && lobby && !lobby->ring.rows().empty()
+                && QMetaObject::invokeMethod(shownLogic(), "ringGameTapped", Q_ARG(int, 0)))
+                m_stage = 2;
+            break;
+        }
+        case 2: {
+            auto* table = qobject_cast<RingGameTableView*>(shownLogic());
+            if (table && table->tableModel() && table->tableModel()->isTableSyncedYet
+                && !table->connectingOverlay()->isVisible() && test::visibleIn(m_window->contentItem(), QStringLiteral("chatList"))) {
+                m_stage = 3;
+                m_poll.stop();
+                // The table's first frames (its seats, the felt) before anything is measured.
+                QTimer::singleShot(1000, this, [this] { m_atTable(); });
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
+
+    QQuickWindow* m_window;
+    std::function<void()> m_atTable;
+    QTimer m_poll;
+    int m_stage = 0;
+};
+
+} // namespace
+
+// felt_chat_client_child [<width>x<height>]: the window at that size once shown,
+// as a person sizes it on a desktop.
+int main(int argc, char** argv)
+{
+    benchprocess::drawOffscreen(false);
+    QSize size;
+    if (argc > 1) {
+        const QList<QByteArray> wh = QByteArray(argv[1]).split('x');
+        if (wh.size() == 2)
+            size = QSize(wh[0].toInt(), wh[1].toInt());
+    }
+    limitHeapArenas();
+    QGuiApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    QGuiApplication::setApplicationName(QStringLiteral("felt-chat-bench"));
+    QQmlApplicationEngine engine;
+    loadClientWindow(engine);
+    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
+    if (!window)
+        return 2;
+    qint64 frames = 0;
+    QObject::connect(window, &QQuickWindow::frameSwapped, &app, [&frames] { ++frames; });
+    std::unique_ptr<TableRoad> toTable;
+    std::unique_ptr<benchprocess::ChildCommands> commands;
+    bench::HomeRoad home(window, [&] {
+        if (size.isValid())
+            window->resize(size);
+        toTable = std::make_unique<TableRoad>(window, [&] {
+            commands = std::make_unique<benchprocess::ChildCommands>(frames, chatShows);
+            benchprocess::say("TABLE " + QByteArray::number(window->width()) + ' ' + QByteArray::number(window->height()));
+        });
+    });
+    QTimer::singleShot(60000, &app, [&] {
+        if (!commands)
+            QCoreApplication::exit(3);
+    });
+    const int rc = app.exec();
+    commands.reset();
+    toTable.reset();
+    return rc;
+}
