@@ -28,7 +28,8 @@ ScreenBase {
         Column {
             id: buttons
             anchors.top: picture.bottom; anchors.topMargin: 18
-            x: 32; width: parent.width - 64
+            // A column of a phone's width, in the middle of a wide stage.
+            width: Math.min(parent.width - 64, 440); anchors.horizontalCenter: parent.horizontalCenter
             spacing: 10
             FormattedButton { objectName: "playNowButton"; width: parent.width; height: 46; size: 16; text: screen.tr("PlayNow"); onClicked: screen.logic.playNow() }
             FormattedButton { objectName: "publicLobbyButton"; width: parent.width; height: 42; primary: false; text: screen.tr("PublicLobby"); onClicked: screen.logic.openPublicLobby() }

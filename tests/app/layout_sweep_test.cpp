@@ -242,10 +242,24 @@ protected:
             }
         const QList<LayoutFault> faults = LayoutRules(scene.window).check(roots);
         QSet<QString> rules;
+        // The felt's seats, cards and chips overlap by their own design and are
+        // measured by the table screens' checks; there the rule waits for them.
+        const bool felt = shownClass().endsWith(QLatin1String("TableView"));
         for (const LayoutFault& f : faults) {
+            if (felt && f.rule == LayoutRule::TextsOverlap)
+                continue;
             rules.insert(f.rule);
             m_details[name + QLatin1Char('|') + f.rule].append(f.item + QStringLiteral(": ") + f.detail);
         }
+        // Home's buttons stand in one column in the middle of the stage.
+        if (shownClass() == QLatin1String("HomeScreen") && !topPopUp())
+            if (const QQuickItem* play = find("playNowButton"); play && play->isVisible()) {
+                const double centre = play->mapToScene(QPointF(play->width() / 2, 0)).x();
+                if (std::abs(centre - scene.window->width() / 2.0) > 1) {
+                    rules.insert(QStringLiteral("column off centre"));
+                    m_details[name + QStringLiteral("|column off centre")].append(QStringLiteral("centre at %1").arg(centre));
+                }
+            }
         // A drop-down shows as the theme does: a dark field with light text.
         for (const QQuickItem* box : lightComboBoxes(scene.window->contentItem())) {
             rules.insert(QStringLiteral("light drop-down"));
@@ -328,6 +342,20 @@ protected:
         ASSERT_TRUE(lobby);
         ASSERT_TRUE(waitFor([&] { return lobby->ring.rows().size() == 3 && lobby->sng.rows().size() >= 1; }));
         lookAtEveryTab();
+        // A phone held sideways shows five rows at least under the lobby's chrome.
+        if (GetParam().size == PHONE_LANDSCAPE) {
+            call(shownLogic(), "tabBar_changeHandler", 1);
+            settle();
+            const QQuickItem* rows = visibleIn(ScreenManager::instance()->currentScreen(), QStringLiteral("rows"));
+            ASSERT_TRUE(rows);
+            QQuickItem* row = nullptr;
+            for (QQuickItem* c : rows->property("contentItem").value<QQuickItem*>()->childItems())
+                if (c->isVisible() && c->height() > 0)
+                    row = c;
+            ASSERT_TRUE(row);
+            EXPECT_GE(rows->height() / row->height(), 5.0) << rows->height() << " px of rows " << row->height() << " px high";
+            call(shownLogic(), "tabBar_changeHandler", 0);
+        }
         QObject* l = lobbyLogic();
         // Long presses open the rows' detail dialogs.
         for (const char* press : { "ringGameLongPressed", "sngLongPressed", "mttLongPressed", "slotLottoLongPressed" }) {
@@ -1048,6 +1076,57 @@ TEST_P(LayoutSweep, GermanAndArabicFitAndArabicMirrors)
         ScreenManager::instance()->open(HomeScreen::screenConfig());
         ASSERT_TRUE(shows("HomeScreen"));
     }
+    LocalizationHelper::setLanguage(QStringLiteral("English"));
+    report();
+}
+
+// Every tab bar at a phone's width in each of the languages: the public
+// lobby's, a room's, a league's, a sit-and-go's and its information's. A tab's
+// label names the tab: cut short or drawn into its neighbour, it fails. The
+// rooms list's header in each language too (the invite code and the room count).
+TEST_P(LayoutSweep, EveryTabBarReadsInEveryLanguageAtAPhonesWidth)
+{
+    if (GetParam().size != PHONE_PORTRAIT)
+        GTEST_SKIP() << "the narrowest stage says it for all";
+    ASSERT_NO_FATAL_FAILURE(startAndHome());
+    const auto lobby = LobbyFactory::getLobby(1, -1);
+    ASSERT_TRUE(lobby);
+    int languages = 0;
+    for (const LanguageRow& row : LocalizationHelper::LANGUAGES_ARRAY()) {
+        SCOPED_TRACE(row.language.toStdString());
+        ++languages;
+        m_context = row.language;
+        LocalizationHelper::setLanguage(row.language);
+        ScreenManager::instance()->open(LobbyScreen::screenConfig());
+        ASSERT_TRUE(shows("LobbyScreen"));
+        ASSERT_TRUE(waitFor([&] { return !lobby->sng.rows().empty(); }));
+        lookAtScreen();
+        const auto sng = lobby->sng.rows().front();
+        LobbyScreen::viewTournament(*sng);
+        if (waitFor([&] { return shownClass().startsWith(QLatin1String("TournamentView")); })) {
+            shows(shownClass().toLatin1().constData());
+            lookAtScreen();
+            if (call(shownLogic(), "tournamentInfoButton_clickHandler") && shows("TournamentInfo"))
+                lookAtScreen();
+        }
+        ScreenManager::instance()->open(PRsLeaguesScreen::screenConfig());
+        ASSERT_TRUE(shows("PRsLeaguesScreen"));
+        QPointer<QObject> hub = shownLogic();
+        ASSERT_TRUE(waitFor([&] { return hub->property("roomsNum").toInt() == 3; }));
+        lookAtScreen();
+        for (int room : { 0, 2 }) {
+            ScreenManager::instance()->open(PRsLeaguesScreen::screenConfig());
+            ASSERT_TRUE(shows("PRsLeaguesScreen"));
+            call(shownLogic(), "rowTapped", room);
+            ASSERT_TRUE(waitFor([&] { return shownClass().endsWith(QLatin1String("LobbyScreen")) && shownClass() != QLatin1String("LobbyScreen"); }));
+            shows(shownClass().toLatin1().constData());
+            lookAtScreen(QStringLiteral("room%1").arg(room));
+        }
+        ScreenManager::instance()->open(HomeScreen::screenConfig());
+        ASSERT_TRUE(shows("HomeScreen"));
+    }
+    EXPECT_EQ(languages, 15);
+    m_context.clear();
     LocalizationHelper::setLanguage(QStringLiteral("English"));
     report();
 }

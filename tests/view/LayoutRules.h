@@ -3,8 +3,10 @@
 // The layout rules every screen and pop-up keeps on the stage, read from the
 // real item tree as a person sees it: what is drawn lies on the stage and
 // inside the boxes that cut it, close and back controls can be reached and
-// tapped, texts are drawn at 10 px at least, tap targets are 32 x 32 at least
-// and the text that names a row or a screen is not cut short.
+// tapped, texts are drawn at 10 px at least, tap targets are 32 x 32 at least,
+// the text that names a row or a screen is not cut short, no button or form
+// field is wider than a readable column and no text is drawn over another.
+#include <QColor>
 #include <QFont>
 #include <QFontInfo>
 #include <QJSValue>
@@ -31,12 +33,18 @@ inline const QString CloseNotTappable = QStringLiteral("close not tappable");
 inline const QString SmallText = QStringLiteral("text below 10 px");
 inline const QString SmallTarget = QStringLiteral("tap target below 32 px");
 inline const QString NameElided = QStringLiteral("name elided");
+inline const QString TooWide = QStringLiteral("control wider than a readable column");
+inline const QString TextsOverlap = QStringLiteral("texts overlap");
 } // namespace LayoutRule
 
 class LayoutRules {
 public:
     static constexpr double MIN_TEXT_PX = 10;
     static constexpr double MIN_TARGET_PX = 32;
+    // A button or a field spread wider than this is hard to read on a wide stage.
+    static constexpr double MAX_CONTROL_PX = 600;
+    // Texts may touch by a pixel or two where their boxes meet.
+    static constexpr double OVERLAP_PX = 2;
     // Half a pixel of rounding either way.
     static constexpr double SLACK = 0.5;
 
@@ -52,6 +60,7 @@ public:
     {
         m_faults.clear();
         m_closeControls.clear();
+        m_texts.clear();
         const QRectF stage(0, 0, m_window->width(), m_window->height());
         // Nothing but a scrolling view hides what lies beyond the stage.
         const QRectF everywhere(-1e6, -1e6, 2e6, 2e6);
@@ -59,6 +68,7 @@ public:
             visit(root, stage, everywhere, /*inScroller=*/false);
         for (QQuickItem* c : std::as_const(m_closeControls))
             checkCloseControl(c, stage);
+        checkOverlaps();
         return m_faults;
     }
 
@@ -191,18 +201,21 @@ private:
     {
         const double cw = t->property("contentWidth").toDouble();
         const double ch = t->property("contentHeight").toDouble();
-        const double w = t->width(), h = t->height();
+        // The text is laid out inside its paddings.
+        const double l = t->property("leftPadding").toDouble(), r = t->property("rightPadding").toDouble();
+        const double top = t->property("topPadding").toDouble(), bottom = t->property("bottomPadding").toDouble();
+        const double w = t->width() - l - r, h = t->height() - top - bottom;
         const int ha = t->property("effectiveHorizontalAlignment").toInt();
         const int va = t->property("verticalAlignment").toInt();
-        double x = 0, y = 0;
+        double x = l, y = top;
         if (ha & Qt::AlignRight)
-            x = w - cw;
+            x = l + w - cw;
         else if (ha & Qt::AlignHCenter)
-            x = (w - cw) / 2;
+            x = l + (w - cw) / 2;
         if (va & Qt::AlignBottom)
-            y = h - ch;
+            y = top + h - ch;
         else if (va & Qt::AlignVCenter)
-            y = (h - ch) / 2;
+            y = top + (h - ch) / 2;
         return QRectF(x, y, cw, ch);
     }
     static bool isText(const QQuickItem* item) { return item->inherits("QQuickText"); }
@@ -222,6 +235,46 @@ private:
             if (isOfType(item, QString::fromLatin1(t)))
                 return true;
         return false;
+    }
+
+    // A button a person presses or a field a person fills.
+    static bool isWideableControl(const QQuickItem* item)
+    {
+        if (isInput(item))
+            return !item->property("readOnly").toBool() && item->isEnabled();
+        for (const char* t : { "FormattedButton", "GradientButton", "QQuickAbstractButton", "QQuickComboBox" })
+            if (isOfType(item, QString::fromLatin1(t)))
+                return true;
+        return false;
+    }
+    // The screen, the drawer or the pop-up an item belongs to: texts of one
+    // are drawn over those of another on purpose.
+    static const QQuickItem* layerOf(const QQuickItem* item)
+    {
+        const QQuickItem* layer = item;
+        for (const QQuickItem* p = item; p; p = p->parentItem()) {
+            const QQuickItem* up = p->parentItem();
+            if (p->objectName() == QLatin1String("drawerMenu"))
+                return p;
+            if (up && (up->objectName() == QLatin1String("screenGroup") || isOfType(up, QStringLiteral("PopupLayer"))))
+                return p;
+            layer = p;
+        }
+        return layer;
+    }
+    void checkOverlaps()
+    {
+        for (qsizetype i = 0; i < m_texts.size(); ++i)
+            for (qsizetype j = i + 1; j < m_texts.size(); ++j) {
+                const ShownText& a = m_texts[i];
+                const ShownText& b = m_texts[j];
+                if (a.layer != b.layer || a.item->isAncestorOf(b.item) || b.item->isAncestorOf(a.item))
+                    continue;
+                const QRectF both = a.painted.intersected(b.painted);
+                if (both.width() > OVERLAP_PX && both.height() > OVERLAP_PX)
+                    add(LayoutRule::TextsOverlap, b.item,
+                        QStringLiteral("drawn at %1 over %2 at %3").arg(rectText(b.painted), describe(a.item), rectText(a.painted)));
+            }
     }
 
     void add(const QString& rule, const QQuickItem* item, const QString& detail)
@@ -245,6 +298,9 @@ private:
                 const QRectF p = item->mapRectToScene(textPaintRect(item));
                 painted = p.intersected(soft);
             }
+            // A faint text is a mark in the background (the felt's logo), drawn under others on purpose.
+            if (isText(item) && !painted.intersected(hard).isEmpty() && drawnOpacity(item) >= 0.5)
+                m_texts.append({ item, painted.intersected(hard), layerOf(item) });
             if (!painted.isEmpty() && !within(painted, hard)) {
                 const QRectF stage(0, 0, m_window->width(), m_window->height());
                 add(within(painted, stage) ? LayoutRule::Cut : LayoutRule::OffStage, item,
@@ -259,8 +315,10 @@ private:
                     add(LayoutRule::SmallText, item, QStringLiteral("%1 px").arg(px, 0, 'f', 1));
             }
             // A screen's or a dialog's title names what it is about, as does a
-            // text its layout marks so (a row's member, room or table).
-            const bool identifies = item->property("identifies").toBool() || item->objectName() == QLatin1String("titleLabel");
+            // text its layout marks so (a row's member, room or table), and a tab's label.
+            const QQuickItem* up = item->parentItem();
+            const bool identifies = item->property("identifies").toBool() || item->objectName() == QLatin1String("titleLabel")
+                || (up && up->objectName().startsWith(QLatin1String("tab_")));
             if (isText(item) && hasText && identifies && item->property("truncated").toBool())
                 add(LayoutRule::NameElided, item, QStringLiteral("shown in %1 px").arg(item->width() * sceneScale(item), 0, 'f', 0));
         }
@@ -271,6 +329,11 @@ private:
             const QSizeF size = item->size().isEmpty() ? item->childrenRect().size() : item->size();
             if ((size.width() * s < MIN_TARGET_PX - SLACK || size.height() * s < MIN_TARGET_PX - SLACK) && !ownedByLargerTarget(item))
                 add(LayoutRule::SmallTarget, item, QStringLiteral("%1x%2 px").arg(size.width() * s, 0, 'f', 0).arg(size.height() * s, 0, 'f', 0));
+        }
+        if (anyShown && isWideableControl(item)) {
+            const double w = item->width() * sceneScale(item);
+            if (w > MAX_CONTROL_PX + SLACK)
+                add(LayoutRule::TooWide, item, QStringLiteral("%1 px wide").arg(w, 0, 'f', 0));
         }
         if (isCloseControl(item))
             m_closeControls.append(item);
@@ -322,6 +385,13 @@ private:
                 QStringLiteral("a tap at its centre reaches %1").arg(h ? describe(h) : QStringLiteral("nothing")));
     }
 
+    static double drawnOpacity(const QQuickItem* item)
+    {
+        double o = 1;
+        for (const QQuickItem* p = item; p; p = p->parentItem())
+            o *= p->opacity();
+        return o * item->property("color").value<QColor>().alphaF();
+    }
     static bool effectivelyVisible(const QQuickItem* item)
     {
         for (const QQuickItem* p = item; p; p = p->parentItem())
@@ -367,6 +437,12 @@ private:
     QQuickWindow* m_window;
     QList<LayoutFault> m_faults;
     QList<QQuickItem*> m_closeControls;
+    struct ShownText {
+        const QQuickItem* item;
+        QRectF painted;
+        const QQuickItem* layer;
+    };
+    QList<ShownText> m_texts;
 };
 
 } // namespace felt::test

@@ -13,6 +13,7 @@
 #include "dravik/oneSignal/PushNotificationManager.h"
 #include "platform/photo/PhotoSource.h"
 #include "platform/push/ScriptedPushBackend.h"
+#include "view/helpers/Theme.h"
 #include "view/helpers/imageSelector/CameraImageSelector.h"
 #include "view/helpers/imageSelector/FilePhotoSource.h"
 #include "view/helpers/imageSelector/ImageSelectRoundPortion.h"
@@ -25,6 +26,10 @@
 #include "view/tournament/satellite/SatelliteTicketForPlayerView.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QImageReader>
 
 using namespace felt;
@@ -585,26 +590,78 @@ TEST_F(Account, PickingAPhotoPreScalesCropsToTheFinalWidthAndNamesTheFile)
     CameraImageSelector::setDefaultSource(nullptr);
 }
 
-// The desktop's file dialog: it opens and closes; where its implementation
-// can't load, tapping the avatar shows the loading error instead of crashing.
-TEST_F(Account, TheFileDialogOpensOrSaysThatThePictureCannotBeLoaded)
+// The desktop's file dialog is the app's own dark pop-up with a title: it
+// opens in the pictures folder, lists folders and pictures only, enters a
+// folder on a tap, goes up again, and a tapped picture goes on to the crop.
+// Its X chooses nothing; where it can't load, tapping the avatar shows the
+// loading error instead.
+TEST_F(Account, TheFileDialogBrowsesFoldersChoosesAPictureOrSaysItCannotBeLoaded)
 {
     AccountScreen* a = nullptr;
     ASSERT_NO_FATAL_FAILURE(openAccountWithItsReply(a));
     PhotoSource* files = CameraImageSelector::defaultSource();
     ASSERT_TRUE(qobject_cast<FilePhotoSource*>(files));
-    auto dialog = [&]() -> QObject* {
-        for (QObject* o : files->children())
-            if (o->inherits("QQuickFileDialog"))
-                return o;
-        return nullptr;
-    };
+    auto dialog = [&]() -> QQuickItem* { return PopupManager::instance()->popUpsOfType(QStringLiteral("PictureFileDialogView")).value(0); };
+
+    // The pictures folder, where there is one; never the process's own folder.
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    EXPECT_EQ(FilePhotoSource::startFolder(), QFileInfo(pictures).isDir() ? pictures : QDir::homePath());
+    scene.click(visibleIn(sm->currentScreen(), QStringLiteral("seatPanel_avatar_Chrome")));
+    ASSERT_TRUE(waitFor([&] { return dialog() && dialog()->isVisible(); }));
+    EXPECT_TRUE(PopupManager::instance()->isModal(dialog()));
+    EXPECT_EQ(dialog()->property("title").toString(), QStringLiteral("Choose a picture"));
+    EXPECT_EQ(dialog()->property("folder").toUrl(), QUrl::fromLocalFile(FilePhotoSource::startFolder()));
+    EXPECT_EQ(dialog()->property("color").value<QColor>(), Theme::instance()->dialogBackground());
+    const auto* kinds = visibleIn(dialog(), QStringLiteral("fileKindsLabel"));
+    ASSERT_TRUE(kinds);
+    EXPECT_EQ(kinds->property("text").toString(), QStringLiteral("Pictures: PNG, JPEG, BMP, GIF, WebP"));
+    EXPECT_FALSE(kinds->property("truncated").toBool());
+    scene.save(QStringLiteral("account_file_dialog"));
+    scene.click(dialog()->property("closeIcon").value<QQuickItem*>());
+    ASSERT_TRUE(waitFor([&] { return !dialog(); }));
+    EXPECT_TRUE(alerts().isEmpty());
+
+    // A folder holding a folder, a picture and a text file.
+    QTemporaryDir place;
+    ASSERT_TRUE(place.isValid());
+    ASSERT_TRUE(QDir(place.path()).mkdir(QStringLiteral("Holidays")));
+    QImage photo(400, 300, QImage::Format_RGB32);
+    photo.fill(QColor(60, 120, 200));
+    ASSERT_TRUE(photo.save(place.filePath(QStringLiteral("Holidays/beach.png"))));
+    QFile notes(place.filePath(QStringLiteral("notes.txt")));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.write("not a picture");
+    notes.close();
 
     scene.click(visibleIn(sm->currentScreen(), QStringLiteral("seatPanel_avatar_Chrome")));
-    ASSERT_TRUE(waitFor([&] { return dialog() && dialog()->property("visible").toBool(); }));
-    scene.save(QStringLiteral("account_file_dialog"));
-    QMetaObject::invokeMethod(dialog(), "reject");
-    ASSERT_TRUE(waitFor([&] { return !dialog(); }));
+    ASSERT_TRUE(waitFor([&] { return dialog() && dialog()->isVisible(); }));
+    dialog()->setProperty("folder", QUrl::fromLocalFile(place.path()));
+    auto rows = [&] {
+        QStringList names;
+        for (int i = 0; i < 8; ++i)
+            if (QQuickItem* r = visibleIn(dialog(), QStringLiteral("fileRow%1").arg(i)))
+                names.append(r->property("fileName").toString());
+        return names;
+    };
+    ASSERT_TRUE(waitFor([&] { return rows() == QStringList({ QStringLiteral("Holidays") }); })) << rows().join(',').toStdString();
+    scene.click(visibleIn(dialog(), QStringLiteral("fileRow0")));
+    ASSERT_TRUE(waitFor([&] { return rows() == QStringList({ QStringLiteral("beach.png") }); })) << rows().join(',').toStdString();
+    scene.click(visibleIn(dialog(), QStringLiteral("parentFolderButton")));
+    ASSERT_TRUE(waitFor([&] { return rows() == QStringList({ QStringLiteral("Holidays") }); })) << rows().join(',').toStdString();
+    scene.click(visibleIn(dialog(), QStringLiteral("fileRow0")));
+    ASSERT_TRUE(waitFor([&] { return rows() == QStringList({ QStringLiteral("beach.png") }); }));
+    scene.click(visibleIn(dialog(), QStringLiteral("fileRow0")));
+    ASSERT_TRUE(waitFor([&] { return popupsOf("ImageSelectRoundPortionView") == 1; }));
+    EXPECT_FALSE(dialog());
+    auto* crop = qobject_cast<ImageSelectRoundPortion*>(PopupManager::instance()->popUpsOfType("ImageSelectRoundPortionView")[0]);
+    ASSERT_TRUE(crop);
+    // The chosen picture itself, brought to the crop's size.
+    const QImage shown = crop->source();
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_NEAR(double(shown.width()) / shown.height(), 4.0 / 3.0, 0.01);
+    EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(60, 120, 200));
+    crop->cancel();
+    scene.settle();
     EXPECT_TRUE(alerts().isEmpty());
 
     const QStringList before = FilePhotoSource::requiredImports();

@@ -9,6 +9,9 @@
 
 #include <QQmlProperty>
 
+#include <algorithm>
+#include <functional>
+
 namespace felt::test {
 
 namespace {
@@ -198,6 +201,51 @@ TEST_F(PanelScreenTest, TheFrameShowsOneGroupPerStateAndTheTabBarOutsideLoading)
     scene.click(findIn(frame, QStringLiteral("refreshIcon")));
     EXPECT_EQ(s.sent, 2);
     delete frame;
+}
+
+// A report's rows show what they hold whole: a text longer than its column
+// takes more lines and its row grows to hold them, at a phone's width.
+TEST_F(PanelScreenTest, AReportRowShowsItsLongTextsWholeInTallerRows)
+{
+    ReportListModel list;
+    const QStringList texts { QStringLiteral("Chips from sub-host Marta"), QStringLiteral("Registering"),
+        QStringLiteral("1,250.75"), QStringLiteral("29 Dec 2026 19:42") };
+    list.reset({ { texts, { QString(), QString(), QString(), QString() } } });
+    QVariantList columns;
+    for (double w : { 0.34, 0.22, 0.2, 0.24 })
+        columns.append(QVariantMap { { QStringLiteral("title"), QStringLiteral("Column") }, { QStringLiteral("width"), w } });
+    QQuickItem* report = PopupManager::instance()->pop(QStringLiteral("ReportList"),
+        { { QStringLiteral("model"), QVariant::fromValue(static_cast<QObject*>(&list)) }, { QStringLiteral("columns"), columns },
+            { QStringLiteral("rowHeight"), 40 }, { QStringLiteral("width"), 336 }, { QStringLiteral("height"), 400 } },
+        false, true);
+    ASSERT_TRUE(report);
+    settleFor(30);
+    const auto* rows = report->findChild<QQuickItem*>(QStringLiteral("listCmp"));
+    ASSERT_TRUE(rows);
+    QList<QQuickItem*> shown;
+    std::function<void(QQuickItem*)> collect = [&](QQuickItem* i) {
+        if (i->inherits("QQuickText") && texts.contains(i->property("text").toString()))
+            shown.append(i);
+        for (QQuickItem* c : i->childItems())
+            collect(c);
+    };
+    collect(rows->property("contentItem").value<QQuickItem*>());
+    ASSERT_EQ(shown.size(), texts.size());
+    for (const QQuickItem* t : std::as_const(shown)) {
+        const QString text = t->property("text").toString();
+        EXPECT_FALSE(t->property("truncated").toBool()) << text.toStdString();
+        // Its lines lie inside its row.
+        const QQuickItem* row = t->parentItem()->parentItem();
+        const QRectF lines = t->mapRectToItem(row, QRectF(0, (t->height() - t->property("contentHeight").toDouble()) / 2,
+            t->width(), t->property("contentHeight").toDouble()));
+        EXPECT_GE(lines.top(), -0.5) << text.toStdString();
+        EXPECT_LE(lines.bottom(), row->height() + 0.5) << text.toStdString();
+    }
+    // "Chips from sub-host Marta" does not fit one line of its 100-odd pixels.
+    const auto longest = std::max_element(shown.begin(), shown.end(),
+        [](const QQuickItem* a, const QQuickItem* b) { return a->property("lineCount").toInt() < b->property("lineCount").toInt(); });
+    EXPECT_GE((*longest)->property("lineCount").toInt(), 2);
+    PopupManager::instance()->removePopUp(report);
 }
 
 } // namespace felt::test

@@ -420,6 +420,40 @@ TEST_F(RoomMembersRoadTest, HostPaysGoldForAMembersAccount)
     EXPECT_EQ(count(Move::c_privateRooms_host_pay_for_player_addGold), 1);
 }
 
+// A host-paid account's row shows its amounts whole beside the Add gold
+// button, at a phone's width and a wide one, with a 12-letter nickname.
+TEST_F(RoomMembersRoadTest, TheAddGoldButtonLeavesTheAmountsWhole)
+{
+    ASSERT_TRUE(openLobby(GameConstants::ROOM_ROLE_HOST));
+    const QVariantMap record{ { "id", 78 }, { "roomTypeID", 2 }, { "roomID", ROOM }, { "playerID", ANNA },
+        { "nickname", "Priyadarshan" }, { "totalAdded", 1250.75 }, { "amount", 62.5 } };
+    for (int width : { 336, 600 }) {
+        SCOPED_TRACE(width);
+        QQuickItem* row = PopupManager::instance()->pop(QStringLiteral("Item_PRPayForPlayers_LYTA"),
+            { { "modelData", record }, { "index", 0 }, { "width", width } }, false, true);
+        ASSERT_TRUE(row);
+        settleFor(30);
+        const QQuickItem* button = visibleIn(row, QStringLiteral("addGoldButton"));
+        ASSERT_TRUE(button);
+        const QRectF buttonRect = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+        for (const auto& [name, text] : { std::pair { "nickname", "Priyadarshan" }, std::pair { "totalAdded", "1,250.75" },
+                 std::pair { "amount", "62.50" } }) {
+            const QQuickItem* label = visibleIn(row, QString::fromLatin1(name));
+            ASSERT_TRUE(label) << name;
+            EXPECT_EQ(label->property("text").toString(), QString::fromLatin1(text)) << name;
+            EXPECT_FALSE(label->property("truncated").toBool()) << name;
+            // Where the text is drawn, right-aligned amounts at their box's end.
+            const double cw = label->property("contentWidth").toDouble();
+            const bool right = label->property("effectiveHorizontalAlignment").toInt() & Qt::AlignRight;
+            const QRectF drawn = label->mapRectToScene(QRectF(right ? label->width() - cw : 0, 0, cw, label->height()));
+            EXPECT_LE(cw, label->width() + 0.5) << name;
+            EXPECT_FALSE(drawn.intersects(buttonRect)) << name << " drawn under the button";
+        }
+        PopupManager::instance()->removePopUp(row);
+        settleFor(5);
+    }
+}
+
 class RoomMemberAgentsRoadTest : public RoomMembersRoadTest {
 protected:
     PRViewPlayersAsHost* openMembers(qint32 viewer)

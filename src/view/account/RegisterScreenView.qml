@@ -39,8 +39,7 @@ ScreenBase {
         ScrollBar.vertical: ScrollBar {}
         Column {
             id: column
-            x: 24; y: 16
-            width: parent.width - 48
+            width: Math.min(parent.width - 48, Theme.readableWidth); x: (parent.width - width) / 2; y: 16
             spacing: 10
             LabelInfoPopup {
                 objectName: "accountHelp"

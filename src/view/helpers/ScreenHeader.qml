@@ -12,6 +12,8 @@ Rectangle {
     property bool hasClose: true
     property bool hasScheduledUpdate: true
     property bool hasSpacer: false
+    // What a screen shows in the header's line between the title and the icons.
+    property Component trailing: null
     signal refreshClicked()
     signal closeClicked()
     readonly property int rev: Texts.revision
@@ -43,12 +45,19 @@ Rectangle {
             width: row.width - menu.width - row.spacing
                    - (spacer.visible ? spacer.width + row.spacing : 0)
                    - (shutdownWidget.visible ? shutdownWidget.width + row.spacing : 0)
+                   - (slot.visible ? slot.width + row.spacing : 0)
                    - (refresh.visible ? refresh.width + row.spacing : 0)
                    - (closeX.visible ? closeX.width + row.spacing : 0)
             height: parent.height
             text: header.title
             size: 14
             color: "#EEEEEE"
+        }
+        Loader {
+            id: slot
+            sourceComponent: header.trailing
+            visible: item !== null
+            height: parent.height
         }
         RefreshIcon {
             id: refresh

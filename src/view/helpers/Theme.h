@@ -35,6 +35,8 @@ class Theme : public QObject {
     Q_PROPERTY(QColor dialogBackground READ dialogBackground CONSTANT)
     Q_PROPERTY(QColor dialogHeader READ dialogHeader CONSTANT)
     Q_PROPERTY(double overlayOpacity READ overlayOpacity CONSTANT)
+    Q_PROPERTY(double readableWidth READ readableWidth CONSTANT)
+    Q_PROPERTY(double listWidth READ listWidth CONSTANT)
 public:
     static Theme* instance();
     static Theme* create(QQmlEngine*, QJSEngine*);
@@ -63,6 +65,13 @@ public:
     QColor dialogBackground() const { return rgb(0x24262E); }
     QColor dialogHeader() const { return rgb(0x34353D); }
     double overlayOpacity() const;
+    // The widest a form, a button column or a single column of text is drawn:
+    // on a wide stage it stands centred rather than spread across.
+    static constexpr double READABLE_WIDTH = 600;
+    double readableWidth() const { return READABLE_WIDTH; }
+    // The widest a list's or a report's rows are drawn, so their columns stay together.
+    static constexpr double LIST_WIDTH = 800;
+    double listWidth() const { return LIST_WIDTH; }
 
     Q_INVOKABLE QColor color(quint32 rgbValue) const { return rgb(rgbValue); }
     Q_INVOKABLE QColor currencyGetColor(int currencyId) const;

@@ -16,21 +16,21 @@ LobbyRowBase {
     required property int currencyID
     readonly property color tint: Theme.currencyGetColor(currencyID)
     Rectangle {
-        x: 10; anchors.verticalCenter: parent.verticalCenter
+        anchors.left: parent.left; anchors.leftMargin: 10; anchors.verticalCenter: parent.verticalCenter
         width: 30; height: 30; radius: 15; color: "#E10060"
         LobbyRowText { anchors.centerIn: parent; text: "F"; size: 14; bold: true; color: "white"; horizontalAlignment: Text.AlignHCenter }
     }
     Column {
-        x: 50; width: parent.width * 0.40
+        anchors.left: parent.left; anchors.leftMargin: 50; width: parent.width * 0.40
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 3
+        spacing: row.lineGap
         LobbyRowText { width: parent.width; text: row.tableName; size: 15; bold: true; color: row.tint; elide: Text.ElideRight }
         LobbyRowText { width: parent.width; text: "#" + row.gameID + (row.goldPerHandString !== "" ? "   " + row.goldPerHandString : ""); size: 11; color: "#9A9DA6" }
     }
     Column {
-        x: parent.width * 0.55; width: parent.width * 0.24
+        anchors.left: parent.left; anchors.leftMargin: parent.width * 0.55; width: parent.width * 0.24
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 3
+        spacing: row.lineGap
         LobbyRowText { width: parent.width; text: row.stakesText; size: 15; bold: true; color: row.tint }
         LobbyRowText { width: parent.width; text: row.buyInText; size: 11; color: "#9A9DA6" }
     }

@@ -21,23 +21,23 @@ LobbyRowBase {
     Loader {
         id: medal
         active: row.isRankedShown
-        x: 6; width: active ? 26 : 0; height: parent.height
+        anchors.left: parent.left; anchors.leftMargin: 6; width: active ? 26 : 0; height: parent.height
         sourceComponent: MedalIcon {
             decorative: true
             color: row.isRanked ? Theme.yellow : "#666666"
         }
     }
     Column {
-        x: medal.width + 12; width: parent.width * 0.46
+        anchors.left: parent.left; anchors.leftMargin: medal.width + 12; width: parent.width * 0.46
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 3
+        spacing: row.lineGap
         LobbyRowText { width: parent.width; text: row.tableName; size: 15; bold: true; color: row.tint; elide: Text.ElideRight }
         LobbyRowText { width: parent.width; text: "#" + row.tableID + (row.goldPerHandString !== "" ? "   " + row.goldPerHandString : ""); size: 11; color: "#9A9DA6" }
     }
     Column {
-        x: parent.width * 0.5 + medal.width; width: parent.width * 0.26
+        anchors.left: parent.left; anchors.leftMargin: parent.width * 0.5 + medal.width; width: parent.width * 0.26
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 3
+        spacing: row.lineGap
         LobbyRowText { width: parent.width; text: row.stakesText; size: 15; bold: true; color: row.tint }
         LobbyRowText { width: parent.width; text: row.buyInText; size: 11; color: "#9A9DA6" }
     }

@@ -17,9 +17,9 @@ LobbyRowBase {
     Accessible.role: Accessible.Button
     Accessible.name: tableName
     Column {
-        x: 12; width: parent.width * 0.6
+        anchors.left: parent.left; anchors.leftMargin: 12; width: parent.width * 0.6
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 3
+        spacing: row.lineGap
         LabelHelper { objectName: "tableName"; width: parent.width; text: row.tableName; size: 15; bold: true; color: row.color; horizontalAlign: "left"; elide: Text.ElideRight }
         Row {
             spacing: 8

@@ -26,13 +26,13 @@ LobbyRowBase {
         onTriggered: row.medalTapped()
         id: medal
         visible: row.isRankedShown
-        x: 6; width: visible ? 26 : 0; height: parent.height
+        anchors.left: parent.left; anchors.leftMargin: 6; width: visible ? 26 : 0; height: parent.height
         color: row.isRanked ? Theme.yellow : "#666666"
     }
     Column {
-        x: medal.width + 12; width: parent.width - x - 130
+        anchors.left: parent.left; anchors.leftMargin: medal.width + 12; width: parent.width - (medal.width + 12) - 130
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 3
+        spacing: row.lineGap
         LabelHelper { width: parent.width; text: row.tournamentName; size: 15; bold: true; color: Theme.color(row.labelColor); horizontalAlign: "left"; elide: Text.ElideRight }
         Row {
             spacing: 6
@@ -45,7 +45,7 @@ LobbyRowBase {
         anchors.right: chevron.left; anchors.rightMargin: 4
         anchors.verticalCenter: parent.verticalCenter
         width: 110
-        spacing: 4
+        spacing: row.lineGap
         Row {
             anchors.right: parent.right
             spacing: 2

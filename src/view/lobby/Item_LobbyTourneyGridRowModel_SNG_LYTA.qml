@@ -23,13 +23,13 @@ LobbyRowBase {
         onTriggered: row.medalTapped()
         id: medal
         visible: row.isRankedShown
-        x: 6; width: visible ? 26 : 0; height: parent.height
+        anchors.left: parent.left; anchors.leftMargin: 6; width: visible ? 26 : 0; height: parent.height
         color: row.isRanked ? Theme.yellow : "#666666"
     }
     Column {
-        x: medal.width + 12; width: parent.width - x - 100
+        anchors.left: parent.left; anchors.leftMargin: medal.width + 12; width: parent.width - (medal.width + 12) - 100
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 3
+        spacing: row.lineGap
         LabelHelper { width: parent.width; text: row.tournamentName; size: 15; bold: true; color: Theme.color(row.labelColor); horizontalAlign: "left"; elide: Text.ElideRight }
         Row {
             spacing: 6

@@ -19,7 +19,11 @@ Rectangle {
     signal tapped()
     signal longPressed()
     width: ListView.view ? ListView.view.width : 360
-    height: 60
+    // Lower on a phone held sideways, so the short stage still shows five rows;
+    // a row's two lines then stand without a gap.
+    readonly property bool low: !Stage.isTablet && !Stage.isPortrait
+    readonly property int lineGap: low ? 0 : 3
+    height: low ? 46 : 60
     color: isSelected ? "#2C3A33" : (rowIndex % 2 ? "#1E2026" : "#24262E")
     Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#30333C" }
     Rectangle { visible: row.isSelected; width: 3; height: parent.height; color: Theme.yellow }

@@ -16,28 +16,53 @@ ScreenBase {
 
     function groupShown(name) { return lobby.currentStateVesk === name }
 
+    // A phone on its side: the clock moves into the header, which is lower.
+    readonly property bool folded: !Stage.isTablet && !Stage.isPortrait
+
     Rectangle {
         id: header
-        width: parent.width; height: 52
+        width: parent.width; height: screen.folded ? 40 : 52
         color: "#0A1F17"
         Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 2; color: Theme.yellow }
         MenuControlView { id: menu; anchors.left: parent.left; anchors.leftMargin: 4; height: parent.height }
         ScheduledUpdateWidgetView { id: shutdownWidget; objectName: "shutdownWidget"; anchors.left: menu.right; height: parent.height }
         LabelHelper {
             objectName: "titleLabel"
-            anchors.left: shutdownWidget.visible ? shutdownWidget.right : menu.right; anchors.right: closeX.left
+            anchors.left: shutdownWidget.visible ? shutdownWidget.right : menu.right
+            anchors.right: screen.folded ? headerClock.left : closeX.left
             anchors.verticalCenter: parent.verticalCenter
-            text: screen.tr("PublicLobby"); size: 18; bold: true; color: "white"
+            text: screen.tr("PublicLobby"); size: screen.folded ? 16 : 18; bold: true; color: "white"
         }
-        CloseXIcon { id: closeX; objectName: "closeIcon"; anchors.right: parent.right; width: 48; height: parent.height; Accessible.name: Texts.get("Access_Close", Texts.revision); onTriggered: lobby.close() }
+        Item {
+            id: headerClock
+            visible: screen.folded
+            anchors.right: closeX.left
+            width: visible ? Math.min(clock.implicitWidth, parent.width * 0.45) : 0; height: parent.height
+        }
+        CloseXIcon { id: closeX; objectName: "closeIcon"; anchors.right: parent.right; width: screen.folded ? 44 : 48; height: parent.height; Accessible.name: Texts.get("Access_Close", Texts.revision); onTriggered: lobby.close() }
     }
     Rectangle {
         id: clockBar
         anchors.top: header.bottom
-        width: parent.width; height: 26
+        width: parent.width; height: screen.folded ? 0 : 26
+        visible: !screen.folded
         color: "#12151A"
+    }
+    // The server's clock: a line of its own under the header, or in the header's row.
+    Item {
+        id: clock
+        parent: screen.folded ? headerClock : clockBar
+        anchors.fill: parent
+        implicitWidth: clockIcon.width + 4 + timeLabel.implicitWidth + 16
         TimeIcon { id: clockIcon; anchors.left: parent.left; anchors.leftMargin: 8; width: 16; height: parent.height; color: "#8E929C" }
-        LabelHelper { objectName: "serverTime"; anchors.left: clockIcon.right; anchors.leftMargin: 4; anchors.verticalCenter: parent.verticalCenter; text: lobby.serverTimeWidget.text; size: 11; color: "#AEB2BB" }
+        LabelHelper {
+            id: timeLabel
+            objectName: "serverTime"
+            anchors.left: clockIcon.right; anchors.leftMargin: 4; anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            text: lobby.serverTimeWidget.text; size: 11; color: "#AEB2BB"
+            horizontalAlign: "left"; elide: Text.ElideRight
+        }
     }
     BBJLobbyView {
         id: bbjWidget
@@ -59,7 +84,7 @@ ScreenBase {
             contentHeight: mainColumn.height + 20
             Column {
                 id: mainColumn
-                x: 14; y: 14; width: parent.width - 28; spacing: 14
+                width: Math.min(parent.width - 28, Theme.readableWidth); x: (parent.width - width) / 2; y: 14; spacing: 14
                 Rectangle {
                     width: parent.width; height: 96; radius: 14
                     gradient: Gradient { GradientStop { position: 0; color: "#15644A" } GradientStop { position: 1; color: "#0B3D2E" } }
@@ -169,7 +194,7 @@ ScreenBase {
             contentHeight: moreColumn.height + 28
             Column {
                 id: moreColumn
-                x: 16; y: 16; width: parent.width - 32; spacing: 10
+                width: Math.min(parent.width - 32, Theme.readableWidth); x: (parent.width - width) / 2; y: 16; spacing: 10
                 Repeater {
                     model: [
                         { name: "handHistoryButton", key: "HandHistory", act: 0 },
@@ -210,7 +235,7 @@ ScreenBase {
         id: tabBar
         objectName: "tabBar"
         anchors.bottom: parent.bottom
-        width: parent.width; height: 54
+        width: parent.width; height: screen.folded ? 44 : 54
         color: "#0A1F17"
         Rectangle { width: parent.width; height: 1; color: "#2F6B55" }
         Row {
@@ -227,7 +252,7 @@ ScreenBase {
                     Accessible.name: modelData.tag
                     Accessible.role: Accessible.PageTab
                     Rectangle { anchors.top: parent.top; anchors.horizontalCenter: parent.horizontalCenter; width: parent.width - 12; height: 3; radius: 1; color: parent.selected ? Theme.yellow : "transparent" }
-                    LabelHelper { anchors.centerIn: parent; text: modelData.tag; size: 12; bold: parent.selected; color: parent.selected ? Theme.yellow : "#B8BBC4" }
+                    TabLabel { anchors.fill: parent; anchors.margins: 3; anchors.topMargin: 5; text: modelData.tag; size: 12; bold: parent.selected; color: parent.selected ? Theme.yellow : "#B8BBC4" }
                     TapHandler { onTapped: lobby.tabBar_changeHandler(index) }
                 }
             }

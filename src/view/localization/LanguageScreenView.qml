@@ -27,7 +27,7 @@ ScreenBase {
         objectName: "picker"
         anchors.top: descriptionLabel.bottom; anchors.topMargin: 16
         anchors.bottom: okButton.top; anchors.bottomMargin: 16
-        x: 24; width: parent.width - 48
+        width: Math.min(parent.width - 48, Theme.readableWidth); x: (parent.width - width) / 2
         clip: true
         spacing: 6
         model: screen.logic.languages
@@ -64,7 +64,7 @@ ScreenBase {
         objectName: "okButton"
         anchors.bottom: parent.bottom; anchors.bottomMargin: 24
         anchors.horizontalCenter: parent.horizontalCenter
-        width: parent.width - 48
+        width: Math.min(parent.width - 48, Theme.readableWidth)
         height: 46
         text: screen.tr("OK")
         size: 16

@@ -14,26 +14,35 @@ Rectangle {
     Accessible.name: row.accessibleName
     Accessible.onPressAction: row.tapped()
     Row {
-        x: 12
-        width: parent.width - 44
+        // Anchored, so a right-to-left language puts the chevron on the other side.
+        anchors.left: parent.left; anchors.leftMargin: 12
+        anchors.right: chevron.left
         height: parent.height
         spacing: 6
         Repeater {
             model: row.cells
+            // Each text names something of the row: it takes two lines, then
+            // a smaller size, before it is cut.
             LabelHelper {
                 required property var modelData
                 required property int index
                 width: (row.width - 44 - 6 * (row.cells.length - 1)) * modelData.width
                 height: row.height
+                topPadding: 3; bottomPadding: 3
                 text: modelData.text
                 size: 13
                 color: index === 0 ? "#9EA3AD" : "#EEEEEE"
+                identifies: true
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                fontSizeMode: Text.Fit
+                minimumPixelSize: 10
                 elide: Text.ElideRight
                 horizontalAlign: "left"
             }
         }
     }
-    ChevronRightIcon { anchors.right: parent.right; anchors.rightMargin: 6; width: 26; height: parent.height; color: "#9EA3AD" }
+    ChevronRightIcon { id: chevron; anchors.right: parent.right; anchors.rightMargin: 6; width: 26; height: parent.height; color: "#9EA3AD" }
     Rectangle { anchors.bottom: parent.bottom; x: 10; width: parent.width - 20; height: 1; color: "#2A2D36" }
     MouseArea { id: area; anchors.fill: parent; onClicked: row.tapped() }
 }

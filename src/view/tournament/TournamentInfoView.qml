@@ -13,7 +13,7 @@ TournamentLobbyBase {
         objectName: "summaryGroup"
         frame: screen.t
         Rectangle {
-            width: parent.width; height: 84; radius: 14
+            width: parent.width; height: 90; radius: 14
             gradient: Gradient {
                 GradientStop { position: 0; color: "#2C2F4A" }
                 GradientStop { position: 1; color: "#181A2A" }
@@ -22,7 +22,7 @@ TournamentLobbyBase {
             MedalIcon { objectName: "medalIcon"; visible: screen.t.isRanked; onTriggered: screen.t.medalIcon_clickHandler(); anchors.right: parent.right; anchors.top: parent.top; anchors.margins: 10; width: 30; height: 30 }
             LabelHelper { x: 16; y: 12; width: parent.width - 60; text: screen.tr("Summary"); size: 12; bold: true; color: "#A9B0FF"; horizontalAlign: "left" }
             LabelHelper { x: 16; y: 32; width: parent.width - 60; text: screen.t.tournamentName; size: 18; bold: true; color: "white"; horizontalAlign: "left"; elide: Text.ElideRight }
-            LabelHelper { x: 16; y: 58; width: parent.width - 32; text: screen.t.gameTypeString; size: 13; color: "#C9CCE8"; horizontalAlign: "left"; elide: Text.ElideRight }
+            LabelHelper { x: 16; y: 64; width: parent.width - 32; text: screen.t.gameTypeString; size: 13; color: "#C9CCE8"; horizontalAlign: "left"; elide: Text.ElideRight }
         }
         TourneyCard {
             caption: screen.tr("Summary")

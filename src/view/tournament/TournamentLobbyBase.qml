@@ -16,6 +16,8 @@ ScreenBase {
 
     ScreenHeader {
         id: header
+        // Lower on a phone held sideways, where the lists need the height.
+        height: !Stage.isTablet && !Stage.isPortrait ? 40 : 48
         title: screen.frame ? screen.frame.title : ""
         hasScheduledUpdate: false
         onCloseClicked: screen.frame.close()

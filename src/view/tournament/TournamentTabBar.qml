@@ -6,7 +6,8 @@ Rectangle {
     id: bar
     property QtObject frame: null
     width: parent ? parent.width : 360
-    height: 54
+    // Lower on a phone held sideways, where the lists need the height.
+    height: !Stage.isTablet && !Stage.isPortrait ? 44 : 54
     color: "#0D1014"
     Rectangle { width: parent.width; height: 1; color: "#2A2F3A" }
     Row {
@@ -26,12 +27,11 @@ Rectangle {
                     width: parent.width * 0.6; height: 3; radius: 1.5
                     color: Theme.yellow; visible: tab.selected
                 }
-                LabelHelper {
-                    anchors.fill: parent; anchors.margins: 2
+                TabLabel {
+                    anchors.fill: parent; anchors.margins: 3; anchors.topMargin: 5
                     text: tab.modelData.tag
                     size: 13; bold: tab.selected
                     color: tab.selected ? Theme.yellow : "#9AA0AC"
-                    elide: Text.ElideRight
                 }
                 Accessible.role: Accessible.PageTab
                 Accessible.name: tab.modelData.tag

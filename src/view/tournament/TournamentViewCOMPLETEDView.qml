@@ -12,7 +12,7 @@ TournamentLobbyBase {
         objectName: "summaryGroup"
         frame: screen.t
         Rectangle {
-            width: parent.width; height: 104; radius: 14
+            width: parent.width; height: 110; radius: 14
             gradient: Gradient {
                 GradientStop { position: 0; color: "#3A2F12" }
                 GradientStop { position: 1; color: "#1E1A0E" }
@@ -22,7 +22,7 @@ TournamentLobbyBase {
             LabelHelper { x: 16; y: 12; width: parent.width - 60; text: screen.tr("Finished"); size: 12; bold: true; color: Theme.yellow; horizontalAlign: "left" }
             LabelHelper { x: 16; y: 32; width: parent.width - 32; text: screen.t.tournamentName; size: 18; bold: true; color: "white"; horizontalAlign: "left"; elide: Text.ElideRight }
             Row {
-                x: 16; y: 62; spacing: 28
+                x: 16; y: 68; spacing: 28
                 Column {
                     LabelHelper { text: screen.tr("PrizePool"); size: 11; color: "#C8B98A"; horizontalAlign: "left" }
                     LabelHelper { objectName: "prizePoolLabel"; text: screen.t.prizePoolText; size: 16; bold: true; color: "#7CE38B"; horizontalAlign: "left" }

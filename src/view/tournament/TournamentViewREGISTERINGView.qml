@@ -13,7 +13,7 @@ TournamentLobbyBase {
         objectName: "summaryGroup"
         frame: screen.t
         Rectangle {
-            width: parent.width; height: 150; radius: 14
+            width: parent.width; height: 156; radius: 14
             gradient: Gradient {
                 GradientStop { position: 0; color: "#1F5B3F" }
                 GradientStop { position: 1; color: "#0F2E21" }
@@ -22,9 +22,9 @@ TournamentLobbyBase {
             MedalIcon { objectName: "medalIcon"; visible: screen.t.isRanked; onTriggered: screen.t.medalIcon_clickHandler(); anchors.right: parent.right; anchors.top: parent.top; anchors.margins: 10; width: 30; height: 30 }
             LabelHelper { x: 16; y: 12; width: parent.width - 60; text: screen.tr("RegistrationOpen"); size: 12; bold: true; color: "#7CE38B"; horizontalAlign: "left" }
             LabelHelper { x: 16; y: 32; width: parent.width - 60; text: screen.t.tournamentName; size: 18; bold: true; color: "white"; horizontalAlign: "left"; elide: Text.ElideRight }
-            LabelHelper { objectName: "entrantsLabel"; x: 16; y: 58; width: parent.width - 32; text: screen.t.entrantsString; size: 13; color: "#BFE5D0"; horizontalAlign: "left"; elide: Text.ElideRight }
+            LabelHelper { objectName: "entrantsLabel"; x: 16; y: 64; width: parent.width - 32; text: screen.t.entrantsString; size: 13; color: "#BFE5D0"; horizontalAlign: "left"; elide: Text.ElideRight }
             Item {
-                x: 16; y: 88; width: parent.width - 32; height: 48
+                x: 16; y: 94; width: parent.width - 32; height: 48
                 GradientButton {
                     objectName: "registerButton"
                     visible: screen.t.registerButtonVisibility

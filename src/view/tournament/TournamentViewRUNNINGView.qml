@@ -20,7 +20,7 @@ TournamentLobbyBase {
         objectName: "summaryGroup"
         frame: screen.t
         Rectangle {
-            width: parent.width; height: screen.t.reentryButtonVisible ? 176 : 118; radius: 14
+            width: parent.width; height: screen.t.reentryButtonVisible ? 182 : 124; radius: 14
             gradient: Gradient {
                 GradientStop { position: 0; color: "#123E5C" }
                 GradientStop { position: 1; color: "#0B2236" }
@@ -28,12 +28,12 @@ TournamentLobbyBase {
             border.color: "#1F6690"
             LabelHelper { x: 16; y: 12; width: parent.width - 32; text: screen.tr("Running"); size: 12; bold: true; color: "#6CC7FF"; horizontalAlign: "left" }
             LabelHelper { x: 16; y: 32; width: parent.width - 32; text: screen.t.tournamentName; size: 18; bold: true; color: "white"; horizontalAlign: "left"; elide: Text.ElideRight }
-            LabelHelper { objectName: "levelLabel"; x: 16; y: 60; width: parent.width - 32; text: screen.t.levelString; size: 14; bold: true; color: Theme.yellow; horizontalAlign: "left"; elide: Text.ElideRight }
-            LabelHelper { objectName: "entrantsLabel"; x: 16; y: 84; width: parent.width - 32; text: screen.t.entrantsString; size: 13; color: "#BFD9EA"; horizontalAlign: "left"; elide: Text.ElideRight }
+            LabelHelper { objectName: "levelLabel"; x: 16; y: 64; width: parent.width - 32; text: screen.t.levelString; size: 14; bold: true; color: Theme.yellow; horizontalAlign: "left"; elide: Text.ElideRight }
+            LabelHelper { objectName: "entrantsLabel"; x: 16; y: 90; width: parent.width - 32; text: screen.t.entrantsString; size: 13; color: "#BFD9EA"; horizontalAlign: "left"; elide: Text.ElideRight }
             GradientButton {
                 objectName: "reentryButton"
                 visible: screen.t.reentryButtonVisible
-                x: 16; y: 116; width: parent.width - 32; height: 46
+                x: 16; y: 122; width: parent.width - 32; height: 46
                 topColor: "#FFD54A"; bottomColor: "#E0A800"; borderColor: "#8A6A00"; borderSize: 1
                 downEndColor: "#000000"; disabledEndColor: "#555555"; disabledFontEndColor: "#888888"
                 text: screen.tr("ReEntry"); size: 16; bold: true; color: "#1A1400"

@@ -17,8 +17,8 @@ Flickable {
     ScrollBar.vertical: ScrollBar {}
     Column {
         id: column
-        x: 12; y: 12
-        width: group.width - 24
+        y: 12
+        width: Math.min(group.width - 24, Theme.readableWidth); x: (group.width - width) / 2
         spacing: 12
     }
 }

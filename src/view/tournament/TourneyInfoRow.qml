@@ -11,11 +11,13 @@ Item {
     property bool tappable: false
     signal tapped()
     width: parent ? parent.width : 300
-    height: visible ? Math.max(20, valueLabel.implicitHeight) : 0
+    height: visible ? Math.max(20, captionLabel.implicitHeight, valueLabel.implicitHeight) : 0
     visible: value !== ""
+    // Anchored, so a right-to-left language swaps the caption and the value.
     LabelHelper {
         id: captionLabel
-        width: parent.width * 0.42; height: 20
+        anchors.left: parent.left
+        width: parent.width * 0.42; height: Math.max(20, implicitHeight)
         text: row.caption; size: 13; color: "#9AA0AC"; horizontalAlign: "left"; elide: Text.ElideRight
     }
     LabelHelper {

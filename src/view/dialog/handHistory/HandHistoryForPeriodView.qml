@@ -35,7 +35,7 @@ ScreenBase {
             Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#2E323B" }
             Column {
                 id: formColumn
-                x: 14; y: 12; width: parent.width - 28
+                width: Math.min(parent.width - 28, Theme.readableWidth); x: (parent.width - width) / 2; y: 12;
                 spacing: 10
                 Row {
                     width: parent.width; spacing: 10

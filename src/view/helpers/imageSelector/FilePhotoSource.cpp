@@ -2,13 +2,15 @@
 
 #include "view/helpers/PopupManager.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QQmlComponent>
+#include <QQuickItem>
 #include <QQmlEngine>
 #include <QStandardPaths>
 #include <QTimer>
-#include <QQuickWindow>
 #include <QUrl>
 
 namespace felt {
@@ -38,6 +40,15 @@ bool importsLoad(QQmlEngine* engine)
 
 } // namespace
 
+QString FilePhotoSource::startFolder()
+{
+    // A pictures folder that was never made would leave the dialog in the process's own folder.
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (!pictures.isEmpty() && QFileInfo(pictures).isDir())
+        return pictures;
+    return QDir::homePath();
+}
+
 void FilePhotoSource::browse()
 {
     QQuickItem* layer = PopupManager::instance()->layer();
@@ -52,41 +63,30 @@ void FilePhotoSource::browse()
         return;
     }
     if (m_dialog)
-        m_dialog->deleteLater();
-    QQmlComponent component(engine);
-    component.setData(QByteArrayLiteral("import QtQuick\nimport QtQuick.Dialogs\n"
-                                        "FileDialog { title: \"\"; fileMode: FileDialog.OpenFile\n"
-                                        "  nameFilters: [\"Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.webp)\"] }\n"),
-        QUrl());
-    // A dialog with no window of its own to sit on is never shown.
-    QObject* dialog = component.createWithInitialProperties(
-        {{QStringLiteral("currentFolder"),
-             QUrl::fromLocalFile(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation))},
-            {QStringLiteral("parentWindow"), QVariant::fromValue(static_cast<QWindow*>(layer->window()))}});
+        PopupManager::instance()->removePopUp(m_dialog);
+    QQuickItem* dialog = PopupManager::instance()->pop(QStringLiteral("PictureFileDialogView"),
+        { { QStringLiteral("folder"), QUrl::fromLocalFile(startFolder()) } });
     if (!dialog) {
         QTimer::singleShot(0, this, &FilePhotoSource::cancelled);
         return;
     }
-    dialog->setParent(this);
     m_dialog = dialog;
-    connect(dialog, SIGNAL(accepted()), this, SLOT(dialogAccepted()));
-    connect(dialog, SIGNAL(rejected()), this, SLOT(dialogRejected()));
-    QMetaObject::invokeMethod(dialog, "open");
+    connect(dialog, SIGNAL(chosen(QString)), this, SLOT(dialogChose(QString)));
+    // Closed (its X, the back key, a screen change): nothing was chosen.
+    connect(PopupManager::instance(), &PopupManager::popUpRemoved, dialog, [self = QPointer(this), dialog](QQuickItem* item) {
+        if (self && item == dialog && self->m_dialog == dialog) {
+            self->m_dialog = nullptr;
+            emit self->cancelled();
+        }
+    });
 }
 
-void FilePhotoSource::dialogAccepted()
+void FilePhotoSource::dialogChose(const QString& path)
 {
-    const QUrl file = m_dialog ? m_dialog->property("selectedFile").toUrl() : QUrl();
-    if (m_dialog)
-        m_dialog->deleteLater();
-    emit selected(file.isLocalFile() ? file.toLocalFile() : QString());
-}
-
-void FilePhotoSource::dialogRejected()
-{
-    if (m_dialog)
-        m_dialog->deleteLater();
-    emit cancelled();
+    QQuickItem* dialog = m_dialog;
+    m_dialog = nullptr;
+    PopupManager::instance()->removePopUp(dialog);
+    emit selected(path);
 }
 
 PhotoSource::LoadResult FilePhotoSource::load(const QString& item)

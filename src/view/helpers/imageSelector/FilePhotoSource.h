@@ -3,11 +3,12 @@
 #include "platform/photo/PhotoSource.h"
 
 #include <QPointer>
+#include <QQuickItem>
 
 namespace felt {
 
-// The desktop's photo library: any picture file, chosen in a file dialog that
-// opens in the pictures folder. Reading files needs no permission.
+// The desktop's photo library: any picture file, chosen in the app's own file
+// dialog, which opens in the pictures folder. Reading files needs no permission.
 class FilePhotoSource : public PhotoSource {
     Q_OBJECT
 public:
@@ -22,18 +23,17 @@ public:
     void browse() override;
     LoadResult load(const QString& item) override;
 
-    // The modules the dialog's own implementation imports where the platform
-    // has no native one; when one of them is missing, opening the dialog would
-    // crash, so the browser reports that it can't be shown instead. Tests set
-    // a module that does not exist.
+    // The modules the dialog imports; when one of them is missing the browser
+    // reports that it can't be shown. Tests set a module that does not exist.
     static QStringList& requiredImports();
+    // Where the dialog opens: the pictures folder, or home where there is none.
+    static QString startFolder();
 
 private slots:
-    void dialogAccepted();
-    void dialogRejected();
+    void dialogChose(const QString& path);
 
 private:
-    QPointer<QObject> m_dialog;
+    QPointer<QQuickItem> m_dialog;
 };
 
 } // namespace felt

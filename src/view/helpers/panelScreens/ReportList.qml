@@ -3,8 +3,10 @@ import Felt
 
 // A report list: the column captions, the rows of a ReportListModel (each row's
 // labels side by side, inset by `padding`) and the no-records marker. Column
-// widths are fractions of the row. A tap raises rowTapped when the list is
-// tappable; the selected row has no look of its own.
+// widths are fractions of the row; a text longer than its column takes more
+// lines and its row grows, since what a report shows is never cut short. On a
+// wide stage the rows keep their columns together in the middle. A tap raises
+// rowTapped when the list is tappable; the selected row has no look of its own.
 Item {
     id: list
     property var model: null
@@ -22,26 +24,43 @@ Item {
     property int selectedIndex: -1
     signal rowTapped(int index)
 
-    Row {
-        id: captions
-        objectName: "captions"
-        width: parent.width; height: 24
-        leftPadding: list.padding + (list.hasMarker ? 20 : 0); rightPadding: list.padding + (list.hasChevron ? 20 : 0)
-        Repeater {
-            model: list.columns
-            LabelHelper {
-                required property var modelData
-                width: (captions.width - 2 * list.padding - (list.hasMarker ? 20 : 0) - (list.hasChevron ? 20 : 0)) * modelData.width
-                height: captions.height
-                text: modelData.title
-                leftPadding: 4; rightPadding: 4
-                size: 11; bold: true; color: "#9A9DA6"
-                horizontalAlign: modelData.align || "left"
-                elide: Text.ElideRight
+    // The width the rows are drawn at, centred in the list.
+    readonly property real rowsWidth: Math.min(width, Theme.listWidth)
+    // The tallest of a row's texts.
+    function tallestOf(cells) {
+        var m = 0
+        for (var i = 0; i < cells.children.length; ++i)
+            m = Math.max(m, cells.children[i].implicitHeight || 0)
+        return m
+    }
+    Item {
+        id: captionBar
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: list.rowsWidth; height: Math.max(24, list.tallestOf(captions))
+        // Anchored, so a right-to-left language swaps the marker's and the chevron's room.
+        Row {
+            id: captions
+            objectName: "captions"
+            anchors.left: parent.left; anchors.leftMargin: list.padding + (list.hasMarker ? 20 : 0)
+            anchors.right: parent.right; anchors.rightMargin: list.padding + (list.hasChevron ? 20 : 0)
+            height: parent.height
+            Repeater {
+                model: list.columns
+                LabelHelper {
+                    required property var modelData
+                    width: captions.width * modelData.width
+                    height: captions.height
+                    text: modelData.title
+                    leftPadding: 4; rightPadding: 4; topPadding: 2; bottomPadding: 2
+                    size: 11; bold: true; color: "#9A9DA6"
+                    horizontalAlign: modelData.align || "left"
+                    identifies: true
+                    wrapMode: Text.Wrap
+                }
             }
         }
     }
-    Rectangle { id: rule; anchors.top: captions.bottom; width: parent.width; height: 1; color: "#33363F" }
+    Rectangle { id: rule; anchors.top: captionBar.bottom; width: parent.width; height: 1; color: "#33363F" }
     ListView {
         id: listCmp
         objectName: "listCmp"
@@ -60,7 +79,7 @@ Item {
             required property bool marked
             required property string rowName
             width: listCmp.width
-            height: list.rowHeight
+            height: Math.max(list.rowHeight, list.tallestOf(cells) + 2 * list.padding)
             Accessible.role: list.tappable ? Accessible.Button : Accessible.Row
             Accessible.name: rowItem.rowName
             Accessible.onPressAction: rowItem.tap()
@@ -73,9 +92,10 @@ Item {
             Rectangle { anchors.fill: parent; color: rowItem.index % 2 ? "#20232A" : "transparent" }
             Row {
                 id: cells
-                anchors.fill: parent
-                anchors.margins: list.padding
-                anchors.rightMargin: list.padding + (list.hasChevron ? 20 : 0)
+                anchors.left: parent.left; anchors.leftMargin: (rowItem.width - list.rowsWidth) / 2 + list.padding
+                anchors.right: parent.right; anchors.rightMargin: (rowItem.width - list.rowsWidth) / 2 + list.padding + (list.hasChevron ? 20 : 0)
+                y: list.padding
+                height: rowItem.height - 2 * list.padding
                 // Made only in lists that mark rows: a row is made often while a long list scrolls.
                 Loader {
                     active: list.hasMarker
@@ -96,14 +116,15 @@ Item {
                         leftPadding: 4; rightPadding: 4
                         size: 12
                         horizontalAlign: list.columns[index].align || "left"
-                        elide: Text.ElideRight
+                        identifies: true
+                        wrapMode: Text.Wrap
                     }
                 }
             }
             ChevronRightIcon {
                 decorative: true
                 visible: list.hasChevron
-                anchors.right: parent.right; anchors.rightMargin: list.padding
+                anchors.right: parent.right; anchors.rightMargin: (rowItem.width - list.rowsWidth) / 2 + list.padding
                 anchors.verticalCenter: parent.verticalCenter
                 width: 16; height: 16
             }

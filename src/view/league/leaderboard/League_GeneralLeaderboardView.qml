@@ -29,7 +29,7 @@ PanelScreenFrame {
         boundsBehavior: Flickable.StopAtBounds
         Column {
             id: detailColumn
-            x: 14; y: 10; width: parent.width - 28; spacing: 10
+            width: Math.min(parent.width - 28, Theme.readableWidth); x: (parent.width - width) / 2; y: 10; spacing: 10
             ChevronLeftwBackLabelIcon {
                 objectName: "backLink"
                 label.text: screen.tr("LeagueBackToStanding")

@@ -25,7 +25,7 @@ PanelScreenFrame {
         NumberAnimation { id: scrollTo; target: flick; property: "contentY"; duration: 500 }
         Column {
             id: potColumn
-            width: parent.width; spacing: 10
+            width: Math.min(parent.width, Theme.readableWidth); x: (parent.width - width) / 2; spacing: 10
             LabelHelper {
                 width: parent.width
                 text: screen.tr("LeaguePotPayoutExplained")

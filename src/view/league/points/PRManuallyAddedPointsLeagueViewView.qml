@@ -12,7 +12,7 @@ PanelScreenFrame {
             id: addPoints
             objectName: "addPointsButton"
             visible: screen.logic.isHost
-            width: parent.width; height: visible ? 44 : 0
+            width: Math.min(parent.width, Theme.readableWidth); anchors.horizontalCenter: parent.horizontalCenter; height: visible ? 44 : 0
             text: screen.tr("LeagueAddPoints")
             onClicked: screen.logic.addPointsButton_triggeredHandler()
         }

@@ -38,8 +38,7 @@ ScreenBase {
         boundsBehavior: Flickable.StopAtBounds
         Column {
             id: column
-            x: 24; y: 16
-            width: parent.width - 48
+            width: Math.min(parent.width - 48, Theme.readableWidth); x: (parent.width - width) / 2; y: 16
             spacing: 10
             AvatarManagementWidgetView {
                 id: avatarManagementWidget

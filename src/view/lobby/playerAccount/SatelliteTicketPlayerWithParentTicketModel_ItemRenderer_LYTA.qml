@@ -18,16 +18,29 @@ Rectangle {
     Accessible.role: isHeading ? Accessible.Row : Accessible.Button
     Accessible.name: ticketIDText + " " + nameText
     Rectangle { visible: !row.isHeading; anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#2A2D36" }
+    // Anchored, so a right-to-left language puts the chevron on the other side.
     Row {
-        x: 8
-        width: parent.width - 16 - chevron.width
+        id: cells
+        anchors.left: parent.left; anchors.leftMargin: 8
+        anchors.right: parent.right; anchors.rightMargin: 8 + chevron.width
         height: parent.height
         readonly property real unit: width / 12
-        LabelHelper { objectName: "ticketIDLabel"; width: parent.unit * 1.5; height: parent.height; text: row.ticketIDText; color: row.textColor; size: 11; horizontalAlign: "left"; elide: Text.ElideRight }
-        LabelHelper { objectName: "nameLabel"; width: parent.unit * 3.5; height: parent.height; text: row.nameText; color: row.textColor; size: 11; horizontalAlign: "left"; elide: Text.ElideRight }
-        LabelHelper { objectName: "exchangeableLabel"; width: parent.unit * 2; height: parent.height; text: row.exchangeableText; color: row.textColor; size: 11; elide: Text.ElideRight }
-        LabelHelper { objectName: "createdLabel"; width: parent.unit * 2.5; height: parent.height; text: row.createdText; color: row.textColor; size: 10; wrapMode: Text.WordWrap }
-        LabelHelper { objectName: "expiresLabel"; width: parent.unit * 2.5; height: parent.height; text: row.expiresText; color: row.textColor; size: 10; wrapMode: Text.WordWrap }
+        // What a column shows is never cut: two lines, then a smaller size.
+        component Cell: LabelHelper {
+            height: cells.height
+            color: row.textColor
+            identifies: true
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 10
+            elide: Text.ElideRight
+        }
+        Cell { objectName: "ticketIDLabel"; width: parent.unit * 1.3; text: row.ticketIDText; size: 11; horizontalAlign: "left" }
+        Cell { objectName: "nameLabel"; width: parent.unit * 3.2; text: row.nameText; size: 11; horizontalAlign: "left" }
+        Cell { objectName: "exchangeableLabel"; width: parent.unit * 2.5; text: row.exchangeableText; size: 11 }
+        Cell { objectName: "createdLabel"; width: parent.unit * 2.5; text: row.createdText; size: 10 }
+        Cell { objectName: "expiresLabel"; width: parent.unit * 2.5; text: row.expiresText; size: 10 }
     }
     ChevronRightIcon {
         id: chevron

@@ -31,7 +31,7 @@ ScreenBase {
             visible: agents.currentStateVesk !== "loading"; enabled: visible
             LabelHelper {
                 id: roomLabel
-                x: 16; width: parent.width - 32; height: 36
+                width: Math.min(parent.width - 32, Theme.readableWidth); x: (parent.width - width) / 2; height: 36
                 text: agents.roomName
                 size: 14; bold: true; color: Theme.yellow
                 horizontalAlign: "left"; elide: Text.ElideRight
@@ -42,7 +42,7 @@ ScreenBase {
                 anchors.top: roomLabel.bottom
                 anchors.bottom: addAgentButton.visible ? addAgentButton.top : parent.bottom
                 anchors.bottomMargin: addAgentButton.visible ? 8 : 0
-                width: parent.width
+                width: Math.min(parent.width, Theme.listWidth); anchors.horizontalCenter: parent.horizontalCenter
                 clip: true
                 model: agents.agentsList
                 delegate: Item_PRAgent_LYTA {
@@ -62,7 +62,7 @@ ScreenBase {
                 objectName: "addAgentButton"
                 visible: agents.isHostOptionsVisible
                 anchors.bottom: parent.bottom; anchors.bottomMargin: 12
-                x: 16; width: parent.width - 32; height: 44
+                width: Math.min(parent.width - 32, Theme.readableWidth); x: (parent.width - width) / 2; height: 44
                 text: screen.tr("AddAgent")
                 onClicked: agents.addAgentButton_triggeredHandler()
             }

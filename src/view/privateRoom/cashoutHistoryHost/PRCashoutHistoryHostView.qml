@@ -54,7 +54,7 @@ ScreenBase {
             clip: true
             Column {
                 id: page
-                x: 18; y: 10; width: parent.width - 36; spacing: 10
+                width: Math.min(parent.width - 36, Theme.readableWidth); x: (parent.width - width) / 2; y: 10; spacing: 10
                 ChevronLeftwBackLabelIcon { objectName: "detailBackLink"; width: 120; height: 36; label.text: screen.tr("Back"); Accessible.name: screen.tr("Back"); onTriggered: history.backToList() }
                 StandardDataField { objectName: "nicknameField"; width: parent.width; size: 14; title: screen.tr("Nickname"); value: screen.selected.nickname; valueBold: true }
                 StandardDataField { objectName: "playerIDField"; width: parent.width; size: 14; title: screen.tr("PlayerID"); value: screen.selected.playerID }

@@ -34,7 +34,7 @@ ScreenBase {
                 id: bbjList
                 objectName: "bbjList"
                 anchors.top: parent.top; anchors.bottom: addBBJButton.top; anchors.bottomMargin: 10
-                width: parent.width
+                width: Math.min(parent.width, Theme.listWidth); anchors.horizontalCenter: parent.horizontalCenter
                 clip: true
                 model: list.bbjs
                 delegate: Item_PRHostBBJs_LYTA {
@@ -51,7 +51,7 @@ ScreenBase {
                 id: addBBJButton
                 objectName: "addBBJButton"
                 anchors.bottom: parent.bottom; anchors.bottomMargin: 14
-                x: 14; width: parent.width - 28; height: 44
+                width: Math.min(parent.width - 28, Theme.readableWidth); x: (parent.width - width) / 2; height: 44
                 text: screen.tr("AddBadBeatJackpot")
                 onClicked: list.addBBJ()
             }
@@ -66,7 +66,7 @@ ScreenBase {
             boundsBehavior: Flickable.StopAtBounds
             Column {
                 id: detailColumn
-                x: 16; y: 10; width: parent.width - 32; spacing: 8
+                width: Math.min(parent.width - 32, Theme.readableWidth); x: (parent.width - width) / 2; y: 10; spacing: 8
                 Row {
                     spacing: 4; height: 36
                     ChevronLeftIcon { objectName: "backChevron"; width: 28; height: 36; Accessible.name: screen.tr("Back"); onTriggered: list.backToList() }

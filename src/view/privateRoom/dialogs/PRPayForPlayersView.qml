@@ -31,7 +31,7 @@ ScreenBase {
             visible: accounts.currentStateVesk === "loaded"; enabled: visible
             Row {
                 id: form
-                x: 12; y: 10; width: parent.width - 24; height: 40; spacing: 8
+                width: Math.min(parent.width - 24, Theme.readableWidth); x: (parent.width - width) / 2; y: 10; height: 40; spacing: 8
                 FormattedTextInput {
                     id: nicknameInput
                     objectName: "nicknameInput"
@@ -51,7 +51,7 @@ ScreenBase {
             Row {
                 id: heads
                 anchors.top: form.bottom; anchors.topMargin: 10
-                x: 12; width: parent.width - 24; height: 24
+                width: Math.min(parent.width - 24, Theme.readableWidth); x: (parent.width - width) / 2; height: 24
                 LabelHelper { width: parent.width * 0.36; height: parent.height; text: screen.tr("Nickname"); size: 12; color: "#9EA3AD"; horizontalAlign: "left" }
                 LabelHelper { width: parent.width * 0.22; height: parent.height; text: screen.tr("TotalAdded"); size: 12; color: "#9EA3AD"; horizontalAlign: "right" }
                 LabelHelper { width: parent.width * 0.22; height: parent.height; text: screen.tr("GoldAmount"); size: 12; color: "#9EA3AD"; horizontalAlign: "right" }
@@ -60,7 +60,8 @@ ScreenBase {
                 id: list
                 objectName: "list"
                 anchors.top: heads.bottom; anchors.bottom: parent.bottom
-                width: parent.width
+                // Under the captions, with their margins.
+                width: heads.width + 24; x: heads.x - 12
                 clip: true
                 model: accounts.players
                 delegate: Item_PRPayForPlayers_LYTA { width: list.width }

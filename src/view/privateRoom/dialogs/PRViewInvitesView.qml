@@ -62,7 +62,7 @@ ScreenBase {
             Column {
                 id: inviteDetail
                 objectName: "inviteDetail"
-                x: 18; y: 10; width: parent.width - 36; spacing: 10
+                width: Math.min(parent.width - 36, Theme.readableWidth); x: (parent.width - width) / 2; y: 10; spacing: 10
                 ChevronLeftwBackLabelIcon { objectName: "detailBackLink"; width: 120; height: 36; label.text: screen.tr("Back"); Accessible.name: screen.tr("Back"); onTriggered: invites.backToList() }
                 StandardDataField { objectName: "senderField"; width: parent.width; size: 14; title: screen.tr("InvitedBy"); value: invites.selected_senderNickname }
                 StandardDataField { objectName: "dateField"; width: parent.width; size: 14; title: screen.tr("DateSent"); value: invites.selected_dateSentString }
@@ -76,7 +76,7 @@ ScreenBase {
         Column {
             objectName: "inviteCode"
             visible: invites.currentStateVesk === "inviteCode"; enabled: visible
-            x: 18; y: 10; width: parent.width - 36; spacing: 12
+            width: Math.min(parent.width - 36, Theme.readableWidth); x: (parent.width - width) / 2; y: 10; spacing: 12
             ChevronLeftwBackLabelIcon { objectName: "codeBackLink"; width: 120; height: 36; label.text: screen.tr("Back"); Accessible.name: screen.tr("Back"); onTriggered: invites.backToList() }
             LabelHelper { width: parent.width; text: screen.tr("MyInviteCodeDescription"); size: 13; color: "#AEB2BB"; wrapMode: Text.WordWrap }
             LabelHelper { objectName: "inviteCodeString"; width: parent.width; text: invites.inviteCodeString; size: 26; bold: true; color: Theme.yellow }

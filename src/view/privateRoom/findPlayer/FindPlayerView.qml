@@ -29,7 +29,7 @@ ScreenBase {
             visible: finder.currentStateVesk === "loaded"; enabled: visible
             Row {
                 id: form
-                x: 12; y: 10; width: parent.width - 24; height: 40; spacing: 8
+                width: Math.min(parent.width - 24, Theme.readableWidth); x: (parent.width - width) / 2; y: 10; height: 40; spacing: 8
                 FormattedTextInput {
                     id: nicknameInput
                     objectName: "nicknameInput"
@@ -73,7 +73,7 @@ ScreenBase {
             Column {
                 id: selectedPlayer
                 objectName: "selectedPlayer"
-                x: 18; y: 10; width: parent.width - 36; spacing: 10
+                width: Math.min(parent.width - 36, Theme.readableWidth); x: (parent.width - width) / 2; y: 10; spacing: 10
                 Row {
                     spacing: 4
                     ChevronLeftwBackLabelIcon { objectName: "detailBackLink"; width: 120; height: 36; label.text: screen.tr("Back"); Accessible.name: screen.tr("Back"); onTriggered: finder.backToList() }

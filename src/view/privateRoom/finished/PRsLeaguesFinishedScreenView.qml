@@ -40,9 +40,10 @@ ScreenBase {
                     objectName: "finishedRow" + index
                     width: listCmp.width
                     accessibleName: modelData.roomName
-                    cells: [{ text: modelData.roomID, width: 0.12 }, { text: modelData.type, width: 0.2 },
-                            { text: modelData.roomName, width: 0.28 }, { text: modelData.hostOrPlayer, width: 0.18 },
-                            { text: modelData.dateEnded, width: 0.22 }]
+                    // The date and time ended take two lines of their own width.
+                    cells: [{ text: modelData.roomID, width: 0.1 }, { text: modelData.type, width: 0.18 },
+                            { text: modelData.roomName, width: 0.26 }, { text: modelData.hostOrPlayer, width: 0.17 },
+                            { text: modelData.dateEnded, width: 0.29 }]
                     onTapped: finished.rowTapped(index)
                 }
             }

@@ -22,7 +22,7 @@ ScreenBase {
     Column {
         id: form
         anchors.top: header.bottom; anchors.topMargin: 12
-        x: 16; width: parent.width - 32; spacing: 8
+        width: Math.min(parent.width - 32, Theme.readableWidth); x: (parent.width - width) / 2; spacing: 8
         LabelHelper {
             width: parent.width
             text: screen.tr("SearchForRoomsHint")

@@ -28,35 +28,67 @@ ScreenBase {
         return tools.length > 0 ? { name: tools[0].name, text: screen.tr(tools[0].key) } : null
     }
 
+    // A phone on its side: the time and the jackpot move into the header's line.
+    readonly property bool folded: !Stage.isTablet && !Stage.isPortrait
+
     RoomScreenHeader {
         id: header
+        height: screen.folded ? 40 : 48
         title: screen.rev >= 0 ? lobby.title : ""
         hasRefresh: true
+        trailing: screen.folded ? timeLine : null
         onRefreshClicked: lobby.refresh()
         onCloseClicked: lobby.close()
+    }
+    // The room's time left and its jackpot: a line of their own, or in the header's.
+    Component {
+        id: timeLine
+        Row {
+            spacing: 8
+            width: Math.min(implicitWidth, screen.width * 0.45)
+            TimeIcon { width: 16; height: parent.height; color: "#8E929C" }
+            LabelHelper {
+                objectName: "roomTime"
+                anchors.verticalCenter: parent.verticalCenter
+                text: Texts.arg("EndsInX", [lobby.roomTimeWidget.text], screen.rev)
+                size: 11; color: "#AEB2BB"
+            }
+            LabelHelper {
+                objectName: "bbjLabel"
+                visible: lobby.bbjWidget.visible
+                anchors.verticalCenter: parent.verticalCenter
+                text: lobby.bbjWidget.bbjName + " " + lobby.bbjWidget.amountLabel
+                size: 11; color: Theme.yellow
+            }
+        }
     }
     Rectangle {
         id: timeBar
         anchors.top: header.bottom
-        width: parent.width; height: 26
+        width: parent.width; height: screen.folded ? 0 : 26
+        visible: !screen.folded
         color: "#12151A"
-        TimeIcon { x: 8; width: 16; height: parent.height; color: "#8E929C" }
-        LabelHelper {
-            objectName: "roomTime"
-            x: 28; anchors.verticalCenter: parent.verticalCenter
-            // Short of the jackpot's label when the room shows one.
-            width: Math.min(implicitWidth, (bbjLabel.visible ? bbjLabel.x - 8 : parent.width - 10) - x)
-            elide: Text.ElideRight
-            text: Texts.arg("EndsInX", [lobby.roomTimeWidget.text], screen.rev)
-            size: 11; color: "#AEB2BB"
-        }
-        LabelHelper {
-            id: bbjLabel
-            objectName: "bbjLabel"
-            visible: lobby.bbjWidget.visible
-            anchors.right: parent.right; anchors.rightMargin: 10; anchors.verticalCenter: parent.verticalCenter
-            text: lobby.bbjWidget.bbjName + " " + lobby.bbjWidget.amountLabel
-            size: 11; color: Theme.yellow
+        Row {
+            x: 8; width: parent.width - 18; height: parent.height
+            spacing: 4
+            TimeIcon { id: timeIcon; width: 16; height: parent.height; color: "#8E929C" }
+            LabelHelper {
+                objectName: "roomTime"
+                // Short of the jackpot's label when the room shows one.
+                elide: Text.ElideRight
+                width: parent.width - timeIcon.width - parent.spacing - (bbj.visible ? bbj.width + parent.spacing : 0)
+                anchors.verticalCenter: parent.verticalCenter
+                text: Texts.arg("EndsInX", [lobby.roomTimeWidget.text], screen.rev)
+                size: 11; color: "#AEB2BB"; horizontalAlign: "left"
+            }
+            LabelHelper {
+                id: bbj
+                objectName: "bbjLabel"
+                visible: lobby.bbjWidget.visible
+                anchors.verticalCenter: parent.verticalCenter
+                text: lobby.bbjWidget.bbjName + " " + lobby.bbjWidget.amountLabel
+                size: 11; color: Theme.yellow
+            }
         }
     }
 
@@ -78,7 +110,7 @@ ScreenBase {
             boundsBehavior: Flickable.StopAtBounds
             Column {
                 id: mainColumn
-                x: 14; y: 14; width: parent.width - 28; spacing: 8
+                width: Math.min(parent.width - 28, Theme.readableWidth); x: (parent.width - width) / 2; y: 14; spacing: 8
                 Rectangle {
                     width: parent.width; height: summaryColumn.implicitHeight + 24
                     radius: 12; color: "#1F232B"; border.color: "#2E333D"
@@ -189,7 +221,7 @@ ScreenBase {
             boundsBehavior: Flickable.StopAtBounds
             Column {
                 id: hostColumn
-                x: 14; y: 14; width: parent.width - 28; spacing: 8
+                width: Math.min(parent.width - 28, Theme.readableWidth); x: (parent.width - width) / 2; y: 14; spacing: 8
                 Repeater {
                     model: screen.toolsOf("Host")
                     FormattedButton {
@@ -227,7 +259,7 @@ ScreenBase {
                     Accessible.role: Accessible.PageTab
                     Accessible.onPressAction: lobby.tabBar_changeHandler(index)
                     Rectangle { anchors.top: parent.top; anchors.horizontalCenter: parent.horizontalCenter; width: parent.width - 12; height: 3; radius: 1; color: parent.selected ? Theme.yellow : "transparent" }
-                    LabelHelper { anchors.centerIn: parent; text: modelData.tag; size: 14; bold: parent.selected; color: parent.selected ? Theme.yellow : "#B8BBC4" }
+                    TabLabel { anchors.fill: parent; anchors.margins: 3; anchors.topMargin: 5; text: modelData.tag; size: 14; bold: parent.selected; color: parent.selected ? Theme.yellow : "#B8BBC4" }
                     TapHandler { onTapped: lobby.tabBar_changeHandler(index) }
                 }
             }

@@ -25,13 +25,18 @@ ScreenBase {
         anchors.top: header.bottom
         width: parent.width; height: 34
         color: "#12151A"
+        // Anchored rather than placed, so a right-to-left language swaps the two.
         LabelHelper {
             objectName: "inviteCodeLabel"
-            x: 12; height: parent.height
+            anchors.left: parent.left; anchors.leftMargin: 12
+            anchors.right: roomsNum.left; anchors.rightMargin: 8
+            height: parent.height
             text: Texts.arg("MyInviteCodeX", [hub.inviteCode], screen.rev)
             size: 12; color: "#AEB2BB"; horizontalAlign: "left"
+            fontSizeMode: Text.HorizontalFit; minimumPixelSize: 10
         }
         LabelHelper {
+            id: roomsNum
             objectName: "roomsNumLabel"
             anchors.right: parent.right; anchors.rightMargin: 12; height: parent.height
             text: Texts.arg("RoomsX", [String(hub.roomsNum)], screen.rev)

@@ -61,8 +61,7 @@ PanelScreenFrame {
         clip: true
         Column {
             id: hostColumn
-            x: 16; y: 12
-            width: parent.width - 32
+            width: Math.min(parent.width - 32, Theme.readableWidth); x: (parent.width - width) / 2; y: 12
             spacing: 6
             StandardDataField { objectName: "playersField"; width: parent.width; title: screen.tr("Players"); value: String(screen.summary.players) }
             StandardDataField { objectName: "chipsAddedField"; width: parent.width; title: screen.tr("ChipsAdded"); value: screen.summary.chipsAddedString }

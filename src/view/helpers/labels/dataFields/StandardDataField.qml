@@ -1,7 +1,7 @@
 import QtQuick
 import Felt
 
-// A caption and a value side by side.
+// A caption and a value side by side; a long one takes more lines, never cut.
 Row {
     id: row
     property var title: null
@@ -22,7 +22,7 @@ Row {
         text: row.title === null ? "" : row.title
         size: row.size; bold: row.titleBold; color: "#A9AEB8"
         horizontalAlign: row.horizontalAlign
-        elide: Text.ElideRight
+        wrapMode: Text.Wrap
     }
     LabelHelper {
         id: valueLabel
@@ -30,6 +30,7 @@ Row {
         text: row.value === null ? "" : row.value
         size: row.size; bold: row.valueBold
         horizontalAlign: row.horizontalAlign
-        elide: Text.ElideRight
+        identifies: true
+        wrapMode: Text.Wrap
     }
 }

@@ -40,7 +40,7 @@ ScreenBase {
             boundsBehavior: Flickable.StopAtBounds
             Column {
                 id: column
-                x: 18; y: 16; width: parent.width - 36; spacing: 8
+                width: Math.min(parent.width - 36, Theme.readableWidth); x: (parent.width - width) / 2; y: 16; spacing: 8
                 StandardDataField { objectName: "goldAvailableField"; width: parent.width; size: 13; title: screen.tr("GoldAvailable"); value: form.goldAvailableString; valueBold: true }
                 LabelHelper { text: screen.tr("Template"); size: 13; color: "#AEB2BB" }
                 ThemedComboBox {

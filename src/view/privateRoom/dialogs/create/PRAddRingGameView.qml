@@ -54,7 +54,7 @@ ScreenBase {
             boundsBehavior: Flickable.StopAtBounds
             Column {
                 id: column
-                x: 18; y: 16; width: parent.width - 36; spacing: 10
+                width: Math.min(parent.width - 36, Theme.readableWidth); x: (parent.width - width) / 2; y: 16; spacing: 10
                 LabelHelper { objectName: "roomNameLabel"; width: parent.width; text: form.roomName; size: 13; color: "#EEEEEE"; bold: true; horizontalAlign: "left"; textFormat: Text.PlainText; elide: Text.ElideRight }
                 GameFormField {
                     id: tableNameGroup

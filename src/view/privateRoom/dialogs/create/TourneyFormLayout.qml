@@ -61,7 +61,7 @@ ScreenBase {
             boundsBehavior: Flickable.StopAtBounds
             Column {
                 id: mainColumn
-                x: 16; y: 14; width: parent.width - 32; spacing: 10
+                width: Math.min(parent.width - 32, Theme.readableWidth); x: (parent.width - width) / 2; y: 14; spacing: 10
                 TourneyNavRow { objectName: "nameDescriptionRow"; text: screen.tr("NameAndDescription"); onTriggered: form.showPage("nameDescriptionState") }
                 TourneyNavRow { objectName: "prizeScheduleRow"; text: screen.tr("PayoutSchedule"); onTriggered: form.showPage("prizeScheduleState") }
                 TourneyNavRow { objectName: "blindsScheduleRow"; text: screen.tr("BlindsSchedule"); onTriggered: form.showPage("blindsScheduleState") }
@@ -141,7 +141,7 @@ ScreenBase {
             clip: true
             Column {
                 id: nameColumn
-                x: 16; y: 14; width: parent.width - 32; spacing: 10
+                width: Math.min(parent.width - 32, Theme.readableWidth); x: (parent.width - width) / 2; y: 14; spacing: 10
                 TourneyNavRow { back: true; text: screen.tr("Back"); onTriggered: form.showPage("mainState") }
                 TourneyTextField { form: screen.form; name: "t_nameInput"; caption: screen.tr("Name") }
                 TourneyTextField { form: screen.form; name: "t_descInput"; caption: screen.tr("Description"); multiLine: true }
@@ -158,7 +158,7 @@ ScreenBase {
             clip: true
             Column {
                 id: prizeColumn
-                x: 16; y: 14; width: parent.width - 32; spacing: 10
+                width: Math.min(parent.width - 32, Theme.readableWidth); x: (parent.width - width) / 2; y: 14; spacing: 10
                 TourneyNavRow { back: true; text: screen.tr("Back"); onTriggered: form.showPage("mainState") }
                 TourneyTextField { form: screen.form; name: "payoutListInput"; caption: screen.tr("PayoutPercentages"); multiLine: true }
                 FormattedButton { objectName: "payoutCreatorButton"; width: parent.width; height: 40; primary: false; text: screen.tr("PayoutCreator"); onClicked: form.openPayoutCreator() }
@@ -198,7 +198,7 @@ ScreenBase {
             visible: screen.shown(objectName); enabled: visible
             Column {
                 id: blindsColumn
-                x: 16; y: 14; width: parent.width - 32; spacing: 10
+                width: Math.min(parent.width - 32, Theme.readableWidth); x: (parent.width - width) / 2; y: 14; spacing: 10
                 TourneyNavRow { back: true; text: screen.tr("Back"); onTriggered: form.showPage("mainState") }
                 Row {
                     width: parent.width; spacing: 10
@@ -229,7 +229,7 @@ ScreenBase {
             clip: true
             Column {
                 id: leagueColumn
-                x: 16; y: 14; width: parent.width - 32; spacing: 10
+                width: Math.min(parent.width - 32, Theme.readableWidth); x: (parent.width - width) / 2; y: 14; spacing: 10
                 TourneyNavRow { back: true; text: screen.tr("Back"); onTriggered: form.showPage("mainState") }
                 Row {
                     objectName: "leaguePotGroup"

@@ -37,7 +37,7 @@ ScreenBase {
             clip: true
             Column {
                 id: codeColumn
-                x: 18; y: 18; width: parent.width - 36; spacing: 10
+                width: Math.min(parent.width - 36, Theme.readableWidth); x: (parent.width - width) / 2; y: 18; spacing: 10
                 Row {
                     spacing: 6
                     LabelHelper { text: screen.tr("InviteCode"); size: 14; color: "#EEEEEE"; height: 30 }

@@ -10,7 +10,7 @@ PanelScreenFrame {
         anchors.fill: parent; anchors.margins: 10
         Column {
             id: summary
-            width: parent.width; spacing: 2
+            width: Math.min(parent.width, Theme.readableWidth); anchors.horizontalCenter: parent.horizontalCenter; spacing: 2
             LabelHelper {
                 objectName: "roomNameLabel"
                 width: parent.width

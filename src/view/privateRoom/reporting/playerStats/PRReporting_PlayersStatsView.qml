@@ -31,8 +31,7 @@ PanelScreenFrame {
         clip: true
         Column {
             id: detail
-            x: 16; y: 8
-            width: parent.width - 32
+            width: Math.min(parent.width - 32, Theme.readableWidth); x: (parent.width - width) / 2; y: 8
             spacing: 4
             ChevronLeftwBackLabelIcon {
                 objectName: "state1BackButton"

@@ -44,7 +44,7 @@ ScreenBase {
             boundsBehavior: Flickable.StopAtBounds
             Column {
                 id: column
-                x: 18; y: 16; width: parent.width - 36; spacing: 10
+                width: Math.min(parent.width - 36, Theme.readableWidth); x: (parent.width - width) / 2; y: 16; spacing: 10
                 LabelHelper { objectName: "roomNameLabel"; width: parent.width; text: form.roomName; size: 13; bold: true; horizontalAlign: "left"; elide: Text.ElideRight }
                 LabelHelper { objectName: "goldPerLineLabel"; width: parent.width; text: form.goldPerLineString; size: 13; color: Theme.yellow; horizontalAlign: "left" }
                 GameFormField { id: tableNameGroup; form: screen.form; field: "tableNameInput"; width: parent.width; caption: screen.tr("TableName"); prompt: screen.tr("TableName"); maxChars: 35 }

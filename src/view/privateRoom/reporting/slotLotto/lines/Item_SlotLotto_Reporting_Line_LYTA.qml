@@ -10,11 +10,13 @@ Rectangle {
     color: modelData.background
     Row {
         anchors.fill: parent; anchors.leftMargin: 4
+        // The cards take the room they need; the wager has what is left of its share.
         Item {
-            width: parent.width * 0.26; height: parent.height
-            CardsWidget { objectName: "cardsWidget"; anchors.verticalCenter: parent.verticalCenter; cards: row.modelData.cards; size: 11 }
+            id: cardsCell
+            width: Math.max(parent.width * 0.26, cardsWidget.width + 6); height: parent.height
+            CardsWidget { id: cardsWidget; objectName: "cardsWidget"; anchors.verticalCenter: parent.verticalCenter; cards: row.modelData.cards; size: 11 }
         }
-        LabelHelper { objectName: "wagerAmount"; width: parent.width * 0.14; height: parent.height; text: row.modelData.wagerAmount; size: 12; horizontalAlign: "left" }
+        LabelHelper { objectName: "wagerAmount"; width: parent.width * 0.40 - cardsCell.width; height: parent.height; text: row.modelData.wagerAmount; size: 12; horizontalAlign: "left" }
         Column {
             width: parent.width * 0.30; anchors.verticalCenter: parent.verticalCenter
             LabelHelper { objectName: "handValueID_matchCardsID"; width: parent.width; text: row.modelData.handValueID_matchCardsID; size: 11; horizontalAlign: "left"; elide: Text.ElideRight }
