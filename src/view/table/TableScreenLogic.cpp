@@ -17,6 +17,7 @@
 #include "view/bbj/BBJWonDialog.h"
 #include "view/dialog/handHistory/HandHistory.h"
 #include "view/helpers/PopupManager.h"
+#include "view/helpers/Theme.h"
 #include "view/helpers/network/NetworkHelper.h"
 #include "view/table/chat/ChatExtraExpandedDialog.h"
 #include "view/helpers/screenManager/ScreenManager.h"
@@ -312,9 +313,9 @@ QQuickItem* TableScreenLogic::openExpandedChat()
     QQuickItem* layer = pm->layer();
     if (!chat || !layer)
         return nullptr;
-    // Two thirds of the screen's width, four fifths of its height.
+    // Two thirds of the screen's width, up to a readable column, four fifths of its height.
     QQuickItem* item = pm->pop(QStringLiteral("ChatExtraExpandedDialogView"),
-                               { { QStringLiteral("width"), layer->width() / 1.5 },
+                               { { QStringLiteral("width"), std::min(layer->width() / 1.5, Theme::READABLE_WIDTH) },
                                  { QStringLiteral("height"), layer->height() / 1.25 } });
     if (auto* dialog = item ? item->property("logic").value<ChatExtraExpandedDialog*>() : nullptr)
         dialog->setupFromBox(chat);
