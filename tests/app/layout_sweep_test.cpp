@@ -271,7 +271,7 @@ protected:
         m_lastLook = name;
         const QString dir = QStringLiteral("sweep/") + QString::fromLatin1(GetParam().name);
         QDir().mkpath(QDir::current().absoluteFilePath(QStringLiteral("screenshots/") + dir));
-        scene.save(dir + QLatin1Char('/') + name);
+        scene.save(dir + QLatin1Char('/') + name + m_pictureSuffix);
     }
 
     static QList<const QQuickItem*> lightComboBoxes(const QQuickItem* item)
@@ -1017,6 +1017,7 @@ protected:
     QSet<QString> m_found, m_looked, m_screensSeen, m_popupsSeen;
     QString m_lastLook;
     QString m_context; // the room whose screens are being looked at
+    QString m_pictureSuffix; // keeps another language's pictures beside the English ones
     QHash<QString, QStringList> m_details;
 };
 
@@ -1127,6 +1128,32 @@ TEST_P(LayoutSweep, EveryTabBarReadsInEveryLanguageAtAPhonesWidth)
     }
     EXPECT_EQ(languages, 15);
     m_context.clear();
+    LocalizationHelper::setLanguage(QStringLiteral("English"));
+    report();
+}
+
+// Every screen and pop-up again in Arabic at a phone's width: written right
+// to left, with its taller script, nothing may be cut, drawn over another
+// text or placed as if it read left to right.
+TEST_P(LayoutSweep, EveryScreenAndPopUpInArabicAtAPhonesWidth)
+{
+    if (GetParam().size != PHONE_PORTRAIT)
+        GTEST_SKIP() << "the narrowest stage says it for all";
+    m_pictureSuffix = QStringLiteral("-Arabic");
+    LocalizationHelper::setLanguage(QStringLiteral("Arabic"));
+    settle();
+    ASSERT_NO_FATAL_FAILURE(startAndHome());
+    LocalizationHelper::setLanguage(QStringLiteral("Arabic"));
+    settle();
+    ASSERT_EQ(LocalizationHelper::language(), QStringLiteral("Arabic"));
+    ASSERT_NO_FATAL_FAILURE(drawer());
+    ASSERT_NO_FATAL_FAILURE(publicLobby());
+    ASSERT_NO_FATAL_FAILURE(rooms());
+    ASSERT_NO_FATAL_FAILURE(roomsHub());
+    ASSERT_NO_FATAL_FAILURE(accountAndStores());
+    ASSERT_NO_FATAL_FAILURE(elsewhere());
+    everyScreenLookedAt();
+    everyPopUpLookedAt();
     LocalizationHelper::setLanguage(QStringLiteral("English"));
     report();
 }

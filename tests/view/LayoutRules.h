@@ -294,7 +294,9 @@ private:
 
         if (anyShown && drawsSomething(item)) {
             QRectF painted = shown;
-            if (isText(item)) {
+            // A text edit's own bounding box, aligned right, is offset by its
+            // paddings from where it paints: measure it as a text.
+            if (isText(item) || item->inherits("QQuickTextEdit")) {
                 const QRectF p = item->mapRectToScene(textPaintRect(item));
                 painted = p.intersected(soft);
             }

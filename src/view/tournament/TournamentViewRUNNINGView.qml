@@ -98,7 +98,8 @@ TournamentLobbyBase {
             width: parent.width; height: 56
             GradientButton {
                 objectName: "tableDetailBackButton"
-                x: 12; y: 8; width: 96; height: 40
+                anchors.left: parent.left; anchors.leftMargin: 12
+                y: 8; width: 96; height: 40
                 topColor: "#4A505C"; bottomColor: "#343842"; borderColor: "#22252C"; borderSize: 1
                 downEndColor: "#000000"; disabledEndColor: "#555555"; disabledFontEndColor: "#888888"
                 text: "‹ " + screen.tr("Back"); size: 14; bold: true; color: "white"

@@ -23,14 +23,14 @@ Item {
         radius: 12; color: "#1C2029"; border.color: "#262B36"
         LabelHelper {
             id: captionLabel
-            x: 14; y: 10
+            anchors.left: parent.left; anchors.leftMargin: 14; y: 10
             text: box.caption.toUpperCase(); size: 11; bold: true; color: "#8E94A0"
         }
         Item {
             id: head
             y: 30; width: parent.width; height: 22
-            LabelHelper { x: 14; width: 52; text: box.headFirst; size: 11; color: "#8E94A0"; horizontalAlign: "left" }
-            LabelHelper { x: 70; width: parent.width * 0.42 - 40; text: box.headSecond; size: 11; color: "#8E94A0"; horizontalAlign: "left" }
+            LabelHelper { anchors.left: parent.left; anchors.leftMargin: 14; width: 52; text: box.headFirst; size: 11; color: "#8E94A0"; horizontalAlign: "left" }
+            LabelHelper { anchors.left: parent.left; anchors.leftMargin: 70; width: parent.width * 0.42 - 40; text: box.headSecond; size: 11; color: "#8E94A0"; horizontalAlign: "left" }
             LabelHelper { anchors.right: fourthHead.left; anchors.rightMargin: 10; width: parent.width * 0.24; text: box.headThird; size: 11; color: "#8E94A0"; horizontalAlign: "right"; elide: Text.ElideRight }
             LabelHelper { id: fourthHead; anchors.right: parent.right; anchors.rightMargin: 26; width: parent.width * 0.2; text: box.headFourth; size: 11; color: "#8E94A0"; horizontalAlign: "right"; elide: Text.ElideRight }
         }

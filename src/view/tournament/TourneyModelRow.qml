@@ -21,12 +21,12 @@ Rectangle {
     color: "transparent"
     LabelHelper {
         objectName: "firstLabel"
-        x: 14; width: 52; height: 40
+        anchors.left: parent.left; anchors.leftMargin: 14; width: 52; height: 40
         text: row.first; size: 13; bold: true; color: Theme.yellow; horizontalAlign: "left"; elide: Text.ElideRight
     }
     LabelHelper {
         objectName: "secondLabel"
-        x: 70; height: 40; width: row.width * 0.42 - 40
+        anchors.left: parent.left; anchors.leftMargin: 70; height: 40; width: row.width * 0.42 - 40
         text: row.second; size: 14; bold: row.secondBold; color: row.secondColor; horizontalAlign: "left"; elide: Text.ElideRight
     }
     LabelHelper {

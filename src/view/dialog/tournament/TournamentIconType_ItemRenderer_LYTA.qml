@@ -14,7 +14,8 @@ Rectangle {
     color: "#22262E"
     Rectangle {
         id: iconBox
-        x: 10; width: 40; height: 40; radius: 8
+        anchors.left: parent.left; anchors.leftMargin: 10
+        width: 40; height: 40; radius: 8
         anchors.verticalCenter: parent.verticalCenter
         color: "#2C313B"
         Image {

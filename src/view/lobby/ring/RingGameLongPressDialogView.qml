@@ -26,6 +26,7 @@ DialogHeaderX {
         anchors.fill: parent; anchors.margins: 12
         Column {
             id: figures
+            anchors.left: parent.left
             width: parent.width * 0.5; spacing: 3
             Repeater {
                 model: [
@@ -41,7 +42,7 @@ DialogHeaderX {
                 Item {
                     required property var modelData
                     width: figures.width; height: 24
-                    LabelHelper { text: modelData[0]; size: 12; color: "#9A9DA6"; horizontalAlign: "left"; anchors.verticalCenter: parent.verticalCenter }
+                    LabelHelper { anchors.left: parent.left; text: modelData[0]; size: 12; color: "#9A9DA6"; horizontalAlign: "left"; anchors.verticalCenter: parent.verticalCenter }
                     LabelHelper { anchors.right: parent.right; anchors.rightMargin: 8; text: String(modelData[1]); size: 12; bold: true; color: "white"; anchors.verticalCenter: parent.verticalCenter }
                 }
             }
@@ -49,7 +50,7 @@ DialogHeaderX {
         Rectangle {
             anchors.left: figures.right; anchors.right: parent.right; height: parent.height
             radius: 8; color: "#1A1C22"
-            LabelHelper { id: seated; x: 8; y: 6; text: dialog.tr("Players") + " (" + dialog.logic.playersSeated + ")"; size: 12; bold: true; color: Theme.yellow }
+            LabelHelper { id: seated; anchors.left: parent.left; anchors.leftMargin: 8; y: 6; text: dialog.tr("Players") + " (" + dialog.logic.playersSeated + ")"; size: 12; bold: true; color: Theme.yellow }
             ListView {
                 objectName: "playersList"
                 anchors.top: seated.bottom; anchors.topMargin: 4; anchors.bottom: parent.bottom
@@ -58,8 +59,8 @@ DialogHeaderX {
                 delegate: Item {
                     required property var modelData
                     width: ListView.view.width; height: 34
-                    AvatarDisplay { x: 6; width: 26; height: 26; anchors.verticalCenter: parent.verticalCenter; source: modelData.avatar }
-                    LabelHelper { x: 38; anchors.verticalCenter: parent.verticalCenter; text: modelData.nickname; size: 12; color: "white"; width: parent.width - 100; horizontalAlign: "left"; elide: Text.ElideRight }
+                    AvatarDisplay { id: avatar; anchors.left: parent.left; anchors.leftMargin: 6; width: 26; height: 26; anchors.verticalCenter: parent.verticalCenter; source: modelData.avatar }
+                    LabelHelper { anchors.left: avatar.right; anchors.leftMargin: 6; anchors.verticalCenter: parent.verticalCenter; text: modelData.nickname; size: 12; color: "white"; width: parent.width - 100; horizontalAlign: "left"; elide: Text.ElideRight }
                     LabelHelper { anchors.right: parent.right; anchors.rightMargin: 8; anchors.verticalCenter: parent.verticalCenter; text: modelData.chips; size: 12; bold: true; color: Theme.yellow }
                 }
             }

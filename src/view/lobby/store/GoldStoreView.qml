@@ -20,7 +20,8 @@ ScreenBase {
         Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 2; color: Theme.yellow }
         ChevronLeftwBackLabelIcon {
             id: back; objectName: "backIcon"
-            x: 4; height: parent.height; width: 90
+            anchors.left: parent.left; anchors.leftMargin: 4
+            height: parent.height; width: 90
             Accessible.name: screen.tr("Back")
             onTriggered: store.closeTableButton_clickHandler()
         }

@@ -13,7 +13,7 @@ Rectangle {
     color: "#1F232B"; border.color: "#2E333D"
     LabelHelper {
         objectName: "templateNameLabel"
-        x: 12; width: parent.width - 200
+        anchors.left: parent.left; anchors.leftMargin: 12; width: parent.width - 200
         anchors.verticalCenter: parent.verticalCenter
         text: row.modelData.templateName
         textFormat: Text.PlainText

@@ -19,7 +19,7 @@ Item {
 
         LabelHelper {
             objectName: "idLabel"
-            x: 12; y: 8
+            anchors.left: parent.left; anchors.leftMargin: 12; y: 8
             text: row.hasData ? "#" + row.rowData.id : ""
             size: 13; bold: true; color: Theme.yellow
         }
@@ -42,7 +42,7 @@ Item {
         }
         LabelHelper {
             objectName: "typeLabel"
-            x: 12; y: 32
+            anchors.left: parent.left; anchors.leftMargin: 12; y: 32
             width: parent.width * 0.45
             text: row.hasData ? [row.rowData.type, row.rowData.game].filter(function(t) { return t.length > 0 }).join("  ·  ") : ""
             size: 12; color: "#B8BBC4"; horizontalAlign: "left"; elide: Text.ElideRight
@@ -63,7 +63,7 @@ Item {
         }
         LabelHelper {
             objectName: "startsLabel"
-            x: 12; y: 52
+            anchors.left: parent.left; anchors.leftMargin: 12; y: 52
             width: parent.width - 60
             text: row.hasData ? row.rowData.starts : ""
             size: 11; color: "#8E929C"; horizontalAlign: "left"; elide: Text.ElideRight

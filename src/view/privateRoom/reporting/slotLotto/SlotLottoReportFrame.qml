@@ -23,7 +23,8 @@ ScreenBase {
         color: "#282A32"
         MenuIcon {
             id: menuIcon
-            x: 6; width: 38; height: 38
+            anchors.left: parent.left; anchors.leftMargin: 6
+            width: 38; height: 38
             anchors.verticalCenter: parent.verticalCenter
             Accessible.name: frame.tr("SlotLottoMenu")
             onTriggered: frame.logic.menuButton()
@@ -33,6 +34,8 @@ ScreenBase {
             anchors.left: menuIcon.right; anchors.leftMargin: 8
             anchors.right: icons.left; anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
+            // Two lines of a taller script shrink to the header's height.
+            height: parent.height
             text: frame.title
             size: 16; bold: true; color: "#EEEEEE"
             elide: Text.ElideRight
