@@ -14,7 +14,7 @@ namespace felt::test {
 namespace {
 using G = GameConstants;
 const QString INVITE_CODE = QStringLiteral("DEV7K2");
-const double DAY = 24 * 3600e3;
+constexpr double DAY = 24 * 3600e3;
 
 double now() { return double(QDateTime::currentMSecsSinceEpoch()); }
 
