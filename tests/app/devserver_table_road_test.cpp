@@ -26,19 +26,6 @@ using namespace felt::test;
 
 namespace {
 
-// The view below root that draws that object (a seat panel's or a card's look).
-QQuickItem* drawnBy(QQuickItem* root, const char* property, const QObject* object)
-{
-    if (!root)
-        return nullptr;
-    if (root->property(property).value<QObject*>() == object)
-        return root;
-    for (QQuickItem* child : root->childItems())
-        if (QQuickItem* found = drawnBy(child, property, object))
-            return found;
-    return nullptr;
-}
-
 // A shown text of exactly that content below root.
 bool showsText(QQuickItem* root, const QString& text)
 {
@@ -120,7 +107,7 @@ protected:
             const SeatModel* s = m->seatAt(seat);
             if (!s->isPlayerSeatedHere || seat == m->heroSeat)
                 continue;
-            QQuickItem* panel = drawnBy(screen, "seat", pool->feltTable().seatAt(pool->seatView(seat)));
+            QQuickItem* panel = lookOf(screen, "seat", pool->feltTable().seatAt(pool->seatView(seat)));
             if (!panel || !panel->isVisible() || !showsText(panel, s->nickname.value_or(QString())))
                 return false;
             ++n;
@@ -274,7 +261,7 @@ protected:
         const int spot = pool->heroSpot();
         int n = 0;
         for (const Card* card : { pool->feltTable().playerCard(spot, 0), pool->feltTable().playerCard(spot, 1) }) {
-            QQuickItem* view = drawnBy(ScreenManager::instance()->currentScreen(), "card", card);
+            QQuickItem* view = lookOf(ScreenManager::instance()->currentScreen(), "card", card);
             n += view && view->isVisible() && view->opacity() > 0;
         }
         return n;

@@ -19,21 +19,6 @@ using namespace felt::test;
 
 namespace {
 
-QRectF sceneRect(const QQuickItem* i) { return i->mapRectToScene(QRectF(0, 0, i->width(), i->height())); }
-
-// The shown look of a canvas part: the item whose `property` holds it.
-QQuickItem* lookOf(QQuickItem* root, const char* property, const QObject* part)
-{
-    if (!root || !root->isVisible())
-        return nullptr;
-    if (root->property(property).value<QObject*>() == part)
-        return root;
-    for (QQuickItem* c : root->childItems())
-        if (QQuickItem* found = lookOf(c, property, part))
-            return found;
-    return nullptr;
-}
-
 class TablePhoneRoad : public ScriptedTableRoad {
 protected:
     // What the hero's seat panel and hole cards are drawn over.

@@ -42,20 +42,6 @@ const TableStageSize kSizes[] = {
 
 void PrintTo(const TableStageSize& s, std::ostream* os) { *os << s.name; }
 
-QRectF sceneRect(const QQuickItem* i) { return i->mapRectToScene(QRectF(0, 0, i->width(), i->height())); }
-
-QQuickItem* lookOf(QQuickItem* root, const char* property, const QObject* part)
-{
-    if (!root || !root->isVisible())
-        return nullptr;
-    if (root->property(property).value<QObject*>() == part)
-        return root;
-    for (QQuickItem* c : root->childItems())
-        if (QQuickItem* found = lookOf(c, property, part))
-            return found;
-    return nullptr;
-}
-
 class TableSweep : public ScriptedTableRoad, public ::testing::WithParamInterface<TableStageSize> {
 protected:
     void SetUp() override

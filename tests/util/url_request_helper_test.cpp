@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QPointer>
 #include <QTest>
 #include <QThread>
 
@@ -73,6 +74,13 @@ void run(const QString& url, Outcome& outcome, const URLRequestHelper::Variables
         [&outcome]() { ++outcome.failures; }, vars, context);
     (void)QTest::qWaitFor([&]() { return outcome.successes + outcome.failures > 0; }, 5000);
     QTest::qWait(20); // a second callback would show up here
+}
+
+// Waits until a request has let its reply go, as a running client's event loop
+// would, so no aborted connection outlives the test.
+void awaitGone(const QPointer<URLRequestHelper>& request)
+{
+    (void)QTest::qWaitFor([&] { return request.isNull(); }, 2000);
 }
 
 TEST(URLRequestHelper, GetReturnsTheText)
@@ -246,8 +254,10 @@ TEST(URLRequestHelper, AReplyThatDripsEndsAtTheRequestDeadline)
     const int before = URLRequestHelper::requestDeadline();
     URLRequestHelper::setRequestDeadline(1500);
     Outcome o;
-    new URLRequestHelper(web.baseUrl() + "form", [&o](const QString&) { ++o.successes; }, [&o]() { ++o.failures; });
+    const QPointer<URLRequestHelper> request =
+        new URLRequestHelper(web.baseUrl() + "form", [&o](const QString&) { ++o.successes; }, [&o]() { ++o.failures; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return o.successes + o.failures > 0; }, 10000));
+    awaitGone(request);
     URLRequestHelper::setRequestDeadline(before);
     EXPECT_EQ(o.failures, 1);
     EXPECT_EQ(o.successes, 0);
@@ -271,9 +281,11 @@ TEST(URLRequestHelper, ASilentRequestEndsAtTheTransferTimeoutLongBeforeTheDeadli
     for (const QString& url : cases) {
         SCOPED_TRACE(url.toStdString());
         Outcome o;
-        new URLRequestHelper(url, [&o](const QString&) { ++o.successes; }, [&o]() { ++o.failures; });
+        const QPointer<URLRequestHelper> request =
+            new URLRequestHelper(url, [&o](const QString&) { ++o.successes; }, [&o]() { ++o.failures; });
         // The deadline is 30 s away: only the silence can end it in this wait.
         EXPECT_TRUE(QTest::qWaitFor([&] { return o.successes + o.failures > 0; }, 10000));
+        awaitGone(request);
         EXPECT_EQ(o.failures, 1);
     }
     URLRequestHelper::setTransferTimeout(before);

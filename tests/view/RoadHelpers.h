@@ -100,6 +100,20 @@ inline QList<QQuickItem*> shownRows(QQuickItem* listView)
 }
 
 // The view a popup's or screen's logic stands in.
+// An item's box on the scene.
+inline QRectF sceneRect(const QQuickItem* i) { return i->mapRectToScene(QRectF(0, 0, i->width(), i->height())); }
+// The shown look of a canvas part below root: the item whose `property` holds it.
+inline QQuickItem* lookOf(QQuickItem* root, const char* property, const QObject* part)
+{
+    if (!root || !root->isVisible())
+        return nullptr;
+    if (root->property(property).value<QObject*>() == part)
+        return root;
+    for (QQuickItem* c : root->childItems())
+        if (QQuickItem* found = lookOf(c, property, part))
+            return found;
+    return nullptr;
+}
 inline QQuickItem* viewOf(QObject* logic) { return logic ? qobject_cast<QQuickItem*>(logic->parent()) : nullptr; }
 
 // The logic of a pop-up item, if it has one of that type.

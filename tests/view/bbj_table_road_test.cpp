@@ -2,6 +2,7 @@
 // reaches the server, the server's jackpot push fills the label, a hit at the
 // table pops the won dialog with its shares, and the label opens the
 // information screen, whose close returns to the table.
+#include "RoadHelpers.h"
 #include "view/TableRoadFixture.h"
 
 #include "Loc.h"
@@ -207,12 +208,6 @@ TEST_F(BBJTableRoad, RingAndFastFoldScreensOnly)
 
 } // namespace
 
-namespace {
-
-QRectF sceneRectOf(const QQuickItem* i) { return i->mapRectToScene(QRectF(0, 0, i->width(), i->height())); }
-
-} // namespace
-
 // A seated hero at a table with a jackpot: the label lies on the stage and
 // clear of the header's controls (the seat icons above all), on a phone either
 // way up and on a tablet.
@@ -236,15 +231,15 @@ TEST_F(BBJTableRoad, TheLabelOfASeatedHeroKeepsClearOfTheHeaderControls)
         scene.grab();
         QQuickItem* label = findIn(screen, QStringLiteral("bbjWidget"));
         ASSERT_TRUE(label && label->isVisible());
-        const QRectF r = sceneRectOf(label);
+        const QRectF r = sceneRect(label);
         EXPECT_TRUE(QRectF(QPointF(0, 0), QSizeF(size)).contains(r));
         for (const char* control : { "addChipsButton", "tableSettingsButton", "closeButton" }) {
             QQuickItem* c = Scene::child(screen, control);
             ASSERT_TRUE(c && c->isVisible()) << control;
-            EXPECT_FALSE(r.intersects(sceneRectOf(c))) << control;
+            EXPECT_FALSE(r.intersects(sceneRect(c))) << control;
         }
         QQuickItem* title = findIn(screen, QStringLiteral("tableNameLabel"));
-        EXPECT_FALSE(r.intersects(sceneRectOf(title)));
+        EXPECT_FALSE(r.intersects(sceneRect(title)));
         scene.save(QStringLiteral("bbj_table_label_seated_%1x%2").arg(size.width()).arg(size.height()));
     }
 }

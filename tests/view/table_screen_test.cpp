@@ -2,6 +2,7 @@
 // which attaches and asks for the table; the snapshot draws it; the hero joins
 // through the buy-in dialog, is seated and plays a scripted hand to showdown
 // through the bet panel. Screenshots of each step go to screenshots/.
+#include "RoadHelpers.h"
 #include "view/TableRoadFixture.h"
 
 #include "Loc.h"
@@ -692,12 +693,6 @@ TEST_F(TableScreenRoad, TheBetPanelStaysOnTheStageAtEverySize)
     EXPECT_EQ(intAt(server.messages(Move::c_doMove).last().payload, 6), GameConstants::move_FOLD);
 }
 
-namespace {
-
-QRectF sceneRectOf(const QQuickItem* i) { return i->mapRectToScene(QRectF(0, 0, i->width(), i->height())); }
-
-} // namespace
-
 // With one table open the header gives its name all the room up to the icons:
 // the name is drawn whole, at its own size, on a phone either way up; the
 // switcher's room is taken only once it shows.
@@ -738,11 +733,11 @@ TEST_F(TableScreenRoad, TheShowLosingHandQuestionKeepsToThePanel)
         QQuickItem* panel = Scene::child(sm->currentScreen(), "betPanel");
         QQuickItem* question = findIn(panel, QStringLiteral("showLosingHandLabel"));
         ASSERT_TRUE(question && question->isVisible());
-        const QRectF q = sceneRectOf(question);
+        const QRectF q = sceneRect(question);
         EXPECT_TRUE(QRectF(QPointF(0, 0), QSizeF(size)).contains(q)) << q.x() << "," << q.y() << " " << q.width();
-        EXPECT_FALSE(q.intersects(sceneRectOf(Scene::child(sm->currentScreen(), "chatBox"))));
+        EXPECT_FALSE(q.intersects(sceneRect(Scene::child(sm->currentScreen(), "chatBox"))));
         for (const char* button : { "showLosingHandButton", "muckLosingHandButton" })
-            EXPECT_FALSE(q.intersects(sceneRectOf(Scene::child(panel, button)))) << button;
+            EXPECT_FALSE(q.intersects(sceneRect(Scene::child(panel, button)))) << button;
         scene.save(QStringLiteral("table_show_losing_hand_%1x%2").arg(size.width()).arg(size.height()));
     }
 }
@@ -770,10 +765,10 @@ TEST_F(TableScreenRoad, TheExpandedChatShowsItsWholePromptOnAPhone)
         const double promptWidth = QFontMetricsF(input->property("font").value<QFont>()).horizontalAdvance(prompt);
         EXPECT_GE(input->width(), promptWidth + input->property("leftPadding").toDouble()
                 + input->property("rightPadding").toDouble());
-        const QRectF d = sceneRectOf(dialog);
-        EXPECT_TRUE(d.contains(sceneRectOf(input)));
-        EXPECT_TRUE(d.contains(sceneRectOf(send)));
-        EXPECT_FALSE(sceneRectOf(input).intersects(sceneRectOf(send)));
+        const QRectF d = sceneRect(dialog);
+        EXPECT_TRUE(d.contains(sceneRect(input)));
+        EXPECT_TRUE(d.contains(sceneRect(send)));
+        EXPECT_FALSE(sceneRect(input).intersects(sceneRect(send)));
         scene.save(QStringLiteral("table_chat_expanded_%1x%2").arg(size.width()).arg(size.height()));
         PopupManager::instance()->removeAllPopUps();
     }
