@@ -73,13 +73,18 @@ TEST(LobbyGameFilter, FollowsEveryChangeOfTheListWithItsSignals)
         const int op = next(12);
         const int s = next(3);
         if (op < 3) {
-            ring.add(table(qint32(s * 1000 + next(90)), next(20), next(3), servers[s]));
+            const int id = next(90);
+            const int blind = next(20);
+            ring.add(table(qint32(s * 1000 + id), blind, next(3), servers[s]));
         } else if (op < 6) {
             // Now and then a push of many new tables spread through the list.
             LobbyRingGameTableFactory::Rows rows;
             const int n = next(5) == 0 ? 200 : next(8);
-            for (int i = 0; i < n; ++i)
-                rows.append(table(qint32(s * 1000 + next(n == 200 ? 900 : 90)), next(400) / 20.0, next(3), servers[s]));
+            for (int i = 0; i < n; ++i) {
+                const int id = next(n == 200 ? 900 : 90);
+                const int blind = next(400);
+                rows.append(table(qint32(s * 1000 + id), blind / 20.0, next(3), servers[s]));
+            }
             ring.pushTables(servers[s], rows);
         } else if (op < 7) {
             ring.remove(qint32(s * 1000 + next(90)));
@@ -102,7 +107,10 @@ TEST(LobbyGameFilter, FollowsEveryChangeOfTheListWithItsSignals)
             ring.clear();
         } else {
             // A listed table's new row, which may name another server.
-            ring.update(table(qint32(s * 1000 + next(90)), next(20), next(3), servers[next(3)]));
+            const int id = next(90);
+            const int blind = next(20);
+            const int type = next(3);
+            ring.update(table(qint32(s * 1000 + id), blind, type, servers[next(3)]));
         }
         ASSERT_EQ(shown(filter), passing(ring, gameType)) << "step " << step;
         ASSERT_EQ(filter.count(), passing(ring, gameType).size()) << "step " << step;
