@@ -112,8 +112,12 @@ TEST(LobbyGameFilter, FollowsEveryChangeOfTheListWithItsSignals)
             const int type = next(3);
             ring.update(table(qint32(s * 1000 + id), blind, type, servers[next(3)]));
         }
-        ASSERT_EQ(shown(filter), passing(ring, gameType)) << "step " << step;
-        ASSERT_EQ(filter.count(), passing(ring, gameType).size()) << "step " << step;
+        // Read from the list first: reading it takes in its pending additions,
+        // which the filter then follows (the order of a macro's arguments is the
+        // compiler's).
+        const auto expected = passing(ring, gameType);
+        ASSERT_EQ(shown(filter), expected) << "step " << step;
+        ASSERT_EQ(filter.count(), expected.size()) << "step " << step;
         ASSERT_EQ(mirror.keys(), shown(filter)) << "step " << step;
         for (int i = 0; i < filter.rowCount(); ++i)
             ASSERT_EQ(filter.rowOf(ring, i)->tableID, shown(filter)[i]) << "step " << step;
@@ -145,7 +149,8 @@ TEST(LobbyGameFilter, LargePushUnderAFilterIsNoReset)
 
     EXPECT_EQ(reset.count(), 0);
     EXPECT_EQ(layout.count(), 0);
-    EXPECT_EQ(shown(filter), passing(ring, 1));
+    const auto passingOne = passing(ring, 1);
+    EXPECT_EQ(shown(filter), passingOne);
     EXPECT_EQ(mirror.keys(), shown(filter));
     EXPECT_TRUE(shown(filter).contains(90001));
     EXPECT_FALSE(shown(filter).contains(30001));
