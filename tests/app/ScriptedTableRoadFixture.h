@@ -39,6 +39,20 @@ protected:
     static constexpr qint32 HERO_SEAT = 3;
     static constexpr int TABLES = 8;
 
+    // What the hero's seat panel and hole cards are drawn over.
+    QRectF heroDrawn(TableScreenLogic* t) const
+    {
+        QQuickItem* screen = ScreenManager::instance()->currentScreen();
+        const int v = t->heroSeatView();
+        QRectF r;
+        if (QQuickItem* seat = lookOf(screen, "seat", t->feltTable().seatAt(v)))
+            r |= sceneRect(seat);
+        for (int c = 0; c < 2; ++c)
+            if (QQuickItem* card = lookOf(screen, "card", t->feltTable().playerCard(v, c)))
+                r |= sceneRect(card);
+        return r;
+    }
+
     static QString hero() { return QStringLiteral("Konstantinos"); }
     static QStringList players()
     {

@@ -21,19 +21,6 @@ namespace {
 
 class TablePhoneRoad : public ScriptedTableRoad {
 protected:
-    // What the hero's seat panel and hole cards are drawn over.
-    QRectF heroDrawn(RingGameTableView* t) const
-    {
-        QQuickItem* screen = ScreenManager::instance()->currentScreen();
-        const int v = t->heroSeatView();
-        QRectF r;
-        if (QQuickItem* seat = lookOf(screen, "seat", t->feltTable().seatAt(v)))
-            r |= sceneRect(seat);
-        for (int c = 0; c < 2; ++c)
-            if (QQuickItem* card = lookOf(screen, "card", t->feltTable().playerCard(v, c)))
-                r |= sceneRect(card);
-        return r;
-    }
     QQuickItem* screenChild(const char* name) const { return Scene::child(ScreenManager::instance()->currentScreen(), name); }
 };
 

@@ -84,20 +84,6 @@ protected:
         scene.save(dir + QLatin1Char('/') + name);
     }
 
-    // What the hero's seat panel and hole cards are drawn over.
-    QRectF heroDrawn(TableScreenLogic* t) const
-    {
-        QQuickItem* screen = ScreenManager::instance()->currentScreen();
-        const int v = t->heroSeatView();
-        QRectF r;
-        if (QQuickItem* seat = lookOf(screen, "seat", t->feltTable().seatAt(v)))
-            r |= sceneRect(seat);
-        for (int c = 0; c < 2; ++c)
-            if (QQuickItem* card = lookOf(screen, "card", t->feltTable().playerCard(v, c)))
-                r |= sceneRect(card);
-        return r;
-    }
-
     // The table's measures: the felt's scale, the seats' texts, the hero's
     // cards, the panel's buttons clear of the hero and on the stage.
     void measure(const char* state)
