@@ -115,8 +115,9 @@ protected:
     // client logs the new connection in with the account it still holds.
     void loseTheConnectionAndLogInAgain()
     {
+        const felt::test::ShownScreens shown;
         game.dropConnections();
-        ASSERT_TRUE(waitFor([&] { return tag() == "GPSPermissionCheckScreen"; }));
+        ASSERT_TRUE(waitFor([&] { return shown.has("GPSPermissionCheckScreen"); }));
         ASSERT_TRUE(waitFor([] { return !alerts().isEmpty(); }));
         EXPECT_EQ(alerts().first(), Loc("ConnectionLost") + ": " + Loc("ConnectionLostMessage"));
         PopupManager::instance()->removeAllPopUps();

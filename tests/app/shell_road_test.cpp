@@ -277,8 +277,9 @@ TEST_F(ShellRoad, WakeUpWithConnectionQueriesAndWithoutTearsDown)
     EXPECT_TRUE(game.messages(36).isEmpty()); // not logged in
     advance(1.2);
     ASSERT_TRUE(game.waitForMessage(133));
+    const felt::test::ShownScreens shown;
     game.drop(0);
-    ASSERT_TRUE(waitFor([&] { return tag() == "GPSPermissionCheckScreen"; }));
+    ASSERT_TRUE(waitFor([&] { return shown.has("GPSPermissionCheckScreen"); })) << "screen " << tag().toStdString();
 }
 
 TEST_F(ShellRoad, PushSetUpOnHomeAndTagsOnLogin)

@@ -31,7 +31,9 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QQuickItem>
+#include <QSignalSpy>
 
+#include <algorithm>
 #include <functional>
 
 namespace felt::test {
@@ -82,6 +84,24 @@ inline bool waitInRealTime(const std::function<bool()>& cond, int ms, const std:
 
 // The shown screen's tag, empty before the screen manager starts.
 inline QString currentTag() { return ScreenManager::instance() ? ScreenManager::instance()->currentTag() : QString(); }
+
+// The screens shown from its making on. A teardown's location gate passes at
+// once on the fix it still holds when its next report falls due, so it can be
+// gone again before a test's next look; this sees it all the same.
+class ShownScreens {
+public:
+    ShownScreens()
+        : m_spy(ScreenManager::instance(), &ScreenManager::screenShown)
+    {
+    }
+    bool has(const QString& tag) const
+    {
+        return std::any_of(m_spy.cbegin(), m_spy.cend(), [&](const QList<QVariant>& s) { return s.at(0).toString() == tag; });
+    }
+
+private:
+    QSignalSpy m_spy;
+};
 
 // A named object of the shown screen.
 inline QQuickItem* onCurrentScreen(const char* name)
