@@ -23,10 +23,11 @@ inline QString currentTag()
     return ScreenManager::instance() ? ScreenManager::instance()->currentTag() : QString();
 }
 
-// A tap in the middle of an item, delivered to the window as a pointer would.
+// A tap in the middle of an item, delivered to the window as a pointer would;
+// an item off the window is scrolled to first, and tapped at a later call.
 inline bool tap(QQuickWindow* window, QQuickItem* item)
 {
-    if (!item)
+    if (!item || !test::scrollIntoView(item))
         return false;
     const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
@@ -60,15 +61,21 @@ private:
                 m_stage = 1;
             break;
         case 1:
-            if (currentTag() == QLatin1String("HomeScreen") && tap(m_window, test::visibleIn(root, QStringLiteral("loginGroup"))))
+            if (currentTag() == QLatin1String("HomeScreen") && tap(m_window, test::visibleIn(root, QStringLiteral("loginGroup")))) {
                 m_stage = 2;
+                m_waited = 0;
+            }
             break;
         case 2: {
             QQuickItem* dialog = PopupManager::instance()->topPopUp();
             QQuickItem* user = dialog ? test::visibleIn(dialog, QStringLiteral("usernameInput")) : nullptr;
             QQuickItem* password = dialog ? test::visibleIn(dialog, QStringLiteral("passwordInput")) : nullptr;
-            if (!user || !password)
+            if (!user || !password) {
+                // A tap while home was still coming in opens nothing: tap again.
+                if (++m_waited > 50)
+                    m_stage = 1;
                 break;
+            }
             user->setProperty("text", qEnvironmentVariable("FELT_DEV_USER"));
             password->setProperty("text", qEnvironmentVariable("FELT_DEV_PASSWORD"));
             if (tap(m_window, test::visibleIn(dialog, QStringLiteral("loginButton"))))
@@ -96,6 +103,7 @@ private:
     std::function<void()> m_atHome;
     QTimer m_poll;
     int m_stage = 0;
+    int m_waited = 0;
 };
 
 } // namespace felt::bench

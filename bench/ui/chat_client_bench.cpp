@@ -3,8 +3,8 @@
 // (in this process, on loopback) sends a watched ring table 100 chat lines a
 // second, its seats taken and no hand dealt, so that what costs is the chat.
 // The client (felt_chat_client_child) walks to the table as a person would and
-// reports its own CPU time; after the flood the chat box must show its last
-// line. The same table without lines, and the baseline: a plain Qt Quick window
+// reports its own CPU time; after the flood the chat (a tablet's box, a phone's
+// one-line ticker) must show its last line. The same table without lines, and the baseline: a plain Qt Quick window
 // (felt_baseline_chat_window, nothing of felt) whose list takes 100 lines a
 // second, at the same size.
 //
@@ -249,7 +249,7 @@ void clientAtTable(benchmark::State& state, int perSecond)
     // The box catches up with the last line.
     const QString last = Flood::text(flood.sent - 1);
     if (!client.shows(last.toUtf8()))
-        state.SkipWithError("the chat box does not show the flood's last line");
+        state.SkipWithError("the chat does not show the flood's last line");
 }
 
 void BM_ClientTableChat(benchmark::State& state) { clientAtTable(state, int(state.range(0))); }

@@ -2,9 +2,9 @@
 // Main.qml), then the road a person takes to a table of the dev server (the
 // chooser, the login, the public lobby, the first ring table, watched). At the
 // table it prints "TABLE <width> <height>" and takes the benchmark's commands
-// (ChildCommands.h; "shows": the chat box shows a line holding the text). It
-// links what the client links (and the road tests' lookups), nothing of the
-// benchmark library.
+// (ChildCommands.h; "shows": the chat, a tablet's box or a phone's ticker, shows
+// a line holding the text). It links what the client links (and the road tests'
+// lookups), nothing of the benchmark library.
 #include "BenchProcess.h"
 #include "ChildCommands.h"
 #include "ClientRoad.h"
@@ -35,11 +35,22 @@ namespace {
 
 QObject* shownLogic() { return ScreenManager::logicOf(ScreenManager::instance()->currentScreen()); }
 
-// The texts of the chat box's rows inside its visible area.
+// The table's chat as shown: the box's list of lines on a tablet, the one-line
+// ticker on a phone.
+QQuickItem* shownChat()
+{
+    QQuickItem* screen = ScreenManager::instance()->currentScreen();
+    QQuickItem* list = test::visibleIn(screen, QStringLiteral("chatList"));
+    return list ? list : test::visibleIn(screen, QStringLiteral("chatBox"));
+}
+
+// The texts of the chat's rows inside its visible area.
 bool chatShows(const QString& text)
 {
-    QQuickItem* list = test::visibleIn(ScreenManager::instance()->currentScreen(), QStringLiteral("chatList"));
-    QQuickItem* content = list ? list->property("contentItem").value<QQuickItem*>() : nullptr;
+    QQuickItem* list = shownChat();
+    QQuickItem* content = !list ? nullptr
+        : list->objectName() == QLatin1String("chatList") ? list->property("contentItem").value<QQuickItem*>()
+                                                          : list;
     if (!content)
         return false;
     const QRectF view(0, 0, list->width(), list->height());
@@ -88,7 +99,7 @@ private:
         case 2: {
             auto* table = qobject_cast<RingGameTableView*>(shownLogic());
             if (table && table->tableModel() && table->tableModel()->isTableSyncedYet
-                && !table->connectingOverlay()->isVisible() && test::visibleIn(m_window->contentItem(), QStringLiteral("chatList"))) {
+                && !table->connectingOverlay()->isVisible() && shownChat()) {
                 m_stage = 3;
                 m_poll.stop();
                 // The table's first frames (its seats, the felt) before anything is measured.
@@ -124,6 +135,8 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     QGuiApplication::setApplicationName(QStringLiteral("felt-chat-bench"));
+    // As main() names them: without an organisation, settings are not kept.
+    QGuiApplication::setOrganizationName(QStringLiteral("felt"));
     QQmlApplicationEngine engine;
     loadClientWindow(engine);
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));

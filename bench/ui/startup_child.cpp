@@ -38,6 +38,8 @@ int run(const QString& mode, int argc, char** argv)
     QGuiApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     QGuiApplication::setApplicationName(QStringLiteral("felt-startup-bench"));
+    // As main() names them: without an organisation, settings are not kept.
+    QGuiApplication::setOrganizationName(QStringLiteral("felt"));
     QQmlApplicationEngine engine;
     loadClientWindow(engine);
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));

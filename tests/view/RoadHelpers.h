@@ -6,6 +6,7 @@
 #include "view/helpers/PopupManager.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QVariant>
 
 #include <algorithm>
@@ -24,6 +25,28 @@ inline QQuickItem* visibleIn(QQuickItem* root, const QString& name)
         if (QQuickItem* found = visibleIn(child, name))
             return found;
     return nullptr;
+}
+
+// Whether the item's middle lies on its window; when not, the nearest list or
+// page holding it is scrolled to bring it there (seen after the next frame).
+inline bool scrollIntoView(QQuickItem* item)
+{
+    const QQuickWindow* window = item ? item->window() : nullptr;
+    if (!window)
+        return false;
+    const QPointF middle = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    if (QRectF(0, 0, window->width(), window->height()).contains(middle))
+        return true;
+    for (QQuickItem* p = item->parentItem(); p; p = p->parentItem()) {
+        if (!p->inherits("QQuickFlickable"))
+            continue;
+        QQuickItem* content = p->property("contentItem").value<QQuickItem*>();
+        const double y = item->mapToItem(content, QPointF(0, 0)).y();
+        const double maxY = std::max(0.0, p->property("contentHeight").toDouble() - p->height());
+        p->setProperty("contentY", std::clamp(y - 40, 0.0, maxY));
+        break;
+    }
+    return false;
 }
 
 // Every shown item of that object name below root, in tree order.

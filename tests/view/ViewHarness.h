@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LayoutRules.h"
+#include "RoadHelpers.h"
 #include "platform/FrameClock.h"
 #include "util/LocalizationHelper.h"
 #include "view/helpers/Theme.h"
@@ -130,18 +131,8 @@ public:
     }
     void bringIntoView(QQuickItem* item)
     {
-        if (QRectF(0, 0, window->width(), window->height()).contains(center(item)))
-            return;
-        for (QQuickItem* p = item->parentItem(); p; p = p->parentItem()) {
-            if (!p->inherits("QQuickFlickable"))
-                continue;
-            QQuickItem* content = p->property("contentItem").value<QQuickItem*>();
-            const double y = item->mapToItem(content, QPointF(0, 0)).y();
-            const double maxY = std::max(0.0, p->property("contentHeight").toDouble() - p->height());
-            p->setProperty("contentY", std::clamp(y - 40, 0.0, maxY));
+        if (!scrollIntoView(item))
             settle();
-            return;
-        }
     }
     void clickAt(QPoint p) { QTest::mouseClick(window, Qt::LeftButton, {}, p); settle(); }
     // A finger held on the item past the long-press time, then lifted.
