@@ -948,6 +948,17 @@ protected:
             std::cout << "opened bare: " << bare.join(QStringLiteral(", ")).toStdString() << "\n";
     }
 
+    // From home, every road of the sweep in turn.
+    void everyRoadFromHome()
+    {
+        ASSERT_NO_FATAL_FAILURE(drawer());
+        ASSERT_NO_FATAL_FAILURE(publicLobby());
+        ASSERT_NO_FATAL_FAILURE(rooms());
+        ASSERT_NO_FATAL_FAILURE(roomsHub());
+        ASSERT_NO_FATAL_FAILURE(accountAndStores());
+        ASSERT_NO_FATAL_FAILURE(elsewhere());
+    }
+
     // Every screen class the sources give a configuration must have been looked at.
     void everyScreenLookedAt()
     {
@@ -1028,12 +1039,7 @@ TEST_P(LayoutSweep, EveryScreenAndPopUpFitsReadsAndTaps)
     ASSERT_EQ(scene.window->size(), GetParam().size);
     EXPECT_EQ(Stage::instance()->isTablet(), GetParam().size.width() >= 600 && GetParam().size.height() >= 600);
     ASSERT_NO_FATAL_FAILURE(startAndHome());
-    ASSERT_NO_FATAL_FAILURE(drawer());
-    ASSERT_NO_FATAL_FAILURE(publicLobby());
-    ASSERT_NO_FATAL_FAILURE(rooms());
-    ASSERT_NO_FATAL_FAILURE(roomsHub());
-    ASSERT_NO_FATAL_FAILURE(accountAndStores());
-    ASSERT_NO_FATAL_FAILURE(elsewhere());
+    ASSERT_NO_FATAL_FAILURE(everyRoadFromHome());
     everyScreenLookedAt();
     everyPopUpLookedAt();
     report();
@@ -1146,12 +1152,7 @@ TEST_P(LayoutSweep, EveryScreenAndPopUpInArabicAtAPhonesWidth)
     LocalizationHelper::setLanguage(QStringLiteral("Arabic"));
     settle();
     ASSERT_EQ(LocalizationHelper::language(), QStringLiteral("Arabic"));
-    ASSERT_NO_FATAL_FAILURE(drawer());
-    ASSERT_NO_FATAL_FAILURE(publicLobby());
-    ASSERT_NO_FATAL_FAILURE(rooms());
-    ASSERT_NO_FATAL_FAILURE(roomsHub());
-    ASSERT_NO_FATAL_FAILURE(accountAndStores());
-    ASSERT_NO_FATAL_FAILURE(elsewhere());
+    ASSERT_NO_FATAL_FAILURE(everyRoadFromHome());
     everyScreenLookedAt();
     everyPopUpLookedAt();
     LocalizationHelper::setLanguage(QStringLiteral("English"));

@@ -27,6 +27,23 @@ inline QQuickItem* visibleIn(QQuickItem* root, const QString& name)
     return nullptr;
 }
 
+// Scrolls the nearest list or page holding the item so that the item stands
+// near its top, as a person scrolls before a tap; lists may be passed over for
+// an outer page. False when nothing holds it.
+inline bool scrollParentTo(QQuickItem* item, bool passOverLists = false)
+{
+    for (QQuickItem* p = item ? item->parentItem() : nullptr; p; p = p->parentItem()) {
+        if (!p->inherits("QQuickFlickable") || (passOverLists && p->inherits("QQuickListView")))
+            continue;
+        QQuickItem* content = p->property("contentItem").value<QQuickItem*>();
+        const double y = item->mapToItem(content, QPointF(0, 0)).y();
+        const double maxY = std::max(0.0, p->property("contentHeight").toDouble() - p->height());
+        p->setProperty("contentY", std::clamp(y - 40, 0.0, maxY));
+        return true;
+    }
+    return false;
+}
+
 // Whether the item's middle lies on its window; when not, the nearest list or
 // page holding it is scrolled to bring it there (seen after the next frame).
 inline bool scrollIntoView(QQuickItem* item)
@@ -37,15 +54,7 @@ inline bool scrollIntoView(QQuickItem* item)
     const QPointF middle = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     if (QRectF(0, 0, window->width(), window->height()).contains(middle))
         return true;
-    for (QQuickItem* p = item->parentItem(); p; p = p->parentItem()) {
-        if (!p->inherits("QQuickFlickable"))
-            continue;
-        QQuickItem* content = p->property("contentItem").value<QQuickItem*>();
-        const double y = item->mapToItem(content, QPointF(0, 0)).y();
-        const double maxY = std::max(0.0, p->property("contentHeight").toDouble() - p->height());
-        p->setProperty("contentY", std::clamp(y - 40, 0.0, maxY));
-        break;
-    }
+    scrollParentTo(item);
     return false;
 }
 

@@ -135,15 +135,8 @@ protected:
     // player would. Lists may be passed over for the view that scrolls them.
     void scrollIntoView(QQuickItem* item, bool passOverLists = false)
     {
-        for (QQuickItem* p = item ? item->parentItem() : nullptr; p; p = p->parentItem()) {
-            if (!p->inherits("QQuickFlickable") || (passOverLists && p->inherits("QQuickListView")))
-                continue;
-            const double y = item->mapToItem(p->property("contentItem").value<QQuickItem*>(), QPointF(0, 0)).y();
-            const double maxY = std::max(0.0, p->property("contentHeight").toDouble() - p->height());
-            p->setProperty("contentY", std::min(maxY, std::max(0.0, y - 40)));
+        if (scrollParentTo(item, passOverLists))
             settleFor(20);
-            return;
-        }
     }
     // Lets the socket deliver, then runs the frame clock for the animations.
     void settleFor(int ms, double animationSeconds = 0)
