@@ -49,7 +49,7 @@ Item {
                 LabelHelper {
                     required property var modelData
                     width: captions.width * modelData.width
-                    height: captions.height
+                    y: (captions.height - height) / 2
                     text: modelData.title
                     leftPadding: 4; rightPadding: 4; topPadding: 2; bottomPadding: 2
                     size: 11; bold: true; color: "#9A9DA6"
@@ -107,10 +107,12 @@ Item {
                 }
                 Repeater {
                     model: list.columns.length
+                    // At its own height, centred: a label sized to the row would feed
+                    // the row's height back into itself.
                     LabelHelper {
                         required property int index
                         width: (cells.width - (list.hasMarker ? 20 : 0)) * list.columns[index].width
-                        height: parent.height
+                        y: (cells.height - height) / 2
                         text: index < rowItem.texts.length ? rowItem.texts[index] : ""
                         color: index < rowItem.colors.length && rowItem.colors[index] !== "" ? rowItem.colors[index] : "#EEEEEE"
                         leftPadding: 4; rightPadding: 4
