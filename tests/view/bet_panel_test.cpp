@@ -534,6 +534,13 @@ TEST(BetSizing, RaiseCaptionStyle)
     p.updateSliderInput(5);
     EXPECT_EQ(p.raiseToAmountString(), "Raise To 5");
     EXPECT_EQ(p.raiseButtonFontSize(), 16);
+
+    // The language changed while the hero decides: the caption follows, the amount stays.
+    const QString before = LocalizationHelper::language();
+    LocalizationHelper::setLanguage(QStringLiteral("German"));
+    EXPECT_EQ(p.raiseToAmountString(), QString::fromUtf8("Erhöhen auf 5"));
+    LocalizationHelper::setLanguage(before);
+    EXPECT_EQ(p.raiseToAmountString(), "Raise To 5");
 }
 
 TEST(BetSizing, CentValues)

@@ -64,6 +64,7 @@ BetPanel::BetPanel(QObject* parent)
 {
     m_controls->betPanel = this;
     m_raiseTo = Texts::locArg(QStringLiteral("RaiseToX"), {QStringLiteral("0")});
+    LocListenerAdd(this);
 }
 
 BetPanel::~BetPanel()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Loc.h"
 #include "models/BlindOptions.h"
 #include "view/table/misc/BetPanelNLControls.h"
 
@@ -21,7 +22,7 @@ class ServerConnection;
 // currentStateVesk, the moves each control sends on the table's own
 // connection, premoves, blinds, dealer's choice, fast fold and I'm back. It
 // reads no table state itself; the screens call its setup entry points.
-class BetPanel : public QObject {
+class BetPanel : public QObject, public LocListener {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString currentStateVesk READ currentStateVesk NOTIFY stateChanged)
@@ -73,6 +74,8 @@ public:
 
     explicit BetPanel(QObject* parent = nullptr);
     ~BetPanel() override;
+    // The raise caption is a made text: it follows a language change mid-decision.
+    void languageChanged() override { updateRaiseCaption(); }
 
     // ----- Entry points of the screens -----
     void setup(int gameTypeID, int gameTourneyID, int tableID, bool isShowNLControls, bool isShowTwoXPot,
