@@ -4,6 +4,7 @@
 #include "support/DevRoomsCashier.h"
 #include "support/DevRoomsEndedCashier.h"
 
+#include "constants/GameConstants.h"
 #include "constants/Move.h"
 #include "events/responses/GenericRoomResponse.h"
 #include "events/responses/PrivateRoomMemberResponses.h"
@@ -134,6 +135,25 @@ TEST(DevRoomsCashier, JoinRequestsFoundMembersAndGoldAccounts)
     WireReader r(c.body(int(c.sent.size()) - 1));
     EXPECT_EQ(r.readInt(), HOSTED);
     EXPECT_EQ(r.readInt(), 2);
+
+    // A league he hosts has accounts of its own; a room he only plays in is not his to pay in.
+    constexpr qint32 LEAGUE = 1003;
+    c.members.addMadeUpRoom(GameConstants::ROOM_TYPE____LEAGUE, LEAGUE, GameConstants::ROOM_ROLE_HOST, 3000);
+    const auto accounts = [&](qint32 message) {
+        EXPECT_EQ(c.idOf(int(c.sent.size()) - 1), message);
+        WireReader a(c.body(int(c.sent.size()) - 1));
+        EXPECT_EQ(a.readInt(), LEAGUE);
+        return a.readInt();
+    };
+    c.request(PayloadBuilder(Move::c_privateRooms_host_pay_for_player_query).i32(7).i32(3).i32(LEAGUE));
+    EXPECT_EQ(accounts(Move::s_privateRooms_host_pay_for_player_query), 0);
+    const QString member = c.members.membersOf(LEAGUE)->at(1).nickname;
+    c.request(PayloadBuilder(Move::c_privateRooms_host_pay_for_player_add).i32(7).i32(3).i32(LEAGUE).str(member));
+    EXPECT_EQ(accounts(Move::s_privateRooms_host_pay_for_player_add), 1);
+    c.members.addMadeUpRoom(GameConstants::ROOM_TYPE____LEAGUE, LEAGUE + 1, GameConstants::ROOM_ROLE_PLAYER, 0);
+    ScriptedGameServer::Frame f;
+    f.payload = PayloadBuilder(Move::c_privateRooms_host_pay_for_player_query).i32(7).i32(3).i32(LEAGUE + 1).payload();
+    EXPECT_FALSE(c.cashier.handle(0, f));
 }
 
 // The ended rooms' cashier: the chips left there may be asked for, not more; a

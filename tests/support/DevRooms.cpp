@@ -135,6 +135,8 @@ DevRooms::DevRooms(int serverId, const DevAccount& account, std::function<QStrin
     };
     m_cashier = std::make_unique<DevRoomsCashier>(home.wire.roomID, m_members, account, m_send);
     m_cashier->isOpen = [this](qint32 roomID) { return room(roomID) != nullptr; };
+    if (const auto* members = m_members.membersOf(hosted.wire.roomID); members && members->size() > 2)
+        m_cashier->addAccount(hosted.wire.roomID, members->at(2).playerID, members->at(2).nickname, 200, 80);
     m_endedCashier = std::make_unique<DevRoomsEndedCashier>(account.playerID, account.nickname, m_send);
     for (const DevRoomsReports::Ended& e : m_reports.endedRooms()) {
         m_endedCashier->addRoom(e.room.roomID, e.chips, e.roleID == G::ROOM_ROLE_HOST);

@@ -24,7 +24,7 @@ DevRoomsCashier::DevRoomsCashier(qint32 hostedRoomID, DevRoomsMembers& members, 
     , m_send(std::move(send))
 {
     m_joinRequests = { { 801, 2201, QStringLiteral("Lena") }, { 802, 2202, QStringLiteral("Omar") } };
-    m_accounts = { { 901, 2002, QStringLiteral("Jonas"), 150, 62.5 } };
+    m_accounts[m_hosted] = { { 901, 2002, QStringLiteral("Jonas"), 150, 62.5 } };
 }
 
 void DevRoomsCashier::dialog(int c, qint32 code)
@@ -54,12 +54,19 @@ bool DevRoomsCashier::isStaff(qint32 roomID)
     return me && me->roleID != G::ROOM_ROLE_PLAYER;
 }
 
-void DevRoomsCashier::sendAccounts(int c, qint32 messageID, qint32 roomTypeID)
+bool DevRoomsCashier::hosts(qint32 roomID)
 {
+    const DevRoomsMembers::Member* me = isOpen(roomID) ? m_members.member(roomID, m_account.playerID) : nullptr;
+    return me && me->roleID == G::ROOM_ROLE_HOST;
+}
+
+void DevRoomsCashier::sendAccounts(int c, qint32 messageID, qint32 roomTypeID, qint32 roomID)
+{
+    const QList<GoldAccount> accounts = m_accounts.value(roomID);
     PayloadBuilder p(messageID);
-    p.i32(m_hosted).i32(qint32(m_accounts.size()));
-    for (const GoldAccount& a : std::as_const(m_accounts))
-        writeGoldAccount(p, a.id, roomTypeID, m_hosted, m_account.playerID, a.playerID, a.totalAdded, a.amount, a.nickname);
+    p.i32(roomID).i32(qint32(accounts.size()));
+    for (const GoldAccount& a : accounts)
+        writeGoldAccount(p, a.id, roomTypeID, roomID, m_account.playerID, a.playerID, a.totalAdded, a.amount, a.nickname);
     m_send(c, p.compressedPayload());
 }
 
@@ -198,41 +205,44 @@ bool DevRoomsCashier::answer(int c, qint32 id, WireReader& in)
     case Move::c_privateRooms_host_pay_for_player_addGold: {
         in.readInt();
         const qint32 type = in.readInt();
-        if (in.readInt() != m_hosted)
+        // Every room the dev account hosts keeps its own host-paid accounts.
+        const qint32 roomID = in.readInt();
+        if (!hosts(roomID))
             return false;
+        QList<GoldAccount>& accounts = m_accounts[roomID];
         if (id == Move::c_privateRooms_host_pay_for_player_query) {
-            sendAccounts(c, Move::s_privateRooms_host_pay_for_player_query, type);
+            sendAccounts(c, Move::s_privateRooms_host_pay_for_player_query, type, roomID);
             return true;
         }
         if (id == Move::c_privateRooms_host_pay_for_player_add) {
             const QString nickname = in.readString().trimmed();
             const DevRoomsMembers::Member* member = nullptr;
-            if (const auto* all = m_members.membersOf(m_hosted))
+            if (const auto* all = m_members.membersOf(roomID))
                 for (const DevRoomsMembers::Member& m : *all)
                     if (m.nickname.compare(nickname, Qt::CaseInsensitive) == 0)
                         member = &m;
-            const bool has = std::any_of(m_accounts.begin(), m_accounts.end(),
+            const bool has = std::any_of(accounts.begin(), accounts.end(),
                 [&](const GoldAccount& a) { return member && a.playerID == member->playerID; });
             if (!member || has) {
                 // A refusal is a dialog and the notice that ends the screen's loading look.
                 dialog(c, has ? 37 : 39);
-                m_send(c, PayloadBuilder(Move::s_privateRooms_genericHelper_returnFromLoadingState).i32(type).i32(m_hosted)
+                m_send(c, PayloadBuilder(Move::s_privateRooms_genericHelper_returnFromLoadingState).i32(type).i32(roomID)
                               .payload());
                 return true;
             }
-            m_accounts.append({ m_nextID++, member->playerID, member->nickname, 0, 0 });
-            sendAccounts(c, Move::s_privateRooms_host_pay_for_player_add, type);
+            accounts.append({ m_nextID++, member->playerID, member->nickname, 0, 0 });
+            sendAccounts(c, Move::s_privateRooms_host_pay_for_player_add, type, roomID);
             return true;
         }
         const qint32 accountID = in.readInt();
         in.readInt();
         const double gold = in.readDouble() / 100.0;
-        for (GoldAccount& a : m_accounts)
+        for (GoldAccount& a : accounts)
             if (a.id == accountID && gold > 0) {
                 a.totalAdded += gold;
                 a.amount += gold;
             }
-        sendAccounts(c, Move::s_privateRooms_host_pay_for_player_addGold, type);
+        sendAccounts(c, Move::s_privateRooms_host_pay_for_player_addGold, type, roomID);
         return true;
     }
     default:

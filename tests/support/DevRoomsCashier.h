@@ -7,6 +7,7 @@
 
 #include "wire/WireReader.h"
 
+#include <QHash>
 #include <QList>
 #include <functional>
 
@@ -27,6 +28,11 @@ public:
 
     // True when the message was the cashier's to answer.
     bool handle(int connection, const ScriptedGameServer::Frame& frame);
+    // A host-paid gold account the room starts with.
+    void addAccount(qint32 roomID, qint32 playerID, const QString& nickname, double totalAdded, double amount)
+    {
+        m_accounts[roomID].append({ m_nextID++, playerID, nickname, totalAdded, amount });
+    }
     // Whether a room still runs: the ended ones have a cashier of their own.
     std::function<bool(qint32 roomID)> isOpen = [](qint32) { return true; };
 
@@ -48,7 +54,9 @@ private:
     void sendJoinRequests(int c, qint32 roomTypeID, qint32 roomID);
     // The dev account hosts the running room or is its sub-host.
     bool isStaff(qint32 roomID);
-    void sendAccounts(int c, qint32 messageID, qint32 roomTypeID);
+    // The dev account hosts the running room.
+    bool hosts(qint32 roomID);
+    void sendAccounts(int c, qint32 messageID, qint32 roomTypeID, qint32 roomID);
     void dialog(int c, qint32 code);
 
     qint32 m_hosted;
@@ -56,7 +64,7 @@ private:
     DevAccount m_account;
     Send m_send;
     QList<JoinRequest> m_joinRequests;
-    QList<GoldAccount> m_accounts;
+    QHash<qint32, QList<GoldAccount>> m_accounts; // by room
     qint32 m_nextID = 700;
 };
 
