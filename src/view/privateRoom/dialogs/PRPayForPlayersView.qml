@@ -48,13 +48,19 @@ ScreenBase {
                 }
                 HelpIcon { id: help; objectName: "helpIcon"; width: 36; height: 40; onTriggered: accounts.helpIcon_triggeredHandler() }
             }
+            // Never shown: the rows' Add gold button, measured, so the captions take
+            // the columns the rows' texts take beside it.
+            FormattedButton { id: addGoldMeasure; visible: false; height: 32; size: 12; leftPadding: 10; rightPadding: 10; text: screen.tr("AddGold") }
             Row {
                 id: heads
                 anchors.top: form.bottom; anchors.topMargin: 10
                 width: Math.min(parent.width - 24, Theme.readableWidth); x: (parent.width - width) / 2; height: 24
-                LabelHelper { width: parent.width * 0.36; height: parent.height; text: screen.tr("Nickname"); size: 12; color: "#9EA3AD"; horizontalAlign: "left" }
-                LabelHelper { width: parent.width * 0.22; height: parent.height; text: screen.tr("TotalAdded"); size: 12; color: "#9EA3AD"; horizontalAlign: "right" }
-                LabelHelper { width: parent.width * 0.22; height: parent.height; text: screen.tr("GoldAmount"); size: 12; color: "#9EA3AD"; horizontalAlign: "right" }
+                spacing: 4
+                // As a row's texts: what the button at its end leaves, less its gap.
+                readonly property real textsWidth: width - Math.min(addGoldMeasure.implicitWidth, list.width * 0.4) - 8
+                LabelHelper { objectName: "nicknameCaption"; width: (heads.textsWidth - 8) * 0.44; height: parent.height; text: screen.tr("Nickname"); size: 12; color: "#9EA3AD"; horizontalAlign: "left" }
+                LabelHelper { objectName: "totalAddedCaption"; width: (heads.textsWidth - 8) * 0.28; height: parent.height; text: screen.tr("TotalAdded"); size: 12; color: "#9EA3AD"; horizontalAlign: "right" }
+                LabelHelper { objectName: "amountCaption"; width: (heads.textsWidth - 8) * 0.28; height: parent.height; text: screen.tr("GoldAmount"); size: 12; color: "#9EA3AD"; horizontalAlign: "right" }
             }
             ListView {
                 id: list
