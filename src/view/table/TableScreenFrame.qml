@@ -49,9 +49,12 @@ ScreenBase {
     readonly property bool mirrored: LayoutMirroring.enabled
     // The bet panel has something for the hero to decide.
     readonly property bool panelUp: !!(logic && logic.betPanel) && logic.betPanel.currentStateVesk !== "none"
-    readonly property real panelScaleWanted: sideways ? TableStage.overlayPanelScale(feltView.height)
+    // From the stage's own size, not the felt's or the footer's: their heights
+    // follow the panel's size, and reading them here made a binding loop.
+    // Held sideways the felt takes all the height below the header.
+    readonly property real panelScaleWanted: sideways ? TableStage.overlayPanelScale(height - TableStage.headerHeight(shape))
         : upright ? TableStage.uprightPanelScale(width)
-        : Math.min(1, (footer.width - 20) / TableStage.panelWidth)
+        : Math.min(1, (width - 20) / TableStage.panelWidth)
     // Over the felt it keeps to the half of the stage away from the hero.
     readonly property real panelWidth: sideways ? TableStage.panelWidthFor(width / 2 - 12, panelScaleWanted)
         : upright ? TableStage.panelWidthFor(width - 20, panelScaleWanted) : TableStage.panelWidth

@@ -16,6 +16,17 @@ ListView {
     property real keptOffset: -1
 
     function scrollToEnd() { if (!moving) positionViewAtEnd() }
+    // Lays out the rows that changed and then the list, now: whatever is laid
+    // out while a frame is being made asks for one more frame after it, so
+    // each change of lines was drawn twice.
+    function settle() {
+        list.forceLayout()
+        const rows = list.contentItem.children
+        for (let i = 0; i < rows.length; ++i)
+            if (rows[i].settle)
+                rows[i].settle()
+        list.forceLayout()
+    }
     function keep() {
         if (keptOffset < 0)
             keptOffset = contentY - originY
@@ -25,13 +36,13 @@ ListView {
         function onRowsAboutToBeRemoved() { list.keep() }
         function onModelAboutToBeReset() { list.keep() }
         function onFollowed() {
+            list.settle()
             if (list.keptOffset < 0)
                 return
             const offset = list.keptOffset
             list.keptOffset = -1
             if (list.moving)
                 return
-            list.forceLayout()
             list.contentY = list.originY + Math.min(offset, Math.max(0, list.contentHeight - list.height))
         }
     }

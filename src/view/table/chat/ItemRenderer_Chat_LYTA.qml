@@ -12,6 +12,8 @@ Item {
 
     implicitHeight: flow.implicitHeight + 2
     height: implicitHeight
+    // Places the parts now rather than at the next frame (see ChatLineList).
+    function settle() { flow.forceLayout() }
 
     Flow {
         id: flow
