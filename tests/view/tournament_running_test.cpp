@@ -229,6 +229,7 @@ TEST(RunningLobbyRules, TablePushesTouchOnlyTheirRows)
     lists.takeReply({ table(3, 10), table(8, 20) }, {}, {});
     EXPECT_EQ(column(lists.tables(), "tableLabel"), (QStringList{ "8", "3" }));
     EXPECT_EQ(lists.table(3)->largestStack, 10);
+    EXPECT_EQ(lists.knownTables(), 2);
     // Tables of the earlier reply only are no longer listed where they stood:
     // pushes naming them leave the new rows alone, and one added again goes last.
     lists.removeTables({ 2 });

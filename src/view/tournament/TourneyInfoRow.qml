@@ -14,13 +14,13 @@ Item {
     height: visible ? Math.max(20, captionLabel.implicitHeight, valueLabel.implicitHeight) : 0
     visible: value !== ""
     // Anchored, so a right-to-left language swaps the caption and the value.
-    LabelHelper {
+    TourneyLabel {
         id: captionLabel
         anchors.left: parent.left
         width: parent.width * 0.42; height: Math.max(20, implicitHeight)
         text: row.caption; size: 13; color: "#9AA0AC"; horizontalAlign: "left"; elide: Text.ElideRight
     }
-    LabelHelper {
+    TourneyLabel {
         id: valueLabel
         anchors.right: parent.right
         anchors.rightMargin: row.tappable ? 18 : 0
@@ -28,7 +28,7 @@ Item {
         text: row.value; size: 13; bold: true; color: row.valueColor
         horizontalAlign: "right"; wrapMode: Text.Wrap
     }
-    LabelHelper { visible: row.tappable; anchors.right: parent.right; width: 14; height: 20; text: "›"; size: 18; bold: true; color: Theme.yellow }
+    TourneyLabel { visible: row.tappable; anchors.right: parent.right; width: 14; height: 20; text: "›"; size: 18; bold: true; color: Theme.yellow }
     Accessible.role: row.tappable ? Accessible.Button : Accessible.StaticText
     Accessible.name: row.caption + " " + row.value
     // A short row still takes a finger's tap: its touch reaches above and below it.

@@ -19,29 +19,29 @@ Rectangle {
     width: ListView.view ? ListView.view.width : 300
     height: 40
     color: "transparent"
-    LabelHelper {
+    TourneyLabel {
         objectName: "firstLabel"
         anchors.left: parent.left; anchors.leftMargin: 14; width: 52; height: 40
         text: row.first; size: 13; bold: true; color: Theme.yellow; horizontalAlign: "left"; elide: Text.ElideRight
     }
-    LabelHelper {
+    TourneyLabel {
         objectName: "secondLabel"
         anchors.left: parent.left; anchors.leftMargin: 70; height: 40; width: row.width * 0.42 - 40
         text: row.second; size: 14; bold: row.secondBold; color: row.secondColor; horizontalAlign: "left"; elide: Text.ElideRight
     }
-    LabelHelper {
+    TourneyLabel {
         objectName: "thirdLabel"
         anchors.right: fourthLabel.left; anchors.rightMargin: 10; height: 40; width: row.width * 0.24
         text: row.third; size: 13; bold: row.thirdBold; color: row.thirdColor; horizontalAlign: "right"; elide: Text.ElideRight
     }
-    LabelHelper {
+    TourneyLabel {
         id: fourthLabel
         objectName: "fourthLabel"
         anchors.right: parent.right; anchors.rightMargin: row.tappable ? 26 : 14
         height: 40; width: row.width * 0.2
         text: row.fourth; size: 13; color: "#D5D8DE"; horizontalAlign: "right"; elide: Text.ElideRight
     }
-    LabelHelper { visible: row.tappable; anchors.right: parent.right; anchors.rightMargin: 8; width: 14; height: 40; text: "›"; size: 18; bold: true; color: Theme.yellow }
+    TourneyLabel { visible: row.tappable; anchors.right: parent.right; anchors.rightMargin: 8; width: 14; height: 40; text: "›"; size: 18; bold: true; color: Theme.yellow }
     Rectangle { anchors.bottom: parent.bottom; x: 14; width: parent.width - 28; height: 1; color: "#262B36" }
     Accessible.role: row.tappable ? Accessible.Button : Accessible.Row
     Accessible.name: row.accessibleName

@@ -8,10 +8,11 @@
 namespace felt {
 
 // Records listed in row order and found by their id, with one lookup table for
-// both the record and where it stands. The table holds only the ids of the
-// current list and of the records put since: a whole new list forgets the ids
-// it leaves out, which no row shows any more, so replies with ever new ids
-// can't grow it.
+// where each id stands. The table holds only the ids of the current list and of
+// the records put since: a whole new list forgets the ids it leaves out, which
+// no row shows any more, so replies with ever new ids can't grow it. A new list
+// of the ids already known (the same tournament's entries again) updates the
+// table in place rather than building it anew.
 template <class T, qint32 T::*Id>
 class ListedById {
 public:
@@ -23,14 +24,24 @@ public:
     {
         rows.removeAll(nullptr);
         m_rows = std::move(rows);
-        m_byId.clear();
-        m_byId.reserve(m_rows.size());
-        for (int i = 0; i < m_rows.size(); ++i)
-            m_byId[m_rows[i].get()->*Id] = { m_rows[i], i };
+        ++m_list; // slots not stamped below belong to ids the new list leaves out
+        qsizetype listed = 0;
+        for (int i = 0; i < m_rows.size(); ++i) {
+            Slot& s = m_byId[m_rows[i].get()->*Id];
+            if (s.list != m_list)
+                ++listed;
+            s = { i, m_list };
+        }
+        if (m_byId.size() > listed)
+            m_byId.removeIf([this](const auto& it) { return it.value().list != m_list; });
     }
 
     const QList<Ptr>& rows() const { return m_rows; }
-    Ptr find(qint32 id) const { return m_byId.value(id).record; }
+    Ptr find(qint32 id) const
+    {
+        const int row = rowOf(id);
+        return row >= 0 ? m_rows[row] : nullptr;
+    }
     // How many ids the lookup table holds.
     qsizetype known() const { return m_byId.size(); }
 
@@ -53,12 +64,12 @@ public:
         const qint32 id = record.get()->*Id;
         int row = rowOf(id);
         if (row >= 0) {
-            m_rows[row] = record;
+            m_rows[row] = std::move(record);
         } else {
             row = int(m_rows.size());
-            m_rows.append(record);
+            m_rows.append(std::move(record));
         }
-        m_byId[id] = { std::move(record), row };
+        m_byId[id] = { row, m_list };
         return row;
     }
 
@@ -73,19 +84,21 @@ public:
         for (int i = row; i < m_rows.size(); ++i) {
             // A record listed twice under one id is found at its newest row only.
             const auto at = m_byId.find(m_rows[i].get()->*Id);
-            if (at != m_byId.end() && at->record == m_rows[i])
+            if (at != m_byId.end() && at->row == i + 1)
                 at->row = i;
         }
         return row;
     }
 
 private:
+    // The table's slot of an id: its row, and the list that stamped it.
     struct Slot {
-        Ptr record;
         int row = -1;
+        quint32 list = 0;
     };
     QList<Ptr> m_rows;
     QHash<qint32, Slot> m_byId;
+    quint32 m_list = 0;
 };
 
 } // namespace felt

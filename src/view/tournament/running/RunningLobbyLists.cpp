@@ -12,6 +12,8 @@
 Q_LOGGING_CATEGORY(lcRunningLobby, "felt.view.runninglobby", QtWarningMsg)
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 namespace felt {
 
@@ -36,30 +38,58 @@ RunningLobbyLists::RunningLobbyLists()
 {
 }
 
-// Stable sorts, so rows the rules leave unordered keep the server's order.
+// Stable sorts, so rows the rules leave unordered keep the server's order. The
+// keys are read from the records once and sorted on their own: a list of
+// thousands of entries is then sorted without going back to the records.
+template <class T, class Key, class Before>
+static void sortByKey(QList<std::shared_ptr<T>>& list, Key key, Before before)
+{
+    if (list.size() < 2)
+        return;
+    using K = decltype(key(*list.constFirst()));
+    struct Keyed {
+        K key;
+        qsizetype at;
+    };
+    std::vector<Keyed> keys;
+    keys.reserve(size_t(list.size()));
+    for (qsizetype i = 0; i < list.size(); ++i)
+        keys.push_back({ key(*list.at(i)), i });
+    std::stable_sort(keys.begin(), keys.end(), [&](const Keyed& a, const Keyed& b) { return before(a.key, b.key); });
+    QList<std::shared_ptr<T>> sorted;
+    sorted.reserve(list.size());
+    for (const Keyed& k : keys)
+        sorted.append(list.at(k.at));
+    list = std::move(sorted);
+}
+
 void RunningLobbyLists::sortRanking(QList<std::shared_ptr<BuddyPlayerPlacementModel>>& players)
 {
-    std::stable_sort(players.begin(), players.end(), [](const auto& a, const auto& b) {
-        if (a->chips != b->chips)
-            return a->chips > b->chips;
-        return a->placement < b->placement;
-    });
+    struct Key {
+        double chips;
+        qint32 placement;
+    };
+    sortByKey(players, [](const BuddyPlayerPlacementModel& p) { return Key { p.chips, p.placement }; },
+        [](const Key& a, const Key& b) {
+            if (a.chips != b.chips)
+                return a.chips > b.chips;
+            return a.placement < b.placement;
+        });
 }
 
 void RunningLobbyLists::sortTables(QList<std::shared_ptr<TableGridModel>>& tables)
 {
-    std::stable_sort(tables.begin(), tables.end(),
-        [](const auto& a, const auto& b) { return a->largestStack > b->largestStack; });
+    sortByKey(tables, [](const TableGridModel& t) { return t.largestStack; }, std::greater<double>());
 }
 
 void RunningLobbyLists::sortDetail(QList<std::shared_ptr<TableDetailGridModel>>& players)
 {
-    std::stable_sort(players.begin(), players.end(), [](const auto& a, const auto& b) { return a->chips > b->chips; });
+    sortByKey(players, [](const TableDetailGridModel& p) { return p.chips; }, std::greater<double>());
 }
 
 void RunningLobbyLists::sortPaid(QList<std::shared_ptr<PlacementPaidModel>>& places)
 {
-    std::stable_sort(places.begin(), places.end(), [](const auto& a, const auto& b) { return a->placement < b->placement; });
+    sortByKey(places, [](const PlacementPaidModel& p) { return p.placement; }, std::less<qint32>());
 }
 
 TourneyRowsModel::Row RunningLobbyLists::tableRow(const TableGridModel& t)
