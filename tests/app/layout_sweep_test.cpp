@@ -4,6 +4,7 @@
 // few scripted replies; each is checked against the layout rules and written
 // to screenshots/sweep/<size>/.
 #include "DevServerRoadFixture.h"
+#include "support/BindingLoopWatch.h"
 
 #include "support/DevGameServer.h"
 #include "view/LayoutRules.h"
@@ -105,6 +106,13 @@ protected:
         DevServerRoad::SetUp();
         settle();
     }
+    // No layout of any screen or pop-up feeds itself.
+    void TearDown() override
+    {
+        EXPECT_TRUE(loops.loops().isEmpty()) << loops.loops().join(QLatin1Char('\n')).toStdString();
+        DevServerRoad::TearDown();
+    }
+    BindingLoopWatch loops;
     // The shown screen's behaviour and its class name.
     QObject* shownLogic() const
     {

@@ -5,6 +5,7 @@
 // the hero's turn in Arabic. Each is checked against the layout rules and the
 // table's own measures (printed), and written to screenshots/tables/<size>/.
 #include "ScriptedTableRoadFixture.h"
+#include "support/BindingLoopWatch.h"
 
 #include "view/LayoutRules.h"
 
@@ -49,6 +50,13 @@ protected:
         scene.resize(GetParam().size);
         ScriptedTableRoad::SetUp();
     }
+    // No layout of the table feeds itself.
+    void TearDown() override
+    {
+        EXPECT_TRUE(loops.loops().isEmpty()) << loops.loops().join(QLatin1Char('\n')).toStdString();
+        ScriptedTableRoad::TearDown();
+    }
+    BindingLoopWatch loops;
     TableScreenLogic* shownTable() const
     {
         return qobject_cast<TableScreenLogic*>(ScreenManager::logicOf(ScreenManager::instance()->currentScreen()));

@@ -18,8 +18,10 @@ Rectangle {
     width: 420; height: 86
     // Where the time bank doesn't fit beside the pot buttons (a phone's narrow
     // panel, a long caption) it goes beside the slider.
+    // Measured by the width the time bank wants, never the width its anchors give it.
     readonly property bool compact: timebankButton.visible
-        && 10 + potButtonLayoutGroup.width + 6 + timebankButton.width + 10 + amountBox.width + 10 > width + 0.5
+        && 10 + potButtonLayoutGroup.width + 6 + timebankWidth + 10 + amountBox.width + 10 > width + 0.5
+    readonly property real timebankWidth: Math.max(124, timebankButton.textWidth + 16)
     radius: 10
     color: "#E6121418"
     border.color: "#2E323B"
@@ -58,12 +60,18 @@ Rectangle {
             visible: nlView.controls && nlView.controls.isTwoXPotButtonVisible
             active: nlView.controls && nlView.controls.isTwoXPotButtonEnabled; onClicked: nlView.controls.twoXPotClicked() }
     }
-    SmallButton { id: timebankButton; width: Math.max(124, textWidth + 16)
-        anchors.left: nlView.compact ? undefined : potButtonLayoutGroup.right
+    SmallButton { id: timebankButton; width: nlView.timebankWidth
+        anchors.left: potButtonLayoutGroup.right
         anchors.leftMargin: 6
-        anchors.right: nlView.compact ? parent.right : undefined
         anchors.rightMargin: 10
-        y: nlView.compact ? 48 : 8
+        y: 8
+        // One side let go and the other taken at once: held by both for a moment,
+        // the button was stretched, and that fed back into `compact`.
+        states: State {
+            when: nlView.compact
+            AnchorChanges { target: timebankButton; anchors.left: undefined; anchors.right: nlView.right }
+            PropertyChanges { target: timebankButton; y: 48 }
+        }
         visible: nlView.controls && nlView.controls.hasTimebankButton
         text: Texts.arg("TimeBankX", [nlView.controls ? String(nlView.controls.timeBankTimeSecs) : "0"], Texts.revision)
         onClicked: nlView.controls.timebankClicked() }
