@@ -367,7 +367,8 @@ TEST_F(RoomCashierRoadTest, HostKeepsHostPaidGoldAccounts)
         const QQuickItem* c = visibleNamed(QString::fromLatin1(caption));
         ASSERT_TRUE(c) << caption;
         const QQuickItem* under = visibleIn(row, QString::fromLatin1(column));
-        const auto edge = [right](const QRectF& r) { return right ? r.right() : r.left(); };
+        const bool atRight = right; // clang 14 lambdas cannot capture a structured binding
+        const auto edge = [atRight](const QRectF& r) { return atRight ? r.right() : r.left(); };
         waitFor([&] { return std::abs(edge(onScene(c)) - edge(onScene(under))) <= 0.5; });
         EXPECT_NEAR(edge(onScene(c)), edge(onScene(under)), 0.5) << caption;
     }
