@@ -286,8 +286,9 @@ TEST_F(DevGameServerTest, TheAccountEndsWhereTheHandsSay)
     EXPECT_DOUBLE_EQ(stack[poolTable], 30);
     EXPECT_DOUBLE_EQ(chips(), 5000 - 180);
 
-    // Hands at both tables and at three of the pool's.
-    ASSERT_TRUE(pump([&] { return handsEnded.value(101) >= 2 && handsEnded.value(102) >= 2 && poolTables.size() >= 3; }, 30000));
+    // Hands at both tables and at three of the pool's, or until the pool let the
+    // hero go for a stack under its big blind (he always calls: the deal decides).
+    ASSERT_TRUE(pump([&] { return handsEnded.value(101) >= 2 && handsEnded.value(102) >= 2 && (poolTables.size() >= 3 || poolClosed); }, 30000));
     c->send(Move::c_ringGame_leaveTable, RING, qint32(-1), qint32(101), c->playerId);
     c->send(Move::c_ringGame_leaveTable, RING, qint32(-1), qint32(102), c->playerId);
     c->send(Move::c_fastPoker_leaveGame, FAST, POOL, c->playerId);
