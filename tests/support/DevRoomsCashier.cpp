@@ -48,16 +48,10 @@ void DevRoomsCashier::sendJoinRequests(int c, qint32 roomTypeID, qint32 roomID)
     m_send(c, p.compressedPayload());
 }
 
-bool DevRoomsCashier::isStaff(qint32 roomID)
+qint32 DevRoomsCashier::roleIn(qint32 roomID)
 {
     const DevRoomsMembers::Member* me = isOpen(roomID) ? m_members.member(roomID, m_account.playerID) : nullptr;
-    return me && me->roleID != G::ROOM_ROLE_PLAYER;
-}
-
-bool DevRoomsCashier::hosts(qint32 roomID)
-{
-    const DevRoomsMembers::Member* me = isOpen(roomID) ? m_members.member(roomID, m_account.playerID) : nullptr;
-    return me && me->roleID == G::ROOM_ROLE_HOST;
+    return me ? me->roleID : -1;
 }
 
 void DevRoomsCashier::sendAccounts(int c, qint32 messageID, qint32 roomTypeID, qint32 roomID)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DevRoomsMembers.h"
+#include "constants/GameConstants.h"
 #include "DevTable.h"
 #include "RoomCashierWire.h"
 #include "ScriptedGameServer.h"
@@ -52,10 +53,15 @@ private:
     };
     void sendCashouts(int c, qint32 messageID, qint32 roomID, bool onlyMine);
     void sendJoinRequests(int c, qint32 roomTypeID, qint32 roomID);
-    // The dev account hosts the running room or is its sub-host.
-    bool isStaff(qint32 roomID);
-    // The dev account hosts the running room.
-    bool hosts(qint32 roomID);
+    // The dev account's role in the running room, -1 where he is none of its members.
+    qint32 roleIn(qint32 roomID);
+    // He hosts the running room or is its sub-host.
+    bool isStaff(qint32 roomID)
+    {
+        const qint32 role = roleIn(roomID);
+        return role >= 0 && role != GameConstants::ROOM_ROLE_PLAYER;
+    }
+    bool hosts(qint32 roomID) { return roleIn(roomID) == GameConstants::ROOM_ROLE_HOST; }
     void sendAccounts(int c, qint32 messageID, qint32 roomTypeID, qint32 roomID);
     void dialog(int c, qint32 code);
 

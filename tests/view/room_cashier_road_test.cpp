@@ -361,7 +361,6 @@ TEST_F(RoomCashierRoadTest, HostKeepsHostPaidGoldAccounts)
     EXPECT_EQ(visibleIn(row, QStringLiteral("totalAdded"))->property("text").toString(), "1,500");
     EXPECT_EQ(visibleIn(row, QStringLiteral("amount"))->property("text").toString(), "320.50");
     // Each caption stands over its column: the nickname's from the left, the amounts' to the right.
-    const auto onScene = [](const QQuickItem* i) { return i->mapRectToScene(QRectF(0, 0, i->width(), i->height())); };
     for (const auto& [caption, column, right] : { std::tuple { "nicknameCaption", "nickname", false },
              std::tuple { "totalAddedCaption", "totalAdded", true }, std::tuple { "amountCaption", "amount", true } }) {
         const QQuickItem* c = visibleNamed(QString::fromLatin1(caption));
@@ -369,8 +368,8 @@ TEST_F(RoomCashierRoadTest, HostKeepsHostPaidGoldAccounts)
         const QQuickItem* under = visibleIn(row, QString::fromLatin1(column));
         const bool atRight = right; // clang 14 lambdas cannot capture a structured binding
         const auto edge = [atRight](const QRectF& r) { return atRight ? r.right() : r.left(); };
-        waitFor([&] { return std::abs(edge(onScene(c)) - edge(onScene(under))) <= 0.5; });
-        EXPECT_NEAR(edge(onScene(c)), edge(onScene(under)), 0.5) << caption;
+        waitFor([&] { return std::abs(edge(sceneRect(c)) - edge(sceneRect(under))) <= 0.5; });
+        EXPECT_NEAR(edge(sceneRect(c)), edge(sceneRect(under)), 0.5) << caption;
     }
 
     // Nothing typed sends nothing; a nickname goes out as typed.
