@@ -145,6 +145,8 @@ TEST(TournamentLobbyIdentity, TagsGroupsAndConfigs)
 
 TEST(TournamentLobbyTexts, PrizePoolEntryAndUnregistration)
 {
+    // The texts filled in, as the app shows them, whichever test ran before.
+    LocalizationHelper::setLanguage(QStringLiteral("English"));
     struct Case {
         bool awards;
         double g, p;
@@ -152,8 +154,8 @@ TEST(TournamentLobbyTexts, PrizePoolEntryAndUnregistration)
     };
     const QString usd = GameConstants::getCurrencyIDString(0);
     for (const Case& c : { Case{ true, 0, 12.5, "12.5 " + usd },
-             Case{ true, 1000, 400, LocArg("GuaranteedPrizePoolX", { "1000 " + usd }) },
-             Case{ true, 1000, 1000, LocArg("GuaranteedAndCurrentPrizePoolX", { "1000", "1000 " + usd }) },
+             Case{ true, 1000, 400, LocArg("GuaranteedPrizePoolX", { "1,000 " + usd }) },
+             Case{ true, 1000, 1000, LocArg("GuaranteedAndCurrentPrizePoolX", { "1,000", "1,000 " + usd }) },
              Case{ false, 1000, 1000, QString() } })
         EXPECT_EQ(TournamentLobbyFrame::prizePoolText(c.awards, c.g, c.p, 0), c.want) << c.g << " " << c.p;
 

@@ -329,6 +329,8 @@ TEST(RunningLobbyRules, RepliesWithEverNewIdsDoNotGrowTheLookupTables)
 
 TEST(RunningLobbyTexts, StartedEntrantsAndStacks)
 {
+    // The texts filled in, as the app shows them, whichever test ran before.
+    LocalizationHelper::setLanguage(QStringLiteral("English"));
     const double now = 1.8e12;
     struct Case {
         double startOffset;
@@ -345,7 +347,7 @@ TEST(RunningLobbyTexts, StartedEntrantsAndStacks)
     EXPECT_EQ(TournamentViewRUNNING::entrantsText(120, 135, 40, 44, 5),
         LocArg("RemainingEntrantsWithEntries", { "120", "135", "40", "44", "5" }));
     EXPECT_EQ(TournamentViewRUNNING::stacksText(1234567, 250.5, 1500),
-        LocArg("Stacks_LargestAverageSmallest", { "1234567", "250.5", "1500" }));
+        LocArg("Stacks_LargestAverageSmallest", { "1,234,567", "250.5", "1,500" }));
 }
 
 // ----- Countdowns -----
@@ -780,6 +782,15 @@ TEST_F(RunningRoad, FiveThousandTablesAndTheirEntriesShow)
 
     tap("tab_Tables");
     ASSERT_TRUE(waitFor([&] { return onScreen("tableRow_5000") != nullptr; }));
+    // At a phone's width the stack columns' headings take a second line rather than cut.
+    QQuickItem* tables = onScreen("tablesGroup");
+    ASSERT_TRUE(tables);
+    for (const auto& [name, shown] : { std::pair { "headThird", "Largest stack" }, std::pair { "headFourth", "Smallest stack" } }) {
+        const QQuickItem* head = visibleIn(tables, QString::fromLatin1(name));
+        ASSERT_TRUE(head) << name;
+        EXPECT_EQ(head->property("text").toString(), QString::fromLatin1(shown));
+        EXPECT_FALSE(head->property("truncated").toBool()) << name;
+    }
     QQuickItem* largest = onScreen("tableRow_5000");
     EXPECT_EQ(visibleIn(largest, "secondLabel")->property("text").toString(), "9");
     EXPECT_EQ(visibleIn(largest, "thirdLabel")->property("text").toString(), "149,990");
