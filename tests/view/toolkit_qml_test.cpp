@@ -240,6 +240,37 @@ TEST(LabelTest, StyleAtCreationAndLiveSetters)
     delete made;
 }
 
+// A label takes taps only once it is touchable (it then has a touch area of a
+// finger's size at least); a plain label lets taps through to what is below.
+TEST(LabelTest, TapsOnlyWhenTouchable)
+{
+    Scene scene;
+    QQuickItem* below = scene.make("MouseArea { x: 40; y: 40; width: 100; height: 60; property int taps: 0; onClicked: taps++ }");
+    QQuickItem* l = scene.make("LabelHelper { x: 70; y: 60; width: 20; height: 14; text: 'Hi'; property int taps: 0; onTriggered: taps++ }");
+    const auto touchAreas = [&] { return l->findChildren<QQuickItem*>(QString(), Qt::FindDirectChildrenOnly).size(); };
+    EXPECT_EQ(touchAreas(), 0);
+    scene.click(l);
+    EXPECT_EQ(l->property("taps").toInt(), 0);
+    EXPECT_EQ(below->property("taps").toInt(), 1);
+
+    l->setProperty("touchable", true);
+    ASSERT_EQ(touchAreas(), 1);
+    // 12 px above the label's centre: outside its 14 px, inside a finger's 32.
+    const QPoint c = scene.center(l) - QPoint(0, 12);
+    QTest::mouseClick(scene.window, Qt::LeftButton, {}, c);
+    scene.settle();
+    EXPECT_EQ(l->property("taps").toInt(), 1);
+    EXPECT_EQ(below->property("taps").toInt(), 1);
+
+    l->setProperty("enabled", false);
+    QTest::mouseClick(scene.window, Qt::LeftButton, {}, c);
+    scene.settle();
+    EXPECT_EQ(l->property("taps").toInt(), 1);
+    l->setProperty("touchable", false);
+    l->setProperty("touchable", true);
+    EXPECT_EQ(touchAreas(), 1);
+}
+
 TEST(IconTest, TapEndsAnywhereAndTintsApply)
 {
     Scene scene;

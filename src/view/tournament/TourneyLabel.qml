@@ -2,8 +2,8 @@ import QtQuick
 import Felt
 
 // A label of the tournament lobbies' rows and cards, styled as LabelHelper but
-// without its touch area: these rows take their taps as a whole, so a list's
-// delegates and the cards hold about half the items to make, show and hide.
+// bare: these rows take their taps as a whole, and a list makes many of them,
+// so it carries no touch area and no script to run when it is made.
 Text {
     property real size: 12
     property bool bold: false

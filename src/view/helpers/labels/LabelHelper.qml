@@ -35,11 +35,23 @@ Text {
         else if (horizontalAlign === "justify") horizontalAlignment = Text.AlignJustify
         if (verticalAlign === "top") verticalAlignment = Text.AlignTop
         else if (verticalAlign === "bottom") verticalAlignment = Text.AlignBottom
+        makeTouchArea()
     }
 
-    TouchArea {
-        enabled: label.touchable && label.enabled
-        preventStealing: true
-        onReleased: label.triggered()
+    // Only a label that is or becomes touchable gets a touch area: most labels
+    // never take a tap, and a list's rows then make half the items.
+    onTouchableChanged: makeTouchArea()
+    function makeTouchArea() {
+        if (touchable && !touchArea)
+            touchArea = touchAreaLook.createObject(label)
+    }
+    property Item touchArea: null
+    Component {
+        id: touchAreaLook
+        TouchArea {
+            enabled: label.touchable && label.enabled
+            preventStealing: true
+            onReleased: label.triggered()
+        }
     }
 }
