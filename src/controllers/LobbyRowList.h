@@ -27,11 +27,11 @@ namespace felt {
 // announcing exactly the rows removed, replaced, moved and inserted, so a view keeps
 // its place and its delegates. Ties in the sort keep their current order.
 //
-// Rows are grouped per server (lists whose rows name none have one group) and
-// indexed by key in one array sorted by key: a server's push walks that index once
-// in key order with its keys and finds its new rows' places by search, so the other
-// servers' rows are shifted, not looked up or sorted again. A push that moves many
-// rows of a server is announced by place (see replaceByPlace).
+// Rows are grouped per server (lists whose rows name none have one group), and each
+// group indexes its keys in an array sorted by key: a server's push walks its own
+// index once in key order with its keys and finds its new rows' places by search,
+// so the other servers' rows are shifted, not looked up, sorted or indexed again. A
+// push that moves many rows of a server is announced by place (see replaceByPlace).
 //
 // A single new row, removal or change waits for the next frame (see LobbyListModel):
 // find() sees it at once, the views and rows() when it is announced, and every push
@@ -169,8 +169,12 @@ public:
                 rows.resize(std::max(0, room));
             }
         }
-        if (isSorted() && (replaceInPlace(IP_Port, rows) || replaceServerRun(IP_Port, rows)))
-            return;
+        if constexpr (HAS_SERVER) {
+            std::vector<PushedKey> keys;
+            if (isSorted() && pushedKeys(IP_Port, rows, keys)
+                && (replaceInPlace(IP_Port, rows, keys) || replaceServerRun(IP_Port, rows, keys)))
+                return;
+        }
         Rows next;
         next.reserve(m_rows.size() + rows.size());
         for (const RowPtr& r : m_rows)
@@ -208,11 +212,11 @@ public:
         }
         if (m_removed.contains(key))
             return;
-        const Entry* e = entryOf(key);
-        if (!e)
+        const Entry e = entryOf(key);
+        if (!e.shard)
             return;
         m_removed.insert(key);
-        --m_pendingOf[e->shard->server];
+        --m_pendingOf[e.shard->server];
         --m_pendingCount;
         schedule();
     }
@@ -222,7 +226,7 @@ public:
     {
         static_assert(HAS_SERVER, "rows of this list name no server");
         flush();
-        replaceServerRun(IP_Port, {});
+        replaceServerRun(IP_Port, {}, {});
     }
 
     void clearRows()
@@ -234,7 +238,6 @@ public:
         m_rows.clear();
         m_indexValid = true;
         m_shards.clear();
-        m_index.clear();
         m_sortKnown = true;
         m_sorted = true;
         endRemoveRows();
@@ -302,22 +305,27 @@ private:
 
     static constexpr bool HAS_SERVER = requires(const Row& r) { Traits::server(r); };
 
+    // A listed key of a server and its run.
+    struct KeyRun {
+        qint32 key;
+        int run;
+    };
     // The rows of one server (or of the whole list when rows name none): where each
-    // stands, ascending; a row's rank among them is its run.
+    // stands, ascending (a row's rank among them is its run), and their keys by key.
     struct Shard {
         QString server;
         std::vector<int> places;
+        std::vector<KeyRun> keys;
         // While a frame's rows are searched in: the new rows of the server, the
         // runs its old rows take (-1: gone), and whether some of them go.
         std::vector<int> incoming = {};
         std::vector<int> nextRun = {};
         bool losesRows = false;
     };
-    // One listed key: whose row it is and its run.
+    // Where a listed key is: whose row it is (null: not listed) and its run.
     struct Entry {
-        qint32 key;
-        int run;
         Shard* shard;
+        int run;
     };
     // A key of a push and where it came in the push.
     struct PushedKey {
@@ -364,27 +372,49 @@ private:
         return true;
     }
 
-    // The first entry from `from` on whose key is not below `key`, found by galloping:
+    // The first of `keys` from `from` on that is not below `key`, found by galloping:
     // keys are looked up in order, so each search starts where the last one ended.
-    size_t entryFrom(size_t from, qint32 key) const
+    static size_t keyFrom(const std::vector<KeyRun>& keys, size_t from, qint32 key)
     {
-        const size_t n = m_index.size();
+        const size_t n = keys.size();
         size_t lo = from;
         size_t bound = from;
         size_t step = 1;
-        while (bound < n && m_index[bound].key < key) {
+        while (bound < n && keys[bound].key < key) {
             lo = bound + 1;
             bound = lo + step;
             step *= 2;
         }
-        return size_t(std::lower_bound(m_index.cbegin() + qsizetype(lo), m_index.cbegin() + qsizetype(std::min(bound, n)),
-                          key, [](const Entry& e, qint32 k) { return e.key < k; })
-            - m_index.cbegin());
+        return size_t(std::lower_bound(keys.cbegin() + qsizetype(lo), keys.cbegin() + qsizetype(std::min(bound, n)), key,
+                          [](const KeyRun& e, qint32 k) { return e.key < k; })
+            - keys.cbegin());
+    }
+    // Whether a server other than `own` lists one of `keys` (ascending).
+    bool listedElsewhere(const Shard* own, const std::vector<qint32>& keys) const
+    {
+        if (keys.empty())
+            return false;
+        for (const auto& entry : m_shards) {
+            const Shard& shard = entry.second;
+            if (&shard == own || shard.keys.empty() || keys.back() < shard.keys.front().key
+                || keys.front() > shard.keys.back().key)
+                continue;
+            size_t e = 0;
+            for (qint32 key : keys) {
+                e = keyFrom(shard.keys, e, key);
+                if (e == shard.keys.size())
+                    break;
+                if (shard.keys[e].key == key)
+                    return true;
+            }
+        }
+        return false;
     }
 
     // A server's push of the rows it listed before, each sorting where its old row
     // does: every row is replaced where it stands, at the cost of the pushed rows only.
-    bool replaceInPlace(const QString& IP_Port, const Rows& rows);
+    // `keys` are the push's (see pushedKeys).
+    bool replaceInPlace(const QString& IP_Port, const Rows& rows, const std::vector<PushedKey>& keys);
 
     // A server's push that adds, drops or moves its rows, none of them another
     // server's: each pushed row's place is searched for in the sorted list, the
@@ -392,7 +422,7 @@ private:
     // the server's old rows are compared; the others are shifted. A row pushed again
     // stays where it stands when nothing but itself changed around it (announced as
     // changed); otherwise it leaves and comes in at its new place.
-    bool replaceServerRun(const QString& IP_Port, const Rows& rows);
+    bool replaceServerRun(const QString& IP_Port, const Rows& rows, const std::vector<PushedKey>& keys);
 
     // The rows that waited, new and gone, searched into or out of the sorted list
     // at once; announced row by row, or by place when they fall in many places.
@@ -449,6 +479,36 @@ private:
         });
     }
 
+    // Each row's place in the list once the rows at the ascending places `gone` leave
+    // and a new row comes before each of the ascending places `at` (-1: it goes).
+    const std::vector<int>& shiftAround(const std::vector<int>& gone, const std::vector<int>& at)
+    {
+        const int n = int(m_rows.size());
+        std::vector<int>& shiftTo = m_shiftTo;
+        shiftTo.resize(size_t(n));
+        int delta = 0; // rows come before p less rows gone before it
+        size_t g = 0;
+        size_t f = 0;
+        for (int p = 0; p < n;) {
+            const int nextGone = g < gone.size() ? gone[g] : n;
+            const int nextAt = f < at.size() ? at[f] : n;
+            const int stop = std::min(nextGone, nextAt);
+            for (; p < stop; ++p)
+                shiftTo[size_t(p)] = p + delta;
+            if (p == n)
+                break;
+            if (nextAt == p) {
+                ++f;
+                ++delta;
+            } else {
+                ++g;
+                --delta;
+                shiftTo[size_t(p++)] = -1;
+            }
+        }
+        return shiftTo;
+    }
+
     // The first row from `from` on that sorts after `row`, found by galloping: the
     // pushed rows come in order, so each search starts where the last one ended.
     int upperBoundFrom(int from, const Row& row) const
@@ -490,14 +550,20 @@ private:
         }
     }
 
-    const Entry* entryOf(qint32 key) const
+    Entry entryOf(qint32 key) const
     {
         ensureIndex();
-        const auto it = std::lower_bound(m_index.cbegin(), m_index.cend(), key,
-            [](const Entry& e, qint32 k) { return e.key < k; });
-        return it != m_index.cend() && it->key == key ? &*it : nullptr;
+        for (auto& entry : m_shards) {
+            Shard& shard = entry.second;
+            if (shard.keys.empty() || key < shard.keys.front().key || key > shard.keys.back().key)
+                continue;
+            const size_t e = keyFrom(shard.keys, 0, key);
+            if (e < shard.keys.size() && shard.keys[e].key == key)
+                return {&shard, shard.keys[e].run};
+        }
+        return {nullptr, -1};
     }
-    bool listed(qint32 key) const { return entryOf(key) != nullptr; }
+    bool listed(qint32 key) const { return entryOf(key).shard != nullptr; }
 
     Shard* shardOf(const QString& server) const
     {
@@ -507,8 +573,8 @@ private:
 
     int placeOf(qint32 key) const
     {
-        const Entry* e = entryOf(key);
-        return e ? e->shard->places[size_t(e->run)] : -1;
+        const Entry e = entryOf(key);
+        return e.shard ? e.shard->places[size_t(e.run)] : -1;
     }
 
     // Listed rows of a server, as announced.
@@ -580,8 +646,6 @@ private:
         if (m_indexValid)
             return;
         m_shards.clear();
-        m_index.clear();
-        m_index.reserve(size_t(m_rows.size()));
         // Rows of one push share their server's text: the last few texts seen find
         // their group without a lookup.
         constexpr int RECENT = 8;
@@ -597,16 +661,24 @@ private:
             if (!shard) {
                 auto it = m_shards.find(server);
                 if (it == m_shards.end())
-                    it = m_shards.emplace(server, Shard{server, {}}).first;
+                    it = m_shards.emplace(server, Shard{server, {}, {}}).first;
                 shard = &it->second;
                 recent[nextRecent] = {server.constData(), shard};
                 nextRecent = (nextRecent + 1) % RECENT;
             }
-            m_index.push_back({Traits::key(row), int(shard->places.size()), shard});
+            shard->keys.push_back({Traits::key(row), int(shard->places.size())});
             shard->places.push_back(i);
         }
-        std::sort(m_index.begin(), m_index.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
+        for (auto& entry : m_shards)
+            sortKeys(entry.second.keys);
         m_indexValid = true;
+    }
+
+    static void sortKeys(std::vector<KeyRun>& keys)
+    {
+        const auto before = [](const KeyRun& a, const KeyRun& b) { return a.key < b.key; };
+        if (!std::is_sorted(keys.cbegin(), keys.cend(), before))
+            std::sort(keys.begin(), keys.end(), before);
     }
 
     static int fieldCount()
@@ -660,11 +732,13 @@ private:
     void relayout(const std::vector<int>& order);
 
     Rows m_rows;
-    // The rows' groups by server (a group stays where it is in memory) and every
-    // listed key by key; both made again from the rows after a rebuild.
+    // The rows' groups by server (a group stays where it is in memory), made again
+    // from the rows after a rebuild.
     mutable std::map<QString, Shard> m_shards;
-    mutable std::vector<Entry> m_index;
     mutable bool m_indexValid = true;
+    // Where each row of the list goes in a change being worked out; kept, so that a
+    // push of one server doesn't allocate for every row listed.
+    std::vector<int> m_shiftTo;
     mutable bool m_sortKnown = true;
     mutable bool m_sorted = true;
 

@@ -50,16 +50,15 @@ void LobbyRowList<Row, Traits>::spliceRows(Rows fresh, const QSet<qint32>& remov
     std::vector<int> gone;
     gone.reserve(size_t(removed.size()));
     for (qint32 key : removed) {
-        if (const Entry* e = entryOf(key)) {
-            gone.push_back(e->shard->places[size_t(e->run)]);
-            e->shard->losesRows = true;
+        if (const Entry e = entryOf(key); e.shard) {
+            gone.push_back(e.shard->places[size_t(e.run)]);
+            e.shard->losesRows = true;
         }
     }
     std::sort(gone.begin(), gone.end());
     const auto before = [](const RowPtr& a, const RowPtr& b) { return Traits::less(*a, *b); };
     if (!std::is_sorted(fresh.cbegin(), fresh.cend(), before))
         std::stable_sort(fresh.begin(), fresh.end(), before);
-    const int n = int(m_rows.size());
     const int m = int(fresh.size());
 
     // at[f]: the first listed row that sorts after fresh[f] (a new row goes after
@@ -78,34 +77,16 @@ void LobbyRowList<Row, Traits>::spliceRows(Rows fresh, const QSet<qint32>& remov
         }
     }
     // Each staying row's place in the new list (-1: it goes).
-    std::vector<int> shiftTo(static_cast<size_t>(n), -1);
-    {
-        size_t g = 0;
-        int f = 0;
-        int out = 0;
-        for (int p = 0; p < n; ++p) {
-            while (f < m && at[size_t(f)] <= p) {
-                ++f;
-                ++out;
-            }
-            if (g < gone.size() && gone[g] == p) {
-                ++g;
-                continue;
-            }
-            shiftTo[size_t(p)] = out++;
-        }
-    }
+    const std::vector<int>& shiftTo = shiftAround(gone, at);
 
     // The index first, so that every step below leaves it right at its end: each
-    // server's places and runs, then the keys.
-    std::vector<Shard*> shardOfFresh(static_cast<size_t>(m));
+    // server's places, runs and keys.
     for (int f = 0; f < m; ++f) {
         const QString& server = serverOf(*fresh[f]);
         Shard* shard = shardOf(server);
         if (!shard)
-            shard = &m_shards.emplace(server, Shard{server, {}}).first->second;
+            shard = &m_shards.emplace(server, Shard{server, {}, {}}).first->second;
         shard->incoming.push_back(f);
-        shardOfFresh[size_t(f)] = shard;
     }
     std::vector<int> runOfFresh(static_cast<size_t>(m));
     for (auto& entry : m_shards) {
@@ -136,30 +117,20 @@ void LobbyRowList<Row, Traits>::spliceRows(Rows fresh, const QSet<qint32>& remov
             }
         }
         shard.places = std::move(places);
-    }
-    {
-        std::vector<PushedKey> keys;
-        keys.reserve(size_t(m));
-        for (int f = 0; f < m; ++f)
-            keys.push_back({Traits::key(*fresh[f]), f});
-        std::sort(keys.begin(), keys.end(), keyBefore);
-        std::vector<Entry> index;
-        index.reserve(m_index.size() - gone.size() + size_t(m));
-        auto e = m_index.cbegin();
-        const auto keep = [&index](const Entry& old) {
-            const std::vector<int>& next = old.shard->nextRun;
-            const int run = next.empty() ? old.run : next[size_t(old.run)];
-            if (run >= 0)
-                index.push_back({old.key, run, old.shard});
-        };
-        for (const PushedKey& k : keys) {
-            for (; e != m_index.cend() && e->key < k.key; ++e)
-                keep(*e);
-            index.push_back({k.key, runOfFresh[size_t(k.pushed)], shardOfFresh[size_t(k.pushed)]});
-        }
-        for (; e != m_index.cend(); ++e)
-            keep(*e);
-        m_index = std::move(index);
+
+        // The keys that stay with their new runs, and the new ones, by key.
+        std::vector<KeyRun> keys;
+        keys.reserve(shard.keys.size() + shard.incoming.size());
+        for (const KeyRun& k : shard.keys)
+            if (const int run = shard.nextRun[size_t(k.run)]; run >= 0)
+                keys.push_back({k.key, run});
+        const auto staying = qsizetype(keys.size());
+        for (int f : shard.incoming)
+            keys.push_back({Traits::key(*fresh[f]), runOfFresh[size_t(f)]});
+        const auto byKey = [](const KeyRun& a, const KeyRun& b) { return a.key < b.key; };
+        std::sort(keys.begin() + staying, keys.end(), byKey);
+        std::inplace_merge(keys.begin(), keys.begin() + staying, keys.end(), byKey);
+        shard.keys = std::move(keys);
     }
     for (auto it = m_shards.begin(); it != m_shards.end();) {
         Shard& shard = it->second;

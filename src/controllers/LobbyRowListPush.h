@@ -7,15 +7,14 @@
 namespace felt {
 
 template <class Row, class Traits>
-bool LobbyRowList<Row, Traits>::replaceInPlace(const QString& IP_Port, const Rows& rows)
+bool LobbyRowList<Row, Traits>::replaceInPlace(const QString& IP_Port, const Rows& rows, const std::vector<PushedKey>& keys)
 {
     if constexpr (HAS_SERVER) {
         ensureIndex();
         const Shard* own = shardOf(IP_Port);
         if (rows.isEmpty() || !own || own->places.size() != size_t(rows.size()))
             return false;
-        std::vector<PushedKey> keys;
-        if (!pushedKeys(IP_Port, rows, keys) || keys.size() != own->places.size())
+        if (keys.size() != own->places.size())
             return false;
         // Each pushed key is the server's, once (a key pushed twice leaves some row
         // of the server unpushed: the long road keeps the later row and drops the
@@ -25,10 +24,10 @@ bool LobbyRowList<Row, Traits>::replaceInPlace(const QString& IP_Port, const Row
         for (size_t k = 0; k < keys.size(); ++k) {
             if (k > 0 && keys[k].key == keys[k - 1].key)
                 return false;
-            e = entryFrom(e, keys[k].key);
-            if (e == m_index.size() || m_index[e].key != keys[k].key || m_index[e].shard != own)
+            e = keyFrom(own->keys, e, keys[k].key);
+            if (e == own->keys.size() || own->keys[e].key != keys[k].key)
                 return false;
-            const int i = own->places[size_t(m_index[e].run)];
+            const int i = own->places[size_t(own->keys[e].run)];
             const Row& old = *m_rows[i];
             const Row& now = *rows[keys[k].pushed];
             if (Traits::less(old, now) || Traits::less(now, old))
@@ -49,27 +48,25 @@ bool LobbyRowList<Row, Traits>::replaceInPlace(const QString& IP_Port, const Row
     }
     Q_UNUSED(IP_Port);
     Q_UNUSED(rows);
+    Q_UNUSED(keys);
     return false;
 }
 
 template <class Row, class Traits>
-bool LobbyRowList<Row, Traits>::replaceServerRun(const QString& IP_Port, const Rows& rows)
+bool LobbyRowList<Row, Traits>::replaceServerRun(const QString& IP_Port, const Rows& rows, const std::vector<PushedKey>& keys)
 {
     if constexpr (HAS_SERVER) {
         ensureIndex();
-        std::vector<PushedKey> keys;
-        if (!pushedKeys(IP_Port, rows, keys))
-            return false;
         Shard* own = shardOf(IP_Port);
         if (!own && keys.empty())
             return true; // nothing listed, nothing pushed
 
-        // The pushed keys walk the index once: a key another server lists sends the
-        // push the long road, with the list as it was; a key the server listed
-        // keeps its old row's run; a key pushed twice keeps the later row at the
-        // first one's place.
+        // The pushed keys walk the server's index once: a key the server listed keeps
+        // its old row's run; a key pushed twice keeps the later row at the first
+        // one's place; a new key another server lists sends the push the long road,
+        // with the list as it was.
         struct Fresh {
-            RowPtr row;
+            const RowPtr* row; // the row in the push that wins
             int pushed; // place in the push
             int oldRun; // the server's old row of this key, or -1
         };
@@ -77,32 +74,34 @@ bool LobbyRowList<Row, Traits>::replaceServerRun(const QString& IP_Port, const R
         std::vector<int> laterOf(size_t(rows.size()), -1);  // the row that wins, by the first place
         std::vector<char> dropped(size_t(rows.size()), 0);
         {
+            std::vector<qint32> newKeys;
             size_t e = 0;
             for (size_t k = 0; k < keys.size();) {
                 size_t last = k;
                 while (last + 1 < keys.size() && keys[last + 1].key == keys[k].key)
                     dropped[size_t(keys[++last].pushed)] = 1;
                 laterOf[size_t(keys[k].pushed)] = keys[last].pushed;
-                e = entryFrom(e, keys[k].key);
-                if (e < m_index.size() && m_index[e].key == keys[k].key) {
-                    if (m_index[e].shard != own)
-                        return false;
-                    oldRunOf[size_t(keys[k].pushed)] = m_index[e].run;
-                }
+                if (own)
+                    e = keyFrom(own->keys, e, keys[k].key);
+                if (own && e < own->keys.size() && own->keys[e].key == keys[k].key)
+                    oldRunOf[size_t(keys[k].pushed)] = own->keys[e].run;
+                else
+                    newKeys.push_back(keys[k].key);
                 k = last + 1;
             }
+            if (listedElsewhere(own, newKeys))
+                return false;
         }
         if (!own)
-            own = &m_shards.emplace(IP_Port, Shard{IP_Port, {}}).first->second;
+            own = &m_shards.emplace(IP_Port, Shard{IP_Port, {}, {}}).first->second;
         std::vector<Fresh> fresh;
         fresh.reserve(keys.size());
         for (qsizetype k = 0; k < rows.size(); ++k)
             if (rows[k] && !dropped[size_t(k)])
-                fresh.push_back({rows[laterOf[size_t(k)]], int(k), oldRunOf[size_t(k)]});
-        const auto before = [](const Fresh& a, const Fresh& b) { return Traits::less(*a.row, *b.row); };
+                fresh.push_back({&rows[laterOf[size_t(k)]], int(k), oldRunOf[size_t(k)]});
+        const auto before = [](const Fresh& a, const Fresh& b) { return Traits::less(**a.row, **b.row); };
         if (!std::is_sorted(fresh.cbegin(), fresh.cend(), before))
             std::stable_sort(fresh.begin(), fresh.end(), before);
-        const int n = int(m_rows.size());
         const int m = int(fresh.size());
 
         // The server's rows now, in list order.
@@ -117,7 +116,7 @@ bool LobbyRowList<Row, Traits>::replaceServerRun(const QString& IP_Port, const R
             int from = 0;
             size_t below = 0; // old places of the server before at[f]
             for (int f = 0; f < m; ++f) {
-                from = upperBoundFrom(from, *fresh[size_t(f)].row);
+                from = upperBoundFrom(from, **fresh[size_t(f)].row);
                 at[size_t(f)] = from;
                 while (below < oldPlaces.size() && oldPlaces[below] < from)
                     ++below;
@@ -135,6 +134,7 @@ bool LobbyRowList<Row, Traits>::replaceServerRun(const QString& IP_Port, const R
                 int fresh;
             };
             std::vector<Kept> kept;
+            kept.reserve(size_t(m));
             for (int f = 0; f < m; ++f) {
                 const int rank = fresh[size_t(f)].oldRun;
                 if (rank >= 0 && oldPlaces[size_t(rank)] - rank == othersBefore[size_t(f)])
@@ -152,6 +152,7 @@ bool LobbyRowList<Row, Traits>::replaceServerRun(const QString& IP_Port, const R
         }
 
         std::vector<int> removed;
+        removed.reserve(oldPlaces.size());
         for (size_t r = 0; r < oldPlaces.size(); ++r)
             if (leaves[r])
                 removed.push_back(oldPlaces[r]);
@@ -164,81 +165,54 @@ bool LobbyRowList<Row, Traits>::replaceServerRun(const QString& IP_Port, const R
             if (!stays[size_t(f)] && (f == 0 || stays[size_t(f - 1)] || target[size_t(f - 1)] + 1 != target[size_t(f)]))
                 ++insertRuns;
 
-        // Each other row's place in the new list: the server's old rows before it
-        // leave, the new rows that sort before it come in.
-        std::vector<int> shiftTo(static_cast<size_t>(n), -1);
-        {
-            size_t o = 0;
-            int f = 0;
-            int out = 0;
-            for (int p = 0; p < n; ++p) {
-                while (f < m && at[size_t(f)] <= p) {
-                    ++f;
-                    ++out;
-                }
-                if (o < oldPlaces.size() && oldPlaces[o] == p) {
-                    ++o;
+        // The indexes first, so that every step below leaves them right at its end:
+        // the other servers' rows are shifted to their places in the new list.
+        const qsizetype oldSize = m_rows.size();
+        if (m_shards.size() > 1) {
+            const std::vector<int>& shiftTo = shiftAround(oldPlaces, at);
+            for (auto& entry : m_shards) {
+                if (&entry.second == own)
                     continue;
-                }
-                shiftTo[size_t(p)] = out++;
+                for (int& place : entry.second.places)
+                    place = shiftTo[size_t(place)];
             }
         }
-
-        // The indexes first, so that every step below leaves them right at its end.
-        const qsizetype oldSize = m_rows.size();
-        for (auto& entry : m_shards) {
-            if (&entry.second == own)
-                continue;
-            for (int& place : entry.second.places)
-                place = shiftTo[size_t(place)];
-        }
-        // The server's entries are those of the pushed keys now, each with its rank
-        // in the list: merged in key order with the other servers' entries.
-        {
+        // The server's keys are the pushed ones now, each with its rank in the list.
+        if (m == 0) {
+            m_shards.erase(IP_Port);
+        } else {
             std::vector<int> runOf(size_t(rows.size()), -1); // by place in the push
             for (int f = 0; f < m; ++f)
                 runOf[size_t(fresh[size_t(f)].pushed)] = f;
-            std::vector<Entry> index;
-            index.reserve(m_index.size() - oldPlaces.size() + size_t(m));
-            auto e = m_index.cbegin();
-            for (const PushedKey& k : keys) {
-                const int run = runOf[size_t(k.pushed)];
-                if (run < 0)
-                    continue; // a later copy of a key
-                for (; e != m_index.cend() && e->key < k.key; ++e)
-                    if (e->shard != own)
-                        index.push_back(*e);
-                index.push_back({k.key, run, own});
-            }
-            for (; e != m_index.cend(); ++e)
-                if (e->shard != own)
-                    index.push_back(*e);
-            m_index = std::move(index);
-        }
-        if (m == 0)
-            m_shards.erase(IP_Port);
-        else
+            own->keys.clear();
+            own->keys.reserve(size_t(m));
+            for (const PushedKey& k : keys)
+                if (const int run = runOf[size_t(k.pushed)]; run >= 0) // not a later copy of a key
+                    own->keys.push_back({k.key, run});
             own->places = target;
+        }
 
         if (removeRuns + insertRuns > MAX_PRECISE_STEPS) {
-            replaceGoneAndComing(oldPlaces, at, target, [&](int f) { return std::move(fresh[size_t(f)].row); });
+            replaceGoneAndComing(oldPlaces, at, target, [&](int f) { return *fresh[size_t(f)].row; });
         } else {
             // The rows that go and come, stretch by stretch between those that stay.
             std::vector<int> comingAt;
             std::vector<int> comingFresh;
+            comingAt.reserve(size_t(m));
+            comingFresh.reserve(size_t(m));
             for (int f = 0; f < m; ++f) {
                 if (!stays[size_t(f)]) {
                     comingAt.push_back(target[size_t(f)]);
                     comingFresh.push_back(f);
                 }
             }
-            spliceByStretches(removed, comingAt, [&](int k) { return fresh[size_t(comingFresh[size_t(k)])].row; });
+            spliceByStretches(removed, comingAt, [&](int k) { return *fresh[size_t(comingFresh[size_t(k)])].row; });
             // The rows that stay, pushed again: replaced where they stand.
             std::vector<int> replaced;
             for (int f = 0; f < m; ++f) {
                 const int i = target[size_t(f)];
-                if (stays[size_t(f)] && m_rows[i] != fresh[size_t(f)].row) {
-                    m_rows[i] = fresh[size_t(f)].row;
+                if (stays[size_t(f)] && m_rows[i] != *fresh[size_t(f)].row) {
+                    m_rows[i] = *fresh[size_t(f)].row;
                     replaced.push_back(i);
                 }
             }
@@ -254,6 +228,7 @@ bool LobbyRowList<Row, Traits>::replaceServerRun(const QString& IP_Port, const R
     }
     Q_UNUSED(IP_Port);
     Q_UNUSED(rows);
+    Q_UNUSED(keys);
     return false;
 }
 
