@@ -69,7 +69,8 @@ void LobbyRowList<Row, Traits>::spliceRows(Rows fresh, const QSet<qint32>& remov
         int from = 0;
         size_t below = 0;
         for (int f = 0; f < m; ++f) {
-            from = upperBoundFrom(from, *fresh[f]);
+            if (f == 0 || Traits::less(*fresh[f - 1], *fresh[f])) // a tie goes where the row before it does
+                from = upperBoundFrom(from, *fresh[f]);
             at[size_t(f)] = from;
             while (below < gone.size() && gone[below] < from)
                 ++below;

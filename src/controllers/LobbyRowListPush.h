@@ -116,7 +116,10 @@ bool LobbyRowList<Row, Traits>::replaceServerRun(const QString& IP_Port, const R
             int from = 0;
             size_t below = 0; // old places of the server before at[f]
             for (int f = 0; f < m; ++f) {
-                from = upperBoundFrom(from, **fresh[size_t(f)].row);
+                // A row that ties with the one before it goes where that one does:
+                // a stake tier is searched for once, not once for each of its rows.
+                if (f == 0 || Traits::less(**fresh[size_t(f - 1)].row, **fresh[size_t(f)].row))
+                    from = upperBoundFrom(from, **fresh[size_t(f)].row);
                 at[size_t(f)] = from;
                 while (below < oldPlaces.size() && oldPlaces[below] < from)
                     ++below;
