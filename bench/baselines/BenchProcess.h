@@ -8,6 +8,8 @@
 #include <QList>
 #include <QtGlobal>
 
+#include <ctime>
+
 #include <sys/resource.h>
 
 namespace benchprocess {
@@ -28,6 +30,14 @@ inline double cpuMs()
     rusage u {};
     getrusage(RUSAGE_SELF, &u);
     return (double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+}
+
+// This thread's CPU time in ms: the frames are drawn on it (software renderer).
+inline double threadCpuMs()
+{
+    timespec t {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
 // Offscreen unless a platform is set; the software renderer when asked and no

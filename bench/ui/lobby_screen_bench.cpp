@@ -18,6 +18,7 @@
 #include "view/lobby/LobbyGameFilter.h"
 
 #include <QQuickItem>
+#include <cstdio>
 #include <cstdlib>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -333,12 +334,73 @@ BENCHMARK(BM_WirePushNewTables<1>)->Name("BM_WirePushNewTablesLoneServer")->Unit
 BENCHMARK(BM_WirePushNewTables<8>)->Name("BM_WirePushNewTablesOneOfEightServers")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WirePushNewTables<16>)->Name("BM_WirePushNewTablesOneOfSixteenServers")->Unit(benchmark::kMillisecond);
 
+// The same three pushes in turn, iteration after iteration (a lone server's, one of
+// 8's, one of 16's), so that both sides of each ratio meet the machine as it is then:
+// on a shared host it speeds up and slows down over minutes, and the benchmarks above
+// run one after the other. Each push is checked as above, outside its time.
+struct PushesInTurn {
+    double cpuMs[3] = {};
+    double wallMs[3] = {};
+};
+PushesInTurn inTurn;
+
+template <int SERVERS>
+const char* pushInTurn(double& cpuMs, double& wallMs)
+{
+    auto& f = fixture<WireFixture<SERVERS>>();
+    if (!f.error.empty() || !f.window)
+        return "the window did not load";
+    QElapsedTimer wall;
+    wall.start();
+    const double cpu = benchprocess::threadCpuMs();
+    f.otherListed = !f.otherListed;
+    if (!f.push(WireFixture<SERVERS>::PUSHER, f.listed()))
+        return "the push did not decode";
+    f.frame();
+    cpuMs += benchprocess::threadCpuMs() - cpu;
+    wallMs += double(wall.nsecsElapsed()) / 1e6;
+    return f.wrongInFrame();
+}
+
+void BM_WirePushNewTablesInTurn(benchmark::State& state)
+{
+    PushesInTurn sums;
+    for (auto _ : state) {
+        const char* wrong = pushInTurn<1>(sums.cpuMs[0], sums.wallMs[0]);
+        if (!wrong)
+            wrong = pushInTurn<8>(sums.cpuMs[1], sums.wallMs[1]);
+        if (!wrong)
+            wrong = pushInTurn<16>(sums.cpuMs[2], sums.wallMs[2]);
+        if (wrong) {
+            state.SkipWithError(wrong);
+            return;
+        }
+    }
+    const double n = double(std::max<benchmark::IterationCount>(1, state.iterations()));
+    const char* names[] = {"lone_cpu_ms", "of8_cpu_ms", "of16_cpu_ms"};
+    for (int i = 0; i < 3; ++i) {
+        state.counters[names[i]] = sums.cpuMs[i] / n;
+        inTurn.cpuMs[i] += sums.cpuMs[i];
+        inTurn.wallMs[i] += sums.wallMs[i];
+    }
+}
+BENCHMARK(BM_WirePushNewTablesInTurn)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     using R = RatioReporter::Ratio;
-    return runUiBenchmarks(argc, argv, true,
+    const int failed = runUiBenchmarks(argc, argv, true,
         {R{"BM_WirePushNewTablesOneOfEightServers", "BM_WirePushNewTablesLoneServer", {}, "<= 1.2"},
             R{"BM_WirePushNewTablesOneOfSixteenServers", "BM_WirePushNewTablesLoneServer", {}, "<= 1.2"}});
+    // With repetitions, over every turn of them all.
+    if (inTurn.cpuMs[0] > 0 && inTurn.wallMs[0] > 0) {
+        const char* names[] = {nullptr, "one of 8 servers", "one of 16 servers"};
+        for (int i : {1, 2})
+            std::printf("ratio new tables from %s / (a lone server), pushed in turn = %.3f on CPU time, %.3f on wall time   goal <= 1.2\n",
+                names[i], inTurn.cpuMs[i] / inTurn.cpuMs[0], inTurn.wallMs[i] / inTurn.wallMs[0]);
+        std::fflush(stdout);
+    }
+    return failed;
 }

@@ -40,6 +40,7 @@ namespace {
 using Table = bench::BenchTable;
 
 using benchprocess::residentKb;
+using benchprocess::threadCpuMs;
 
 // The recorded hand: six players, blinds, the deal, a raise and calls, the
 // board, the award; each step changes the model and then calls the drawing.
@@ -168,14 +169,6 @@ Fixture& fixture()
     if (!f)
         f = std::make_unique<Fixture>();
     return *f;
-}
-
-// This thread's CPU time in ms: the frames are drawn on it (software renderer).
-double threadCpuMs()
-{
-    timespec t {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
 // The wall and CPU time of each measured frame.
