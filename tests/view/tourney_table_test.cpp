@@ -16,6 +16,7 @@
 #include "events/responses/T_ViewTournamentViewResponse.h"
 #include "models/LobbyTourneyGridRowModel.h"
 #include "models/SeatModel.h"
+#include "models/TableClock.h"
 #include "models/TableModel.h"
 #include "network/ServerConnectionManager.h"
 #include "sound/SoundManager.h"
@@ -461,8 +462,19 @@ TEST(TournamentNotices, CountdownsTickOnceAtOnceAndNeverShowASecondOrLess)
     EXPECT_FALSE(breaking.isVisible());
 }
 
+// The table's clock stands still, so the ad's slot is chosen by the time to the next
+// hand that the server sent, however slowly the test runs: a millisecond less than
+// 30 s falls in the gap between the 15 s and 30 s slots.
+struct StillTableClock {
+    StillTableClock() { TableClock::set([] { return 1.8e12; }); }
+    ~StillTableClock() { TableClock::set({}); }
+    StillTableClock(const StillTableClock&) = delete;
+    StillTableClock& operator=(const StillTableClock&) = delete;
+};
+
 TEST_F(TourneyTable, ServerNoticesShowAndFullRedrawsHideOnlyTheirOwn)
 {
+    const StillTableClock still;
     SitnGoTourneyTableView* logic = openTable();
     ASSERT_TRUE(logic);
     send(notice(Move::s_t_waitingForStartTourneyMessage_show, TOURNEY).f64(125000));
