@@ -310,6 +310,7 @@ private:
         qint32 key;
         int run;
     };
+    static bool keyLess(const KeyRun& a, const KeyRun& b) { return a.key < b.key; }
     // The rows of one server (or of the whole list when rows name none): where each
     // stands, ascending (a row's rank among them is its run), and their keys by key.
     struct Shard {
@@ -321,6 +322,8 @@ private:
         std::vector<int> incoming = {};
         std::vector<int> nextRun = {};
         bool losesRows = false;
+        // Whether some key in [lo, hi] can be the server's.
+        bool spans(qint32 lo, qint32 hi) const { return !keys.empty() && lo <= keys.back().key && hi >= keys.front().key; }
     };
     // Where a listed key is: whose row it is (null: not listed) and its run.
     struct Entry {
@@ -396,8 +399,7 @@ private:
             return false;
         for (const auto& entry : m_shards) {
             const Shard& shard = entry.second;
-            if (&shard == own || shard.keys.empty() || keys.back() < shard.keys.front().key
-                || keys.front() > shard.keys.back().key)
+            if (&shard == own || !shard.spans(keys.front(), keys.back()))
                 continue;
             size_t e = 0;
             for (qint32 key : keys) {
@@ -555,7 +557,7 @@ private:
         ensureIndex();
         for (auto& entry : m_shards) {
             Shard& shard = entry.second;
-            if (shard.keys.empty() || key < shard.keys.front().key || key > shard.keys.back().key)
+            if (!shard.spans(key, key))
                 continue;
             const size_t e = keyFrom(shard.keys, 0, key);
             if (e < shard.keys.size() && shard.keys[e].key == key)
@@ -676,9 +678,8 @@ private:
 
     static void sortKeys(std::vector<KeyRun>& keys)
     {
-        const auto before = [](const KeyRun& a, const KeyRun& b) { return a.key < b.key; };
-        if (!std::is_sorted(keys.cbegin(), keys.cend(), before))
-            std::sort(keys.begin(), keys.end(), before);
+        if (!std::is_sorted(keys.cbegin(), keys.cend(), keyLess))
+            std::sort(keys.begin(), keys.end(), keyLess);
     }
 
     static int fieldCount()

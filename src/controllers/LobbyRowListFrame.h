@@ -128,9 +128,8 @@ void LobbyRowList<Row, Traits>::spliceRows(Rows fresh, const QSet<qint32>& remov
         const auto staying = qsizetype(keys.size());
         for (int f : shard.incoming)
             keys.push_back({Traits::key(*fresh[f]), runOfFresh[size_t(f)]});
-        const auto byKey = [](const KeyRun& a, const KeyRun& b) { return a.key < b.key; };
-        std::sort(keys.begin() + staying, keys.end(), byKey);
-        std::inplace_merge(keys.begin(), keys.begin() + staying, keys.end(), byKey);
+        std::sort(keys.begin() + staying, keys.end(), keyLess);
+        std::inplace_merge(keys.begin(), keys.begin() + staying, keys.end(), keyLess);
         shard.keys = std::move(keys);
     }
     for (auto it = m_shards.begin(); it != m_shards.end();) {

@@ -46,6 +46,10 @@ Item {
             model: box.model
             delegate: box.delegate
             reuseItems: true
+            // Rows held beyond the edges would be rebound and laid out at every
+            // update of a running tournament's tables, out of sight; rows that
+            // scroll in come from the reuse pool instead.
+            cacheBuffer: 0
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: ScrollBar {}
         }
