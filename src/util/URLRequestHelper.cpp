@@ -35,11 +35,15 @@ constexpr qint64 READ_BUFFER_BYTES = 64 * 1024;
 
 QNetworkAccessManager& manager()
 {
-    // Owned by the application, so its network thread stops before the process
-    // tears down; made again if a new application comes after.
+    // Made again if a new application comes after. Deleted first thing as the
+    // application goes: its network thread still hands socket events to the
+    // application, and it must stop before the application clears itself, not
+    // after, as it would among the application's children.
     static QPointer<QNetworkAccessManager> nam;
-    if (!nam)
+    if (!nam) {
         nam = new QNetworkAccessManager(QCoreApplication::instance());
+        qAddPostRoutine([] { delete nam.data(); });
+    }
     return *nam;
 }
 
