@@ -1,12 +1,11 @@
 // Its own program: the check needs an application that it can end.
+#include "support/ServerListServer.h"
 #include "util/URLRequestHelper.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTimer>
 
 #include <cstdio>
@@ -40,26 +39,22 @@ int main(int argc, char** argv)
     // Post routines run newest first, so this one runs after the manager's.
     qAddPostRoutine([] { threadsAtTeardown = networkThreads(); });
 
-    QTcpServer server;
-    if (!server.listen(QHostAddress::LocalHost))
+    auto* server = new felt::test::ServerListServer;
+    if (!server->listen())
         return 2;
-    QObject::connect(&server, &QTcpServer::newConnection, &server, [&server] {
-        while (QTcpSocket* socket = server.nextPendingConnection()) {
-            QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] {
-                socket->readAll();
-                socket->write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: keep-alive\r\n\r\nok");
-            });
-        }
-    });
+    server->setJson("ok");
 
     QEventLoop loop;
     bool ok = false;
-    new felt::URLRequestHelper(QStringLiteral("http://127.0.0.1:%1/").arg(server.serverPort()),
+    new felt::URLRequestHelper(server->listUrl(),
                                [&](const QString& text) { ok = text == QLatin1String("ok"); loop.quit(); },
                                [&] { loop.quit(); });
     QTimer::singleShot(10000, &loop, &QEventLoop::quit);
     loop.exec();
     const int threadsRunning = networkThreads();
+    // Its kept-alive connection closes just before the application goes, as a
+    // test's servers close theirs.
+    delete server;
     delete app;
 
     std::printf("reply %s; network threads while running %d, as the application ends %d\n", ok ? "ok" : "failed",
