@@ -124,6 +124,22 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
+    // Greets, answers pings and logs in; with *sendsLobby, a lobby list follows the login.
+    static void serveSessions(ScriptedGameServer& s, const bool* sendsLobby)
+    {
+        s.setAutoReply([&s, sendsLobby](int c, const ScriptedGameServer::Frame& f) {
+            if (f.welcome) {
+                s.sendRaw(c, greeting());
+            } else if (f.messageId() == Move::c_ping) {
+                s.sendPayload(c, PayloadBuilder(Move::s_ping).payload());
+            } else if (f.messageId() == Move::c_login) {
+                s.sendPayload(c, PayloadBuilder(Move::s_loggedIn).i32(3).str("Marisolkoba").payload());
+                if (*sendsLobby)
+                    s.sendPayload(c, PayloadBuilder(Move::s_pushRingGameTableList).i32(1).i32(-1).i32(0).compressedPayload());
+            }
+        });
+    }
+
     ManualTiming timing;
     EventListener listener;
     int disconnects = 0;
@@ -313,19 +329,7 @@ TEST_F(Reconnect, ACutOfASessionThatLoggedInAndGotItsLobbyIsTriedAgainAtOnce)
     const quint16 port = server->port();
     const QString key = server->addressKey();
     bool sendsLobby = false;
-    const auto serve = [&sendsLobby](ScriptedGameServer* s) {
-        s->setAutoReply([s, &sendsLobby](int c, const ScriptedGameServer::Frame& f) {
-            if (f.welcome) {
-                s->sendRaw(c, greeting());
-            } else if (f.messageId() == Move::c_ping) {
-                s->sendPayload(c, PayloadBuilder(Move::s_ping).payload());
-            } else if (f.messageId() == Move::c_login) {
-                s->sendPayload(c, PayloadBuilder(Move::s_loggedIn).i32(3).str("Marisolkoba").payload());
-                if (sendsLobby)
-                    s->sendPayload(c, PayloadBuilder(Move::s_pushRingGameTableList).i32(1).i32(-1).i32(0).compressedPayload());
-            }
-        });
-    };
+    const auto serve = [&sendsLobby](ScriptedGameServer* s) { serveSessions(*s, &sendsLobby); };
     serve(server.get());
     // What the shell does with a lost server: everything closed; the test then
     // connects again as the start over does.
@@ -406,6 +410,63 @@ TEST_F(Reconnect, ACutOfASessionThatLoggedInAndGotItsLobbyIsTriedAgainAtOnce)
     }
     ASSERT_TRUE(c->isConnected);
     EXPECT_LE(back, 5000) << "reconnected " << back << " ms after the server was back";
+    ConnectionEventDispatcher::removeListener(&shell);
+}
+
+// A server that drops every session right after its lobby reply: the first
+// cuts are tried again at once, then the pauses grow again; one outage, one
+// alert. A session that lasts ends the run of brief ones.
+TEST_F(Reconnect, SessionsLostSoonAfterTheirLobbyReplyBringBackTheGrowingPause)
+{
+    ScriptedGameServer server;
+    ASSERT_TRUE(server.listen());
+    const bool sendsLobby = true;
+    serveSessions(server, &sendsLobby);
+    EventListener shell;
+    shell.bind(ConnectionEventDispatcher::DISCONNECTED_FROM_A_GAME_SERVER,
+        [](const EventPayload&) { ServerConnectionManager::closeAllConnections(false); });
+    ConnectionEventDispatcher::addListener(&shell);
+    const QString key = server.addressKey();
+    ServerConnection* c = connect(key);
+    int lost = 0;
+    // Logs in, gets its lobby, plays `ms` with its pings answered, is dropped; the client starts over.
+    const auto sessionThenDrop = [&](int ms) {
+        if (!QTest::qWaitFor([&] { return c->isConnected; }, 5000))
+            return ::testing::AssertionFailure() << "not connected";
+        ServerConnectionManager::loginAllConnections(QStringLiteral("alice"), QStringLiteral("s3cret"));
+        if (!QTest::qWaitFor([&] { return c->isSteady; }, 5000))
+            return ::testing::AssertionFailure() << "the session did not work";
+        for (int t = 0; t < ms; t += ServerConnection::PING_INTERVAL_MS) {
+            timing.advance(ServerConnection::PING_INTERVAL_MS);
+            if (!QTest::qWaitFor([&] { return c->pingReplyReceived; }, 5000))
+                return ::testing::AssertionFailure() << "ping unanswered";
+        }
+        server.drop(server.connectionCount() - 1);
+        if (!QTest::qWaitFor([&] { return disconnects == lost + 1; }, 5000))
+            return ::testing::AssertionFailure() << "not lost";
+        ++lost;
+        ServerConnectionManager::createConnection(key, QStringLiteral("s1"), 4, VERSION);
+        c = ServerConnectionManager::getConnection(key);
+        return c ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << "not created again";
+    };
+    for (int n = 1; n < ServerConnectionManager::BRIEF_SESSIONS_IN_A_ROW; ++n) {
+        SCOPED_TRACE(n);
+        ASSERT_TRUE(sessionThenDrop(0));
+        EXPECT_TRUE(c->isAttemptInFlight()) << "an ordinary cut: tried again at once";
+    }
+    for (int pause : { 2000, 4000, 8000, 16000, 32000, 60000 }) {
+        SCOPED_TRACE(pause);
+        ASSERT_TRUE(sessionThenDrop(0));
+        ASSERT_TRUE(pausesFor(c, pause));
+    }
+    EXPECT_EQ(ServerConnectionManager::lossesThisOutage(), lost) << "one outage";
+
+    // A session of 30 s lasts: its loss is a new outage's first cut, tried again at once.
+    ASSERT_TRUE(sessionThenDrop(30000));
+    EXPECT_EQ(ServerConnectionManager::lossesThisOutage(), 1);
+    EXPECT_TRUE(c->isAttemptInFlight());
+    ASSERT_TRUE(sessionThenDrop(0));
+    EXPECT_TRUE(c->isAttemptInFlight());
     ConnectionEventDispatcher::removeListener(&shell);
 }
 
