@@ -6,6 +6,10 @@
 #include <QElapsedTimer>
 #include <QList>
 #include <QPointer>
+#include <QTimer>
+
+#include <algorithm>
+#include <utility>
 
 namespace felt {
 
@@ -13,35 +17,30 @@ namespace {
 
 struct Turn {
     QElapsedTimer clock; // since the turn's first decoding
-    bool open = false;
-    bool endPosted = false;
+    bool open = false; // and its end posted
+    qint64 restMs = 0; // the pause the turn's overrun earned
     QList<QPointer<Nio>> waiting;
+    // The waiting go on from a timer, so timers due meanwhile come first (a
+    // zero-time timer, not a posted call, which could run in the same turn).
+    QTimer* resume = nullptr;
 };
+
+void resumeWaiting();
 
 Turn& turn()
 {
     static Turn t;
+    if (!t.resume && QCoreApplication::instance()) {
+        t.resume = new QTimer(QCoreApplication::instance());
+        t.resume->setSingleShot(true);
+        QObject::connect(t.resume, &QTimer::timeout, t.resume, &resumeWaiting);
+    }
     return t;
 }
 
-void turnEnded();
-
-// A posted call runs at the start of the loop's next turn: that is where this
-// turn ends and the waiting connections go on.
-void postTurnEnd()
+void resumeWaiting()
 {
     Turn& t = turn();
-    if (t.endPosted)
-        return;
-    t.endPosted = true;
-    QMetaObject::invokeMethod(QCoreApplication::instance(), &turnEnded, Qt::QueuedConnection);
-}
-
-void turnEnded()
-{
-    Turn& t = turn();
-    t.open = false;
-    t.endPosted = false;
     t.waiting.removeIf([](const QPointer<Nio>& n) { return n.isNull(); });
     // Whoever waited longest goes first; one that spends the turn waits again at the back.
     while (!t.waiting.isEmpty() && DecodeTurns::mayDecode()) {
@@ -51,6 +50,18 @@ void turnEnded()
     }
 }
 
+// A posted call runs at the start of the loop's next turn: there this turn ends,
+// and the waiting go on once it is over (after a payload that ran past the
+// turn's time, once what it held back, a frame to draw, has had as long).
+void turnEnded()
+{
+    Turn& t = turn();
+    t.open = false;
+    const qint64 rest = std::exchange(t.restMs, 0);
+    if (!t.waiting.isEmpty() && !t.resume->isActive())
+        t.resume->start(int(rest));
+}
+
 } // namespace
 
 bool DecodeTurns::mayDecode()
@@ -58,12 +69,18 @@ bool DecodeTurns::mayDecode()
     if (!QCoreApplication::instance())
         return true; // no event loop to yield to
     Turn& t = turn();
+    if (t.resume->isActive())
+        return false; // the waiting go first
     if (!t.open) {
         t.open = true;
         t.clock.start();
-        postTurnEnd();
+        QMetaObject::invokeMethod(QCoreApplication::instance(), &turnEnded, Qt::QueuedConnection);
     }
-    return t.clock.nsecsElapsed() < TURN_BUDGET_MS * 1000000;
+    const qint64 overrunNs = t.clock.nsecsElapsed() - TURN_BUDGET_MS * 1000000;
+    if (overrunNs < 0)
+        return true;
+    t.restMs = std::min(overrunNs / 1000000, REST_MAX_MS); // none for a cheap payload's overrun
+    return false;
 }
 
 void DecodeTurns::wait(Nio* nio)
@@ -71,7 +88,7 @@ void DecodeTurns::wait(Nio* nio)
     Turn& t = turn();
     if (!t.waiting.contains(nio))
         t.waiting.append(nio);
-    postTurnEnd();
+    // A turn is open (the caller was told it had no time left): its end starts the timer.
 }
 
 int DecodeTurns::waiting()

@@ -22,8 +22,9 @@ public:
     static constexpr int CONNECT_TIMEOUT_MS = 5000;
     // What the socket holds that is not read yet: past it the socket stops
     // reading and the sender waits on TCP's own flow control. A frame larger
-    // than this still comes whole, a buffer at a time.
-    static constexpr qint64 READ_BUFFER_BYTES = 256 * 1024;
+    // than this still comes whole, a buffer at a time. Small, as a few
+    // compressed frames of a few KiB can each cost tens of milliseconds.
+    static constexpr qint64 READ_BUFFER_BYTES = 64 * 1024;
 
     // Told about the socket; owned elsewhere and must outlive the Nio.
     class Listener {

@@ -104,7 +104,7 @@ TEST(DecodeTurns, AFloodIsDecodedATurnAtATimeAndInOrder)
     const int perTurn = int(DecodeTurns::TURN_BUDGET_MS * 1000 / PAYLOAD_COST_US) + 1;
     EXPECT_LE(watch.most, perTurn);
     EXPECT_GE(watch.turns, FRAMES / perTurn);
-    EXPECT_EQ(DecodeTurns::waiting(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([] { return DecodeTurns::waiting() == 0; }));
     EXPECT_EQ(link.nio->undecodedBytes(), 0);
 
     // Quiet again, a lone frame is decoded as soon as it comes.
@@ -112,6 +112,33 @@ TEST(DecodeTurns, AFloodIsDecodedATurnAtATimeAndInOrder)
     link.server.sendRaw(0, numberedFrames(FRAMES, 1));
     ASSERT_TRUE(QTest::qWaitFor([&] { return link.listener.payloads == FRAMES + 1; }));
     EXPECT_LE(watch.turns - turnsBefore, 2);
+}
+
+// Each payload costs 20 ms and asks for a frame 5 ms later, as a screen's
+// update does: the frame comes before the next payload.
+TEST(DecodeTurns, AFrameAskedForByACostlyPayloadComesBeforeTheNextPayload)
+{
+    Link link;
+    ASSERT_TRUE(link.open());
+    constexpr int FRAMES = 30;
+    int drawn = 0;
+    int late = 0; // payloads that began while the frame asked for before was not drawn
+    bool frameDue = false;
+    link.listener.onPayload = [&] {
+        late += frameDue ? 1 : 0;
+        QElapsedTimer spin;
+        spin.start();
+        while (spin.elapsed() < 20) { }
+        frameDue = true;
+        QTimer::singleShot(5, [&] {
+            frameDue = false;
+            ++drawn;
+        });
+    };
+    link.server.sendRaw(0, numberedFrames(0, FRAMES));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return drawn == FRAMES; }, 20000));
+    EXPECT_EQ(late, 0);
+    EXPECT_EQ(link.listener.outOfOrder, 0);
 }
 
 TEST(DecodeTurns, ConnectionsFloodingTogetherTakeTurns)
