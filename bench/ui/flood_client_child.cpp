@@ -13,16 +13,15 @@
 
 #include "controllers/Lobby.h"
 #include "controllers/LobbyFactory.h"
-#include "customBootstrap/ClientWindow.h"
 #include "customBootstrap/HeapArenas.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
-#include <QStandardPaths>
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -56,19 +55,16 @@ int listedRows()
 }
 
 // From the chooser through home to the public lobby.
-class LobbyRoad : public QObject {
+class LobbyRoad : public bench::PolledRoad {
 public:
     LobbyRoad(QQuickWindow* window, std::function<void()> atLobby)
-        : m_window(window)
+        : PolledRoad(window)
         , m_atLobby(std::move(atLobby))
     {
-        m_poll.setInterval(20);
-        QObject::connect(&m_poll, &QTimer::timeout, this, [this] { step(); });
-        m_poll.start();
     }
 
 private:
-    void step()
+    void step() override
     {
         QQuickItem* root = m_window->contentItem();
         const QString tag = bench::currentTag();
@@ -85,10 +81,7 @@ private:
         }
     }
 
-    QQuickWindow* m_window;
     std::function<void()> m_atLobby;
-    QTimer m_poll;
-    int m_stage = 0;
 };
 
 } // namespace
@@ -98,12 +91,8 @@ int main(int argc, char** argv)
     benchprocess::drawOffscreen(false);
     limitHeapArenas();
     QGuiApplication app(argc, argv);
-    QStandardPaths::setTestModeEnabled(true);
-    QGuiApplication::setApplicationName(QStringLiteral("felt-flood-bench"));
-    QGuiApplication::setOrganizationName(QStringLiteral("felt"));
     QQmlApplicationEngine engine;
-    loadClientWindow(engine);
-    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
+    QQuickWindow* window = bench::startClient(engine, QStringLiteral("felt-flood-bench"));
     if (!window)
         return 2;
     qint64 frames = 0;

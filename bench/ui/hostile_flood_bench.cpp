@@ -28,6 +28,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QLoggingCategory>
 #include <QTimer>
 
 #include <algorithm>
@@ -229,6 +230,8 @@ BENCHMARK(BM_HostileFlood)->Iterations(1)->UseManualTime()->Unit(benchmark::kSec
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    // This process decodes the frames only to size them: its lists' log lines say nothing.
+    QLoggingCategory::setFilterRules(QStringLiteral("felt.*=false"));
     benchmark::Initialize(&argc, argv);
     felt::bench::RatioReporter reporter(std::vector<felt::bench::RatioReporter::Ratio> {});
     benchmark::RunSpecifiedBenchmarks(&reporter);

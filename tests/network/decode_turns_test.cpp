@@ -12,7 +12,9 @@
 #include <QTimer>
 #include <QtEndian>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 
 using namespace felt;
 using felt::test::ScriptedGameServer;
