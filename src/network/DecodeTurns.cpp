@@ -22,7 +22,7 @@ struct Turn {
     QList<QPointer<Nio>> waiting;
     // The waiting go on from a timer, so timers due meanwhile come first (a
     // zero-time timer, not a posted call, which could run in the same turn).
-    QTimer* resume = nullptr;
+    QPointer<QTimer> resume; // made again for a later application
 };
 
 void resumeWaiting();
@@ -88,7 +88,7 @@ void DecodeTurns::wait(Nio* nio)
     Turn& t = turn();
     if (!t.waiting.contains(nio))
         t.waiting.append(nio);
-    // A turn is open (the caller was told it had no time left): its end starts the timer.
+    // Either a turn is open, whose end starts the timer, or the timer runs already.
 }
 
 int DecodeTurns::waiting()
