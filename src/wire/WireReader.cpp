@@ -50,6 +50,7 @@ void tellCut(felt::TextKind kind, qsizetype bytes)
     log.untold = 0;
     log.lastLine.start();
 }
+
 // n bytes (at least one) make an empty text only when it was dropped at its bound.
 std::optional<QString> present(QString text)
 {
@@ -193,7 +194,6 @@ std::optional<QString> WireReader::readOptionalStringNonZero(TextKind kind)
         badLength(n);
     return present(readText(n, kind));
 }
-
 
 qint32 WireReader::checkCount(qint32 count, qsizetype minItemBytes, qsizetype itemBytes)
 {
