@@ -303,6 +303,26 @@ protected:
         walk(group);
         return rows;
     }
+    struct Kind {
+        const char* tab;
+        const char* group;
+        const char* key;
+        const char* name;
+    };
+    // The lobby's tab of a kind of game, pressed through the tree: its list, once it shows rows.
+    QQuickItem* listOf(const Kind& kind)
+    {
+        QQuickItem* screen = ScreenManager::instance()->currentScreen();
+        pressThroughTheTree(scene.window, findIn(screen, QStringLiteral("tab_") + QLatin1String(kind.tab)));
+        QQuickItem* group = nullptr;
+        if (!waitFor([&] {
+                group = visibleIn(screen, QString::fromLatin1(kind.group));
+                return group && !shownRows(group, kind.key).isEmpty();
+            }))
+            return nullptr;
+        scene.grab();
+        return group;
+    }
 };
 
 } // namespace
@@ -316,12 +336,7 @@ TEST_F(LobbyAccessibility, EveryKindOfLobbyRowIsAnItemNamedByItsGameAndPressedAs
     ASSERT_NO_FATAL_FAILURE(startAndLogIn());
     scene.click(find("publicLobbyButton"));
     ASSERT_TRUE(waitFor([&] { return tag() == "PublicLobbyScreen"; }));
-    const struct {
-        const char* tab;
-        const char* group;
-        const char* key;
-        const char* name;
-    } kinds[] = {
+    const Kind kinds[] = {
         { "Tables", "ringGamesGroup", "tableID", "tableName" },
         { "Fast", "fastPokerGamesGroup", "gameID", "tableName" },
         { "SNGs", "sngsGroup", "tournamentID", "tournamentName" },
@@ -329,14 +344,8 @@ TEST_F(LobbyAccessibility, EveryKindOfLobbyRowIsAnItemNamedByItsGameAndPressedAs
     };
     for (const auto& kind : kinds) {
         SCOPED_TRACE(kind.tab);
-        QQuickItem* screen = ScreenManager::instance()->currentScreen();
-        ASSERT_NO_FATAL_FAILURE(pressThroughTheTree(scene.window, findIn(screen, QStringLiteral("tab_") + QLatin1String(kind.tab))));
-        QQuickItem* group = nullptr;
-        ASSERT_TRUE(waitFor([&] {
-            group = visibleIn(screen, QString::fromLatin1(kind.group));
-            return group && !shownRows(group, kind.key).isEmpty();
-        }));
-        scene.grab();
+        QQuickItem* group = listOf(kind);
+        ASSERT_TRUE(group);
         const QList<Control> all = controlsOf(scene.window);
         expectAllNamedPlacedAndPressable(scene.window, all, kind.tab);
         for (QQuickItem* row : shownRows(group, kind.key)) {
@@ -354,14 +363,8 @@ TEST_F(LobbyAccessibility, EveryKindOfLobbyRowIsAnItemNamedByItsGameAndPressedAs
             ScreenManager::instance()->open(LobbyScreen::screenConfig());
             ASSERT_TRUE(waitFor([&] { return tag() == "PublicLobbyScreen"; }));
         }
-        QQuickItem* screen = ScreenManager::instance()->currentScreen();
-        ASSERT_NO_FATAL_FAILURE(pressThroughTheTree(scene.window, findIn(screen, QStringLiteral("tab_") + QLatin1String(kind.tab))));
-        QQuickItem* group = nullptr;
-        ASSERT_TRUE(waitFor([&] {
-            group = visibleIn(screen, QString::fromLatin1(kind.group));
-            return group && !shownRows(group, kind.key).isEmpty();
-        }));
-        scene.grab();
+        QQuickItem* group = listOf(kind);
+        ASSERT_TRUE(group);
         ASSERT_NO_FATAL_FAILURE(pressThroughTheTree(scene.window, shownRows(group, kind.key).first()));
         if (kind.key == QLatin1String("tableID")) {
             EXPECT_TRUE(waitFor([&] { return current<RingGameTableView>() != nullptr; }));

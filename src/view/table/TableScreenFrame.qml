@@ -90,6 +90,7 @@ ScreenBase {
     readonly property var keepClear: {
         if (!sideways || !panelUp || !logic)
             return []
+        // Read so that each new state of the panel reads the table again.
         const state = logic.betPanel.currentStateVesk
         const s = feltView.table.scale
         const out = []
@@ -245,9 +246,12 @@ ScreenBase {
                         size: 11; color: "#9EA3AE"
                         font.underline: true
                         Accessible.role: Accessible.Link
+                        Accessible.onPressAction: screen.logic.previousHandClicked()
+                        // A finger's 40 px, past the small text.
                         MouseArea {
-                            anchors.fill: parent
-                            anchors.margins: -6
+                            anchors.centerIn: parent
+                            width: parent.width + 12
+                            height: Math.max(parent.height + 12, 40)
                             onClicked: screen.logic.previousHandClicked()
                         }
                     }
