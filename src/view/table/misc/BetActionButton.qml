@@ -39,7 +39,7 @@ Rectangle {
             width: parent.width
             height: actionButton.height - 4 - actionButton.amountHeight
             text: actionButton.text
-            size: Math.max(10, actionButton.size * actionButton.u)
+            size: Math.max(10, Math.floor(actionButton.size * actionButton.u))
             bold: true
             color: actionButton.labelColor
             wrapMode: Text.WordWrap
@@ -51,7 +51,7 @@ Rectangle {
             height: actionButton.amountHeight
             visible: actionButton.amount !== ""
             text: actionButton.amount
-            size: Math.max(10, 14 * actionButton.u)
+            size: Math.max(10, Math.floor(14 * actionButton.u))
             bold: true
             color: actionButton.labelColor
             fontSizeMode: Text.HorizontalFit

@@ -84,7 +84,7 @@ Rectangle {
         width: nlView.wide ? wideWidth : narrowWidth; height: nlView.rowHeight; radius: 6 * nlView.u
         color: !active ? "#2A2C33" : ma.pressed ? "#B08600" : "#33363F"
         border.color: active ? "#FFC400" : "#444853"
-        LabelHelper { id: sbText; anchors.centerIn: parent; text: sb.text; size: Math.max(10, 13 * nlView.u); bold: true
+        LabelHelper { id: sbText; anchors.centerIn: parent; text: sb.text; size: Math.max(10, Math.floor(13 * nlView.u)); bold: true
             color: sb.active ? "#FFC400" : "#777777" }
         // A finger's size, past the drawn button where it is smaller.
         TouchArea { id: ma; enabled: sb.active; onClicked: sb.clicked() }
@@ -132,7 +132,7 @@ Rectangle {
         width: nlView.amountWidth; height: nlView.rowHeight; radius: 6 * nlView.u
         color: "#0A0B0E"; border.color: "#4A4E58"
         LabelHelper { anchors.centerIn: parent; text: nlView.panel ? nlView.panel.myBetString : ""
-            size: Math.max(10, 15 * nlView.u); bold: true; color: "white" }
+            size: Math.max(10, Math.floor(15 * nlView.u)); bold: true; color: "white" }
     }
     Row {
         id: plusMinusLayoutGroup

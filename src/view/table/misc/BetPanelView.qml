@@ -105,15 +105,15 @@ Item {
         anchors.right: parent.right; anchors.bottom: parent.bottom
         spacing: 14 * panelView.u
         visible: panelView.panel.showPreaction
-        FormattedCheck { id: preaction_fold; text: Texts.get("Fold", Texts.revision); size: Math.max(10, 15 * panelView.u); height: Math.max(40, 48 * panelView.u)
+        FormattedCheck { id: preaction_fold; text: Texts.get("Fold", Texts.revision); size: Math.max(10, Math.floor(15 * panelView.u)); height: Math.max(40, 48 * panelView.u)
             visible: panelView.panel.preactionFoldEnabled; enabled: visible
             checked: panelView.panel.isPreaction_fold_Selected
             onToggled: panelView.panel.setPreactionBox(1, checked) }
-        FormattedCheck { id: preaction_checkFold; text: Texts.get("PremoveCheckFold", Texts.revision); size: Math.max(10, 15 * panelView.u); height: Math.max(40, 48 * panelView.u)
+        FormattedCheck { id: preaction_checkFold; text: Texts.get("PremoveCheckFold", Texts.revision); size: Math.max(10, Math.floor(15 * panelView.u)); height: Math.max(40, 48 * panelView.u)
             visible: panelView.panel.preactionCheckFoldEnabled; enabled: visible
             checked: panelView.panel.isPreaction_checkFold_Selected
             onToggled: panelView.panel.setPreactionBox(2, checked) }
-        FormattedCheck { id: preaction_checkCall; text: Texts.get("PremoveCheckCall", Texts.revision); size: Math.max(10, 15 * panelView.u); height: Math.max(40, 48 * panelView.u)
+        FormattedCheck { id: preaction_checkCall; text: Texts.get("PremoveCheckCall", Texts.revision); size: Math.max(10, Math.floor(15 * panelView.u)); height: Math.max(40, 48 * panelView.u)
             visible: panelView.panel.preactionCheckCallEnabled; enabled: visible
             checked: panelView.panel.isPreaction_checkCall_Selected
             onToggled: panelView.panel.setPreactionBox(3, checked) }
@@ -134,7 +134,7 @@ Item {
         visible: panelView.panel.showPosting
         LabelHelper { id: postingLabel; anchors.right: parent.right
             width: Math.min(implicitWidth, panelView.width); horizontalAlign: "right"
-            text: panelView.panel.postingLabelText; size: Math.max(10, 15 * panelView.u); color: "white"; wrapMode: Text.WordWrap
+            text: panelView.panel.postingLabelText; size: Math.max(10, Math.floor(15 * panelView.u)); color: "white"; wrapMode: Text.WordWrap
             QuestionPlate {} }
         Row {
             anchors.right: parent.right
@@ -152,7 +152,7 @@ Item {
         visible: panelView.panel.showLosingHand
         LabelHelper { id: showLosingHandLabel; objectName: "showLosingHandLabel"; anchors.right: parent.right
             width: Math.min(implicitWidth, panelView.width); horizontalAlign: "right"
-            text: Texts.get("ShowLosingHandQuestion", Texts.revision); size: Math.max(10, 15 * panelView.u); color: "white"; wrapMode: Text.WordWrap
+            text: Texts.get("ShowLosingHandQuestion", Texts.revision); size: Math.max(10, Math.floor(15 * panelView.u)); color: "white"; wrapMode: Text.WordWrap
             QuestionPlate {} }
         Row {
             anchors.right: parent.right
@@ -187,7 +187,7 @@ Item {
         visible: panelView.panel.showDealersChoice
         Column {
             spacing: 2
-            LabelHelper { text: Texts.get("DealersChoicePrompt", Texts.revision); size: Math.max(10, 13 * panelView.u); color: "#FFC400" }
+            LabelHelper { text: Texts.get("DealersChoicePrompt", Texts.revision); size: Math.max(10, Math.floor(13 * panelView.u)); color: "#FFC400" }
             ListView {
                 id: dealersChoicePickerList
                 // Three rows of a finger's height.
@@ -203,7 +203,7 @@ Item {
                     Accessible.role: Accessible.ListItem
                     Accessible.name: modelData.label
                     Accessible.onPressAction: panelView.panel.dealersChoiceSelectedIndex = index
-                    LabelHelper { anchors.centerIn: parent; text: modelData.label; size: Math.max(10, 12 * panelView.u); color: "white" }
+                    LabelHelper { anchors.centerIn: parent; text: modelData.label; size: Math.max(10, Math.floor(12 * panelView.u)); color: "white" }
                     MouseArea { anchors.fill: parent; onClicked: panelView.panel.dealersChoiceSelectedIndex = index }
                 }
             }
