@@ -11,6 +11,7 @@
 #include "UiBench.h"
 
 #include "../RingListWire.h"
+#include "../../tests/support/ShownRowPlace.h"
 
 #include "controllers/Lobby.h"
 #include "controllers/LobbyFactory.h"
@@ -31,6 +32,7 @@ Q_IMPORT_QML_PLUGIN(FeltPlugin)
 
 using namespace felt;
 using namespace felt::bench;
+using felt::test::shownRowPlace;
 
 namespace {
 
@@ -311,24 +313,8 @@ struct WireFixture : ListWindow {
             if (!listed || listed->tableID != row->property("tableID").toInt())
                 return "the frame does not draw the list's rows";
         }
-        // The row the view looked at, or when it left, one after the last row before
-        // it that stayed and no later than the first after it that stayed.
-        int lo = 0;
-        int hi = ring.count() - 1;
-        if (ring.getTable(anchor)) {
-            lo = hi = ring.indexOfKey(anchor);
-        } else {
-            for (int i = anchorIndex - 1; i >= 0; --i)
-                if (ring.getTable(before[size_t(i)])) {
-                    lo = ring.indexOfKey(before[size_t(i)]) + 1;
-                    break;
-                }
-            for (size_t i = size_t(anchorIndex) + 1; i < before.size(); ++i)
-                if (ring.getTable(before[i])) {
-                    hi = ring.indexOfKey(before[i]);
-                    break;
-                }
-        }
+        const auto [lo, hi] = shownRowPlace(before, anchorIndex, ring.count(),
+            [&](qint32 table) { return ring.getTable(table) ? ring.indexOfKey(table) : -1; });
         const qreal top = list->property("contentY").toReal();
         const int shownAt = indexAt(top);
         if (shownAt < lo || shownAt > hi || std::abs(shown[0]->y() - top - anchorOffset) > 0.5) {

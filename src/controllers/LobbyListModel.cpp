@@ -33,6 +33,37 @@ void LobbyListModel::schedule()
     m_frame.start(int(std::max<qint64>(0, FRAME_MS - since)));
 }
 
+void LobbyListModel::watchShownRow(const QObject* view, ShownRow shownRow)
+{
+    unwatchShownRow(view);
+    if (view && shownRow)
+        m_shownBy.emplace_back(view, std::move(shownRow));
+}
+
+void LobbyListModel::unwatchShownRow(const QObject* view)
+{
+    m_shownBy.erase(std::remove_if(m_shownBy.begin(), m_shownBy.end(),
+                        [view](const auto& watch) { return !watch.first || watch.first == view; }),
+        m_shownBy.end());
+}
+
+std::vector<int> LobbyListModel::shownRows() const
+{
+    std::vector<int> rows;
+    const int n = count();
+    const auto watching = m_shownBy; // a view asked may lay itself out
+    for (const auto& [view, shownRow] : watching) {
+        if (!view)
+            continue;
+        const int row = shownRow();
+        if (row >= 0 && row < n)
+            rows.push_back(row);
+    }
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
 void LobbyListModel::noteDropped(int dropped) const
 {
     if (dropped <= 0 || m_droppedNoted)

@@ -435,35 +435,59 @@ private:
     // between two rows that stay, the rows that go are replaced in place by those
     // that come and only the difference goes or comes, so a view rebinds the
     // delegates it shows there instead of making them anew, and every row that
-    // stays keeps its place on screen.
+    // stays keeps its place on screen. A shown row that goes (old places `shown`,
+    // ascending) keeps its place on screen for the row that takes it.
     template <class Take>
-    void spliceByStretches(const std::vector<int>& gone, const std::vector<int>& comingAt, Take take);
+    void spliceByStretches(const std::vector<int>& gone, const std::vector<int>& comingAt, const std::vector<int>& shown,
+        Take take);
 
-    // The list becomes the one `build` returns, announced by place: the rows between
-    // the first `head` and the last `tail` rows, which stay, are changed where they
-    // stand, and the rows the list gains or loses come in or go at the end of that
-    // span. A view keeps its delegates and reads the rows it shows again. `build` may
-    // move rows out of the list. An index someone holds can't follow its row through
-    // this, so then the change is a reset, which lets it go.
+    // The list becomes the one `build` returns, announced by place (announceByPlace,
+    // between `marks`): the rows between the first `head` and the last `tail` rows,
+    // which stay, are changed where they stand, and the rows the list gains or loses
+    // come in or go at the end of each stretch. A view keeps its delegates and reads
+    // the rows it shows again. The list holds each row until it is announced, so
+    // `build` copies the rows it keeps. An index someone holds can't follow its row
+    // through this, so then the change is a reset, which lets it go.
     template <class Build>
-    void replaceByPlace(int head, int tail, Build build);
+    void replaceByPlace(int head, int tail, const std::vector<PlaceMark>& marks, Build build);
+
+    // Where the shown places (ascending) go when the rows at the ascending old places
+    // `gone` leave and a new row comes before each of the ascending old places `at`:
+    // after the rows that stay or come before them.
+    static std::vector<PlaceMark> marksOf(const std::vector<int>& shown, const std::vector<int>& gone,
+        const std::vector<int>& at)
+    {
+        std::vector<PlaceMark> marks;
+        marks.reserve(shown.size());
+        size_t goneBefore = 0;
+        size_t comingBefore = 0;
+        for (int place : shown) {
+            while (goneBefore < gone.size() && gone[goneBefore] < place)
+                ++goneBefore;
+            while (comingBefore < at.size() && at[comingBefore] <= place)
+                ++comingBefore;
+            marks.push_back({place, place - int(goneBefore) + int(comingBefore)});
+        }
+        return marks;
+    }
 
     // replaceByPlace for rows that go from the ascending old places `gone` and fresh
     // row f (of m, from `take(f)`) that comes before old place at[f] and lands at
-    // target[f]: the rows before the first and after the last place that changes stay.
+    // target[f]: the rows before the first and after the last place that changes
+    // stay, and so do the rows at the marks' places or their places.
     template <class Take>
     void replaceGoneAndComing(const std::vector<int>& gone, const std::vector<int>& at, const std::vector<int>& target,
-        Take take)
+        const std::vector<PlaceMark>& marks, Take take)
     {
         const int n = int(m_rows.size());
         const int m = int(target.size());
         const int newSize = n - int(gone.size()) + m;
         const int head = std::min(gone.empty() ? n : gone.front(), m == 0 ? newSize : target.front());
         const int tail = std::min(gone.empty() ? n : n - 1 - gone.back(), m == 0 ? newSize : newSize - 1 - target.back());
-        replaceByPlace(head, tail, [&] {
+        replaceByPlace(head, tail, marks, [&] {
             Rows next(newSize);
             RowPtr* out = next.data();
-            RowPtr* in = m_rows.data();
+            const RowPtr* in = m_rows.constData();
             size_t g = 0;
             int f = 0;
             for (int p = 0; p <= n; ++p) {
@@ -475,7 +499,7 @@ private:
                     ++g;
                     continue;
                 }
-                *out++ = std::move(in[p]);
+                *out++ = in[p];
             }
             return next;
         });
@@ -527,6 +551,24 @@ private:
         const auto end = m_rows.cbegin() + std::min(bound, n);
         return int(std::upper_bound(m_rows.cbegin() + lo, end, row,
                        [](const Row& a, const RowPtr& b) { return Traits::less(a, *b); })
+            - m_rows.cbegin());
+    }
+
+    // The first row from `from` on that does not sort before `row`, found the same way.
+    int lowerBoundFrom(int from, const Row& row) const
+    {
+        const int n = int(m_rows.size());
+        int lo = from;
+        int bound = from;
+        int step = 1;
+        while (bound < n && Traits::less(*m_rows[bound], row)) {
+            lo = bound + 1;
+            bound = lo + step;
+            step *= 2;
+        }
+        const auto end = m_rows.cbegin() + std::min(bound, n);
+        return int(std::lower_bound(m_rows.cbegin() + lo, end, row,
+                       [](const RowPtr& a, const Row& b) { return Traits::less(*a, b); })
             - m_rows.cbegin());
     }
 

@@ -45,6 +45,7 @@ void LobbyRowList<Row, Traits>::applyPending()
 template <class Row, class Traits>
 void LobbyRowList<Row, Traits>::spliceRows(Rows fresh, const QSet<qint32>& removed)
 {
+    const std::vector<int> shown = shownRows();
     ensureIndex();
     // The places that go, ascending.
     std::vector<int> gone;
@@ -154,10 +155,9 @@ void LobbyRowList<Row, Traits>::spliceRows(Rows fresh, const QSet<qint32>& remov
             ++insertRuns;
 
     if (removeRuns + insertRuns > MAX_PRECISE_STEPS) {
-        replaceGoneAndComing(gone, at, target, [&](int f) { return std::move(fresh[f]); });
+        replaceGoneAndComing(gone, at, target, marksOf(shown, gone, at), [&](int f) { return std::move(fresh[f]); });
     } else {
-        std::vector<int> comingAt(target);
-        spliceByStretches(gone, comingAt, [&](int k) { return std::move(fresh[k]); });
+        spliceByStretches(gone, target, shown, [&](int k) { return std::move(fresh[k]); });
     }
     if (m_rows.size() != oldSize)
         emit countChanged();
@@ -165,13 +165,27 @@ void LobbyRowList<Row, Traits>::spliceRows(Rows fresh, const QSet<qint32>& remov
 
 template <class Row, class Traits>
 template <class Take>
-void LobbyRowList<Row, Traits>::spliceByStretches(const std::vector<int>& gone, const std::vector<int>& comingAt, Take take)
+void LobbyRowList<Row, Traits>::spliceByStretches(const std::vector<int>& gone, const std::vector<int>& comingAt,
+    const std::vector<int>& shown, Take take)
 {
+    const int oldSize = int(m_rows.size());
+    const auto removeRows = [this](int first, int n) {
+        if (n <= 0)
+            return;
+        beginRemoveRows({}, first, first + n - 1);
+        m_rows.remove(first, n);
+        endRemoveRows();
+    };
+    const auto changeRow = [this](int at, RowPtr row) {
+        m_rows[at] = std::move(row);
+        emit dataChanged(index(at), index(at));
+    };
     // Old place p and new place q walk together over the rows that stay.
     int p = 0;
     int q = 0;
     size_t g = 0;
     size_t c = 0;
+    size_t s = 0;
     while (g < gone.size() || c < comingAt.size()) {
         const int toGone = g < gone.size() ? gone[g] - p : INT_MAX;
         const int toComing = c < comingAt.size() ? comingAt[c] - q : INT_MAX;
@@ -186,16 +200,41 @@ void LobbyRowList<Row, Traits>::spliceByStretches(const std::vector<int>& gone, 
         int k = 0;
         while (c + size_t(k) < comingAt.size() && comingAt[c + size_t(k)] == q + k)
             ++k;
-        // The stretch starts at q now: the stretches before it are done.
+        // The stretch starts at q now: the stretches before it are done. A view that
+        // shows one of its rows that go first keeps that place on screen.
+        while (s < shown.size() && shown[s] < p)
+            ++s;
+        const int shownAt = s < shown.size() && shown[s] < p + r ? shown[s] - p : -1;
+        if (shownAt >= 0 && k == 0) {
+            // Nothing comes here: the next row that stays takes the place, or at the
+            // end of the list the last one before it.
+            if (p + r < oldSize) {
+                changeRow(q + shownAt, m_rows[q + r]);
+                removeRows(q + shownAt + 1, r - shownAt);
+                removeRows(q, shownAt);
+                p += r + 1;
+                q += 1;
+                continue;
+            }
+            if (q > 0) {
+                changeRow(q + shownAt, m_rows[q - 1]);
+                removeRows(q + shownAt + 1, r - shownAt - 1);
+                removeRows(q - 1, shownAt + 1);
+                p += r;
+                continue;
+            }
+        }
+        // Rows that go are replaced in place by those that come, around the shown
+        // place when there is one: only the difference goes or comes.
         const int common = std::min(r, k);
+        const int before = shownAt >= 0 && r > k ? std::min(shownAt, r - k) : 0;
+        removeRows(q, before);
         for (int i = 0; i < common; ++i)
             m_rows[q + i] = take(int(c) + i);
         if (common > 0)
             emit dataChanged(index(q), index(q + common - 1));
         if (r > k) {
-            beginRemoveRows({}, q + common, q + r - 1);
-            m_rows.remove(q + common, r - common);
-            endRemoveRows();
+            removeRows(q + common, r - k - before);
         } else if (k > r) {
             beginInsertRows({}, q + common, q + k - 1);
             m_rows.insert(q + common, k - common, RowPtr());

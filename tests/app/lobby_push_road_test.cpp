@@ -8,6 +8,7 @@
 #include "AppRoadFixture.h"
 
 #include "support/RealNames.h"
+#include "support/ShownRowPlace.h"
 
 #include "constants/Move.h"
 #include "controllers/Lobby.h"
@@ -140,24 +141,10 @@ protected:
         ASSERT_GE(now.index, 0);
         EXPECT_EQ(now.table, ring.rows()[now.index]->tableID) << "the view draws the list's rows";
         EXPECT_NEAR(now.offset, was.offset, 0.5) << "the first shown row's height";
-        if (ring.getTable(was.table)) {
-            EXPECT_EQ(now.table, was.table) << "the row looked at stays first";
-            return;
-        }
-        int lo = 0;
-        int hi = ring.count() - 1;
-        for (int i = was.index - 1; i >= 0; --i)
-            if (ring.getTable(was.listed[i])) {
-                lo = ring.indexOfKey(was.listed[i]) + 1;
-                break;
-            }
-        for (int i = was.index + 1; i < was.listed.size(); ++i)
-            if (ring.getTable(was.listed[i])) {
-                hi = ring.indexOfKey(was.listed[i]);
-                break;
-            }
-        EXPECT_GE(now.index, lo) << "the row shown took the place of row " << was.index;
-        EXPECT_LE(now.index, hi) << "the row shown took the place of row " << was.index;
+        const auto [lo, hi] = shownRowPlace(was.listed, was.index, ring.count(),
+            [&](qint32 table) { return ring.getTable(table) ? ring.indexOfKey(table) : -1; });
+        EXPECT_GE(now.index, lo) << "row " << was.index << " (table " << was.table << ") was shown first";
+        EXPECT_LE(now.index, hi) << "row " << was.index << " (table " << was.table << ") was shown first";
     }
     // A finger drags the list up by `dy`, slowly, and lifts once it holds still.
     void dragUp(int dy)
