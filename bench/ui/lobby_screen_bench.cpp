@@ -180,6 +180,10 @@ struct WireFixture : ListWindow {
         frame();
         if (lobby->ring.count() != SERVERS * EACH)
             error = "the lobby does not hold every pushed row";
+        // The pusher's lists are written before any push is timed.
+        for (int other = 0; other < 2; ++other, toggle(PUSHER))
+            for (bool half : {false, true})
+                body(PUSHER, half);
     }
     // The tables of server s: its first list or its other one.
     static int firstID(int s, int set) { return (set ? OTHER_TABLES : 0) + s * EACH; }
@@ -235,6 +239,15 @@ struct WireFixture : ListWindow {
             toggle(PUSHER);
         pusherHalf = shape == Push::Half;
         return push(PUSHER, body(PUSHER, pusherHalf));
+    }
+    // What is timed: the push and the frame drawn after it (out of line, so that a
+    // profiler can count it alone: valgrind --toggle-collect='*pushAndDraw*').
+    Q_NEVER_INLINE bool pushAndDraw(Push shape)
+    {
+        if (!pushShape(shape))
+            return false;
+        frame();
+        return true;
     }
     // Tables of a half list: every other run of eight.
     static bool inHalf(int i) { return i / 8 % 2 == 0; }
@@ -372,9 +385,8 @@ void BM_WirePushShape(benchmark::State& state)
         return;
     f.jumped = 0;
     for (auto _ : state) {
-        if (!f.pushShape(PUSH))
+        if (!f.pushAndDraw(PUSH))
             break;
-        f.frame();
         state.PauseTiming();
         const char* wrong = f.wrongInFrame();
         // Set again even after a wrong frame: the next benchmark starts as it should.
@@ -500,9 +512,8 @@ const char* pushInTurn(double& cpuMs, double& wallMs)
     QElapsedTimer wall;
     wall.start();
     const double cpu = benchprocess::threadCpuMs();
-    if (!f.pushShape(Push::Other))
+    if (!f.pushAndDraw(Push::Other))
         return "the push did not decode";
-    f.frame();
     cpuMs += benchprocess::threadCpuMs() - cpu;
     wallMs += double(wall.nsecsElapsed()) / 1e6;
     return f.wrongInFrame();

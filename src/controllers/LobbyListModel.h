@@ -50,14 +50,20 @@ public:
     void flush();
     bool hasPending() const { return m_pending; }
 
-    // Where a view of the list looks: the row it shows first, or -1. Asked before a
-    // change is announced, which then keeps that row where it stands on the screen,
-    // or, when it goes, its place, which the row coming there takes. A view that
-    // holds all its rows among the ones a change removes would otherwise follow
-    // whatever rows the same change inserts, anywhere in the list.
-    using ShownRow = std::function<int()>;
-    void watchShownRow(const QObject* view, ShownRow shownRow);
-    void unwatchShownRow(const QObject* view);
+    // Where a view of the list looks: the row it shows first (-1: none) and how many
+    // rows it holds from there on. Asked before a change is announced, which then
+    // keeps that row where it stands on the screen, or, when it goes, its place,
+    // which the row coming there takes. A view that holds all its rows among the
+    // ones a change removes would otherwise follow whatever rows the same change
+    // inserts, anywhere in the list; and the rows it holds are changed where they
+    // stand where they can, so that it makes none anew.
+    struct Shown {
+        int first = -1;
+        int rows = 1;
+    };
+    using ShownRows = std::function<Shown()>;
+    void watchShownRows(const QObject* view, ShownRows shownRows);
+    void unwatchShownRows(const QObject* view);
 
 signals:
     void countChanged();
@@ -78,11 +84,13 @@ protected:
 
     void announceDataChanged(const std::vector<int>& rows);
 
-    // The rows the views show first, ascending, each once.
-    std::vector<int> shownRows() const;
+    // What the views show, by their first rows, ascending, each first row once.
+    std::vector<Shown> shownRows() const;
+    // Their first rows.
+    static std::vector<int> firstRows(const std::vector<Shown>& shown);
 
 private:
-    std::vector<std::pair<QPointer<const QObject>, ShownRow>> m_shownBy;
+    std::vector<std::pair<QPointer<const QObject>, ShownRows>> m_shownBy;
     QTimer m_frame;
     QElapsedTimer m_sinceFlush;
     bool m_pending = false;

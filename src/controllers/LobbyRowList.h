@@ -435,10 +435,10 @@ private:
     // between two rows that stay, the rows that go are replaced in place by those
     // that come and only the difference goes or comes, so a view rebinds the
     // delegates it shows there instead of making them anew, and every row that
-    // stays keeps its place on screen. A shown row that goes (old places `shown`,
-    // ascending) keeps its place on screen for the row that takes it.
+    // stays keeps its place on screen. A shown row that goes (`shown`, by their old
+    // places) keeps its place on screen for the row that takes it.
     template <class Take>
-    void spliceByStretches(const std::vector<int>& gone, const std::vector<int>& comingAt, const std::vector<int>& shown,
+    void spliceByStretches(const std::vector<int>& gone, const std::vector<int>& comingAt, const std::vector<Shown>& shown,
         Take take);
 
     // The list becomes the one `build` returns, announced by place (announceByPlace,

@@ -60,7 +60,7 @@ bool LobbyRowList<Row, Traits>::replaceServerRun(const QString& IP_Port, const R
         Shard* own = shardOf(IP_Port);
         if (!own && keys.empty())
             return true; // nothing listed, nothing pushed
-        const std::vector<int> shown = shownRows();
+        const std::vector<Shown> shown = shownRows();
 
         // The pushed keys walk the server's index once: a key the server listed keeps
         // its old row's run; a key pushed twice keeps the later row at the first
@@ -253,8 +253,8 @@ bool LobbyRowList<Row, Traits>::replaceServerRun(const QString& IP_Port, const R
                 return 0;
             };
             std::vector<PlaceMark> marks;
-            for (int place : shown)
-                marks.push_back({place, newPlace(place)});
+            for (const Shown& view : shown)
+                marks.push_back({view.first, newPlace(view.first)});
             replaceGoneAndComing(oldPlaces, at, target, marks, [&](int f) { return *fresh[size_t(f)].row; });
         } else {
             // The rows that go and come, stretch by stretch between those that stay.

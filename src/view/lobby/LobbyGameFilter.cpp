@@ -99,9 +99,14 @@ void LobbyGameFilter::watchList(bool watch)
     if (!list)
         return;
     if (watch)
-        list->watchShownRow(this, [this] { return sourceRowOf(shownRow()); });
+        list->watchShownRows(this, [this] {
+            const auto [first, last] = shownRows();
+            // A list's rows in order are this filter's in order: the list's rows
+            // from the first to the last shown.
+            return LobbyListModel::Shown{sourceRowOf(first), first < 0 ? 0 : sourceRowOf(last) - sourceRowOf(first) + 1};
+        });
     else
-        list->unwatchShownRow(this);
+        list->unwatchShownRows(this);
 }
 
 void LobbyGameFilter::setView(QQuickItem* view)
@@ -112,19 +117,27 @@ void LobbyGameFilter::setView(QQuickItem* view)
     emit viewChanged();
 }
 
-int LobbyGameFilter::shownRow() const
+std::pair<int, int> LobbyGameFilter::shownRows() const
 {
     QQuickItem* view = m_view;
     if (!view || rowCount() == 0)
-        return -1;
+        return {-1, -1};
     // What the view was told since its last frame is laid out first, so that its
     // rows are this filter's as they are now.
     QMetaObject::invokeMethod(view, "forceLayout");
-    int row = -1;
-    QMetaObject::invokeMethod(view, "indexAt", Q_RETURN_ARG(int, row),
-        Q_ARG(qreal, view->property("contentX").toReal() + view->width() / 2),
-        Q_ARG(qreal, view->property("contentY").toReal()));
-    return row;
+    const qreal x = view->property("contentX").toReal() + view->width() / 2;
+    const qreal top = view->property("contentY").toReal();
+    const auto rowAt = [&](qreal y) {
+        int row = -1;
+        QMetaObject::invokeMethod(view, "indexAt", Q_RETURN_ARG(int, row), Q_ARG(qreal, x), Q_ARG(qreal, y));
+        return row;
+    };
+    const int first = rowAt(top);
+    if (first < 0)
+        return {-1, -1};
+    // The rows below the view that it keeps made count too.
+    const int last = rowAt(top + view->height() + view->property("cacheBuffer").toReal());
+    return {first, last < 0 ? rowCount() - 1 : last};
 }
 
 void LobbyGameFilter::findRoles()
@@ -299,7 +312,7 @@ void LobbyGameFilter::announce(int from, int to, const std::vector<int>& now)
         && m_shown[size_t(to - 1 - tail)] == now[size_t(newSpan - 1 - tail)])
         ++tail;
     std::vector<PlaceMark> marks;
-    if (const int shown = shownRow(); shown >= from && shown < to)
+    if (const int shown = shownRows().first; shown >= from && shown < to)
         marks.push_back({shown - from,
             int(std::lower_bound(now.begin(), now.end(), m_shown[size_t(shown)]) - now.begin())});
     announceByPlace(oldSpan, newSpan, head, tail, marks,

@@ -6,6 +6,7 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <utility>
 #include <vector>
 
 namespace felt {
@@ -40,8 +41,9 @@ public:
     int count() const { return rowCount(); }
     QQuickItem* view() const { return m_view; }
     void setView(QQuickItem* view);
-    // The row the view shows first, once it has laid out what it was told, or -1.
-    int shownRow() const;
+    // The first and the last row the view holds on screen and below it, once it has
+    // laid out what it was told, or -1.
+    std::pair<int, int> shownRows() const;
     // The row of the live list behind a shown row, or -1.
     int sourceRowOf(int row) const;
     // The list's row that the view shows at `row`, or none.
