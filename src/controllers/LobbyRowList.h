@@ -736,6 +736,49 @@ private:
             [](const RowPtr& a, const RowPtr& b) { return Traits::less(*a, *b); });
     }
 
+    // Items in the order of their rows (`rowOf(item)`), stably. A push's rows share a
+    // few sort values (a lobby's stakes come in tiers): each row's tier is found
+    // among those seen so far and the items are laid out tier by tier, which costs
+    // a few comparisons a row; rows of many values are merge-sorted.
+    template <class Item, class RowOf>
+    static void sortByTiers(std::vector<Item>& items, RowOf rowOf)
+    {
+        const auto before = [&](const Item& a, const Item& b) { return Traits::less(rowOf(a), rowOf(b)); };
+        if (std::is_sorted(items.cbegin(), items.cend(), before))
+            return;
+        constexpr size_t MAX_TIERS = 32;
+        std::vector<const Row*> tiers; // one row of each value, in order
+        std::vector<unsigned char> tierOf(items.size());
+        for (size_t i = 0; i < items.size(); ++i) {
+            const Row& row = rowOf(items[i]);
+            const auto at = std::lower_bound(tiers.begin(), tiers.end(), &row,
+                [](const Row* a, const Row* b) { return Traits::less(*a, *b); });
+            if (at == tiers.end() || Traits::less(row, **at)) {
+                if (tiers.size() == MAX_TIERS) {
+                    std::stable_sort(items.begin(), items.end(), before);
+                    return;
+                }
+                // A new value: the tiers after it move up one.
+                const auto t = static_cast<unsigned char>(at - tiers.begin());
+                for (size_t j = 0; j < i; ++j)
+                    tierOf[j] += tierOf[j] >= t ? 1 : 0;
+                tierOf[i] = t;
+                tiers.insert(at, &row);
+            } else {
+                tierOf[i] = static_cast<unsigned char>(at - tiers.begin());
+            }
+        }
+        std::vector<size_t> start(tiers.size() + 1, 0);
+        for (unsigned char t : tierOf)
+            ++start[size_t(t) + 1];
+        for (size_t t = 1; t < start.size(); ++t)
+            start[t] += start[t - 1];
+        std::vector<Item> sorted(items.size());
+        for (size_t i = 0; i < items.size(); ++i)
+            sorted[start[tierOf[i]]++] = std::move(items[i]);
+        items = std::move(sorted);
+    }
+
     // Adds rows to `next` by the add rule: a key already there is replaced at its place.
     static void merge(Rows& next, const Rows& rows)
     {

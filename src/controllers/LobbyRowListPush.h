@@ -101,9 +101,7 @@ bool LobbyRowList<Row, Traits>::replaceServerRun(const QString& IP_Port, const R
         for (qsizetype k = 0; k < rows.size(); ++k)
             if (rows[k] && !dropped[size_t(k)])
                 fresh.push_back({&rows[laterOf[size_t(k)]], int(k), oldRunOf[size_t(k)]});
-        const auto before = [](const Fresh& a, const Fresh& b) { return Traits::less(**a.row, **b.row); };
-        if (!std::is_sorted(fresh.cbegin(), fresh.cend(), before))
-            std::stable_sort(fresh.begin(), fresh.end(), before);
+        sortByTiers(fresh, [](const Fresh& f) -> const Row& { return **f.row; });
         const int m = int(fresh.size());
 
         // The server's rows now, in list order.
