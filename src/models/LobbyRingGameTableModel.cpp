@@ -74,7 +74,7 @@ void LobbyRingGameTableModel::readCommon(WireReader& r, qint32& fourth)
     gameTypeID = r.readInt();
     fourth = r.readInt();
     currencyID = r.readInt();
-    tableName = r.readString();
+    tableName = r.readString(TextKind::Title);
     maxTablePlayers = r.readInt();
     blind1 = r.readUnsignedMoney();
     blind2 = r.readUnsignedMoney();
@@ -87,7 +87,7 @@ void LobbyRingGameTableModel::readCommon(WireReader& r, qint32& fourth)
     isAllInDisconnectionProtection = r.readBool();
     // One server's rows share their address text.
     thread_local WireReader::SharedText lastServer;
-    IP_Port = r.readSharedString(lastServer);
+    IP_Port = r.readSharedString(lastServer, TextKind::Server);
     handsPerHour = r.readInt();
     plrsFlop = r.readInt();
     averagePot = r.readUnsignedMoney();

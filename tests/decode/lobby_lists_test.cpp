@@ -1,4 +1,5 @@
 #include "DecodeFixture.h"
+#include "RingRowWire.h"
 #include "support/LoopbackClient.h"
 
 #include "constants/GameConstants.h"
@@ -37,16 +38,6 @@ qint32 mttGameType()
     return -1;
 }
 
-// One ring row of the public lobby, hosted by `server`.
-// A fast-fold pool row is the same without the last (ranked) flag.
-PayloadBuilder& ringRow(PayloadBuilder& b, qint32 tableID, const QString& server, double blind1 = 1, qint32 seats = 6,
-                        bool isPool = false)
-{
-    b.i32(1).i32(-1).i32(1).i32(tableID).i32(0).str("T" + QString::number(tableID)).i32(seats);
-    b.money(blind1).money(blind1 * 2).f64(5).money(3).money(40).money(200).i32(15).i32(30).boolean(true);
-    b.str(server).i32(60).i32(35).money(12).i32(4).money(0).money(0).money(0);
-    return isPool ? b : b.boolean(false);
-}
 QByteArray ringList(const QList<qint32>& tables, const QString& server)
 {
     PayloadBuilder b(Move::s_pushRingGameTableList);

@@ -300,8 +300,8 @@ void tourneyEnrolled(Worker&, WireReader& in)
     const qint32 entries = in.readInt();
     const qint32 entryID = in.readInt();
     const qint32 playerID = in.readInt();
-    const QString nickname = in.readString();
-    const auto avatar = in.readOptionalString();
+    const QString nickname = in.readString(TextKind::Name);
+    const auto avatar = in.readOptionalString(TextKind::Address);
     const bool isEnrolled = in.readBool();
     const auto row = changeTourneyRow(ref, [&](auto& list) { return list.setEnrolled(ref.tournamentID, players, entries); });
     if (!row)
@@ -328,8 +328,8 @@ void tourneyEnrolledMoreThanOne(Worker&, WireReader& in)
     for (qint32 i = 0; i < n; ++i) {
         const qint32 entryID = in.readInt();
         const qint32 playerID = in.readInt();
-        QString nickname = in.readString();
-        auto avatar = in.readOptionalString();
+        QString nickname = in.readString(TextKind::Name);
+        auto avatar = in.readOptionalString(TextKind::Address);
         const bool isEnrolled = in.readBool();
         list.append(std::make_shared<EnrolledUnenrolledPlayer>(i, entryID, playerID, std::move(nickname), std::move(avatar), isEnrolled));
     }

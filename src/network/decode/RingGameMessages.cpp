@@ -84,7 +84,7 @@ void reconnectRingGameTable(Worker& w, WireReader& in)
     const Header h = readHeader(in);
     const qint32 seats = readTableSize(in);
     const qint32 seat = in.readInt();
-    const QString tableName = in.readString();
+    const QString tableName = in.readString(TextKind::Title);
     LobbyEventDispatcher::dispatch_VIEW_RECONNECT_RING_GAME_TABLE(std::make_shared<ReconnectRingGameTableResponse>(
         roomTypeID, roomID, h.tableID, seat, h.gameTourneyID, tableName, w.parent().IP_Port, seats, h.gameTypeID,
         h.gameTourneyID));
