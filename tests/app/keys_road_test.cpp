@@ -59,27 +59,17 @@ PayloadBuilder checkOrRaise(double raiseMin, double raiseMax)
 
 // The client as main() starts it, logged in to a scripted game server, the
 // hero seated at a six-seat table with two players of full-length names.
-class KeysAtTheTable : public AppRoadTest {
+class KeysAtTheTable : public ScriptedLoginRoad {
 protected:
     void SetUp() override
     {
-        AppRoadTest::SetUp();
-        SoundManager::isPlaySound = false;
-        ASSERT_TRUE(game.listen());
-        listOneServer(7, "Felt 1", game.port());
-        greetWithSalts(game, [this](int c, const ScriptedGameServer::Frame& f) {
-            if (f.messageId() == Move::c_login)
-                game.sendPayload(c, loggedInAs(42, "Annabel Lee 1"));
+        ScriptedLoginRoad::SetUp();
+        ASSERT_NO_FATAL_FAILURE(startLoggedIn(QStringLiteral("Annabel Lee 1"), [this](int c, const ScriptedGameServer::Frame& f) {
             // The player's figures, which bring the public lobby's Main tab.
             if (f.messageId() == Move::c_miniStats)
                 game.sendPayload(c, PayloadBuilder(Move::s_miniStats).money(20000).money(150).str("Annabel Lee 1").str("")
                                         .money(0).money(35).payload());
-        });
-        showRoot();
-        ASSERT_NO_FATAL_FAILURE(startToHome());
-        ASSERT_NO_FATAL_FAILURE(logInFromHome("anna", "secret"));
-        ASSERT_TRUE(waitFor([] { return LocalPlayer::isLoggedIn; }));
-        PopupManager::instance()->removeAllPopUps();
+        }));
     }
     void send(const PayloadBuilder& p) { game.sendPayload(0, p.payload()); }
 
@@ -143,8 +133,6 @@ protected:
         })) << "the control is not on the stage";
         scene.click(item);
     }
-
-    ScriptedGameServer game;
 };
 
 // Fold where a check is free asks first; its last button is Check. Escape and

@@ -149,23 +149,12 @@ struct Wait;
 
 // The client as main() starts it, logged in to a scripted game server that
 // answers nothing after the login: whatever a screen asks, it waits.
-class WaitsRoad : public AppRoadTest {
+class WaitsRoad : public ScriptedLoginRoad {
 public:
     void SetUp() override
     {
-        AppRoadTest::SetUp();
-        SoundManager::isPlaySound = false;
-        ASSERT_TRUE(game.listen());
-        listOneServer(7, "Felt 1", game.port());
-        greetWithSalts(game, [this](int c, const ScriptedGameServer::Frame& f) {
-            if (f.messageId() == Move::c_login)
-                game.sendPayload(c, loggedInAs(PLAYER, QStringLiteral("Annabel Lee 1")));
-        });
-        showRoot();
-        ASSERT_NO_FATAL_FAILURE(startToHome());
-        ASSERT_NO_FATAL_FAILURE(logInFromHome(QStringLiteral("anna"), QStringLiteral("secret")));
-        ASSERT_TRUE(waitFor([] { return LocalPlayer::isLoggedIn; }));
-        PopupManager::instance()->removeAllPopUps();
+        ScriptedLoginRoad::SetUp();
+        ASSERT_NO_FATAL_FAILURE(startLoggedIn(QStringLiteral("Annabel Lee 1")));
     }
     using AppRoadTest::current;
     QString ip() const { return game.addressKey(); }
@@ -204,8 +193,6 @@ public:
 
     // Starts the wait, refuses its reply, and follows what the player sees.
     void check(const Wait& w);
-
-    ScriptedGameServer game;
 };
 
 // One thing that waits: how the player starts the wait, what it asks and the
