@@ -191,6 +191,13 @@ public:
         scene.click(button);
     }
 
+    // A tournament's lobby of that state, as its lobby row opens it.
+    template <class Lobby>
+    void openTournament(qint32 state)
+    {
+        open(Lobby::screenConfig(1, -1, 900, GameConstants::TOURNAMENT_HOLDEM_NO_LIMIT, GameConstants::T_TYPE____MTT__STANDARD,
+            state, ip(), QStringLiteral("Sunday Million"), true));
+    }
     // Starts the wait, refuses its reply, and follows what the player sees.
     void check(const Wait& w);
 };
@@ -288,20 +295,16 @@ const Wait kWaits[] = {
         Move::c_t_viewPlayersSatelliteTicket, Move::s_t_viewPlayersSatelliteTicketResponse },
     // A tournament's lobby in each of its states.
     { "announced tournament",
-        [](WaitsRoad& t) { t.open(TournamentViewANNOUNCED::screenConfig(1, -1, 900, GameConstants::TOURNAMENT_HOLDEM_NO_LIMIT,
-                   GameConstants::T_TYPE____MTT__STANDARD, GameConstants::ANNOUNCED, t.ip(), "Sunday Million", true)); },
+        [](WaitsRoad& t) { t.openTournament<TournamentViewANNOUNCED>(GameConstants::ANNOUNCED); },
         Move::c_t_lobby_viewLobby, Move::s_t_lobby_viewANNOUNCED },
     { "registering tournament",
-        [](WaitsRoad& t) { t.open(TournamentViewREGISTERING::screenConfig(1, -1, 900, GameConstants::TOURNAMENT_HOLDEM_NO_LIMIT,
-                   GameConstants::T_TYPE____MTT__STANDARD, GameConstants::REGISTERING, t.ip(), "Sunday Million", true)); },
+        [](WaitsRoad& t) { t.openTournament<TournamentViewREGISTERING>(GameConstants::REGISTERING); },
         Move::c_t_lobby_viewLobby, Move::s_t_lobby_viewREGISTERING },
     { "running tournament",
-        [](WaitsRoad& t) { t.open(TournamentViewRUNNING::screenConfig(1, -1, 900, GameConstants::TOURNAMENT_HOLDEM_NO_LIMIT,
-                   GameConstants::T_TYPE____MTT__STANDARD, GameConstants::RUNNING, t.ip(), "Sunday Million", true)); },
+        [](WaitsRoad& t) { t.openTournament<TournamentViewRUNNING>(GameConstants::RUNNING); },
         Move::c_t_lobby_viewLobby, Move::s_t_lobby_viewRUNNING },
     { "completed tournament",
-        [](WaitsRoad& t) { t.open(TournamentViewCOMPLETED::screenConfig(1, -1, 900, GameConstants::TOURNAMENT_HOLDEM_NO_LIMIT,
-                   GameConstants::T_TYPE____MTT__STANDARD, GameConstants::COMPLETED, t.ip(), "Sunday Million", true)); },
+        [](WaitsRoad& t) { t.openTournament<TournamentViewCOMPLETED>(GameConstants::COMPLETED); },
         Move::c_t_lobby_viewLobby, Move::s_t_lobby_viewCOMPLETED },
     { "tournament info",
         [](WaitsRoad& t) { t.open(TournamentInfo::screenConfig(1, -1, 900, GameConstants::TOURNAMENT_HOLDEM_NO_LIMIT,
