@@ -458,7 +458,7 @@ private:
         if (anyShown && isOfType(item, QStringLiteral("Icon")))
             for (const QQuickItem* glyph : item->childItems())
                 if (glyph->isVisible() && glyph->inherits("QQuickImage") && !glyph->property("source").toUrl().isEmpty())
-                    m_icons.append({ item, glyph->mapRectToScene(glyph->boundingRect()).intersected(hard), layerOf(item) });
+                    m_icons.append({ item, glyph->mapRectToScene(glyph->boundingRect()).intersected(soft).intersected(hard), layerOf(item) });
         if (anyShown && takesTaps(item) && !item->property("readOnly").toBool()) {
             const double s = sceneScale(item);
             // An item of no size of its own that takes taps over what it holds

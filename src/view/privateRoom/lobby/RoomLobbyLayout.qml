@@ -50,10 +50,14 @@ ScreenBase {
             readonly property real wanted: Math.max(stackIcon.width + timeRow.spacing + stackTime.implicitWidth,
                                                     stackBbj.visible ? stackBbj.implicitWidth : 0)
             width: Math.min(wanted, screen.width * 0.45)
+            // Centred on the header's line; a script with taller lines (Arabic) takes the header's margins.
+            readonly property real linesHeight: timeRow.height + (stackBbj.visible ? stackBbj.height : 0)
+            topPadding: (height - linesHeight) / 2
+            // Both lines take the stack's width, so a right-to-left language sets them at its right.
             Row {
                 id: timeRow
                 spacing: 4
-                height: stack.height / (stackBbj.visible ? 2 : 1)
+                width: stack.width; height: stackTime.implicitHeight
                 TimeIcon { id: stackIcon; width: 14; height: parent.height; color: "#8E929C" }
                 LabelHelper {
                     id: stackTime
@@ -69,8 +73,7 @@ ScreenBase {
                 id: stackBbj
                 objectName: "bbjLabel"
                 visible: lobby.bbjWidget.visible
-                width: Math.min(implicitWidth, stack.width)
-                height: stack.height / 2
+                width: stack.width
                 elide: Text.ElideRight
                 text: lobby.bbjWidget.bbjName + " " + lobby.bbjWidget.amountLabel
                 size: 11; color: Theme.yellow; horizontalAlign: "left"
