@@ -202,10 +202,11 @@ public:
             return QString();
         if (n < 0 || n > remaining()) [[unlikely]]
             fillText(n, kind);
-        const QByteArrayView bytes(m_data.constData() + m_pos, n);
+        const char* at = m_data.constData() + m_pos;
         m_pos += n;
-        if (bytes != QByteArrayView(last.bytes)) {
-            last.text = makeText(bytes.data(), n, kind);
+        if (n != last.bytes.size() || std::memcmp(at, last.bytes.constData(), size_t(n)) != 0) {
+            const QByteArrayView bytes(at, n);
+            last.text = makeText(at, n, kind);
             // An over-long text is not kept to compare with: it would be held as long as the reader.
             last.bytes = n <= maxLength(kind) ? bytes.toByteArray() : QByteArray();
         }
