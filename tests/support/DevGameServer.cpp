@@ -118,6 +118,10 @@ DevGameServer::DevGameServer(int serverId, const DevAccount& account, const QStr
         [this](int c, const QByteArray& payload) { m_server.sendPayload(c, payload); },
         [this](const DevTableSetup& setup) { return newTable(setup); },
         [this]() -> DevWallets& { return accounts().wallets(); });
+    m_shutdownTimer.setSingleShot(true);
+    connect(&m_shutdownTimer, &QTimer::timeout, this, [this] { announceShutdown(-1); });
+    m_rooms->shutdownView = [this] { return shutdownView(); };
+    m_rooms->shutdownConflicts = [this](double startMs) { return shutdownConflicts(startMs); };
     m_lottery.roomChips = [this](qint32 roomID, qint32 player) { return m_rooms->chipsOf(roomID, player); };
     m_rooms->playerOf = [this](int c) {
         const Session s = m_sessions.value(c);

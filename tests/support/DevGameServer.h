@@ -14,6 +14,7 @@
 #include <QList>
 #include <QPointer>
 #include <QSet>
+#include <QTimer>
 
 #include <optional>
 
@@ -30,6 +31,7 @@ public:
 
     bool listen(quint16 port = 0);
     quint16 port() const { return m_server.port(); }
+    int serverId() const { return m_serverId; }
     QString addressKey() const { return m_server.addressKey(); }
     // Log lines go to stderr unless quiet (tests).
     void setQuiet(bool quiet) { m_quiet = quiet; }
@@ -48,6 +50,19 @@ public:
     void dropConnections();
     // The requests taken without any reply: nothing is due for them here.
     static const QList<qint32>& takenWithoutReply();
+
+    // A command of the dev server's console, which makes something happen now
+    // that a person would otherwise wait for (DevGameServerCommands.cpp): what
+    // it did, or why it did nothing.
+    QString command(const QString& line);
+    struct Command {
+        const char* name;
+        const char* arguments;
+        const char* help;
+    };
+    static const QList<Command>& commands();
+    // A scheduled shutdown announced for then (epoch ms), 0 for none.
+    double shutdownAt() const { return m_shutdownAt; }
 
 private:
     struct Session {
@@ -86,6 +101,14 @@ private:
     // The public ring tables and the rooms'.
     QList<DevTable*> everyRingTable() const;
     void note(const QString& line) const;
+    // Every greeted connection, and the account's logged-in ones.
+    QList<int> openConnections() const;
+    QList<int> loggedInConnections() const;
+    // Announces a shutdown that many minutes from now (none when negative) on every connection.
+    void announceShutdown(double minutes);
+    QByteArray shutdownView() const;
+    // Whether a game starting then would run into the announced shutdown.
+    bool shutdownConflicts(double startMs) const;
 
     ScriptedGameServer m_server;
     DevAccountService m_ownAccounts;
@@ -108,6 +131,8 @@ private:
     std::unique_ptr<DevTournaments> m_tournaments;
     std::unique_ptr<DevRooms> m_rooms; // the private rooms and the league
     DevLottery m_lottery;
+    double m_shutdownAt = 0;
+    QTimer m_shutdownTimer; // takes the announcement back once its time has come
 };
 
 } // namespace felt::test

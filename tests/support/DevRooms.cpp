@@ -122,6 +122,8 @@ DevRooms::DevRooms(int serverId, const DevAccount& account, std::function<QStrin
         const DevRoomsMembers::Member* m = m_members.member(roomID, playerID);
         return DevRoomsTourneys::Member { chipsOf(roomID, playerID), m ? m->nickname : QString() };
     };
+    m_tourneys->shutdownRecord = [this] { return shutdownView ? shutdownView().mid(4) : QByteArray(); };
+    m_tourneys->shutdownConflicts = [this](double startMs) { return shutdownConflicts && shutdownConflicts(startMs); };
     m_tourneys->seededShutDown = [this](qint32, qint32 roomID, qint32 tournamentID) {
         Room* r = room(roomID);
         if (!r || !r->hasSitnGo || tournamentID != roomID * 10 + 1)
@@ -149,11 +151,14 @@ DevRooms::DevRooms(int serverId, const DevAccount& account, std::function<QStrin
     };
 }
 
-bool DevRooms::addRingTable(int c, qint32 roomID, DevTableSetup t)
+qint32 DevRooms::addRingTable(int c, qint32 roomID, DevTableSetup t)
 {
     Room* r = room(roomID);
     if (!r || (r->roleID != G::ROOM_ROLE_HOST && r->roleID != G::ROOM_ROLE_SUB_HOST))
-        return false;
+        return LobbyDialogMessage::createRingGame__internalErrorAdding;
+    if (r->tables.size() >= MAX_RING_TABLES)
+        return r->wire.roomTypeID == G::ROOM_TYPE____LEAGUE ? LobbyDialogMessage::createRingGame__constraint_maxTables_League
+                                                             : LobbyDialogMessage::createRingGame__constraint_maxTables_PrivateRoom;
     // Without a maximum the table lets a player bring all his chips in the room.
     const bool noMax = t.maxBuyIn <= 0;
     if (noMax) {
@@ -162,12 +167,12 @@ bool DevRooms::addRingTable(int c, qint32 roomID, DevTableSetup t)
     }
     DevTable* table = openTable(roomID, t);
     if (!table)
-        return false;
+        return LobbyDialogMessage::createRingGame__internalErrorAdding;
     r->tables.append(table);
     if (noMax)
         r->noMaxBuyIn.insert(t.tableID);
     sendRingList(c, *r);
-    return true;
+    return 0;
 }
 
 DevTable* DevRooms::openTable(qint32 roomID, const DevTableSetup& t)
@@ -177,7 +182,45 @@ DevTable* DevRooms::openTable(qint32 roomID, const DevTableSetup& t)
         return nullptr;
     table->purse = [this, roomID](int c) { return playerOf ? chipsOf(roomID, playerOf(c)) : nullptr; };
     table->onHandEnd = [this, roomID, table] { m_games.feed(roomID, table->setup().gameTypeID, table->lastPot()); };
+    const std::function<void()> listed = table->onSeatsChanged;
+    table->onSeatsChanged = [this, roomID, listed] {
+        if (listed)
+            listed();
+        pushChipsOf(roomID);
+    };
     return table;
+}
+
+double DevRooms::onTables(int c, const Room& r) const
+{
+    qint64 hundredths = 0;
+    for (const DevTable* t : r.tables)
+        hundredths += std::max<qint64>(0, t->stackOf(c));
+    return double(hundredths) / 100;
+}
+
+QList<int> DevRooms::viewersOf(qint32 roomID) const
+{
+    QList<int> out;
+    for (auto it = m_viewers.cbegin(); it != m_viewers.cend(); ++it)
+        if (it.value().contains(roomID))
+            out.append(it.key());
+    return out;
+}
+
+void DevRooms::pushChipsOf(qint32 roomID)
+{
+    const Room* r = nullptr;
+    for (const Room& x : std::as_const(m_rooms))
+        if (x.wire.roomID == roomID && !x.closed)
+            r = &x;
+    if (!r)
+        return;
+    for (int c : viewersOf(roomID)) {
+        const double* chips = playerOf ? chipsOf(roomID, playerOf(c)) : nullptr;
+        m_send(c, PayloadBuilder(Move::s_privateRooms_miniStats).i32(roomID).money(chips ? *chips : 0)
+                      .money(onTables(c, *r)).payload());
+    }
 }
 
 double* DevRooms::chipsOf(qint32 roomID, qint32 playerID)
@@ -244,7 +287,8 @@ void DevRooms::sendList(int c)
 
 void DevRooms::sendLobby(int c, const Room& r)
 {
-    // The chips and the members' count are the members' store's, the gold the account's.
+    // The chips and the members' count are the members' store's, the gold the
+    // account's; his chips on the room's tables are what he has at them.
     const auto* members = m_members.membersOf(r.wire.roomID);
     double chips = 0;
     if (members)
@@ -252,7 +296,7 @@ void DevRooms::sendLobby(int c, const Room& r)
             if (m.playerID == m_account.playerID)
                 chips = m.amount;
     m_send(c, viewLobbyPayload(wire(r), r.roleID, members ? qint32(members->size()) : 1, chips,
-        m_wallets().of(m_account.playerID).gold));
+        m_wallets().of(m_account.playerID).gold, onTables(c, r)));
 }
 
 void DevRooms::sendRingList(int c, const Room& r)
@@ -263,7 +307,8 @@ void DevRooms::sendRingList(int c, const Room& r)
         const DevTableSetup& s = t->setup();
         writeRingRow(p, r.wire.roomTypeID, r.wire.roomID, s.gameTypeID, s.tableID, s.name, s.seats, double(s.smallBlind),
             double(s.bigBlind), double(s.minBuyIn), r.noMaxBuyIn.contains(s.tableID) ? 0 : double(s.maxBuyIn),
-            t->seatedCount(), m_ipPort());
+            t->seatedCount(), m_ipPort(),
+            { s.rakePercent, double(s.rakeCap), s.turnSeconds > 0 ? s.turnSeconds : 20, s.turnSeconds2 > 0 ? s.turnSeconds2 : 20 });
         p.boolean(false);
     }
     m_send(c, p.compressedPayload());
@@ -388,8 +433,14 @@ bool DevRooms::answer(int c, qint32 id, WireReader& in)
         const qint32 roomID = in.readInt();
         if (type != G::ROOM_TYPE____PRIVATE_ROOM && type != G::ROOM_TYPE____LEAGUE)
             return false;
-        if (const Room* r = room(roomID))
-            id == Move::c_updateViewSubscription_RingGames ? sendRingList(c, *r) : sendSitnGos(c, *r);
+        if (const Room* r = room(roomID)) {
+            if (id == Move::c_updateViewSubscription_RingGames) {
+                m_viewers[c].insert(roomID);
+                sendRingList(c, *r);
+            } else {
+                sendSitnGos(c, *r);
+            }
+        }
         return true;
     }
     case Move::c_privateroom_searchInvite_host_getUnanswered: {
@@ -496,8 +547,14 @@ bool DevRooms::answer(int c, qint32 id, WireReader& in)
         }
         return true;
     }
-    case Move::c_removeViewSubscriptions:
+    case Move::c_removeViewSubscriptions: {
+        in.readInt();
+        in.readInt(); // room type
+        const auto it = m_viewers.find(c);
+        if (it != m_viewers.end())
+            it->remove(in.readInt());
         return true;
+    }
     default:
         return m_games.handle(c, id, in);
     }

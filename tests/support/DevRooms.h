@@ -51,9 +51,19 @@ public:
     std::function<qint32(int connection)> playerOf;
     // A member's chips in a room (null when he is no member), which its tables and games are paid from.
     double* chipsOf(qint32 roomID, qint32 playerID);
+    // The most ring tables a room or league holds.
+    static constexpr int MAX_RING_TABLES = 4;
     // A jackpot banner's or table label's subscription, the fields after the player id.
     void subscribeJackpots(int connection, WireReader& in) { m_games.subscribe(connection, in); }
-    void disconnected(int connection) { m_games.disconnected(connection); }
+    void disconnected(int connection)
+    {
+        m_games.disconnected(connection);
+        m_viewers.remove(connection);
+    }
+    // The server's scheduled-shutdown record (its view's payload), and whether a
+    // game starting then would run into that shutdown.
+    std::function<QByteArray()> shutdownView;
+    std::function<bool(double startMs)> shutdownConflicts;
 
 private:
     struct Room {
@@ -71,11 +81,18 @@ private:
     void sendLobby(int c, const Room& r);
     void sendRingList(int c, const Room& r);
     void sendSitnGos(int c, const Room& r);
+    // The connection's chips on the room's tables, in whole chips.
+    double onTables(int c, const Room& r) const;
+    // Every connection whose lobby shows the room: its lists are subscribed.
+    QList<int> viewersOf(qint32 roomID) const;
+    // Each viewer of the room hears his chips in it and on its tables.
+    void pushChipsOf(qint32 roomID);
     bool answer(int c, qint32 id, WireReader& in);
     // The host's settings popups, a league's seasons and renewal, shutting a
     // table down (DevRoomsSettings.cpp).
     bool answerSettings(int c, qint32 id, WireReader& in);
-    bool addRingTable(int c, qint32 roomID, DevTableSetup t);
+    // 0, or the refusal's dialog code.
+    qint32 addRingTable(int c, qint32 roomID, DevTableSetup t);
     // A table of the room, paid from its players' chips there.
     DevTable* openTable(qint32 roomID, const DevTableSetup& t);
     // Agents with their players in the hosted room, and rooms of other hosts to find.
@@ -89,6 +106,7 @@ private:
     Wallets m_wallets;
     QList<Room> m_rooms;
     QList<QPair<qint32, Room>> m_invites; // invitation id and the room it is for
+    QHash<int, QSet<qint32>> m_viewers; // the rooms each connection's lobbies subscribed
     qint32 m_nextRoomID;
     DevRoomsLeagues m_leagues;
     DevRoomsMembers m_members;

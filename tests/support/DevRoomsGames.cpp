@@ -135,19 +135,19 @@ bool DevRoomsGames::handle(int c, qint32 id, WireReader& in)
         t.smallBlind = hundredths(in.readDouble());
         t.bigBlind = hundredths(in.readDouble());
         in.readDouble(); // ante: the scripted table deals none
-        in.readDouble(); // rake
-        in.readDouble(); // rake cap
+        t.rakePercent = std::clamp(in.readDouble(), 0.0, 100.0);
+        t.rakeCap = std::max<qint64>(0, hundredths(in.readDouble()));
         t.minBuyIn = hundredths(in.readDouble());
         t.maxBuyIn = std::max<qint64>(0, hundredths(in.readDouble())); // 0: no maximum, the room's to settle
+        t.turnSeconds = std::clamp(in.readInt(), 0, 3600);
+        t.turnSeconds2 = std::clamp(in.readInt(), 0, 3600);
         t.tableID = m_nextTableID++;
         t.seed = quint32(t.tableID);
         t.bots = { { 2, QStringLiteral("Marta"), t.bigBlind * 100 } };
-        if (m_addRingTable(c, roomID, t)) {
+        if (const qint32 refusal = m_addRingTable(c, roomID, t))
+            m_send(c, PayloadBuilder(Move::s_privateRooms_create_ringgame_fail).i32(type).i32(roomID).i32(refusal).payload());
+        else
             m_send(c, PayloadBuilder(Move::s_privateRooms_create_ringgame_success).i32(type).i32(roomID).payload());
-        } else {
-            // createRingGame__internalErrorAdding
-            m_send(c, PayloadBuilder(Move::s_privateRooms_create_ringgame_fail).i32(type).i32(roomID).i32(56).payload());
-        }
         return true;
     }
     case Move::c_slot_lotto_create_query: {

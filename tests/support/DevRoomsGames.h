@@ -21,9 +21,10 @@ namespace felt::test {
 class DevRoomsGames {
 public:
     using Send = std::function<void(int connection, const QByteArray& payload)>;
-    // Seats a new ring table in the room and sends the room's list anew; false
-    // when the room takes no table. A maximum buy-in of 0 is none.
-    using AddRingTable = std::function<bool(int connection, qint32 roomID, const DevTableSetup& setup)>;
+    // Seats a new ring table in the room and sends the room's list anew: 0, or
+    // the dialog code of the refusal when the room takes no table. A maximum
+    // buy-in of 0 is none.
+    using AddRingTable = std::function<qint32(int connection, qint32 roomID, const DevTableSetup& setup)>;
 
     DevRoomsGames(int serverId, Send send, AddRingTable addRingTable);
 

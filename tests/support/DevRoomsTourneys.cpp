@@ -305,8 +305,13 @@ bool DevRoomsTourneys::handle(int c, const ScriptedGameServer::Frame& f)
         const qint32 roomID = in.readInt();
         PayloadBuilder p(id == Move::c_privateRooms_create_sng_query ? Move::s_privateRooms_create_sng_query
                                                                      : Move::s_privateRooms_create_mtt_query);
+        // The server takes games until it shuts down: a scheduled shutdown is only told.
         p.i32(type).i32(roomID).boolean(true).boolean(false);
-        p.boolean(false).f64(0).f64(0).f64(0); // no shutdown scheduled
+        const QByteArray shutdown = shutdownRecord ? shutdownRecord() : QByteArray();
+        if (shutdown.isEmpty())
+            p.boolean(false).f64(0).f64(0).f64(0);
+        else
+            p.raw(shutdown);
         m_send(c, p.payload());
         return true;
     }
@@ -481,6 +486,21 @@ bool DevRoomsTourneys::create(int c, qint32 id, const QByteArray& payload)
         m_templates.append({ m_nextID++, t.roomTypeID, isSNG, templateName, reply });
         m_send(c, PayloadBuilder(isSNG ? Move::s_privateRooms_create_template_SNG_success
                                         : Move::s_privateRooms_create_template_MTT_success)
+                      .i32(t.roomTypeID).i32(t.roomID).payload());
+        return true;
+    }
+    // What the forms don't check: the rooms take no fee above the buy-in, and
+    // no tournament that would start into the announced shutdown.
+    if (t.fee > t.buyIn) {
+        m_send(c, PayloadBuilder(isSNG ? Move::s_privateRooms_create_SNG_fail : Move::s_privateRooms_create_MTT_fail)
+                      .i32(t.roomTypeID).i32(t.roomID)
+                      .i32(isSNG ? LobbyDialogMessage::createTourney__constraint__buyinFee
+                                 : LobbyDialogMessage::createTourney__constraint__buyinFeeMTT)
+                      .payload());
+        return true;
+    }
+    if (!isSNG && shutdownConflicts && shutdownConflicts(t.start)) {
+        m_send(c, PayloadBuilder(Move::s_privateRooms_create_MTT_fail_startTimeConflictsWithScheduledShutdown)
                       .i32(t.roomTypeID).i32(t.roomID).payload());
         return true;
     }

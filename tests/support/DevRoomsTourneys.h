@@ -46,6 +46,10 @@ public:
         QString nickname;
     };
     std::function<Member(qint32 roomID, qint32 playerID)> memberOf;
+    // The server's scheduled-shutdown record, without its message id; and
+    // whether a tournament starting then would run into the shutdown.
+    std::function<QByteArray()> shutdownRecord;
+    std::function<bool(double startMs)> shutdownConflicts;
 
 private:
     struct Game {

@@ -157,6 +157,9 @@ DevTable::DevTable(const DevTableSetup& setup, const DevAccount& account, const 
     , m_handNumber(setup.firstHandNumber - 1)
 {
     static_assert(sizeof(HAND) / sizeof(HAND[0]) == AWARD_STEP + 2);
+    // A table made with its own turn time gives its players that long.
+    if (setup.turnSeconds > 0)
+        m_pacing.heroSeconds = setup.turnSeconds;
     for (const DevTableSetup::Bot& b : setup.bots) {
         if (b.seat < 0 || b.seat >= m_seats.size())
             continue;

@@ -49,6 +49,11 @@ struct DevTableSetup {
     QList<Bot> bots;
     quint32 seed = 1; // the deck's shuffle
     double firstHandNumber = 1; // a pool numbers its hands across its tables
+    // What a room's host set when he made the table: its rake, and the time of a
+    // turn and of the second time-out, in seconds (0: the pace's).
+    double rakePercent = 0;
+    qint64 rakeCap = 0; // hundredths
+    int turnSeconds = 0, turnSeconds2 = 0;
 };
 
 // One table of the dev server: seats, watchers and a scripted hand loop. The

@@ -77,7 +77,8 @@ QByteArray DevTable::longPressPayload() const
 {
     PayloadBuilder p(Move::s_ringGame_longPress);
     p.i32(m_setup.gameTypeID).i32(m_setup.tableID).money(double(m_setup.bigBlind) * 9 / 100).i32(40).f64(70);
-    p.f64(m_pacing.heroSeconds).f64(m_pacing.heroSeconds).f64(0).money(0).money(0).i32(0);
+    p.f64(m_pacing.heroSeconds).f64(m_setup.turnSeconds2 > 0 ? m_setup.turnSeconds2 : m_pacing.heroSeconds);
+    p.f64(m_setup.rakePercent).money(double(m_setup.rakeCap) / 100).money(0).i32(0);
     p.i32(seatedCount());
     for (int seat = 0; seat < m_seats.size(); ++seat)
         if (m_seats[seat].taken)
