@@ -8,6 +8,12 @@
 #include "constants/LobbyDialogMessage.h"
 #include "util/Utils.h"
 #include "view/dialog/LobbyDialog.h"
+#include "view/dialog/dailyBonus/DailyBonusDialog.h"
+#include "view/dialog/tournament/RegisterUnregisterDialog.h"
+#include "view/lobby/sng/SNGLongPressDialog.h"
+#include "view/lobby/store/InsufficientGoldDialog.h"
+#include "models/LocalPlayer.h"
+#include "network/ServerConnectionManager.h"
 #include "view/misc/scheduledShutdown/ScheduledShutdownDialog.h"
 #include "view/privateRoom/dialogs/create/PRAddRingGame.h"
 #include "view/privateRoom/dialogs/create/TourneyForm.h"
@@ -148,6 +154,80 @@ TEST_F(DevConsoleRoad, TheRoomsLimitsOnNewGamesAreRefusedWithTheirReasons)
         scene.save(QStringLiteral("devserver_console_4_fifth_table_refused"));
     }
     EXPECT_EQ(lobby->tablesNum(), 4);
+}
+
+} // namespace
+
+namespace {
+
+// The daily bonus is paid at the dev server's first login of the day.
+class DevBonusRoad : public DevConsoleRoad {
+protected:
+    void SetUp() override
+    {
+        DevConsoleRoad::SetUp();
+        game.accounts().setDailyBonusAtLogin(true);
+    }
+    double& wallet(bool gold) { return gold ? game.accounts().wallets().of(account.playerID).gold : game.accounts().wallets().of(account.playerID).chips; }
+};
+
+// The day's first login brings the daily bonus, shown in its pop-up and paid
+// into the account; the day's next login brings none, the console's "bonus" one more.
+TEST_F(DevBonusRoad, TheDaysFirstLoginPaysTheDailyBonus)
+{
+    ASSERT_NO_FATAL_FAILURE(startToHome(false));
+    ASSERT_NO_FATAL_FAILURE(logInFromHome(account.user, account.password));
+    auto* bonus = popupWhen<DailyBonusDialog>([](DailyBonusDialog* d) { return !d->rewards().isEmpty(); });
+    ASSERT_TRUE(bonus);
+    QStringList lines;
+    for (const QVariant& r : bonus->rewards())
+        lines << r.toMap().value("currencyString").toString();
+    EXPECT_EQ(lines, (QStringList { LocArg("ChipsX", { "500" }), LocArg("GoldX", { "1" }) }));
+    EXPECT_DOUBLE_EQ(wallet(false), 5000 + 500);
+    EXPECT_DOUBLE_EQ(wallet(true), 100 + 1);
+    settle();
+    scene.save(QStringLiteral("devserver_console_5_daily_bonus"));
+    PopupManager::instance()->removeAllPopUps();
+
+    // Logged out (as the drawer's confirmed logout does) and in again the same day: nothing more.
+    ServerConnectionManager::logOutAllConnections();
+    ASSERT_TRUE(waitFor([&] { return !LocalPlayer::isLoggedIn && tag() == "HomeScreen"; }));
+    PopupManager::instance()->removeAllPopUps();
+    settle();
+    ASSERT_NO_FATAL_FAILURE(logInFromHome(account.user, account.password));
+    ASSERT_TRUE(waitFor([] { return LocalPlayer::isLoggedIn; }));
+    waitFor([] { return false; }, 1000);
+    EXPECT_FALSE(newestPopup<DailyBonusDialog>());
+    EXPECT_DOUBLE_EQ(wallet(false), 5500);
+
+    EXPECT_TRUE(game.command(QStringLiteral("bonus")).startsWith("the daily bonus is paid"));
+    ASSERT_TRUE(popupWhen<DailyBonusDialog>([](DailyBonusDialog* d) { return !d->rewards().isEmpty(); }));
+    EXPECT_DOUBLE_EQ(wallet(false), 6000);
+}
+
+// A room tournament's entry costs the room's gold (2 in the Home Game): with
+// one gold left ("gold 1"), registering brings the insufficient-gold notice.
+TEST_F(DevConsoleRoad, ARoomTournamentEntryShortOfGoldBringsTheNotice)
+{
+    PRLobbyScreen* lobby = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openHostedRoom(lobby));
+    EXPECT_EQ(game.command(QStringLiteral("gold 1")), "the account holds 1 gold");
+    ASSERT_TRUE(waitFor([&] { return lobby->sngsNum() == 1; }));
+    lobby->sngLongPressed(0);
+    auto* detail = popupWhen<SNGLongPressDialog>([](SNGLongPressDialog* d) { return d->currentStateVesk() == "loaded"; });
+    ASSERT_TRUE(detail);
+    detail->registerClicked();
+    auto* entry = popupWhen<RegisterUnregisterDialog>([](RegisterUnregisterDialog* d) { return d->registerVisible(); });
+    ASSERT_TRUE(entry);
+    QQuickItem* view = nullptr;
+    ASSERT_TRUE(popupWhen<RegisterUnregisterDialog>([](RegisterUnregisterDialog*) { return true; }, &view));
+    tapNamed(QStringLiteral("registerButton"), view);
+    auto* notice = popupWhen<InsufficientGoldDialog>([](InsufficientGoldDialog* d) { return !d->message().isEmpty(); });
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->message(), LocArg("InsufficientGoldTourney", { "1", "2" }));
+    EXPECT_DOUBLE_EQ(game.accounts().wallets().of(account.playerID).gold, 1);
+    settle();
+    scene.save(QStringLiteral("devserver_console_6_tournament_short_of_gold"));
 }
 
 } // namespace

@@ -20,6 +20,8 @@
 #include "view/dialog/tournament/SatelliteTicketsForPrizeScheduleDialog.h"
 #include "view/dialog/tournament/TournamentIconTypeDialog.h"
 #include "view/dialog/tournament/TourneyTableInfoDialog.h"
+#include "view/lobby/sng/SNGLongPressDialog.h"
+#include "models/BuddyPlayerPlacementModel.h"
 #include "view/table/SitnGoTourneyTableView.h"
 #include "view/table/misc/BetPanel.h"
 #include "view/tournament/TournamentLobbyFrame.h"
@@ -196,6 +198,20 @@ protected:
         ASSERT_TRUE(button) << popupName << " " << control;
         scene.click(button);
     }
+    // On his turn, a check or a call, tapped.
+    void actIfAsked(SitnGoTourneyTableView* table)
+    {
+        dismissLobbyDialogs();
+        if (!table->betPanel()->showBetControls())
+            return;
+        waitFrame();
+        QQuickItem* panel = Scene::child(ScreenManager::instance()->currentScreen(), "betPanel");
+        for (const char* name : { "checkButton", "callButton" })
+            if (QQuickItem* b = Scene::child(panel, name); b && b->isVisible()) {
+                scene.click(b);
+                break;
+            }
+    }
     // Closes the server message pop-ups (the registration's success and the like).
     void dismissLobbyDialogs()
     {
@@ -317,16 +333,7 @@ TEST_F(DevTourneyRoad, SitAndGoRegisteredByTappingInItsFirstSecondsOpensMyTable)
     // Once a hand is over, the previous hand's number opens its history; he
     // checks or calls meanwhile when asked.
     ASSERT_TRUE(waitFor([&] {
-        dismissLobbyDialogs();
-        if (table->betPanel()->showBetControls()) {
-            waitFrame();
-            QQuickItem* panel = Scene::child(ScreenManager::instance()->currentScreen(), "betPanel");
-            for (const char* name : { "checkButton", "callButton" })
-                if (QQuickItem* b = Scene::child(panel, name); b && b->isVisible()) {
-                    scene.click(b);
-                    break;
-                }
-        }
+        actIfAsked(table);
         return visibleIn(scene.window->contentItem(), QStringLiteral("handNumberPrevious")) != nullptr;
     }, 60000));
     ASSERT_NO_FATAL_FAILURE(tap("handNumberPrevious"));
@@ -694,4 +701,124 @@ TEST_F(DevTourneyRoad, SitAndGoFromRegistrationToTheCompletedLobby)
     dismissLobbyDialogs(); // his place
     waitFrame();
     scene.save(QStringLiteral("devserver_6_sitngo_completed"));
+}
+
+// The running re-entry tournament's lobby moves with it: its late entries
+// (three scripted ones at the start, one more on the console's "late") open a
+// table when every seat is taken, its fourteen entries put the second prize
+// schedule in force, and as hands, bust-outs and moves go on, each row of the
+// Tables tab says the players the dev server seats there and its detail lists.
+TEST_F(DevTourneyRoad, TheRunningLobbysTablesAndPrizesMoveWithTheTournament)
+{
+    ASSERT_NO_FATAL_FAILURE(startAndLogIn());
+    TournamentViewRUNNING* running = openRunning(REENTRY, "MTTs", "mttsGroup");
+    ASSERT_TRUE(running);
+    const qint32 id = running->tournamentID();
+    const auto seated = [&] {
+        QMap<qint32, int> n;
+        const DevTournaments::Tourney t = tourney(REENTRY);
+        for (qint32 tableID : t.tables.keys())
+            n[tableID] = 0;
+        for (const auto& e : t.entries)
+            if (e.stillIn && n.contains(e.tableID))
+                ++n[e.tableID];
+        return n;
+    };
+    const auto shown = [&] {
+        QMap<qint32, int> n;
+        for (int row = 0; row < running->lists().tables()->count(); ++row)
+            if (const auto t = running->lists().table(running->lists().tableIDAt(row)))
+                n[t->tableID] = t->numPlayers;
+        return n;
+    };
+    const auto busted = [&] {
+        const auto& all = tourney(REENTRY).entries;
+        return std::count_if(all.cbegin(), all.cend(), [](const auto& e) { return !e.stillIn; });
+    };
+    ASSERT_TRUE(waitFor([&] { return tourney(REENTRY).lateEntered >= 3; }));
+    EXPECT_TRUE(game.command(QStringLiteral("late")).startsWith("1 tournament")) << "the console's late entry";
+    ASSERT_TRUE(waitFor([&] { return tourney(REENTRY).id.tournamentID != id || (busted() >= 2 && shown() == seated()); }, 60000));
+    ASSERT_EQ(tourney(REENTRY).id.tournamentID, id);
+    EXPECT_GT(tourney(REENTRY).tablesOpened, 2) << "a late entry opened a table";
+    EXPECT_EQ(running->currentPrizeScheduleID(), 2);
+    EXPECT_EQ(running->property("prizeScheduleCurrent_prizesForPlacementList").toList().size(), 3);
+
+    ASSERT_NO_FATAL_FAILURE(tap("tab_Tables"));
+    waitFrame();
+    scene.save(QStringLiteral("devserver_tourney_15_running_tables"));
+    const qint32 tableID = running->lists().tableIDAt(0);
+    ASSERT_NO_FATAL_FAILURE(tap(QStringLiteral("tableRow_%1").arg(tableID)));
+    ASSERT_TRUE(waitFor([&] { return running->currentStateVesk() == "tableDetailGroup" && running->lists().detail()->count() > 0; }));
+    const auto row = running->lists().table(tableID);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(running->lists().detail()->count(), row->numPlayers);
+    EXPECT_EQ(row->numPlayers, seated().value(tableID));
+    waitFrame();
+    scene.save(QStringLiteral("devserver_tourney_16_running_table_detail"));
+}
+
+// The sit-and-go's long press keeps its entrants live: registered from it, the
+// player sees the field fill, then each entrant's starting chips, and an
+// entrant out as FINISHED with his place.
+TEST_F(DevTourneyRoad, TheSitAndGoDetailFollowsItsEntrantsIntoPlay)
+{
+    ASSERT_NO_FATAL_FAILURE(startAndLogIn());
+    ASSERT_NO_FATAL_FAILURE(openLobbyTab("SNGs"));
+    const qint32 id = tourney(TURBO).id.tournamentID;
+    QQuickItem* row = rowOf("sngsGroup", id);
+    ASSERT_TRUE(row);
+    QMetaObject::invokeMethod(row, "longPressed");
+    SNGLongPressDialog* dialog = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (dialog = newestPopup<SNGLongPressDialog>()) && dialog->currentStateVesk() == "loaded"; }));
+    dialog->registerClicked();
+    tapInPopup("RegisterUnregisterDialog", "registerButton");
+    // The scripted players fill it, and its start seats the field with its chips.
+    ASSERT_TRUE(waitFor([&] { return G::isRUNNINGTournamentState(tourney(TURBO).state) || tourney(TURBO).id.tournamentID != id; }, 60000));
+    ASSERT_TRUE(waitFor([&] {
+        const auto& p = dialog->players();
+        return p.size() == 6 && std::all_of(p.cbegin(), p.cend(), [](const auto& e) { return e->chips > 0; });
+    }));
+    // Someone goes out: his row says so.
+    ASSERT_TRUE(waitFor([&] {
+        dismissLobbyDialogs();
+        const auto& p = dialog->players();
+        return std::any_of(p.cbegin(), p.cend(), [](const auto& e) { return !e->isInTournamentStill; });
+    }, 90000));
+    for (const auto& e : dialog->players())
+        if (!e->isInTournamentStill) {
+            EXPECT_GT(e->placement, 1);
+            EXPECT_EQ(e->chipsLabel(), Loc("FINISHED"));
+        }
+    PopupManager::instance()->removeAllPopUps();
+}
+
+// At his tournament table the pause before a hand may be an ad's: the table
+// says when the next hand begins, and the hand comes when the ad is over.
+TEST_F(DevTourneyRoad, AnAdBetweenHandsAtHisTournamentTable)
+{
+    ASSERT_NO_FATAL_FAILURE(startAndLogIn());
+    ASSERT_TRUE(openRegistering(TURBO, "SNGs", "sngsGroup"));
+    ASSERT_NO_FATAL_FAILURE(registerByTapping());
+    SitnGoTourneyTableView* table = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        table = current<SitnGoTourneyTableView>();
+        return table && table->tableModel() && table->tableModel()->isTableSyncedYet && table->tableModel()->heroSeat >= 0;
+    }, 60000));
+    dismissLobbyDialogs();
+    EXPECT_FALSE(table->adWidget()->isVisible());
+    EXPECT_TRUE(game.command(QStringLiteral("ad 6")).startsWith("1 table")) << "his table";
+    // After the hand in play, which he checks or calls down.
+    ASSERT_TRUE(waitFor([&] {
+        actIfAsked(table);
+        return table->adWidget()->isVisible();
+    }, 60000));
+    const double hand = table->tableModel()->handNumberCurrent;
+    EXPECT_TRUE(table->adWidget()->message.startsWith(Loc("NextHandBeginsInX"))) << table->adWidget()->message.toStdString();
+    EXPECT_GT(table->tableModel()->getRemainingTimeBeforeNextHandMS(), 3000);
+    waitFrame();
+    scene.save(QStringLiteral("devserver_tourney_17_ad_between_hands"));
+    // The next hand waits for it, then the ad goes.
+    ASSERT_TRUE(waitFor([&] { return table->tableModel()->handNumberCurrent > hand; }, 30000));
+    EXPECT_FALSE(table->adWidget()->isVisible());
+    EXPECT_FALSE(table->tableModel()->ads_isAdsBeingShown);
 }

@@ -297,9 +297,9 @@ void DevGameServer::handle(int c, const ScriptedGameServer::Frame& f)
 const QList<qint32>& DevGameServer::takenWithoutReply()
 {
     // Reports and settings that get no reply, and queries whose answer
-    // exists only when there is something to tell: a game to reopen, a bonus
-    // due, a premove to push.
-    static const QList<qint32> ids = { Move::c_gps_update, Move::c_reconnectGamesQuery, Move::c_dailyBonusQuery,
+    // exists only when there is something to tell: a game to reopen, a
+    // premove to push.
+    static const QList<qint32> ids = { Move::c_gps_update, Move::c_reconnectGamesQuery,
         Move::c_ringGame_leaveAfterHand, Move::c_ringGame_sitinSitOutAfterHand,
         Move::c_waitForBB, Move::c_autoPostBlinds, Move::c_ringGame_autoTopOff, Move::c_ringGame_muckLosingHand,
         Move::c_ringGame_showWinningHand, Move::c_fastPoker_sitinSitOut, Move::c_fastPoker_leaveAfterGame,

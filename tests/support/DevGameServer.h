@@ -54,11 +54,14 @@ public:
     // A command of the dev server's console, which makes something happen now
     // that a person would otherwise wait for (DevGameServerCommands.cpp): what
     // it did, or why it did nothing.
-    QString command(const QString& line);
+    // `did` tells whether it did anything here.
+    QString command(const QString& line, bool* did = nullptr);
     struct Command {
         const char* name;
         const char* arguments;
         const char* help;
+        // Told to every game server; else to the first that does it (an account's, shared by all).
+        bool everyServer = true;
     };
     static const QList<Command>& commands();
     // A scheduled shutdown announced for then (epoch ms), 0 for none.
@@ -101,6 +104,7 @@ private:
     // The public ring tables and the rooms'.
     QList<DevTable*> everyRingTable() const;
     void note(const QString& line) const;
+    QString runCommand(const QString& line, bool& did);
     // Every greeted connection, and the account's logged-in ones.
     QList<int> openConnections() const;
     QList<int> loggedInConnections() const;

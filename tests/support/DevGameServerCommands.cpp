@@ -26,17 +26,34 @@ const QList<DevGameServer::Command>& DevGameServer::commands()
         { "help", "", "lists these commands" },
         { "shutdown", "MINUTES|off",
             "announces a maintenance shutdown in MINUTES minutes (off takes it back); the servers stay up" },
+        { "late", "", "a scripted player enters the running re-entry tournament late (a table opens when every seat is taken)" },
+        { "bonus", "", "pays the account its daily bonus now, as its first login of a day does", false },
+        { "ad", "[SECONDS]", "the tournament tables where the account sits show an ad before their next hand" },
+        { "gold", "AMOUNT", "sets the account's gold (to try what is refused for the want of it)", false },
     };
     return all;
 }
 
-QString DevGameServer::command(const QString& line)
+QString DevGameServer::command(const QString& line, bool* did)
+{
+    bool done = true;
+    const QString reply = runCommand(line, done);
+    if (did)
+        *did = done;
+    return reply;
+}
+
+QString DevGameServer::runCommand(const QString& line, bool& did)
 {
     const QStringList words = line.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (words.isEmpty())
         return {};
     const QString name = words.first().toLower();
     const QString argument = words.value(1);
+    // The account's players logged in here, each once, with their connections.
+    QHash<qint32, QList<int>> players;
+    for (int c : loggedInConnections())
+        players[m_sessions.value(c).playerId].append(c);
     if (name == QLatin1String("help")) {
         QStringList out;
         for (const Command& c : commands())
@@ -57,6 +74,46 @@ QString DevGameServer::command(const QString& line)
         announceShutdown(minutes);
         return QStringLiteral("a shutdown is announced for %1")
             .arg(QDateTime::fromMSecsSinceEpoch(qint64(m_shutdownAt)).toString(Qt::ISODate));
+    }
+    if (name == QLatin1String("bonus")) {
+        did = !players.isEmpty();
+        if (!did)
+            return QStringLiteral("nobody is logged in here");
+        for (auto it = players.cbegin(); it != players.cend(); ++it) {
+            const QByteArray paid = accounts().payDailyBonus(it.key());
+            for (int c : it.value())
+                m_server.sendPayload(c, paid);
+        }
+        return QStringLiteral("the daily bonus is paid: %1 chips and %2 gold")
+            .arg(DevAccountService::DAILY_BONUS_CHIPS).arg(DevAccountService::DAILY_BONUS_GOLD);
+    }
+    if (name == QLatin1String("gold")) {
+        bool ok = false;
+        const double amount = argument.toDouble(&ok);
+        if (!ok || !(amount >= 0) || amount > 1e9)
+            return QStringLiteral("gold: give the amount the account is to hold");
+        accounts().wallets().of(m_account.playerID).gold = std::round(amount * 100) / 100;
+        // The screens that show the balances hear them.
+        WireReader nothing { QByteArray() };
+        for (auto it = players.cbegin(); it != players.cend(); ++it)
+            for (int c : it.value())
+                accounts().handleMessage(c, Move::c_miniStats, nothing, it.key(),
+                    [this](int to, const QByteArray& p) { m_server.sendPayload(to, p); });
+        return QStringLiteral("the account holds %1 gold").arg(amount);
+    }
+    if (name == QLatin1String("ad")) {
+        bool ok = true;
+        const int seconds = argument.isEmpty() ? 0 : argument.toInt(&ok);
+        if (!ok || seconds < 0 || seconds > 600)
+            return QStringLiteral("ad: give its length in seconds (up to 600), or nothing");
+        const int tables = m_tournaments->showAds(seconds * 1000);
+        return tables ? QStringLiteral("%1 table(s) show an ad before their next hand").arg(tables)
+                      : QStringLiteral("the account sits at no tournament table here");
+    }
+    if (name == QLatin1String("late")) {
+        const int took = m_tournaments->enterLate();
+        return took ? QStringLiteral("%1 tournament(s) took a late entry").arg(took)
+                    : QStringLiteral("no running tournament takes late entries now");
     }
     return QStringLiteral("unknown command %1 (help lists them)").arg(name);
 }

@@ -122,6 +122,11 @@ DevRooms::DevRooms(int serverId, const DevAccount& account, std::function<QStrin
         const DevRoomsMembers::Member* m = m_members.member(roomID, playerID);
         return DevRoomsTourneys::Member { chipsOf(roomID, playerID), m ? m->nickname : QString() };
     };
+    m_tourneys->goldPerEntry = [this](qint32 roomID) {
+        const Room* r = room(roomID);
+        return r && !r->wire.isHostPayGoldForPlayers ? r->wire.goldTourney : 0.0;
+    };
+    m_tourneys->goldOf = [this](qint32 playerID) { return playerID != 0 ? &m_wallets().of(playerID).gold : nullptr; };
     m_tourneys->shutdownRecord = [this] { return shutdownView ? shutdownView().mid(4) : QByteArray(); };
     m_tourneys->shutdownConflicts = [this](double startMs) { return shutdownConflicts && shutdownConflicts(startMs); };
     m_tourneys->seededShutDown = [this](qint32, qint32 roomID, qint32 tournamentID) {

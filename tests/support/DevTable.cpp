@@ -216,6 +216,28 @@ void DevTable::resync(int connection)
         watch(connection);
 }
 
+PayloadBuilder DevTable::adMessage(qint32 id) const
+{
+    PayloadBuilder p(id);
+    p.i32(m_setup.gameTypeID).i32(m_setup.gameTourneyID).i32(m_setup.tableID).i32(1).i32(-1);
+    return p;
+}
+
+void DevTable::adBeforeNextHand(int ms)
+{
+    if (ms <= 0)
+        return;
+    if (m_step >= 0) {
+        m_adNext = ms; // once this hand is over
+        return;
+    }
+    // Between hands: the pause becomes the ad's, and the next hand waits for it.
+    m_adUntil = double(QDateTime::currentMSecsSinceEpoch()) + ms;
+    toWatchers(adMessage(Move::s_ads_show).f64(double(ms)).payload());
+    if (m_timer.isActive())
+        scheduleHand(ms);
+}
+
 void DevTable::close()
 {
     m_timer.stop();
@@ -528,6 +550,10 @@ DevTable::StepResult DevTable::startHand()
     m_sbSeat = headsUp ? m_button : nextSeat(m_button, inHand);
     m_bbSeat = nextSeat(m_sbSeat, inHand);
 
+    if (m_adUntil > 0) {
+        m_adUntil = 0;
+        toWatchers(adMessage(Move::s_ads_hide).payload());
+    }
     stream(Move::s_startNewHand, [](PayloadBuilder&, int) {});
     const double number = m_handNumber;
     for (int c : std::as_const(m_watchers))
@@ -933,6 +959,8 @@ DevTable::StepResult DevTable::endHand()
     m_board.clear();
     m_step = -1;
     scheduleHand(m_pacing.nextHandMs);
+    if (m_adNext > 0)
+        adBeforeNextHand(std::exchange(m_adNext, 0));
     for (int seat : heroes)
         handDoneFor(seat);
     if (onHandEnd)
@@ -1080,7 +1108,8 @@ QByteArray DevTable::snapshotFor(int connection) const
         p.i32(1).f64(double(collected));
     else
         p.i32(0);
-    p.boolean(false).f64(0).i32(-1);
+    const double adLeft = m_adUntil - double(QDateTime::currentMSecsSinceEpoch());
+    p.boolean(adLeft > 0).f64(std::max(0.0, adLeft)).i32(-1);
     for (int seat = 0; seat < m_seats.size(); ++seat) {
         const Seat& s = m_seats[seat];
         if (!s.taken)

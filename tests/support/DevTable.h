@@ -132,7 +132,11 @@ public:
     void setBlinds(qint64 smallBlind, qint64 bigBlind);
     // No hand starts while paused; the one running plays out.
     void setPaused(bool paused);
+    // The pause before the next hand shows an ad that long (now, if between hands).
+    void adBeforeNextHand(int ms);
+    bool isShowingAd() const { return m_adUntil > 0; }
     bool isBetweenHands() const { return m_step < 0; }
+    double handNumber() const { return m_handNumber; }
     const QSet<int>& watchers() const { return m_watchers; }
     void toWatchers(const QByteArray& payload);
 
@@ -220,6 +224,8 @@ private:
     void stream(qint32 id, const std::function<void(PayloadBuilder&, int connection)>& fields);
     void toOne(int connection, const PayloadBuilder& p);
     PayloadBuilder tableMessage(qint32 id) const;
+    // An ad message: the table's ids and its room (a tournament table's is the public lobby).
+    PayloadBuilder adMessage(qint32 id) const;
     QByteArray snapshotFor(int connection) const;
     void sendOptions(int seat);
     void betMove(int seat, qint32 code);
@@ -261,6 +267,8 @@ private:
     qint64 m_dead = 0; // put in by players who left during the hand
     qint64 m_lastPot = 0;
     bool m_paused = false;
+    int m_adNext = 0; // ms of an ad due after this hand
+    double m_adUntil = 0; // epoch ms the ad on show ends at, 0 for none
     qint64 m_nextSmallBlind = 0, m_nextBigBlind = 0; // 0: unchanged
     QList<int> m_deck;
     QList<int> m_board;

@@ -55,6 +55,11 @@ W::Entrance seatTicket()
 
 } // namespace
 
+QString DevTournaments::botName(qsizetype n)
+{
+    return QString::fromLatin1(BOTS[n % BOT_COUNT]);
+}
+
 const QList<DevTournaments::Format>& DevTournaments::formats()
 {
     static const QList<Format> all = {
@@ -63,10 +68,12 @@ const QList<DevTournaments::Format>& DevTournaments::formats()
         { "Sunday Seat Satellite #%1", "Six players; the first two win a seat in the Sunday final.",
             G::T_TYPE____SNG__STANDARD, true, 6, 6, 1500, rules(QList<W::Entrance>(1)), {}, 2,
             { FREEROLL_ICON, SATELLITE_ICON } },
-        { "Evening Freeroll #%1", "Eighteen players on three tables, three paid.", G::T_TYPE____MTT__STANDARD, false, 18,
-            6, 1500, rules(QList<W::Entrance>(1)), { 50, 30, 20 }, 0, { FREEROLL_ICON } },
-        { "Re-entry Rumble #%1", "Short stacks; bust out and re-enter twice until level 6.", G::T_TYPE____MTT__REENTRY,
-            false, 12, 6, 600, rules(QList<W::Entrance>(1), 1, 2, 6), { 60, 40 }, 0, { FREEROLL_ICON, REENTRY_ICON } },
+        { "Evening Freeroll #%1", "Eighteen players on three tables; two paid, three from ten entries.",
+            G::T_TYPE____MTT__STANDARD, false, 18, 6, 1500, rules(QList<W::Entrance>(1)), { 65, 35 }, 0, { FREEROLL_ICON },
+            10, { 50, 30, 20 }, 0, 4 },
+        { "Re-entry Rumble #%1", "Short stacks; bust out and re-enter twice, or enter late, until level 6.",
+            G::T_TYPE____MTT__REENTRY, false, 12, 6, 600, rules(QList<W::Entrance>(1), 1, 2, 6), { 60, 40 }, 0,
+            { FREEROLL_ICON, REENTRY_ICON }, 13, { 50, 30, 20 }, 3 },
         { "Triple Entry #%1", "Up to three entries a player, each at its own table.", G::T_TYPE____MTT__MULTIENTRY, false,
             18, 6, 1500, rules(QList<W::Entrance>(1), 3), { 50, 30, 20 }, 0, { FREEROLL_ICON, MULTI_ENTRY_ICON } },
         { "Sunday Final #%1", "Entry with a Sunday Seat ticket; the winner's seat for next week too.",
@@ -208,7 +215,8 @@ bool DevTournaments::handle(int c, qint32 id, WireReader& in, qint32 player)
             info.reentryLevel = f.rules.reentryLevel;
             for (qint32 l = 1; l <= 12; ++l)
                 info.levels.append({ l, smallBlind(l), 2 * smallBlind(l), 0, double(m_levelSteps * m_stepMs) / 1000 });
-            info.schedules = { schedule(*t) };
+            info.schedules = schedules(*t);
+            info.currentScheduleID = scheduleID(*t);
             info.pool = pool(*t);
             m_send(c, W::infoView(info));
         }
@@ -233,6 +241,8 @@ bool DevTournaments::handle(int c, qint32 id, WireReader& in, qint32 player)
         if (!t)
             return true;
         if (id == Move::c_t_lobby_viewSitnGoGridBuddy) {
+            // The detail stays live from now; it sends nothing when it closes.
+            t->buddies.insert(c);
             PayloadBuilder b(Move::s_t_lobby_viewSitnGoGridBuddy);
             b.i32(t->id.tournamentID).i32(t->id.roomTypeID).i32(t->id.roomID).i32(t->id.gameTypeID);
             W::entries(b, entries(*t));
@@ -272,6 +282,7 @@ void DevTournaments::disconnected(int c)
     m_listViewers.remove(c);
     for (Tourney& t : m_tourneys) {
         t.subscribers.remove(c);
+        t.buddies.remove(c);
         for (const QPointer<DevTable>& table : std::as_const(t.tables))
             if (table)
                 table->detach(c);
@@ -317,6 +328,38 @@ void DevTournaments::toSubscribers(const Tourney& t, const QByteArray& payload)
         m_send(c, payload);
 }
 
+void DevTournaments::toBuddies(const Tourney& t, const QByteArray& payload)
+{
+    for (int c : t.buddies)
+        m_send(c, payload);
+}
+
+int DevTournaments::showAds(int ms)
+{
+    int shown = 0;
+    for (const Tourney& t : std::as_const(m_tourneys)) {
+        if (!G::isRUNNINGTournamentState(t.state))
+            continue;
+        for (auto it = t.tables.cbegin(); it != t.tables.cend(); ++it) {
+            const bool person = std::any_of(t.entries.cbegin(), t.entries.cend(),
+                [&](const Entry& e) { return e.stillIn && e.tableID == it.key() && !isBot(e.playerID); });
+            if (it.value() && person) {
+                it.value()->adBeforeNextHand(ms > 0 ? ms : adMs());
+                ++shown;
+            }
+        }
+    }
+    return shown;
+}
+
+int DevTournaments::enterLate()
+{
+    int took = 0;
+    for (qsizetype i = 0; i < m_tourneys.size(); ++i)
+        took += enterLate(m_tourneys[i]) ? 1 : 0;
+    return took;
+}
+
 void DevTournaments::toPlayer(qint32 playerID, const QByteArray& payload)
 {
     if (!m_accounts.connectionsOf || isBot(playerID))
@@ -359,7 +402,7 @@ void DevTournaments::stepRegistering(Tourney& t)
         (isBot(e.playerID) ? bots : people) += 1;
     const qint32 n = qint32(t.entries.size());
     const auto addBot = [&] {
-        enrol(t, BOT_IDS + m_nextEntryID, QString::fromLatin1(BOTS[(t.id.tournamentID + bots) % BOT_COUNT]));
+        enrol(t, BOT_IDS + m_nextEntryID, botName(t.id.tournamentID + bots));
     };
     if (t.sitnGo) {
         // The sit-and-go waits while nobody looks at it: its lobby open (the
@@ -412,6 +455,10 @@ void DevTournaments::stepRunning(Tourney& t)
         return; // no hands on a break
     }
     --t.nextBreakLeft;
+    // The scripted late entries come together, before the first hand is over.
+    if (t.doneSteps == 1)
+        for (qint32 i = 0; i < format(t).lateEntrants; ++i)
+            enterLate(t);
     if (--t.levelLeft > 0)
         return;
     ++t.level;

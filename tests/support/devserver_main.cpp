@@ -108,6 +108,7 @@ int main(int argc, char** argv)
 
     // Sign-up, recovery and avatar on the web side; the game servers share its accounts.
     DevAccountService accounts(account);
+    accounts.setDailyBonusAtLogin(true);
     std::vector<std::unique_ptr<DevGameServer>> games;
     QList<ServerListServer::ServerEntry> entries;
     for (int i = 0; i < count; ++i) {
@@ -158,9 +159,17 @@ int main(int argc, char** argv)
                 note(commandsHelp());
                 continue;
             }
+            const QString name = line.section(QLatin1Char(' '), 0, 0).toLower();
+            bool everyServer = true;
+            for (const DevGameServer::Command& c : DevGameServer::commands())
+                if (name == QLatin1String(c.name))
+                    everyServer = c.everyServer;
             for (const auto& game : games) {
-                const QString reply = game->command(line);
+                bool did = true;
+                const QString reply = game->command(line, &did);
                 note(games.size() > 1 ? QStringLiteral("server %1: %2").arg(game->serverId()).arg(reply) : reply);
+                if (did && !everyServer)
+                    break; // the account's, done once
             }
         }
         if (typed.size() > 1024)
