@@ -27,6 +27,7 @@ const QList<DevGameServer::Command>& DevGameServer::commands()
         { "shutdown", "MINUTES|off",
             "announces a maintenance shutdown in MINUTES minutes (off takes it back); the servers stay up" },
         { "late", "", "a scripted player enters the running re-entry tournament late (a table opens when every seat is taken)" },
+        { "jackpot", "", "the next hand at the Home Game's table is a bad beat that hits its live jackpot" },
         { "bonus", "", "pays the account its daily bonus now, as its first login of a day does", false },
         { "ad", "[SECONDS]", "the tournament tables where the account sits show an ad before their next hand" },
         { "gold", "AMOUNT", "sets the account's gold (to try what is refused for the want of it)", false },
@@ -109,6 +110,11 @@ QString DevGameServer::runCommand(const QString& line, bool& did)
         const int tables = m_tournaments->showAds(seconds * 1000);
         return tables ? QStringLiteral("%1 table(s) show an ad before their next hand").arg(tables)
                       : QStringLiteral("the account sits at no tournament table here");
+    }
+    if (name == QLatin1String("jackpot")) {
+        const int rooms = m_rooms->badBeatNextHand();
+        return rooms ? QStringLiteral("the next hand at %1 room table(s) is a bad beat").arg(rooms)
+                     : QStringLiteral("no room table has a live jackpot and two scripted players");
     }
     if (name == QLatin1String("late")) {
         const int took = m_tournaments->enterLate();

@@ -122,6 +122,10 @@ DevRooms::DevRooms(int serverId, const DevAccount& account, std::function<QStrin
         const DevRoomsMembers::Member* m = m_members.member(roomID, playerID);
         return DevRoomsTourneys::Member { chipsOf(roomID, playerID), m ? m->nickname : QString() };
     };
+    m_games.credit = [this](qint32 roomID, int c, double amount) {
+        if (double* chips = playerOf ? chipsOf(roomID, playerOf(c)) : nullptr)
+            *chips = std::round((*chips + amount) * 100) / 100;
+    };
     m_tourneys->goldPerEntry = [this](qint32 roomID) {
         const Room* r = room(roomID);
         return r && !r->wire.isHostPayGoldForPlayers ? r->wire.goldTourney : 0.0;
@@ -186,7 +190,13 @@ DevTable* DevRooms::openTable(qint32 roomID, const DevTableSetup& t)
     if (!table)
         return nullptr;
     table->purse = [this, roomID](int c) { return playerOf ? chipsOf(roomID, playerOf(c)) : nullptr; };
-    table->onHandEnd = [this, roomID, table] { m_games.feed(roomID, table->setup().gameTypeID, table->lastPot()); };
+    table->onHandEnd = [this, roomID, table] {
+        m_games.feed(roomID, table->setup().gameTypeID, table->lastPot());
+        // The room's seeded hands: every so many, the next deals a bad beat.
+        if (qint64(table->handNumber() + 1) % DevRoomsGames::BAD_BEAT_EVERY_HANDS == 0)
+            m_games.rigBadBeat(roomID, *table);
+    };
+    table->onShowdown = [this, roomID, table](const DevTable::Showdown& shown) { m_games.showdown(roomID, *table, shown); };
     const std::function<void()> listed = table->onSeatsChanged;
     table->onSeatsChanged = [this, roomID, listed] {
         if (listed)
@@ -194,6 +204,15 @@ DevTable* DevRooms::openTable(qint32 roomID, const DevTableSetup& t)
         pushChipsOf(roomID);
     };
     return table;
+}
+
+int DevRooms::badBeatNextHand()
+{
+    int rigged = 0;
+    for (const Room& r : std::as_const(m_rooms))
+        if (!r.closed && !r.tables.isEmpty() && m_games.rigBadBeat(r.wire.roomID, *r.tables.first()))
+            ++rigged;
+    return rigged;
 }
 
 double DevRooms::onTables(int c, const Room& r) const

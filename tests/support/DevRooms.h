@@ -51,6 +51,9 @@ public:
     std::function<qint32(int connection)> playerOf;
     // A member's chips in a room (null when he is no member), which its tables and games are paid from.
     double* chipsOf(qint32 roomID, qint32 playerID);
+    // The next hand at the first table of each room with a live jackpot is a bad
+    // beat that hits it: how many rooms.
+    int badBeatNextHand();
     // The most ring tables a room or league holds.
     static constexpr int MAX_RING_TABLES = 4;
     // A jackpot banner's or table label's subscription, the fields after the player id.

@@ -36,6 +36,40 @@ const Plan PLANS[] = {
 
 } // namespace
 
+QList<int> DevTable::scriptedSeats() const
+{
+    QList<int> out;
+    for (int seat = 0; seat < m_seats.size(); ++seat)
+        if (m_seats[seat].taken && m_seats[seat].isScripted() && m_seats[seat].stack > 0)
+            out.append(seat);
+    return out;
+}
+
+QList<int> DevTable::bestFive(const QList<int>& cards)
+{
+    QList<int> best;
+    quint32 bestRank = 0;
+    const int n = int(cards.size());
+    if (n <= 5)
+        return cards;
+    // Every five of them: at most 21 for seven cards.
+    for (int a = 0; a < n; ++a)
+        for (int b = a + 1; b < n; ++b) {
+            QList<int> five;
+            for (int i = 0; i < n; ++i)
+                if (i != a && i != b)
+                    five.append(cards[i]);
+            if (five.size() != 5)
+                continue;
+            const quint32 r = handRank(five);
+            if (best.isEmpty() || r > bestRank) {
+                best = five;
+                bestRank = r;
+            }
+        }
+    return best;
+}
+
 quint32 DevTable::handRank(const QList<int>& cards)
 {
     int count[13] = {};
@@ -585,12 +619,32 @@ DevTable::StepResult DevTable::postBlinds()
 DevTable::StepResult DevTable::dealHoleCards()
 {
     QList<qint32> dealt;
+    // A stacked hand: its cards leave the deck, its seats get theirs, and its
+    // board lies where the streets are dealt from.
+    const Rig rig = std::exchange(m_rig, Rig {});
+    m_rigged.clear();
+    for (auto it = rig.holes.cbegin(); it != rig.holes.cend(); ++it)
+        if (it.key() >= 0 && it.key() < m_seats.size() && m_seats[it.key()].inHand)
+            m_rigged.insert(it.key());
+    if (!m_rigged.isEmpty()) {
+        for (auto it = rig.holes.cbegin(); it != rig.holes.cend(); ++it)
+            for (int card : it.value())
+                m_deck.removeOne(card);
+        for (int card : rig.board)
+            m_deck.removeOne(card);
+    }
     for (int k = 0; k < 2; ++k) {
         for (int i = 1; i <= m_seats.size(); ++i) {
             const int seat = (m_button + i) % int(m_seats.size());
             if (m_seats[seat].inHand)
-                m_seats[seat].cards[k] = m_deck.takeFirst();
+                m_seats[seat].cards[k] = m_rigged.contains(seat) ? rig.holes.value(seat)[k] : m_deck.takeFirst();
         }
+    }
+    if (!m_rigged.isEmpty() && rig.board.size() == 5) {
+        const QList<int> board = rig.board;
+        const QList<int> streets { m_deck.takeFirst(), board[0], board[1], board[2], m_deck.takeFirst(), board[3],
+            m_deck.takeFirst(), board[4] };
+        m_deck = streets + m_deck;
     }
     for (int i = 1; i <= m_seats.size(); ++i) {
         const int seat = (m_button + i) % int(m_seats.size());
@@ -748,6 +802,8 @@ void DevTable::timeOut(int seat)
 
 DevTable::Intent DevTable::intentOf(int seat) const
 {
+    if (m_rigged.contains(seat))
+        return Intent::Passive; // a stacked hand goes to the showdown
     constexpr int plans = int(sizeof(PLANS) / sizeof(PLANS[0]));
     const int row = (int(m_handNumber) * 3 + seat) % plans;
     return Intent(PLANS[row][int(m_street)]);
@@ -916,6 +972,16 @@ DevTable::StepResult DevTable::award()
             });
         }
     }
+    if (onShowdown && ranks.size() > 1) {
+        Showdown shown;
+        shown.board = m_board;
+        for (int seat : contenders)
+            shown.hands.append({ seat, m_seats[seat].nickname, m_seats[seat].connection, m_seats[seat].cards, ranks.value(seat) });
+        for (int seat = 0; seat < m_seats.size(); ++seat)
+            if (m_seats[seat].taken)
+                shown.seated.append({ seat, m_seats[seat].nickname, m_seats[seat].connection, { -1, -1 }, 0 });
+        onShowdown(shown);
+    }
     for (Seat& s : m_seats)
         s.committed = 0;
     m_dead = 0;
@@ -926,6 +992,7 @@ DevTable::StepResult DevTable::endHand()
 {
     stream(Move::s_endHand, [](PayloadBuilder&, int) {});
     recordHand();
+    m_rigged.clear();
     QList<int> heroes;
     for (int seat = 0; seat < m_seats.size(); ++seat) {
         Seat& s = m_seats[seat];

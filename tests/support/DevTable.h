@@ -73,6 +73,9 @@ public:
     // The rank of the best five of the cards (0..51), higher is better: the
     // category in the top bits, then up to five ranks that break ties.
     static quint32 handRank(const QList<int>& cards);
+    // The best five of seven (or of six) cards.
+    static QList<int> bestFive(const QList<int>& cards);
+    static int category(quint32 rank) { return int(rank >> 20); }
 
     const DevTableSetup& setup() const { return m_setup; }
     int seatedCount() const;
@@ -152,6 +155,30 @@ public:
     std::function<double*(int connection)> purse;
     // The chips of the last hand's pot, in hundredths.
     qint64 lastPot() const { return m_lastPot; }
+
+    // The next hand is stacked: these seats (when dealt in) get these cards, the
+    // board is these five, and the seats' scripted players call it down.
+    struct Rig {
+        QHash<int, std::array<int, 2>> holes;
+        QList<int> board;
+    };
+    void rigNextHand(const Rig& rig) { m_rig = rig; }
+    // The seats of the scripted players, in seat order.
+    QList<int> scriptedSeats() const;
+    // A showdown: the hands shown (their best's rank) and everyone seated.
+    struct ShownHand {
+        int seat = -1;
+        QString nickname;
+        int connection = -1; // a person's, -1 for a scripted player
+        std::array<int, 2> cards { -1, -1 };
+        quint32 rank = 0;
+    };
+    struct Showdown {
+        QList<int> board;
+        QList<ShownHand> hands;
+        QList<ShownHand> seated;
+    };
+    std::function<void(const Showdown&)> onShowdown;
 
 private:
     enum class Street { Preflop, Flop, Turn, River };
@@ -267,6 +294,8 @@ private:
     qint64 m_dead = 0; // put in by players who left during the hand
     qint64 m_lastPot = 0;
     bool m_paused = false;
+    Rig m_rig; // the next hand's, when set
+    QSet<int> m_rigged; // this hand's stacked seats
     int m_adNext = 0; // ms of an ad due after this hand
     double m_adUntil = 0; // epoch ms the ad on show ends at, 0 for none
     qint64 m_nextSmallBlind = 0, m_nextBigBlind = 0; // 0: unchanged
