@@ -10,6 +10,8 @@
 #include "util/Utils.h"
 #include "view/privateRoom/dialogs/RoomSettingsDialogs.h"
 #include "view/privateRoom/prFinishedView/PRFinishedView.h"
+#include "view/privateRoom/dialogs/PRViewInvites.h"
+#include "view/privateRoom/prView/PRsLeaguesScreen.h"
 
 using namespace felt;
 using namespace felt::test;
@@ -118,6 +120,64 @@ TEST_F(DevServerRoomsRoad, ALeaguesPreviousSeasonsAndItsRenewal)
         LobbyDialogMessage::getMessage(LobbyDialogMessage::renewLeague____leagueRenewed));
     settle();
     scene.save(QStringLiteral("devserver_rooms_6_league_renewed"));
+}
+
+} // namespace
+
+namespace {
+
+// Another host's invitation arrives while the account is logged in (as the
+// console's "invite" sends it): the alert names the room, and its button opens
+// the invitations, where it waits with the others.
+TEST_F(DevServerRoomsRoad, AnInvitationArrivesAndOpensTheInvitations)
+{
+    ASSERT_NO_FATAL_FAILURE(startAndLogIn());
+    EXPECT_EQ(game.command(QStringLiteral("invite")), "an invitation is sent");
+    ASSERT_TRUE(waitFor([] { return !alerts().isEmpty(); }));
+    EXPECT_EQ(alerts().first(), Loc("Invite") + ": "
+            + LocArg("PRIVATE_ROOM_INVITED_NOTIFICATION", { Loc("ROOM_TYPE____PRIVATE_ROOM"), "Marta's Thursday Game" }))
+        << alerts().first().toStdString();
+    settle();
+    scene.save(QStringLiteral("devserver_rooms_7_invitation_arrived"));
+    press(topAlert(), 0); // View invitations
+    ASSERT_TRUE(waitFor([&] { return tag() == PRViewInvites::getTag(); }));
+    auto* invites = current<PRViewInvites>();
+    ASSERT_TRUE(invites && waitFor([&] { return invites->currentStateVesk() == "loaded"; }));
+    QStringList rooms;
+    for (const QVariant& i : invites->invites())
+        rooms << i.toMap().value("roomName").toString();
+    EXPECT_TRUE(rooms.contains("Marta's Thursday Game")) << rooms.join(", ").toStdString();
+    EXPECT_EQ(rooms.size(), 3);
+}
+
+// A player who joins the hosted room ("join", or one invited by code to a new
+// room) counts in its lobby at once; one who joins the hosted league grows its pot.
+TEST_F(DevServerRoomsRoad, APlayerWhoJoinsCountsInTheLobbyAndGrowsALeaguesPot)
+{
+    PRLobbyScreen* lobby = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openHostedRoom(lobby));
+    ASSERT_TRUE(waitFor([&] { return lobby->currentStateVesk() == "lobbyGroup" && lobby->tablesNum() == 1; }));
+    const int members = lobby->numPlayers();
+    EXPECT_TRUE(game.command(QStringLiteral("join")).startsWith("Nadia joined the room"));
+    ASSERT_TRUE(waitFor([&] { return lobby->numPlayers() == members + 1; }));
+    EXPECT_EQ(find("playersField")->property("value").toString(), QString::number(members + 1));
+    settle();
+    scene.save(QStringLiteral("devserver_rooms_8_player_joined"));
+    lobby->close();
+
+    PRsLeaguesScreen* rooms = nullptr;
+    ASSERT_TRUE(waitFor([&] { return tag() == "PRsLeaguesScreen"; }));
+    rooms = current<PRsLeaguesScreen>();
+    rooms->rowTapped(2);
+    ASSERT_TRUE(waitFor([&] { return tag() == "LeagueLobbyScreen: 3|1004"; }));
+    PRLobbyScreen* league = current<PRLobbyScreen>();
+    ASSERT_TRUE(league && waitFor([&] { return league->currentStateVesk() == "lobbyGroup"; }));
+    const QString pot = league->leaguePotString();
+    // Its lists are in: its subscriptions reached the server.
+    ASSERT_TRUE(waitFor([&] { return league->sngsNum() == 2; }));
+    const QString joined = game.command(QStringLiteral("join"));
+    ASSERT_TRUE(waitFor([&] { return league->leaguePotString() != pot; })) << joined.toStdString() << " " << pot.toStdString();
+    EXPECT_EQ(league->leaguePotString(), Utils::formatChipsFIXED(18450.5 + 100 + 100, true)) << "two have joined it by now";
 }
 
 } // namespace

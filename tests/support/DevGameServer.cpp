@@ -342,6 +342,9 @@ void DevGameServer::login(int c, Session& s, WireReader& in)
     m_lottery.setNickname(who.playerID, who.nickname);
     m_server.sendPayload(c, PayloadBuilder(Move::s_loggedIn).i32(s.playerId).str(who.nickname).payload());
     note(QStringLiteral("connection %1 logged in as %2").arg(c).arg(who.user));
+    // Another host invites the account a while after its first login.
+    if (m_invitationAfterMs > 0 && std::exchange(m_invitationDue, false))
+        QTimer::singleShot(m_invitationAfterMs, this, [this] { m_rooms->inviteNow(loggedInConnections()); });
 }
 
 void DevGameServer::sendRingList(int c, qint32 roomTypeID, qint32 roomID)

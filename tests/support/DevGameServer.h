@@ -64,6 +64,9 @@ public:
         bool everyServer = true;
     };
     static const QList<Command>& commands();
+    // A new invitation reaches the account that long after its first login here
+    // (0, as at first: none comes unasked).
+    void setInvitationAfterLogin(int ms) { m_invitationAfterMs = ms; }
     // A scheduled shutdown announced for then (epoch ms), 0 for none.
     double shutdownAt() const { return m_shutdownAt; }
 
@@ -135,6 +138,8 @@ private:
     std::unique_ptr<DevTournaments> m_tournaments;
     std::unique_ptr<DevRooms> m_rooms; // the private rooms and the league
     DevLottery m_lottery;
+    int m_invitationAfterMs = 0;
+    bool m_invitationDue = true; // once a run
     double m_shutdownAt = 0;
     QTimer m_shutdownTimer; // takes the announcement back once its time has come
 };

@@ -28,6 +28,8 @@ const QList<DevGameServer::Command>& DevGameServer::commands()
             "announces a maintenance shutdown in MINUTES minutes (off takes it back); the servers stay up" },
         { "late", "", "a scripted player enters the running re-entry tournament late (a table opens when every seat is taken)" },
         { "jackpot", "", "the next hand at the Home Game's table is a bad beat that hits its live jackpot" },
+        { "invite", "", "another host's invitation to a room reaches the account now", false },
+        { "join", "", "a scripted player joins the account's room and one its league (whose pot grows)", false },
         { "bonus", "", "pays the account its daily bonus now, as its first login of a day does", false },
         { "ad", "[SECONDS]", "the tournament tables where the account sits show an ad before their next hand" },
         { "gold", "AMOUNT", "sets the account's gold (to try what is refused for the want of it)", false },
@@ -115,6 +117,20 @@ QString DevGameServer::runCommand(const QString& line, bool& did)
         const int rooms = m_rooms->badBeatNextHand();
         return rooms ? QStringLiteral("the next hand at %1 room table(s) is a bad beat").arg(rooms)
                      : QStringLiteral("no room table has a live jackpot and two scripted players");
+    }
+    if (name == QLatin1String("invite")) {
+        did = !players.isEmpty();
+        if (!did)
+            return QStringLiteral("nobody is logged in here");
+        m_rooms->inviteNow(loggedInConnections());
+        return QStringLiteral("an invitation is sent");
+    }
+    if (name == QLatin1String("join")) {
+        const QString room = m_rooms->joinNow();
+        const QString league = m_rooms->joinNow(DevRoomsLeagues::hostedLeagueID(m_serverId));
+        did = !room.isEmpty() || !league.isEmpty();
+        return did ? QStringLiteral("%1 joined the room, %2 the league").arg(room, league)
+                   : QStringLiteral("nobody left to join");
     }
     if (name == QLatin1String("late")) {
         const int took = m_tournaments->enterLate();

@@ -5,6 +5,7 @@
 #include "constants/Move.h"
 
 #include <QDateTime>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -48,6 +49,7 @@ DevRooms::DevRooms(int serverId, const DevAccount& account, std::function<QStrin
     , m_addTable(std::move(addTable))
     , m_wallets(std::move(wallets))
     , m_nextRoomID(serverId * 1000 + 10)
+    , m_nextInviteID(serverId * 1000 + 510)
     , m_leagues(serverId, account.playerID, account.nickname, m_send)
     , m_members(serverId, account, m_send)
     , m_reports(serverId, account, m_members, m_ipPort, m_send)
@@ -204,6 +206,64 @@ DevTable* DevRooms::openTable(qint32 roomID, const DevTableSetup& t)
         pushChipsOf(roomID);
     };
     return table;
+}
+
+void DevRooms::inviteNow(const QList<int>& connections)
+{
+    // Other hosts' rooms, one after the other.
+    static const char* const hosts[] = { "Marta", "Jonas", "Priya" };
+    static const char* const games[] = { "Thursday Game", "Late Table", "Weekend Cup" };
+    const int n = m_invitationsSent++ % 3;
+    Room r;
+    r.wire.roomTypeID = G::ROOM_TYPE____PRIVATE_ROOM;
+    r.wire.roomID = m_nextRoomID++;
+    r.wire.roomName = QStringLiteral("%1's %2").arg(QString::fromLatin1(hosts[n]), QString::fromLatin1(games[n]));
+    r.wire.dateCreated = now() - DAY;
+    r.wire.dateExpires = now() + 6 * DAY;
+    r.wire.goldJoin = 5;
+    r.roleID = G::ROOM_ROLE_PLAYER;
+    m_members.addMadeUpRoom(r.wire.roomTypeID, r.wire.roomID, G::ROOM_ROLE_PLAYER, 0);
+    m_invites.append({ m_nextInviteID++, r });
+    PayloadBuilder p(Move::s_privateRooms_invitedNotification);
+    p.i32(r.wire.roomID);
+    writeRoom(p, wire(r));
+    const QByteArray notice = p.compressedPayload();
+    for (int c : connections)
+        m_send(c, notice);
+}
+
+QString DevRooms::joinNow(qint32 roomID, const QString& nickname)
+{
+    Room* r = nullptr;
+    for (Room& x : m_rooms)
+        if (!x.closed && x.roleID == G::ROOM_ROLE_HOST && (roomID == 0 ? x.wire.roomTypeID == G::ROOM_TYPE____PRIVATE_ROOM
+                                                                        : x.wire.roomID == roomID))
+            r = &x;
+    const auto* members = r ? m_members.membersOf(r->wire.roomID) : nullptr;
+    // A newcomer of that name, or the next of the scripted players who is none yet.
+    static const char* const names[] = { "Nadia", "Oskar", "Pilar", "Quinn", "Rafa", "Sven", "Tilda" };
+    QString who = nickname;
+    const auto isMember = [&](const QString& name) {
+        return members && std::any_of(members->cbegin(), members->cend(), [&](const auto& m) { return m.nickname == name; });
+    };
+    for (int i = 0; who.isEmpty() && i < int(std::size(names)); ++i)
+        if (const QString name = QString::fromLatin1(names[(m_joiners + i) % std::size(names)]); !isMember(name))
+            who = name;
+    if (!r || who.isEmpty() || isMember(who))
+        return {};
+    ++m_joiners;
+    m_members.join(r->wire.roomID, 3000 + m_joiners, who);
+    const qint32 count = qint32(m_members.membersOf(r->wire.roomID)->size());
+    const qint32 id = r->wire.roomID;
+    const bool league = r->wire.roomTypeID == G::ROOM_TYPE____LEAGUE;
+    if (league)
+        r->wire.leaguePot += LEAGUE_POT_PER_MEMBER;
+    const QByteArray joined = PayloadBuilder(Move::s_privateRooms_playerJoinedRoom).i32(id).i32(count).str(who).payload();
+    const QByteArray pot = PayloadBuilder(Move::s_leagues_leaguePot_update).i32(r->wire.roomTypeID).i32(id)
+                               .money(r->wire.leaguePot).payload();
+    for (int c : viewersOf(id))
+        m_send(c, league ? pot : joined);
+    return who;
 }
 
 int DevRooms::badBeatNextHand()
@@ -508,6 +568,9 @@ bool DevRooms::answer(int c, qint32 id, WireReader& in)
             p.str(code);
         writePlayerInfo(p, 2000 + int(code.back().unicode()), nickname);
         m_send(c, p.compressedPayload());
+        // Invited, the scripted player takes it up a moment later.
+        if (id == Move::c_privateRooms_invite)
+            QTimer::singleShot(JOIN_DELAY_MS, &m_later, [this, roomID, nickname] { joinNow(roomID, nickname); });
         return true;
     }
     case Move::c_privateRooms_getInvites_both: {

@@ -17,6 +17,7 @@
 #include "wire/WireReader.h"
 
 #include <QHash>
+#include <QObject>
 #include <QSet>
 #include <QList>
 #include <functional>
@@ -51,6 +52,16 @@ public:
     std::function<qint32(int connection)> playerOf;
     // A member's chips in a room (null when he is no member), which its tables and games are paid from.
     double* chipsOf(qint32 roomID, qint32 playerID);
+    // An invitation of another host's arrives for the account, on its connections.
+    void inviteNow(const QList<int>& connections);
+    // A scripted player joins the room or league the account hosts (the room's
+    // first when roomID is 0): its lobbies hear the new count, a league's its
+    // grown pot. The nickname joined, empty when nobody could.
+    QString joinNow(qint32 roomID = 0, const QString& nickname = {});
+    // What a new member adds to a league's pot.
+    static constexpr double LEAGUE_POT_PER_MEMBER = 100;
+    // How long an invited scripted player takes to join.
+    static constexpr int JOIN_DELAY_MS = 1500;
     // The next hand at the first table of each room with a live jackpot is a bad
     // beat that hits it: how many rooms.
     int badBeatNextHand();
@@ -110,7 +121,11 @@ private:
     QList<Room> m_rooms;
     QList<QPair<qint32, Room>> m_invites; // invitation id and the room it is for
     QHash<int, QSet<qint32>> m_viewers; // the rooms each connection's lobbies subscribed
+    int m_invitationsSent = 0;
+    int m_joiners = 0;
+    QObject m_later; // what is due later ends with the rooms
     qint32 m_nextRoomID;
+    qint32 m_nextInviteID;
     DevRoomsLeagues m_leagues;
     DevRoomsMembers m_members;
     DevRoomsReports m_reports;

@@ -116,6 +116,8 @@ int main(int argc, char** argv)
         auto game = std::make_unique<DevGameServer>(serverId, account, cli.value(versionOpt), 100000 * serverId, pacing);
         game->setTrace(cli.isSet(traceOpt));
         game->setAccounts(&accounts);
+        if (serverId == 1)
+            game->setInvitationAfterLogin(cli.isSet(quickOpt) ? 3000 : 60000);
         if (!game->listen(gamePort == 0 ? 0 : quint16(gamePort + i))) {
             note(QStringLiteral("game server %1 cannot listen").arg(serverId));
             return 1;
