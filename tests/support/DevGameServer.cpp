@@ -272,8 +272,10 @@ void DevGameServer::handle(int c, const ScriptedGameServer::Frame& f)
             break;
         case Move::c_reconnectGamesQuery:
             // A running tournament he is in and his tables there; nothing else to reopen here.
-            if (s.loggedIn)
+            if (s.loggedIn) {
                 m_tournaments->reconnect(c, s.playerId);
+                m_lottery.reconnect(c, s.playerId);
+            }
             break;
         default:
             if (lobbyRequest(c, id, in))
@@ -339,6 +341,9 @@ void DevGameServer::login(int c, Session& s, WireReader& in)
     }
     s.playerId = who.playerID;
     s.loggedIn = true;
+    // Back in time: what he left on the lottery stays for the reconnect to reopen.
+    if (m_lotteryHeld.contains(s.playerId))
+        ++m_lotteryHeld[s.playerId];
     m_lottery.setNickname(who.playerID, who.nickname);
     m_server.sendPayload(c, PayloadBuilder(Move::s_loggedIn).i32(s.playerId).str(who.nickname).payload());
     note(QStringLiteral("connection %1 logged in as %2").arg(c).arg(who.user));
@@ -641,13 +646,22 @@ void DevGameServer::disconnected(int c)
     m_tournaments->disconnected(c);
     m_rooms->disconnected(c);
     const Session gone = m_sessions.take(c);
-    // What the player left on lottery games goes back to the account, unless
-    // the account is still logged in here on another connection.
-    bool stillHere = false;
-    for (const Session& other : std::as_const(m_sessions))
-        stillHere = stillHere || (other.loggedIn && other.playerId == gone.playerId);
-    if (gone.loggedIn && !stillHere)
-        m_lottery.cashOutAll(gone.playerId);
+    // What the player left on lottery games stays there a while for him to
+    // come back to; then it goes back to the account, unless he is logged in
+    // here again by then.
+    if (gone.loggedIn) {
+        const qint32 player = gone.playerId;
+        const quint64 mark = ++m_lotteryHeld[player];
+        QTimer::singleShot(lotteryHoldMs(), this, [this, player, mark] {
+            if (m_lotteryHeld.value(player) != mark)
+                return;
+            m_lotteryHeld.remove(player);
+            for (const Session& s : std::as_const(m_sessions))
+                if (s.loggedIn && s.playerId == player)
+                    return;
+            m_lottery.cashOutAll(player);
+        });
+    }
     m_lottery.disconnected(c);
     m_subscribers.remove(c);
     note(QStringLiteral("connection %1 closed").arg(c));

@@ -138,6 +138,9 @@ private:
     std::unique_ptr<DevTournaments> m_tournaments;
     std::unique_ptr<DevRooms> m_rooms; // the private rooms and the league
     DevLottery m_lottery;
+    // How long a lost connection's lottery money waits for the player's return.
+    int lotteryHoldMs() const { return 30 * m_pacing.nextHandMs; }
+    QHash<qint32, quint64> m_lotteryHeld; // by player: the lost connection's hold, its mark
     int m_invitationAfterMs = 0;
     bool m_invitationDue = true; // once a run
     double m_shutdownAt = 0;

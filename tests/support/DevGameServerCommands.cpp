@@ -30,6 +30,7 @@ const QList<DevGameServer::Command>& DevGameServer::commands()
         { "jackpot", "", "the next hand at the Home Game's table is a bad beat that hits its live jackpot" },
         { "invite", "", "another host's invitation to a room reaches the account now", false },
         { "join", "", "a scripted player joins the account's room and one its league (whose pot grows)", false },
+        { "drop", "", "drops every connection as a lost network would (the client connects and logs in again)" },
         { "bonus", "", "pays the account its daily bonus now, as its first login of a day does", false },
         { "ad", "[SECONDS]", "the tournament tables where the account sits show an ad before their next hand" },
         { "gold", "AMOUNT", "sets the account's gold (to try what is refused for the want of it)", false },
@@ -131,6 +132,11 @@ QString DevGameServer::runCommand(const QString& line, bool& did)
         did = !room.isEmpty() || !league.isEmpty();
         return did ? QStringLiteral("%1 joined the room, %2 the league").arg(room, league)
                    : QStringLiteral("nobody left to join");
+    }
+    if (name == QLatin1String("drop")) {
+        const int open = int(openConnections().size());
+        dropConnections();
+        return QStringLiteral("%1 connection(s) dropped").arg(open);
     }
     if (name == QLatin1String("late")) {
         const int took = m_tournaments->enterLate();

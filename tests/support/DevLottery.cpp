@@ -319,6 +319,20 @@ double* DevLottery::balance(qint32 playerID, const Game& g) const
     return &m_wallets().of(playerID).of(g.currencyID);
 }
 
+QByteArray DevLottery::reconnectPayload(const Game& g)
+{
+    PayloadBuilder p(Move::s_slot_lotto_reconnectTable);
+    writeGame(p, g);
+    return out(p, Move::s_slot_lotto_reconnectTable);
+}
+
+void DevLottery::reconnect(int c, qint32 playerID)
+{
+    for (const Game& g : std::as_const(m_games))
+        if (playerID != 0 && m_amounts.value({ playerID, g.tableID }) > 0)
+            m_send(c, reconnectPayload(g));
+}
+
 void DevLottery::cashOutAll(qint32 playerID)
 {
     for (const Game& g : std::as_const(m_games))
