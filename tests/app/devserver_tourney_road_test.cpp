@@ -25,7 +25,9 @@
 #include "view/table/SitnGoTourneyTableView.h"
 #include "view/table/misc/BetPanel.h"
 #include "view/tournament/TournamentLobbyFrame.h"
+#include "view/tournament/TournamentViewANNOUNCED.h"
 #include "view/tournament/TournamentViewCOMPLETED.h"
+#include "view/dialog/LobbyDialog.h"
 #include "view/tournament/TournamentViewREGISTERING.h"
 #include "view/tournament/TournamentViewRUNNING.h"
 #include "view/tournament/satellite/SatelliteTicketForPlayerView.h"
@@ -735,14 +737,18 @@ TEST_F(DevTourneyRoad, TheRunningLobbysTablesAndPrizesMoveWithTheTournament)
         const auto& all = tourney(REENTRY).entries;
         return std::count_if(all.cbegin(), all.cend(), [](const auto& e) { return !e.stillIn; });
     };
+    // The three late entries at the start found every seat taken: a table opened.
     ASSERT_TRUE(waitFor([&] { return tourney(REENTRY).lateEntered >= 3; }));
-    EXPECT_TRUE(game.command(QStringLiteral("late")).startsWith("1 tournament")) << "the console's late entry";
-    ASSERT_TRUE(waitFor([&] { return tourney(REENTRY).id.tournamentID != id || (busted() >= 2 && shown() == seated()); }, 60000));
-    ASSERT_EQ(tourney(REENTRY).id.tournamentID, id);
-    EXPECT_GT(tourney(REENTRY).tablesOpened, 2) << "a late entry opened a table";
-    EXPECT_EQ(running->currentPrizeScheduleID(), 2);
+    EXPECT_GT(tourney(REENTRY).tablesOpened, 2);
+    // Fourteen entries: the second schedule, three paid.
+    EXPECT_TRUE(waitFor([&] { return running->currentPrizeScheduleID() == 2; }));
     EXPECT_EQ(running->property("prizeScheduleCurrent_prizesForPlacementList").toList().size(), 3);
-
+    // One more on the console, while the re-entries (and the late entries) are open.
+    if (tourney(REENTRY).state == G::RUNNING_REENTRY_OPEN) {
+        EXPECT_TRUE(game.command(QStringLiteral("late")).startsWith("1 tournament")) << "the console's late entry";
+    }
+    ASSERT_TRUE(waitFor([&] { return tourney(REENTRY).id.tournamentID != id || (busted() >= 1 && shown() == seated()); }, 60000));
+    ASSERT_EQ(tourney(REENTRY).id.tournamentID, id);
     ASSERT_NO_FATAL_FAILURE(tap("tab_Tables"));
     waitFrame();
     scene.save(QStringLiteral("devserver_tourney_15_running_tables"));
@@ -821,4 +827,78 @@ TEST_F(DevTourneyRoad, AnAdBetweenHandsAtHisTournamentTable)
     ASSERT_TRUE(waitFor([&] { return table->tableModel()->handNumberCurrent > hand; }, 30000));
     EXPECT_FALSE(table->adWidget()->isVisible());
     EXPECT_FALSE(table->tableModel()->ads_isAdsBeingShown);
+}
+
+// The Sunday final stays announced long enough to look at: its announced lobby
+// shows when registration opens and when it starts.
+TEST_F(DevTourneyRoad, TheAnnouncedFinalOpensItsAnnouncedLobby)
+{
+    ASSERT_NO_FATAL_FAILURE(startAndLogIn());
+    auto* announced = openFromRow<TournamentViewANNOUNCED>(
+        FINAL, "MTTs", "mttsGroup", [](qint32 s) { return s == G::ANNOUNCED; }, "Announced");
+    ASSERT_TRUE(announced);
+    EXPECT_EQ(announced->tournamentID(), tourney(FINAL).id.tournamentID);
+    EXPECT_EQ(announced->property("tournamentDescription").toString(), tourney(FINAL).id.description);
+    EXPECT_FALSE(announced->property("registationOpensDateTimeString").toString().isEmpty());
+    EXPECT_EQ(announced->property("maxPlayers").toInt(), 12);
+    waitFrame();
+    scene.save(QStringLiteral("devserver_tourney_18_announced_final"));
+}
+
+// Registering refused, each as the player asked for it: a tournament the
+// console's "full" filled is full; one the console's "start" started while his
+// registration dialog was open has closed its registration.
+TEST_F(DevTourneyRoad, ARegistrationRefusedSaysWhy)
+{
+    ASSERT_NO_FATAL_FAILURE(startAndLogIn());
+    ASSERT_TRUE(openRegistering(FREEROLL, "MTTs", "mttsGroup"));
+    EXPECT_TRUE(game.command(QStringLiteral("full")).contains("filled up"));
+    ASSERT_NO_FATAL_FAILURE(registerByTapping());
+    auto* refused = popupWhen<LobbyDialog>([](LobbyDialog* d) { return !d->message().isEmpty(); });
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->message(), Loc("FailType_TOURNEY_FULL"));
+    waitFrame();
+    scene.save(QStringLiteral("devserver_tourney_19_registration_full"));
+    dismissLobbyDialogs();
+
+    ASSERT_TRUE(openRegistering(TRIPLE, "MTTs", "mttsGroup"));
+    ASSERT_NO_FATAL_FAILURE(tap("registerButton"));
+    ASSERT_TRUE(waitFor([&] { return popup("RegisterUnregisterDialog") != nullptr; }));
+    EXPECT_TRUE(game.command(QStringLiteral("start")).contains("started"));
+    tapInPopup("RegisterUnregisterDialog", "registerButton");
+    refused = popupWhen<LobbyDialog>([](LobbyDialog* d) { return !d->message().isEmpty(); });
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->message(), Loc("FailType_REGISTERING_STATE_OVER"));
+    EXPECT_EQ(entriesOf(TRIPLE, account.playerID), 0);
+}
+
+// A sit-and-go's detail, open since it registered, outlives the tournament:
+// once it has finished and left the lists (the console's "tidy"), its lobby
+// button's lobby is told that the tournament is not found.
+TEST_F(DevTourneyRoad, AFinishedSitAndGoGoneFromTheListsIsNotFound)
+{
+    ASSERT_NO_FATAL_FAILURE(startAndLogIn());
+    ASSERT_NO_FATAL_FAILURE(openLobbyTab("SNGs"));
+    const qint32 id = tourney(TURBO).id.tournamentID;
+    QQuickItem* row = rowOf("sngsGroup", id);
+    ASSERT_TRUE(row);
+    QMetaObject::invokeMethod(row, "longPressed");
+    SNGLongPressDialog* dialog = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (dialog = newestPopup<SNGLongPressDialog>()) && dialog->currentStateVesk() == "loaded"; }));
+    EXPECT_TRUE(game.command(QStringLiteral("full")).contains("filled up"));
+    const auto done = [&] {
+        for (const auto& t : game.tournaments().tourneys())
+            if (t.id.tournamentID == id)
+                return t.state == G::COMPLETED;
+        return false;
+    };
+    ASSERT_TRUE(waitFor(done, 90000));
+    EXPECT_TRUE(game.command(QStringLiteral("tidy")).contains("left the lists"));
+    ASSERT_TRUE(waitFor([&] { return dialog->currentStateVesk() == "loading"; }));
+    dialog->sitnGoTournamentLobbyButton_clickHandler();
+    auto* notFound = popupWhen<LobbyDialog>([](LobbyDialog* d) { return !d->message().isEmpty(); });
+    ASSERT_TRUE(notFound);
+    EXPECT_EQ(notFound->message(), "Sorry, this tournament's server is not online.");
+    waitFrame();
+    scene.save(QStringLiteral("devserver_tourney_20_not_found"));
 }

@@ -32,7 +32,10 @@
 #include "events/responses/T_ViewTableResponse.h"
 #include "events/responses/ViewSatelliteTicketForPlayerResponse.h"
 #include "events/responses/ViewSatelliteTicketResponse.h"
+#include "models/EntranceRegisterFailureTypeModel.h"
 #include "models/EntranceTypeAllowedModel.h"
+#include "models/EntranceUnregisterFailureTypeModel.h"
+#include "models/ReentryFailureTypeModel.h"
 #include "models/EntranceTypeModel.h"
 #include "models/HisEntryHelperModel.h"
 #include "models/LobbyTourneyGridRowModel.h"
@@ -740,4 +743,74 @@ TEST_F(DevTourneys, EntriesMoveThePrizePoolAndTheScheduleAndSeveralAtOnceAreOneC
     ASSERT_TRUE(schedule);
     EXPECT_EQ(schedule->gameTourneyID, tid(FREEROLL));
     EXPECT_EQ(schedule->currentPrizeScheduleID, 2);
+}
+
+// Each refusal a person can ask for, made to happen as the console does: a
+// tournament filled up refuses a registration, a re-entry asked for after the
+// last level of re-entries is refused, a tournament started meanwhile refuses
+// the registration and the unregistration asked for before, and a finished
+// tournament gone from the lists is not found.
+TEST_F(DevTourneys, TheRefusalsAPersonCanAskFor)
+{
+    using RF = EntranceRegisterFailureTypeModel;
+    using UF = EntranceUnregisterFailureTypeModel;
+    // The reason code of the newest refusal of that kind.
+    const auto reason = [&](qint32 id) {
+        const QList<QByteArray> all = of(id);
+        if (all.isEmpty())
+            return qint32(-99);
+        WireReader in = fields(all.last());
+        in.readInt(); // tournament id
+        in.readInt(); // game type
+        return in.readInt();
+    };
+    ASSERT_TRUE(waitState(FREEROLL, [](qint32 s) { return s == G::REGISTERING; }));
+    EXPECT_GE(dev.fillUp(), 1);
+    EXPECT_EQ(latest(FREEROLL).entries.size(), 18);
+    ASSERT_TRUE(ask(Move::c_t_register, { tid(FREEROLL), 4, 1, 1 }));
+    EXPECT_EQ(reason(Move::s_t_registerMessage_fail), RF::FailType_TOURNEY_FULL);
+
+    // Busted out of the re-entry tournament, he waits past its last level of re-entries.
+    ASSERT_TRUE(waitState(REENTRY, [](qint32 s) { return s == G::REGISTERING; }));
+    const qint32 reentry = tid(REENTRY);
+    ASSERT_TRUE(ask(Move::c_t_register, { reentry, 4, 1, 1 }));
+    ASSERT_TRUE(playAllIn(REENTRY, [&] { return !of(Move::s_t_reentryPlayerBustedOut).isEmpty() || latest(REENTRY).id.tournamentID != reentry; }, 60000));
+    if (of(Move::s_t_reentryPlayerBustedOut).isEmpty())
+        GTEST_SKIP() << "his entry outlived the tournament this time";
+    for (int i = 0; i < 10 && latest(REENTRY).level <= 6; ++i)
+        dev.nextLevel();
+    EXPECT_EQ(latest(REENTRY).state, G::RUNNING) << "re-entries closed";
+    ASSERT_TRUE(ask(Move::c_t_rentry_options_dialog_query, { reentry }));
+    {
+        WireReader in = fields(of(Move::s_t_reentryMessage_fail).value(0));
+        in.readInt();
+        in.readInt();
+        EXPECT_EQ(in.readInt(), ReentryFailureTypeModel::FailType_RUNNING_REENTRY_OPEN_STATE_OVER);
+    }
+
+    // The final opens for registration; it starts before his unregistration and
+    // his registration, which were asked for while it registered: both refused.
+    ASSERT_TRUE(waitState(FINAL, [](qint32 s) { return s == G::REGISTERING; }, 60000));
+    ASSERT_TRUE(ask(Move::c_t_unregister_query, { tid(FINAL) }));
+    EXPECT_GE(dev.startNow(), 1);
+    ASSERT_TRUE(G::isRUNNINGTournamentState(latest(FINAL).state));
+    ASSERT_TRUE(ask(Move::c_t_unregister, { tid(FINAL), 1, 1, 1 }));
+    EXPECT_EQ(reason(Move::s_t_unregisterMessage_fail), UF::FailType_REGISTERING_STATE_OVER);
+    ASSERT_TRUE(ask(Move::c_t_register, { tid(FINAL), 1, 1, 1 }));
+    EXPECT_EQ(reason(Move::s_t_registerMessage_fail), RF::FailType_REGISTERING_STATE_OVER);
+
+    // A finished sit-and-go is listed a while, then not found.
+    ASSERT_TRUE(ask(Move::c_updateViewSubscription_SitnGoes, { 1, -1 }, 0, 2));
+    const qint32 turbo = tid(TURBO);
+    for (qint32 p : { 2001, 2002, 2003, 2004, 2005, 2006 })
+        ASSERT_TRUE(ask(Move::c_t_register, { turbo, 4, 1, 1 }, p, 2));
+    ASSERT_TRUE(until([&] {
+        return std::any_of(dev.tourneys().cbegin(), dev.tourneys().cend(),
+            [&](const auto& t) { return t.id.tournamentID == turbo && t.state == G::COMPLETED; });
+    }, 60000));
+    EXPECT_GE(dev.tidy(), 1);
+    EXPECT_FALSE(of(Move::s_pushT_Remove, 2).isEmpty());
+    ASSERT_TRUE(ask(Move::c_t_lobby_viewLobby, { turbo, G::COMPLETED }));
+    ASSERT_EQ(of(Move::s_t_lobby_viewLobby_tourneyNotFound).size(), 1);
+    EXPECT_EQ(fields(of(Move::s_t_lobby_viewLobby_tourneyNotFound).first()).readInt(), turbo);
 }

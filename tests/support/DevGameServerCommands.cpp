@@ -27,6 +27,10 @@ const QList<DevGameServer::Command>& DevGameServer::commands()
         { "shutdown", "MINUTES|off",
             "announces a maintenance shutdown in MINUTES minutes (off takes it back); the servers stay up" },
         { "late", "", "a scripted player enters the running re-entry tournament late (a table opens when every seat is taken)" },
+        { "full", "", "the tournaments open for registration fill up with scripted players (registering is then refused)" },
+        { "start", "", "the multi-table tournaments open for registration start now" },
+        { "level", "", "every running tournament moves to its next blind level (re-entries close after theirs)" },
+        { "tidy", "", "the finished tournaments leave the lists now, as they do a while after their end" },
         { "jackpot", "", "the next hand at the Home Game's table is a bad beat that hits its live jackpot" },
         { "invite", "", "another host's invitation to a room reaches the account now", false },
         { "join", "", "a scripted player joins the account's room and one its league (whose pot grows)", false },
@@ -138,6 +142,19 @@ QString DevGameServer::runCommand(const QString& line, bool& did)
         dropConnections();
         return QStringLiteral("%1 connection(s) dropped").arg(open);
     }
+    const auto tourneys = [&](int n, const char* what) {
+        did = n > 0;
+        return n ? QStringLiteral("%1 tournament(s) %2").arg(n).arg(QString::fromLatin1(what))
+                 : QStringLiteral("no tournament to do that to");
+    };
+    if (name == QLatin1String("full"))
+        return tourneys(m_tournaments->fillUp(), "filled up");
+    if (name == QLatin1String("start"))
+        return tourneys(m_tournaments->startNow(), "started");
+    if (name == QLatin1String("level"))
+        return tourneys(m_tournaments->nextLevel(), "at their next level");
+    if (name == QLatin1String("tidy"))
+        return tourneys(m_tournaments->tidy(), "left the lists");
     if (name == QLatin1String("late")) {
         const int took = m_tournaments->enterLate();
         return took ? QStringLiteral("%1 tournament(s) took a late entry").arg(took)

@@ -25,6 +25,7 @@ constexpr qint32 SNG_FIRST_BOT_STEPS = 15; // watched steps before the first scr
 constexpr qint32 SNG_BOT_STEPS = 6; // then one every so many
 constexpr qint32 SNG_LAST_SEAT_STEPS = 60; // the dev account's time to take the last seat
 constexpr qint32 RESTART_STEPS = 30;
+constexpr qint32 ANNOUNCED_LONG_STEPS = 300; // long enough to look at the announced lobby
 
 enum Icon : qint32 { FREEROLL_ICON = 1, TURBO_ICON, REENTRY_ICON, MULTI_ENTRY_ICON, SATELLITE_ICON };
 
@@ -77,7 +78,8 @@ const QList<DevTournaments::Format>& DevTournaments::formats()
         { "Triple Entry #%1", "Up to three entries a player, each at its own table.", G::T_TYPE____MTT__MULTIENTRY, false,
             18, 6, 1500, rules(QList<W::Entrance>(1), 3), { 50, 30, 20 }, 0, { FREEROLL_ICON, MULTI_ENTRY_ICON } },
         { "Sunday Final #%1", "Entry with a Sunday Seat ticket; the winner's seat for next week too.",
-            G::T_TYPE____MTT__STANDARD, false, 12, 6, 3000, rules({ seatTicket() }), { 70, 30 }, 1, { SATELLITE_ICON } },
+            G::T_TYPE____MTT__STANDARD, false, 12, 6, 3000, rules({ seatTicket() }), { 70, 30 }, 1, { SATELLITE_ICON },
+            0, {}, 0, 0, ANNOUNCED_LONG_STEPS },
     };
     return all;
 }
@@ -149,7 +151,9 @@ void DevTournaments::addTourney(int kind)
     int mtts = 0;
     for (int k = 0; k < kind; ++k)
         mtts += !formats()[k].sitnGo;
-    t.opensAtStep = f.sitnGo ? 0 : qint32(m_step) + MTT_ANNOUNCED_STEPS + mtts * MTT_STAGGER_STEPS;
+    t.opensAtStep = f.sitnGo ? 0
+                             : qint32(m_step) + (f.announcedSteps > 0 ? f.announcedSteps : MTT_ANNOUNCED_STEPS)
+            + mtts * MTT_STAGGER_STEPS;
     t.startsAtStep = f.sitnGo ? 0 : t.opensAtStep + MTT_OPEN_STEPS;
     m_tourneys.append(t);
 }
@@ -226,10 +230,14 @@ bool DevTournaments::handle(int c, qint32 id, WireReader& in, qint32 player)
     case Move::c_t_lobby_viewLobby_closeSubscription: {
         in.readInt();
         if (Tourney* t = find(in.readInt())) {
-            if (id == Move::c_t_lobby_viewLobby_createSubscription)
+            if (id == Move::c_t_lobby_viewLobby_createSubscription) {
                 t->subscribers.insert(c);
-            else
+                // What moved since its view: the prizes as they stand.
+                m_send(c, W::prizePool(t->id, 0, pool(*t)));
+                m_send(c, W::prizeSchedule(t->id, scheduleID(*t)));
+            } else {
                 t->subscribers.remove(c);
+            }
         }
         return true;
     }
@@ -385,13 +393,101 @@ void DevTournaments::step()
             stepRegistering(t);
         } else if (G::isRUNNINGTournamentState(t.state)) {
             stepRunning(t);
-        } else if (t.state == G::COMPLETED && t.doneSteps >= 0 && ++t.doneSteps == RESTART_STEPS) {
-            t.doneSteps = -1; // replaced once
-            addTourney(t.kind);
+        } else if (t.state == G::COMPLETED && ++t.doneSteps == RESTART_STEPS) {
+            addTourney(t.kind); // replaced once
             for (auto it = m_listViewers.cbegin(); it != m_listViewers.cend(); ++it)
                 sendLists(it.key());
         }
     }
+    // A while after its end, a finished tournament leaves the lists.
+    for (qsizetype i = m_tourneys.size() - 1; i >= 0; --i)
+        if (m_tourneys[i].state == G::COMPLETED && m_tourneys[i].doneSteps >= LISTED_AFTER_END_STEPS)
+            removeTourney(i);
+}
+
+void DevTournaments::removeTourney(qsizetype i)
+{
+    const Tourney gone = m_tourneys.takeAt(i);
+    toLists(PayloadBuilder(Move::s_pushT_Remove).i32(gone.id.roomTypeID).i32(gone.id.roomID).i32(gone.id.gameTypeID)
+                .i32(gone.id.tournamentID).payload());
+}
+
+void DevTournaments::addScripted(Tourney& t)
+{
+    qint32 bots = 0;
+    for (const Entry& e : std::as_const(t.entries))
+        bots += isBot(e.playerID) ? 1 : 0;
+    enrol(t, BOT_IDS + m_nextEntryID, botName(t.id.tournamentID + bots));
+}
+
+int DevTournaments::fillUp()
+{
+    int filled = 0;
+    for (qsizetype i = 0; i < m_tourneys.size(); ++i) {
+        Tourney& t = m_tourneys[i];
+        if (t.state != G::REGISTERING || t.entries.size() >= format(t).maxEntries)
+            continue;
+        ++filled;
+        while (t.state == G::REGISTERING && t.entries.size() < format(t).maxEntries)
+            addScripted(t);
+        if (t.sitnGo)
+            start(t);
+    }
+    return filled;
+}
+
+int DevTournaments::startNow()
+{
+    int started = 0;
+    for (qsizetype i = 0; i < m_tourneys.size(); ++i) {
+        Tourney& t = m_tourneys[i];
+        if (t.sitnGo || t.state != G::REGISTERING)
+            continue;
+        while (t.entries.size() < 2)
+            addScripted(t);
+        start(t);
+        ++started;
+    }
+    return started;
+}
+
+int DevTournaments::nextLevel()
+{
+    int moved = 0;
+    for (Tourney& t : m_tourneys) {
+        if (!G::isRUNNINGTournamentState(t.state))
+            continue;
+        ++moved;
+        if (t.breakLeft > 0) {
+            // A break ends first; the level after it starts as a break's end starts one.
+            t.breakLeft = 0;
+            t.nextBreakLeft = m_levelSteps * LEVELS_BETWEEN_BREAKS;
+            setBreak(t, false);
+        }
+        levelUp(t);
+    }
+    return moved;
+}
+
+int DevTournaments::tidy()
+{
+    int removed = 0;
+    for (qsizetype i = m_tourneys.size() - 1; i >= 0; --i) {
+        if (m_tourneys[i].state != G::COMPLETED)
+            continue;
+        const int kind = m_tourneys[i].kind;
+        // Its fresh one of the kind comes first, if it hasn't yet.
+        if (m_tourneys[i].doneSteps < RESTART_STEPS) {
+            m_tourneys[i].doneSteps = RESTART_STEPS;
+            addTourney(kind);
+        }
+        removeTourney(i);
+        ++removed;
+    }
+    if (removed)
+        for (auto it = m_listViewers.cbegin(); it != m_listViewers.cend(); ++it)
+            sendLists(it.key());
+    return removed;
 }
 
 void DevTournaments::stepRegistering(Tourney& t)
@@ -461,6 +557,11 @@ void DevTournaments::stepRunning(Tourney& t)
             enterLate(t);
     if (--t.levelLeft > 0)
         return;
+    levelUp(t);
+}
+
+void DevTournaments::levelUp(Tourney& t)
+{
     ++t.level;
     t.levelLeft = m_levelSteps;
     const qint64 sb = qint64(smallBlind(t.level));

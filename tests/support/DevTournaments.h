@@ -87,6 +87,8 @@ public:
         qint32 lateEntrants = 0;
         // Every so many hands, a watched table pauses for an ad before the next.
         qint32 adEveryHands = 0;
+        // A multi-table tournament's steps announced before registration (0: the usual).
+        qint32 announcedSteps = 0;
     };
     struct Tourney {
         tourneywire::Identity id;
@@ -124,6 +126,16 @@ public:
     // The tables where a person holds a seat pause for an ad before their next
     // hand (that long, 0: the pace's length): how many do.
     int showAds(int ms = 0);
+    // The console's: the tournaments open for registration fill up with scripted
+    // players; the multi-table ones start now (with two entries at least); every
+    // running one moves to its next level; the finished ones leave the lists.
+    // Each says how many tournaments it changed.
+    int fillUp();
+    int startNow();
+    int nextLevel();
+    int tidy();
+    // Steps a finished tournament stays listed.
+    static constexpr qint32 LISTED_AFTER_END_STEPS = 120;
     // An ad's length at this pace.
     int adMs() const { return std::max(1, 10 * m_pacing.nextHandMs / 4); }
 
@@ -138,6 +150,9 @@ private:
     void step();
     void stepRegistering(Tourney& t);
     void stepRunning(Tourney& t);
+    void levelUp(Tourney& t);
+    void removeTourney(qsizetype index);
+    void addScripted(Tourney& t);
     void sendView(int c, const Tourney& t);
     void sendLists(int c);
     void toLists(const QByteArray& payload);
