@@ -11,6 +11,7 @@
 #include "view/privateRoom/dialogs/RoomSettingsDialogs.h"
 #include "view/privateRoom/prFinishedView/PRFinishedView.h"
 #include "view/privateRoom/dialogs/PRViewInvites.h"
+#include "view/privateRoom/dialogs/PRPayForPlayers.h"
 #include "view/privateRoom/prView/PRsLeaguesScreen.h"
 
 using namespace felt;
@@ -178,6 +179,57 @@ TEST_F(DevServerRoomsRoad, APlayerWhoJoinsCountsInTheLobbyAndGrowsALeaguesPot)
     const QString joined = game.command(QStringLiteral("join"));
     ASSERT_TRUE(waitFor([&] { return league->leaguePotString() != pot; })) << joined.toStdString() << " " << pot.toStdString();
     EXPECT_EQ(league->leaguePotString(), Utils::formatChipsFIXED(18450.5 + 100 + 100, true)) << "two have joined it by now";
+}
+
+// A host-pays account asked for a nickname that is no member's: the refusal
+// says so, and the screen leaves its loading look with its list as it was.
+TEST_F(DevServerRoomsRoad, AHostPaysAccountForNoMemberIsRefusedAndTheScreenComesBack)
+{
+    PRLobbyScreen* lobby = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openHostedRoom(lobby));
+    ASSERT_NO_FATAL_FAILURE(openTab(lobby, "Host"));
+    tapNamed(QStringLiteral("payForPlayersButton"));
+    ASSERT_TRUE(waitFor([&] { return tag().startsWith("PRPayForPlayers"); }));
+    auto* accounts = current<PRPayForPlayers>();
+    ASSERT_TRUE(accounts && waitFor([&] { return accounts->currentStateVesk() == "loaded"; }));
+    const int listed = accounts->count();
+    accounts->addPlayerButton_triggeredHandler(QStringLiteral("Nobody Here"));
+    EXPECT_EQ(accounts->currentStateVesk(), "loading");
+    auto* refusal = popupWhen<LobbyDialog>([](LobbyDialog* d) { return !d->message().isEmpty(); });
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->message(), LobbyDialogMessage::getMessage(LobbyDialogMessage::hostPayGoldForPlayer___constraint_noAccountForPlayer));
+    ASSERT_TRUE(waitFor([&] { return accounts->currentStateVesk() == "loaded"; }));
+    EXPECT_EQ(accounts->count(), listed);
+    settle();
+    scene.save(QStringLiteral("devserver_rooms_9_host_pays_refused"));
+}
+
+// The host closes a ring table of his room from its row of the Tables tab:
+// asked first, then the table's server is told (the room's own), which says the
+// table is closing and takes it off the room's lists once its hand is over.
+TEST_F(DevServerRoomsRoad, TheHostClosesARingTableFromItsRow)
+{
+    PRLobbyScreen* lobby = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openHostedRoom(lobby));
+    ASSERT_NO_FATAL_FAILURE(openTab(lobby, "Tables"));
+    ASSERT_TRUE(waitFor([&] { return lobby->tablesNum() == 1; }));
+    tapNamed(QStringLiteral("closeTableButton"));
+    ASSERT_TRUE(waitFor([] { return !alerts().isEmpty(); }));
+    EXPECT_EQ(alerts().first(), Loc("CloseTable") + ": " + LocArg("ConfirmCloseRingGameTable", { "Home Table 1/2" }));
+    settle();
+    scene.save(QStringLiteral("devserver_rooms_10_close_table_asked"));
+    press(topAlert(), 1); // No: nothing happens
+    settle();
+    EXPECT_EQ(lobby->tablesNum(), 1);
+
+    tapNamed(QStringLiteral("closeTableButton"));
+    ASSERT_TRUE(waitFor([] { return !alerts().isEmpty(); }));
+    press(topAlert(), 0);
+    auto* closing = popupWhen<LobbyDialog>([](LobbyDialog* d) { return !d->message().isEmpty(); });
+    ASSERT_TRUE(closing);
+    EXPECT_EQ(closing->message(), LobbyDialogMessage::getMessage(LobbyDialogMessage::closeRingGameTable____tableIsClosing));
+    ASSERT_TRUE(waitFor([&] { return lobby->tablesNum() == 0; }, 30000));
+    EXPECT_TRUE(game.tables().size() == 3) << "the public tables stay";
 }
 
 } // namespace

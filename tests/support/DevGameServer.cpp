@@ -150,8 +150,34 @@ DevTable* DevGameServer::addTable(const DevTableSetup& setup)
 {
     DevTable* t = newTable(setup);
     t->purse = [this](int c) { return walletChips(c); };
+    t->onHandEnd = [this, t] { pushTableFigures(*t); };
     m_tables.append(t);
     return t;
+}
+
+void DevGameServer::pushTableFigures(const DevTable& t)
+{
+    for (auto it = m_subscribers.cbegin(); it != m_subscribers.cend(); ++it)
+        for (const QByteArray& p : t.figuresPayloads(it.value().first, it.value().second))
+            m_server.sendPayload(it.key(), p);
+}
+
+void DevGameServer::pushPoolFigures(const Pool& pool)
+{
+    const DevTable::Stats s = DevTable::statsOf(pool.lastHands);
+    for (auto it = m_fastSubscribers.cbegin(); it != m_fastSubscribers.cend(); ++it) {
+        const auto [type, room] = it.value();
+        const auto send = [&](qint32 id, const std::function<void(PayloadBuilder&)>& value) {
+            PayloadBuilder p(id);
+            p.i32(type).i32(room).i32(pool.gameID);
+            value(p);
+            m_server.sendPayload(it.key(), p.payload());
+        };
+        send(Move::s_pushFastPokerRingGamePlayersPlaying, [&](PayloadBuilder& p) { p.i32(poolPlayers(pool)); });
+        send(Move::s_pushFastPokerRingGameAvgPot, [&](PayloadBuilder& p) { p.f64(double(s.averagePot)); });
+        send(Move::s_pushFastPokerRingGamePlayersPerFlop, [&](PayloadBuilder& p) { p.i32(s.playersPerFlop); });
+        send(Move::s_pushFastPokerRingGameHandsHour, [&](PayloadBuilder& p) { p.i32(s.handsPerHour); });
+    }
 }
 
 double* DevGameServer::walletChips(int c)
@@ -243,6 +269,7 @@ void DevGameServer::handle(int c, const ScriptedGameServer::Frame& f)
             in.readInt();
             const qint32 roomTypeID = in.readInt();
             const qint32 roomID = in.readInt();
+            m_fastSubscribers.insert(c, { roomTypeID, roomID });
             sendFastList(c, roomTypeID, roomID);
             break;
         }
@@ -369,7 +396,7 @@ void DevGameServer::sendFastList(int c, qint32 roomTypeID, qint32 roomID)
     PayloadBuilder p(Move::s_pushFastPokerRingGameList);
     p.i32(roomTypeID).i32(roomID).i32(qint32(m_pools.size()));
     for (const Pool& pool : std::as_const(m_pools))
-        writeRow(p, roomTypeID, roomID, pool.table, pool.gameID, 24 + int(pool.at.size()), m_pacing.heroSeconds,
+        writeRow(p, roomTypeID, roomID, pool.table, pool.gameID, poolPlayers(pool), m_pacing.heroSeconds,
                  addressKey());
     m_server.sendPayload(c, p.compressedPayload());
 }
@@ -493,6 +520,7 @@ void DevGameServer::fastRequest(int c, qint32 id, WireReader& in)
         *walletChips(c) -= double(buyIn) / 100;
         pool->stacks.insert(c, buyIn);
         seatAtFreshTable(c, *pool);
+        pushPoolFigures(*pool);
         break;
     }
     case Move::c_fastPoker_fastFold: {
@@ -573,6 +601,17 @@ void DevGameServer::seatAtFreshTable(int c, Pool& pool)
     auto* t = new DevTable(setup, m_account, m_poolPacing.value_or(m_pacing),
                            [this](int conn, const QByteArray& payload) { m_server.sendPayload(conn, payload); }, this);
     const qint32 gameID = pool.gameID;
+    // Each hand of the pool's tables moves its figures in the lobby.
+    const QPointer<DevTable> played(t);
+    t->onHandEnd = [this, played, gameID] {
+        for (Pool& p : m_pools)
+            if (p.gameID == gameID && played && !played->history().isEmpty()) {
+                p.lastHands.append(played->history().last());
+                while (p.lastHands.size() > 20)
+                    p.lastHands.removeFirst();
+                pushPoolFigures(p);
+            }
+    };
     t->onHeroDone = [this, gameID](int conn, qint64 left) {
         for (Pool& p : m_pools) {
             if (p.gameID != gameID || !p.stacks.contains(conn))
@@ -635,6 +674,7 @@ void DevGameServer::leavePool(int c, Pool& pool, bool tellClient)
     }
     if (tellClient)
         m_server.sendPayload(c, PayloadBuilder(Move::s_fastPoker_closeGame).i32(pool.table.gameTypeID).i32(pool.gameID).payload());
+    pushPoolFigures(pool);
 }
 
 void DevGameServer::disconnected(int c)
@@ -664,6 +704,7 @@ void DevGameServer::disconnected(int c)
     }
     m_lottery.disconnected(c);
     m_subscribers.remove(c);
+    m_fastSubscribers.remove(c);
     note(QStringLiteral("connection %1 closed").arg(c));
 }
 

@@ -86,6 +86,7 @@ private:
         QHash<int, QPointer<DevTable>> at; // by connection, the table of this hand
         QHash<int, qint64> topUps; // by connection, chips added for the next table
         double hands = 0; // dealt so far, across its tables
+        QList<DevTable::HandRecord> lastHands; // its tables' last hands, for the lobby's figures
     };
 
     void handle(int c, const ScriptedGameServer::Frame& f);
@@ -98,6 +99,10 @@ private:
     bool lobbyRequest(int c, qint32 id, WireReader& in);
     void seatAtFreshTable(int c, Pool& pool);
     void leavePool(int c, Pool& pool, bool tellClient);
+    // The lobbies hear a table's or a pool's figures: its players and its last hands'.
+    void pushTableFigures(const DevTable& t);
+    void pushPoolFigures(const Pool& pool);
+    int poolPlayers(const Pool& pool) const { return 24 + int(pool.at.size()); }
     void disconnected(int c);
     DevTable* table(qint32 gameTypeID, qint32 gameTourneyID, qint32 tableID) const;
     DevTable* addTable(const DevTableSetup& setup);
@@ -135,6 +140,7 @@ private:
     QList<DevTable*> m_tables; // the ring tables, listed in the lobby
     QList<Pool> m_pools;
     QHash<int, QPair<qint32, qint32>> m_subscribers; // lobby watchers: room type and id by connection
+    QHash<int, QPair<qint32, qint32>> m_fastSubscribers; // the same, of the fast-fold list
     std::unique_ptr<DevTournaments> m_tournaments;
     std::unique_ptr<DevRooms> m_rooms; // the private rooms and the league
     DevLottery m_lottery;

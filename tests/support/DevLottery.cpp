@@ -389,7 +389,19 @@ bool DevLottery::handle(int c, qint32 playerID, qint32 id, WireReader& in)
         g.hostPlayerID = playerID;
         m_games.append(g);
         m_send(c, PayloadBuilder(Move::s_slot_lotto_create).i32(g.roomTypeID).i32(g.roomID).i32(g.tableID).boolean(true).payload());
-        m_send(c, listPayload(g.roomTypeID, g.roomID, gamesOf(g.roomTypeID, g.roomID)));
+        // The room's lists (the host's among them) hear of the new game.
+        PayloadBuilder added(Move::s_pushSlotLotto_Addition);
+        added.i32(g.roomTypeID).i32(g.roomID);
+        writeGame(added, g);
+        const QByteArray payload = out(added, Move::s_pushSlotLotto_Addition);
+        bool toHost = true;
+        for (auto it = m_watchers.cbegin(); it != m_watchers.cend(); ++it)
+            if (it.value() == qMakePair(g.roomTypeID, g.roomID)) {
+                m_send(it.key(), payload);
+                toHost = toHost && it.key() != c;
+            }
+        if (toHost)
+            m_send(c, payload);
         return true;
     }
     case Move::c_slot_lotto_viewTable: {

@@ -182,7 +182,15 @@ qint32 DevRooms::addRingTable(int c, qint32 roomID, DevTableSetup t)
     r->tables.append(table);
     if (noMax)
         r->noMaxBuyIn.insert(t.tableID);
-    sendRingList(c, *r);
+    // The room's lobbies (the host's among them) hear of the new table.
+    PayloadBuilder p(Move::s_pushRingGameTableAddition);
+    writeRingRowOf(p, *r, *table);
+    const QByteArray added = p.compressedPayload();
+    QList<int> to = viewersOf(roomID);
+    if (!to.contains(c))
+        to.append(c);
+    for (int viewer : to)
+        m_send(viewer, added);
     return 0;
 }
 
@@ -194,6 +202,14 @@ DevTable* DevRooms::openTable(qint32 roomID, const DevTableSetup& t)
     table->purse = [this, roomID](int c) { return playerOf ? chipsOf(roomID, playerOf(c)) : nullptr; };
     table->onHandEnd = [this, roomID, table] {
         m_games.feed(roomID, table->setup().gameTypeID, table->lastPot());
+        if (const Room* r = room(roomID))
+            for (int c : viewersOf(roomID))
+                for (const QByteArray& p : table->figuresPayloads(r->wire.roomTypeID, roomID))
+                    m_send(c, p);
+        if (m_closing.contains(table)) {
+            closeRingTable(roomID, table);
+            return;
+        }
         // The room's seeded hands: every so many, the next deals a bad beat.
         if (qint64(table->handNumber() + 1) % DevRoomsGames::BAD_BEAT_EVERY_HANDS == 0)
             m_games.rigBadBeat(roomID, *table);
@@ -264,6 +280,25 @@ QString DevRooms::joinNow(qint32 roomID, const QString& nickname)
     for (int c : viewersOf(id))
         m_send(c, league ? pot : joined);
     return who;
+}
+
+void DevRooms::closeRingTable(qint32 roomID, DevTable* table)
+{
+    m_closing.remove(table);
+    Room* r = room(roomID);
+    if (!r || !r->tables.contains(table))
+        return;
+    const DevTableSetup s = table->setup();
+    // Its watchers are told, the people's chips go back to the room, and the
+    // room's lobbies lose the row.
+    table->toWatchers(PayloadBuilder(Move::s_tableClosed).i32(s.gameTypeID).i32(s.gameTourneyID).i32(s.tableID).boolean(true)
+                          .payload());
+    r->tables.removeOne(table);
+    r->noMaxBuyIn.remove(s.tableID);
+    table->close();
+    for (int c : viewersOf(roomID))
+        m_send(c, PayloadBuilder(Move::s_pushRingGameTableRemove).i32(r->wire.roomTypeID).i32(roomID).i32(s.tableID).payload());
+    pushChipsOf(roomID);
 }
 
 int DevRooms::badBeatNextHand()
@@ -383,18 +418,22 @@ void DevRooms::sendLobby(int c, const Room& r)
         m_wallets().of(m_account.playerID).gold, onTables(c, r)));
 }
 
+void DevRooms::writeRingRowOf(PayloadBuilder& p, const Room& r, const DevTable& t) const
+{
+    const DevTableSetup& s = t.setup();
+    writeRingRow(p, r.wire.roomTypeID, r.wire.roomID, s.gameTypeID, s.tableID, s.name, s.seats, double(s.smallBlind),
+        double(s.bigBlind), double(s.minBuyIn), r.noMaxBuyIn.contains(s.tableID) ? 0 : double(s.maxBuyIn), t.seatedCount(),
+        m_ipPort(),
+        { s.rakePercent, double(s.rakeCap), s.turnSeconds > 0 ? s.turnSeconds : 20, s.turnSeconds2 > 0 ? s.turnSeconds2 : 20 });
+    p.boolean(false);
+}
+
 void DevRooms::sendRingList(int c, const Room& r)
 {
     PayloadBuilder p(Move::s_pushRingGameTableList);
     p.i32(r.wire.roomTypeID).i32(r.wire.roomID).i32(qint32(r.tables.size()));
-    for (DevTable* t : r.tables) {
-        const DevTableSetup& s = t->setup();
-        writeRingRow(p, r.wire.roomTypeID, r.wire.roomID, s.gameTypeID, s.tableID, s.name, s.seats, double(s.smallBlind),
-            double(s.bigBlind), double(s.minBuyIn), r.noMaxBuyIn.contains(s.tableID) ? 0 : double(s.maxBuyIn),
-            t->seatedCount(), m_ipPort(),
-            { s.rakePercent, double(s.rakeCap), s.turnSeconds > 0 ? s.turnSeconds : 20, s.turnSeconds2 > 0 ? s.turnSeconds2 : 20 });
-        p.boolean(false);
-    }
+    for (DevTable* t : r.tables)
+        writeRingRowOf(p, r, *t);
     m_send(c, p.compressedPayload());
 }
 
@@ -632,6 +671,33 @@ bool DevRooms::answer(int c, qint32 id, WireReader& in)
                 t->close();
             m_send(c, PayloadBuilder(Move::s_privateRooms_roomClosed).i32(roomID).payload());
         }
+        return true;
+    }
+    case Move::c_privateRooms_closeRingGameTable: {
+        in.readInt();
+        const qint32 gameTypeID = in.readInt();
+        in.readInt(); // room type
+        Room* r = room(in.readInt());
+        const qint32 tableID = in.readInt();
+        DevTable* t = nullptr;
+        if (r)
+            for (DevTable* x : std::as_const(r->tables))
+                if (x->setup().tableID == tableID && x->setup().gameTypeID == gameTypeID)
+                    t = x;
+        const auto dialog = [&](qint32 code) { m_send(c, PayloadBuilder(Move::s_lobbyDialogMessageID).i32(code).payload()); };
+        if (!r || r->roleID != G::ROOM_ROLE_HOST) {
+            dialog(LobbyDialogMessage::pr____notHost);
+            return true;
+        }
+        if (!t) {
+            dialog(LobbyDialogMessage::pr____gameShuttingDown_Fail_gameNotFound);
+            return true;
+        }
+        // It closes once its hand is over, at once between hands.
+        dialog(LobbyDialogMessage::closeRingGameTable____tableIsClosing);
+        m_closing.insert(t);
+        if (t->isBetweenHands())
+            closeRingTable(r->wire.roomID, t);
         return true;
     }
     case Move::c_removeViewSubscriptions: {

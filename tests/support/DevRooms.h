@@ -94,6 +94,7 @@ private:
     void sendList(int c);
     void sendLobby(int c, const Room& r);
     void sendRingList(int c, const Room& r);
+    void writeRingRowOf(PayloadBuilder& p, const Room& r, const DevTable& t) const;
     void sendSitnGos(int c, const Room& r);
     // The connection's chips on the room's tables, in whole chips.
     double onTables(int c, const Room& r) const;
@@ -101,6 +102,8 @@ private:
     QList<int> viewersOf(qint32 roomID) const;
     // Each viewer of the room hears his chips in it and on its tables.
     void pushChipsOf(qint32 roomID);
+    // The host's close of a ring table, once its hand is over.
+    void closeRingTable(qint32 roomID, DevTable* table);
     bool answer(int c, qint32 id, WireReader& in);
     // The host's settings popups, a league's seasons and renewal, shutting a
     // table down (DevRoomsSettings.cpp).
@@ -124,6 +127,7 @@ private:
     int m_invitationsSent = 0;
     int m_joiners = 0;
     QObject m_later; // what is due later ends with the rooms
+    QSet<DevTable*> m_closing; // ring tables to close after their hand
     qint32 m_nextRoomID;
     qint32 m_nextInviteID;
     DevRoomsLeagues m_leagues;

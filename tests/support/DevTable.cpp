@@ -567,6 +567,7 @@ DevTable::StepResult DevTable::startHand()
         s.cards = { -1, -1 };
     }
     m_dead = 0;
+    m_flopPlayers = 0;
     m_board.clear();
     m_deck.clear();
     for (int c = 0; c < 52; ++c)
@@ -680,6 +681,7 @@ DevTable::StepResult DevTable::dealHoleCards()
 
 DevTable::StepResult DevTable::dealFlop()
 {
+    m_flopPlayers = activeCount();
     m_deck.removeFirst(); // burnt
     for (int i = 0; i < 3; ++i)
         m_board.append(m_deck.takeFirst());

@@ -111,7 +111,20 @@ public:
         QString text;
         double started = 0, finished = 0; // epoch ms
         QHash<QString, std::array<int, 2>> cards; // the players' (not the scripted ones') hole cards by nickname
+        qint64 pot = 0; // hundredths
+        int dealt = 0, sawFlop = 0; // players dealt in, and of them at the flop
     };
+    // The lobby's figures of the last hands: the average pot (hundredths), the
+    // share of players who saw the flop (percent) and the hands an hour.
+    struct Stats {
+        qint64 averagePot = 0;
+        int playersPerFlop = 0;
+        int handsPerHour = 0;
+    };
+    Stats stats() const;
+    static Stats statsOf(const QList<HandRecord>& hands);
+    // The lobby's pushes of a ring table's figures, for a room's list.
+    QList<QByteArray> figuresPayloads(qint32 roomTypeID, qint32 roomID) const;
     const QList<HandRecord>& history() const { return m_history; }
 
     // Tournament tables (DevTableTourney.cpp).
@@ -294,6 +307,7 @@ private:
     qint64 m_dead = 0; // put in by players who left during the hand
     qint64 m_lastPot = 0;
     bool m_paused = false;
+    int m_flopPlayers = 0; // in the hand at this hand's flop
     Rig m_rig; // the next hand's, when set
     QSet<int> m_rigged; // this hand's stacked seats
     int m_adNext = 0; // ms of an ad due after this hand

@@ -297,6 +297,22 @@ void DevTournaments::disconnected(int c)
     }
 }
 
+W::Row DevTournaments::row(const Tourney& t) const
+{
+    const Format& f = format(t);
+    W::Row r;
+    r.id = t.id;
+    r.state = t.state;
+    r.entries = qint32(t.entries.size());
+    r.enrolled = entrants(t, false);
+    r.maxEntrants = f.maxEntries;
+    r.playersPerTable = f.seats;
+    r.startsAt = t.sitnGo ? 0 : startsAt(t);
+    r.entrances = f.rules.entrances;
+    r.iconKeys = f.iconKeys;
+    return r;
+}
+
 void DevTournaments::sendLists(int c)
 {
     const auto viewer = m_listViewers.value(c);
@@ -304,24 +320,21 @@ void DevTournaments::sendLists(int c)
         if (sitnGo ? !viewer.first : !viewer.second)
             continue;
         QList<W::Row> rows;
-        for (const Tourney& t : std::as_const(m_tourneys)) {
-            if (t.sitnGo != sitnGo)
-                continue;
-            const Format& f = format(t);
-            W::Row r;
-            r.id = t.id;
-            r.state = t.state;
-            r.entries = qint32(t.entries.size());
-            r.enrolled = entrants(t, false);
-            r.maxEntrants = f.maxEntries;
-            r.playersPerTable = f.seats;
-            r.startsAt = t.sitnGo ? 0 : startsAt(t);
-            r.entrances = f.rules.entrances;
-            r.iconKeys = f.iconKeys;
-            rows.append(r);
-        }
+        for (const Tourney& t : std::as_const(m_tourneys))
+            if (t.sitnGo == sitnGo)
+                rows.append(row(t));
         m_send(c, W::list(1, -1, sitnGo, rows));
     }
+}
+
+void DevTournaments::addListed(int kind)
+{
+    addTourney(kind);
+    const Tourney& t = m_tourneys.last();
+    const QByteArray added = W::addition(t.id.roomTypeID, t.id.roomID, t.sitnGo, row(t));
+    for (auto it = m_listViewers.cbegin(); it != m_listViewers.cend(); ++it)
+        if (t.sitnGo ? it->first : it->second)
+            m_send(it.key(), added);
 }
 
 void DevTournaments::toLists(const QByteArray& payload)
@@ -394,9 +407,7 @@ void DevTournaments::step()
         } else if (G::isRUNNINGTournamentState(t.state)) {
             stepRunning(t);
         } else if (t.state == G::COMPLETED && ++t.doneSteps == RESTART_STEPS) {
-            addTourney(t.kind); // replaced once
-            for (auto it = m_listViewers.cbegin(); it != m_listViewers.cend(); ++it)
-                sendLists(it.key());
+            addListed(t.kind); // replaced once
         }
     }
     // A while after its end, a finished tournament leaves the lists.
@@ -479,14 +490,11 @@ int DevTournaments::tidy()
         // Its fresh one of the kind comes first, if it hasn't yet.
         if (m_tourneys[i].doneSteps < RESTART_STEPS) {
             m_tourneys[i].doneSteps = RESTART_STEPS;
-            addTourney(kind);
+            addListed(kind);
         }
         removeTourney(i);
         ++removed;
     }
-    if (removed)
-        for (auto it = m_listViewers.cbegin(); it != m_listViewers.cend(); ++it)
-            sendLists(it.key());
     return removed;
 }
 

@@ -155,6 +155,9 @@ private:
     void addScripted(Tourney& t);
     void sendView(int c, const Tourney& t);
     void sendLists(int c);
+    tourneywire::Row row(const Tourney& t) const;
+    // A fresh tournament of the kind, which the lists' viewers hear of.
+    void addListed(int kind);
     void toLists(const QByteArray& payload);
     void toSubscribers(const Tourney& t, const QByteArray& payload);
     void toPlayer(qint32 playerID, const QByteArray& payload);

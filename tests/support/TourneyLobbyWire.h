@@ -475,20 +475,33 @@ struct Row {
     QList<qint32> iconKeys; // the legend's keys
 };
 
+inline void row(PayloadBuilder& b, qint32 roomTypeID, qint32 roomID, const Row& r)
+{
+    b.i32(r.id.tournamentTypeID).i32(r.id.tournamentID).i32(roomTypeID).i32(roomID).i32(r.id.gameTypeID);
+    b.i32(r.state).str(r.id.name).i32(r.enrolled).i32(r.entries).i32(r.maxEntrants).i32(r.playersPerTable);
+    entrances(b, r.entrances);
+    b.f64(r.startsAt).i32(qint32(r.iconKeys.size()));
+    for (qint32 key : r.iconKeys)
+        b.i32(key);
+    b.i32(0xFFFFFF).money(0).boolean(false);
+}
+
 inline QByteArray list(qint32 roomTypeID, qint32 roomID, bool sitnGoes, const QList<Row>& rows)
 {
     PayloadBuilder b(Move::s_pushT_List);
     b.i32(roomTypeID).i32(roomID).boolean(sitnGoes).i32(qint32(rows.size()));
-    for (const Row& r : rows) {
-        b.i32(r.id.tournamentTypeID).i32(r.id.tournamentID).i32(roomTypeID).i32(roomID).i32(r.id.gameTypeID);
-        b.i32(r.state).str(r.id.name).i32(r.enrolled).i32(r.entries).i32(r.maxEntrants).i32(r.playersPerTable);
-        entrances(b, r.entrances);
-        b.f64(r.startsAt).i32(qint32(r.iconKeys.size()));
-        for (qint32 key : r.iconKeys)
-            b.i32(key);
-        b.i32(0xFFFFFF).money(0).boolean(false);
-    }
+    for (const Row& r : rows)
+        row(b, roomTypeID, roomID, r);
     return body(Move::s_pushT_List, b);
+}
+
+// One tournament joins its room's list.
+inline QByteArray addition(qint32 roomTypeID, qint32 roomID, bool sitnGo, const Row& r)
+{
+    PayloadBuilder b(Move::s_pushT_Addition);
+    b.boolean(sitnGo);
+    row(b, roomTypeID, roomID, r);
+    return body(Move::s_pushT_Addition, b);
 }
 
 inline QByteArray stateChange(const Identity& i, qint32 state)
