@@ -872,6 +872,31 @@ TEST_F(DevTourneyRoad, ARegistrationRefusedSaysWhy)
     EXPECT_EQ(entriesOf(TRIPLE, account.playerID), 0);
 }
 
+// His unregistration, asked for while the tournament registered, reaches the
+// server after its start: refused as closed, and his entry stays.
+TEST_F(DevTourneyRoad, AnUnregistrationAfterTheStartIsRefused)
+{
+    ASSERT_NO_FATAL_FAILURE(startAndLogIn());
+    TournamentViewREGISTERING* reg = openRegistering(TRIPLE, "MTTs", "mttsGroup");
+    ASSERT_TRUE(reg);
+    ASSERT_NO_FATAL_FAILURE(registerByTapping());
+    ASSERT_TRUE(waitFor([&] { return entriesOf(TRIPLE, account.playerID) == 1; }));
+    ASSERT_TRUE(waitFor([&] { return reg->registerUnregisterVisible(); }));
+    dismissLobbyDialogs();
+    ASSERT_NO_FATAL_FAILURE(tap("registerUnregisterButton"));
+    ASSERT_TRUE(waitFor([&] { return popup("SelectRegisterUnregisterDialog") != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(tapInPopup("SelectRegisterUnregisterDialog", "unregisterButton"));
+    ASSERT_TRUE(waitFor([&] { return popup("RegisterUnregisterDialog") != nullptr; }));
+    EXPECT_TRUE(game.command(QStringLiteral("start")).contains("started"));
+    tapInPopup("RegisterUnregisterDialog", "unregisterButton");
+    auto* refused = popupWhen<LobbyDialog>([](LobbyDialog* d) { return !d->message().isEmpty(); });
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->message(), Loc("FailType_REGISTERING_STATE_OVER"));
+    EXPECT_EQ(entriesOf(TRIPLE, account.playerID), 1);
+    waitFrame();
+    scene.save(QStringLiteral("devserver_tourney_20_unregistration_refused"));
+}
+
 // A sit-and-go's detail, open since it registered, outlives the tournament:
 // once it has finished and left the lists (the console's "tidy"), its lobby
 // button's lobby is told that the tournament is not found.
