@@ -12,6 +12,7 @@
 #include "sound/SoundManager.h"
 #include "view/helpers/PopupManager.h"
 #include "view/helpers/screenManager/ScreenManager.h"
+#include "view/privateRoom/dialogs/create/PRAddRingGame.h"
 #include "view/privateRoom/lobby/PRLobbyScreen.h"
 #include "view/privateRoom/prView/PRsLeaguesScreen.h"
 
@@ -72,6 +73,16 @@ protected:
     // Logged in, from the rooms list into the room or the league the dev account hosts.
     void openHostedRoom(PRLobbyScreen*& lobby) { enterFromTheRoomsList(lobby, 0, "PRLobbyScreen: 2|1001"); }
     void openHostedLeague(PRLobbyScreen*& lobby) { enterFromTheRoomsList(lobby, 2, "LeagueLobbyScreen: 3|1004"); }
+    // The hosted room's lobby with its one table, and its Host tab's new ring game form.
+    void openAddRingGameForm(PRLobbyScreen*& lobby, PRAddRingGame*& form)
+    {
+        ASSERT_NO_FATAL_FAILURE(openHostedRoom(lobby));
+        ASSERT_TRUE(waitFor([&] { return lobby->tablesNum() == 1; }));
+        lobby->runTool(QStringLiteral("host_addRingGame"));
+        ASSERT_TRUE(waitFor([&] { return tag() == "PRAddRingGame 2 1001"; }));
+        form = current<PRAddRingGame>();
+        ASSERT_TRUE(form && waitFor([&] { return form->currentStateVesk() == "scrollerCon"; }));
+    }
     void enterFromTheRoomsList(PRLobbyScreen*& lobby, int row, const char* lobbyTag)
     {
         ASSERT_NO_FATAL_FAILURE(startAndLogIn());

@@ -29,6 +29,19 @@ namespace {
 
 class DevServerAnswersRoad : public DevServerRoad {
 protected:
+    // The Home Game's table, opened from the hosted room's lobby, and its jackpot label.
+    void watchTheHomeTable(RingGameTableView*& table, QQuickItem*& label)
+    {
+        PRLobbyScreen* lobby = nullptr;
+        ASSERT_NO_FATAL_FAILURE(openHostedRoom(lobby));
+        ASSERT_TRUE(waitFor([&] { return lobby->tablesNum() == 1; }));
+        lobby->ringGameTapped(0);
+        ASSERT_TRUE(waitFor([&] {
+            table = current<RingGameTableView>();
+            return table && table->tableModel() && table->tableModel()->isTableSyncedYet;
+        }));
+        ASSERT_TRUE(waitFor([&] { return (label = visibleIn(ScreenManager::instance()->currentScreen(), "bbjWidget")) != nullptr; }));
+    }
     void openTab(PRLobbyScreen* lobby, const char* tab)
     {
         ASSERT_TRUE(waitFor([&] { return lobby->currentStateVesk() != "loading"; }));
@@ -175,17 +188,9 @@ TEST_F(DevServerAnswersRoad, TheHomeGamesCashoutOffersTheLobbysChips)
 // with the hands played there.
 TEST_F(DevServerAnswersRoad, ARoomTablesJackpotLabelMovesWithTheHands)
 {
-    PRLobbyScreen* lobby = nullptr;
-    ASSERT_NO_FATAL_FAILURE(openHostedRoom(lobby));
-    ASSERT_TRUE(waitFor([&] { return lobby->tablesNum() == 1; }));
-    lobby->ringGameTapped(0);
     RingGameTableView* table = nullptr;
-    ASSERT_TRUE(waitFor([&] {
-        table = current<RingGameTableView>();
-        return table && table->tableModel() && table->tableModel()->isTableSyncedYet;
-    }));
     QQuickItem* label = nullptr;
-    ASSERT_TRUE(waitFor([&] { return (label = visibleIn(ScreenManager::instance()->currentScreen(), "bbjWidget")) != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(watchTheHomeTable(table, label));
     EXPECT_EQ(textOf(visibleIn(label, "bbjLabel")), "Quads Cracked");
     const QString first = textOf(visibleIn(label, "amountLabel"));
     EXPECT_TRUE(first.startsWith("1,234,5")) << first.toStdString();
@@ -201,17 +206,9 @@ TEST_F(DevServerAnswersRoad, ARoomTablesJackpotLabelMovesWithTheHands)
 // reseed, which the table's label shows.
 TEST_F(DevServerAnswersRoad, ABadBeatAtTheRoomsTableHitsItsJackpot)
 {
-    PRLobbyScreen* lobby = nullptr;
-    ASSERT_NO_FATAL_FAILURE(openHostedRoom(lobby));
-    ASSERT_TRUE(waitFor([&] { return lobby->tablesNum() == 1; }));
-    lobby->ringGameTapped(0);
     RingGameTableView* table = nullptr;
-    ASSERT_TRUE(waitFor([&] {
-        table = current<RingGameTableView>();
-        return table && table->tableModel() && table->tableModel()->isTableSyncedYet;
-    }));
     QQuickItem* label = nullptr;
-    ASSERT_TRUE(waitFor([&] { return (label = visibleIn(ScreenManager::instance()->currentScreen(), "bbjWidget")) != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(watchTheHomeTable(table, label));
     EXPECT_TRUE(game.command(QStringLiteral("jackpot")).startsWith("the next hand at 1 room table"));
 
     auto* won = popupWhen<BBJWonDialog>([](BBJWonDialog* d) { return !d->property("losingNickname").toString().isEmpty(); });

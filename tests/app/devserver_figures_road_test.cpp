@@ -42,12 +42,8 @@ protected:
 TEST_F(DevFiguresRoad, ARoomTablesRakeTimeAndTheChipsOnItAreTheOnesMade)
 {
     PRLobbyScreen* lobby = nullptr;
-    ASSERT_NO_FATAL_FAILURE(openHostedRoom(lobby));
-    ASSERT_TRUE(waitFor([&] { return lobby->tablesNum() == 1; }));
-    lobby->runTool(QStringLiteral("host_addRingGame"));
-    ASSERT_TRUE(waitFor([&] { return tag() == "PRAddRingGame 2 1001"; }));
-    auto* form = current<PRAddRingGame>();
-    ASSERT_TRUE(form && waitFor([&] { return form->currentStateVesk() == "scrollerCon"; }));
+    PRAddRingGame* form = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openAddRingGameForm(lobby, form));
     find("tableNameInput")->setProperty("text", QStringLiteral("Dev Rake 1/2"));
     find("smallBlindInput")->setProperty("text", QStringLiteral("1"));
     find("bigBlindInput")->setProperty("text", QStringLiteral("2"));

@@ -630,13 +630,8 @@ TEST_F(DevServerRoad, HostReportsAndTheEndedRoom)
 TEST_F(DevServerRoad, HostAddsALotteryAndARingGameAndSitsAtTheTable)
 {
     PRLobbyScreen* lobby = nullptr;
-    ASSERT_NO_FATAL_FAILURE(openHostedRoom(lobby));
-    ASSERT_TRUE(waitFor([&] { return lobby->tablesNum() == 1; }));
-
-    lobby->runTool(QStringLiteral("host_addRingGame"));
-    ASSERT_TRUE(waitFor([&] { return tag() == "PRAddRingGame 2 1001"; }));
-    auto* form = current<PRAddRingGame>();
-    ASSERT_TRUE(form && waitFor([&] { return form->currentStateVesk() == "scrollerCon"; }));
+    PRAddRingGame* form = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openAddRingGameForm(lobby, form));
     for (const auto& [name, text] : { std::pair { "tableNameInput", "Dev Night 1/2" }, { "smallBlindInput", "1" }, { "bigBlindInput", "2" } })
         find(name)->setProperty("text", QString::fromLatin1(text));
     form->setProperty("maxTablePlayersIndex", 4); // 6 seats

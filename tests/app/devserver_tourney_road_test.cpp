@@ -277,6 +277,17 @@ protected:
         const qint32 id = tourney(TURBO).id.tournamentID;
         ASSERT_TRUE(waitFor([&] { return tourney(TURBO).id.tournamentID != id || G::isRUNNINGTournamentState(tourney(TURBO).state); }, 60000));
     }
+    // Logged in, the turbo's row of the SNGs list long pressed: its loaded detail.
+    void longPressTheTurbo(qint32& id, SNGLongPressDialog*& dialog)
+    {
+        ASSERT_NO_FATAL_FAILURE(startAndLogIn());
+        ASSERT_NO_FATAL_FAILURE(openLobbyTab("SNGs"));
+        id = tourney(TURBO).id.tournamentID;
+        QQuickItem* row = rowOf("sngsGroup", id);
+        ASSERT_TRUE(row);
+        QMetaObject::invokeMethod(row, "longPressed");
+        ASSERT_TRUE(waitFor([&] { return (dialog = newestPopup<SNGLongPressDialog>()) && dialog->currentStateVesk() == "loaded"; }));
+    }
     // Register, then the dialog's register: one entry of the first way in.
     void registerByTapping()
     {
@@ -836,14 +847,9 @@ TEST_F(DevTourneyRoad, TheRunningLobbysTablesAndPrizesMoveWithTheTournament)
 // entrant out as FINISHED with his place.
 TEST_F(DevTourneyRoad, TheSitAndGoDetailFollowsItsEntrantsIntoPlay)
 {
-    ASSERT_NO_FATAL_FAILURE(startAndLogIn());
-    ASSERT_NO_FATAL_FAILURE(openLobbyTab("SNGs"));
-    const qint32 id = tourney(TURBO).id.tournamentID;
-    QQuickItem* row = rowOf("sngsGroup", id);
-    ASSERT_TRUE(row);
-    QMetaObject::invokeMethod(row, "longPressed");
+    qint32 id = 0;
     SNGLongPressDialog* dialog = nullptr;
-    ASSERT_TRUE(waitFor([&] { return (dialog = newestPopup<SNGLongPressDialog>()) && dialog->currentStateVesk() == "loaded"; }));
+    ASSERT_NO_FATAL_FAILURE(longPressTheTurbo(id, dialog));
     dialog->registerClicked();
     tapInPopup("RegisterUnregisterDialog", "registerButton");
     // The scripted players fill it, and its start seats the field with its chips.
@@ -970,14 +976,9 @@ TEST_F(DevTourneyRoad, AnUnregistrationAfterTheStartIsRefused)
 // button's lobby is told that the tournament is not found.
 TEST_F(DevTourneyRoad, AFinishedSitAndGoGoneFromTheListsIsNotFound)
 {
-    ASSERT_NO_FATAL_FAILURE(startAndLogIn());
-    ASSERT_NO_FATAL_FAILURE(openLobbyTab("SNGs"));
-    const qint32 id = tourney(TURBO).id.tournamentID;
-    QQuickItem* row = rowOf("sngsGroup", id);
-    ASSERT_TRUE(row);
-    QMetaObject::invokeMethod(row, "longPressed");
+    qint32 id = 0;
     SNGLongPressDialog* dialog = nullptr;
-    ASSERT_TRUE(waitFor([&] { return (dialog = newestPopup<SNGLongPressDialog>()) && dialog->currentStateVesk() == "loaded"; }));
+    ASSERT_NO_FATAL_FAILURE(longPressTheTurbo(id, dialog));
     EXPECT_TRUE(game.command(QStringLiteral("full")).contains("filled up"));
     const auto done = [&] {
         for (const auto& t : game.tournaments().tourneys())
