@@ -15,6 +15,9 @@
 #include "view/privateRoom/dialogs/create/PRAddRingGame.h"
 #include "view/privateRoom/lobby/PRLobbyScreen.h"
 #include "view/privateRoom/prView/PRsLeaguesScreen.h"
+#include "view/table/RingGameTableView.h"
+#include "models/SeatModel.h"
+#include "models/TableModel.h"
 
 #include <algorithm>
 #include <functional>
@@ -82,6 +85,19 @@ protected:
         ASSERT_TRUE(waitFor([&] { return tag() == "PRAddRingGame 2 1001"; }));
         form = current<PRAddRingGame>();
         ASSERT_TRUE(form && waitFor([&] { return form->currentStateVesk() == "scrollerCon"; }));
+    }
+    // The join button of the table's first free seat, tapped: that seat.
+    void tapAFreeSeat(RingGameTableView* table, int& freeSeat)
+    {
+        const std::shared_ptr<TableModel> model = table->tableModel();
+        freeSeat = -1;
+        for (int seat = 0; seat < model->maxTablePlayers && freeSeat < 0; ++seat)
+            if (!model->seatAt(seat)->isPlayerSeatedHere)
+                freeSeat = seat;
+        ASSERT_GE(freeSeat, 0);
+        QQuickItem* join = nullptr;
+        ASSERT_TRUE(waitFor([&] { return (join = joinIn(scene.window->contentItem(), table->feltTable().seatAt(freeSeat))); }));
+        scene.click(join);
     }
     void enterFromTheRoomsList(PRLobbyScreen*& lobby, int row, const char* lobbyTag)
     {

@@ -81,13 +81,7 @@ TEST_F(DevFiguresRoad, ARoomTablesRakeTimeAndTheChipsOnItAreTheOnesMade)
     ASSERT_TRUE(waitFor([&] { return !table->connectingOverlay()->isVisible(); }));
     const std::shared_ptr<TableModel> model = table->tableModel();
     int freeSeat = -1;
-    for (int seat = 0; seat < model->maxTablePlayers && freeSeat < 0; ++seat)
-        if (!model->seatAt(seat)->isPlayerSeatedHere)
-            freeSeat = seat;
-    ASSERT_GE(freeSeat, 0);
-    QQuickItem* join = nullptr;
-    ASSERT_TRUE(waitFor([&] { return (join = joinIn(scene.window->contentItem(), table->feltTable().seatAt(freeSeat))); }));
-    scene.click(join);
+    ASSERT_NO_FATAL_FAILURE(tapAFreeSeat(table, freeSeat));
     ASSERT_TRUE(waitFor([] { return newestPopup<RingGameAddChipsDialog>() != nullptr; }));
     QQuickItem* amount = PopupManager::instance()->topPopUp()->property("addInput").value<QQuickItem*>();
     ASSERT_TRUE(amount);

@@ -686,13 +686,7 @@ TEST_F(DevServerRoad, HostAddsALotteryAndARingGameAndSitsAtTheTable)
     EXPECT_EQ(model->maxTablePlayers, 6);
     ASSERT_TRUE(waitFor([&] { return !table->connectingOverlay()->isVisible(); }));
     int freeSeat = -1;
-    for (int seat = 0; seat < model->maxTablePlayers && freeSeat < 0; ++seat)
-        if (!model->seatAt(seat)->isPlayerSeatedHere)
-            freeSeat = seat;
-    ASSERT_GE(freeSeat, 0);
-    QQuickItem* join = nullptr;
-    ASSERT_TRUE(waitFor([&] { return (join = joinIn(scene.window->contentItem(), table->feltTable().seatAt(freeSeat))); }));
-    scene.click(join);
+    ASSERT_NO_FATAL_FAILURE(tapAFreeSeat(table, freeSeat));
     ASSERT_TRUE(waitFor([] { return PopupManager::instance()->count() > 0; }));
     const auto* buyIn = felt::test::logicOf<RingGameAddChipsDialog>(PopupManager::instance()->topPopUp());
     ASSERT_TRUE(buyIn);
