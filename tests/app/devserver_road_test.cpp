@@ -73,7 +73,6 @@
 using namespace felt;
 using felt::test::DevServerRoad;
 using felt::test::buttonIn;
-using felt::test::joinIn;
 using felt::test::DevAccount;
 using felt::test::DevGameServer;
 using felt::test::DevPacing;
@@ -109,17 +108,11 @@ TEST_F(DevServerRoad, LobbyTableJoinBuyInAndOneHandToTheEnd)
     const std::shared_ptr<TableModel> model = table->tableModel();
     ConnectingOverlay* overlay = table->connectingOverlay();
     ASSERT_TRUE(waitFor([&] { return !overlay->isVisible(); }));
-    int freeSeat = -1;
-    for (int seat = 0; seat < model->maxTablePlayers && freeSeat < 0; ++seat)
-        if (!model->seatAt(seat)->isPlayerSeatedHere)
-            freeSeat = seat;
-    ASSERT_GE(freeSeat, 0);
+    scene.save(QStringLiteral("devserver_2_table"));
 
     // Join the free seat, buy in from the dialog.
-    QQuickItem* join = nullptr;
-    ASSERT_TRUE(waitFor([&] { return (join = joinIn(scene.window->contentItem(), table->feltTable().seatAt(freeSeat))); }));
-    scene.save(QStringLiteral("devserver_2_table"));
-    scene.click(join);
+    int freeSeat = -1;
+    ASSERT_NO_FATAL_FAILURE(tapAFreeSeat(table, freeSeat));
     ASSERT_TRUE(waitFor([] { return PopupManager::instance()->count() > 0; }));
     QQuickItem* dialog = PopupManager::instance()->topPopUp();
     ASSERT_TRUE(Scene::child(dialog, "addInput"));
