@@ -288,6 +288,50 @@ protected:
         QMetaObject::invokeMethod(row, "longPressed");
         ASSERT_TRUE(waitFor([&] { return (dialog = newestPopup<SNGLongPressDialog>()) && dialog->currentStateVesk() == "loaded"; }));
     }
+    // Registered in the re-entry tournament, all in at each turn until the
+    // bust-out notice shows (an entry that wins leaves it to the next one of the kind).
+    void bustOutOfTheReentryTournament()
+    {
+        qint32 id = 0;
+        bool notified = false;
+        for (int attempt = 0; attempt < 3 && !notified; ++attempt) {
+            backToLobby();
+            ASSERT_TRUE(waitFor([&] { return tourney(REENTRY).id.tournamentID != id; }, 90000));
+            TournamentViewREGISTERING* reg = openRegistering(REENTRY, "MTTs", "mttsGroup");
+            ASSERT_TRUE(reg);
+            id = tourney(REENTRY).id.tournamentID;
+            ASSERT_NO_FATAL_FAILURE(registerByTapping());
+            ASSERT_TRUE(waitFor([&] { return entriesOf(REENTRY, account.playerID) == 1; }));
+            SitnGoTourneyTableView* table = nullptr;
+            const auto bustedOrDone = [&] {
+                return popup("ReentryPlayerBustedOutDialog") || tourney(REENTRY).id.tournamentID != id
+                    || tourney(REENTRY).state == G::RUNNING;
+            };
+            ASSERT_TRUE(waitFor([&] {
+                if (bustedOrDone())
+                    return true;
+                dismissLobbyDialogs();
+                table = current<SitnGoTourneyTableView>();
+                if (!table || !table->tableModel() || table->getGameTourneyID() != id || !table->betPanel()->showBetControls())
+                    return false;
+                // All in: the slider to its top, then the raise (or the call of it all).
+                waitFrame();
+                BetPanelNLControls* nl = table->betPanel()->betPanelNLControls();
+                nl->sliderMoved(nl->sliderMaximum());
+                QQuickItem* panel = Scene::child(ScreenManager::instance()->currentScreen(), "betPanel");
+                for (const char* name : { "raiseToButton", "betButton", "callButton", "checkButton" }) {
+                    QQuickItem* b = Scene::child(panel, name);
+                    if (b && b->isVisible()) {
+                        scene.click(b);
+                        break;
+                    }
+                }
+                return false;
+            }, 90000));
+            notified = popup("ReentryPlayerBustedOutDialog") != nullptr;
+        }
+        ASSERT_TRUE(notified);
+    }
     // Register, then the dialog's register: one entry of the first way in.
     void registerByTapping()
     {
@@ -539,45 +583,7 @@ TEST_F(DevTourneyRoad, TournamentTableChatShowsTheDealersStreets)
 TEST_F(DevTourneyRoad, ReentryAfterABustOut)
 {
     ASSERT_NO_FATAL_FAILURE(startAndLogIn());
-    qint32 id = 0;
-    bool notified = false;
-    for (int attempt = 0; attempt < 3 && !notified; ++attempt) {
-        backToLobby();
-        ASSERT_TRUE(waitFor([&] { return tourney(REENTRY).id.tournamentID != id; }, 90000));
-        TournamentViewREGISTERING* reg = openRegistering(REENTRY, "MTTs", "mttsGroup");
-        ASSERT_TRUE(reg);
-        id = tourney(REENTRY).id.tournamentID;
-        ASSERT_NO_FATAL_FAILURE(registerByTapping());
-        ASSERT_TRUE(waitFor([&] { return entriesOf(REENTRY, account.playerID) == 1; }));
-        SitnGoTourneyTableView* table = nullptr;
-        const auto bustedOrDone = [&] {
-            return popup("ReentryPlayerBustedOutDialog") || tourney(REENTRY).id.tournamentID != id
-                || tourney(REENTRY).state == G::RUNNING;
-        };
-        ASSERT_TRUE(waitFor([&] {
-            if (bustedOrDone())
-                return true;
-            dismissLobbyDialogs();
-            table = current<SitnGoTourneyTableView>();
-            if (!table || !table->tableModel() || table->getGameTourneyID() != id || !table->betPanel()->showBetControls())
-                return false;
-            // All in: the slider to its top, then the raise (or the call of it all).
-            waitFrame();
-            BetPanelNLControls* nl = table->betPanel()->betPanelNLControls();
-            nl->sliderMoved(nl->sliderMaximum());
-            QQuickItem* panel = Scene::child(ScreenManager::instance()->currentScreen(), "betPanel");
-            for (const char* name : { "raiseToButton", "betButton", "callButton", "checkButton" }) {
-                QQuickItem* b = Scene::child(panel, name);
-                if (b && b->isVisible()) {
-                    scene.click(b);
-                    break;
-                }
-            }
-            return false;
-        }, 90000));
-        notified = popup("ReentryPlayerBustedOutDialog") != nullptr;
-    }
-    ASSERT_TRUE(notified);
+    ASSERT_NO_FATAL_FAILURE(bustOutOfTheReentryTournament());
     waitFrame();
     scene.save(QStringLiteral("devserver_tourney_6_busted_out"));
     const qsizetype tablesBefore = ScreenManager::instance()->tableCount();
@@ -601,6 +607,24 @@ TEST_F(DevTourneyRoad, ReentryAfterABustOut)
             && table->tableModel()->heroSeat == second.seat;
     }));
     EXPECT_GE(ScreenManager::instance()->tableCount(), tablesBefore);
+}
+
+// Busted out, he waits past the last level of re-entries (the console's
+// "level"): his re-entry is refused as closed, and he holds no new entry.
+TEST_F(DevTourneyRoad, AReentryAfterItsLastLevelIsRefused)
+{
+    ASSERT_NO_FATAL_FAILURE(startAndLogIn());
+    ASSERT_NO_FATAL_FAILURE(bustOutOfTheReentryTournament());
+    for (int i = 0; i < 10 && tourney(REENTRY).level <= 6; ++i)
+        game.command(QStringLiteral("level"));
+    ASSERT_EQ(tourney(REENTRY).state, G::RUNNING) << "re-entries closed";
+    ASSERT_NO_FATAL_FAILURE(tapInPopup("ReentryPlayerBustedOutDialog", "okOrQueryButton"));
+    auto* refused = popupWhen<LobbyDialog>([](LobbyDialog* d) { return !d->message().isEmpty(); });
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->message(), Loc("FailType_RUNNING_REENTRY_OPEN_STATE_OVER"));
+    EXPECT_EQ(entriesOf(REENTRY, account.playerID), 1);
+    waitFrame();
+    scene.save(QStringLiteral("devserver_tourney_21_reentry_refused"));
 }
 
 // Several entries a player: after his first, the registering lobby offers the
