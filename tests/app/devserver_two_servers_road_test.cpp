@@ -6,6 +6,9 @@
 #include "network/ServerConnectionManager.h"
 
 #include <QProcess>
+#include <QTcpServer>
+
+#include "support/DevAccountService.h"
 
 using namespace felt;
 using namespace felt::test;
@@ -56,6 +59,50 @@ TEST_F(DevTwoServersRoad, BothSessionsStayLoggedInAfterTheLogin)
     EXPECT_EQ(ServerConnectionManager::getConnections().size(), 2);
     // Neither server saw its connection close.
     EXPECT_FALSE(log.contains(QLatin1String(" closed"))) << log.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// The second server comes up only after the login on the first: the client
+// logs in there too with the session's account, and keeps both.
+class DevLateSecondServerRoad : public DevServerRoad {
+protected:
+    void SetUp() override
+    {
+        DevServerRoad::SetUp();
+        accounts.setDailyBonusAtLogin(true);
+        game.setAccounts(&accounts);
+        second.setAccounts(&accounts);
+        second.setQuiet(true);
+        QTcpServer probe;
+        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+        secondPort = probe.serverPort();
+        probe.close();
+        list.setJson(ServerListServer::networkJson(true,
+            { { 1, "Dev 1", "127.0.0.1", int(game.port()), "RUNNING" }, { 2, "Dev 2", "127.0.0.1", int(secondPort), "RUNNING" } }));
+    }
+    static int loggedIn()
+    {
+        int n = 0;
+        for (const ServerConnection* c : ServerConnectionManager::getConnections())
+            n += c->isConnected && c->isLoggedIn;
+        return n;
+    }
+    DevAccountService accounts { account };
+    DevGameServer second { 2, account, PHPConstants::VERSION, 200000, DevPacing { 5, 5, 400, 30 } };
+    quint16 secondPort = 0;
+};
+
+TEST_F(DevLateSecondServerRoad, ItsSessionJoinsAndBothStay)
+{
+    ASSERT_NO_FATAL_FAILURE(startAndLogIn());
+    EXPECT_EQ(loggedIn(), 1);
+    ASSERT_TRUE(second.listen(secondPort));
+    ASSERT_TRUE(waitFor([] { return loggedIn() == 2; }, 60000)) << loggedIn() << " logged in";
+    const bool lost = waitFor([] { return loggedIn() < 2; }, 8000);
+    EXPECT_FALSE(lost);
 }
 
 } // namespace
