@@ -134,7 +134,7 @@ void registerWorkerFamily_RingGame(Worker::HandlerTable& t)
     t.add(Move::s_ringGame_addChipsMessage_allChipsOnTable,
           oneAmount<RingGame_AddChips_AllChipsOnTableResponse,
                     &D::dispatchGameSpecificEvent_RING_GAME_ADD_CHIPS_ALL_CHIPS_ON_TABLE>);
-    t.add(Move::s_tableBlindSettingsReply, blindSettings);
+    t.add(Move::s_tableBlindSettingsReply, blindSettings, LobbyEventDispatcher::TABLE_BLIND_SETTINGS_REPLY);
     t.add(Move::s_reconnectRingGameTable, reconnectRingGameTable);
     t.add(Move::s_goldInsufficient, goldInsufficient);
 }

@@ -188,7 +188,7 @@ void registerWorkerFamily_Session(Worker::HandlerTable& t)
     t.add(Move::s_lobbyDialogMessageID_string, dialogCodeString);
     t.add(Move::s_lobbyDialogMessageID_double, dialogCodeDouble);
     t.add(Move::s_scheduledShutdown_status, scheduledShutdownStatus);
-    t.add(Move::s_scheduledShutdown_view, scheduledShutdownView);
+    t.add(Move::s_scheduledShutdown_view, scheduledShutdownView, LobbyEventDispatcher::SCHEDULED_SHUTDOWN_VIEW);
     t.add(Move::s_connectedStats2, connectedStats);
 }
 

@@ -147,13 +147,13 @@ void handHistoryForPeriod(Worker&, WireReader& in)
 
 void registerWorkerFamily_TicketsHistory(Worker::HandlerTable& t)
 {
-    t.add(Move::s_t_viewSatelliteTicketResponse, viewSatelliteTicket);
-    t.add(Move::s_t_viewPlayersSatelliteTicketResponse, viewPlayersSatelliteTicket);
-    t.add(Move::s_t_exchangeSatelliteTicketResponse, exchangeSatelliteTicket);
-    t.add(Move::s_t_getTourneysWSatelliteTicketAsEntranceTypeResponse, tourneysWithTicketAsEntrance);
+    t.add(Move::s_t_viewSatelliteTicketResponse, viewSatelliteTicket, LobbyEventDispatcher::VIEW_SATELLITE_TICKET);
+    t.add(Move::s_t_viewPlayersSatelliteTicketResponse, viewPlayersSatelliteTicket, LobbyEventDispatcher::VIEW_PLAYERS_SATELLITE_TICKET);
+    t.add(Move::s_t_exchangeSatelliteTicketResponse, exchangeSatelliteTicket, LobbyEventDispatcher::T_EXCHANGE_SATELLITE_TICKET_RESPONSE);
+    t.add(Move::s_t_getTourneysWSatelliteTicketAsEntranceTypeResponse, tourneysWithTicketAsEntrance, LobbyEventDispatcher::T_TOURNEYS_WITH_SATELLITE_TICKET_AS_ENTRANCETYPE_RESPONSE);
     t.add(Move::s_t_tourneyTableInfoDialog, tourneyTableInfoDialog, LobbyEventDispatcher::T_TOURNEY_TABLE_INFO_DIALOG);
-    t.add(Move::s_handHistory, handHistory);
-    t.add(Move::s_handHistoryForPeriod, handHistoryForPeriod);
+    t.add(Move::s_handHistory, handHistory, LobbyEventDispatcher::HAND_HISTORY);
+    t.add(Move::s_handHistoryForPeriod, handHistoryForPeriod, LobbyEventDispatcher::HAND_HISTORY_FOR_PERIOD);
 }
 
 } // namespace felt
