@@ -40,25 +40,43 @@ ScreenBase {
         onRefreshClicked: lobby.refresh()
         onCloseClicked: lobby.close()
     }
-    // The room's time left and its jackpot: a line of their own, or in the header's.
+    // The room's time left and its jackpot: a line of their own, or in the
+    // header's line, one over the other, each as wide as its text up to what
+    // the title leaves them, so neither runs under the refresh and close icons.
     Component {
         id: timeLine
-        Row {
-            spacing: 8
-            width: Math.min(implicitWidth, screen.width * 0.45)
-            TimeIcon { width: 16; height: parent.height; color: "#8E929C" }
-            LabelHelper {
-                objectName: "roomTime"
-                anchors.verticalCenter: parent.verticalCenter
-                text: Texts.arg("EndsInX", [lobby.roomTimeWidget.text], screen.rev)
-                size: 11; color: "#AEB2BB"
+        Column {
+            id: stack
+            readonly property real wanted: Math.max(stackIcon.width + timeRow.spacing + stackTime.implicitWidth,
+                                                    stackBbj.visible ? stackBbj.implicitWidth : 0)
+            width: Math.min(wanted, screen.width * 0.45)
+            // Centred on the header's line; a script with taller lines (Arabic) takes the header's margins.
+            readonly property real linesHeight: timeRow.height + (stackBbj.visible ? stackBbj.height : 0)
+            topPadding: (height - linesHeight) / 2
+            // Both lines take the stack's width, so a right-to-left language sets them at its right.
+            Row {
+                id: timeRow
+                spacing: 4
+                width: stack.width; height: stackTime.implicitHeight
+                TimeIcon { id: stackIcon; width: 14; height: parent.height; color: "#8E929C" }
+                LabelHelper {
+                    id: stackTime
+                    objectName: "roomTime"
+                    width: Math.min(implicitWidth, stack.width - stackIcon.width - timeRow.spacing)
+                    height: parent.height
+                    elide: Text.ElideRight
+                    text: Texts.arg("EndsInX", [lobby.roomTimeWidget.text], screen.rev)
+                    size: 11; color: "#AEB2BB"; horizontalAlign: "left"
+                }
             }
             LabelHelper {
+                id: stackBbj
                 objectName: "bbjLabel"
                 visible: lobby.bbjWidget.visible
-                anchors.verticalCenter: parent.verticalCenter
+                width: stack.width
+                elide: Text.ElideRight
                 text: lobby.bbjWidget.bbjName + " " + lobby.bbjWidget.amountLabel
-                size: 11; color: Theme.yellow
+                size: 11; color: Theme.yellow; horizontalAlign: "left"
             }
         }
     }
@@ -161,8 +179,10 @@ ScreenBase {
             caption: lobby.tablesName; count: lobby.tablesNum
             pickers: [{ model: lobby.ringGamePickerList, index: lobby.pickerIndexes[0], picker: 0 }]
             delegate: Item_LobbyRingGameTableModel_LYTA {
+                closable: lobby.canCloseRingTables
                 onTapped: lobby.ringGameTapped(index)
                 onLongPressed: lobby.ringGameLongPressed(index)
+                onCloseTapped: lobby.closeRingGameTableTapped(index)
             }
         }
         LobbyListGroup {
@@ -245,6 +265,7 @@ ScreenBase {
         width: parent.width; height: 44
         color: "#0A1F17"
         Rectangle { width: parent.width; height: 1; color: "#2F6B55" }
+        TabWidths { id: tabWidths; labels: lobby.tabs.map(t => t.tag); available: tabBar.width; size: 14 }
         Row {
             anchors.fill: parent
             Repeater {
@@ -254,7 +275,7 @@ ScreenBase {
                     required property int index
                     readonly property bool selected: index === lobby.selectedTabIndex
                     objectName: "tab_" + modelData.label
-                    width: tabBar.width / Math.max(1, lobby.tabs.length); height: tabBar.height
+                    width: tabWidths.widthOf(index); height: tabBar.height
                     Accessible.name: modelData.tag
                     Accessible.role: Accessible.PageTab
                     Accessible.onPressAction: lobby.tabBar_changeHandler(index)
