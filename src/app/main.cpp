@@ -6,6 +6,9 @@
 #include "customBootstrap/HeapArenas.h"
 
 Q_IMPORT_QML_PLUGIN(FeltPlugin)
+#if FELT_DEV_TOOLS_BUILT
+Q_IMPORT_QML_PLUGIN(FeltDevPlugin)
+#endif
 
 int main(int argc, char* argv[])
 {

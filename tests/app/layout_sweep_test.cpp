@@ -8,6 +8,7 @@
 
 #include "support/DevGameServer.h"
 #include "view/LayoutRules.h"
+#include "view/helpers/services/BuildInfo.h"
 
 #include "Loc.h"
 #include "PHPConstants.h"
@@ -917,7 +918,7 @@ protected:
         static const QRegularExpression cpp(
             QStringLiteral(R"re((?:->|\.)(?:pop|createItem)\(\s*QStringLiteral\("([A-Za-z_0-9]+)"\))re"));
         static const QRegularExpression qml(QStringLiteral(R"re(PopupManager\.pop\(\s*"([A-Za-z_0-9]+)")re"));
-        const bool devTools = QQmlComponent(&scene.engine, QUrl(QStringLiteral("qrc:/qt/qml/Felt/view/_TEST/DebugScreenView.qml"))).isReady();
+        const bool devTools = BuildInfo::devTools();
         QHash<QString, QString> baseOf; // type -> the type its file's root is
         QSet<QString> named;
         QDirIterator it(QStringLiteral(FELT_SOURCE_DIR), { QStringLiteral("*.qml"), QStringLiteral("*.cpp") }, QDir::Files,

@@ -9,6 +9,9 @@
 #include <QGuiApplication>
 #include <QtQml/qqmlextensionplugin.h>
 Q_IMPORT_QML_PLUGIN(FeltPlugin)
+#if FELT_DEV_TOOLS_BUILT
+Q_IMPORT_QML_PLUGIN(FeltDevPlugin)
+#endif
 using TestApplication = QGuiApplication;
 #else
 #include <QCoreApplication>

@@ -3,7 +3,6 @@
 #include "TableRoadFixture.h"
 #include "ThreadedLoopChild.h"
 
-#include "DevToolsConfig.h"
 #include "events/responses/MiniStatsResponse.h"
 #include "util/LocalizationHelper.h"
 #include "view/helpers/services/BuildInfo.h"

@@ -6,7 +6,6 @@
 #include "TableRoadFixture.h"
 #include "ThreadedLoopChild.h"
 
-#include "DevToolsConfig.h"
 #include "customBootstrap/CoreWiring.h"
 #include "dravik/gps/GPSManager.h"
 #include "events/ConnectionEventDispatcher.h"

@@ -4,6 +4,7 @@
 #include "ViewHarness.h"
 
 #include "view/helpers/network/NetworkHelper.h"
+#include "view/helpers/services/BuildInfo.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -45,7 +46,7 @@ QSet<QString> namesOpenedInTheSources(bool withDeveloperScreens)
 bool moduleHas(QQmlEngine& engine, const QString& type)
 {
     QQmlComponent c(&engine);
-    c.setData(QStringLiteral("import Felt\n%1 {}\n").arg(type).toUtf8(), QUrl());
+    c.setData((BuildInfo::imports() + QStringLiteral("%1 {}\n").arg(type)).toUtf8(), QUrl());
     return c.isReady();
 }
 

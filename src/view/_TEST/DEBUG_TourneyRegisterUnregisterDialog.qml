@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltDev
 
 // Register and unregister queries for one lobby tournament row, and the chooser.
 DialogHeaderX {

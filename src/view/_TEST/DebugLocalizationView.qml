@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Felt
+import FeltDev
 
 // The language and font diagnostics: each language's "Cancel" in red, and a
 // picker that switches the application's language.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Felt
+import FeltDev
 
 // The developers' panel: seven keyboard test screens, then every other test
 // view and sample this build offers.

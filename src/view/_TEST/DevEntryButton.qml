@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltDev
 
 // The way into the developer screen, in builds that have one.
 FormattedButton {

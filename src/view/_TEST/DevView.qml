@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltDev
 
 // A developer view on the stage: no header, a close button, its tag in group TESTING.
 Rectangle {

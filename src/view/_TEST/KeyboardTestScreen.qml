@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Felt
+import FeltDev
 
 // A keyboard test screen: inputs of three kinds in some container, nothing sent.
 ScreenBase {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Felt
+import FeltDev
 
 // The template panel screens are written from: two content states, a loading
 // state with its own test, and the catalogue of header kinds.

@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltDev
 
 // The account avatar widget on its own.
 Rectangle {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Felt
+import FeltDev
 
 // The betting panel and its no-limit controls on their own, with canned setups.
 Rectangle {

@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltDev
 
 // The mini statistics through the run's data cache.
 Rectangle {

@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltDev
 
 // Buttons that open the client's dialogs and two sample dialogs.
 DevView {

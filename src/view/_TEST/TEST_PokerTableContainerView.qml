@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltDev
 
 // The whole table canvas: ten seats, four hole cards, resized and given bets
 // and pots from the footer.

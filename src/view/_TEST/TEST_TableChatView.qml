@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltDev
 
 // The table chat box on its own, with one line of each kind.
 Rectangle {

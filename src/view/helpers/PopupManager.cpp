@@ -1,4 +1,5 @@
 #include "view/helpers/PopupManager.h"
+#include "view/helpers/services/BuildInfo.h"
 
 #include <QDebug>
 #include <QHash>
@@ -106,7 +107,7 @@ QQuickItem* PopupManager::createItem(const QString& typeName, const QVariantMap&
     if (!engine)
         return nullptr;
     QQmlComponent component(engine);
-    component.setData(QStringLiteral("import Felt\n%1 {}\n").arg(viewTypeFor(engine, typeName)).toUtf8(), QUrl());
+    component.setData((BuildInfo::imports() + QStringLiteral("%1 {}\n").arg(viewTypeFor(engine, typeName))).toUtf8(), QUrl());
     if (!component.isReady()) {
         qDebug() << "PopupManager: cannot create" << typeName << component.errorString();
         return nullptr;
@@ -131,7 +132,7 @@ QString PopupManager::viewTypeFor(QQmlEngine* engine, const QString& typeName)
     auto it = hasView.find(typeName);
     if (it == hasView.end()) {
         QQmlComponent probe(engine);
-        probe.setData(QStringLiteral("import Felt\n%1View {}\n").arg(typeName).toUtf8(), QUrl());
+        probe.setData((BuildInfo::imports() + QStringLiteral("%1View {}\n").arg(typeName)).toUtf8(), QUrl());
         it = hasView.insert(typeName, probe.isReady());
     }
     return *it ? typeName + QLatin1String("View") : typeName;

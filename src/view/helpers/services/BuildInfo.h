@@ -1,8 +1,7 @@
 #pragma once
 
-#include "DevToolsConfig.h"
-
 #include <QObject>
+#include <QString>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
@@ -20,12 +19,13 @@ class BuildInfo : public QObject {
     Q_PROPERTY(QUrl devEntryUrl READ devEntryUrl CONSTANT)
 public:
     static BuildInfo* create(QQmlEngine*, QJSEngine*) { return new BuildInfo; }
-    static constexpr bool devTools() { return FELT_DEV_TOOLS_BUILT != 0; }
+    // Whether the program links the developer screens' module (FeltDev).
+    static bool devTools();
     // The developer screen's button, or nothing in a build without it.
-    static QUrl devEntryUrl()
-    {
-        return devTools() ? QUrl(QStringLiteral("qrc:/qt/qml/Felt/view/_TEST/DevEntryButton.qml")) : QUrl();
-    }
+    static QUrl devEntryUrl();
+    // The imports a type named in code is looked up under: the developer
+    // screens' module too where it is linked.
+    static QString imports();
 };
 
 } // namespace felt
