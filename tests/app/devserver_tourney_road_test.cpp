@@ -150,10 +150,17 @@ protected:
         QQuickItem* combo = visibleIn(scene.window->contentItem(), picker);
         if (!combo || combo->property("currentText").toString() == text)
             return;
-        combo = laidOut([&] { return visibleIn(scene.window->contentItem(), picker); });
-        ASSERT_TRUE(combo) << qPrintable(picker);
-        scene.click(combo);
-        QQuickItem* entry = laidOut([&] { return withText(scene.window->contentItem(), text, combo); });
+        // A server's pop-up that came meanwhile (one put away while his table
+        // was in front comes back with the lobby) is closed first, as a person
+        // would; a tap that a list made anew swallowed is tapped again.
+        QQuickItem* entry = nullptr;
+        for (int tries = 0; tries < 3 && !entry; ++tries) {
+            dismissLobbyDialogs();
+            combo = laidOut([&] { return visibleIn(scene.window->contentItem(), picker); });
+            ASSERT_TRUE(combo) << qPrintable(picker);
+            scene.click(combo);
+            entry = laidOut([&] { return withText(scene.window->contentItem(), text, combo); });
+        }
         ASSERT_TRUE(entry) << qPrintable(text);
         scene.click(entry);
         // The pickers are made again for the new choice.
