@@ -103,23 +103,6 @@ protected:
         scene.click(item);
     }
 
-    // Types into a field as a person does: a tap puts the cursor in it, what it
-    // held is selected and typed over, key by key.
-    void typeInto(QQuickItem* input, const QString& text)
-    {
-        ASSERT_TRUE(input);
-        scene.window->grabWindow();
-        scene.click(input);
-        ASSERT_TRUE(waitFor([&] { return input->hasActiveFocus(); })) << input->objectName().toStdString();
-        QTest::keySequence(scene.window, QKeySequence::SelectAll);
-        for (const QChar ch : text) {
-            // A key names an ASCII letter, digit or sign; any other character comes as text alone.
-            const Qt::Key key = ch.unicode() < 0x80 ? Qt::Key(ch.toUpper().unicode()) : Qt::Key_unknown;
-            QTest::sendKeyEvent(QTest::Click, scene.window, key, QString(ch), Qt::NoModifier);
-        }
-        settle();
-    }
-
     // The newest popup of that logic, once the logic says it is ready; its view in `view`.
     template <class Logic>
     Logic* popupWhen(const std::function<bool(Logic*)>& ready, QQuickItem** view = nullptr)
