@@ -5,7 +5,7 @@ import Felt
 // smaller size, before it would be cut; it never spills into the next tab.
 LabelHelper {
     identifies: true
-    wrapMode: Text.Wrap
+    fitsWords: true
     maximumLineCount: 2
     fontSizeMode: Text.Fit
     minimumPixelSize: 10

@@ -244,6 +244,15 @@ ScreenBase {
         anchors.bottom: parent.bottom
         width: parent.width; height: 44
         color: "#0A1F17"
+        // Shares alike, but each tab wide enough for the longest word of its label.
+        readonly property var tabWidths: {
+            var shares = [], least = []
+            for (var i = 0; i < lobby.tabs.length; ++i) {
+                shares.push(1 / lobby.tabs.length)
+                least.push(Math.ceil(WordFit.leastRoom(lobby.tabs[i].tag, Theme.fontFamily, true)) + 6) // the label's margins
+            }
+            return WordFit.columnWidths(shares, least, width)
+        }
         Rectangle { width: parent.width; height: 1; color: "#2F6B55" }
         Row {
             anchors.fill: parent
@@ -254,7 +263,7 @@ ScreenBase {
                     required property int index
                     readonly property bool selected: index === lobby.selectedTabIndex
                     objectName: "tab_" + modelData.label
-                    width: tabBar.width / Math.max(1, lobby.tabs.length); height: tabBar.height
+                    width: tabBar.tabWidths[index] || 0; height: tabBar.height
                     Accessible.name: modelData.tag
                     Accessible.role: Accessible.PageTab
                     Accessible.onPressAction: lobby.tabBar_changeHandler(index)
