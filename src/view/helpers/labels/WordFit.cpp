@@ -10,9 +10,11 @@
 
 namespace felt {
 
-double WordFit::widestPiece(const QString& text, const QString& family, bool bold, int size)
+namespace {
+
+// Lists ask for one font again and again: its metrics are kept for the next call.
+const QFontMetricsF& metricsOf(const QString& family, bool bold, int size)
 {
-    // Lists ask for one font again and again: its metrics are kept for the next call.
     struct Kept {
         QString family;
         bool bold = false;
@@ -26,7 +28,19 @@ double WordFit::widestPiece(const QString& text, const QString& family, bool bol
         font.setBold(bold);
         kept = { family, bold, size, QFontMetricsF(font) };
     }
-    const QFontMetricsF& metrics = *kept.metrics;
+    return *kept.metrics;
+}
+
+} // namespace
+
+double WordFit::textWidth(const QString& text, const QString& family, bool bold, int size)
+{
+    return metricsOf(family, bold, size).horizontalAdvance(text);
+}
+
+double WordFit::widestPiece(const QString& text, const QString& family, bool bold, int size)
+{
+    const QFontMetricsF& metrics = metricsOf(family, bold, size);
     // A line breaks at a blank (not a no-break one) and where the language lets it.
     const auto breaksAt = [](QChar c) {
         return c.isSpace() && c != QChar(0x00A0) && c != QChar(0x202F) && c != QChar(0x2007);
@@ -52,7 +66,8 @@ double WordFit::widestPiece(const QString& text, const QString& family, bool bol
 
 int WordFit::size(const QString& text, const QString& family, bool bold, int size, double width)
 {
-    if (text.isEmpty() || width <= 0 || size <= MIN_SIZE)
+    // A text that fits on one line needs no look at its words.
+    if (text.isEmpty() || width <= 0 || size <= MIN_SIZE || textWidth(text, family, bold, size) <= width)
         return size;
     const double widest = widestPiece(text, family, bold, size);
     if (widest <= width)

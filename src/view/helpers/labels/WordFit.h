@@ -26,6 +26,8 @@ public:
     Q_INVOKABLE static int size(const QString& text, const QString& family, bool bold, int size, double width);
     // The widest piece of the text that a line may not break, in that font and pixel size.
     static double widestPiece(const QString& text, const QString& family, bool bold, int size);
+    // The whole text on one line, in that font and pixel size.
+    static double textWidth(const QString& text, const QString& family, bool bold, int size);
     // The same at the smallest size: the least room the text needs.
     Q_INVOKABLE static double leastRoom(const QString& text, const QString& family, bool bold)
     {

@@ -31,12 +31,18 @@ Item {
     // The columns' widths: each its share of the row, but wide enough for the
     // longest word or number of its caption and of the rows shown so far.
     readonly property real cellsWidth: rowsWidth - 2 * padding - (hasMarker ? 20 : 0) - (hasChevron ? 20 : 0)
+    readonly property var captionRooms: {
+        var rooms = []
+        for (var i = 0; i < columns.length; ++i)
+            rooms.push(WordFit.leastRoom(columns[i].title, Theme.fontFamily, true))
+        return rooms
+    }
     readonly property var columnWidths: {
         var shares = [], least = []
         var rooms = list.model && list.model.leastRooms ? list.model.leastRooms : []
         for (var i = 0; i < columns.length; ++i) {
             shares.push(columns[i].width)
-            var room = Math.max(WordFit.leastRoom(columns[i].title, Theme.fontFamily, true), i < rooms.length ? rooms[i] : 0)
+            var room = Math.max(captionRooms[i], i < rooms.length ? rooms[i] : 0)
             least.push(Math.ceil(room) + 8) // the labels' side padding
         }
         return WordFit.columnWidths(shares, least, cellsWidth)

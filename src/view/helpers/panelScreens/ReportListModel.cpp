@@ -80,6 +80,9 @@ void ReportListModel::measure(int i) const
     for (qsizetype c = 0; c < texts.size(); ++c) {
         if (m_leastRooms.size() <= c)
             m_leastRooms.resize(c + 1, 0.0);
+        // No piece of a text is wider than the whole of it.
+        if (WordFit::textWidth(texts[c], family, false, WordFit::MIN_SIZE) <= m_leastRooms[c])
+            continue;
         const double room = WordFit::leastRoom(texts[c], family, false);
         if (room > m_leastRooms[c]) {
             m_leastRooms[c] = room;
