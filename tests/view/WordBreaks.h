@@ -13,6 +13,8 @@
 #include <QTextLayout>
 #include <QTextOption>
 
+#include <algorithm>
+
 namespace felt::test {
 
 struct BrokenWord {
@@ -52,7 +54,9 @@ inline QList<BrokenWord> brokenWords(const QQuickItem* item)
         for (int i = 0; i < lines; ++i) {
             const QTextLine line = layout.lineAt(i);
             const QString piece = text.mid(line.textStart(), line.textLength()).trimmed();
-            if (line.naturalTextWidth() > room + 0.5)
+            // Only a word alone on its line can pass the room: a line of several is cut between them.
+            const bool oneWord = std::none_of(piece.begin(), piece.end(), [](QChar c) { return c.isSpace(); });
+            if (oneWord && line.naturalTextWidth() > room + 0.5)
                 out.append({ describe(), QStringLiteral("\"%1\" is %2 px wide in %3 px").arg(piece).arg(line.naturalTextWidth(), 0, 'f', 0).arg(room, 0, 'f', 0) });
             // A line may end before the blanks where it breaks.
             qsizetype end = line.textStart() + line.textLength();
