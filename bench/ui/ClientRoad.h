@@ -4,14 +4,18 @@
 // client, as a person would: taps delivered to the window, the dev server's
 // account typed into the login dialog.
 #include "RoadHelpers.h"
+#include "customBootstrap/ClientWindow.h"
 #include "models/LocalPlayer.h"
 #include "view/helpers/PopupManager.h"
 #include "view/helpers/screenManager/ScreenManager.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <functional>
@@ -38,21 +42,49 @@ inline bool tap(QQuickWindow* window, QQuickItem* item)
     return true;
 }
 
-// The road to the logged-in home: the chooser's OK, then on home the login with
-// the dev server's account; once logged in and the home's lists in, a frame.
-class HomeRoad : public QObject {
+// The client's window as main() makes it, in a program called `name` whose
+// settings and storage stay in test mode; null if it wasn't made.
+inline QQuickWindow* startClient(QQmlApplicationEngine& engine, const QString& name)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QGuiApplication::setApplicationName(name);
+    // As main() names them: without an organisation, settings are not kept.
+    QGuiApplication::setOrganizationName(QStringLiteral("felt"));
+    loadClientWindow(engine);
+    return qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
+}
+
+// A road through the running client, a step every 20 ms until it stops.
+class PolledRoad : public QObject {
 public:
-    HomeRoad(QQuickWindow* window, std::function<void()> atHome)
+    explicit PolledRoad(QQuickWindow* window)
         : m_window(window)
-        , m_atHome(std::move(atHome))
     {
         m_poll.setInterval(20);
         QObject::connect(&m_poll, &QTimer::timeout, this, [this] { step(); });
         m_poll.start();
     }
 
+protected:
+    virtual void step() = 0;
+
+    QQuickWindow* m_window;
+    QTimer m_poll;
+    int m_stage = 0;
+};
+
+// The road to the logged-in home: the chooser's OK, then on home the login with
+// the dev server's account; once logged in and the home's lists in, a frame.
+class HomeRoad : public PolledRoad {
+public:
+    HomeRoad(QQuickWindow* window, std::function<void()> atHome)
+        : PolledRoad(window)
+        , m_atHome(std::move(atHome))
+    {
+    }
+
 private:
-    void step()
+    void step() override
     {
         QQuickItem* root = m_window->contentItem();
         switch (m_stage) {
@@ -99,10 +131,7 @@ private:
         }
     }
 
-    QQuickWindow* m_window;
     std::function<void()> m_atHome;
-    QTimer m_poll;
-    int m_stage = 0;
     int m_waited = 0;
 };
 

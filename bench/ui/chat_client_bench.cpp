@@ -13,6 +13,7 @@
 // on a display server with the software renderer:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb build/bench/felt_chat_client_bench
 #include "../BenchRatio.h"
+#include "ChildProcess.h"
 
 #include "support/DevAccountService.h"
 #include "support/DevGameServer.h"
@@ -25,7 +26,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QProcess>
 #include <QTimer>
 
 #include <memory>
@@ -96,76 +96,24 @@ Service& service()
     return *theService;
 }
 
-// A program the benchmark starts and talks to one line at a time.
-class Child {
+// The environment that points a child at the service.
+QProcessEnvironment serviceEnvironment()
+{
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("FELT_SERVER_LIST_URL"), service().list.listUrl());
+    env.insert(QStringLiteral("FELT_PHP_URL"), service().list.phpUrl());
+    env.insert(QStringLiteral("FELT_FIXED_LOCATION"), QStringLiteral("48.8566,2.3522"));
+    env.insert(QStringLiteral("FELT_DEV_USER"), service().account.user);
+    env.insert(QStringLiteral("FELT_DEV_PASSWORD"), service().account.password);
+    return env;
+}
+
+class Child : public bench::Child {
 public:
     bool start(const QString& path, const QStringList& args, const QByteArray& ready)
     {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")))
-            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        if (!env.contains(QStringLiteral("QT_QUICK_BACKEND")) && !env.contains(QStringLiteral("QSG_RHI_BACKEND")))
-            env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
-        env.insert(QStringLiteral("FELT_SERVER_LIST_URL"), service().list.listUrl());
-        env.insert(QStringLiteral("FELT_PHP_URL"), service().list.phpUrl());
-        env.insert(QStringLiteral("FELT_FIXED_LOCATION"), QStringLiteral("48.8566,2.3522"));
-        env.insert(QStringLiteral("FELT_DEV_USER"), service().account.user);
-        env.insert(QStringLiteral("FELT_DEV_PASSWORD"), service().account.password);
-        m_process.setProcessEnvironment(env);
-        m_process.setProcessChannelMode(QProcess::SeparateChannels);
-        m_process.setStandardErrorFile(qEnvironmentVariable("FELT_CHAT_BENCH_STDERR", QProcess::nullDevice()));
-        m_process.start(path, args);
-        return m_process.waitForStarted(5000) && !reply(ready, 60000).isEmpty();
+        return bench::Child::start(path, args, ready, serviceEnvironment(), "FELT_CHAT_BENCH_STDERR");
     }
-    // The next line that starts with `head`, without it; empty after `ms` or if the child ended.
-    QByteArray reply(const QByteArray& head, int ms = 5000)
-    {
-        QElapsedTimer waited;
-        waited.start();
-        while (waited.elapsed() < ms) {
-            while (m_process.canReadLine()) {
-                const QByteArray line = m_process.readLine().trimmed();
-                if (line.startsWith(head + ' '))
-                    return line.mid(head.size() + 1);
-            }
-            if (m_process.state() == QProcess::NotRunning)
-                return {};
-            // The game server in this process keeps serving meanwhile.
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            m_process.waitForReadyRead(5);
-        }
-        return {};
-    }
-    void send(const QByteArray& command) { m_process.write(command + '\n'); }
-    // CPU ms and frames drawn so far.
-    bool cpu(double& ms, qint64& frames)
-    {
-        send("cpu");
-        const QList<QByteArray> parts = reply("CPU").split(' ');
-        if (parts.size() != 2)
-            return false;
-        ms = parts[0].toDouble();
-        frames = parts[1].toLongLong();
-        return true;
-    }
-    bool shows(const QByteArray& text)
-    {
-        send("shows " + text);
-        return reply("SHOWS") == "1";
-    }
-    ~Child()
-    {
-        if (m_process.state() == QProcess::NotRunning)
-            return;
-        send("quit");
-        if (!m_process.waitForFinished(5000)) {
-            m_process.kill();
-            m_process.waitForFinished();
-        }
-    }
-
-private:
-    QProcess m_process;
 };
 
 // One measured stretch of a child: its CPU share and frames a second over

@@ -10,7 +10,6 @@
 #include "ClientRoad.h"
 
 #include "controllers/LobbyFactory.h"
-#include "customBootstrap/ClientWindow.h"
 #include "customBootstrap/HeapArenas.h"
 #include "models/TableModel.h"
 #include "view/table/ConnectingOverlay.h"
@@ -20,7 +19,6 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
-#include <QStandardPaths>
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -70,19 +68,16 @@ bool chatShows(const QString& text)
 }
 
 // From the logged-in home to the first ring table of the public lobby, watched.
-class TableRoad : public QObject {
+class TableRoad : public bench::PolledRoad {
 public:
     TableRoad(QQuickWindow* window, std::function<void()> atTable)
-        : m_window(window)
+        : PolledRoad(window)
         , m_atTable(std::move(atTable))
     {
-        m_poll.setInterval(20);
-        QObject::connect(&m_poll, &QTimer::timeout, this, [this] { step(); });
-        m_poll.start();
     }
 
 private:
-    void step()
+    void step() override
     {
         switch (m_stage) {
         case 0:
@@ -112,10 +107,7 @@ private:
         }
     }
 
-    QQuickWindow* m_window;
     std::function<void()> m_atTable;
-    QTimer m_poll;
-    int m_stage = 0;
 };
 
 } // namespace
@@ -133,13 +125,8 @@ int main(int argc, char** argv)
     }
     limitHeapArenas();
     QGuiApplication app(argc, argv);
-    QStandardPaths::setTestModeEnabled(true);
-    QGuiApplication::setApplicationName(QStringLiteral("felt-chat-bench"));
-    // As main() names them: without an organisation, settings are not kept.
-    QGuiApplication::setOrganizationName(QStringLiteral("felt"));
     QQmlApplicationEngine engine;
-    loadClientWindow(engine);
-    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
+    QQuickWindow* window = bench::startClient(engine, QStringLiteral("felt-chat-bench"));
     if (!window)
         return 2;
     qint64 frames = 0;

@@ -4,14 +4,12 @@
 #include "BenchProcess.h"
 #include "ClientRoad.h"
 
-#include "customBootstrap/ClientWindow.h"
 #include "customBootstrap/HeapArenas.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
-#include <QStandardPaths>
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -36,13 +34,8 @@ int run(const QString& mode, int argc, char** argv)
     const bool home = mode == QLatin1String("home");
     limitHeapArenas();
     QGuiApplication app(argc, argv);
-    QStandardPaths::setTestModeEnabled(true);
-    QGuiApplication::setApplicationName(QStringLiteral("felt-startup-bench"));
-    // As main() names them: without an organisation, settings are not kept.
-    QGuiApplication::setOrganizationName(QStringLiteral("felt"));
     QQmlApplicationEngine engine;
-    loadClientWindow(engine);
-    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
+    QQuickWindow* window = bench::startClient(engine, QStringLiteral("felt-startup-bench"));
     if (!window)
         return 2;
     const auto report = [] {

@@ -14,13 +14,13 @@ std::shared_ptr<BBJWonModel> BBJWonModel::parse(WireReader& r)
     m->handNumber = r.readDouble();
     m->winningHandValue = r.readInt();
     m->losingHandValue = r.readInt();
-    m->winningCards = r.readString();
-    m->losingCards = r.readString();
-    m->communityCards = r.readString();
-    m->winningBest5Cards = r.readString();
-    m->losingBest5Cards = r.readString();
-    m->winningHandString = r.readString();
-    m->losingHandString = r.readString();
+    m->winningCards = r.readString(TextKind::Code);
+    m->losingCards = r.readString(TextKind::Code);
+    m->communityCards = r.readString(TextKind::Code);
+    m->winningBest5Cards = r.readString(TextKind::Code);
+    m->losingBest5Cards = r.readString(TextKind::Code);
+    m->winningHandString = r.readString(TextKind::Line);
+    m->losingHandString = r.readString(TextKind::Line);
     return m;
 }
 
@@ -35,12 +35,12 @@ std::shared_ptr<BBJWinnerModel> BBJWinnerModel::parse(WireReader& r)
     m->percentage = r.readDouble();
     m->amountWon = r.readUnsignedMoney();
     m->handValue = r.readInt();
-    m->playerCards = r.readString();
-    m->best5Cards = r.readString();
-    m->handString = r.readString();
-    m->handStringWithoutA = r.readString();
-    m->nickname = r.readString();
-    m->avatar = r.readString();
+    m->playerCards = r.readString(TextKind::Code);
+    m->best5Cards = r.readString(TextKind::Code);
+    m->handString = r.readString(TextKind::Line);
+    m->handStringWithoutA = r.readString(TextKind::Line);
+    m->nickname = r.readString(TextKind::Name);
+    m->avatar = r.readString(TextKind::Address);
     return m;
 }
 

@@ -8,8 +8,8 @@ std::shared_ptr<BadbeatJackpot> BadbeatJackpot::parse(WireReader& r)
 {
     auto m = std::make_shared<BadbeatJackpot>();
     m->id = r.readInt();
-    m->bbjName = r.readString();
-    m->description = r.readString();
+    m->bbjName = r.readString(TextKind::Title);
+    m->description = r.readString(TextKind::Message);
     m->isLive = r.readBool();
     m->dateCreated = r.readDouble();
     m->roomTypeID = r.readInt();
@@ -18,12 +18,12 @@ std::shared_ptr<BadbeatJackpot> BadbeatJackpot::parse(WireReader& r)
     m->winnerPercentage = r.readDouble();
     m->tableSharePercentage = r.readDouble();
     m->reseedPercentage = r.readDouble();
-    m->minCardsToWin = r.readString();
+    m->minCardsToWin = r.readString(TextKind::Line);
     m->isRenew = r.readBool();
     m->gameTypeIDs = r.readList(WireReader::INT, [](WireReader& r) { return r.readInt(); });
     m->currentBBJAmount = r.readUnsignedMoney();
-    m->cardsToWin = r.readString();
-    m->cardsToWinString = r.readString();
+    m->cardsToWin = r.readString(TextKind::Code);
+    m->cardsToWinString = r.readString(TextKind::Line);
     return m;
 }
 

@@ -26,13 +26,13 @@ QString SeatWon::typeLabel(qint32 type)
 std::shared_ptr<SeatWon> SeatWon::parse(WireReader& r)
 {
     auto m = std::make_shared<SeatWon>();
-    m->nickname = r.readString();
+    m->nickname = r.readString(TextKind::Name);
     m->type = r.readInt();
     m->amount = r.readUnsignedMoney();
-    m->playerCards = r.readString();
-    m->best5Cards = r.readString();
-    m->handString = r.readString();
-    m->handStringWithoutA = r.readString();
+    m->playerCards = r.readString(TextKind::Code);
+    m->best5Cards = r.readString(TextKind::Code);
+    m->handString = r.readString(TextKind::Line);
+    m->handStringWithoutA = r.readString(TextKind::Line);
     m->handValue = r.readInt();
     m->fillTexts();
     return m;

@@ -59,6 +59,7 @@ void FastPokerTableController::openTable(int state, qint32 tableID, qint32 heroS
         m.heroSeat = m.isSeatOrNone(heroSeat) ? heroSeat : -1;
     m.eventNumber = 0; // the new table's first numbered event carries 1
     m.isTableSyncedYet = false;
+    forgetResyncRequest();
     if (state == OPEN_TABLE_PLAY) {
         if (SeatModel* s = m.seatAt(m.heroSeat)) {
             s->money = money;

@@ -33,6 +33,47 @@ void LobbyListModel::schedule()
     m_frame.start(int(std::max<qint64>(0, FRAME_MS - since)));
 }
 
+void LobbyListModel::watchShownRows(const QObject* view, ShownRows shownRows)
+{
+    unwatchShownRows(view);
+    if (view && shownRows)
+        m_shownBy.emplace_back(view, std::move(shownRows));
+}
+
+void LobbyListModel::unwatchShownRows(const QObject* view)
+{
+    m_shownBy.erase(std::remove_if(m_shownBy.begin(), m_shownBy.end(),
+                        [view](const auto& watch) { return !watch.first || watch.first == view; }),
+        m_shownBy.end());
+}
+
+std::vector<LobbyListModel::Shown> LobbyListModel::shownRows() const
+{
+    std::vector<Shown> shown;
+    const int n = count();
+    const auto watching = m_shownBy; // a view asked may lay itself out
+    for (const auto& [view, shownRows] : watching) {
+        if (!view)
+            continue;
+        const Shown s = shownRows();
+        if (s.first >= 0 && s.first < n)
+            shown.push_back({s.first, std::clamp(s.rows, 1, n - s.first)});
+    }
+    std::sort(shown.begin(), shown.end(), [](const Shown& a, const Shown& b) { return a.first < b.first; });
+    shown.erase(std::unique(shown.begin(), shown.end(), [](const Shown& a, const Shown& b) { return a.first == b.first; }),
+        shown.end());
+    return shown;
+}
+
+std::vector<int> LobbyListModel::firstRows(const std::vector<Shown>& shown)
+{
+    std::vector<int> rows;
+    rows.reserve(shown.size());
+    for (const Shown& s : shown)
+        rows.push_back(s.first);
+    return rows;
+}
+
 void LobbyListModel::noteDropped(int dropped) const
 {
     if (dropped <= 0 || m_droppedNoted)

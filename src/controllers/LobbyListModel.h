@@ -6,8 +6,12 @@
 #include <QHash>
 #include <QList>
 #include <QLoggingCategory>
+#include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
+#include <functional>
+#include <utility>
 #include <vector>
 
 Q_DECLARE_LOGGING_CATEGORY(lcLobbyRows)
@@ -46,6 +50,21 @@ public:
     void flush();
     bool hasPending() const { return m_pending; }
 
+    // Where a view of the list looks: the row it shows first (-1: none) and how many
+    // rows it holds from there on. Asked before a change is announced, which then
+    // keeps that row where it stands on the screen, or, when it goes, its place,
+    // which the row coming there takes. A view that holds all its rows among the
+    // ones a change removes would otherwise follow whatever rows the same change
+    // inserts, anywhere in the list; and the rows it holds are changed where they
+    // stand where they can, so that it makes none anew.
+    struct Shown {
+        int first = -1;
+        int rows = 1;
+    };
+    using ShownRows = std::function<Shown()>;
+    void watchShownRows(const QObject* view, ShownRows shownRows);
+    void unwatchShownRows(const QObject* view);
+
 signals:
     void countChanged();
 
@@ -65,11 +84,53 @@ protected:
 
     void announceDataChanged(const std::vector<int>& rows);
 
+    // What the views show, by their first rows, ascending, each first row once.
+    std::vector<Shown> shownRows() const;
+    // Their first rows.
+    static std::vector<int> firstRows(const std::vector<Shown>& shown);
+
 private:
+    std::vector<std::pair<QPointer<const QObject>, ShownRows>> m_shownBy;
     QTimer m_frame;
     QElapsedTimer m_sinceFlush;
     bool m_pending = false;
     mutable bool m_droppedNoted = false;
 };
+
+// An old place of a changed list and the new place it becomes.
+struct PlaceMark {
+    int from;
+    int to;
+};
+
+// A change of a list announced by place: the rows between the first `head` and the
+// last `tail`, which stay, are changed where they stand (`change(at, n)`: the new
+// rows [at, at + n) take the places [at, at + n)), and the rows the list gains or
+// loses come in or go (`insert(at, n)`, `remove(at, n)`) at the end of each stretch
+// between two marks (ascending). The row at a mark's old place keeps its place on
+// the screen or, when it goes, the row that comes to the mark's new place takes it.
+template <class Change, class Remove, class Insert>
+void announceByPlace(int oldSize, int newSize, int head, int tail, const std::vector<PlaceMark>& marks,
+    Change change, Remove remove, Insert insert)
+{
+    int from = head;
+    int to = head;
+    const auto stretch = [&](int oldEnd, int newEnd) {
+        const int common = std::min(oldEnd - from, newEnd - to);
+        if (common > 0)
+            change(to, common);
+        if (oldEnd - from > common)
+            remove(to + common, oldEnd - from - common);
+        else if (newEnd - to > common)
+            insert(to + common, newEnd - to - common);
+        from = oldEnd;
+        to = newEnd;
+    };
+    // A mark starts a stretch that keeps one new row at least.
+    for (const PlaceMark& mark : marks)
+        if (mark.from > from && mark.from < oldSize - tail && mark.to >= to && mark.to < newSize - tail)
+            stretch(mark.from, mark.to);
+    stretch(oldSize - tail, newSize - tail);
+}
 
 } // namespace felt

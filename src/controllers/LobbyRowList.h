@@ -435,35 +435,59 @@ private:
     // between two rows that stay, the rows that go are replaced in place by those
     // that come and only the difference goes or comes, so a view rebinds the
     // delegates it shows there instead of making them anew, and every row that
-    // stays keeps its place on screen.
+    // stays keeps its place on screen. A shown row that goes (`shown`, by their old
+    // places) keeps its place on screen for the row that takes it.
     template <class Take>
-    void spliceByStretches(const std::vector<int>& gone, const std::vector<int>& comingAt, Take take);
+    void spliceByStretches(const std::vector<int>& gone, const std::vector<int>& comingAt, const std::vector<Shown>& shown,
+        Take take);
 
-    // The list becomes the one `build` returns, announced by place: the rows between
-    // the first `head` and the last `tail` rows, which stay, are changed where they
-    // stand, and the rows the list gains or loses come in or go at the end of that
-    // span. A view keeps its delegates and reads the rows it shows again. `build` may
-    // move rows out of the list. An index someone holds can't follow its row through
-    // this, so then the change is a reset, which lets it go.
+    // The list becomes the one `build` returns, announced by place (announceByPlace,
+    // between `marks`): the rows between the first `head` and the last `tail` rows,
+    // which stay, are changed where they stand, and the rows the list gains or loses
+    // come in or go at the end of each stretch. A view keeps its delegates and reads
+    // the rows it shows again. The list holds each row until it is announced, so
+    // `build` copies the rows it keeps. An index someone holds can't follow its row
+    // through this, so then the change is a reset, which lets it go.
     template <class Build>
-    void replaceByPlace(int head, int tail, Build build);
+    void replaceByPlace(int head, int tail, const std::vector<PlaceMark>& marks, Build build);
+
+    // Where the shown places (ascending) go when the rows at the ascending old places
+    // `gone` leave and a new row comes before each of the ascending old places `at`:
+    // after the rows that stay or come before them.
+    static std::vector<PlaceMark> marksOf(const std::vector<int>& shown, const std::vector<int>& gone,
+        const std::vector<int>& at)
+    {
+        std::vector<PlaceMark> marks;
+        marks.reserve(shown.size());
+        size_t goneBefore = 0;
+        size_t comingBefore = 0;
+        for (int place : shown) {
+            while (goneBefore < gone.size() && gone[goneBefore] < place)
+                ++goneBefore;
+            while (comingBefore < at.size() && at[comingBefore] <= place)
+                ++comingBefore;
+            marks.push_back({place, place - int(goneBefore) + int(comingBefore)});
+        }
+        return marks;
+    }
 
     // replaceByPlace for rows that go from the ascending old places `gone` and fresh
     // row f (of m, from `take(f)`) that comes before old place at[f] and lands at
-    // target[f]: the rows before the first and after the last place that changes stay.
+    // target[f]: the rows before the first and after the last place that changes
+    // stay, and so do the rows at the marks' places or their places.
     template <class Take>
     void replaceGoneAndComing(const std::vector<int>& gone, const std::vector<int>& at, const std::vector<int>& target,
-        Take take)
+        const std::vector<PlaceMark>& marks, Take take)
     {
         const int n = int(m_rows.size());
         const int m = int(target.size());
         const int newSize = n - int(gone.size()) + m;
         const int head = std::min(gone.empty() ? n : gone.front(), m == 0 ? newSize : target.front());
         const int tail = std::min(gone.empty() ? n : n - 1 - gone.back(), m == 0 ? newSize : newSize - 1 - target.back());
-        replaceByPlace(head, tail, [&] {
+        replaceByPlace(head, tail, marks, [&] {
             Rows next(newSize);
             RowPtr* out = next.data();
-            RowPtr* in = m_rows.data();
+            const RowPtr* in = m_rows.constData();
             size_t g = 0;
             int f = 0;
             for (int p = 0; p <= n; ++p) {
@@ -475,7 +499,7 @@ private:
                     ++g;
                     continue;
                 }
-                *out++ = std::move(in[p]);
+                *out++ = in[p];
             }
             return next;
         });
@@ -527,6 +551,24 @@ private:
         const auto end = m_rows.cbegin() + std::min(bound, n);
         return int(std::upper_bound(m_rows.cbegin() + lo, end, row,
                        [](const Row& a, const RowPtr& b) { return Traits::less(a, *b); })
+            - m_rows.cbegin());
+    }
+
+    // The first row from `from` on that does not sort before `row`, found the same way.
+    int lowerBoundFrom(int from, const Row& row) const
+    {
+        const int n = int(m_rows.size());
+        int lo = from;
+        int bound = from;
+        int step = 1;
+        while (bound < n && Traits::less(*m_rows[bound], row)) {
+            lo = bound + 1;
+            bound = lo + step;
+            step *= 2;
+        }
+        const auto end = m_rows.cbegin() + std::min(bound, n);
+        return int(std::lower_bound(m_rows.cbegin() + lo, end, row,
+                       [](const RowPtr& a, const Row& b) { return Traits::less(*a, b); })
             - m_rows.cbegin());
     }
 
@@ -692,6 +734,49 @@ private:
     {
         std::stable_sort(rows.begin(), rows.end(),
             [](const RowPtr& a, const RowPtr& b) { return Traits::less(*a, *b); });
+    }
+
+    // Items in the order of their rows (`rowOf(item)`), stably. A push's rows share a
+    // few sort values (a lobby's stakes come in tiers): each row's tier is found
+    // among those seen so far and the items are laid out tier by tier, which costs
+    // a few comparisons a row; rows of many values are merge-sorted.
+    template <class Item, class RowOf>
+    static void sortByTiers(std::vector<Item>& items, RowOf rowOf)
+    {
+        const auto before = [&](const Item& a, const Item& b) { return Traits::less(rowOf(a), rowOf(b)); };
+        if (std::is_sorted(items.cbegin(), items.cend(), before))
+            return;
+        constexpr size_t MAX_TIERS = 32;
+        std::vector<const Row*> tiers; // one row of each value, in order
+        std::vector<unsigned char> tierOf(items.size());
+        for (size_t i = 0; i < items.size(); ++i) {
+            const Row& row = rowOf(items[i]);
+            const auto at = std::lower_bound(tiers.begin(), tiers.end(), &row,
+                [](const Row* a, const Row* b) { return Traits::less(*a, *b); });
+            if (at == tiers.end() || Traits::less(row, **at)) {
+                if (tiers.size() == MAX_TIERS) {
+                    std::stable_sort(items.begin(), items.end(), before);
+                    return;
+                }
+                // A new value: the tiers after it move up one.
+                const auto t = static_cast<unsigned char>(at - tiers.begin());
+                for (size_t j = 0; j < i; ++j)
+                    tierOf[j] += tierOf[j] >= t ? 1 : 0;
+                tierOf[i] = t;
+                tiers.insert(at, &row);
+            } else {
+                tierOf[i] = static_cast<unsigned char>(at - tiers.begin());
+            }
+        }
+        std::vector<size_t> start(tiers.size() + 1, 0);
+        for (unsigned char t : tierOf)
+            ++start[size_t(t) + 1];
+        for (size_t t = 1; t < start.size(); ++t)
+            start[t] += start[t - 1];
+        std::vector<Item> sorted(items.size());
+        for (size_t i = 0; i < items.size(); ++i)
+            sorted[start[tierOf[i]]++] = std::move(items[i]);
+        items = std::move(sorted);
     }
 
     // Adds rows to `next` by the add rule: a key already there is replaced at its place.

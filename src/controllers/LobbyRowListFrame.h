@@ -45,6 +45,7 @@ void LobbyRowList<Row, Traits>::applyPending()
 template <class Row, class Traits>
 void LobbyRowList<Row, Traits>::spliceRows(Rows fresh, const QSet<qint32>& removed)
 {
+    const std::vector<Shown> shown = shownRows();
     ensureIndex();
     // The places that go, ascending.
     std::vector<int> gone;
@@ -154,10 +155,9 @@ void LobbyRowList<Row, Traits>::spliceRows(Rows fresh, const QSet<qint32>& remov
             ++insertRuns;
 
     if (removeRuns + insertRuns > MAX_PRECISE_STEPS) {
-        replaceGoneAndComing(gone, at, target, [&](int f) { return std::move(fresh[f]); });
+        replaceGoneAndComing(gone, at, target, marksOf(firstRows(shown), gone, at), [&](int f) { return std::move(fresh[f]); });
     } else {
-        std::vector<int> comingAt(target);
-        spliceByStretches(gone, comingAt, [&](int k) { return std::move(fresh[k]); });
+        spliceByStretches(gone, target, shown, [&](int k) { return std::move(fresh[k]); });
     }
     if (m_rows.size() != oldSize)
         emit countChanged();
@@ -165,13 +165,24 @@ void LobbyRowList<Row, Traits>::spliceRows(Rows fresh, const QSet<qint32>& remov
 
 template <class Row, class Traits>
 template <class Take>
-void LobbyRowList<Row, Traits>::spliceByStretches(const std::vector<int>& gone, const std::vector<int>& comingAt, Take take)
+void LobbyRowList<Row, Traits>::spliceByStretches(const std::vector<int>& gone, const std::vector<int>& comingAt,
+    const std::vector<Shown>& shown, Take take)
 {
+    const int oldSize = int(m_rows.size());
+    const auto removeRows = [this](int first, int n) {
+        if (n <= 0)
+            return;
+        beginRemoveRows({}, first, first + n - 1);
+        m_rows.remove(first, n);
+        endRemoveRows();
+    };
     // Old place p and new place q walk together over the rows that stay.
     int p = 0;
     int q = 0;
     size_t g = 0;
     size_t c = 0;
+    size_t s = 0;
+    Rows borrowed;
     while (g < gone.size() || c < comingAt.size()) {
         const int toGone = g < gone.size() ? gone[g] - p : INT_MAX;
         const int toComing = c < comingAt.size() ? comingAt[c] - q : INT_MAX;
@@ -186,16 +197,50 @@ void LobbyRowList<Row, Traits>::spliceByStretches(const std::vector<int>& gone, 
         int k = 0;
         while (c + size_t(k) < comingAt.size() && comingAt[c + size_t(k)] == q + k)
             ++k;
-        // The stretch starts at q now: the stretches before it are done.
-        const int common = std::min(r, k);
+        // The stretch starts at q now: the stretches before it are done. A view that
+        // shows one of its rows that go first keeps that place on screen, and the
+        // places it holds from there that go are taken by the rows that come and
+        // then by the next rows that stay, so that it changes its rows where they
+        // stand; the rest go below them.
+        while (s < shown.size() && shown[size_t(s)].first < p)
+            ++s;
+        const int shownAt = s < shown.size() && shown[s].first < p + r ? shown[s].first - p : -1;
+        borrowed.clear();
+        if (shownAt >= 0) {
+            const int window = shown[s].rows;
+            const int nextGone = g < gone.size() ? gone[g] : oldSize;
+            const int nextComing = c + size_t(k) < comingAt.size() ? comingAt[c + size_t(k)] : INT_MAX;
+            const int stayingAfter = std::min(nextGone - (p + r), nextComing - (q + k));
+            int n = 0;
+            if (r - shownAt >= window && k < window)
+                n = std::min(window - k, stayingAfter);
+            else if (k == 0)
+                n = std::min(1, stayingAfter);
+            for (int i = 0; i < n; ++i)
+                borrowed.append(m_rows[q + r + i]);
+            if (k == 0 && n == 0 && q > 0) {
+                // At the end of the list: the last row before takes the place.
+                m_rows[q + shownAt] = m_rows[q - 1];
+                emit dataChanged(index(q + shownAt), index(q + shownAt));
+                removeRows(q + shownAt + 1, r - shownAt - 1);
+                removeRows(q - 1, shownAt + 1);
+                p += r;
+                continue;
+            }
+        }
+        // Rows that go are replaced in place by those that come (and the rows
+        // borrowed), around the shown place when there is one: only the difference
+        // goes or comes.
+        const int b = int(borrowed.size());
+        const int common = std::min(r + b, k + b);
+        const int before = shownAt >= 0 && r > k ? std::min(shownAt, r - k) : 0;
+        removeRows(q, before);
         for (int i = 0; i < common; ++i)
-            m_rows[q + i] = take(int(c) + i);
+            m_rows[q + i] = i < k ? take(int(c) + i) : borrowed[i - k];
         if (common > 0)
             emit dataChanged(index(q), index(q + common - 1));
         if (r > k) {
-            beginRemoveRows({}, q + common, q + r - 1);
-            m_rows.remove(q + common, r - common);
-            endRemoveRows();
+            removeRows(q + common, r - k - before);
         } else if (k > r) {
             beginInsertRows({}, q + common, q + k - 1);
             m_rows.insert(q + common, k - common, RowPtr());
@@ -204,8 +249,8 @@ void LobbyRowList<Row, Traits>::spliceByStretches(const std::vector<int>& gone, 
             endInsertRows();
         }
         c += size_t(k);
-        p += r;
-        q += k;
+        p += r + b;
+        q += k + b;
     }
 }
 

@@ -60,6 +60,7 @@ bool LobbyRowList<Row, Traits>::replaceServerRun(const QString& IP_Port, const R
         Shard* own = shardOf(IP_Port);
         if (!own && keys.empty())
             return true; // nothing listed, nothing pushed
+        const std::vector<Shown> shown = shownRows();
 
         // The pushed keys walk the server's index once: a key the server listed keeps
         // its old row's run; a key pushed twice keeps the later row at the first
@@ -69,6 +70,7 @@ bool LobbyRowList<Row, Traits>::replaceServerRun(const QString& IP_Port, const R
             const RowPtr* row; // the row in the push that wins
             int pushed; // place in the push
             int oldRun; // the server's old row of this key, or -1
+            int others = 0; // the other servers' rows it comes after
         };
         std::vector<int> oldRunOf(size_t(rows.size()), -1); // by place in the push
         std::vector<int> laterOf(size_t(rows.size()), -1);  // the row that wins, by the first place
@@ -99,38 +101,73 @@ bool LobbyRowList<Row, Traits>::replaceServerRun(const QString& IP_Port, const R
         for (qsizetype k = 0; k < rows.size(); ++k)
             if (rows[k] && !dropped[size_t(k)])
                 fresh.push_back({&rows[laterOf[size_t(k)]], int(k), oldRunOf[size_t(k)]});
-        const auto before = [](const Fresh& a, const Fresh& b) { return Traits::less(**a.row, **b.row); };
-        if (!std::is_sorted(fresh.cbegin(), fresh.cend(), before))
-            std::stable_sort(fresh.begin(), fresh.end(), before);
+        sortByTiers(fresh, [](const Fresh& f) -> const Row& { return **f.row; });
         const int m = int(fresh.size());
 
         // The server's rows now, in list order.
         const std::vector<int> oldPlaces = std::move(own->places);
         own->places.clear();
-        // at[f]: the first listed row that sorts after fresh[f], so fresh[f] goes
-        // after every other server's row it ties with.
-        std::vector<int> at(static_cast<size_t>(m));
-        std::vector<int> target(static_cast<size_t>(m)); // place in the new list
-        std::vector<int> othersBefore(static_cast<size_t>(m));
+        // How many other servers' rows each pushed row comes after: all that sort
+        // before it or tie with it; or, for a row pushed again whose place still
+        // sorts among them (a tie may stand anywhere in its tier), the same as
+        // before, so that it can stay where it stands.
         {
-            int from = 0;
-            size_t below = 0; // old places of the server before at[f]
+            const auto ownBefore = [&](int place) {
+                return int(std::lower_bound(oldPlaces.cbegin(), oldPlaces.cend(), place) - oldPlaces.cbegin());
+            };
+            int upper = 0;  // the first listed row that sorts after fresh[f]
+            int tier = 0;   // where the search for the tier of fresh[f] started
+            int lower = -1; // the other rows that sort before fresh[f], once counted
+            size_t below = 0; // old places of the server before `upper`
             for (int f = 0; f < m; ++f) {
+                const Row& row = **fresh[size_t(f)].row;
                 // A row that ties with the one before it goes where that one does:
                 // a stake tier is searched for once, not once for each of its rows.
-                if (f == 0 || Traits::less(**fresh[size_t(f - 1)].row, **fresh[size_t(f)].row))
-                    from = upperBoundFrom(from, **fresh[size_t(f)].row);
-                at[size_t(f)] = from;
-                while (below < oldPlaces.size() && oldPlaces[below] < from)
+                if (f == 0 || Traits::less(**fresh[size_t(f - 1)].row, row)) {
+                    tier = upper;
+                    upper = upperBoundFrom(upper, row);
+                    lower = -1;
+                }
+                while (below < oldPlaces.size() && oldPlaces[below] < upper)
                     ++below;
-                othersBefore[size_t(f)] = from - int(below);
-                target[size_t(f)] = othersBefore[size_t(f)] + f;
+                int others = upper - int(below);
+                if (const int rank = fresh[size_t(f)].oldRun; rank >= 0) {
+                    const int was = oldPlaces[size_t(rank)] - rank;
+                    if (was < others) {
+                        if (lower < 0) {
+                            const int first = lowerBoundFrom(tier, row);
+                            lower = first - ownBefore(first);
+                        }
+                        if (was >= lower)
+                            others = was;
+                    }
+                }
+                fresh[size_t(f)].others = others;
+            }
+            // Rows that keep their place among the others may come before rows of
+            // their tier that don't: the order of a tier is free.
+            const auto byOthers = [](const Fresh& a, const Fresh& b) { return a.others < b.others; };
+            if (!std::is_sorted(fresh.cbegin(), fresh.cend(), byOthers))
+                std::stable_sort(fresh.begin(), fresh.end(), byOthers);
+        }
+        // at[f]: the first other row after fresh[f] (old place), target[f]: its place
+        // in the new list.
+        std::vector<int> at(static_cast<size_t>(m));
+        std::vector<int> target(static_cast<size_t>(m));
+        {
+            size_t b = 0;
+            for (int f = 0; f < m; ++f) {
+                const int others = fresh[size_t(f)].others;
+                while (b < oldPlaces.size() && oldPlaces[b] <= others + int(b))
+                    ++b;
+                at[size_t(f)] = others + int(b);
+                target[size_t(f)] = others + f;
             }
         }
         // Rows pushed again that can stay where they stand: the same other rows
         // before them, and in the same order among themselves.
         std::vector<char> stays(static_cast<size_t>(m), 0);
-        std::vector<char> leaves(oldPlaces.size(), 1); // by rank in oldPlaces
+        std::vector<int> stayingAs(oldPlaces.size(), -1); // by rank in oldPlaces: the row that stays there
         {
             struct Kept {
                 int rank;
@@ -140,7 +177,7 @@ bool LobbyRowList<Row, Traits>::replaceServerRun(const QString& IP_Port, const R
             kept.reserve(size_t(m));
             for (int f = 0; f < m; ++f) {
                 const int rank = fresh[size_t(f)].oldRun;
-                if (rank >= 0 && oldPlaces[size_t(rank)] - rank == othersBefore[size_t(f)])
+                if (rank >= 0 && oldPlaces[size_t(rank)] - rank == fresh[size_t(f)].others)
                     kept.push_back({rank, f});
             }
             std::sort(kept.begin(), kept.end(), [](const Kept& a, const Kept& b) { return a.rank < b.rank; });
@@ -148,7 +185,7 @@ bool LobbyRowList<Row, Traits>::replaceServerRun(const QString& IP_Port, const R
             for (const Kept& k : kept) {
                 if (k.fresh > lastFresh) {
                     stays[size_t(k.fresh)] = 1;
-                    leaves[size_t(k.rank)] = 0;
+                    stayingAs[size_t(k.rank)] = k.fresh;
                     lastFresh = k.fresh;
                 }
             }
@@ -157,7 +194,7 @@ bool LobbyRowList<Row, Traits>::replaceServerRun(const QString& IP_Port, const R
         std::vector<int> removed;
         removed.reserve(oldPlaces.size());
         for (size_t r = 0; r < oldPlaces.size(); ++r)
-            if (leaves[r])
+            if (stayingAs[r] < 0)
                 removed.push_back(oldPlaces[r]);
         int removeRuns = 0;
         for (size_t k = 0; k < removed.size(); ++k)
@@ -171,13 +208,14 @@ bool LobbyRowList<Row, Traits>::replaceServerRun(const QString& IP_Port, const R
         // The indexes first, so that every step below leaves them right at its end:
         // the other servers' rows are shifted to their places in the new list.
         const qsizetype oldSize = m_rows.size();
+        const std::vector<int>* shiftTo = nullptr;
         if (m_shards.size() > 1) {
-            const std::vector<int>& shiftTo = shiftAround(oldPlaces, at);
+            shiftTo = &shiftAround(oldPlaces, at);
             for (auto& entry : m_shards) {
                 if (&entry.second == own)
                     continue;
                 for (int& place : entry.second.places)
-                    place = shiftTo[size_t(place)];
+                    place = (*shiftTo)[size_t(place)];
             }
         }
         // The server's keys are the pushed ones now, each with its rank in the list.
@@ -196,7 +234,26 @@ bool LobbyRowList<Row, Traits>::replaceServerRun(const QString& IP_Port, const R
         }
 
         if (removeRuns + insertRuns > MAX_PRECISE_STEPS) {
-            replaceGoneAndComing(oldPlaces, at, target, [&](int f) { return *fresh[size_t(f)].row; });
+            // A shown row that stays keeps its place; one of the server's that goes
+            // leaves its place to the row after the last one before it that stays.
+            const auto newPlace = [&](int place) {
+                size_t rank = size_t(std::lower_bound(oldPlaces.cbegin(), oldPlaces.cend(), place) - oldPlaces.cbegin());
+                for (int p = place; p >= 0; --p) {
+                    const bool ownRow = rank < oldPlaces.size() && oldPlaces[rank] == p;
+                    const int after = p == place ? 0 : 1;
+                    if (!ownRow)
+                        return (*shiftTo)[size_t(p)] + after;
+                    if (const int f = stayingAs[rank]; f >= 0)
+                        return target[size_t(f)] + after;
+                    if (rank-- == 0)
+                        rank = oldPlaces.size(); // no more of the server's rows before
+                }
+                return 0;
+            };
+            std::vector<PlaceMark> marks;
+            for (const Shown& view : shown)
+                marks.push_back({view.first, newPlace(view.first)});
+            replaceGoneAndComing(oldPlaces, at, target, marks, [&](int f) { return *fresh[size_t(f)].row; });
         } else {
             // The rows that go and come, stretch by stretch between those that stay.
             std::vector<int> comingAt;
@@ -209,7 +266,7 @@ bool LobbyRowList<Row, Traits>::replaceServerRun(const QString& IP_Port, const R
                     comingFresh.push_back(f);
                 }
             }
-            spliceByStretches(removed, comingAt, [&](int k) { return *fresh[size_t(comingFresh[size_t(k)])].row; });
+            spliceByStretches(removed, comingAt, shown, [&](int k) { return *fresh[size_t(comingFresh[size_t(k)])].row; });
             // The rows that stay, pushed again: replaced where they stand.
             std::vector<int> replaced;
             for (int f = 0; f < m; ++f) {
@@ -237,7 +294,7 @@ bool LobbyRowList<Row, Traits>::replaceServerRun(const QString& IP_Port, const R
 
 template <class Row, class Traits>
 template <class Build>
-void LobbyRowList<Row, Traits>::replaceByPlace(int head, int tail, Build build)
+void LobbyRowList<Row, Traits>::replaceByPlace(int head, int tail, const std::vector<PlaceMark>& marks, Build build)
 {
     if (!persistentIndexList().isEmpty()) {
         beginResetModel();
@@ -246,43 +303,30 @@ void LobbyRowList<Row, Traits>::replaceByPlace(int head, int tail, Build build)
         return;
     }
     const int n = int(m_rows.size());
-    Rows next = build();
+    const Rows next = build();
     const int m = int(next.size());
-    const int oldSpan = n - head - tail;
-    const int newSpan = m - head - tail;
-    const int common = std::min(oldSpan, newSpan);
-    if (m == 0) { // nothing was moved out
+    if (m == 0) {
         beginRemoveRows({}, 0, n - 1);
         m_rows.clear();
         endRemoveRows();
-    } else if (newSpan < oldSpan) {
-        // The places that go hold a row a view may read until they go.
-        const int extra = oldSpan - newSpan;
-        const RowPtr filler = next[std::max(0, head + common - 1)];
-        next.insert(head + common, extra, filler);
-        m_rows = std::move(next);
-        emit dataChanged(index(head), index(head + oldSpan - 1));
-        beginRemoveRows({}, head + common, head + oldSpan - 1);
-        m_rows.remove(head + common, extra);
-        endRemoveRows();
-    } else if (newSpan > oldSpan) {
-        // The rows that take the old places first, then the places the list gains.
-        const int extra = newSpan - oldSpan;
-        Rows coming(extra);
-        std::move(next.begin() + head + common, next.begin() + head + newSpan, coming.begin());
-        next.remove(head + common, extra);
-        m_rows = std::move(next);
-        if (common > 0)
-            emit dataChanged(index(head), index(head + common - 1));
-        beginInsertRows({}, head + common, head + newSpan - 1);
-        m_rows.insert(head + common, extra, RowPtr());
-        std::move(coming.begin(), coming.end(), m_rows.begin() + head + common);
-        endInsertRows();
-    } else {
-        m_rows = std::move(next);
-        if (common > 0)
-            emit dataChanged(index(head), index(head + common - 1));
+        return;
     }
+    announceByPlace(n, m, head, tail, marks,
+        [&](int at, int count) {
+            std::copy(next.begin() + at, next.begin() + at + count, m_rows.begin() + at);
+            emit dataChanged(index(at), index(at + count - 1));
+        },
+        [&](int at, int count) {
+            beginRemoveRows({}, at, at + count - 1);
+            m_rows.remove(at, count);
+            endRemoveRows();
+        },
+        [&](int at, int count) {
+            beginInsertRows({}, at, at + count - 1);
+            m_rows.insert(at, count, RowPtr());
+            std::copy(next.begin() + at, next.begin() + at + count, m_rows.begin() + at);
+            endInsertRows();
+        });
 }
 
 } // namespace felt

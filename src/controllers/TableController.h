@@ -211,6 +211,9 @@ protected:
     bool idsMatch(qint32 gameTypeID, qint32 gameTourneyID, qint32 tableID) const;
     // The bound screen for one call, or null.
     ITableView* view() const { return getTableView(); }
+    // The model now names another table: a request for the old one's snapshot
+    // holds nothing back.
+    void forgetResyncRequest() { m_resyncRequestedAtMs = -1; }
 
     std::shared_ptr<TableModel> tableModel;
 

@@ -7,10 +7,10 @@ namespace felt {
 std::shared_ptr<AndroidConfig> AndroidConfig::parse(WireReader& r)
 {
     auto m = std::make_shared<AndroidConfig>();
-    m->RH1 = r.readString();
-    m->dravikKey = r.readString();
-    m->RH2 = r.readString();
-    m->googleAppKey = r.readString();
+    m->RH1 = r.readString(TextKind::Code);
+    m->dravikKey = r.readString(TextKind::Code);
+    m->RH2 = r.readString(TextKind::Code);
+    m->googleAppKey = r.readString(TextKind::Code);
     return m;
 }
 

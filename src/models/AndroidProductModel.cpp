@@ -9,11 +9,11 @@ std::shared_ptr<AndroidProductModel> AndroidProductModel::parse(WireReader& r)
 {
     auto m = std::make_shared<AndroidProductModel>();
     m->id = r.readInt();
-    m->productID = r.readString();
+    m->productID = r.readString(TextKind::Code);
     m->amount = r.readUnsignedMoneyAsSent();
     m->costUSD = r.readUnsignedMoneyAsSent();
-    m->productName = r.readString();
-    m->productDesc = r.readString();
+    m->productName = r.readString(TextKind::Title);
+    m->productDesc = r.readString(TextKind::Message);
     m->goldAmountString = Utils::addCommaInNumber(m->amount);
     return m;
 }

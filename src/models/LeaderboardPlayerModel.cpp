@@ -9,8 +9,8 @@ std::shared_ptr<LeaderboardPlayerModel> LeaderboardPlayerModel::parse(WireReader
 {
     auto m = std::make_shared<LeaderboardPlayerModel>();
     m->rank = r.readInt();
-    m->nickname = r.readString();
-    m->avatar = r.readString();
+    m->nickname = r.readString(TextKind::Name);
+    m->avatar = r.readString(TextKind::Address);
     m->chips = r.readMoney();
     m->chipsString = Utils::formatChipsFIXED(m->chips, true);
     return m;

@@ -2,6 +2,7 @@
 
 #include "Loc.h"
 #include "constants/GameConstants.h"
+#include "models/RowBlocks.h"
 #include "wire/WireReader.h"
 #include "util/Utils.h"
 
@@ -74,7 +75,7 @@ void LobbyRingGameTableModel::readCommon(WireReader& r, qint32& fourth)
     gameTypeID = r.readInt();
     fourth = r.readInt();
     currencyID = r.readInt();
-    tableName = r.readString();
+    tableName = r.readString(TextKind::Title);
     maxTablePlayers = r.readInt();
     blind1 = r.readUnsignedMoney();
     blind2 = r.readUnsignedMoney();
@@ -87,7 +88,7 @@ void LobbyRingGameTableModel::readCommon(WireReader& r, qint32& fourth)
     isAllInDisconnectionProtection = r.readBool();
     // One server's rows share their address text.
     thread_local WireReader::SharedText lastServer;
-    IP_Port = r.readSharedString(lastServer);
+    IP_Port = r.readSharedString(lastServer, TextKind::Server);
     handsPerHour = r.readInt();
     plrsFlop = r.readInt();
     averagePot = r.readUnsignedMoney();
@@ -102,9 +103,9 @@ bool LobbyRingGameTableModel::hasValidSeatCount() const
     return maxTablePlayers >= MIN_TABLE_PLAYERS && maxTablePlayers <= MAX_TABLE_PLAYERS;
 }
 
-std::shared_ptr<LobbyRingGameTableModel> LobbyRingGameTableModel::parseRow(WireReader& r)
+std::shared_ptr<LobbyRingGameTableModel> LobbyRingGameTableModel::parseRow(WireReader& r, RowBlocks* blocks)
 {
-    auto m = std::make_shared<LobbyRingGameTableModel>();
+    auto m = blocks ? blocks->make<LobbyRingGameTableModel>() : std::make_shared<LobbyRingGameTableModel>();
     m->readCommon(r, m->tableID);
     m->isRanked = r.readBool();
     if (!m->hasValidSeatCount())
@@ -119,9 +120,9 @@ std::shared_ptr<LobbyRingGameTableModel> LobbyRingGameTableModel::parse(WireRead
     throw DecodeError("lobby row: seat count out of range");
 }
 
-std::shared_ptr<LobbyFastPokerRingGameModel> LobbyFastPokerRingGameModel::parseRow(WireReader& r)
+std::shared_ptr<LobbyFastPokerRingGameModel> LobbyFastPokerRingGameModel::parseRow(WireReader& r, RowBlocks* blocks)
 {
-    auto m = std::make_shared<LobbyFastPokerRingGameModel>();
+    auto m = blocks ? blocks->make<LobbyFastPokerRingGameModel>() : std::make_shared<LobbyFastPokerRingGameModel>();
     m->readCommon(r, m->gameID);
     m->tableID = -1;
     m->isRanked = false;

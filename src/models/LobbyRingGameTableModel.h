@@ -8,6 +8,7 @@
 
 namespace felt {
 
+class RowBlocks;
 class WireReader;
 
 // One ring table of a lobby list: its settings as the server sent them, the address
@@ -75,8 +76,9 @@ struct LobbyRingGameTableModel {
     // One ring row; a seat count outside 2..10 is a decode error.
     static std::shared_ptr<LobbyRingGameTableModel> parse(WireReader& r);
     // One ring row of a list: the whole row is read, and null comes back when its seat
-    // count is outside 2..10, so the list can skip it and go on with the next.
-    static std::shared_ptr<LobbyRingGameTableModel> parseRow(WireReader& r);
+    // count is outside 2..10, so the list can skip it and go on with the next. The
+    // rows of one list are made in `blocks`, when given.
+    static std::shared_ptr<LobbyRingGameTableModel> parseRow(WireReader& r, RowBlocks* blocks = nullptr);
     bool hasValidSeatCount() const;
 
 protected:
@@ -112,7 +114,7 @@ struct LobbyFastPokerRingGameModel : LobbyRingGameTableModel {
 
     static constexpr qsizetype MIN_BYTES = LobbyRingGameTableModel::MIN_BYTES - 4;
     static std::shared_ptr<LobbyFastPokerRingGameModel> parse(WireReader& r);
-    static std::shared_ptr<LobbyFastPokerRingGameModel> parseRow(WireReader& r);
+    static std::shared_ptr<LobbyFastPokerRingGameModel> parseRow(WireReader& r, RowBlocks* blocks = nullptr);
 };
 
 } // namespace felt

@@ -40,7 +40,7 @@ std::shared_ptr<LobbyTourneyGridRowModel> LobbyTourneyGridRowModel::parse(const 
     m->roomID = r.readInt();
     m->gameTypeID = r.readInt();
     m->tournamentState = r.readInt();
-    m->tournamentName = r.readString();
+    m->tournamentName = r.readString(TextKind::Title);
     m->enrolled = r.readInt();
     m->entries = r.readInt();
     m->maxEntrants = r.readInt();

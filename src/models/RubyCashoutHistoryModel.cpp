@@ -15,8 +15,8 @@ std::shared_ptr<RubyCashoutHistoryModel> RubyCashoutHistoryModel::parse(WireRead
     m->requestDate = r.readDouble();
     m->approvalDate = r.readDouble();
     m->denyDate = r.readDouble();
-    m->nickname = r.readString();
-    m->contactInfo = r.readString();
+    m->nickname = r.readString(TextKind::Name);
+    m->contactInfo = r.readString(TextKind::Line);
 
     m->actionsAllowed = m->denyDate == 0 && m->approvalDate == 0;
     m->requestDateString = Utils::getLocaleDateString(m->requestDate);

@@ -14,10 +14,10 @@ std::shared_ptr<SatelliteTicketModel> SatelliteTicketModel::parse(WireReader& r)
     m->roomID = r.readInt();
     m->dateExpires = r.readDouble();
     m->dateCreated = r.readDouble();
-    m->note = r.readString();
-    m->iconURL = r.readString();
-    m->name = r.readString();
-    m->description = r.readString();
+    m->note = r.readString(TextKind::Line);
+    m->iconURL = r.readString(TextKind::Address);
+    m->name = r.readString(TextKind::Title);
+    m->description = r.readString(TextKind::Message);
     m->isExchangeable = r.readBool();
     m->exchangeCurrencyTypeID = r.readInt();
     m->exchangeAmount = r.readUnsignedMoney();

@@ -15,7 +15,7 @@ std::shared_ptr<SatelliteTicketPlayerModel> SatelliteTicketPlayerModel::parse(Wi
     m->isUsed = r.readBool();
     m->dateCreated = r.readDouble();
     m->dateUsed = r.readDouble();
-    m->note = r.readString();
+    m->note = r.readString(TextKind::Line);
     m->roomTypeID = r.readInt();
     m->roomID = r.readInt();
     m->doText();

@@ -26,7 +26,7 @@ std::shared_ptr<SlotLotto_GameModel> SlotLotto_GameModel::parse(WireReader& r)
     m->tableID = r.readInt();
     m->roomTypeID = r.readInt();
     m->roomID = r.readInt();
-    m->tableName = r.readString();
+    m->tableName = r.readString(TextKind::Title);
     m->dateCreated = r.readDouble();
     m->isVersusHost = r.readBool();
     m->hostPlayerID = r.readInt();
@@ -34,7 +34,7 @@ std::shared_ptr<SlotLotto_GameModel> SlotLotto_GameModel::parse(WireReader& r)
     m->is5CardGame = r.readBool();
     m->minBet = r.readUnsignedMoney();
     m->maxBet = r.readUnsignedMoney();
-    m->slotLottoPrizeTier = r.readString();
+    m->slotLottoPrizeTier = r.readString(TextKind::Title);
     return m;
 }
 

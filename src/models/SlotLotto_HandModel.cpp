@@ -12,8 +12,8 @@ std::shared_ptr<SlotLotto_HandModel> SlotLotto_HandModel::parse(WireReader& r)
     m->startDate = r.readDouble();
     m->slotLottoGameID = r.readInt();
     m->playerID = r.readInt();
-    m->nickname = r.readString();
-    m->matchCards = r.readString();
+    m->nickname = r.readString(TextKind::Name);
+    m->matchCards = r.readString(TextKind::Code);
     m->startDateString = Utils::getLocaleDateString(m->startDate);
     return m;
 }

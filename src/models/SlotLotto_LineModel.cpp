@@ -23,13 +23,13 @@ std::shared_ptr<SlotLotto_LineModel> SlotLotto_LineModel::parse(WireReader& r)
     m->id = r.readInt();
     m->slotLottoHandID = r.readInt();
     m->wagerAmount = r.readUnsignedMoney();
-    m->cards = r.readString();
-    m->handValueID_matchCardsID = r.readString();
-    m->handValueID_handBonusID = r.readString();
+    m->cards = r.readString(TextKind::Code);
+    m->handValueID_matchCardsID = r.readString(TextKind::Line);
+    m->handValueID_handBonusID = r.readString(TextKind::Line);
     m->wonAmount_matchCards = r.readUnsignedMoney();
     m->wonAmount_handBonus = r.readUnsignedMoney();
-    m->handWon_matchCards = r.readString();
-    m->handWon_handBonus = r.readString();
+    m->handWon_matchCards = r.readString(TextKind::Line);
+    m->handWon_handBonus = r.readString(TextKind::Line);
     m->lineNumber = r.readInt();
     return m;
 }

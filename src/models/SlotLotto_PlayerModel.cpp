@@ -8,7 +8,7 @@ std::shared_ptr<SlotLotto_PlayerModel> SlotLotto_PlayerModel::parse(WireReader& 
 {
     auto m = std::make_shared<SlotLotto_PlayerModel>();
     m->playerID = r.readInt();
-    m->nickname = r.readString();
+    m->nickname = r.readString(TextKind::Name);
     m->amount = r.readMoney();
     return m;
 }

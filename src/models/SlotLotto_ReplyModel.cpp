@@ -12,7 +12,7 @@ std::shared_ptr<SlotLotto_ReplyModel> SlotLotto_ReplyModel::parse(WireReader& r)
     m->gameModel = r.readInt() == 1 ? SlotLotto_GameModel::parse(r) : nullptr;
     m->lineWagersList = r.readList(SlotLotto_LineWagerResultModel::MIN_BYTES,
         [](WireReader& r) { return SlotLotto_LineWagerResultModel::parse(r); });
-    m->matchCards = r.readString();
+    m->matchCards = r.readString(TextKind::Code);
     return m;
 }
 

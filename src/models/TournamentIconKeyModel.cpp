@@ -8,11 +8,11 @@ std::shared_ptr<TournamentIconKeyModel> TournamentIconKeyModel::parse(WireReader
 {
     auto m = std::make_shared<TournamentIconKeyModel>();
     m->id = r.readInt();
-    m->iconName = r.readString();
-    m->iconDesc = r.readString();
-    m->iconURL = r.readString();
-    m->toolTip = r.readOptionalString();
-    m->url = r.readOptionalString();
+    m->iconName = r.readString(TextKind::Title);
+    m->iconDesc = r.readString(TextKind::Message);
+    m->iconURL = r.readString(TextKind::Address);
+    m->toolTip = r.readOptionalString(TextKind::Line);
+    m->url = r.readOptionalString(TextKind::Address);
     m->isVisible = r.readBool();
     return m;
 }

@@ -36,8 +36,8 @@ std::shared_ptr<TourneyEntryPrizeWon> TourneyEntryPrizeWon::parse(WireReader& r)
     m->entryID = r.readInt();
     m->tournamentID = r.readInt();
     m->playerID = r.readInt();
-    m->nickname = r.readString();
-    m->avatar = r.readString();
+    m->nickname = r.readString(TextKind::Name);
+    m->avatar = r.readString(TextKind::Address);
     m->prizewon_percentageofpool = readPrizesWonFromPool(r);
     m->prizewon_satelliteticket = readPrizesWonTickets(r);
     m->placement = r.readInt();
@@ -67,9 +67,9 @@ std::shared_ptr<TourneyDetailResultsModel> TourneyDetailResultsModel::parse(Wire
     m->finishedDateTime = r.readDouble();
     m->guaranteedPrizePool = r.readUnsignedMoney();
     m->prizePool = r.readUnsignedMoney();
-    m->name = r.readString();
-    m->desc = r.readString();
-    m->offlineBuyinAmount = r.readString();
+    m->name = r.readString(TextKind::Title);
+    m->desc = r.readString(TextKind::Message);
+    m->offlineBuyinAmount = r.readString(TextKind::Line);
     m->entranceType_Satellite = r.readList(EntranceType_Satellite::MIN_WIRE_BYTES,
                                            [](WireReader& r) { return EntranceType_Satellite::parse(r); });
     m->entranceType_BuyinFee = r.readList(EntranceType_BuyinFee::MIN_WIRE_BYTES,

@@ -1,5 +1,6 @@
 #include "network/Nio.h"
 
+#include "network/DecodeTurns.h"
 #include "network/GameServerNetwork.h"
 #include "network/Timing.h"
 
@@ -36,6 +37,7 @@ void Nio::connect()
         return;
     if (!m_socket) {
         m_socket = new QTcpSocket(this);
+        m_socket->setReadBufferSize(READ_BUFFER_BYTES);
         m_connectTimer = Timing::createTimer(this);
         m_connectTimer->setSingleShot(true);
         QObject::connect(m_socket, &QTcpSocket::connected, this, &Nio::connectHandler);
@@ -47,6 +49,7 @@ void Nio::connect()
     if (m_socket->state() != QAbstractSocket::UnconnectedState)
         m_socket->abort();
     m_assembler.clear();
+    m_peerGone = false;
     ++m_generation;
     m_state = State::Connecting;
     m_connectTimer->start(CONNECT_TIMEOUT_MS);
@@ -113,10 +116,22 @@ void Nio::connectHandler()
 
 void Nio::failureNotice()
 {
-    if (m_state == State::Connecting || m_state == State::Open) {
-        qCDebug(lcNio) << "socket failure" << m_socket->error();
-        socketHosed();
+    if (m_state != State::Connecting && m_state != State::Open)
+        return;
+    // What came before the close is handled first, in its turns; the failure follows.
+    if (m_state == State::Open && undecodedBytes() > 0) {
+        m_peerGone = true;
+        if (!m_waiting)
+            decode();
+        return;
     }
+    qCDebug(lcNio) << "socket failure" << m_socket->error();
+    socketHosed();
+}
+
+qint64 Nio::undecodedBytes() const
+{
+    return m_assembler.buffered() + (m_socket ? m_socket->bytesAvailable() : 0);
 }
 
 void Nio::timeoutHandler()
@@ -127,27 +142,62 @@ void Nio::timeoutHandler()
 
 void Nio::socketDataHandler()
 {
-    if (m_state != State::Open)
+    // A connection waiting for its turn reads nothing more until then.
+    if (m_state == State::Open && !m_waiting)
+        decode();
+}
+
+void Nio::resume()
+{
+    m_waiting = false;
+    if (m_state == State::Open)
+        decode();
+}
+
+void Nio::decode()
+{
+    // A payload's handler that turns the event loop finds the outer call still going.
+    if (m_decoding)
         return;
-    m_assembler.readFrom(*m_socket);
     // A payload's decoding may close this transport or schedule its deletion;
     // stop as soon as it is no longer the same open connection.
     const QPointer<Nio> self(this);
     const quint64 generation = m_generation;
+    m_decoding = true;
     QByteArray payload;
     for (;;) {
+        if (!DecodeTurns::mayDecode()) {
+            m_waiting = true;
+            DecodeTurns::wait(this);
+            break;
+        }
         const FrameAssembler::Result r = m_assembler.next(payload);
-        if (r == FrameAssembler::Result::NeedMore)
-            return;
+        if (r == FrameAssembler::Result::NeedMore) {
+            // The socket is read only when the payloads read before are decoded,
+            // so what it holds stays within its buffer.
+            if (m_assembler.readFrom(*m_socket) > 0)
+                continue;
+            if (m_peerGone) {
+                m_decoding = false;
+                qCDebug(lcNio) << "socket failure" << m_socket->error();
+                socketHosed();
+                return;
+            }
+            break;
+        }
         if (r == FrameAssembler::Result::Oversized) {
             qCDebug(lcNio) << "frame over the size limit";
+            m_decoding = false;
             socketHosed();
             return;
         }
         m_listener->nioPayload(payload);
-        if (!self || m_generation != generation || m_state != State::Open)
+        if (!self)
             return;
+        if (m_generation != generation || m_state != State::Open)
+            break;
     }
+    m_decoding = false;
 }
 
 } // namespace felt

@@ -20,6 +20,11 @@ class Nio : public QObject {
     Q_OBJECT
 public:
     static constexpr int CONNECT_TIMEOUT_MS = 5000;
+    // What the socket holds that is not read yet: past it the socket stops
+    // reading and the sender waits on TCP's own flow control. A frame larger
+    // than this still comes whole, a buffer at a time. Small, as a few
+    // compressed frames of a few KiB can each cost tens of milliseconds.
+    static constexpr qint64 READ_BUFFER_BYTES = 64 * 1024;
 
     // Told about the socket; owned elsewhere and must outlive the Nio.
     class Listener {
@@ -45,6 +50,10 @@ public:
     // Gives up on a connecting or open socket as if it had failed: closed, then
     // one nioFailed(). Nothing when it is neither.
     void fail() { socketHosed(); }
+    // Goes on decoding after a wait for its turn (DecodeTurns).
+    void resume();
+    // Bytes received and not yet decoded: in the socket and in the reassembly.
+    qint64 undecodedBytes() const;
 
     State state() const { return m_state; }
     bool isOpen() const { return m_state == State::Open; }
@@ -57,6 +66,9 @@ private:
     void failureNotice();
     void socketDataHandler();
     void timeoutHandler();
+    // Hands over the whole payloads received while this turn of the event
+    // loop has time for them; the rest waits for a later turn.
+    void decode();
 
     QString m_host; // bracketed for IPv6, as in the address key
     quint16 m_port = 0;
@@ -66,6 +78,9 @@ private:
     FrameAssembler m_assembler;
     State m_state = State::Idle;
     quint64 m_generation = 0;
+    bool m_waiting = false; // for a turn of DecodeTurns
+    bool m_decoding = false;
+    bool m_peerGone = false; // the socket went while payloads were still undecoded
 };
 
 } // namespace felt

@@ -77,6 +77,7 @@ void ServerConnection::connect()
     isSteady = false;
     m_loginAnswered = false;
     m_lobbyReplied = false;
+    ++m_attempt;
     isConnectingAttempting = true;
     nio->connect();
 }

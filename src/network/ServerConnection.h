@@ -78,6 +78,8 @@ public:
     // Between the start of an attempt and its greeting (or its failure).
     bool isAttemptInFlight() const;
     bool isAwaitingGreeting() const;
+    // Counts the attempts: what one attempt waits for is not done on a later one.
+    quint64 attempt() const { return m_attempt; }
     // A later attempt, after a failure before the greeting.
     void scheduleRetry(int delayMs);
     bool isRetryPending() const;
@@ -113,6 +115,7 @@ private:
     // Since this attempt's greeting.
     bool m_loginAnswered = false;
     bool m_lobbyReplied = false;
+    quint64 m_attempt = 0;
 
     std::unique_ptr<Worker> m_worker;
     Timer* m_pingTimer;

@@ -27,6 +27,8 @@ struct Retry {
     Backoff backoff { ServerConnectionManager::RETRY_CAP_MS };
     qint64 notBeforeMs = 0;
     qint64 cutAtMs = -1; // when a working session of the server was last lost
+    qint64 greetedAtMs = -1; // when its last session began
+    int briefSessions = 0; // working sessions in a row lost soon after they began
 };
 
 struct State {
@@ -67,7 +69,8 @@ int pauseAfterFailure(const QString& ipPort)
 {
     Retry& r = retriesOf(ipPort);
     const qint64 now = Timing::nowMs();
-    const bool afterCut = r.cutAtMs >= 0 && now - r.cutAtMs < ServerConnectionManager::RETRY_CAP_MS;
+    const bool afterCut = r.cutAtMs >= 0 && now - r.cutAtMs < ServerConnectionManager::RETRY_CAP_MS
+        && r.briefSessions < ServerConnectionManager::BRIEF_SESSIONS_IN_A_ROW;
     const int delay = r.backoff.nextDelayMs(ServerConnectionManager::RETRY_FIRST_MS,
         afterCut ? ServerConnectionManager::RETRY_AFTER_CUT_CAP_MS : ServerConnectionManager::RETRY_CAP_MS);
     r.notBeforeMs = now + delay;
@@ -159,11 +162,12 @@ int ServerConnectionManager::queuedConnections()
     return n;
 }
 
-void ServerConnectionManager::connectionGreeted(ServerConnection*)
+void ServerConnectionManager::connectionGreeted(ServerConnection* connection)
 {
     // The list did its part. The server's own pauses wait until its session
     // has lasted: one that greets and fails at once keeps backing off.
     GameServerNetwork::reloadBackoff().reset();
+    retriesOf(connection->IP_Port).greetedAtMs = Timing::nowMs();
     startQueued();
 }
 
@@ -171,7 +175,11 @@ void ServerConnectionManager::sessionSteady(ServerConnection* connection)
 {
     if (getConnection(connection->IP_Port) != connection || !connection->isConnected)
         return;
+    // A server whose last working session was brief resets nothing yet: this
+    // session shows whether it lasts when it ends.
     Retry& r = retriesOf(connection->IP_Port);
+    if (r.briefSessions > 0)
+        return;
     r.backoff.reset();
     r.notBeforeMs = 0;
     state().lossesThisOutage = 0;
@@ -301,10 +309,12 @@ void ServerConnectionManager::versionUpdateRequired(const QString& serverVersion
 void ServerConnectionManager::socketConnected(ServerConnection* connection)
 {
     // The welcome's answer replays the remember-me record, so the greeting
-    // waits until protected storage has answered (bounded).
+    // waits until protected storage has answered (bounded). An attempt that
+    // failed meanwhile sends nothing: its retry's socket waits for its own.
     QPointer<ServerConnection> c(connection);
-    LocalPlayer::whenRememberMeLoaded([c] {
-        if (c)
+    const quint64 attempt = connection->attempt();
+    LocalPlayer::whenRememberMeLoaded([c, attempt] {
+        if (c && c->attempt() == attempt && c->isAwaitingGreeting())
             MessageDispatcher::welcomePackets(c->nio);
     });
 }
@@ -380,11 +390,23 @@ void ServerConnectionManager::connectionDisconnected(const QString& ipPort)
     // A session that never worked: the server is tried again only after its
     // next pause, however soon the client starts over. One that worked was cut:
     // it is tried again at once.
-    if (!c->isSteady) {
+    Retry& r = retriesOf(ipPort);
+    const qint64 now = Timing::nowMs();
+    if (c->isSteady && now - r.greetedAtMs >= BRIEF_SESSION_MS && r.briefSessions > 0) {
+        // It lasted: whatever came before, this is a new outage.
+        r.briefSessions = 0;
+        r.backoff.reset();
+        r.notBeforeMs = 0;
+        state().lossesThisOutage = 0;
+    }
+    if (c->isSteady && now - r.greetedAtMs < BRIEF_SESSION_MS)
+        ++r.briefSessions;
+    if (!c->isSteady || r.briefSessions >= BRIEF_SESSIONS_IN_A_ROW) {
         const int delay = pauseAfterFailure(ipPort);
-        qCDebug(lcConnections) << ipPort << "lost before its session worked - trying again in" << delay << "ms";
+        qCDebug(lcConnections) << ipPort << (c->isSteady ? "lost soon after its session began, again" : "lost before its session worked")
+                               << "- trying again in" << delay << "ms";
     } else {
-        retriesOf(ipPort).cutAtMs = Timing::nowMs();
+        r.cutAtMs = now;
     }
     const GameServer* server = GameServerNetwork::getGameServer(ipPort);
     if (server && server->isRunning()) {

@@ -27,10 +27,16 @@ public:
     // its server is tried again at once, and for RETRY_CAP_MS after the cut the
     // pauses stay under RETRY_AFTER_CUT_CAP_MS, so a server back soon is
     // reached within a few seconds.
+    // A server whose working sessions keep ending soon after they began
+    // (BRIEF_SESSIONS_IN_A_ROW of them, each lost within BRIEF_SESSION_MS of its
+    // greeting) is failing, not being cut: from that loss on it waits its
+    // growing pause again, and the outage goes on until a session lasts.
     static constexpr int RETRY_FIRST_MS = 2000;
     static constexpr int RETRY_CAP_MS = 60000;
     static constexpr int RETRY_AFTER_CUT_CAP_MS = 4000;
     static constexpr int SESSION_STEADY_MS = 60000;
+    static constexpr int BRIEF_SESSION_MS = 10000;
+    static constexpr int BRIEF_SESSIONS_IN_A_ROW = 3;
 
     // Creates and connects a connection for the key, or connects an existing one
     // that is neither connected, trying, waiting for its turn nor waiting to retry.

@@ -65,7 +65,6 @@ public:
     // Decodes one message; throws DecodeError when it can't be read.
     void processEventReal(const QByteArray& payload);
 
-    static QString readString(WireReader& in) { return in.readString(); }
     // The whole body of a compressed message: skips the id and the two-byte zlib
     // header, inflates the rest as raw DEFLATE (the trailer is not checked). The
     // decoder itself inflates a body only as far as its handler reads.

@@ -11,7 +11,7 @@ std::shared_ptr<LeagueLeaderboard_GeneralModel> LeagueLeaderboard_GeneralModel::
     m->roomID = r.readInt();
     m->playerID = r.readInt();
     m->points = r.readInt();
-    m->nickname = r.readString();
+    m->nickname = r.readString(TextKind::Name);
     m->rank = r.readInt();
     m->notes = r.readInt();
     return m;
@@ -25,7 +25,7 @@ std::shared_ptr<LeagueLeaderboard_RingGameModel> LeagueLeaderboard_RingGameModel
     m->playerID = r.readInt();
     m->chips = r.readMoney();
     m->chipsString = Utils::formatChipsFIXED(m->chips, true);
-    m->nickname = r.readString();
+    m->nickname = r.readString(TextKind::Name);
     m->rank = r.readInt();
     return m;
 }
@@ -38,8 +38,8 @@ std::shared_ptr<LeagueManuallyAddedPointsModel> LeagueManuallyAddedPointsModel::
     m->playerID = r.readInt();
     m->points = r.readInt();
     m->dateAdded = r.readDouble();
-    m->note = r.readString();
-    m->nickname = r.readString();
+    m->note = r.readString(TextKind::Line);
+    m->nickname = r.readString(TextKind::Name);
     m->dateAddedString = Utils::getLocaleDateString(m->dateAdded);
     return m;
 }
@@ -60,7 +60,7 @@ std::shared_ptr<LeaguePayoutModel> LeaguePayoutModel::parse(WireReader& r)
     m->playerID = r.readInt();
     m->points = r.readInt();
     m->amountWon = r.readMoney();
-    m->nickname = r.readString();
+    m->nickname = r.readString(TextKind::Name);
     m->amountWonString = Utils::formatChipsFIXED(m->amountWon, true);
     m->placementString = Utils::getPlacementString(m->placement);
     return m;

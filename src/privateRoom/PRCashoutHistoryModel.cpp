@@ -15,7 +15,7 @@ std::shared_ptr<PRCashoutHistoryModel> PRCashoutHistoryModel::parse(WireReader& 
     m->requestDate = r.readDouble();
     m->approvalDate = r.readDouble();
     m->denyDate = r.readDouble();
-    m->nickname = r.readString();
+    m->nickname = r.readString(TextKind::Name);
     m->hostEditDate = r.readDouble();
     m->hostEditFromAmount = r.readMoney();
     m->hostEditToAmount = r.readMoney();

@@ -15,9 +15,9 @@ std::shared_ptr<PlayerFundsTransferModel> PlayerFundsTransferModel::parse(WireRe
     m->dateAdded = r.readDouble();
     m->type = r.readInt();
     m->subHostPlayerID = r.readInt();
-    m->subHostNickname = r.readString();
+    m->subHostNickname = r.readString(TextKind::Name);
     m->subHostTranferPlayerID = r.readInt();
-    m->subHostTransferNickname = r.readString();
+    m->subHostTransferNickname = r.readString(TextKind::Name);
 
     m->dateAddeddString = Utils::getLocaleDateString(m->dateAdded);
     if (m->subHostPlayerID == -1 && m->subHostTranferPlayerID == -1)

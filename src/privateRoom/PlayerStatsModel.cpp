@@ -12,7 +12,7 @@ std::shared_ptr<PlayerStatsModel> PlayerStatsModel::parse(WireReader& r)
     m->chipAdded = r.readMoney();
     m->chipsWithdrawn = r.readMoney();
     m->agentID = r.readInt();
-    m->agentName = r.readString();
+    m->agentName = r.readString(TextKind::Name);
     m->rakeTotal = r.readMoney();
     m->net = m->chipsWithdrawn + m->chipsTotal - m->chipAdded;
     m->netString = Utils::formatChipsFIXED(m->net, true);

@@ -23,7 +23,7 @@ struct PrivateRoomBanPlayerModel {
         m->roomTypeID = r.readInt();
         m->roomID = r.readInt();
         m->playerID = r.readInt();
-        m->nickname = r.readString();
+        m->nickname = r.readString(TextKind::Name);
         m->isBanned = r.readBool();
         return m;
     }

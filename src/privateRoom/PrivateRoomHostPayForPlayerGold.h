@@ -46,7 +46,7 @@ struct PrivateRoomHostPayForPlayerGold {
         m->playerID = r.readInt();
         m->totalAdded = r.readMoney();
         m->amount = r.readMoney();
-        m->nickname = r.readString();
+        m->nickname = r.readString(TextKind::Name);
         return m;
     }
 };
@@ -66,7 +66,7 @@ struct PrivateRoomHostPayForPlayerGoldLogModel {
         auto m = std::make_shared<PrivateRoomHostPayForPlayerGoldLogModel>();
         m->roomID = r.readInt();
         m->hostPlayerID = r.readInt();
-        m->nickname = r.readString();
+        m->nickname = r.readString(TextKind::Name);
         m->playerID = r.readInt();
         m->amount = r.readMoney();
         return m;

@@ -15,8 +15,8 @@ std::shared_ptr<PrivateRoomInviteModel> PrivateRoomInviteModel::parse(WireReader
     m->dateOpened = r.readDouble();
     m->dateDeleted = r.readDouble();
     m->dateAccepted = r.readDouble();
-    m->senderNickname = r.readString();
-    m->receiverNickname = r.readString();
+    m->senderNickname = r.readString(TextKind::Name);
+    m->receiverNickname = r.readString(TextKind::Name);
     m->dateSentString = Utils::getLocaleDateString(m->dateSent);
     m->dateOpenedString = Utils::getLocaleDateString(m->dateOpened);
     m->dateDeletedString = Utils::getLocaleDateString(m->dateDeleted);
@@ -28,12 +28,12 @@ std::shared_ptr<PrivateRoomPreviouslyInvitedPlayerModel> PrivateRoomPreviouslyIn
 {
     auto m = std::make_shared<PrivateRoomPreviouslyInvitedPlayerModel>();
     m->playerID = r.readInt();
-    m->nickname = r.readString();
-    m->avatar = r.readString();
+    m->nickname = r.readString(TextKind::Name);
+    m->avatar = r.readString(TextKind::Address);
     m->dateSent = r.readDouble();
-    m->inviteCode = r.readString();
+    m->inviteCode = r.readString(TextKind::Code);
     m->roomID = r.readInt();
-    m->roomName = r.readString();
+    m->roomName = r.readString(TextKind::Title);
     m->dateSentString = Utils::getSmallerDateString(m->dateSent);
     return m;
 }
@@ -49,7 +49,7 @@ std::shared_ptr<PrivateRoomInviteFromSearchModel> PrivateRoomInviteFromSearchMod
     m->dateAccepted = r.readDouble();
     m->dateDenied = r.readDouble();
     m->dateCanceled = r.readDouble();
-    m->nickname = r.readString();
+    m->nickname = r.readString(TextKind::Name);
     return m;
 }
 

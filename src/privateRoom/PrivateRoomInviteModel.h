@@ -63,11 +63,11 @@ struct PlayerInfoModel {
     {
         auto m = std::make_shared<PlayerInfoModel>();
         m->playerID = r.readInt();
-        m->nickname = r.readString();
-        m->email = r.readString();
-        m->firstName = r.readString();
-        m->lastName = r.readString();
-        m->avatar = r.readString();
+        m->nickname = r.readString(TextKind::Name);
+        m->email = r.readString(TextKind::Title);
+        m->firstName = r.readString(TextKind::Name);
+        m->lastName = r.readString(TextKind::Name);
+        m->avatar = r.readString(TextKind::Address);
         return m;
     }
 };

@@ -10,14 +10,14 @@ std::shared_ptr<PrivateRoomModel> PrivateRoomModel::parse(WireReader& r)
     auto m = std::make_shared<PrivateRoomModel>();
     m->roomTypeID = r.readInt();
     m->roomID = r.readInt();
-    m->roomName = r.readString();
+    m->roomName = r.readString(TextKind::Title);
     m->dateCreated = r.readDouble();
     m->dateExpires = r.readDouble();
     m->gold_createRoom = r.readUnsignedMoney();
     m->gold_joinRoom = r.readUnsignedMoney();
     m->gold_ringGameHand = r.readUnsignedMoney();
     m->gold_joinTourney = r.readUnsignedMoney();
-    m->IP_PORT = r.readString();
+    m->IP_PORT = r.readString(TextKind::Server);
     m->seasonID = r.readInt();
     m->isRenewSeason = r.readBool();
     m->dateEnded = r.readDouble();

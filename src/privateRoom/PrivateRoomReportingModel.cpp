@@ -27,7 +27,7 @@ std::shared_ptr<BBJListModel> BBJListModel::parse(WireReader& r)
     auto m = std::make_shared<BBJListModel>();
     m->id = r.readInt();
     m->amount = r.readMoney();
-    m->name = r.readString();
+    m->name = r.readString(TextKind::Title);
     m->amountString = Utils::formatChipsFIXED(m->amount, true);
     m->winners = r.readList(BBJWinner::MIN_WIRE_BYTES, [](WireReader& r) { return BBJWinner::parse(r); });
     m->winnersString = joinWinners(m->winners);
@@ -51,7 +51,7 @@ std::shared_ptr<TourneyListModel> TourneyListModel::parse(WireReader& r)
     m->id = r.readInt();
     m->tournamentTypeID = r.readInt();
     m->gameTypeID = r.readInt();
-    m->name = r.readString();
+    m->name = r.readString(TextKind::Title);
     m->winners = r.readList(TourneyWinner::MIN_WIRE_BYTES, [](WireReader& r) { return TourneyWinner::parse(r); });
     m->tournamentState = r.readInt();
     m->isRanked = r.readBool();

@@ -20,7 +20,7 @@ struct BBJWinner {
     {
         auto m = std::make_shared<BBJWinner>();
         m->playerID = r.readInt();
-        m->nickname = r.readString();
+        m->nickname = r.readString(TextKind::Name);
         return m;
     }
 };
@@ -64,7 +64,7 @@ struct TourneyWinner {
     {
         auto m = std::make_shared<TourneyWinner>();
         m->playerID = r.readInt();
-        m->nickname = r.readString();
+        m->nickname = r.readString(TextKind::Name);
         return m;
     }
 };

@@ -9,7 +9,7 @@ std::shared_ptr<PrivateRoomTemplate> PrivateRoomTemplate::parse(WireReader& r)
     auto m = std::make_shared<PrivateRoomTemplate>();
     m->id = r.readInt();
     m->roomTypeID = r.readInt();
-    m->name = r.readString();
+    m->name = r.readString(TextKind::Title);
     m->gold_createRoom = r.readUnsignedMoney();
     m->gold_joinRoom = r.readUnsignedMoney();
     m->gold_ringGameHand = r.readUnsignedMoney();

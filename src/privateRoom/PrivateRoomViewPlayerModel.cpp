@@ -11,8 +11,8 @@ void PrivateRoomViewPlayerModel::readMember(WireReader& r)
     roomID = r.readInt();
     playerID = r.readInt();
     roleID = r.readInt();
-    nickname = r.readString();
-    avatar = r.readString();
+    nickname = r.readString(TextKind::Name);
+    avatar = r.readString(TextKind::Address);
     chipsAvailable = r.readUnsignedMoney();
     chipsTable = r.readUnsignedMoney();
     chipsTotal = chipsAvailable + chipsTable;
@@ -32,7 +32,7 @@ void PrivateRoomPlayerChipsRowHead::readHead(WireReader& r)
     playerID = r.readInt();
     totalAdded = r.readMoney();
     amount = r.readMoney();
-    nickname = r.readString();
+    nickname = r.readString(TextKind::Name);
     roleID = r.readInt();
 }
 
@@ -57,7 +57,7 @@ std::shared_ptr<PrivateRoomViewPlayerAsHostWithAgentModel> PrivateRoomViewPlayer
     auto m = std::make_shared<PrivateRoomViewPlayerAsHostWithAgentModel>();
     m->readHead(r);
     m->agentID = r.readInt();
-    m->agentName = r.readString();
+    m->agentName = r.readString(TextKind::Name);
     return m;
 }
 

@@ -24,7 +24,7 @@ struct PrivateRoom_Agent_Model {
         m->id = r.readInt();
         m->roomTypeID = r.readInt();
         m->roomID = r.readInt();
-        m->agentName = r.readString();
+        m->agentName = r.readString(TextKind::Name);
         m->isDeleted = r.readBool();
         return m;
     }
@@ -48,7 +48,7 @@ struct PrivateRoom_Agent_PlayerStats_Model {
         m->roomTypeID = r.readInt();
         m->roomID = r.readInt();
         m->playerID = r.readInt();
-        m->nickname = r.readString();
+        m->nickname = r.readString(TextKind::Name);
         m->agentID = r.readInt();
         m->rakeTotal = r.readMoney();
         m->slotLottoNet = r.readMoney();

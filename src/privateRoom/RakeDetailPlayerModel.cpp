@@ -13,7 +13,7 @@ std::shared_ptr<PlayerTourneyEntryPlacementModel> PlayerTourneyEntryPlacementMod
     m->tournamentTypeID = r.readInt();
     m->gameTypeID = r.readInt();
     m->tournamentState = r.readInt();
-    m->name = r.readString();
+    m->name = r.readString(TextKind::Title);
     m->prizewon_percentageofpool = readPrizesWonFromPool(r);
     for (const auto& p : m->prizewon_percentageofpool)
         m->placement = p->prizePlacement;

@@ -38,8 +38,8 @@ void TemplateModel_Tourney::readShared(WireReader& r)
     playerTimeoutSeconds = r.readInt();
     playerTimeoutSeconds2 = r.readInt();
     isAllInDisconnectionProtection = r.readBool();
-    t_name = r.readString();
-    t_desc = r.readString();
+    t_name = r.readString(TextKind::Title);
+    t_desc = r.readString(TextKind::Message);
     payoutList = readPayouts(r);
     blindLevels = readBlinds(r);
     isRanked = r.readBool();
@@ -47,7 +47,7 @@ void TemplateModel_Tourney::readShared(WireReader& r)
     pointsPerPlacement = readPoints(r);
     leaguePot = r.readUnsignedMoney();
     isShowHandsWhenEveryoneAllin = r.readBool();
-    templateName = r.readString();
+    templateName = r.readString(TextKind::Title);
 }
 
 std::shared_ptr<TemplateModel_MTT> TemplateModel_MTT::parse(WireReader& r)

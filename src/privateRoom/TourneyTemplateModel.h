@@ -26,7 +26,7 @@ struct TourneyTemplateModel {
         auto m = std::make_shared<TourneyTemplateModel>();
         m->tournamentID = r.readInt();
         m->roomTypeID = r.readInt();
-        m->templateName = r.readString();
+        m->templateName = r.readString(TextKind::Title);
         return m;
     }
 };

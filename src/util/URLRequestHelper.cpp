@@ -7,6 +7,8 @@
 #include <QNetworkRequest>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace felt {
 
 namespace {
@@ -144,21 +146,27 @@ URLRequestHelper::URLRequestHelper(const QString& url, std::function<void(const 
     connect(deadline, &QTimer::timeout, this, [this]() { finish(false, {}); });
     deadline->start(deadlineMs());
 
+    if (m_hasBody)
+        m_form = formBody(variables);
+    send();
+}
+
+void URLRequestHelper::send()
+{
+    m_asked.append(m_at);
     QNetworkRequest request(m_at);
     request.setTransferTimeout(timeoutMs());
-    // Every hop is put to the address rule before it is taken.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
-    request.setMaximumRedirectsAllowed(MAX_REDIRECTS);
-    if (m_hasBody) {
+    // Redirects are taken here, hop by hop, each put to the address rule.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    if (!m_form.isNull()) {
         request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
-        m_reply = manager().post(request, formBody(variables));
+        m_reply = manager().post(request, m_form);
     } else {
         m_reply = manager().get(request);
     }
     limitReadBuffer();
     connect(m_reply, &QNetworkReply::metaDataChanged, this, &URLRequestHelper::headArrived);
     connect(m_reply, &QIODevice::readyRead, this, &URLRequestHelper::bodyArrived);
-    connect(m_reply, &QNetworkReply::redirected, this, &URLRequestHelper::redirected);
     connect(m_reply, &QNetworkReply::finished, this, &URLRequestHelper::replyFinished);
 }
 
@@ -184,22 +192,34 @@ void URLRequestHelper::bodyArrived()
         finishLater(false, {});
 }
 
-void URLRequestHelper::redirected(const QUrl& to)
+bool URLRequestHelper::follow(int status)
 {
+    const QUrl to = m_reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+    if (to.isEmpty())
+        return false;
     const QUrl next = m_at.resolved(to);
-    if (!isAllowedRedirect(m_at, next, m_hasBody))
-        return finishLater(false, {});
+    // Addresses compared as they go on the wire, without their fragments.
+    const auto asked = [&next](const QUrl& u) {
+        return u.adjusted(QUrl::RemoveFragment).toEncoded() == next.adjusted(QUrl::RemoveFragment).toEncoded();
+    };
+    if (int(m_asked.size()) > MAX_REDIRECTS || std::any_of(m_asked.cbegin(), m_asked.cend(), asked)
+        || !isAllowedRedirect(m_at, next, m_hasBody))
+        return false;
+    // A 307 or 308 asks again as it was asked; any other redirect of a form asks with a GET.
+    if (status != 307 && status != 308)
+        m_form = QByteArray();
+    dropReply();
     m_at = next;
     m_body.clear();
-    emit m_reply->redirectAllowed();
-    limitReadBuffer(); // the next hop is a request of its own
+    send();
+    return true;
 }
 
 void URLRequestHelper::limitReadBuffer()
 {
     // The network thread takes the size only once it holds the request, which
-    // for a POST or a redirect's next hop comes after the manager's own queued
-    // start: so it is handed over once more after that.
+    // for a POST comes after the manager's own queued start: so it is handed
+    // over once more after that.
     m_reply->setReadBufferSize(READ_BUFFER_BYTES);
     QMetaObject::invokeMethod(
         this,
@@ -219,8 +239,10 @@ void URLRequestHelper::replyFinished()
     bodyArrived();
     if (m_done)
         return;
-    // A redirect left unfollowed (no address) or any other status is no answer.
     const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status >= 300 && status <= 399 && status != 304 && follow(status))
+        return;
+    // A redirect refused or left without an address, or any other status, is no answer.
     const bool ok = status >= 200 && status <= 299;
     finishLater(ok, ok ? QString::fromUtf8(m_body) : QString());
 }

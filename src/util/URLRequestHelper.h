@@ -20,7 +20,10 @@ namespace felt {
 // onFailure (no details) for any failure. Only https is used, and plain http
 // to a loopback host (the test servers); a redirect is followed only to an
 // address that passes the same rule, never from https to http, and a request
-// with a body only to the host and port it was addressed to.
+// with a body only to the host and port it was addressed to. Each hop is asked
+// once, at most MAX_REDIRECTS of them; a hop back to an address already asked
+// (a loop) or one more is a failure. A 307 or 308 asks the next address as the
+// last was asked, the form with it; the others ask it with a GET.
 //
 // Requests share the application's network manager. The body is taken as it
 // arrives through a small read buffer, so a reply that floods in is never held
@@ -62,9 +65,11 @@ public:
     static constexpr int MAX_REDIRECTS = 5;
 
 private:
+    void send();
     void headArrived();
     void bodyArrived();
-    void redirected(const QUrl& to);
+    // Takes the redirect the reply names; false when it is refused.
+    bool follow(int status);
     void replyFinished();
     void limitReadBuffer();
     bool stop();
@@ -78,7 +83,9 @@ private:
     QPointer<QObject> m_context;
     bool m_hasContext = false;
     bool m_hasBody = false;
+    QByteArray m_form; // the body, while it still travels
     QUrl m_at; // the address the request is at now
+    QList<QUrl> m_asked; // every address asked so far
     qint64 m_cap = 0;
     QByteArray m_body;
     QPointer<QNetworkReply> m_reply;

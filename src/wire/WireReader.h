@@ -22,6 +22,21 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// What a text from the wire is, and so the most of it the client keeps. A
+// shown text past its bound is cut there with an ellipsis; a text the client
+// computes with or opens (an address, a key, a server) is kept whole or not at
+// all, since a cut one would be another.
+enum class TextKind : quint8 {
+    Name, // a person: a nickname, a user name, a first or last name
+    Title, // what names a thing (a table, room, league, tournament, template, product, ticket), an e-mail address
+    Line, // one line: a chat line, a hand's name, a note, a tooltip, a dialog's argument
+    Message, // a dialog's message, a description, an error
+    Document, // a hand's whole history
+    Server, // a game server's "host:port"; whole or absent
+    Address, // a web address (an avatar, an icon, a page); whole or absent
+    Code, // a text computed with: a salt, a version, a key, a product id, cards; whole or absent
+};
+
 // Bounds-checked big-endian reader over one message payload. Every count and
 // length read from the wire is checked against the bytes left before anything
 // is allocated, and what the records and texts read will take in memory is
@@ -47,6 +62,30 @@ public:
     static void setMessageBudget(qsizetype bytes) { s_messageBudget = bytes; }
     // A text's heap block besides its characters (header and allocator overhead).
     static constexpr qsizetype TEXT_OVERHEAD = 32;
+    // The most UTF-16 code units (QString's length) a text of each kind keeps:
+    // what such a field holds in a real service, with room to spare (a nickname
+    // is at most 15 letters at sign-up, a tournament's name 200, a host name 253
+    // and its port).
+    static constexpr qsizetype maxLength(TextKind kind)
+    {
+        switch (kind) {
+        case TextKind::Name: return 64;
+        case TextKind::Title: return 256;
+        case TextKind::Line: return 512;
+        case TextKind::Message: return 4096;
+        case TextKind::Document: return 16384;
+        case TextKind::Server: return 261;
+        case TextKind::Address: return 2048;
+        case TextKind::Code: return 1024;
+        }
+        return 0;
+    }
+    static constexpr bool keptWholeOrNot(TextKind kind)
+    {
+        return kind == TextKind::Server || kind == TextKind::Address || kind == TextKind::Code;
+    }
+    // Texts cut or dropped at their bound by this thread's readers so far.
+    static qint64 textsCut();
     // A record held through a shared pointer: its control block and allocator overhead.
     static constexpr qsizetype SHARED_OVERHEAD = 32;
 
@@ -115,7 +154,21 @@ public:
     }
     // True exactly when the wire value is 1.
     bool readBool() { return readInt() == 1; }
-    // int32 byte count, then UTF-8; a count of 0 gives the empty text.
+    // int32 byte count, then UTF-8; a count of 0 gives the empty text. What it
+    // keeps is bounded by what the text is (see TextKind).
+    QString readString(TextKind kind)
+    {
+        const qint32 n = readInt();
+        if (n == 0)
+            return QString();
+        if (n < 0 || n > remaining()) [[unlikely]]
+            fillText(n, kind);
+        const char* at = m_data.constData() + m_pos;
+        m_pos += n;
+        return makeText(at, n, kind);
+    }
+    // The same text read whole, whatever its length: only for a reader of this
+    // client's own frames (the test servers); the client names each text's kind.
     QString readString()
     {
         const qint32 n = readInt();
@@ -129,13 +182,12 @@ public:
         return QString::fromUtf8(at, n);
     }
     // n bytes of UTF-8 whose count was read otherwise; n is at least 1.
-    QString readText(qsizetype n)
+    QString readText(qsizetype n, TextKind kind)
     {
         need(n);
-        charge(textMemory(n));
         const char* at = m_data.constData() + m_pos;
         m_pos += n;
-        return QString::fromUtf8(at, n);
+        return makeText(at, n, kind);
     }
     // A text that often repeats (a server's address on each of its rows): when its
     // bytes are those of the last one read into `last`, the same text is shared.
@@ -143,24 +195,28 @@ public:
         QByteArray bytes;
         QString text;
     };
-    QString readSharedString(SharedText& last)
+    QString readSharedString(SharedText& last, TextKind kind)
     {
         const qint32 n = readInt();
         if (n == 0)
             return QString();
         if (n < 0 || n > remaining()) [[unlikely]]
-            fillText(n);
+            fillText(n, kind);
         const QByteArrayView bytes(m_data.constData() + m_pos, n);
         m_pos += n;
         if (bytes != QByteArrayView(last.bytes)) {
-            charge(textMemory(n));
-            last.bytes = bytes.toByteArray();
-            last.text = QString::fromUtf8(bytes);
+            last.text = makeText(bytes.data(), n, kind);
+            // An over-long text is not kept to compare with: it would be held as long as the reader.
+            last.bytes = n <= maxLength(kind) ? bytes.toByteArray() : QByteArray();
         }
         return last.text;
     }
-    // Optional text: no text when the count is 0 or below.
-    std::optional<QString> readOptionalString();
+    // Optional text: no text when the count is 0 or below, or when a text kept
+    // whole or not at all is too long.
+    std::optional<QString> readOptionalString(TextKind kind);
+    // Optional text whose bytes follow whenever the count is not 0: a negative
+    // count can't be skipped, so it makes the message unreadable.
+    std::optional<QString> readOptionalStringNonZero(TextKind kind);
     // Money as sent. Money that is not a number (NaN, infinity) can be neither
     // shown nor compared: it is a decode error, so its message is dropped and
     // logged, never shown as 0 or as sent.
@@ -255,8 +311,22 @@ private:
     }
     // Makes the source add bytes until n are unread, or ends the message early.
     void fill(qsizetype n);
-    // A text's n bytes made, or a decode error for a length below 0 or past the payload.
-    void fillText(qsizetype n);
+    // A text's n bytes made, or a decode error for a length below 0 or past the
+    // payload, or for what the text would keep past the budget.
+    void fillText(qsizetype n, std::optional<TextKind> kind = std::nullopt);
+    // The text of n bytes at `at`, charged to the budget as what it keeps.
+    QString makeText(const char* at, qsizetype n, TextKind kind)
+    {
+        // n bytes of UTF-8 make at most n code units.
+        if (n > maxLength(kind)) [[unlikely]]
+            return boundedText(at, n, kind);
+        charge(textMemory(n));
+        return QString::fromUtf8(at, n);
+    }
+    QString boundedText(const char* at, qsizetype n, TextKind kind);
+    // The most bytes a text of the kind is decoded from: past them it has more
+    // code units than it keeps, since no code unit takes more than 4 bytes.
+    static constexpr qsizetype decodedBytes(TextKind kind) { return 4 * (maxLength(kind) + 1); }
     [[noreturn]] static void endsEarly();
     [[noreturn]] static void badLength(qint32 n);
     [[noreturn]] static void badMoney(double v);

@@ -7,6 +7,7 @@
 #include "view/RoadHelpers.h"
 #include "view/ViewHarness.h"
 
+#include "constants/Move.h"
 #include "customBootstrap/ClientWindow.h"
 #include "platform/FrameClock.h"
 #include "platform/storage/KeyValueStore.h"
@@ -173,6 +174,32 @@ protected:
     ClientScene scene;
     // The root container, as Main.qml's loader made it.
     QQuickItem* root = nullptr;
+};
+
+// The client as main() starts it, logged in as "anna" to a scripted game
+// server that answers the login with the nickname and hands its other
+// messages to `rest`; no other message is answered unless `rest` does.
+class ScriptedLoginRoad : public AppRoadTest {
+protected:
+    void startLoggedIn(const QString& nickname, std::function<void(int, const ScriptedGameServer::Frame&)> rest = {})
+    {
+        SoundManager::isPlaySound = false;
+        ASSERT_TRUE(game.listen());
+        listOneServer(7, "Felt 1", game.port());
+        greetWithSalts(game, [this, nickname, rest = std::move(rest)](int c, const ScriptedGameServer::Frame& f) {
+            if (f.messageId() == Move::c_login)
+                game.sendPayload(c, loggedInAs(42, nickname));
+            else if (rest)
+                rest(c, f);
+        });
+        showRoot();
+        ASSERT_NO_FATAL_FAILURE(startToHome());
+        ASSERT_NO_FATAL_FAILURE(logInFromHome(QStringLiteral("anna"), QStringLiteral("secret")));
+        ASSERT_TRUE(waitFor([] { return LocalPlayer::isLoggedIn; }));
+        PopupManager::instance()->removeAllPopUps();
+    }
+
+    ScriptedGameServer game;
 };
 
 } // namespace felt::test

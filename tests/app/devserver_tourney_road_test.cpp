@@ -20,6 +20,8 @@
 #include "view/dialog/tournament/SatelliteTicketsForPrizeScheduleDialog.h"
 #include "view/dialog/tournament/TournamentIconTypeDialog.h"
 #include "view/dialog/tournament/TourneyTableInfoDialog.h"
+#include "view/LayoutRules.h"
+#include "view/lobby/sng/TourneyDialogBase.h"
 #include "view/table/SitnGoTourneyTableView.h"
 #include "view/table/misc/BetPanel.h"
 #include "view/tournament/TournamentLobbyFrame.h"
@@ -29,6 +31,7 @@
 #include "view/tournament/satellite/SatelliteTicketForPlayerView.h"
 #include "view/tournament/satellite/SatelliteTicketView.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QRegularExpression>
 
@@ -196,11 +199,13 @@ protected:
         ASSERT_TRUE(button) << popupName << " " << control;
         scene.click(button);
     }
-    // Closes the server message pop-ups (the registration's success and the like).
+    // Closes the server message pop-ups (the registration's success and the
+    // like), also those put away while his table is in front.
     void dismissLobbyDialogs()
     {
-        while (PopupLogic* dialog = logicOf<PopupLogic>(popup("LobbyDialog")))
-            dialog->close();
+        for (QQuickItem* p : PopupManager::instance()->popUps())
+            if (PopupLogic* dialog = p->objectName() == QLatin1String("LobbyDialog") ? logicOf<PopupLogic>(p) : nullptr)
+                dialog->close();
     }
     // The lobby screen of the newest tournament of a kind, once `ready` holds for
     // it, from its row in the list of the tab. A row that moved as it was tapped
@@ -354,6 +359,69 @@ TEST_F(DevTourneyRoad, SitAndGoRegisteredByTappingInItsFirstSecondsOpensMyTable)
         return running && running->currentStateVesk() == "summaryGroup";
     }));
     EXPECT_EQ(running->lists().ranking()->count(), 6);
+}
+
+// Registered from the sit-and-go's detail dialog, with the registration's
+// notice over it: when the sit-and-go starts, his table comes to the front
+// with neither over the felt, so his moves and the header's icons take his
+// taps. Back in the lobby the dialog and the notice are there again as he left
+// them (the dialog ends only on its own X).
+TEST_F(DevTourneyRoad, LobbyDialogsStepAsideWhenMyTableComesToTheFront)
+{
+    ASSERT_NO_FATAL_FAILURE(startAndLogIn());
+    ASSERT_NO_FATAL_FAILURE(openLobbyTab("SNGs"));
+    ASSERT_TRUE(waitFor([&] { return tourney(TURBO).state == G::REGISTERING && tourney(TURBO).entries.size() < 4; }, 60000));
+    ASSERT_NO_FATAL_FAILURE(choose(QStringLiteral("picker3"), Loc("Registering")));
+    const qint32 id = tourney(TURBO).id.tournamentID;
+    QQuickItem* row = rowOf("sngsGroup", id);
+    ASSERT_TRUE(row);
+    scene.longPress(row);
+    QPointer<QQuickItem> detail;
+    ASSERT_TRUE(waitFor([&] { return (detail = popup("SNGLongPressDialog")) && visibleIn(detail, "registerButton"); }));
+    ASSERT_NO_FATAL_FAILURE(tapInPopup("SNGLongPressDialog", "registerButton"));
+    ASSERT_NO_FATAL_FAILURE(tapInPopup("RegisterUnregisterDialog", "registerButton"));
+    QPointer<QQuickItem> notice;
+    ASSERT_TRUE(waitFor([&] { return (notice = popup("LobbyDialog")) != nullptr; }));
+    ASSERT_EQ(tourney(TURBO).id.tournamentID, id);
+
+    SitnGoTourneyTableView* table = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        table = current<SitnGoTourneyTableView>();
+        return table && table->tableModel() && table->tableModel()->heroSeat >= 0 && table->betPanel()->showBetControls();
+    }, 60000));
+    waitFrame();
+    scene.save(QStringLiteral("devserver_tourney_my_table_over_the_lobby_dialogs"));
+    EXPECT_EQ(PopupManager::instance()->topModalPopUp(), nullptr);
+    EXPECT_TRUE(detail && !detail->isVisible());
+    EXPECT_TRUE(notice && !notice->isVisible());
+    QQuickItem* screen = ScreenManager::instance()->currentScreen();
+    QQuickItem* panel = Scene::child(screen, "betPanel");
+    QQuickItem* move = nullptr;
+    for (const char* name : { "checkButton", "callButton" })
+        if (QQuickItem* b = Scene::child(panel, name); b && b->isVisible())
+            move = b;
+    ASSERT_TRUE(move);
+    LayoutRules rules(scene.window);
+    for (QQuickItem* control : { Scene::child(panel, "foldButton"), move, Scene::child(screen, "closeButton"),
+             Scene::child(screen, "tourneyLobbyButton") }) {
+        ASSERT_TRUE(control);
+        QQuickItem* hit = rules.tapTargetAt(sceneRect(control).center());
+        EXPECT_TRUE(hit && (hit == control || control->isAncestorOf(hit)))
+            << LayoutRules::describe(control).toStdString() << ": a tap reaches " << (hit ? LayoutRules::describe(hit).toStdString() : "nothing");
+    }
+    scene.click(move);
+    EXPECT_TRUE(waitFor([&] { return !table->betPanel()->showBetControls(); }));
+
+    // He leaves his table: the lobby's dialogs come back.
+    table->closeButton();
+    ASSERT_TRUE(waitFor([] { return topAlert() != nullptr; }));
+    press(topAlert(), 0);
+    ASSERT_TRUE(waitFor([&] { return !current<SitnGoTourneyTableView>(); }));
+    ASSERT_TRUE(detail && notice);
+    EXPECT_TRUE(detail->isVisible());
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(PopupManager::instance()->topModalPopUp(), notice.data());
+    EXPECT_EQ(logicOf<TourneyDialogBase>(detail)->tournamentID(), id);
 }
 
 // A tournament table that a person watches: from the running sit-and-go's

@@ -1,17 +1,21 @@
 // The back key of a phone and the Escape key of a desktop, over what a player
 // has open in the running client: a question at the table, the expanded table
-// chat, the ask-to-join pop-up of the room search. A key closes what lies on
-// top, never the screen under it, and never plays or pays.
+// chat, the ask-to-join pop-up of the room search, a running tournament's table
+// detail, the language chooser opened from the settings, the rubies screen over
+// the public lobby. A key closes what lies on top, or takes the screen's own
+// step back, never the screen under it, and never plays or pays.
 #include "AppRoadFixture.h"
 #include "DevServerRoadFixture.h"
 
 #include "decode/TableWireFixture.h"
 #include "support/ScriptedGameServer.h"
+#include "support/TourneyLobbyWire.h"
 #include "view/TableRoadFixture.h"
 
 #include "Loc.h"
 #include "constants/Move.h"
 #include "events/LobbyEventDispatcher.h"
+#include "events/responses/T_ViewTournamentViewResponse.h"
 #include "models/LobbyRingGameTableModel.h"
 #include "models/LocalPlayer.h"
 #include "models/TableModel.h"
@@ -22,8 +26,12 @@
 #include "view/helpers/screenManager/ScreenManager.h"
 #include "view/table/RingGameTableView.h"
 #include "view/table/misc/BetPanel.h"
+#include "view/tournament/TournamentViewRUNNING.h"
+#include "util/LocalizationHelper.h"
 
 #include <QPointer>
+
+#include <algorithm>
 
 using namespace felt;
 using namespace felt::test;
@@ -51,23 +59,17 @@ PayloadBuilder checkOrRaise(double raiseMin, double raiseMax)
 
 // The client as main() starts it, logged in to a scripted game server, the
 // hero seated at a six-seat table with two players of full-length names.
-class KeysAtTheTable : public AppRoadTest {
+class KeysAtTheTable : public ScriptedLoginRoad {
 protected:
     void SetUp() override
     {
-        AppRoadTest::SetUp();
-        SoundManager::isPlaySound = false;
-        ASSERT_TRUE(game.listen());
-        listOneServer(7, "Felt 1", game.port());
-        greetWithSalts(game, [this](int c, const ScriptedGameServer::Frame& f) {
-            if (f.messageId() == Move::c_login)
-                game.sendPayload(c, loggedInAs(42, "Annabel Lee 1"));
-        });
-        showRoot();
-        ASSERT_NO_FATAL_FAILURE(startToHome());
-        ASSERT_NO_FATAL_FAILURE(logInFromHome("anna", "secret"));
-        ASSERT_TRUE(waitFor([] { return LocalPlayer::isLoggedIn; }));
-        PopupManager::instance()->removeAllPopUps();
+        ScriptedLoginRoad::SetUp();
+        ASSERT_NO_FATAL_FAILURE(startLoggedIn(QStringLiteral("Annabel Lee 1"), [this](int c, const ScriptedGameServer::Frame& f) {
+            // The player's figures, which bring the public lobby's Main tab.
+            if (f.messageId() == Move::c_miniStats)
+                game.sendPayload(c, PayloadBuilder(Move::s_miniStats).money(20000).money(150).str("Annabel Lee 1").str("")
+                                        .money(0).money(35).payload());
+        }));
     }
     void send(const PayloadBuilder& p) { game.sendPayload(0, p.payload()); }
 
@@ -118,6 +120,8 @@ protected:
         return Scene::child(ScreenManager::instance()->currentScreen(), alias);
     }
     QQuickItem* foldButton() const { return Scene::child(screenItem("betPanel"), "foldButton"); }
+    // The shown item of that name on the shown screen.
+    static QQuickItem* onScreen(const QString& name) { return visibleIn(ScreenManager::instance()->currentScreen(), name); }
     // A tap once the control shows where a person sees it: laid out by a frame, on the stage.
     void tapWhenShown(QQuickItem* item)
     {
@@ -129,8 +133,6 @@ protected:
         })) << "the control is not on the stage";
         scene.click(item);
     }
-
-    ScriptedGameServer game;
 };
 
 // Fold where a check is free asks first; its last button is Check. Escape and
@@ -262,6 +264,119 @@ TEST_F(DevServerRoad, AKeyOverAnInformationAlertClosesItAndKeepsTheForm)
         advance(0.3);
         EXPECT_EQ(tag(), form) << "the key left the form under the explanation";
     }
+}
+
+// A running tournament's lobby, opened as its lobby row opens it: a key in a
+// table's detail takes the detail's own back to the tables and leaves the
+// lobby open; on the tables the key closes the lobby.
+TEST_F(KeysAtTheTable, AKeyInTheRunningLobbysTableDetailGoesBackToTheTables)
+{
+    namespace W = tourneywire;
+    W::Running running;
+    running.id = { GameConstants::T_TYPE____MTT__STANDARD, 900, 1, -1, GameConstants::TOURNAMENT_HOLDEM_NO_LIMIT,
+        QStringLiteral("Sunday Million"), QString() };
+    running.entrants = running.remainingEntrants = running.entries = running.remainingEntries = 14;
+    running.remainingTables = 2;
+    running.tables = { { 50901, 4200, 900, 7 }, { 50902, 3800, 1100, 7 } };
+    for (const auto& [key, name] : kKeys) {
+        SCOPED_TRACE(name);
+        const int asked = int(game.messages(Move::c_t_lobby_viewLobby).size());
+        LobbyEventDispatcher::dispatchEvent(LobbyEventDispatcher::VIEW_TOURNAMENT_RUNNING_VIEW,
+            EventPayload(std::make_shared<T_ViewTournamentViewResponse>(1, -1, 900, running.id.gameTypeID,
+                running.id.tournamentTypeID, GameConstants::RUNNING, game.addressKey(), running.id.name, true)));
+        ASSERT_TRUE(waitFor([&] { return int(game.messages(Move::c_t_lobby_viewLobby).size()) > asked; }));
+        auto* lobby = current<TournamentViewRUNNING>();
+        ASSERT_TRUE(lobby);
+        game.sendPayload(0, W::runningView(running));
+        ASSERT_TRUE(waitFor([&] { return lobby->currentStateVesk() == QLatin1String("summaryGroup"); }));
+        ASSERT_NO_FATAL_FAILURE(tapWhenShown(onScreen(QStringLiteral("tab_Tables"))));
+        ASSERT_TRUE(waitFor([&] { return lobby->currentStateVesk() == QLatin1String("tablesGroup"); }));
+        QQuickItem* row = nullptr;
+        ASSERT_TRUE(waitFor([&] { return (row = onScreen(QStringLiteral("tableRow_50902"))) != nullptr; }));
+        ASSERT_NO_FATAL_FAILURE(tapWhenShown(row));
+        ASSERT_TRUE(waitFor([&] { return lobby->currentStateVesk() == QLatin1String("tableDetailGroup"); }));
+        if (key == Qt::Key_Escape)
+            scene.save(QStringLiteral("keys_running_table_detail"));
+        ASSERT_TRUE(scene.pressKey(key));
+        ASSERT_TRUE(waitFor([&] { return lobby->currentStateVesk() == QLatin1String("tablesGroup"); }))
+            << lobby->currentStateVesk().toStdString();
+        EXPECT_EQ(current<TournamentViewRUNNING>(), lobby) << "the key left the lobby";
+        ASSERT_TRUE(scene.pressKey(key));
+        ASSERT_TRUE(waitFor([&] { return currentTag() == QLatin1String("HomeScreen"); })) << currentTag().toStdString();
+    }
+}
+
+// The settings' language chooser, opened from the drawer over home: a language
+// picked shows at once, and a key leaves the chooser without it, back to home
+// and the settings, in the language in force before.
+TEST_F(KeysAtTheTable, AKeyLeavesTheLanguageChooserOfTheSettingsWithoutAChoice)
+{
+    const QString language = LocalizationHelper::language();
+    const QString settingsTitle = Loc("Settings");
+    for (const auto& [key, name] : kKeys) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(currentTag(), "HomeScreen");
+        ASSERT_TRUE(scene.pressMenu());
+        QQuickItem* settings = nullptr;
+        ASSERT_TRUE(waitFor([&] { return (settings = visibleIn(scene.stage, QStringLiteral("SettingsGroup"))) != nullptr; }));
+        ASSERT_NO_FATAL_FAILURE(tapWhenShown(settings));
+        ASSERT_TRUE(waitFor([&] { return !visibleIn(scene.stage, QStringLiteral("SettingsGroup")); })) << "the drawer stays";
+        QQuickItem* dialog = nullptr;
+        ASSERT_TRUE(waitFor([&] { return (dialog = PopupManager::instance()->popUpsOfType(QStringLiteral("SettingsDialogView")).value(0)) != nullptr; }));
+        ASSERT_NO_FATAL_FAILURE(tapWhenShown(visibleIn(dialog, QStringLiteral("updateLanguageButton"))));
+        ASSERT_TRUE(waitFor([] { return currentTag() == QLatin1String("LanguageScreen"); }));
+        // German, as its row is tapped once scrolled to: the interface changes at once.
+        QQuickItem* picker = nullptr;
+        ASSERT_TRUE(waitFor([&] { return (picker = onScreen(QStringLiteral("picker"))) != nullptr; }));
+        const auto& rows = LocalizationHelper::LANGUAGES_ARRAY();
+        const int index = int(std::find_if(rows.begin(), rows.end(), [](const LanguageRow& r) {
+            return r.language == QLatin1String("German");
+        }) - rows.begin());
+        QMetaObject::invokeMethod(picker, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 1 /* centred */));
+        QQuickItem* german = nullptr;
+        ASSERT_TRUE(waitFor([&] {
+            for (QQuickItem* r : shownRows(picker))
+                if (r->property("entry").toMap().value(QStringLiteral("language")).toString() == QLatin1String("German"))
+                    german = r;
+            return german != nullptr;
+        }));
+        ASSERT_NO_FATAL_FAILURE(tapWhenShown(german));
+        ASSERT_TRUE(waitFor([] { return LocalizationHelper::language() == QLatin1String("German"); }));
+        if (key == Qt::Key_Back)
+            scene.save(QStringLiteral("keys_language_chooser_german"));
+        ASSERT_TRUE(scene.pressKey(key)) << "nothing took the key";
+        ASSERT_TRUE(waitFor([] { return currentTag() == QLatin1String("HomeScreen"); })) << currentTag().toStdString();
+        EXPECT_EQ(LocalizationHelper::language(), language);
+        ASSERT_TRUE(waitFor([&] { return (dialog = PopupManager::instance()->popUpsOfType(QStringLiteral("SettingsDialogView")).value(0)) != nullptr; }))
+            << "the settings are not back";
+        EXPECT_EQ(dialog->property("title").toString(), settingsTitle);
+        ASSERT_TRUE(scene.pressKey(key));
+        ASSERT_TRUE(waitFor([] { return PopupManager::instance()->count() == 0; }));
+    }
+}
+
+// Public lobby, its Main tab, Get Rubies: each key takes one step back, to the
+// lobby and then home, however many times the road is walked.
+TEST_F(KeysAtTheTable, AKeyFromTheRubiesOverThePublicLobbyStepsBackToHome)
+{
+    for (int walk = 0; walk < 2; ++walk)
+        for (const auto& [key, name] : kKeys) {
+            SCOPED_TRACE(name);
+            ASSERT_EQ(currentTag(), "HomeScreen");
+            ASSERT_NO_FATAL_FAILURE(tapWhenShown(onScreen(QStringLiteral("publicLobbyButton"))));
+            ASSERT_TRUE(waitFor([] { return currentTag() == QLatin1String("PublicLobbyScreen"); }));
+            QQuickItem* tab = nullptr;
+            ASSERT_TRUE(waitFor([&] { return (tab = onScreen(QStringLiteral("tab_Main"))) != nullptr; }));
+            ASSERT_NO_FATAL_FAILURE(tapWhenShown(tab));
+            QQuickItem* rubies = nullptr;
+            ASSERT_TRUE(waitFor([&] { return (rubies = onScreen(QStringLiteral("getMoreRubiesButton"))) != nullptr; }));
+            ASSERT_NO_FATAL_FAILURE(tapWhenShown(rubies));
+            ASSERT_TRUE(waitFor([] { return currentTag() == QLatin1String("RubyScreen"); }));
+            ASSERT_TRUE(scene.pressKey(key));
+            ASSERT_TRUE(waitFor([] { return currentTag() == QLatin1String("PublicLobbyScreen"); })) << currentTag().toStdString();
+            ASSERT_TRUE(scene.pressKey(key));
+            ASSERT_TRUE(waitFor([] { return currentTag() == QLatin1String("HomeScreen"); })) << currentTag().toStdString();
+        }
 }
 
 } // namespace

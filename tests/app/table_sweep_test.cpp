@@ -3,7 +3,9 @@
 // the hero's turn with the bet panel, premoves, the show questions, the
 // expanded chat, eight tables in the switcher, a tournament table's notices,
 // the hero's turn in Arabic. Each is checked against the layout rules and the
-// table's own measures (printed), and written to screenshots/tables/<size>/.
+// table's own measures (printed): every control a finger's size, and while
+// the hero decides every other player in sight. The pictures go to
+// screenshots/tables/<size>/.
 #include "ScriptedTableRoadFixture.h"
 #include "support/BindingLoopWatch.h"
 
@@ -15,6 +17,7 @@
 #include <QDir>
 #include <QQuickItem>
 
+#include <functional>
 #include <iostream>
 
 using namespace felt;
@@ -92,10 +95,86 @@ protected:
         scene.save(dir + QLatin1Char('/') + name);
     }
 
+    // Every control of the shown table a finger taps, with a touch area of
+    // 40 x 40 px at the least (it may reach past what is drawn).
+    void touchTargetsOfAFinger(const char* state)
+    {
+        const QRectF stage(QPointF(0, 0), QSizeF(GetParam().size));
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (!item->isVisible() || item->opacity() <= 0.01)
+                return;
+            const QRectF r = sceneRect(item);
+            // A control's own parts (its handle, its track) are the control's touch.
+            const bool part = item->parentItem() && item->parentItem()->inherits("QQuickControl") && !item->inherits("QQuickControl");
+            if (!part && LayoutRules::takesTaps(item) && r.intersects(stage)) {
+                EXPECT_GE(r.width(), 40 - 0.5) << state << ": " << LayoutRules::describe(item).toStdString();
+                EXPECT_GE(r.height(), 40 - 0.5) << state << ": " << LayoutRules::describe(item).toStdString();
+            }
+            for (QQuickItem* c : item->childItems())
+                walk(c);
+        };
+        walk(ScreenManager::instance()->currentScreen());
+    }
+
+    // While the hero decides, no part of the bet panel is drawn over another
+    // player's seat (name plate, stack, avatar), cards or bet.
+    void opponentsInSight(const char* state)
+    {
+        TableScreenLogic* t = shownTable();
+        ASSERT_TRUE(t);
+        QQuickItem* screen = ScreenManager::instance()->currentScreen();
+        QQuickItem* panel = screenChild("betPanel");
+        QList<QPair<QString, QRectF>> pieces;
+        for (const char* name : { "foldButton", "checkButton", "callButton", "betButton", "raiseToButton" })
+            if (QQuickItem* b = Scene::child(panel, name); b && b->isVisible())
+                pieces.append({ QString::fromLatin1(name), sceneRect(b) });
+        if (QQuickItem* nl = Scene::child(panel, "nlControls"); nl && nl->isVisible()) {
+            pieces.append({ QStringLiteral("sizing controls"), sceneRect(nl) });
+            if (QQuickItem* tb = Scene::child(nl, "timebankButton"); tb && tb->isVisible())
+                pieces.append({ QStringLiteral("time bank"), sceneRect(tb) });
+        }
+        ASSERT_FALSE(pieces.isEmpty()) << state;
+        // What an item draws: its box and its children's, a text as wide as it is drawn.
+        std::function<QRectF(QQuickItem*)> drawn = [&](QQuickItem* item) {
+            QRectF r = sceneRect(item);
+            if (item->inherits("QQuickText")) {
+                const double w = item->property("contentWidth").toDouble() * LayoutRules::sceneScale(item);
+                r = QRectF(r.center().x() - std::max(w, r.width()) / 2, r.y(), std::max(w, r.width()), r.height());
+            }
+            for (QQuickItem* c : item->childItems())
+                if (c->isVisible() && c->opacity() > 0.01)
+                    r |= drawn(c);
+            return r;
+        };
+        int opponents = 0;
+        for (int v = 0; v < t->feltTable().seats().size(); ++v) {
+            Seat* seat = t->feltTable().seatAt(v);
+            if (v == t->heroSeatView() || !seat->showPlayer())
+                continue;
+            ++opponents;
+            QList<QPair<QString, QQuickItem*>> parts { { QStringLiteral("seat"), lookOf(screen, "seat", seat) },
+                { QStringLiteral("bet"), lookOf(screen, "chips", t->feltTable().betAt(v)) } };
+            for (int c = 0; c < 4; ++c)
+                parts.append({ QStringLiteral("card"), lookOf(screen, "card", t->feltTable().playerCard(v, c)) });
+            for (const auto& [what, item] : parts) {
+                if (!item || !item->isVisible())
+                    continue;
+                const QRectF r = drawn(item).adjusted(0.5, 0.5, -0.5, -0.5);
+                for (const auto& [name, piece] : pieces)
+                    EXPECT_FALSE(piece.intersects(r)) << state << ": the " << name.toStdString() << " covers the "
+                                                      << what.toStdString() << " of " << seat->nickname().toStdString();
+            }
+        }
+        EXPECT_EQ(opponents, SEATS - 1) << state;
+    }
+
     // The table's measures: the felt's scale, the seats' texts, the hero's
     // cards, the panel's buttons clear of the hero and on the stage.
     void measure(const char* state)
     {
+        touchTargetsOfAFinger(state);
+        if (shownTable() && shownTable()->betPanel()->showBetControls())
+            opponentsInSight(state);
         TableScreenLogic* t = shownTable();
         ASSERT_TRUE(t);
         const TableStageSize& size = GetParam();
@@ -233,6 +312,7 @@ TEST_P(TableSweep, TheTableAsItIsPlayed)
     tourneyNotice(Move::s_t_waitingForHandForHandMessage_show, tourney->getTableID());
     ASSERT_TRUE(waitFor([&] { return tourney->isWaitingForRebalanceVisible(); }));
     look(QStringLiteral("tourneyNotices"));
+    touchTargetsOfAFinger("tournament table");
     headerControlsApart();
 
     // The hero's turn in Arabic, right to left.

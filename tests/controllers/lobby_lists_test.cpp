@@ -3,6 +3,7 @@
 #include "controllers/LobbyTournamentFactory.h"
 #include "constants/GameConstants.h"
 #include "support/ModelMirror.h"
+#include "support/ShownRowPlace.h"
 
 #include <QAbstractItemModelTester>
 #include <QTest>
@@ -754,4 +755,107 @@ TEST(LobbyRingList, NewTablesOfOneServerTakeItsOldRowsPlacesInEachTier)
     EXPECT_EQ(ring.getTable(100003), nullptr);
     EXPECT_EQ(ring.indexOfKey(200003), before + 1);
     EXPECT_EQ(mirror.keys(), keys<RingKind>(ring));
+}
+
+// A list view that shows `at` first and holds `HELD` rows from there: the list asks
+// it where it looks, and it follows the list's signals as a list view's rows do. A
+// removal that takes its row loses it (a view that holds no row any more follows
+// whatever the same change inserts), and so do a move, a re-layout and a reset; a
+// removal or insertion among the rows it holds makes it make rows anew.
+class ShownPlace : public QObject {
+public:
+    static constexpr int HELD = 12;
+    ShownPlace(LobbyListModel& list, int shownAt)
+        : at(shownAt)
+    {
+        list.watchShownRows(this, [this] { return LobbyListModel::Shown{lost ? -1 : at, HELD}; });
+        connect(&list, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex&, int first, int last) {
+            remade = remade || (first < at + HELD && last > at);
+            if (at > last)
+                at -= last - first + 1;
+            else if (at >= first)
+                lost = true;
+        });
+        connect(&list, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
+            remade = remade || (first > at && first < at + HELD);
+            if (at >= first)
+                at += last - first + 1;
+        });
+        connect(&list, &QAbstractItemModel::rowsMoved, this, [this] { lost = true; });
+        connect(&list, &QAbstractItemModel::layoutChanged, this, [this] { lost = true; });
+        connect(&list, &QAbstractItemModel::modelReset, this, [this] { lost = true; });
+    }
+    int at;
+    bool lost = false;
+    bool remade = false;
+};
+
+// Servers S:0 to S:3 of 400 tables each, stakes in eight tiers; S:3 lists first (its
+// rows start every tier) or last (they end every tier). Whatever S:3 pushes, or when
+// it goes, the row a view shows first keeps its place on screen, or, when it goes,
+// its place does, which a row after the last row before it that stays and no later
+// than the first after it that stays takes: no signal removes that place. Where the
+// rows the view holds all go, rows that come or stay take their places, so that the
+// view makes none anew.
+TEST(LobbyRingList, TheRowAViewShowsFirstOrItsPlaceStaysThroughEveryPush)
+{
+    using Rows = LobbyRingGameTableFactory::Rows;
+    const auto tablesOf = [](int server, int first, bool half = false, int tiers = 8) {
+        Rows rows;
+        for (int i = 0; i < 400; ++i)
+            if ((!half || i / 8 % 2 == 0) && i % 8 < tiers)
+                rows.append(RingKind::make(first + i, 1 << (i % 8), QString("S:%1").arg(server)));
+        return rows;
+    };
+    enum Push { Other, Half, LowTier, Gone, OneGoesOneComes };
+    struct Case {
+        const char* name;
+        bool pusherFirst;
+        int shown; // the place shown first, from the top; from the end when negative
+        Push push;
+        bool allHeldGo = false; // every row the view holds goes
+    };
+    const QList<Case> cases {
+        { "the top, its rows there leave and come at their tiers' ends", true, 0, Other, true },
+        { "among its rows in the middle, where its rows of the tier below come", true, 805, Other, true },
+        { "among its rows, half of which leave", true, 5, Half },
+        { "a row of it that stays, half of its rows leaving", true, 8, Half },
+        { "an other server's row, half of its rows leaving", false, 1000, Half },
+        { "the end of the list, its rows of the top tiers leaving", false, -3, LowTier },
+        { "among its rows, which all leave", true, 5, Gone, true },
+        { "its row that leaves while another comes in the same frame", false, 1160, OneGoesOneComes },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LobbyRingGameTableFactory ring;
+        if (c.pusherFirst)
+            ring.pushTables("S:3", tablesOf(3, 3000));
+        for (int s = 0; s < 3; ++s)
+            ring.pushTables(QString("S:%1").arg(s), tablesOf(s, s * 1000));
+        if (!c.pusherFirst)
+            ring.pushTables("S:3", tablesOf(3, 3000));
+        Mirror mirror(ring, keyRole(ring, "tableID"));
+        const int shown = c.shown >= 0 ? c.shown : ring.count() + c.shown;
+        const QList<qint32> before = keys<RingKind>(ring);
+        ShownPlace view(ring, shown);
+        switch (c.push) {
+        case Other: ring.pushTables("S:3", tablesOf(3, 5000)); break;
+        case Half: ring.pushTables("S:3", tablesOf(3, 3000, true)); break;
+        case LowTier: ring.pushTables("S:3", tablesOf(3, 3000, false, 4)); break;
+        case Gone: ring.removeTables("S:3"); break;
+        case OneGoesOneComes:
+            ring.remove(before[shown]);
+            ring.add(RingKind::make(9000, 1, "S:3"));
+            ring.flush();
+            break;
+        }
+        ASSERT_FALSE(view.lost) << "a signal removed the place shown first";
+        if (c.allHeldGo) {
+            EXPECT_FALSE(view.remade) << "rows held by the view were removed or inserted among";
+        }
+        EXPECT_EQ(mirror.keys(), keys<RingKind>(ring));
+        const auto [lo, hi] = test::shownRowPlace(before, shown, ring.count(), [&](qint32 k) { return ring.indexOfKey(k); });
+        EXPECT_GE(view.at, lo) << "row " << shown << " was shown first";
+        EXPECT_LE(view.at, hi) << "row " << shown << " was shown first";
+    }
 }

@@ -2,6 +2,7 @@
 // scripted game server over loopback TCP.
 #include "constants/GameConstants.h"
 #include "constants/Move.h"
+#include "controllers/FastPokerTableController.h"
 #include "controllers/TableController.h"
 #include "controllers/TableControllerFactory.h"
 #include "network/ServerConnection.h"
@@ -42,17 +43,17 @@ protected:
 };
 
 // A seat-money message with the given event number.
-QByteArray seatMoney(qint32 eventNumber, qint32 tableID)
+QByteArray seatMoney(qint32 eventNumber, qint32 tableID, qint32 tourneyID = -1)
 {
-    return PayloadBuilder(Move::s_seatMoney).i32(eventNumber).i32(GameConstants::FAST_HOLDEM_LIMIT).i32(-1)
+    return PayloadBuilder(Move::s_seatMoney).i32(eventNumber).i32(GameConstants::FAST_HOLDEM_LIMIT).i32(tourneyID)
         .i32(tableID).i32(0).money(5).payload();
 }
 
 // A compressed snapshot of an empty six-seat table.
-QByteArray emptySnapshot(qint32 eventNumber, qint32 tableID)
+QByteArray emptySnapshot(qint32 eventNumber, qint32 tableID, qint32 tourneyID = -1)
 {
     PayloadBuilder p(Move::s_sync);
-    p.i32(eventNumber).i32(GameConstants::FAST_HOLDEM_LIMIT).i32(-1).i32(tableID).f64(1).f64(0);
+    p.i32(eventNumber).i32(GameConstants::FAST_HOLDEM_LIMIT).i32(tourneyID).i32(tableID).f64(1).f64(0);
     p.i32(-1).i32(-1).i32(-1).i32(-1).i32(-1).i32(-1).i32(-1).i32(-1).i32(-1);
     p.money(0).money(0).money(0).i32(0).i32(-1).i32(0).boolean(false).f64(0).i32(-1);
     return p.compressedPayload();
@@ -110,6 +111,51 @@ TEST_F(ResyncLoopback, NothingIsSentForATableOfAnUnknownServer)
     EXPECT_TRUE(server.messages(Move::c_sync).isEmpty());
     ASSERT_EQ(server.messages(Move::c_ringGame_leaveTable).size(), 1);
     EXPECT_EQ(intAt(server.messages(Move::c_ringGame_leaveTable)[0].payload, 3), 43);
+}
+
+// A fast-fold pool moves the hero to table 18 while the snapshot asked for
+// table 17 has not come: the new table's first gap asks for its own snapshot
+// at once. The control: the old table's snapshot answered before the move.
+TEST_F(ResyncLoopback, APoolsNewTableAsksForItsSnapshotWhateverTheOldTableAwaited)
+{
+    constexpr qint32 POOL = 77;
+    const auto openTablePlay = [](qint32 tableID) {
+        return PayloadBuilder(Move::s_fastPoker_openTablePlay).i32(1).i32(-1).i32(GameConstants::FAST_HOLDEM_LIMIT)
+            .i32(POOL).i32(tableID).i32(6).i32(2).i32(2).str("Rush Hold'em").str("Marisolkoba").str("a.png")
+            .f64(500000).payload();
+    };
+    const auto syncsFor = [this](qint32 tableID) {
+        int n = 0;
+        for (const auto& f : server.messages(Move::c_sync))
+            n += intAt(f.payload, 2) == POOL && intAt(f.payload, 3) == tableID ? 1 : 0;
+        return n;
+    };
+    for (const bool answeredBeforeMove : { true, false }) {
+        SCOPED_TRACE(answeredBeforeMove ? "old table answered" : "old table's snapshot still awaited");
+        TableControllerFactory::clear();
+        server.clearFrames();
+        server.sendPayload(0, openTablePlay(17));
+        server.sendPayload(0, seatMoney(5, 17, POOL)); // a gap
+        ASSERT_TRUE(QTest::qWaitFor([&] { return syncsFor(17) == 1; }, 5000));
+        const auto pool = std::dynamic_pointer_cast<FastPokerTableController>(
+            TableControllerFactory::getController(GameConstants::FAST_HOLDEM_LIMIT, POOL, -1));
+        ASSERT_TRUE(pool);
+        if (answeredBeforeMove) {
+            server.sendPayload(0, emptySnapshot(40, 17, POOL));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return pool->getTableModel()->isTableSyncedYet; }, 5000));
+        }
+        // The hand ends; the pool seats the hero at table 18, whose first message
+        // applies and whose next one reveals a gap.
+        server.sendPayload(0, PayloadBuilder(Move::s_fastPoker_initTransitionOut).i32(GameConstants::FAST_HOLDEM_LIMIT)
+            .i32(POOL).payload());
+        server.sendPayload(0, openTablePlay(18));
+        server.sendPayload(0, seatMoney(1, 18, POOL));
+        server.sendPayload(0, seatMoney(3, 18, POOL));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return syncsFor(18) == 1; }, 2000)) << "no request for the new table";
+        EXPECT_EQ(pool->getTableID(), 18);
+        EXPECT_DOUBLE_EQ(pool->getTableModel()->seats[0]->money, 5) << "the new table's first message applied";
+        EXPECT_EQ(syncsFor(17), 1);
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "DecodeFixture.h"
+#include "RingRowWire.h"
 #include "support/LoopbackClient.h"
 
 #include "constants/GameConstants.h"
@@ -11,11 +12,14 @@
 #include "models/BuddyPlayerPlacementModel.h"
 #include "models/LobbyRingGameTableModel.h"
 #include "models/LobbyTourneyGridRowModel.h"
+#include "models/RowBlocks.h"
 #include "models/SlotLotto_GameModel.h"
 #include "models/TournamentIconKeyModel.h"
 #include "network/ServerConnectionManager.h"
 
 #include <QTest>
+
+#include <thread>
 
 using namespace felt;
 using namespace felt::test;
@@ -37,16 +41,6 @@ qint32 mttGameType()
     return -1;
 }
 
-// One ring row of the public lobby, hosted by `server`.
-// A fast-fold pool row is the same without the last (ranked) flag.
-PayloadBuilder& ringRow(PayloadBuilder& b, qint32 tableID, const QString& server, double blind1 = 1, qint32 seats = 6,
-                        bool isPool = false)
-{
-    b.i32(1).i32(-1).i32(1).i32(tableID).i32(0).str("T" + QString::number(tableID)).i32(seats);
-    b.money(blind1).money(blind1 * 2).f64(5).money(3).money(40).money(200).i32(15).i32(30).boolean(true);
-    b.str(server).i32(60).i32(35).money(12).i32(4).money(0).money(0).money(0);
-    return isPool ? b : b.boolean(false);
-}
 QByteArray ringList(const QList<qint32>& tables, const QString& server)
 {
     PayloadBuilder b(Move::s_pushRingGameTableList);
@@ -184,6 +178,42 @@ TEST_F(LobbyListDecode, ARowWithAnImpossibleSeatCountIsSkippedAndTheRestOfThePus
     worker.processEvent(ringRow(add, 9, connection.IP_Port, 1, 11).compressedPayload());
     EXPECT_EQ(eventNames(), QStringList());
     EXPECT_FALSE(lobby->ring.getTable(9));
+}
+
+// The rows of one list are made together, in blocks of many rows; a block goes with
+// its last row, wherever that goes (a row someone keeps, another thread), and a list
+// that ends early leaves none behind.
+TEST_F(LobbyListDecode, ListedRowsShareBlocksThatGoWithTheirLastRow)
+{
+    const auto lobby = LobbyFactory::createNewLobby(1, -1);
+    const int before = RowBlocks::blocksInUse();
+    const auto tables = [](qint32 first) {
+        QList<qint32> out;
+        for (qint32 t = first; t < first + 2000; ++t)
+            out.append(t);
+        return out;
+    };
+    worker.processEvent(ringList(tables(1), connection.IP_Port));
+    ASSERT_EQ(lobby->ring.count(), 2000);
+    const int blocks = RowBlocks::blocksInUse() - before;
+    EXPECT_GE(blocks, 1);
+    EXPECT_LE(blocks, 2000 / 32) << "many rows a block";
+
+    // Listed anew: the old rows go, but for one kept, whose block stays.
+    std::shared_ptr<LobbyRingGameTableModel> kept = lobby->ring.getTable(7);
+    worker.processEvent(ringList(tables(5001), connection.IP_Port));
+    EXPECT_EQ(RowBlocks::blocksInUse() - before, blocks + 1);
+    std::thread([row = std::move(kept)]() mutable { row.reset(); }).join();
+    EXPECT_EQ(RowBlocks::blocksInUse() - before, blocks);
+
+    PayloadBuilder b(Move::s_pushRingGameTableList);
+    b.i32(1).i32(-1).i32(3);
+    ringRow(b, 20001, connection.IP_Port);
+    ringRow(b, 20002, connection.IP_Port); // and a third row never comes
+    worker.processEvent(b.compressedPayload());
+    EXPECT_FALSE(lobby->ring.getTable(20001)) << "a list that ends early changes nothing";
+    lobby->ring.clear();
+    EXPECT_EQ(RowBlocks::blocksInUse(), before);
 }
 
 TEST_F(LobbyListDecode, TournamentListsFollowFlagsOrGameTypes)

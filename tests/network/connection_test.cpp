@@ -5,6 +5,8 @@
 #include "events/responses/LoggedInResponse.h"
 #include "events/responses/LoggedOutResponse.h"
 #include "models/LocalPlayer.h"
+#include "models/LoggedInRememberModel.h"
+#include "network/Backoff.h"
 #include "network/GameServerNetwork.h"
 #include "network/ServerConnection.h"
 #include "network/ServerConnectionManager.h"
@@ -363,6 +365,63 @@ TEST_F(ConnectionTest, LoginFailedAndLoginRequired)
     EXPECT_FALSE(a.connection()->isLoggedIn);
     ServerConnectionManager::loginAllConnections("bob", "abc");
     EXPECT_TRUE(QTest::qWaitFor([&] { return count(*a.server, Move::c_login) == 3; }));
+}
+
+// Protected storage answers late: the first attempt's socket came up, waited
+// for it and was lost; the retry's socket is up when the answer comes. One
+// welcome goes out, on the retry's socket, and the keep-logged-in record logs
+// in once. The control: the answer comes before the retry connects.
+TEST_F(ConnectionTest, TheWelcomeGoesOnceWhenAFailedAttemptsWaitEndsOnItsRetry)
+{
+    // A keychain that answers reads when told, as a slow one does.
+    struct SlowStore : MemorySecretStore {
+        ReadCallback pending;
+        void read(const QString&, ReadCallback done) override { pending = std::move(done); }
+    };
+    Backoff::setRandom([] { return 0.0; });
+    for (const bool answersAfterRetry : { false, true }) {
+        SCOPED_TRACE(answersAfterRetry ? "answer after the retry connects" : "answer before the retry");
+        events.clear();
+        LocalPlayer::reset();
+        SlowStore slow;
+        LocalPlayer::setStorage(&plain, &slow);
+        const QString record = LoggedInRememberModel("ann", "pw", true, true).toJson();
+        LocalPlayer::loadRememberMe();
+        ScriptedGameServer server;
+        ASSERT_TRUE(server.listen());
+        server.setAutoReply([&server](int c, const ScriptedGameServer::Frame& f) {
+            if (f.welcome)
+                server.sendPayload(c, connectedPayload(7, "s1", "s2"));
+        });
+        GameServerNetwork::GameServers = { GameServer { 1, "one", server.addressKey(), GameServer::RUNNING } };
+        ServerConnectionManager::createConnection(server.addressKey(), "one", 4, VERSION);
+        ServerConnection* c = ServerConnectionManager::getConnection(server.addressKey());
+        ASSERT_TRUE(c && server.waitForConnections(1));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return c->isAwaitingGreeting(); }));
+        server.drop(0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return c->isRetryPending(); }));
+        if (!answersAfterRetry)
+            slow.pending(SecretStore::Result::Ok, record);
+        timing.advance(ServerConnectionManager::RETRY_FIRST_MS);
+        ASSERT_TRUE(server.waitForConnections(2));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return c->isAwaitingGreeting() || c->isConnected; }));
+        if (answersAfterRetry)
+            slow.pending(SecretStore::Result::Ok, record);
+        ASSERT_TRUE(server.waitForMessage(Move::c_login));
+        settle(100);
+        int welcomes = 0;
+        for (const auto& f : server.framesOf(1))
+            welcomes += f.welcome ? 1 : 0;
+        EXPECT_EQ(welcomes, 1);
+        EXPECT_TRUE(server.framesOf(0).isEmpty());
+        EXPECT_EQ(countEvents(ConnectionEventDispatcher::CONNECTED_TO_A_GAME_SERVER), 1);
+        EXPECT_EQ(count(server, Move::c_login), 1);
+        ServerConnectionManager::reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        GameServerNetwork::reset();
+        LocalPlayer::reset();
+    }
+    Backoff::setRandom({});
 }
 
 TEST_F(ConnectionTest, EachFailureOfAGreetedConnectionEndsInOneDisconnect)

@@ -124,6 +124,47 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
+    // What the shell does with a lost server: everything closed (a test then
+    // connects again, as the start over does).
+    struct Shell {
+        Shell()
+        {
+            listener.bind(ConnectionEventDispatcher::DISCONNECTED_FROM_A_GAME_SERVER,
+                [](const EventPayload&) { ServerConnectionManager::closeAllConnections(false); });
+            ConnectionEventDispatcher::addListener(&listener);
+        }
+        ~Shell() { ConnectionEventDispatcher::removeListener(&listener); }
+        EventListener listener;
+    };
+
+    // Drops the server's newest connection; once the client has lost it, it
+    // connects again as its start over does. Null when it wasn't lost.
+    ServerConnection* dropAndStartOver(ScriptedGameServer& server, const QString& key)
+    {
+        const int before = disconnects;
+        server.drop(server.connectionCount() - 1);
+        if (!QTest::qWaitFor([&] { return disconnects == before + 1; }, 5000))
+            return nullptr;
+        ServerConnectionManager::createConnection(key, QStringLiteral("s1"), 4, VERSION);
+        return ServerConnectionManager::getConnection(key);
+    }
+
+    // Greets, answers pings and logs in; with *sendsLobby, a lobby list follows the login.
+    static void serveSessions(ScriptedGameServer& s, const bool* sendsLobby)
+    {
+        s.setAutoReply([&s, sendsLobby](int c, const ScriptedGameServer::Frame& f) {
+            if (f.welcome) {
+                s.sendRaw(c, greeting());
+            } else if (f.messageId() == Move::c_ping) {
+                s.sendPayload(c, PayloadBuilder(Move::s_ping).payload());
+            } else if (f.messageId() == Move::c_login) {
+                s.sendPayload(c, PayloadBuilder(Move::s_loggedIn).i32(3).str("Marisolkoba").payload());
+                if (*sendsLobby)
+                    s.sendPayload(c, PayloadBuilder(Move::s_pushRingGameTableList).i32(1).i32(-1).i32(0).compressedPayload());
+            }
+        });
+    }
+
     ManualTiming timing;
     EventListener listener;
     int disconnects = 0;
@@ -258,12 +299,7 @@ TEST_F(Reconnect, AServerLostSoonAfterItsGreetingKeepsBackingOffUntilASessionLas
         else if (f.messageId() == Move::c_ping)
             server.sendPayload(c, PayloadBuilder(Move::s_ping).payload());
     });
-    // What the shell does with a lost server: everything closed, the list
-    // read again, its servers connected again.
-    EventListener shell;
-    shell.bind(ConnectionEventDispatcher::DISCONNECTED_FROM_A_GAME_SERVER,
-        [](const EventPayload&) { ServerConnectionManager::closeAllConnections(false); });
-    ConnectionEventDispatcher::addListener(&shell);
+    Shell shell;
     const QString key = server.addressKey();
     ServerConnection* c = connect(key);
     ASSERT_TRUE(QTest::qWaitFor([&] { return c->isConnected; }, 5000));
@@ -271,12 +307,8 @@ TEST_F(Reconnect, AServerLostSoonAfterItsGreetingKeepsBackingOffUntilASessionLas
     // Each session ends right after its greeting: the next attempt waits longer.
     int lost = 0;
     const auto loseAndStartOver = [&] {
-        server.drop(server.connectionCount() - 1);
-        const bool gone = QTest::qWaitFor([&] { return disconnects == lost + 1; }, 5000);
         ++lost;
-        ServerConnectionManager::createConnection(key, QStringLiteral("s1"), 4, VERSION);
-        c = ServerConnectionManager::getConnection(key);
-        return gone && c;
+        return (c = dropAndStartOver(server, key)) != nullptr;
     };
     for (int pause : { 2000, 4000, 8000, 16000 }) {
         SCOPED_TRACE(pause);
@@ -300,7 +332,6 @@ TEST_F(Reconnect, AServerLostSoonAfterItsGreetingKeepsBackingOffUntilASessionLas
     ASSERT_TRUE(QTest::qWaitFor([&] { return c->isConnected; }, 5000));
     ASSERT_TRUE(loseAndStartOver());
     EXPECT_TRUE(pausesFor(c, 2000));
-    ConnectionEventDispatcher::removeListener(&shell);
 }
 
 // A session works once its login is answered and a lobby list came: losing it
@@ -313,26 +344,9 @@ TEST_F(Reconnect, ACutOfASessionThatLoggedInAndGotItsLobbyIsTriedAgainAtOnce)
     const quint16 port = server->port();
     const QString key = server->addressKey();
     bool sendsLobby = false;
-    const auto serve = [&sendsLobby](ScriptedGameServer* s) {
-        s->setAutoReply([s, &sendsLobby](int c, const ScriptedGameServer::Frame& f) {
-            if (f.welcome) {
-                s->sendRaw(c, greeting());
-            } else if (f.messageId() == Move::c_ping) {
-                s->sendPayload(c, PayloadBuilder(Move::s_ping).payload());
-            } else if (f.messageId() == Move::c_login) {
-                s->sendPayload(c, PayloadBuilder(Move::s_loggedIn).i32(3).str("Marisolkoba").payload());
-                if (sendsLobby)
-                    s->sendPayload(c, PayloadBuilder(Move::s_pushRingGameTableList).i32(1).i32(-1).i32(0).compressedPayload());
-            }
-        });
-    };
+    const auto serve = [&sendsLobby](ScriptedGameServer* s) { serveSessions(*s, &sendsLobby); };
     serve(server.get());
-    // What the shell does with a lost server: everything closed; the test then
-    // connects again as the start over does.
-    EventListener shell;
-    shell.bind(ConnectionEventDispatcher::DISCONNECTED_FROM_A_GAME_SERVER,
-        [](const EventPayload&) { ServerConnectionManager::closeAllConnections(false); });
-    ConnectionEventDispatcher::addListener(&shell);
+    Shell shell;
     ServerConnection* c = connect(key);
     // Logs in, gets the lobby (or not), plays 30 s with its pings answered.
     const auto play = [&](bool expectWorking) {
@@ -353,12 +367,8 @@ TEST_F(Reconnect, ACutOfASessionThatLoggedInAndGotItsLobbyIsTriedAgainAtOnce)
     };
     int lost = 0;
     const auto cutAndStartOver = [&] {
-        server->drop(server->connectionCount() - 1);
-        const bool gone = QTest::qWaitFor([&] { return disconnects == lost + 1; }, 5000);
         ++lost;
-        ServerConnectionManager::createConnection(key, QStringLiteral("s1"), 4, VERSION);
-        c = ServerConnectionManager::getConnection(key);
-        return gone && c;
+        return (c = dropAndStartOver(*server, key)) != nullptr;
     };
 
     // A session whose login is answered but that gets no lobby doesn't count as
@@ -406,7 +416,55 @@ TEST_F(Reconnect, ACutOfASessionThatLoggedInAndGotItsLobbyIsTriedAgainAtOnce)
     }
     ASSERT_TRUE(c->isConnected);
     EXPECT_LE(back, 5000) << "reconnected " << back << " ms after the server was back";
-    ConnectionEventDispatcher::removeListener(&shell);
+}
+
+// A server that drops every session right after its lobby reply: the first
+// cuts are tried again at once, then the pauses grow again; one outage, one
+// alert. A session that lasts ends the run of brief ones.
+TEST_F(Reconnect, SessionsLostSoonAfterTheirLobbyReplyBringBackTheGrowingPause)
+{
+    ScriptedGameServer server;
+    ASSERT_TRUE(server.listen());
+    const bool sendsLobby = true;
+    serveSessions(server, &sendsLobby);
+    Shell shell;
+    const QString key = server.addressKey();
+    ServerConnection* c = connect(key);
+    int lost = 0;
+    // Logs in, gets its lobby, plays `ms` with its pings answered, is dropped; the client starts over.
+    const auto sessionThenDrop = [&](int ms) {
+        if (!QTest::qWaitFor([&] { return c->isConnected; }, 5000))
+            return ::testing::AssertionFailure() << "not connected";
+        ServerConnectionManager::loginAllConnections(QStringLiteral("alice"), QStringLiteral("s3cret"));
+        if (!QTest::qWaitFor([&] { return c->isSteady; }, 5000))
+            return ::testing::AssertionFailure() << "the session did not work";
+        for (int t = 0; t < ms; t += ServerConnection::PING_INTERVAL_MS) {
+            timing.advance(ServerConnection::PING_INTERVAL_MS);
+            if (!QTest::qWaitFor([&] { return c->pingReplyReceived; }, 5000))
+                return ::testing::AssertionFailure() << "ping unanswered";
+        }
+        ++lost;
+        c = dropAndStartOver(server, key);
+        return c ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << "not lost and connected again";
+    };
+    for (int n = 1; n < ServerConnectionManager::BRIEF_SESSIONS_IN_A_ROW; ++n) {
+        SCOPED_TRACE(n);
+        ASSERT_TRUE(sessionThenDrop(0));
+        EXPECT_TRUE(c->isAttemptInFlight()) << "an ordinary cut: tried again at once";
+    }
+    for (int pause : { 2000, 4000, 8000, 16000, 32000, 60000 }) {
+        SCOPED_TRACE(pause);
+        ASSERT_TRUE(sessionThenDrop(0));
+        ASSERT_TRUE(pausesFor(c, pause));
+    }
+    EXPECT_EQ(ServerConnectionManager::lossesThisOutage(), lost) << "one outage";
+
+    // A session of 30 s lasts: its loss is a new outage's first cut, tried again at once.
+    ASSERT_TRUE(sessionThenDrop(30000));
+    EXPECT_EQ(ServerConnectionManager::lossesThisOutage(), 1);
+    EXPECT_TRUE(c->isAttemptInFlight());
+    ASSERT_TRUE(sessionThenDrop(0));
+    EXPECT_TRUE(c->isAttemptInFlight());
 }
 
 TEST_F(Reconnect, AWorkingServerBehindTwentySilentEntriesConnectsAtOnce)

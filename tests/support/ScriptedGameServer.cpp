@@ -270,6 +270,19 @@ void ScriptedGameServer::drop(int id)
     markClosed(id);
 }
 
+qint64 ScriptedGameServer::bytesToWrite(int id) const
+{
+    const Connection* c = connection(id);
+    return c && c->socket ? c->socket->bytesToWrite() + c->queuedOut.size() : 0;
+}
+
+void ScriptedGameServer::setSendBufferBytes(int id, int bytes)
+{
+    const Connection* c = connection(id);
+    if (c && c->socket)
+        c->socket->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, bytes);
+}
+
 void ScriptedGameServer::halfClose(int id)
 {
     Connection* c = connection(id);

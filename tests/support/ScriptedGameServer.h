@@ -67,6 +67,12 @@ public:
     // server writes the messages one request brings about.
     void holdWrites(int connection);
     void releaseWrites(int connection);
+    // What the server has taken to send on a connection and not yet handed to
+    // the system; a flood sends more only when it is low.
+    qint64 bytesToWrite(int connection) const;
+    // The system's send buffer of a connection, in bytes: a small one leaves
+    // what a flood has queued in the server's own hands.
+    void setSendBufferBytes(int connection, int bytes);
     // Called for each frame received, after it has been recorded and signalled.
     void setAutoReply(std::function<void(int connection, const Frame&)> fn);
     // A long-running server (the dev server) can stop keeping frames; signals still fire.

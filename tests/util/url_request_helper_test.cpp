@@ -241,6 +241,75 @@ TEST(URLRequestHelper, RedirectsPassTheAddressRuleAndFormsStayWithTheirHost)
     EXPECT_EQ(first.requests()[1].formValue("email"), "me@example.org");
 }
 
+// Redirect chains on one host, /hop/0 to /hop/N: each address is asked once
+// and the last answers. Along 307s and 308s a form goes once to every address
+// (the one that answers included); any other redirect asks the next address
+// without it. A loop, or more than MAX_REDIRECTS hops, fails with no address
+// asked twice and none past the limit.
+TEST(URLRequestHelper, ARedirectChainAsksEachHopOnce)
+{
+    ServerListServer web;
+    ASSERT_TRUE(web.listen());
+    const URLRequestHelper::Variables form { { "email", "me@example.org" } };
+    const struct Case {
+        const char* name;
+        int status;
+        int hops;
+        bool loop; // the last hop leads back to the first address
+        bool withForm;
+        bool answered;
+    } cases[] = {
+        { "two 307s", 307, 2, false, true, true },
+        { "three 307s", 307, 3, false, true, true },
+        { "five 307s", 307, 5, false, true, true },
+        { "five 308s", 308, 5, false, true, true },
+        { "three 302s", 302, 3, false, false, true },
+        { "three 302s after a form", 302, 3, false, true, true },
+        { "six 307s", 307, URLRequestHelper::MAX_REDIRECTS + 1, false, true, false },
+        { "six 302s", 302, URLRequestHelper::MAX_REDIRECTS + 1, false, false, false },
+        { "a loop of two 307s", 307, 2, true, true, false },
+        { "a loop of three 302s", 302, 3, true, false, false },
+        { "a hop back to itself", 301, 1, true, false, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        web.clearRequests();
+        web.setFormHandler([&c](const ServerListServer::Request& req, ServerListServer::Reply& r) {
+            const int at = req.path.section(QLatin1Char('/'), 2).toInt();
+            if (at < c.hops) {
+                r.status = c.status;
+                r.location = "/hop/" + QByteArray::number(c.loop && at == c.hops - 1 ? 0 : at + 1);
+                r.body = "moved";
+            } else {
+                r.body = R"({"at":"last"})";
+            }
+            return true;
+        });
+        Outcome o;
+        run(web.baseUrl() + "hop/0", o, c.withForm ? form : URLRequestHelper::Variables {});
+        QTest::qWait(50);
+        EXPECT_EQ(o.successes, c.answered ? 1 : 0);
+        EXPECT_EQ(o.failures, c.answered ? 0 : 1);
+        if (c.answered) {
+            EXPECT_EQ(o.text, R"({"at":"last"})");
+        }
+        // Asked in order, each once: the whole chain, or up to where it was refused.
+        const int asked = c.answered ? c.hops + 1 : std::min(c.hops, URLRequestHelper::MAX_REDIRECTS + 1);
+        const QList<ServerListServer::Request> requests = web.requests();
+        EXPECT_EQ(requests.size(), asked);
+        if (requests.size() != asked)
+            continue;
+        const bool formTravels = c.status == 307 || c.status == 308;
+        for (int i = 0; i < asked; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(requests[i].path, QStringLiteral("/hop/%1").arg(i));
+            const bool withForm = c.withForm && (i == 0 || formTravels);
+            EXPECT_EQ(requests[i].method, withForm ? "POST" : "GET");
+            EXPECT_EQ(requests[i].formValue(QStringLiteral("email")), withForm ? QStringLiteral("me@example.org") : QString());
+        }
+    }
+}
+
 TEST(URLRequestHelper, AReplyThatDripsEndsAtTheRequestDeadline)
 {
     ServerListServer web;

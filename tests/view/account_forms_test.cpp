@@ -426,4 +426,50 @@ TEST_F(AccountFixture, RecoveryAnswersAfterTheDialogClosedAreSkippedAndFailuresS
     EXPECT_FALSE(dialog->property("isLoading").toBool());
 }
 
+// Password recovery behind redirects on its own host: through three 307s the
+// form reaches the address that answers once, and its answer shows; a loop
+// fails as no answer does, with the web service's error, each address asked once.
+TEST_F(AccountFixture, RecoveryFollowsARedirectChainOnceAndALoopShowsTheWebError)
+{
+    const QString path = QStringLiteral("/poker/php/forgotPassword/");
+    for (const bool loop : { false, true }) {
+        SCOPED_TRACE(loop ? "a loop" : "three hops");
+        PopupManager::instance()->removeAllPopUps();
+        web.clearRequests();
+        web.setFormHandler([&](const ServerListServer::Request& req, ServerListServer::Reply& r) {
+            const int hop = req.path == path ? 0 : req.path.section(QLatin1Char('/'), -1).mid(1).toInt();
+            if (hop < 3) {
+                r.status = 307;
+                r.location = loop && hop == 2 ? path.toUtf8() : "/poker/php/forgotPassword/v" + QByteArray::number(hop + 1);
+            } else {
+                r.body = R"({"isSuccess":true})";
+            }
+            return true;
+        });
+        QQuickItem* dialog = PopupManager::instance()->pop(QStringLiteral("ForgotPasswordDialogView"));
+        render();
+        type(visibleIn(dialog, QStringLiteral("emailInput")), QStringLiteral("me@example.org"));
+        scene.click(dialog->property("okButton").value<QQuickItem*>());
+        if (loop) {
+            ASSERT_TRUE(waitFor([&] { return popupsOf("NetworkErrorDialog") == 1; }));
+            EXPECT_EQ(networkErrorTexts(), QStringList({ Loc(QStringLiteral("WebServiceErrorMessage")) }));
+            EXPECT_TRUE(PopupManager::instance()->isPopUp(dialog));
+        } else {
+            ASSERT_TRUE(waitFor([&] { return popupsOf("ForgotPasswordDialogView") == 0; }));
+            EXPECT_EQ(alerts(), QStringList({ Loc(QStringLiteral("Sent")) + ": " + Loc(QStringLiteral("CheckEmail")) }));
+        }
+        settleFor(50);
+        QStringList asked;
+        for (const ServerListServer::Request& r : web.requests()) {
+            asked << r.path;
+            EXPECT_EQ(r.formValue(QStringLiteral("email")), QStringLiteral("me@example.org")) << r.path.toStdString();
+        }
+        QStringList chain { path, path + QStringLiteral("v1"), path + QStringLiteral("v2") };
+        if (!loop)
+            chain << path + QStringLiteral("v3");
+        EXPECT_EQ(asked, chain);
+    }
+    web.setFormHandler({});
+}
+
 #include "account_forms_test.moc"

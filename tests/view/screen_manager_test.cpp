@@ -149,6 +149,51 @@ TEST_F(ScreenManagerTest, ClearEverythingDropsScreensPopUpsAndTables)
 }
 
 
+// A table in front is never under another screen's modal pop-up: the lobby's
+// dialog is put away while the table is in front and comes back, as it was,
+// with any screen that is not a table; the table's own dialog and the lobby's
+// non-modal notice stay; the back key passes a put-away dialog by.
+TEST_F(ScreenManagerTest, ATableInFrontPutsAwayOtherScreensModalPopUps)
+{
+    PopupManager* pm = PopupManager::instance();
+    sm->open(cfg("Lobby", G::PUBLIC_LOBBY));
+    QQuickItem* detail = pm->pop(QStringLiteral("ScreenBase"));
+    QQuickItem* notice = pm->pop(QStringLiteral("ScreenBase"), {}, false);
+    ASSERT_TRUE(detail && notice);
+    detail->setProperty("kept", 7);
+
+    sm->open(tableCfg("T1", 1, 11));
+    scene.settle();
+    EXPECT_FALSE(detail->isVisible());
+    EXPECT_FALSE(pm->isModal(detail));
+    EXPECT_EQ(pm->topModalPopUp(), nullptr);
+    EXPECT_TRUE(notice->isVisible()) << "a notice that takes no touch stays";
+    QQuickItem* own = pm->pop(QStringLiteral("ScreenBase"));
+    ASSERT_TRUE(own);
+    EXPECT_EQ(pm->topModalPopUp(), own);
+
+    // Another table: the first table's dialog is put away too.
+    sm->open(tableCfg("T2", 1, 12));
+    scene.settle();
+    EXPECT_FALSE(own->isVisible());
+    EXPECT_EQ(pm->topModalPopUp(), nullptr);
+    QTest::keyClick(scene.window, Qt::Key_Escape);
+    EXPECT_TRUE(pm->isPopUp(detail) && pm->isPopUp(own)) << "the back key closes no dialog put away";
+
+    sm->open(tableCfg("T1", 1, 11));
+    scene.settle();
+    EXPECT_TRUE(own->isVisible());
+    EXPECT_FALSE(detail->isVisible());
+
+    sm->open(cfg("Lobby", G::PUBLIC_LOBBY));
+    scene.settle();
+    EXPECT_TRUE(detail->isVisible());
+    EXPECT_TRUE(pm->isModal(detail));
+    EXPECT_EQ(detail->property("kept").toInt(), 7);
+    pm->removeAllPopUps();
+}
+
+
 TEST(ItemRendererTable, BadgeColoursAndTheSmallDealersChoiceText)
 {
     EXPECT_EQ(ItemRenderer_Table::familyColor(0), QColor::fromRgb(QRgb(BriselConstants::RED)));

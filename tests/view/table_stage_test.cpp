@@ -93,9 +93,37 @@ TEST(TableStage, PhonePanelScaleAndWidth)
     EXPECT_EQ(TableStage::panelWidthFor(1000, 1), 420);
 }
 
-// Wherever the hero sits, at whatever table size, the panel is drawn in the
-// felt's lower half, on the stage, and clear of the hero's panel and cards.
-TEST(TableStage, SidewaysPanelNeverCoversTheHero)
+// The bet spots of the ten positions (a bet of five figures hangs from its
+// spot, about 56 x 44 with its label) and the board's five cards.
+const QPointF kBets[10] = { { 530, 120 }, { 658, 183 }, { 636, 247 }, { 658, 311 }, { 530, 332 },
+    { 363, 332 }, { 233, 311 }, { 256, 247 }, { 233, 183 }, { 363, 120 } };
+const QRectF kBoard(322, 209, 249, 71);
+
+// The pieces of the panel as a phone held sideways draws them (at 0.8): three
+// betting buttons, the sizing plate wide (with the time bank and the amount)
+// or narrow, and the time bank.
+TableStage::OverlayPieces sidewaysPieces()
+{
+    TableStage::OverlayPieces p;
+    p.buttons = 3;
+    p.leastButton = 52;
+    p.mostButton = 105.6;
+    p.buttonGap = 6;
+    p.leastHeight = 36;
+    p.mostHeight = 43.2;
+    p.wideSizing = QSizeF(330, 75);
+    p.narrowSizing = QSizeF(158, 75);
+    p.timebank = QSizeF(100, 22.4);
+    return p;
+}
+
+// Wherever the hero sits, at whatever table size, the panel's pieces lie on
+// the stage below the header, apart from each other and clear of the hero.
+// At the nine-seat table with the hero at the bottom (as the table sweep plays
+// it) they also cover nothing of the other players' seats, cards and bets or
+// the board, on both phones; the betting row then lies in the bottom-right
+// corner under the thumb.
+TEST(TableStage, SidewaysPiecesKeepClearOfTheHeroAndWhereThereIsRoomOfEveryone)
 {
     for (const QSizeF stage : { QSizeF(640, 360), QSizeF(915, 412) }) {
         const QRectF felt(0, 40, stage.width(), stage.height() - 40);
@@ -104,23 +132,52 @@ TEST(TableStage, SidewaysPanelNeverCoversTheHero)
             return QRectF(felt.center().x() + (d.x() - 446) * s, felt.center().y() + (d.y() - 242.5) * s,
                 d.width() * s, d.height() * s);
         };
-        const double p = TableStage::overlayPanelScale(felt.height());
-        const QSizeF panel(TableStage::panelWidthFor(stage.width() / 2 - 12, p) * p, 150 * p);
+        const QRectF area(6, 44, stage.width() - 12, stage.height() - 47);
         for (int seats = 2; seats <= 10; ++seats) {
             for (int position : kUsed[seats]) {
                 SCOPED_TRACE(testing::Message() << stage.width() << "x" << stage.height() << ", " << seats
                                                 << " seats, hero at position " << position);
                 const QRectF hero = toScreen(heroDesignArea(position));
-                const QRectF placed(TableStage::overlayPanelPlace(felt, panel, hero), panel);
-                EXPECT_TRUE(felt.contains(placed));
-                EXPECT_GE(placed.top(), felt.center().y());
-                EXPECT_FALSE(placed.intersects(hero));
+                QList<QRectF> others { toScreen(kBoard) };
+                for (int other : kUsed[seats])
+                    if (other != position) {
+                        others.append(toScreen(heroDesignArea(other)));
+                        others.append(toScreen(QRectF(kBets[other].x() - 28, kBets[other].y() - 4, 56, 44)));
+                    }
+                const TableStage::OverlayPlacement o = TableStage::placeOverFelt(area, sidewaysPieces(), hero, others);
+                QList<QRectF> pieces { o.row, o.sizing };
+                if (!o.wideSizing)
+                    pieces.append(o.timebank);
+                for (qsizetype i = 0; i < pieces.size(); ++i) {
+                    EXPECT_TRUE(area.adjusted(-0.01, -0.01, 0.01, 0.01).contains(pieces[i])) << "piece " << i;
+                    EXPECT_FALSE(pieces[i].intersects(hero)) << "piece " << i;
+                    for (qsizetype j = i + 1; j < pieces.size(); ++j)
+                        EXPECT_FALSE(pieces[i].intersects(pieces[j])) << "pieces " << i << " and " << j;
+                }
+                EXPECT_GE(o.buttonWidth, 52);
+                EXPECT_GE(o.buttonHeight, 36);
+                if (seats == 9 && position == 4) {
+                    EXPECT_EQ(o.covered, 0);
+                    EXPECT_NEAR(o.row.right(), area.right(), 0.01);
+                    EXPECT_NEAR(o.row.bottom(), area.bottom(), 0.01);
+                }
             }
         }
-        // Not seated: the bottom-right corner, under the thumb.
-        const QPointF free = TableStage::overlayPanelPlace(felt, panel, QRectF());
-        EXPECT_EQ(free, QPointF(felt.right() - 6 - panel.width(), felt.bottom() - 6 - panel.height()));
     }
+}
+
+// With nothing to keep clear the row takes the corner with its widest
+// buttons, and the wide sizing plate stands right above it.
+TEST(TableStage, AnEmptyFeltGetsTheWidestRowInTheCornerAndTheWidePlateAboveIt)
+{
+    const QRectF area(6, 44, 628, 313);
+    const TableStage::OverlayPlacement o = TableStage::placeOverFelt(area, sidewaysPieces(), QRectF(), {});
+    EXPECT_EQ(o.buttonWidth, 105.6);
+    EXPECT_EQ(o.buttonHeight, 43.2);
+    EXPECT_EQ(o.row, QRectF(area.right() - 3 * 105.6 - 12, area.bottom() - 43.2, 3 * 105.6 + 12, 43.2));
+    EXPECT_TRUE(o.wideSizing);
+    EXPECT_EQ(o.sizing, QRectF(area.right() - 330, o.row.top() - 6 - 75, 330, 75));
+    EXPECT_EQ(o.covered, 0);
 }
 
 // What a seat covers, as the placement reads it from the canvas: the panel

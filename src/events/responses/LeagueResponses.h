@@ -59,7 +59,7 @@ struct PrivateRoom_leaguePayout_query_Response {
         auto m = std::make_shared<PrivateRoom_leaguePayout_query_Response>();
         m->roomTypeID = r.readInt();
         m->roomID = r.readInt();
-        m->payoutString = r.readString();
+        m->payoutString = r.readString(TextKind::Line);
         return m;
     }
 };

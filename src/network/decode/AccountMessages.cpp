@@ -80,9 +80,9 @@ void getFunds(Worker&, WireReader& in)
 void getMyAccount(Worker&, WireReader& in)
 {
     auto r = std::make_shared<GetMyAccountResponse>();
-    r->nickname = in.readString();
-    r->username = in.readString();
-    r->avatar = in.readOptionalString();
+    r->nickname = in.readString(TextKind::Name);
+    r->username = in.readString(TextKind::Name);
+    r->avatar = in.readOptionalString(TextKind::Address);
     r->currencies = readCurrencies(in);
     const auto tickets = in.readList(
         SatelliteTicketPlayerModel::MIN_BYTES, [](WireReader& in) { return SatelliteTicketPlayerModel::parse(in); });
@@ -105,8 +105,8 @@ void miniStats(Worker&, WireReader& in)
     auto r = std::make_shared<MiniStatsResponse>();
     r->chips = in.readUnsignedMoney();
     r->gold = in.readUnsignedMoney();
-    r->nickname = in.readString();
-    r->avatar = in.readString();
+    r->nickname = in.readString(TextKind::Name);
+    r->avatar = in.readString(TextKind::Address);
     r->emeralds = in.readUnsignedMoney();
     r->rubies = in.readUnsignedMoney();
     // The empty text here, not "none": this message always names an avatar.
@@ -195,7 +195,7 @@ void signupIsFreeUsername(Worker&, WireReader& in)
 {
     auto r = std::make_shared<SignupIsFree_Username_Response>();
     r->isFree = in.readBool();
-    r->username = in.readString();
+    r->username = in.readString(TextKind::Name);
     LobbyEventDispatcher::dispatch_SIGNUP_IS_FREE__USERNAME(r);
 }
 
@@ -203,7 +203,7 @@ void signupIsFreeNickname(Worker&, WireReader& in)
 {
     auto r = std::make_shared<SignupIsFree_Nickname_Response>();
     r->isFree = in.readBool();
-    r->nickname = in.readString();
+    r->nickname = in.readString(TextKind::Name);
     LobbyEventDispatcher::dispatch_SIGNUP_IS_FREE__NICKNAME(r);
 }
 
@@ -219,8 +219,8 @@ void androidFulfill(Worker&, WireReader& in)
 {
     auto r = std::make_shared<MonetizationAndroidTransactionFulfillResponse>();
     r->isSuccess = in.readBool();
-    r->developerPayload = in.readString();
-    r->errorString = in.readString();
+    r->developerPayload = in.readString(TextKind::Code);
+    r->errorString = in.readString(TextKind::Message);
     r->goldInDollars = in.readUnsignedMoneyAsSent();
     LobbyEventDispatcher::dispatch_MONETIZATION_ANDROID_TRANSACTION_FULFILL(r);
 }
@@ -237,7 +237,7 @@ void iosFulfill(Worker&, WireReader& in)
 {
     auto r = std::make_shared<MonetizationIOSTransactionFulfillResponse>();
     r->isSuccess = in.readBool();
-    r->errorString = in.readString();
+    r->errorString = in.readString(TextKind::Message);
     r->goldInDollars = in.readUnsignedMoneyAsSent();
     LobbyEventDispatcher::dispatch_MONETIZATION_IOS_TRANSACTION_FULFILL(r);
 }

@@ -21,8 +21,8 @@ void connectedPlayersList(Worker&, WireReader& in)
     r->list = in.readList(PLAYER_ROW_MIN, [](WireReader& in) {
         auto p = std::make_shared<ConnectedPlayersListModel>();
         p->playerID = in.readInt();
-        p->username = in.readString();
-        p->nickname = in.readString();
+        p->username = in.readString(TextKind::Name);
+        p->nickname = in.readString(TextKind::Name);
         p->role = in.readInt();
         p->isSocketChannelGood = in.readBool();
         p->ringGameTables = in.readInt();
@@ -47,7 +47,7 @@ void cancelTourney(Worker&, WireReader& in)
 {
     auto r = std::make_shared<AdminCancelTournamentResponse>();
     r->tournamentID = in.readInt();
-    r->message = in.readString();
+    r->message = in.readString(TextKind::Message);
     r->isCancelledSuccess = in.readBool();
     LobbyEventDispatcher::dispatch_ADMIN_CANCEL_TOURNAMENT_RESPONSE(r);
 }

@@ -118,13 +118,13 @@ Line readLine(const Row& row, qint32 g, WireReader& in)
     Line line;
     switch (row.shape) {
     case Shape::Nickname:
-        line.text = LocArg(key, {in.readString()});
+        line.text = LocArg(key, {in.readString(TextKind::Name)});
         break;
     case Shape::None:
         line.text = Loc(key);
         break;
     case Shape::NicknameAmount: {
-        const QString nickname = in.readString();
+        const QString nickname = in.readString(TextKind::Name);
         line.text = LocArg(key, {nickname, Utils::formatChipsFIXED(readAmount(in, g))});
         break;
     }
@@ -139,21 +139,21 @@ Line readLine(const Row& row, qint32 g, WireReader& in)
         line.board = true;
         break;
     case Shape::DisconnectedWait: {
-        const QString nickname = in.readString();
+        const QString nickname = in.readString(TextKind::Name);
         line.text = LocArg(key, {nickname, QString::number(in.readInt())});
         break;
     }
     case Shape::AwardPotWinsWith: {
-        const QString nickname = in.readString();
-        const QString hand = in.readString();
+        const QString nickname = in.readString(TextKind::Name);
+        const QString hand = in.readString(TextKind::Line);
         const double amount = readAmount(in, g);
         line.cards = readCards(in, 5);
         line.text = LocArg(key, {nickname, Utils::formatChipsFIXED(amount), hand});
         break;
     }
     case Shape::ShowHand: {
-        const QString nickname = in.readString();
-        const QString hand = in.readString();
+        const QString nickname = in.readString(TextKind::Name);
+        const QString hand = in.readString(TextKind::Line);
         QList<qint32> cards = readCards(in, 4);
         if (cards[2] == -2 && cards[3] == -2)
             cards.resize(2); // a two-card game
@@ -179,7 +179,7 @@ Line readLine(const Row& row, qint32 g, WireReader& in)
         break;
     case Shape::Reentried: {
         const qint32 seat = in.readInt();
-        line.text = LocArg(key, {in.readString(), QString::number(seat)});
+        line.text = LocArg(key, {in.readString(TextKind::Name), QString::number(seat)});
         break;
     }
     }

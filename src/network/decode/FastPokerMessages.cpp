@@ -43,8 +43,8 @@ struct OpenTable {
 
 void readHero(WireReader& in, OpenTable& o)
 {
-    o.nickname = in.readString();
-    o.avatar = in.readOptionalString();
+    o.nickname = in.readString(TextKind::Name);
+    o.avatar = in.readOptionalString(TextKind::Address);
     o.money = in.readUnsignedMoney();
 }
 
@@ -59,7 +59,7 @@ OpenTable readSeatedNotice(WireReader& in)
     o.seats = readTableSize(in);
     o.heroSeat = in.readInt();
     o.cardsDealt = in.readInt();
-    o.gameName = in.readString();
+    o.gameName = in.readString(TextKind::Title);
     readHero(in, o);
     return o;
 }
@@ -88,7 +88,7 @@ void openTableWaitingForPlayers(Worker& w, WireReader& in)
     o.seats = readTableSize(in);
     readHero(in, o);
     o.cardsDealt = in.readInt();
-    o.gameName = in.readString();
+    o.gameName = in.readString(TextKind::Title);
     openTable(w, o, [&o](FastPokerTableController& c) { c.init_WaitingForPlayers(-1, o.nickname, o.avatar, o.money); });
 }
 
@@ -116,7 +116,7 @@ void openTableSittingOut(Worker& w, WireReader& in)
     o.game = readGame(in);
     o.seats = readTableSize(in);
     o.cardsDealt = in.readInt();
-    o.gameName = in.readString();
+    o.gameName = in.readString(TextKind::Title);
     readHero(in, o);
     openTable(w, o, [&o](FastPokerTableController& c) { c.init_TableSittingOut(-1, o.nickname, o.avatar, o.money); });
 }
@@ -169,7 +169,7 @@ void joinGamePopulateDialogReply(Worker& w, WireReader& in)
     const double minBuyin = in.readUnsignedMoney();
     const double maxBuyin = in.readUnsignedMoney();
     const double playersMax = in.readMoney();
-    const QString gameName = in.readString();
+    const QString gameName = in.readString(TextKind::Title);
     const double goldPerHand = in.readUnsignedMoney();
     const double hostTax = in.readUnsignedMoney();
     const double goldForBBJ = in.readUnsignedMoney();
@@ -214,7 +214,7 @@ void addChipsPopulateDialogReply(Worker& w, WireReader& in)
     const double minAdd = in.readUnsignedMoney();
     const double maxAdd = in.readUnsignedMoney();
     const bool sittingOut = in.readBool();
-    const QString gameName = in.readString();
+    const QString gameName = in.readString(TextKind::Title);
     const double goldPerHand = in.readUnsignedMoney();
     const double hostTax = in.readUnsignedMoney();
     const double goldForBBJ = in.readUnsignedMoney();

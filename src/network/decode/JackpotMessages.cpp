@@ -108,9 +108,9 @@ void registerWorkerFamily_Jackpot(Worker::HandlerTable& t)
     t.add(Move::s_bbjView_amountUpdate, amountUpdate);
     t.add(Move::s_bbjView_RemoveReplace2, removeReplace);
     t.add(Move::s_bbjView_addUpdate2, addUpdate);
-    t.add(Move::s_privateRooms_addBBJ_success2, addSuccess);
-    t.add(Move::s_privateRooms_updateBBJ_success, updateSuccess);
-    t.add(Move::s_privateRooms_host_getBBJs2, hostGetBBJs);
+    t.add(Move::s_privateRooms_addBBJ_success2, addSuccess, LED::PRIVATE_ROOM_ADD_BBJ_SUCCESS);
+    t.add(Move::s_privateRooms_updateBBJ_success, updateSuccess, LED::PRIVATE_ROOM_UPDATE_BBJ_SUCCESS);
+    t.add(Move::s_privateRooms_host_getBBJs2, hostGetBBJs, LED::PRIVATE_ROOM_HOST_GET_BBJs);
 }
 
 } // namespace felt

@@ -11,6 +11,7 @@
 #include "models/BuddyPlayerPlacementModel.h"
 #include "models/LobbyRingGameTableModel.h"
 #include "models/LobbyTourneyGridRowModel.h"
+#include "models/RowBlocks.h"
 #include "models/SlotLotto_GameModel.h"
 #include "models/TournamentIconKeyModel.h"
 #include "network/ServerConnection.h"
@@ -44,16 +45,17 @@ struct RowRef {
     std::shared_ptr<Lobby> lobby() const { return LobbyFactory::getLobby(roomTypeID, roomID); }
 };
 
-// The rows of a ring or fast-fold list. A row the client can't show (a seat count
-// outside 2..10) is skipped and logged: the rest of the push still replaces the
-// server's stale rows.
+// The rows of a ring or fast-fold list, made together. A row the client can't
+// show (a seat count outside 2..10) is skipped and logged: the rest of the push
+// still replaces the server's stale rows.
 template <class Row> QList<std::shared_ptr<Row>> readRows(WireReader& in)
 {
     const qint32 count = in.readCount(Row::MIN_BYTES, WireReader::itemMemory<std::shared_ptr<Row>>() + LISTED_ROW_BYTES);
     QList<std::shared_ptr<Row>> rows;
     rows.reserve(count);
+    RowBlocks blocks(count);
     for (qint32 i = 0; i < count; ++i) {
-        auto row = Row::parseRow(in);
+        auto row = Row::parseRow(in, &blocks);
         if (row)
             rows.append(std::move(row));
         else
@@ -300,8 +302,8 @@ void tourneyEnrolled(Worker&, WireReader& in)
     const qint32 entries = in.readInt();
     const qint32 entryID = in.readInt();
     const qint32 playerID = in.readInt();
-    const QString nickname = in.readString();
-    const auto avatar = in.readOptionalString();
+    const QString nickname = in.readString(TextKind::Name);
+    const auto avatar = in.readOptionalString(TextKind::Address);
     const bool isEnrolled = in.readBool();
     const auto row = changeTourneyRow(ref, [&](auto& list) { return list.setEnrolled(ref.tournamentID, players, entries); });
     if (!row)
@@ -328,8 +330,8 @@ void tourneyEnrolledMoreThanOne(Worker&, WireReader& in)
     for (qint32 i = 0; i < n; ++i) {
         const qint32 entryID = in.readInt();
         const qint32 playerID = in.readInt();
-        QString nickname = in.readString();
-        auto avatar = in.readOptionalString();
+        QString nickname = in.readString(TextKind::Name);
+        auto avatar = in.readOptionalString(TextKind::Address);
         const bool isEnrolled = in.readBool();
         list.append(std::make_shared<EnrolledUnenrolledPlayer>(i, entryID, playerID, std::move(nickname), std::move(avatar), isEnrolled));
     }

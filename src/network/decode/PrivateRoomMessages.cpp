@@ -34,7 +34,7 @@ std::shared_ptr<PrivateRooms_GetList_Response> roomList(WireReader& in, qint32 r
     auto r = make<PrivateRooms_GetList_Response>();
     r->roomTypeID = roomTypeID;
     r->rooms = listOf<PrivateRoomWithIsHost>(in);
-    r->inviteCode = in.readString();
+    r->inviteCode = in.readString(TextKind::Code);
     r->invitesUnread = in.readInt();
     return r;
 }
@@ -181,7 +181,7 @@ void playerJoinedRoom(Worker&, WireReader& in)
     auto r = make<PrivateRooms_playerJoinedRoom>();
     r->roomID = in.readInt();
     r->numPlayers = in.readInt();
-    r->nickname = in.readString();
+    r->nickname = in.readString(TextKind::Name);
     for (qint32 type : ROOM_TYPES)
         LED::dispatch_PRIVATE_ROOM_PLAYER_JOINED_ROOM(type, r->roomID, r);
 }
@@ -216,7 +216,7 @@ void inviteCodeQuery(Worker&, WireReader& in)
 {
     auto r = make<PrivateRooms_inviteCodeQuery_Response>();
     r->roomID = in.readInt();
-    r->inviteCode = in.readString();
+    r->inviteCode = in.readString(TextKind::Code);
     r->playerInfoModel = PlayerInfoModel::parse(in);
     LED::dispatch_PRIVATE_ROOM_INVITE_CODE_QUERY(r);
 }
@@ -242,7 +242,7 @@ std::shared_ptr<PrivateRooms_getInvites_Response> invites(WireReader& in, qint32
     auto r = make<PrivateRooms_getInvites_Response>();
     r->roomTypeID = roomTypeID;
     r->invites = listOf<PrivateRoomInviteWRoomModel>(in);
-    r->inviteCode = in.readString();
+    r->inviteCode = in.readString(TextKind::Code);
     return r;
 }
 
@@ -289,7 +289,7 @@ void isSearchView(Worker&, WireReader& in)
 void isSearchGetList(Worker&, WireReader& in)
 {
     auto r = make<PRIVATE_ROOM_IS_SEARCH_GET_LIST_Response>();
-    r->searchHostNickname = in.readString();
+    r->searchHostNickname = in.readString(TextKind::Name);
     r->list = listOf<PrivateRoomModel>(in);
     LED::dispatch_PRIVATE_ROOM_IS_SEARCH_GET_LIST(r);
 }

@@ -84,7 +84,7 @@ void reconnectRingGameTable(Worker& w, WireReader& in)
     const Header h = readHeader(in);
     const qint32 seats = readTableSize(in);
     const qint32 seat = in.readInt();
-    const QString tableName = in.readString();
+    const QString tableName = in.readString(TextKind::Title);
     LobbyEventDispatcher::dispatch_VIEW_RECONNECT_RING_GAME_TABLE(std::make_shared<ReconnectRingGameTableResponse>(
         roomTypeID, roomID, h.tableID, seat, h.gameTourneyID, tableName, w.parent().IP_Port, seats, h.gameTypeID,
         h.gameTourneyID));
@@ -134,7 +134,7 @@ void registerWorkerFamily_RingGame(Worker::HandlerTable& t)
     t.add(Move::s_ringGame_addChipsMessage_allChipsOnTable,
           oneAmount<RingGame_AddChips_AllChipsOnTableResponse,
                     &D::dispatchGameSpecificEvent_RING_GAME_ADD_CHIPS_ALL_CHIPS_ON_TABLE>);
-    t.add(Move::s_tableBlindSettingsReply, blindSettings);
+    t.add(Move::s_tableBlindSettingsReply, blindSettings, LobbyEventDispatcher::TABLE_BLIND_SETTINGS_REPLY);
     t.add(Move::s_reconnectRingGameTable, reconnectRingGameTable);
     t.add(Move::s_goldInsufficient, goldInsufficient);
 }

@@ -140,24 +140,24 @@ void templateDeleted(Worker&, WireReader&)
 
 void registerWorkerFamily_RoomGame(Worker::HandlerTable& t)
 {
-    t.add(Move::s_privateRooms_create_ringgame_query, ringGameQuery);
-    t.add(Move::s_privateRooms_create_sng_query, sngQuery);
-    t.add(Move::s_privateRooms_create_mtt_query, mttQuery);
-    t.add(Move::s_privateRooms_create_ringgame_success, ringGameSuccess);
-    t.add(Move::s_privateRooms_create_SNG_success, sngSuccess);
-    t.add(Move::s_privateRooms_create_MTT_success, mttSuccess);
-    t.add(Move::s_privateRooms_create_ringgame_fail, ringGameFail);
-    t.add(Move::s_privateRooms_create_SNG_fail, sngFail);
-    t.add(Move::s_privateRooms_create_MTT_fail, mttFail);
+    t.add(Move::s_privateRooms_create_ringgame_query, ringGameQuery, LED::PRIVATE_ROOM_CREATE_RINGGAME_QUERY);
+    t.add(Move::s_privateRooms_create_sng_query, sngQuery, LED::PRIVATE_ROOM_CREATE_SNG_QUERY);
+    t.add(Move::s_privateRooms_create_mtt_query, mttQuery, LED::PRIVATE_ROOM_CREATE_MTT_QUERY);
+    t.add(Move::s_privateRooms_create_ringgame_success, ringGameSuccess, LED::PRIVATE_ROOM_CREATE_RINGGAME_SUCCESS);
+    t.add(Move::s_privateRooms_create_SNG_success, sngSuccess, LED::PRIVATE_ROOM_CREATE_SNG_SUCCESS);
+    t.add(Move::s_privateRooms_create_MTT_success, mttSuccess, LED::PRIVATE_ROOM_CREATE_MTT_SUCCESS);
+    t.add(Move::s_privateRooms_create_ringgame_fail, ringGameFail, LED::PRIVATE_ROOM_CREATE_RINGGAME_FAIL);
+    t.add(Move::s_privateRooms_create_SNG_fail, sngFail, LED::PRIVATE_ROOM_CREATE_SNG_FAIL);
+    t.add(Move::s_privateRooms_create_MTT_fail, mttFail, LED::PRIVATE_ROOM_CREATE_MTT_FAIL);
     t.add(Move::s_privateRooms_create_MTT_fail_startTimeConflictsWithScheduledShutdown,
-        mttFailShutdownConflict);
+        mttFailShutdownConflict, LED::PRIVATE_ROOM_CREATE_MTT_FAIL_SHUTDOWN_CONFLICT);
 
-    t.add(Move::s_privateRooms_create_template_SNG_success, templateSngSaved);
-    t.add(Move::s_privateRooms_create_template_MTT_success, templateMttSaved);
-    t.add(Move::s_privateroom_template_getAll, templateGetAll);
-    t.add(Move::s_privateRooms_template_get_SNG, templateGetSng);
-    t.add(Move::s_privateRooms_template_get_MTT, templateGetMtt);
-    t.add(Move::s_privateRooms_template_delete, templateDeleted);
+    t.add(Move::s_privateRooms_create_template_SNG_success, templateSngSaved, LED::PRIVATE_ROOM_CREATE_TEMPLATE_SNG_SUCCESS);
+    t.add(Move::s_privateRooms_create_template_MTT_success, templateMttSaved, LED::PRIVATE_ROOM_CREATE_TEMPLATE_MTT_SUCCESS);
+    t.add(Move::s_privateroom_template_getAll, templateGetAll, LED::PRIVATE_ROOM_TEMPLATE_GET_ALL);
+    t.add(Move::s_privateRooms_template_get_SNG, templateGetSng, LED::PRIVATE_ROOM_TEMPLATE_GET_SNG);
+    t.add(Move::s_privateRooms_template_get_MTT, templateGetMtt, LED::PRIVATE_ROOM_TEMPLATE_GET_MTT);
+    t.add(Move::s_privateRooms_template_delete, templateDeleted, LED::PRIVATE_ROOM_TEMPLATE_DELETE);
 }
 
 } // namespace felt

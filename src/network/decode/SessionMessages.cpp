@@ -31,9 +31,9 @@ void ping(Worker& w, WireReader&)
 void connected(Worker& w, WireReader& in)
 {
     const qint32 playerID = in.readInt();
-    const QString salt1 = in.readString();
-    const QString salt2 = in.readString();
-    const QString version = in.readString();
+    const QString salt1 = in.readString(TextKind::Code);
+    const QString salt2 = in.readString(TextKind::Code);
+    const QString version = in.readString(TextKind::Code);
     w.parent().serverConnected(playerID, salt1, salt2, version);
 }
 
@@ -51,7 +51,7 @@ void time(Worker&, WireReader& in)
 void loggedIn(Worker& w, WireReader& in)
 {
     const qint32 playerID = in.readInt();
-    const QString nickname = in.readString();
+    const QString nickname = in.readString(TextKind::Name);
     w.parent().serverLoggedIn(playerID, nickname);
 }
 
@@ -83,12 +83,12 @@ void refreshServerIPs(Worker&, WireReader&)
 
 void adminDialog(Worker&, WireReader& in)
 {
-    LobbyEventDispatcher::dispatch_ADMIN_DIALOG(in.readString());
+    LobbyEventDispatcher::dispatch_ADMIN_DIALOG(in.readString(TextKind::Message));
 }
 
 void lobbyDialogText(Worker&, WireReader& in)
 {
-    lobbyDialog(in.readString());
+    lobbyDialog(in.readString(TextKind::Message));
 }
 
 void pushGameServerState(Worker& w, WireReader& in)
@@ -124,7 +124,7 @@ void dialogCodeInt(Worker&, WireReader& in)
 void dialogCodeString(Worker&, WireReader& in)
 {
     const qint32 code = in.readInt();
-    const QString arg = in.readString();
+    const QString arg = in.readString(TextKind::Line);
     codedDialog(code, LobbyDialogMessage::getMessage_string(code, arg));
 }
 
@@ -188,7 +188,7 @@ void registerWorkerFamily_Session(Worker::HandlerTable& t)
     t.add(Move::s_lobbyDialogMessageID_string, dialogCodeString);
     t.add(Move::s_lobbyDialogMessageID_double, dialogCodeDouble);
     t.add(Move::s_scheduledShutdown_status, scheduledShutdownStatus);
-    t.add(Move::s_scheduledShutdown_view, scheduledShutdownView);
+    t.add(Move::s_scheduledShutdown_view, scheduledShutdownView, LobbyEventDispatcher::SCHEDULED_SHUTDOWN_VIEW);
     t.add(Move::s_connectedStats2, connectedStats);
 }
 

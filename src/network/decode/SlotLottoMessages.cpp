@@ -82,16 +82,16 @@ void reconnectTable(Worker&, WireReader& in)
 
 void registerWorkerFamily_SlotLotto(Worker::HandlerTable& t)
 {
-    t.add(Move::s_slot_lotto_create_query, createQuery);
-    t.add(Move::s_slot_lotto_create, create);
+    t.add(Move::s_slot_lotto_create_query, createQuery, LED::SLOT_LOTTO_CREATE_QUERY);
+    t.add(Move::s_slot_lotto_create, create, LED::SLOT_LOTTO_CREATE);
     t.add(Move::s_slot_lotto_longPress, longPress, LED::SLOT_LOTTO_LONG_PRESS);
     t.add(Move::s_slot_lotto_viewTable, viewTable);
     t.add(Move::s_slot_lotto_wager_request, wager);
     t.add(Move::s_slot_lotto_addCurrencyPopulateDialog, addCurrencyPopulateDialog, LED::SLOT_LOTTO_ADD_CURRENCY_POPULATE_DIALOG);
-    t.add(Move::s_slot_lotto_addCurrency, addCurrency);
-    t.add(Move::s_slot_lotto_cashout, cashout);
-    t.add(Move::s_slot_lotto_reporting, reporting);
-    t.add(Move::s_slot_lotto_reporting_gameDetail, reportingGameDetail);
+    t.add(Move::s_slot_lotto_addCurrency, addCurrency, LED::SLOT_LOTTO_ADD_CURRENCY);
+    t.add(Move::s_slot_lotto_cashout, cashout, LED::SLOT_LOTTO_CASHOUT);
+    t.add(Move::s_slot_lotto_reporting, reporting, LED::SLOT_LOTTO_REPORTING);
+    t.add(Move::s_slot_lotto_reporting_gameDetail, reportingGameDetail, LED::SLOT_LOTTO_REPORTING_GAME_DETAIL);
     t.add(Move::s_slot_lotto_reconnectTable, reconnectTable);
 }
 

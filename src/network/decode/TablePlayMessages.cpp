@@ -59,7 +59,7 @@ void sync(Worker& w, WireReader& in)
     for (qint32 i = 0; i < seatRecords; ++i) {
         SyncSeatRecord s;
         s.seatNumber = in.readInt();
-        s.nickname = in.readString();
+        s.nickname = in.readString(TextKind::Name);
         s.money = readAmount(in, g);
         s.chips = readAmount(in, g);
         if (in.readInt() == HoleCards::DIGEST_CARD_FORM) {
@@ -72,7 +72,7 @@ void sync(Worker& w, WireReader& in)
             s.card4 = in.readInt();
         }
         s.allIn = in.readInt();
-        s.avatar = readOptionalStringNonZero(in);
+        s.avatar = in.readOptionalStringNonZero(TextKind::Address);
         s.unused = in.readInt();
         s.isSittingIn = in.readBool();
         s.isLeaveAfterHand = in.readBool();
@@ -219,8 +219,8 @@ template <void (TableController::*Op)(const QString&, const QString&)>
 void chatLine(Worker& w, WireReader& in)
 {
     const Numbered h = readNumbered(in);
-    const QString nickname = in.readString();
-    const QString text = in.readString();
+    const QString nickname = in.readString(TextKind::Name);
+    const QString text = in.readString(TextKind::Line);
     if (auto c = gate(w, h))
         ((*c).*Op)(nickname, text);
 }
@@ -238,8 +238,8 @@ void seatJoin(Worker& w, WireReader& in)
 {
     const Numbered h = readNumbered(in);
     const qint32 seat = in.readInt();
-    const QString nickname = in.readString();
-    const std::optional<QString> avatar = in.readOptionalString();
+    const QString nickname = in.readString(TextKind::Name);
+    const std::optional<QString> avatar = in.readOptionalString(TextKind::Address);
     const double money = in.readMoneyAsSent(); // stored as sent, on every table
     const bool isHero = in.readBool();
     if (auto c = gate(w, h))
@@ -302,8 +302,8 @@ Highlight readHighlight(WireReader& in)
     for (qint32& card : x.cards)
         card = in.readInt();
     x.seat = in.readInt();
-    x.nickname = in.readString();
-    x.handString = in.readString();
+    x.nickname = in.readString(TextKind::Name);
+    x.handString = in.readString(TextKind::Line);
     return x;
 }
 

@@ -66,17 +66,6 @@ inline QList<double> readAmounts(WireReader& in, qint32 gameTypeID)
     return in.readList(WireReader::DOUBLE, [gameTypeID](WireReader& r) { return readAmount(r, gameTypeID); });
 }
 
-// Optional text whose bytes follow when the count is not 0 (a negative count can't be read).
-inline std::optional<QString> readOptionalStringNonZero(WireReader& in)
-{
-    const qint32 count = in.readInt();
-    if (count == 0)
-        return std::nullopt;
-    if (count < 0)
-        throw DecodeError("negative text length");
-    return in.readText(count);
-}
-
 // A seat count from the wire; a table has 2..10 seats.
 inline qint32 readTableSize(WireReader& in)
 {

@@ -30,12 +30,12 @@ void viewSatelliteTicket(Worker&, WireReader& in)
     t->id = in.readInt();
     t->dateExpires = in.readDouble();
     t->dateCreated = in.readDouble();
-    t->iconURL = in.readOptionalString();
+    t->iconURL = in.readOptionalString(TextKind::Address);
     t->isExchangeable = in.readBool();
     t->exchangeCurrencyTypeID = in.readInt();
     t->exchangeAmount = in.readUnsignedMoney();
-    t->name = in.readString();
-    t->description = in.readString();
+    t->name = in.readString(TextKind::Title);
+    t->description = in.readString(TextKind::Message);
     t->doText();
     auto r = std::make_shared<ViewSatelliteTicketResponse>();
     r->satelliteTicketModel = t;
@@ -76,7 +76,7 @@ void tourneyTableInfoDialog(Worker&, WireReader& in)
     const qint32 gameTypeID = in.readInt();
     const qint32 tournamentID = in.readInt();
     auto r = std::make_shared<T_TourneyTableInfoDialogResponse>(gameTypeID, tournamentID);
-    r->tournamentName = in.readString();
+    r->tournamentName = in.readString(TextKind::Title);
     r->entryState = in.readInt();
     r->entrants = in.readInt();
     r->remainingEntrants = in.readInt();
@@ -111,7 +111,7 @@ void handHistory(Worker&, WireReader& in)
     const double number = in.readDouble();
     const double next = in.readDouble();
     const double previous = in.readDouble();
-    const QString text = in.readString();
+    const QString text = in.readString(TextKind::Document);
     auto r = std::make_shared<HandHistoryResponse>(gameTypeID, gameTourneyID, tableID, isFound, number, next, previous, text);
     LobbyEventDispatcher::dispatchGameSpecificEvent_HAND_HISTORY(r);
 }
@@ -130,13 +130,13 @@ void handHistoryForPeriod(Worker&, WireReader& in)
         const qint32 gameTypeID = in.readInt();
         const qint32 gameTourneyID = in.readInt();
         const qint32 tableID = in.readInt();
-        const QString text = in.readString();
+        const QString text = in.readString(TextKind::Document);
         const double started = in.readDouble();
         const double finished = in.readDouble();
-        const QString card1 = in.readString();
-        const QString card2 = in.readString();
-        const auto card3 = in.readOptionalString();
-        const auto card4 = in.readOptionalString();
+        const QString card1 = in.readString(TextKind::Code);
+        const QString card2 = in.readString(TextKind::Code);
+        const auto card3 = in.readOptionalString(TextKind::Code);
+        const auto card4 = in.readOptionalString(TextKind::Code);
         r->handHistoryArray.append(std::make_shared<HandHistoryModel>(
             id, gameTypeID, gameTourneyID, tableID, text, started, finished, card1, card2, card3, card4));
     }
@@ -147,13 +147,13 @@ void handHistoryForPeriod(Worker&, WireReader& in)
 
 void registerWorkerFamily_TicketsHistory(Worker::HandlerTable& t)
 {
-    t.add(Move::s_t_viewSatelliteTicketResponse, viewSatelliteTicket);
-    t.add(Move::s_t_viewPlayersSatelliteTicketResponse, viewPlayersSatelliteTicket);
-    t.add(Move::s_t_exchangeSatelliteTicketResponse, exchangeSatelliteTicket);
-    t.add(Move::s_t_getTourneysWSatelliteTicketAsEntranceTypeResponse, tourneysWithTicketAsEntrance);
+    t.add(Move::s_t_viewSatelliteTicketResponse, viewSatelliteTicket, LobbyEventDispatcher::VIEW_SATELLITE_TICKET);
+    t.add(Move::s_t_viewPlayersSatelliteTicketResponse, viewPlayersSatelliteTicket, LobbyEventDispatcher::VIEW_PLAYERS_SATELLITE_TICKET);
+    t.add(Move::s_t_exchangeSatelliteTicketResponse, exchangeSatelliteTicket, LobbyEventDispatcher::T_EXCHANGE_SATELLITE_TICKET_RESPONSE);
+    t.add(Move::s_t_getTourneysWSatelliteTicketAsEntranceTypeResponse, tourneysWithTicketAsEntrance, LobbyEventDispatcher::T_TOURNEYS_WITH_SATELLITE_TICKET_AS_ENTRANCETYPE_RESPONSE);
     t.add(Move::s_t_tourneyTableInfoDialog, tourneyTableInfoDialog, LobbyEventDispatcher::T_TOURNEY_TABLE_INFO_DIALOG);
-    t.add(Move::s_handHistory, handHistory);
-    t.add(Move::s_handHistoryForPeriod, handHistoryForPeriod);
+    t.add(Move::s_handHistory, handHistory, LobbyEventDispatcher::HAND_HISTORY);
+    t.add(Move::s_handHistoryForPeriod, handHistoryForPeriod, LobbyEventDispatcher::HAND_HISTORY_FOR_PERIOD);
 }
 
 } // namespace felt

@@ -33,7 +33,7 @@ std::shared_ptr<Record> readQuery(Worker& w, WireReader& in, bool isRegister)
     const qint32 gameTypeID = in.readInt();
     auto r = std::make_shared<Record>(gameTypeID, tournamentID);
     r->entranceTypesAllowedList = readEntranceOptionsWithFlags(in, isRegister);
-    r->tournamentName = in.readString();
+    r->tournamentName = in.readString(TextKind::Title);
     r->numEntriesAllowed = in.readInt();
     r->hisTotalEntries = in.readInt();
     const qint32 n = checkedCount<std::shared_ptr<HisEntryHelperModel>>(in, r->hisTotalEntries, ENTRY_ITEM_MIN);
@@ -138,7 +138,7 @@ void reentryQuery(Worker& w, WireReader& in)
     const qint32 gameTypeID = in.readInt();
     auto r = std::make_shared<T_ReentryQueryResponse>(gameTypeID, tournamentID);
     r->entranceTypesAllowedList = readEntranceOptionsWithFlags(in, true);
-    r->tournamentName = in.readString();
+    r->tournamentName = in.readString(TextKind::Title);
     r->IP_Port = w.parent().IP_Port;
     LobbyEventDispatcher::dispatchGameSpecificEvent_T_REENTRY_QUERY(r);
 }

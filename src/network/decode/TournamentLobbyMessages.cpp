@@ -131,8 +131,8 @@ void viewAnnounced(Worker&, WireReader& in)
     const Header h(in);
     auto r = std::make_shared<T_Lobby_ViewANNOUNCEDResponse>(h.gameTypeID, h.tournamentID);
     r->tournamentTypeID = h.tournamentTypeID;
-    r->tournamentName = in.readString();
-    r->tournamentDescription = in.readString();
+    r->tournamentName = in.readString(TextKind::Title);
+    r->tournamentDescription = in.readString(TextKind::Message);
     r->registationOpensDateTime = in.readDouble();
     r->startDateTime = in.readDouble();
     r->seatsAvailableTimeBeforeTourneyStarts = in.readDouble();
@@ -147,8 +147,8 @@ void viewRegistering(Worker&, WireReader& in)
     const Header h(in);
     auto r = std::make_shared<T_Lobby_ViewREGISTERINGResponse>(h.gameTypeID, h.tournamentID);
     r->tournamentTypeID = h.tournamentTypeID;
-    r->tournamentName = in.readString();
-    r->tournamentDescription = in.readString();
+    r->tournamentName = in.readString(TextKind::Title);
+    r->tournamentDescription = in.readString(TextKind::Message);
     r->entrants = in.readInt();
     r->entries = in.readInt();
     r->placementsPaid = in.readInt();
@@ -166,8 +166,8 @@ void viewRunning(Worker& w, WireReader& in)
     const Header h(in);
     auto r = std::make_shared<T_Lobby_ViewRUNNINGResponse>(h.gameTypeID, h.tournamentID);
     r->tournamentTypeID = h.tournamentTypeID;
-    r->tournamentName = in.readString();
-    r->tournamentDescription = in.readString();
+    r->tournamentName = in.readString(TextKind::Title);
+    r->tournamentDescription = in.readString(TextKind::Message);
     r->timeTournamentStarted = in.readDouble();
     r->isBreaksInTourney = in.readBool();
     r->breakState = in.readInt();
@@ -207,8 +207,8 @@ void viewCompleted(Worker&, WireReader& in)
     const Header h(in);
     auto r = std::make_shared<T_Lobby_ViewCOMPLETEDResponse>(h.gameTypeID, h.tournamentID);
     r->tournamentTypeID = h.tournamentTypeID;
-    r->tournamentName = in.readString();
-    r->tournamentDescription = in.readString();
+    r->tournamentName = in.readString(TextKind::Title);
+    r->tournamentDescription = in.readString(TextKind::Message);
     r->timeTournamentStarted = in.readDouble();
     r->timeTournamentEnded = in.readDouble();
     r->entrants = in.readInt();
@@ -236,8 +236,8 @@ void viewInfo(Worker&, WireReader& in)
     m->tournamentTypeID = h.tournamentTypeID;
     m->tournamentID = h.tournamentID;
     m->gameTypeID = h.gameTypeID;
-    m->tournamentName = in.readString();
-    m->tournamentDescription = in.readString();
+    m->tournamentName = in.readString(TextKind::Title);
+    m->tournamentDescription = in.readString(TextKind::Message);
     m->playerTimeoutSeconds = in.readInt();
     m->playerTimeoutSeconds2 = in.readInt();
     m->isAllInDisconnectionProtection = in.readBool();
@@ -316,8 +316,8 @@ void viewMTTGridBuddy(Worker&, WireReader& in)
     r->registationOpensDateTime = in.readDouble();
     r->enrolled = in.readInt();
     r->entries = in.readInt();
-    r->tournamentName = in.readString();
-    r->tournamentDescription = in.readString();
+    r->tournamentName = in.readString(TextKind::Title);
+    r->tournamentDescription = in.readString(TextKind::Message);
     LobbyEventDispatcher::dispatchGameSpecificEvent_T_LOBBY_VIEW_MTT_GRIDBUDDY(r);
 }
 
@@ -530,8 +530,8 @@ void pushTablesDetail(Worker&, WireReader& in)
     r->players = in.readList(TABLE_DETAIL_MIN, [](WireReader& in) {
         const qint32 entryID = in.readInt();
         const qint32 playerID = in.readInt();
-        QString nickname = in.readString();
-        auto avatar = readOptionalTextNonZero(in);
+        QString nickname = in.readString(TextKind::Name);
+        auto avatar = in.readOptionalStringNonZero(TextKind::Address);
         const double chips = in.readUnsignedMoneyAsSent();
         return std::make_shared<TableDetailGridModel>(entryID, playerID, std::move(nickname), std::move(avatar), chips);
     });

@@ -51,18 +51,6 @@ inline constexpr qsizetype TOURNEY_REF_MIN = 4 + 4 + 8 * 4 + 8 + 4 + 4;
 inline constexpr qsizetype PLACEMENT_PRIZE_MIN = 4;
 inline constexpr qsizetype REBUY_ADDON_MIN = 4;
 
-// An optional text whose bytes follow whenever the count is not 0; a negative count
-// can't be skipped, so it makes the message unreadable.
-inline std::optional<QString> readOptionalTextNonZero(WireReader& in)
-{
-    const qint32 n = in.readInt();
-    if (n == 0)
-        return std::nullopt;
-    if (n < 0)
-        throw DecodeError("negative text length");
-    return in.readText(n);
-}
-
 // A count that was read as a field of its own, checked like a list count of Items.
 template <class Item> qint32 checkedCount(WireReader& in, qint32 count, qsizetype minItemBytes)
 {
@@ -78,8 +66,8 @@ inline QList<std::shared_ptr<BuddyPlayerPlacementModel>> readPlayerPlacements(Wi
     for (qint32 i = 0; i < n; ++i) {
         const qint32 entryID = in.readInt();
         const qint32 playerID = in.readInt();
-        QString nickname = in.readString();
-        auto avatar = readOptionalTextNonZero(in);
+        QString nickname = in.readString(TextKind::Name);
+        auto avatar = in.readOptionalStringNonZero(TextKind::Address);
         const qint32 placement = in.readInt();
         const double chips = in.readUnsignedMoneyAsSent();
         const bool still = in.readBool();
@@ -95,8 +83,8 @@ inline QList<std::shared_ptr<PlacementPaidModel>> readPaidPlacements(WireReader&
         const qint32 placement = in.readInt();
         const qint32 entryID = in.readInt();
         const qint32 playerID = in.readInt();
-        QString nickname = in.readString();
-        auto avatar = readOptionalTextNonZero(in);
+        QString nickname = in.readString(TextKind::Name);
+        auto avatar = in.readOptionalStringNonZero(TextKind::Address);
         auto prizes = in.readList(PLACEMENT_PRIZE_MIN, [](WireReader& in) { return PlacementPaidTypeModel::parse(in); });
         return std::make_shared<PlacementPaidModel>(placement, entryID, playerID, std::move(nickname),
             std::move(avatar), std::move(prizes));
@@ -165,14 +153,14 @@ inline QList<std::shared_ptr<BountyResultModel>> readBountyResults(WireReader& i
 {
     return in.readList(BOUNTY_RESULT_MIN, [](WireReader& in) {
         const double total = in.readUnsignedMoney();
-        QString nickname = in.readString();
-        auto avatar = readOptionalTextNonZero(in);
+        QString nickname = in.readString(TextKind::Name);
+        auto avatar = in.readOptionalStringNonZero(TextKind::Address);
         auto result = std::make_shared<BountyResultModel>(std::move(nickname), std::move(avatar), total,
             QList<std::shared_ptr<BountySharePlayerModel>>());
         result->bountySharePlayerList = in.readList(BOUNTY_SHARE_MIN, [](WireReader& in) {
             const double share = in.readUnsignedMoney();
-            QString nickname = in.readString();
-            auto avatar = readOptionalTextNonZero(in);
+            QString nickname = in.readString(TextKind::Name);
+            auto avatar = in.readOptionalStringNonZero(TextKind::Address);
             return std::make_shared<BountySharePlayerModel>(std::move(nickname), std::move(avatar), share);
         });
         result->doText();
@@ -186,7 +174,7 @@ inline QList<std::shared_ptr<T_TourneysWSatelliteTicketAsEntranceOrPrizeTypeMode
     return in.readList(TOURNEY_REF_MIN, [](WireReader& in) {
         auto t = std::make_shared<T_TourneysWSatelliteTicketAsEntranceOrPrizeTypeModel>();
         t->satelliteID = in.readInt();
-        t->IP_PORT = in.readString();
+        t->IP_PORT = in.readString(TextKind::Server);
         t->tournamentID = in.readInt();
         t->tournamentTypeID = in.readInt();
         t->gameTypeID = in.readInt();
@@ -197,7 +185,7 @@ inline QList<std::shared_ptr<T_TourneysWSatelliteTicketAsEntranceOrPrizeTypeMode
         t->startTourneyStateID = in.readInt();
         t->t_startconditiontype_mtt____startTime = in.readDouble();
         t->t_startconditiontype_sitngo____players = in.readInt();
-        t->tournamentName = in.readString();
+        t->tournamentName = in.readString(TextKind::Title);
         return t;
     });
 }

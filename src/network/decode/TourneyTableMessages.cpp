@@ -95,8 +95,8 @@ void viewTable(Worker& w, WireReader& in)
     const qint32 gameType = in.readInt();
     const qint32 table = in.readInt();
     const qint32 playersPerTable = readTableSize(in);
-    const QString tournamentName = in.readString();
-    const QString tableName = in.readString();
+    const QString tournamentName = in.readString(TextKind::Title);
+    const QString tableName = in.readString(TextKind::Title);
     auto r = std::make_shared<T_ViewTableResponse>(roomTypeID, roomID, gameType, tourney, table);
     r->playersPerTable = playersPerTable;
     r->IP_Port = w.parent().IP_Port;
@@ -115,8 +115,8 @@ void moveToTable(Worker& w, WireReader& in)
     const qint32 tableLeft = in.readInt();
     const qint32 moveToTableID = in.readInt();
     const qint32 playersPerTable = readTableSize(in);
-    const QString tournamentName = in.readString();
-    const QString tableName = in.readString();
+    const QString tournamentName = in.readString(TextKind::Title);
+    const QString tableName = in.readString(TextKind::Title);
     auto r = std::make_shared<T_MoveToTableResponse>(roomTypeID, roomID, gameType, tourney, tableLeft);
     r->moveToTableID = moveToTableID;
     r->playersPerTable = playersPerTable;
@@ -138,8 +138,8 @@ void openTableReconnect(Worker& w, WireReader& in)
     r->tableID = in.readInt();
     r->maxTablePlayers = readTableSize(in);
     r->seatNumber = in.readInt();
-    r->tournamentName = in.readString();
-    r->tableName = in.readString();
+    r->tournamentName = in.readString(TextKind::Title);
+    r->tableName = in.readString(TextKind::Title);
     r->tourneyID = r->gameTourneyID;
     r->IP_Port = w.parent().IP_Port;
     r->isSitnGo = GameConstants::isSitnGoStructure(r->gameTypeID);
@@ -155,8 +155,8 @@ void mergeSeatsPlayerSpecific(Worker& w, WireReader& in)
     const qint32 oldTableID = in.readInt();
     const qint32 moveToTableID = in.readInt();
     const qint32 playersPerTable = readTableSize(in);
-    const QString tournamentName = in.readString();
-    const QString tableName = in.readString();
+    const QString tournamentName = in.readString(TextKind::Title);
+    const QString tableName = in.readString(TextKind::Title);
     auto r = std::make_shared<T_MultiEntryMergeSeatsPlayerSpecificResponse>(roomTypeID, roomID, gameType, tourney);
     r->oldTableID = oldTableID;
     r->moveToTableID = moveToTableID;
@@ -206,7 +206,7 @@ void wonBounty(Worker&, WireReader& in)
     in.readInt(); // tournament id
     const double bounty = in.readUnsignedMoney();
     const double won = in.readUnsignedMoney();
-    const QString nickname = in.readString();
+    const QString nickname = in.readString(TextKind::Name);
     const QString text = bounty == won
         ? LocArg(QStringLiteral("t_wonBounty"), {nickname, Utils::shownNumber(bounty)})
         : LocArg(QStringLiteral("t_wonBounty_share"), {nickname, Utils::shownNumber(won)});

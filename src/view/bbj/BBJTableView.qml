@@ -18,6 +18,7 @@ Rectangle {
     border.color: "#D9A93A"; border.width: 1
     Accessible.role: Accessible.Button
     Accessible.name: nameLabel.text
+    Accessible.onPressAction: tableLabel.widget.labelTriggered()
 
     Column {
         anchors.centerIn: parent
@@ -39,5 +40,6 @@ Rectangle {
             size: 14; bold: true; color: "#FFD54A"
         }
     }
-    TapHandler { onTapped: tableLabel.widget.labelTriggered() }
+    // A finger's 40 px, past the plate's edges.
+    TouchArea { onClicked: tableLabel.widget.labelTriggered() }
 }

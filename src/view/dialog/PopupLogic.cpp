@@ -31,7 +31,7 @@ void PopupLogic::removeView()
 
 void PopupLogic::replyRefused(const RefusedReplyResponse& r)
 {
-    if (m_state != QLatin1String("loading") || r.answers.isEmpty() || !hasHandler(r.answers))
+    if (!isWaiting() || r.answers.isEmpty() || !hasHandler(r.answers))
         return;
     NetworkHelper::showRefusedReply();
     close();

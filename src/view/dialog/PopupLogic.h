@@ -43,10 +43,12 @@ signals:
 protected:
     // Removes the view from the pop-up layer and disposes it.
     void removeView();
-    // A message the decoder dropped. A pop-up still loading that bound the event
+    // A message the decoder dropped. A pop-up still waiting that bound the event
     // the message would have raised waits no longer: the error alert, and the
     // pop-up closes, as it would have nothing to show.
     virtual void replyRefused(const RefusedReplyResponse& r);
+    // Whether the pop-up shows its loading look, waiting for a reply.
+    virtual bool isWaiting() const { return m_state == QLatin1String("loading"); }
 
 private:
     QString m_state;

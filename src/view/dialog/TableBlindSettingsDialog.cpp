@@ -9,7 +9,7 @@
 namespace felt {
 
 TableBlindSettingsDialog::TableBlindSettingsDialog(QObject* parent)
-    : QObject(parent)
+    : PopupLogic(parent)
 {
     LobbyEventDispatcher::addListener(this);
     bindTyped<std::shared_ptr<TableBlindSettingsReplyResponse>>(

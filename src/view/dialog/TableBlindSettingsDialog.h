@@ -1,15 +1,14 @@
 #pragma once
 
-#include "events/EventListener.h"
+#include "view/dialog/PopupLogic.h"
 
-#include <QObject>
 #include <QtQml/qqmlregistration.h>
 
 namespace felt {
 
 // The account-wide table defaults: read from the first logged-in server, the
 // five boxes filled by every reply, written back to every logged-in server.
-class TableBlindSettingsDialog : public QObject, public EventListener {
+class TableBlindSettingsDialog : public PopupLogic {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool isLoaded MEMBER m_loaded NOTIFY changed)
@@ -29,13 +28,16 @@ public:
     bool isAutoTopOff = false;
 
     // The query on the first connected, logged-in connection; none, none sent.
-    Q_INVOKABLE void creationComplete();
+    Q_INVOKABLE void creationComplete() override;
     // The update on every logged-in connection, with the boxes as given.
     Q_INVOKABLE void ok(bool autoPostBlinds, bool waitForBB, bool muckLosingHand, bool showWinningHand,
                         bool autoTopOff);
 
 signals:
     void changed();
+
+protected:
+    bool isWaiting() const override { return !m_loaded; }
 
 private:
     bool m_loaded = false;

@@ -10,22 +10,20 @@ DialogOKCancel {
     title: Texts.get("TableDefaults", Texts.revision)
     okLabel: Texts.get("OK", Texts.revision)
     cancelLabel: Texts.get("Cancel", Texts.revision)
-    property alias logic: logic
     property alias isAutoPostBlinds: isAutoPostBlinds
     property alias isWaitForBB: isWaitForBB
     property alias isMuckLosingHand: isMuckLosingHand
     property alias isShowWinningHand: isShowWinningHand
     property alias isAutoTopOff: isAutoTopOff
 
-    TableBlindSettingsDialog {
-        id: logic
+    property TableBlindSettingsDialog logic: TableBlindSettingsDialog {
         onChanged: {
-            isAutoPostBlinds.checked = logic.isAutoPostBlinds
-            isWaitForBB.checked = logic.isWaitForBB
-            isMuckLosingHand.checked = logic.isMuckLosingHand
-            isShowWinningHand.checked = logic.isShowWinningHand
-            isAutoTopOff.checked = logic.isAutoTopOff
-            if (logic.isLoaded) { dialog.showContent(); dialog.okButton.enabled = true }
+            isAutoPostBlinds.checked = dialog.logic.isAutoPostBlinds
+            isWaitForBB.checked = dialog.logic.isWaitForBB
+            isMuckLosingHand.checked = dialog.logic.isMuckLosingHand
+            isShowWinningHand.checked = dialog.logic.isShowWinningHand
+            isAutoTopOff.checked = dialog.logic.isAutoTopOff
+            if (dialog.logic.isLoaded) { dialog.showContent(); dialog.okButton.enabled = true }
         }
     }
     Component.onCompleted: { showLoading(); okButton.enabled = false; logic.creationComplete() }

@@ -73,7 +73,7 @@ bool PopupManager::eventFilter(QObject* watched, QEvent* event)
 QQuickItem* PopupManager::topModalPopUp() const
 {
     for (auto it = m_entries.crbegin(); it != m_entries.crend(); ++it)
-        if (it->item && it->overlay)
+        if (it->item && it->overlay && !it->putAway)
             return it->item;
     return nullptr;
 }
@@ -83,7 +83,7 @@ QQuickItem* PopupManager::topKeyTaker() const
     // A pop-up that takes no input (a field's error bubble, a screen's spinner)
     // lets the key pass to what lies under it; a dialog, modal or not, takes it.
     for (auto it = m_entries.crbegin(); it != m_entries.crend(); ++it)
-        if (it->item && (it->overlay || it->item->isEnabled()))
+        if (it->item && !it->putAway && (it->overlay || it->item->isEnabled()))
             return it->item;
     return nullptr;
 }
@@ -151,6 +151,7 @@ QQuickItem* PopupManager::addPopUp(QQuickItem* item, bool isModal, bool isCenter
     e.item = item;
     e.key = item;
     e.centered = isCentered;
+    e.owner = m_front;
     if (isModal) {
         QQuickItem* overlay = createItem(QStringLiteral("ModalOverlay"));
         if (overlay) {
@@ -292,8 +293,34 @@ bool PopupManager::isModal(QQuickItem* item) const
 {
     for (const Entry& e : m_entries)
         if (e.item == item)
-            return !e.overlay.isNull();
+            return !e.overlay.isNull() && !e.putAway;
     return false;
+}
+
+bool PopupManager::isPutAway(QQuickItem* item) const
+{
+    for (const Entry& e : m_entries)
+        if (e.item == item)
+            return e.putAway;
+    return false;
+}
+
+void PopupManager::setFrontScreen(QQuickItem* screen, bool isTable)
+{
+    m_front = screen;
+    for (Entry& e : m_entries)
+        if (e.overlay)
+            putAway(e, isTable && e.owner != screen);
+}
+
+void PopupManager::putAway(Entry& e, bool away)
+{
+    if (e.putAway == away || !e.item)
+        return;
+    e.putAway = away;
+    e.item->setVisible(!away);
+    if (e.overlay)
+        e.overlay->setVisible(!away);
 }
 
 QList<QQuickItem*> PopupManager::popUps() const
@@ -308,7 +335,7 @@ QList<QQuickItem*> PopupManager::popUps() const
 QQuickItem* PopupManager::topPopUp() const
 {
     for (qsizetype i = m_entries.size() - 1; i >= 0; --i)
-        if (m_entries[i].item)
+        if (m_entries[i].item && !m_entries[i].putAway)
             return m_entries[i].item;
     return nullptr;
 }

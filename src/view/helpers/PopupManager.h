@@ -21,6 +21,12 @@ namespace felt {
 // stage less a margin is given that, and its asked-for size again once the
 // stage has room (a rotation, a resize). A pop-up that declares
 // `requestedHeight` is told the height it asked for, so its body can scroll.
+//
+// A modal pop-up belongs to the screen in front when it was added. While a
+// table is in front, the modal pop-ups of other screens are put away (hidden
+// with their overlays, kept as they are): one left over the felt would take
+// the hero's turn away. They show again once their own screen, or any screen
+// that is not a table, is in front.
 class PopupManager : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -49,13 +55,17 @@ public:
     QQuickItem* createItem(const QString& typeName, const QVariantMap& properties = {});
 
     QList<QQuickItem*> popUps() const;
-    // The topmost pop-up whose object name or type name matches.
+    // The topmost pop-up on show.
     Q_INVOKABLE QQuickItem* topPopUp() const;
     // The topmost modal pop-up, or none.
     QQuickItem* topModalPopUp() const;
     // Closes a pop-up as its own close control does (its close(), or removal).
     void closePopUp(QQuickItem* item);
     QList<QQuickItem*> popUpsOfType(const QString& typeName) const;
+    // The screen manager tells which screen is in front.
+    void setFrontScreen(QQuickItem* screen, bool isTable);
+    // A pop-up put away while a table is in front.
+    bool isPutAway(QQuickItem* item) const;
 
 signals:
     void layerChanged();
@@ -82,7 +92,11 @@ private:
         QPointer<QQuickItem> overlay;
         bool centered = true;
         QMetaObject::Connection destroyed;
+        // The screen in front when it was added, and whether a table in front hides it now.
+        QPointer<QQuickItem> owner;
+        bool putAway = false;
     };
+    void putAway(Entry& e, bool away);
     static QString viewTypeFor(QQmlEngine* engine, const QString& typeName);
     void center(const Entry& e);
     void recenterAll();
@@ -93,6 +107,7 @@ private:
 
     QPointer<QQuickItem> m_layer;
     QPointer<QQuickWindow> m_window;
+    QPointer<QQuickItem> m_front;
     QList<Entry> m_entries;
 };
 

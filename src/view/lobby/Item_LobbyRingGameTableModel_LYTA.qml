@@ -4,6 +4,7 @@ import Felt
 // One ring table: id, name, stakes, buy-in, seats, gold per hand, tinted by currency.
 LobbyRowBase {
     id: row
+    Accessible.name: [row.tableName, row.stakesText, row.buyInText, row.plrsTableText].filter(function(t) { return t !== "" }).join(", ")
     required property int index
     required property int tableID
     rowKey: tableID

@@ -28,13 +28,17 @@ LobbyGameFilter::LobbyGameFilter(QObject* parent)
     connect(this, &QAbstractItemModel::layoutChanged, this, &LobbyGameFilter::countChanged);
 }
 
+LobbyGameFilter::~LobbyGameFilter() { watchList(false); }
+
 void LobbyGameFilter::setList(QAbstractItemModel* list)
 {
     beginResetModel();
     for (const auto& c : std::as_const(m_connections))
         disconnect(c);
     m_connections.clear();
+    watchList(false);
     m_list = list;
+    watchList(true);
     findRoles();
     m_mapped = m_list && !passesAll();
     m_shown = m_mapped ? acceptedIn(0, m_list->rowCount() - 1) : std::vector<int>();
@@ -87,6 +91,53 @@ void LobbyGameFilter::connectList()
                 endResetModel();
             }),
     };
+}
+
+void LobbyGameFilter::watchList(bool watch)
+{
+    auto* list = qobject_cast<LobbyListModel*>(m_list.data());
+    if (!list)
+        return;
+    if (watch)
+        list->watchShownRows(this, [this] {
+            const auto [first, last] = shownRows();
+            // A list's rows in order are this filter's in order: the list's rows
+            // from the first to the last shown.
+            return LobbyListModel::Shown{sourceRowOf(first), first < 0 ? 0 : sourceRowOf(last) - sourceRowOf(first) + 1};
+        });
+    else
+        list->unwatchShownRows(this);
+}
+
+void LobbyGameFilter::setView(QQuickItem* view)
+{
+    if (view == m_view)
+        return;
+    m_view = view;
+    emit viewChanged();
+}
+
+std::pair<int, int> LobbyGameFilter::shownRows() const
+{
+    QQuickItem* view = m_view;
+    if (!view || rowCount() == 0)
+        return {-1, -1};
+    // What the view was told since its last frame is laid out first, so that its
+    // rows are this filter's as they are now.
+    QMetaObject::invokeMethod(view, "forceLayout");
+    const qreal x = view->property("contentX").toReal() + view->width() / 2;
+    const qreal top = view->property("contentY").toReal();
+    const auto rowAt = [&](qreal y) {
+        int row = -1;
+        QMetaObject::invokeMethod(view, "indexAt", Q_RETURN_ARG(int, row), Q_ARG(qreal, x), Q_ARG(qreal, y));
+        return row;
+    };
+    const int first = rowAt(top);
+    if (first < 0)
+        return {-1, -1};
+    // The rows below the view that it keeps made count too.
+    const int last = rowAt(top + view->height() + view->property("cacheBuffer").toReal());
+    return {first, last < 0 ? rowCount() - 1 : last};
 }
 
 void LobbyGameFilter::findRoles()
@@ -249,7 +300,8 @@ void LobbyGameFilter::announce(int from, int to, const std::vector<int>& now)
         return;
     }
 
-    // By place: the span between the first and the last shown row that differ.
+    // By place: the span between the first and the last shown row that differ, in
+    // stretches around the row the view shows first.
     const int oldSpan = to - from;
     const int newSpan = int(now.size());
     int head = 0;
@@ -259,21 +311,25 @@ void LobbyGameFilter::announce(int from, int to, const std::vector<int>& now)
     while (tail < oldSpan - head && tail < newSpan - head
         && m_shown[size_t(to - 1 - tail)] == now[size_t(newSpan - 1 - tail)])
         ++tail;
-    const int common = std::min(oldSpan, newSpan) - head - tail;
-    const int at = from + head;
-    if (oldSpan > newSpan) {
-        beginRemoveRows({}, at + common, at + common + (oldSpan - newSpan) - 1);
-        m_shown.erase(m_shown.begin() + at + common, m_shown.begin() + at + common + (oldSpan - newSpan));
-        endRemoveRows();
-    }
-    std::copy(now.begin() + head, now.begin() + head + common, m_shown.begin() + at);
-    if (common > 0)
-        emit dataChanged(index(at), index(at + common - 1));
-    if (newSpan > oldSpan) {
-        beginInsertRows({}, at + common, at + common + (newSpan - oldSpan) - 1);
-        m_shown.insert(m_shown.begin() + at + common, now.begin() + head + common, now.begin() + head + common + (newSpan - oldSpan));
-        endInsertRows();
-    }
+    std::vector<PlaceMark> marks;
+    if (const int shown = shownRows().first; shown >= from && shown < to)
+        marks.push_back({shown - from,
+            int(std::lower_bound(now.begin(), now.end(), m_shown[size_t(shown)]) - now.begin())});
+    announceByPlace(oldSpan, newSpan, head, tail, marks,
+        [&](int at, int n) {
+            std::copy(now.begin() + at, now.begin() + at + n, m_shown.begin() + from + at);
+            emit dataChanged(index(from + at), index(from + at + n - 1));
+        },
+        [&](int at, int n) {
+            beginRemoveRows({}, from + at, from + at + n - 1);
+            m_shown.erase(m_shown.begin() + from + at, m_shown.begin() + from + at + n);
+            endRemoveRows();
+        },
+        [&](int at, int n) {
+            beginInsertRows({}, from + at, from + at + n - 1);
+            m_shown.insert(m_shown.begin() + from + at, now.begin() + at, now.begin() + at + n);
+            endInsertRows();
+        });
 }
 
 // ---- The list's announcements ----

@@ -2,9 +2,11 @@
 
 #include <QAbstractListModel>
 #include <QPointer>
+#include <QQuickItem>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <utility>
 #include <vector>
 
 namespace felt {
@@ -16,14 +18,19 @@ namespace felt {
 // place, as the list announces it: the shown rows between the first and the last
 // that differ are changed where they stand, and the rows gained or lost come in or
 // go at the end of that span.
+//
+// The list view that shows the filter's rows (`view`) keeps the row it shows first
+// where it stands through every change, or, when that row goes, its place.
 class LobbyGameFilter : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int gameTypeID READ gameTypeID WRITE setGameTypeID NOTIFY filterChanged)
     Q_PROPERTY(QVariantList states READ statesVariant NOTIFY filterChanged)
     Q_PROPERTY(int count READ count NOTIFY countChanged)
+    Q_PROPERTY(QQuickItem* view READ view WRITE setView NOTIFY viewChanged)
 public:
     explicit LobbyGameFilter(QObject* parent = nullptr);
+    ~LobbyGameFilter() override;
 
     void setList(QAbstractItemModel* list);
     int gameTypeID() const { return m_gameTypeID; }
@@ -32,6 +39,11 @@ public:
     void setStates(const QList<int>& states);
     const QList<int>& states() const { return m_states; }
     int count() const { return rowCount(); }
+    QQuickItem* view() const { return m_view; }
+    void setView(QQuickItem* view);
+    // The first and the last row the view holds on screen and below it, once it has
+    // laid out what it was told, or -1.
+    std::pair<int, int> shownRows() const;
     // The row of the live list behind a shown row, or -1.
     int sourceRowOf(int row) const;
     // The list's row that the view shows at `row`, or none.
@@ -49,11 +61,13 @@ public:
 signals:
     void filterChanged();
     void countChanged();
+    void viewChanged();
 
 private:
     QVariantList statesVariant() const;
     void findRoles();
     void connectList();
+    void watchList(bool watch);
     // Whether every row passes: then a shown row is the list's row of that place.
     bool passesAll() const;
     bool accepts(int sourceRow) const;
@@ -77,6 +91,7 @@ private:
     void listLayoutChanged(QAbstractItemModel::LayoutChangeHint hint);
 
     QPointer<QAbstractItemModel> m_list;
+    QPointer<QQuickItem> m_view;
     QList<QMetaObject::Connection> m_connections;
     int m_gameTypeID = -1;
     QList<int> m_states;

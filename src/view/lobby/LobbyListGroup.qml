@@ -111,6 +111,10 @@ Item {
         reuseItems: true
         cacheBuffer: 240
         boundsBehavior: Flickable.StopAtBounds
+        // A lobby filter keeps the row this view shows first where it stands.
+        function lendToModel() { if (model && model.view !== undefined) model.view = list }
+        onModelChanged: lendToModel()
+        Component.onCompleted: lendToModel()
     }
     NoRecords { anchors.centerIn: list; visible: group.count === 0 }
 }

@@ -5,8 +5,21 @@ import Felt
 // asks for the row's detail instead. A row of a lobby list names its key: the
 // selection stays with that key wherever a change of the list puts it, and a touch
 // on a place whose row became another one is neither a tap nor a long press.
+// Assistive technology reads the row as one item (each kind of row gives its
+// name) and presses it as a tap does.
 Rectangle {
     id: row
+    Accessible.role: Accessible.ListItem
+    Accessible.onPressAction: row.activate()
+    // Selects the row and triggers it.
+    function activate() {
+        if (row.ListView.view) {
+            row.ListView.view.currentIndex = row.rowIndex
+            if (row.rowKey !== undefined)
+                row.ListView.view.selectedKey = row.rowKey
+        }
+        row.tapped()
+    }
     property var rowKey: undefined
     property bool isSelected: rowKey === undefined ? ListView.isCurrentItem
                                                    : ListView.view !== null && ListView.view.selectedKey === rowKey
@@ -41,12 +54,7 @@ Rectangle {
             }
             if (row.rowKey !== pressedKey)
                 return
-            if (row.ListView.view) {
-                row.ListView.view.currentIndex = row.rowIndex
-                if (row.rowKey !== undefined)
-                    row.ListView.view.selectedKey = row.rowKey
-            }
-            row.tapped()
+            row.activate()
         }
         onLongPressed: {
             wasLongPress = true

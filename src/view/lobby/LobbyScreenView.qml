@@ -251,6 +251,7 @@ ScreenBase {
                     width: tabBar.width / lobby.tabs.length; height: tabBar.height
                     Accessible.name: modelData.tag
                     Accessible.role: Accessible.PageTab
+                    Accessible.onPressAction: lobby.tabBar_changeHandler(index)
                     Rectangle { anchors.top: parent.top; anchors.horizontalCenter: parent.horizontalCenter; width: parent.width - 12; height: 3; radius: 1; color: parent.selected ? Theme.yellow : "transparent" }
                     TabLabel { anchors.fill: parent; anchors.margins: 3; anchors.topMargin: 5; text: modelData.tag; size: 12; bold: parent.selected; color: parent.selected ? Theme.yellow : "#B8BBC4" }
                     TapHandler { onTapped: lobby.tabBar_changeHandler(index) }

@@ -7,6 +7,7 @@
 #include "util/LocalizationHelper.h"
 #include "view/helpers/AssetImageProvider.h"
 #include "view/gps/GPSPermissionCheckScreen.h"
+#include "view/helpers/PopupManager.h"
 #include "view/helpers/screenManager/ScreenManager.h"
 
 #include <QFile>
@@ -17,13 +18,23 @@
 
 namespace felt {
 
-ScreenConfigPtr LanguageScreen::screenConfig(bool isReInitAppOnChange)
+ScreenConfigPtr LanguageScreen::screenConfig(bool isReInitAppOnChange, bool backToSettings)
 {
     return std::make_shared<ScreenConfig>(QStringLiteral("LanguageScreenView"), getTag(), getGroupName(), false,
-        [isReInitAppOnChange](QQuickItem* screen) {
+        [isReInitAppOnChange, backToSettings](QQuickItem* screen) {
             if (auto* s = qobject_cast<LanguageScreen*>(ScreenManager::logicOf(screen)))
-                s->setup(isReInitAppOnChange);
+                s->setup(isReInitAppOnChange, backToSettings);
         });
+}
+
+void LanguageScreen::setup(bool reInit, bool backToSettings)
+{
+    isReInitAppOnChange = reInit;
+    m_backToSettings = backToSettings;
+    m_languageAtOpening = LocalizationHelper::language();
+    // Set up while the screen it opens over is still the one shown.
+    if (ScreenManager* sm = ScreenManager::instance())
+        m_openedOver = sm->currentTag();
 }
 
 LanguageScreen::LanguageScreen(QObject* parent)
@@ -106,6 +117,25 @@ void LanguageScreen::ok()
     dispose();
     sm->close(getTag(), getGroupName(), false);
     sm->open(GPSPermissionCheckScreen::screenConfig());
+}
+
+bool LanguageScreen::backPressed()
+{
+    ScreenManager* sm = ScreenManager::instance();
+    if (!isReInitAppOnChange || !sm)
+        return false;
+    if (LocalizationHelper::language() != m_languageAtOpening)
+        LocalizationHelper::setLanguage(m_languageAtOpening);
+    ScreenConfigPtr under = sm->defaultScreenConfig();
+    for (const ScreenConfigPtr& c : sm->screens())
+        if (c->tag == m_openedOver)
+            under = c;
+    const bool backToSettings = m_backToSettings;
+    sm->close(getTag(), getGroupName(), false);
+    sm->open(under);
+    if (backToSettings)
+        PopupManager::instance()->pop(QStringLiteral("SettingsDialogView"), {}, true, true);
+    return true;
 }
 
 } // namespace felt

@@ -19,20 +19,26 @@ public:
     explicit LanguageScreen(QObject* parent = nullptr);
     static QString getTag() { return QStringLiteral("LanguageScreen"); }
     static QString getGroupName() { return ScreenConfigGroupNames::CONNECTING; }
-    static ScreenConfigPtr screenConfig(bool isReInitAppOnChange);
+    // `backToSettings`: opened from the settings dialog, which the back key opens again.
+    static ScreenConfigPtr screenConfig(bool isReInitAppOnChange, bool backToSettings = false);
     // The picture that shows a language's name, by its image name, for a
     // screen of that density.
     static QString pictureOf(const QString& image, double devicePixelRatio);
     QString tag() const override { return getTag(); }
     QString groupName() const override { return getGroupName(); }
 
-    void setup(bool reInit) { isReInitAppOnChange = reInit; }
+    void setup(bool reInit, bool backToSettings = false);
     QVariantList languages() const;
     int selectedIndex() const { return m_selected; }
 
     Q_INVOKABLE QString picture(const QString& image, double devicePixelRatio) const;
     Q_INVOKABLE void pick(int index);
     Q_INVOKABLE void ok();
+    // The back key of a chooser opened from within the client leaves it without
+    // a choice: the language in force when it opened, the screen it was opened
+    // over, and the settings dialog when it came from there. False (the key not
+    // taken) for the chooser of a start, which has nothing to go back to.
+    Q_INVOKABLE bool backPressed();
 
     bool isReInitAppOnChange = false;
     bool isLangUpdated = false;
@@ -45,6 +51,9 @@ protected:
 
 private:
     int m_selected = 0;
+    bool m_backToSettings = false;
+    QString m_languageAtOpening;
+    QString m_openedOver; // the tag of the screen shown when it opened
 };
 
 } // namespace felt

@@ -5,6 +5,9 @@ ScreenBase {
     id: screen
     logic: LanguageScreen {}
     color: "#20222A"
+    focus: true
+    Keys.onBackPressed: (event) => { event.accepted = screen.logic.backPressed() }
+    Keys.onEscapePressed: (event) => { event.accepted = screen.logic.backPressed() }
     LabelHelper {
         id: titleLabel
         objectName: "titleLabel"

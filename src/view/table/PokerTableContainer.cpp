@@ -162,6 +162,35 @@ QRectF PokerTableContainer::seatArea(int seatIndex) const
     return area;
 }
 
+QVariantList PokerTableContainer::keepClearAreas(int heroSeatIndex) const
+{
+    QVariantList out;
+    // Where the seats and cards are now (a fast-fold table turns them round the hero).
+    for (int i = 0; i < m_seats.size(); ++i) {
+        const Seat* seat = m_seats[i];
+        if (i == heroSeatIndex || !seat->isVisible() || !seat->showPlayer())
+            continue;
+        QRectF area(seat->x(), seat->y(), Seat::WIDTH, Seat::HEIGHT);
+        for (const QList<Card*>& cards : m_cards)
+            if (const Card* c = cards.value(i); c && c->isVisible())
+                area |= QRectF(c->x(), c->y(), c->width(), c->height());
+        out.append(area);
+    }
+    // A box measures its label at the design size; a phone draws it larger.
+    const auto chipsArea = [](const Chips* c) {
+        const QRectF r(c->x(), c->y(), c->width(), c->height());
+        return r.adjusted(-r.width() * 0.15, -4, r.width() * 0.15, 4);
+    };
+    for (const QList<Chips*>* list : { &m_chips, &m_pots })
+        for (const Chips* c : *list)
+            if (c->isVisible() && c->amount() > 0)
+                out.append(chipsArea(c));
+    for (const Card* c : m_community)
+        if (c->isVisible())
+            out.append(QRectF(c->x(), c->y(), c->width(), c->height()));
+    return out;
+}
+
 Chips* PokerTableContainer::createChips(bool isDrawPotLabel, bool isDrawBackgroundSkin) const
 {
     return new Chips(m_config.chipSize.width(), m_config.chipSize.height(), m_config.chipHeightOverlap, Chips::TOP,

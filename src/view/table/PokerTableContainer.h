@@ -92,6 +92,10 @@ public:
     // What a seat index covers on the design area: its panel and the spots of
     // its hole cards; an empty rect for an index the table doesn't use.
     Q_INVOKABLE QRectF seatArea(int seatIndex) const;
+    // What the hero's bet panel keeps clear of while it is over the felt, in
+    // design pixels: the panels and cards of the other seated players, the
+    // bets and pots on show and the board.
+    Q_INVOKABLE QVariantList keepClearAreas(int heroSeatIndex) const;
 
     // A flying chips box (label on top, centred, hanging from its point),
     // owned by the caller.

@@ -12,9 +12,9 @@ Item {
     // Off when the screen builds the canvas itself (after its setup).
     property bool autoBuild: true
     // Drawn small (a phone), the table's texts keep 10.5 px on the screen and
-    // its buttons a finger's 32 px: the design sizes that give that much.
+    // its buttons a finger's 40 px: the design sizes that give that much.
     readonly property real readableSize: Math.ceil(10.5 / Math.max(0.01, canvas.table.scale))
-    readonly property real touchSize: Math.ceil(32 / Math.max(0.01, canvas.table.scale))
+    readonly property real touchSize: Math.ceil(40 / Math.max(0.01, canvas.table.scale))
     function buildNow() { canvas.table.build(canvas.width, canvas.height) }
 
     Component.onCompleted: if (autoBuild) Qt.callLater(buildNow)

@@ -61,7 +61,7 @@ ScreenBase {
     // A window smaller than any phone still gets the whole panel, drawn smaller.
     readonly property real panelScale: TableStage.fitPanelScale(panelScaleWanted, Qt.size(panelWidth, TableStage.panelHeight),
         Qt.size(width, height - headerBar.height))
-    readonly property size panelSize: Qt.size(panelWidth * panelScale, TableStage.panelHeight * panelScale)
+    readonly property size panelSize: Qt.size(panelWidth * panelScale, betPanelView.height)
 
     // Where a point of the felt's design area is drawn on the screen.
     function feltX(designX) { return feltView.x + feltView.width / 2 + (designX - 446) * feltView.table.scale }
@@ -77,13 +77,53 @@ ScreenBase {
             return Qt.rect(0, 0, 0, 0)
         return Qt.rect(feltX(r.x), feltY(r.y), r.width * s, r.height * s)
     }
+    // Under the felt (a tablet, a phone held upright): the panel's corner.
     readonly property point panelPlace: {
         const w = panelSize.width, h = panelSize.height
-        const place = sideways
-            ? TableStage.overlayPanelPlace(Qt.rect(feltView.x, feltView.y, feltView.width, feltView.height),
-                panelSize, heroRect, 6)
-            : Qt.point(mirrored ? 10 : width - 10 - w, height - (upright ? 6 : 8) - h)
+        const place = Qt.point(mirrored ? 10 : width - 10 - w, height - (upright ? 6 : 8) - h)
         return TableStage.keepOnStage(place, panelSize, Qt.rect(0, headerBar.height, width, height - headerBar.height))
+    }
+    // Over the felt of a phone held sideways, what the panel keeps clear of
+    // where it finds room: the other players' seats, cards and bets, the
+    // board, the ticker and the jackpot label. Read anew at each change of
+    // the panel, as the hero's seat is.
+    readonly property var keepClear: {
+        if (!sideways || !panelUp || !logic)
+            return []
+        // Read so that each new state of the panel reads the table again.
+        const state = logic.betPanel.currentStateVesk
+        const s = feltView.table.scale
+        const out = []
+        const areas = feltView.table.keepClearAreas(logic.heroSeatView)
+        for (let i = 0; i < areas.length; ++i)
+            out.push(Qt.rect(feltX(areas[i].x), feltY(areas[i].y), areas[i].width * s, areas[i].height * s))
+        for (const item of [chatBoxLoader, bbjWidget])
+            if (item.visible && item.width > 0)
+                out.push(Qt.rect(item.x, item.y, item.width, item.height))
+        return out
+    }
+    // Where the panel's pieces go over that felt: its row, the sizing
+    // controls and the time bank (TableStage.overlayPanelPieces).
+    readonly property var overlayPieces: {
+        if (!sideways || !panelUp)
+            return null
+        const v = betPanelView
+        const nl = v.nlControls
+        const buttons = v.bettingButtons
+        const sizing = nl.visible
+        const none = Qt.size(0, 0)
+        return TableStage.overlayPanelPieces(
+            Qt.rect(6, headerBar.height + 4, width - 12, height - headerBar.height - 7),
+            {
+                buttons: buttons,
+                leastButton: 52, mostButton: 132 * panelScale, buttonGap: 6,
+                leastHeight: 36, mostHeight: Math.max(36, 54 * panelScale),
+                rowSize: buttons > 0 ? none : v.otherRowSize,
+                wideSizing: sizing ? Qt.size(nl.wideWidth, nl.plateHeight) : none,
+                narrowSizing: sizing ? Qt.size(nl.narrowWidth, nl.plateHeight) : none,
+                timebank: sizing && nl.hasTimebank ? Qt.size(nl.narrowTimebankWidth, nl.rowHeight) : none
+            },
+            heroRect, keepClear)
     }
 
     // The device's keys (Escape stands in for back on a desktop).
@@ -206,9 +246,12 @@ ScreenBase {
                         size: 11; color: "#9EA3AE"
                         font.underline: true
                         Accessible.role: Accessible.Link
+                        Accessible.onPressAction: screen.logic.previousHandClicked()
+                        // A finger's 40 px, past the small text.
                         MouseArea {
-                            anchors.fill: parent
-                            anchors.margins: -6
+                            anchors.centerIn: parent
+                            width: parent.width + 12
+                            height: Math.max(parent.height + 12, 40)
                             onClicked: screen.logic.previousHandClicked()
                         }
                     }
@@ -325,11 +368,24 @@ ScreenBase {
     BetPanelView {
         id: betPanelView
         z: 3
-        transformOrigin: Item.TopLeft
-        scale: screen.panelScale
-        buttonWidth: (screen.panelWidth - 20) / 3
-        x: screen.panelPlace.x
-        y: screen.panelPlace.y
+        u: screen.panelScale
+        readonly property var pieces: screen.overlayPieces
+        readonly property bool placed: !!pieces
+        // A state's group other than the betting row stands on a plate 4 px round it.
+        readonly property real rowInset: bettingButtons > 0 ? 0 : 4
+        buttonWidth: (screen.panelWidth - 20) / 3 * screen.panelScale
+        bettingButtonWidth: placed && pieces.buttonWidth > 0 ? pieces.buttonWidth : buttonWidth
+        bettingButtonHeight: placed && pieces.buttonHeight > 0 ? pieces.buttonHeight : 54 * u
+        bettingGap: placed ? 6 : 10 * u
+        // Its groups stand at its right end, at its left in a mirrored layout.
+        x: !placed ? screen.panelPlace.x
+            : screen.mirrored ? pieces.row.x + rowInset : pieces.row.x + pieces.row.width - rowInset - width
+        y: placed ? pieces.row.y + pieces.row.height - rowInset - height : screen.panelPlace.y
+        sizingPlaced: placed
+        sizingPlace: placed ? Qt.point(pieces.sizing.x - x, pieces.sizing.y - y) : Qt.point(0, 0)
+        wideSizing: !placed || pieces.wideSizing
+        timebankPlace: placed ? Qt.point(pieces.timebank.x - pieces.sizing.x, pieces.timebank.y - pieces.sizing.y)
+            : Qt.point(0, 0)
         // Over the felt only while the hero has something to decide.
         visible: !screen.sideways || screen.panelUp
         panel: screen.logic.betPanel

@@ -209,7 +209,7 @@ void TournamentLobbyFrame::backPressed()
 {
     QPointer<TournamentLobbyFrame> self(this);
     LobbyEventDispatcher::dispatch_BACK_BUTTON_PRESSED(BackAction([self] {
-        if (self)
+        if (self && !self->stepBack())
             self->close();
     }));
 }

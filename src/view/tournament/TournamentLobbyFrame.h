@@ -185,6 +185,9 @@ protected:
     virtual void afterSetup() {}
     // Called by load right after the view request, on the connection that carried it.
     virtual void afterViewRequest(ServerConnection*) {}
+    // The back key's step inside the screen (a detail back to its list); false
+    // when there is none and the key closes the screen.
+    virtual bool stepBack() { return false; }
     void setTournamentName(const QString& name);
     // The running lobby follows the server that answered its view request.
     void setIpPort(const QString& ipPort);

@@ -348,6 +348,14 @@ void TournamentViewRUNNING::tablesCmp_triggeredHandler(int row)
 
 void TournamentViewRUNNING::tableDetailBack() { setCurrentStateVesk(QStringLiteral("tablesGroup")); }
 
+bool TournamentViewRUNNING::stepBack()
+{
+    if (currentStateVesk() != QLatin1String("tableDetailGroup"))
+        return false;
+    tableDetailBack();
+    return true;
+}
+
 void TournamentViewRUNNING::viewTableButton_triggeredHandler()
 {
     if (m_tableDetailTableID == -1)

@@ -97,6 +97,8 @@ signals:
 protected:
     void bindScreenEvents() override;
     void afterViewRequest(ServerConnection* c) override;
+    // A table's detail goes back to the tables, as its own back button does.
+    bool stepBack() override;
 
 private:
     void doNextBreak();

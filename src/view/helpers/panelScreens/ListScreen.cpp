@@ -19,12 +19,9 @@ void ListScreen::replyRefused(const RefusedReplyResponse& r)
 {
     // The refused message can't say which screen it was for: every screen
     // still waiting for a reply of its kind from that server stops waiting.
-    if (currentStateVesk() != QLatin1String("loading") || !m_replyEvents.contains(r.answers))
-        return;
     if (!m_requestServer.isEmpty() && r.IP_PORT != m_requestServer)
         return;
-    showContent();
-    NetworkHelper::showRefusedReply();
+    RoomScreen::replyRefused(r);
 }
 
 void ListScreen::creationComplete()

@@ -97,7 +97,6 @@ protected:
     template <class R>
     void bindReply(const QString& event, std::function<bool(const R&)> accepts, std::function<void(const R&)> apply)
     {
-        m_replyEvents.append(event);
         listen<R>(event, [this, accepts = std::move(accepts), apply = std::move(apply)](const R& r) {
             if (!accepts(r))
                 return;
@@ -112,12 +111,12 @@ protected:
         bindReply<R>(event, [](const R&) { return true; }, std::move(apply));
     }
 
-    // A reply this screen waits for was refused: the content state and the alert.
+    // A reply of the server this screen asked was refused: the content state and the alert.
     void replyRefused(const RefusedReplyResponse& r) override;
+    void endWait() override { showContent(); }
 
 private:
     QStringList m_boundEvents;
-    QStringList m_replyEvents;
     QString m_requestServer; // where the last request went
     bool m_noRecords = false;
     bool m_creationComplete = false;

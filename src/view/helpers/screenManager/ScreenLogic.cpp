@@ -25,6 +25,15 @@ void ScreenLogic::initializeOnce()
         return;
     m_initialized = true;
     LocListenerAdd(this);
+    // Refusals are heard however the screen itself listens (on the bus, for
+    // its game or room only, or not at all).
+    m_refusals = std::make_unique<EventListener>();
+    m_refusals->bindTyped<std::shared_ptr<RefusedReplyResponse>>(LobbyEventDispatcher::REPLY_REFUSED,
+        [this](const std::shared_ptr<RefusedReplyResponse>& r) {
+            if (r && !m_disposed)
+                replyRefused(*r);
+        });
+    LobbyEventDispatcher::addListener(m_refusals.get());
     initialize();
 }
 
@@ -41,6 +50,7 @@ void ScreenLogic::dispose()
     m_disposed = true;
     ConnectionEventDispatcher::removeListener(this);
     LobbyEventDispatcher::removeListener(this);
+    m_refusals.reset();
     LocListenerRemove(this);
 }
 
@@ -48,6 +58,8 @@ void ScreenLogic::setCurrentStateVesk(const QString& s)
 {
     if (s == m_state)
         return;
+    if (s == QLatin1String("loading"))
+        m_lookBeforeWait = m_state;
     m_state = s;
     emit currentStateVeskChanged();
 }
@@ -64,19 +76,17 @@ void ScreenLogic::listenOnBuses()
 {
     ConnectionEventDispatcher::addListener(this);
     LobbyEventDispatcher::addListener(this);
-    if (!hasHandler(LobbyEventDispatcher::REPLY_REFUSED))
-        bindTyped<std::shared_ptr<RefusedReplyResponse>>(LobbyEventDispatcher::REPLY_REFUSED,
-            [this](const std::shared_ptr<RefusedReplyResponse>& r) {
-                if (r && !m_disposed)
-                    replyRefused(*r);
-            });
 }
 
 void ScreenLogic::replyRefused(const RefusedReplyResponse& r)
 {
-    if (currentStateVesk() == QLatin1String("loading") && !r.answers.isEmpty() && hasHandler(r.answers))
-        NetworkHelper::showRefusedReply();
+    if (currentStateVesk() != QLatin1String("loading") || r.answers.isEmpty() || !hasHandler(r.answers))
+        return;
+    endWait();
+    NetworkHelper::showRefusedReply();
 }
+
+void ScreenLogic::endWait() { setCurrentStateVesk(m_lookBeforeWait); }
 
 int ScreenLogic::later(double seconds, std::function<void()> fn)
 {

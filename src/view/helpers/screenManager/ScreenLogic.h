@@ -8,6 +8,8 @@
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
+
 namespace felt {
 
 struct RefusedReplyResponse;
@@ -51,9 +53,12 @@ protected:
     // Registers this screen on both buses (the handlers it bound stay with it).
     void listenOnBuses();
     // A message the decoder dropped. A screen still loading that bound the event
-    // the message would have raised waits no longer: by default it tells the
-    // player, whose way out is the header's.
+    // the message would have raised waits no longer: it ends its wait and tells
+    // the player.
     virtual void replyRefused(const RefusedReplyResponse& r);
+    // Leaves the loading look for the look shown before it (the content a
+    // refresh started from, or the bare screen with its header's way out).
+    virtual void endWait();
     // Delayed calls on the frame clock that end with this screen.
     int later(double seconds, std::function<void()> fn);
 
@@ -61,7 +66,10 @@ private:
     bool m_initialized = false;
     bool m_disposed = false;
     QString m_state;
+    QString m_lookBeforeWait;
     int m_textRevision = 0;
+    // Hears the refusals on the application bus from initialize() to dispose().
+    std::unique_ptr<EventListener> m_refusals;
 };
 
 } // namespace felt

@@ -96,6 +96,7 @@ void ScreenManager::show(QQuickItem* screen, const QString& tag)
     screen->setVisible(true);
     screen->setEnabled(true);
     screen->update();
+    PopupManager::instance()->setFrontScreen(screen, isTableScreen(screen));
     focusShownScreen();
     if (ScreenLogic* logic = logicOf(screen)) {
         const bool first = !screen->property("_shownOnce").toBool();

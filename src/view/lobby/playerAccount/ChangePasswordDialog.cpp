@@ -13,7 +13,7 @@
 namespace felt {
 
 ChangePasswordDialog::ChangePasswordDialog(QObject* parent)
-    : QObject(parent)
+    : PopupLogic(parent)
 {
     bindTyped<std::shared_ptr<ChangePassword_Response>>(LobbyEventDispatcher::CHANGE_PASSWORD,
         [this](const std::shared_ptr<ChangePassword_Response>& r) {

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "events/EventListener.h"
+#include "view/dialog/PopupLogic.h"
 
-#include <QObject>
 #include <QPointer>
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
@@ -14,7 +13,7 @@ struct ChangePassword_Response;
 // The password change: the local checks, the request on a logged-in
 // connection and the server's verdict. On success the session, and a stored
 // remember-me record, take the new password.
-class ChangePasswordDialog : public QObject, public EventListener {
+class ChangePasswordDialog : public PopupLogic {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQuickItem* dialog MEMBER m_dialog NOTIFY changed)
@@ -34,6 +33,9 @@ public:
 
 signals:
     void changed();
+
+protected:
+    bool isWaiting() const override { return m_loading; }
 
 private:
     QPointer<QQuickItem> m_dialog;

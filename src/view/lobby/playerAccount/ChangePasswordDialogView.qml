@@ -5,14 +5,13 @@ import Felt
 DialogOKCancel {
     id: dialog
     objectName: "ChangePasswordDialog"
-    property alias logic: logic
     width: 320; height: 330
     title: Texts.get("UpdatePassword", Texts.revision)
     okLabel: Texts.get("OK", Texts.revision)
     cancelLabel: Texts.get("Cancel", Texts.revision)
-    ChangePasswordDialog {
-        id: logic; dialog: dialog
-        onChanged: if (logic.isLoading) dialog.showLoading(); else dialog.showContent()
+    property ChangePasswordDialog logic: ChangePasswordDialog {
+        dialog: dialog
+        onChanged: if (dialog.logic.isLoading) dialog.showLoading(); else dialog.showContent()
     }
     onOkRequested: {
         var failed = logic.ok(oldPasswordInput.text, newPasswordInput.text, repeatNewPasswordInput.text,

@@ -42,7 +42,7 @@ void SettingsDialog::updateLanguage()
 {
     remove();
     if (ScreenManager* sm = ScreenManager::instance())
-        sm->open(LanguageScreen::screenConfig(true));
+        sm->open(LanguageScreen::screenConfig(true, true));
 }
 
 void SettingsDialog::ok() { remove(); }

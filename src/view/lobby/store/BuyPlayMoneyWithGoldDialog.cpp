@@ -18,7 +18,7 @@
 namespace felt {
 
 BuyPlayMoneyWithGoldDialog::BuyPlayMoneyWithGoldDialog(QObject* parent)
-    : QObject(parent)
+    : PopupLogic(parent)
 {
     bindTyped<std::shared_ptr<BuyPlayMoneyForGoldQueryResponse>>(LobbyEventDispatcher::BUY_PLAY_MONEY_FOR_GOLD_QUERY,
         [this](const std::shared_ptr<BuyPlayMoneyForGoldQueryResponse>& r) {

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "events/EventListener.h"
+#include "view/dialog/PopupLogic.h"
 
-#include <QObject>
 #include <QPointer>
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
@@ -15,7 +14,7 @@ struct BuyPlayMoneyForGoldBuyResponse;
 // Chips bought with gold: the rate query, the two amount checks, the purchase
 // and its verdict. `view` is "loading", "buy", "confirm" or "sending"; while
 // a purchase is on its way OK does nothing, so a double tap spends once.
-class BuyPlayMoneyWithGoldDialog : public QObject, public EventListener {
+class BuyPlayMoneyWithGoldDialog : public PopupLogic {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQuickItem* dialog MEMBER m_dialog NOTIFY changed)
@@ -47,6 +46,7 @@ public:
     Q_INVOKABLE void ok();
     Q_INVOKABLE void back();
     Q_INVOKABLE void cancel();
+    void close() override;
 
     void queried(const BuyPlayMoneyForGoldQueryResponse& r);
     void bought(const BuyPlayMoneyForGoldBuyResponse& r);
@@ -54,9 +54,11 @@ public:
 signals:
     void changed();
 
+protected:
+    bool isWaiting() const override { return m_view == QLatin1String("loading") || m_view == QLatin1String("sending"); }
+
 private:
     void setView(const QString& v);
-    void close();
 
     QPointer<QQuickItem> m_dialog;
     QString m_view = QStringLiteral("loading");

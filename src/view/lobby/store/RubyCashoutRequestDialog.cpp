@@ -15,8 +15,9 @@
 namespace felt {
 
 RubyCashoutRequestDialog::RubyCashoutRequestDialog(QObject* parent)
-    : QObject(parent)
+    : PopupLogic(parent)
 {
+    setCurrentStateVesk(QStringLiteral("loading"));
     bindTyped<std::shared_ptr<RubiesCashoutQueryResponse>>(LobbyEventDispatcher::RUBIES_CASHOUT_QUERY,
         [this](const std::shared_ptr<RubiesCashoutQueryResponse>& r) {
             if (r)
@@ -31,14 +32,6 @@ RubyCashoutRequestDialog::RubyCashoutRequestDialog(QObject* parent)
 }
 
 RubyCashoutRequestDialog::~RubyCashoutRequestDialog() { LobbyEventDispatcher::removeListener(this); }
-
-void RubyCashoutRequestDialog::setCurrentStateVesk(const QString& s)
-{
-    if (m_state == s)
-        return;
-    m_state = s;
-    emit changed();
-}
 
 void RubyCashoutRequestDialog::load()
 {
@@ -62,16 +55,16 @@ void RubyCashoutRequestDialog::queried(const RubiesCashoutQueryResponse& r)
     m_tableRubies = r.tableRubies;
     m_minCashoutConstraint = r.minCashoutConstraint;
     m_isBackButtonVisible = false;
+    QString state = QStringLiteral("loaded");
     if (Utils::toCents(m_availableRubies) <= 0) {
         m_responseMessage = Loc(QStringLiteral("RubiesCashoutResponse_NoChips"));
-        m_state = QStringLiteral("response");
+        state = QStringLiteral("response");
     } else if (Utils::toCents(m_availableRubies) < Utils::toCents(m_minCashoutConstraint)) {
         m_responseMessage = minimumText();
-        m_state = QStringLiteral("response");
-    } else {
-        m_state = QStringLiteral("loaded");
+        state = QStringLiteral("response");
     }
     emit changed();
+    setCurrentStateVesk(state);
 }
 
 QString RubyCashoutRequestDialog::fail(const QString& field, const QString& error)
@@ -84,7 +77,7 @@ QString RubyCashoutRequestDialog::fail(const QString& field, const QString& erro
 QString RubyCashoutRequestDialog::cashout(const QString& amountText, const QString& email, const QString& amountPrompt,
     const QString& emailPrompt)
 {
-    if (m_state != QStringLiteral("loaded"))
+    if (currentStateVesk() != QStringLiteral("loaded"))
         return QString();
     const QString amountField = QStringLiteral("amount");
     if (amountText.isEmpty() || (!amountPrompt.isEmpty() && amountText == amountPrompt))
@@ -104,8 +97,8 @@ QString RubyCashoutRequestDialog::cashout(const QString& amountText, const QStri
         return QString();
     }
     m_sent = true;
-    m_state = QStringLiteral("loading");
     emit changed();
+    setCurrentStateVesk(QStringLiteral("loading"));
     MessageDispatcher::rubies_cashout(c->nio, c->playerID, amount, email);
     return QString();
 }
@@ -113,14 +106,14 @@ QString RubyCashoutRequestDialog::cashout(const QString& amountText, const QStri
 void RubyCashoutRequestDialog::replied(const RubiesCashoutResponse& r)
 {
     // Only the verdict on this dialog's own request.
-    if (!m_sent || m_state != QStringLiteral("loading"))
+    if (!m_sent || currentStateVesk() != QStringLiteral("loading"))
         return;
     m_sent = false;
-    m_state = QStringLiteral("response");
     if (!r.isSuccess && r.isFailBecause_minCashoutConstraint) {
         m_responseMessage = minimumText();
         m_isBackButtonVisible = true;
         emit changed();
+        setCurrentStateVesk(QStringLiteral("response"));
         LobbyEventDispatcher::dispatch_MINI_STATS_POLL_REQUEST(1, 1);
         return;
     }
@@ -132,11 +125,12 @@ void RubyCashoutRequestDialog::replied(const RubiesCashoutResponse& r)
         m_responseMessage = Loc(QStringLiteral("RubiesCashoutResponse__Success"));
     m_isBackButtonVisible = false;
     emit changed();
+    setCurrentStateVesk(QStringLiteral("response"));
 }
 
 void RubyCashoutRequestDialog::back()
 {
-    if (m_state == QStringLiteral("response") && m_isBackButtonVisible)
+    if (currentStateVesk() == QStringLiteral("response") && m_isBackButtonVisible)
         setCurrentStateVesk(QStringLiteral("loaded"));
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "events/EventListener.h"
+#include "view/dialog/PopupLogic.h"
 
-#include <QObject>
 #include <QtQml/qqmlregistration.h>
 
 namespace felt {
@@ -14,10 +13,9 @@ struct RubiesCashoutResponse;
 // and the server's verdict. `currentStateVesk` is "loading" (also before the
 // balance is known), "loaded" or "response". A request is sent from
 // "loaded" only, and the state leaves it at once, so a double tap sends once.
-class RubyCashoutRequestDialog : public QObject, public EventListener {
+class RubyCashoutRequestDialog : public PopupLogic {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString currentStateVesk READ currentStateVesk WRITE setCurrentStateVesk NOTIFY changed)
     Q_PROPERTY(double availableRubies READ availableRubies NOTIFY changed)
     Q_PROPERTY(double tableRubies READ tableRubies NOTIFY changed)
     Q_PROPERTY(double minCashoutConstraint READ minCashoutConstraint NOTIFY changed)
@@ -28,8 +26,6 @@ public:
     explicit RubyCashoutRequestDialog(QObject* parent = nullptr);
     ~RubyCashoutRequestDialog() override;
 
-    QString currentStateVesk() const { return m_state; }
-    void setCurrentStateVesk(const QString& s);
     double availableRubies() const { return m_availableRubies; }
     double tableRubies() const { return m_tableRubies; }
     double minCashoutConstraint() const { return m_minCashoutConstraint; }
@@ -57,7 +53,6 @@ private:
     QString minimumText() const;
     QString fail(const QString& field, const QString& error);
 
-    QString m_state = QStringLiteral("loading");
     double m_availableRubies = 0;
     double m_tableRubies = 0;
     double m_minCashoutConstraint = 0;

@@ -5,13 +5,12 @@ import Felt
 DialogHeaderX {
     id: dialog
     objectName: "RubyCashoutRequestDialog"
-    property alias logic: logic
+    property RubyCashoutRequestDialog logic: RubyCashoutRequestDialog {}
     width: 340; height: 340
     closeDelay: 0.0625
     title: Texts.get("RubiesCashoutTitle", Texts.revision)
     currentStatesVesk: [loaded, response, loading]
     currentStateVesk: logic.currentStateVesk
-    RubyCashoutRequestDialog { id: logic }
     Component.onCompleted: logic.load()
     Component.onDestruction: logic.closing()
     Keys.onEscapePressed: dialog.close()

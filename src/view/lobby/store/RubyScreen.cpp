@@ -3,7 +3,6 @@
 #include "events/LobbyEventDispatcher.h"
 #include "view/helpers/PopupManager.h"
 #include "view/helpers/screenManager/ScreenManager.h"
-#include "view/lobby/LobbyScreen.h"
 #include "view/lobby/store/RubyCashoutHistory.h"
 
 namespace felt {
@@ -37,11 +36,10 @@ void RubyScreen::close()
         sm->close(getTag(), getGroupName(), true);
 }
 
-void RubyScreen::backPressed()
-{
-    if (ScreenManager* sm = ScreenManager::instance())
-        sm->open(LobbyScreen::screenConfig());
-}
+// As the close X: the screen it was opened over comes back (opening the lobby
+// instead left this screen the newest of its group, so the lobby's own back
+// came back here, and back and forth for ever).
+void RubyScreen::backPressed() { close(); }
 
 void RubyScreen::menuPressed() { LobbyEventDispatcher::dispatch_MENU_HARD_BUTTON_PRESSED(); }
 

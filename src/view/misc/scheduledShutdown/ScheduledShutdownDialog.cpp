@@ -9,8 +9,9 @@
 namespace felt {
 
 ScheduledShutdownDialog::ScheduledShutdownDialog(QObject* parent)
-    : QObject(parent)
+    : PopupLogic(parent)
 {
+    setCurrentStateVesk(LOADING);
     bindTyped<std::shared_ptr<ScheduledShutdownModel>>(LobbyEventDispatcher::SCHEDULED_SHUTDOWN_VIEW,
         [this](const std::shared_ptr<ScheduledShutdownModel>& model) { view(model); });
     LobbyEventDispatcher::addListener(this);
@@ -23,8 +24,7 @@ ScheduledShutdownDialog::~ScheduledShutdownDialog()
 
 void ScheduledShutdownDialog::load()
 {
-    m_state = LOADING;
-    emit changed();
+    setCurrentStateVesk(LOADING);
     if (ServerConnection* c = NetworkHelper::connection())
         MessageDispatcher::scheduledShutdown_view(c->nio, c->playerID);
 }
@@ -37,8 +37,8 @@ void ScheduledShutdownDialog::view(const std::shared_ptr<ScheduledShutdownModel>
     m_isShutdownScheduled = model->isScheduled;
     m_shutdownStartsString = model->shutdownStartsString;
     m_maintenanceEstimateString = model->maintenanceEstimateString;
-    m_state = LOADED;
     emit changed();
+    setCurrentStateVesk(LOADED);
 }
 
 } // namespace felt

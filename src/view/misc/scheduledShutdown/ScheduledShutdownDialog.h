@@ -1,8 +1,7 @@
 #pragma once
 
-#include "events/EventListener.h"
+#include "view/dialog/PopupLogic.h"
 
-#include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
@@ -15,10 +14,9 @@ struct ScheduledShutdownModel;
 // What the scheduled-shutdown dialog shows: "loading" until a server's view
 // reply, then "loaded" with the reply's values. Every open dialog takes every
 // reply. Its look is ScheduledShutdownDialogView.qml.
-class ScheduledShutdownDialog : public QObject, public EventListener {
+class ScheduledShutdownDialog : public PopupLogic {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString currentStateVesk READ currentStateVesk NOTIFY changed)
     Q_PROPERTY(bool isShutdownScheduled READ isShutdownScheduled NOTIFY changed)
     Q_PROPERTY(QString shutdownStartsString READ shutdownStartsString NOTIFY changed)
     Q_PROPERTY(QString maintenanceEstimateString READ maintenanceEstimateString NOTIFY changed)
@@ -33,7 +31,6 @@ public:
     // one, the guard shows the network-error dialog and this stays loading.
     Q_INVOKABLE void load();
 
-    QString currentStateVesk() const { return m_state; }
     bool isShutdownScheduled() const { return m_isShutdownScheduled; }
     QString shutdownStartsString() const { return m_shutdownStartsString; }
     QString maintenanceEstimateString() const { return m_maintenanceEstimateString; }
@@ -45,7 +42,6 @@ signals:
 private:
     void view(const std::shared_ptr<ScheduledShutdownModel>& model);
 
-    QString m_state = LOADING;
     std::shared_ptr<ScheduledShutdownModel> m_scheduledShutdown;
     bool m_isShutdownScheduled = false;
     QString m_shutdownStartsString;

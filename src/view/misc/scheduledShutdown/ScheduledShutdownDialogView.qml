@@ -9,9 +9,7 @@ DialogHeaderX {
     title: Texts.get("ScheduledShutdownDialog.title", Texts.revision)
     currentStatesVesk: [loaded, loading]
     currentStateVesk: logic.currentStateVesk
-    property alias logic: logic
-
-    ScheduledShutdownDialog { id: logic }
+    property ScheduledShutdownDialog logic: ScheduledShutdownDialog {}
 
     Flickable {
         id: loaded

@@ -70,8 +70,6 @@ Rectangle {
             horizontalAlign: "left"
         }
     }
-    MouseArea {
-        anchors.fill: parent
-        onClicked: ticker.expandRequested()
-    }
+    // A finger's 40 px, past the line's edges.
+    TouchArea { onClicked: ticker.expandRequested() }
 }

@@ -39,6 +39,7 @@ Item {
         }
         LabelHelper {
             id: message
+            objectName: "lineMessage"
             visible: !!row.line && row.line.hasMessage
             text: visible ? row.line.message : ""
             color: row.line ? row.line.colorMessage : "white"

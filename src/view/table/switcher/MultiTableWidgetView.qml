@@ -4,7 +4,9 @@ import Felt
 // The open-tables switcher: a column (or a row) of round badges, one per open
 // table screen, the host's in its family colour, the others grey and
 // blinking while the hero has to act there. Given less room than its badges
-// take, it scrolls, keeping the host's badge in view.
+// take, it scrolls, keeping the host's badge in view. Each badge takes a
+// finger's touch of 40 x 40 px at the least: half the gap to its neighbours
+// along the row and the frame's padding across it, inside the scrolled view.
 Item {
     id: view
     property MultiTableWidget widget: MultiTableWidget {}
@@ -16,6 +18,9 @@ Item {
     readonly property bool horizontal: widget.orientation === 1
     // The room all its badges would take, frame included.
     readonly property real fullLength: (horizontal ? list.implicitWidth : list.implicitHeight) + 2 * padding
+    // A badge's touch along the row and across it.
+    readonly property real touchAlong: Math.max(badgeSize + widget.gap, 40)
+    readonly property real touchAcross: Math.max(badgeSize + 2 * padding, 40)
     readonly property bool overflows: fullLength > maxLength + 0.5
 
     visible: widget.shown
@@ -37,9 +42,9 @@ Item {
                 host = i
         if (host < 0)
             return
-        const place = (horizontal && LayoutMirroring.enabled ? entries.length - 1 - host : host) * (badgeSize + widget.gap)
+        const place = padding + (horizontal && LayoutMirroring.enabled ? entries.length - 1 - host : host) * (badgeSize + widget.gap)
         const room = horizontal ? scroller.width : scroller.height
-        const most = Math.max(0, (horizontal ? list.width : list.height) - room)
+        const most = Math.max(0, (horizontal ? scroller.contentWidth : scroller.contentHeight) - room)
         const at = Math.max(0, Math.min(most, place - (room - badgeSize) / 2))
         if (horizontal)
             scroller.contentX = at
@@ -62,20 +67,22 @@ Item {
         border.color: "#33FFFFFF"
         border.width: 1
 
+        // The frame's padding lies inside the scrolled view, so the badges'
+        // touches reach into it and a scrolling view cuts none of them.
         Flickable {
             id: scroller
             objectName: "switcherScroller"
             anchors.fill: parent
-            anchors.margins: view.padding
             clip: view.overflows
             interactive: view.overflows
-            contentWidth: list.width
-            contentHeight: list.height
+            contentWidth: list.width + 2 * view.padding
+            contentHeight: list.height + 2 * view.padding
             flickableDirection: view.horizontal ? Flickable.HorizontalFlick : Flickable.VerticalFlick
             boundsBehavior: Flickable.StopAtBounds
 
             Grid {
                 id: list
+                x: view.padding; y: view.padding
                 columns: view.horizontal ? Math.max(1, view.widget.entries.length) : 1
                 spacing: view.widget.gap
                 horizontalItemAlignment: view.horizontal ? Grid.AlignHCenter : Grid.AlignLeft
@@ -145,7 +152,9 @@ Item {
                             }
                         }
                         MouseArea {
-                            anchors.fill: parent
+                            anchors.centerIn: parent
+                            width: view.horizontal ? view.touchAlong : view.touchAcross
+                            height: view.horizontal ? view.touchAcross : view.touchAlong
                             onClicked: view.widget.tap(entry.index)
                         }
                     }

@@ -106,6 +106,7 @@ ScreenBase {
                     width: tabBar.width / 3; height: tabBar.height
                     Accessible.name: modelData.tag
                     Accessible.role: Accessible.PageTab
+                    Accessible.onPressAction: screen.ticket.tabBar_changeHandler(index)
                     Rectangle { anchors.top: parent.top; anchors.horizontalCenter: parent.horizontalCenter; width: parent.width - 12; height: 3; radius: 1; color: parent.selected ? Theme.yellow : "transparent" }
                     LabelHelper { anchors.centerIn: parent; width: parent.width - 8; text: modelData.tag; size: 12; bold: parent.selected; color: parent.selected ? Theme.yellow : "#B8BBC4"; elide: Text.ElideRight }
                     TapHandler { onTapped: screen.ticket.tabBar_changeHandler(index) }

@@ -63,7 +63,7 @@ ScreenBase {
     LoadingUI {
         id: loading
         objectName: "loading"
-        visible: !frame.loaded
+        visible: frame.logic && frame.logic.currentStateVesk === "loading"
         anchors.top: header.bottom; anchors.bottom: parent.bottom
         width: parent.width
     }
