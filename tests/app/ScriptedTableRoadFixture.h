@@ -141,6 +141,8 @@ protected:
         table.dealerButtonSeat = 5;
         table.board = { 36, 35, 0, -1, -1 };
         table.pots = { 1250050 };
+        table.handNumber = m_handNumber;
+        table.previousHand = m_handNumber > 0 ? m_handNumber - 1 : 0;
         QList<SnapshotSeat> seats;
         const QStringList names = players();
         for (int s = 0; s < SEATS; ++s) {
@@ -158,6 +160,9 @@ protected:
         p.i32(1).i32(g);
         return p.f64(12345650).str("8s8h8d8c2s").str("Four Eights");
     }
+
+    // The hand the snapshots tell the tables are in (and the one before): none unless a test sets it.
+    double m_handNumber = 0;
 
     // The next event number of a table's numbered messages.
     qint32 next(qint32 tableID) { return ++m_events[tableID]; }

@@ -87,6 +87,8 @@ const SweepSize kSizes[] = {
     { "412x915", TALL_PHONE },
     { "800x1280", TABLET_PORTRAIT },
     { "1280x800", TABLET_LANDSCAPE },
+    // A desktop's window, as the client runs beside the dev server.
+    { "1920x1080", { 1920, 1080 } },
 };
 
 // A fault the sweep knows of and reports without failing, until the screen is
@@ -96,8 +98,7 @@ struct KnownFault {
     const char* size;
     const char* rule;
 };
-const std::vector<KnownFault> kKnownFaults = {
-};
+const std::vector<KnownFault> kKnownFaults = {};
 
 class LayoutSweep : public DevServerRoad, public ::testing::WithParamInterface<SweepSize> {
 protected:
@@ -230,8 +231,9 @@ protected:
     // shown and writes the picture.
     void look(const QString& shownName)
     {
-        // Screens of a room carry the room's name: each room has its own data.
-        const QString name = m_context.isEmpty() ? shownName : shownName + QLatin1Char('@') + m_context;
+        // Screens of a room carry the room's name: each room has its own data;
+        // a look in another language carries that language's suffix.
+        const QString name = (m_context.isEmpty() ? shownName : shownName + QLatin1Char('@') + m_context) + m_pictureSuffix;
         static QElapsedTimer clock;
         if (qEnvironmentVariableIsSet("FELT_SWEEP_TIMES")) {
             std::cout << "look " << name.toStdString() << " after " << (clock.isValid() ? clock.restart() : 0) << " ms\n";
@@ -282,7 +284,7 @@ protected:
         m_lastLook = name;
         const QString dir = QStringLiteral("sweep/") + QString::fromLatin1(GetParam().name);
         QDir().mkpath(QDir::current().absoluteFilePath(QStringLiteral("screenshots/") + dir));
-        scene.save(dir + QLatin1Char('/') + name + m_pictureSuffix);
+        scene.save(dir + QLatin1Char('/') + name);
     }
 
     // No text on show breaks a word or a number inside, nor holds one wider than its box.
@@ -355,6 +357,16 @@ protected:
         waitFor([&] { advance(0.1); return !d->property("visible").toBool(); }, 3000);
     }
     QObject* lobbyLogic() { return shownLogic(); }
+    // The public lobby's Main tab comes with the player's balances.
+    bool lobbyHasItsMainTab()
+    {
+        return waitFor([&] {
+            for (const QVariant& t : shownLogic()->property("tabs").toList())
+                if (t.toMap().value(QStringLiteral("label")).toString() == QLatin1String("Main"))
+                    return true;
+            return false;
+        });
+    }
     // The public lobby's tabs, each list's rows and the screens and pop-ups they open.
     void publicLobby()
     {
@@ -363,6 +375,7 @@ protected:
         const auto lobby = LobbyFactory::getLobby(1, -1);
         ASSERT_TRUE(lobby);
         ASSERT_TRUE(waitFor([&] { return lobby->ring.rows().size() == 3 && lobby->sng.rows().size() >= 1; }));
+        ASSERT_TRUE(lobbyHasItsMainTab());
         lookAtEveryTab();
         // A phone held sideways shows five rows at least under the lobby's chrome.
         if (GetParam().size == PHONE_LANDSCAPE) {
@@ -506,6 +519,8 @@ protected:
             }
             backToLobby();
         }
+        // The stores' alerts may come after their screens: none is left over the board.
+        PopupManager::instance()->removeAllPopUps();
         for (bool current : { true, false }) {
             QMetaObject::invokeMethod(shownLogic(), "openLeaderboard", Q_ARG(bool, current));
             if (shows("LeaderboardView"))
@@ -1075,7 +1090,7 @@ protected:
     QSet<QString> m_found, m_looked, m_screensSeen, m_popupsSeen;
     QString m_lastLook;
     QString m_context; // the room whose screens are being looked at
-    QString m_pictureSuffix; // keeps another language's pictures beside the English ones
+    QString m_pictureSuffix; // keeps another language's looks and pictures beside the English ones
     bool m_wordsOnly = false; // a look checks only for broken words
     QHash<QString, QStringList> m_details;
 };
@@ -1152,10 +1167,13 @@ TEST_P(LayoutSweep, EveryTabBarReadsInEveryLanguageAtAPhonesWidth)
         ++languages;
         m_context = row.language;
         LocalizationHelper::setLanguage(row.language);
+        // The client makes its screens anew in a new language: none is held from the last one.
+        ScreenManager::instance()->clearEverything();
         ScreenManager::instance()->open(LobbyScreen::screenConfig());
         ASSERT_TRUE(shows("LobbyScreen"));
         ASSERT_TRUE(waitFor([&] { return !lobby->sng.rows().empty(); }));
-        lookAtScreen();
+        ASSERT_TRUE(lobbyHasItsMainTab());
+        lookAtEveryTab();
         const auto sng = lobby->sng.rows().front();
         LobbyScreen::viewTournament(*sng);
         if (waitFor([&] { return shownClass().startsWith(QLatin1String("TournamentView")); })) {

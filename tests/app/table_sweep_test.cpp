@@ -327,6 +327,45 @@ TEST_P(TableSweep, TheTableAsItIsPlayed)
     LocalizationHelper::setLanguage(QStringLiteral("English"));
 }
 
+// Arabic, right to left, at one table in a hand with its numbers: the name is
+// drawn as large as in English on every stage at least as wide as a phone held
+// sideways (the taller Arabic lines leave no height there for the name over
+// its numbers, but the header has the width for them side by side), and the
+// bet slider fills from its right end, the smallest bet's, to the handle.
+TEST_P(TableSweep, ArabicReadsRightToLeft)
+{
+    m_handNumber = 4711;
+    ASSERT_NO_FATAL_FAILURE(startAndLogIn());
+    RingGameTableView* table = openTable(0);
+    ASSERT_TRUE(table);
+    const qint32 b = table->getTableID();
+    QQuickItem* name = findIn(ScreenManager::instance()->currentScreen(), QStringLiteral("tableNameLabel"));
+    QQuickItem* previous = findIn(ScreenManager::instance()->currentScreen(), QStringLiteral("handNumberPrevious"));
+    ASSERT_TRUE(name && previous);
+    ASSERT_TRUE(waitFor([&] { return previous->isVisible() && !previous->property("text").toString().isEmpty(); }));
+    settle();
+    const double english = LayoutRules::drawnTextSize(name);
+
+    LocalizationHelper::setLanguage(QStringLiteral("Arabic"));
+    herosTurn(RING, -1, b);
+    ASSERT_TRUE(waitFor([&] { return table->betPanel()->showBetControls(); }));
+    QQuickItem* nl = Scene::child(screenChild("betPanel"), "nlControls");
+    ASSERT_TRUE(nl);
+    for (int i = 0; i < 3; ++i)
+        scene.click(Scene::child(nl, "plusButton"));
+    look(QStringLiteral("oneTable@Arabic"));
+    EXPECT_TRUE(Scene::child(nl, "betSlider")->property("mirrored").toBool());
+    EXPECT_GT(Scene::child(nl, "betSlider")->property("position").toDouble(), 0);
+    // A phone held upright has no width for the name beside its numbers: there it shares the height.
+    if (GetParam().size.width() >= 640) {
+        EXPECT_DOUBLE_EQ(LayoutRules::drawnTextSize(name), english);
+    }
+    EXPECT_FALSE(name->property("truncated").toBool());
+    EXPECT_TRUE(previous->isVisible());
+    headerControlsApart();
+    LocalizationHelper::setLanguage(QStringLiteral("English"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, TableSweep, ::testing::ValuesIn(kSizes),
     [](const ::testing::TestParamInfo<TableStageSize>& info) { return std::string(info.param.name); });
 

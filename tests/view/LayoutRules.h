@@ -4,15 +4,19 @@
 // real item tree as a person sees it: what is drawn lies on the stage and
 // inside the boxes that cut it, close and back controls can be reached and
 // tapped, texts are drawn at 10 px at least, tap targets are 32 x 32 at least,
-// the text that names a row or a screen is not cut short, no button or form
-// field is wider than a readable column and no text is drawn over another.
+// the text that names a row or a screen is not cut short, no word is broken
+// across lines, no button or form field is wider than a readable column, no
+// list's rows spread wider than a list's column, no text is drawn over another
+// or over an icon, and a slider fills from its start to its handle.
 #include <QColor>
 #include <QFont>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QJSValue>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRectF>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -35,6 +39,10 @@ inline const QString SmallTarget = QStringLiteral("tap target below 32 px");
 inline const QString NameElided = QStringLiteral("name elided");
 inline const QString TooWide = QStringLiteral("control wider than a readable column");
 inline const QString TextsOverlap = QStringLiteral("texts overlap");
+inline const QString TextOverIcon = QStringLiteral("text over an icon");
+inline const QString WordBroken = QStringLiteral("word broken across lines");
+inline const QString WideList = QStringLiteral("list wider than its column");
+inline const QString SliderFill = QStringLiteral("slider filled from the wrong end");
 } // namespace LayoutRule
 
 class LayoutRules {
@@ -43,6 +51,8 @@ public:
     static constexpr double MIN_TARGET_PX = 32;
     // A button or a field spread wider than this is hard to read on a wide stage.
     static constexpr double MAX_CONTROL_PX = 600;
+    // A list's rows keep their columns together within this width.
+    static constexpr double MAX_LIST_PX = 800;
     // Texts may touch by a pixel or two where their boxes meet.
     static constexpr double OVERLAP_PX = 2;
     // Half a pixel of rounding either way.
@@ -61,6 +71,7 @@ public:
         m_faults.clear();
         m_closeControls.clear();
         m_texts.clear();
+        m_icons.clear();
         const QRectF stage(0, 0, m_window->width(), m_window->height());
         // Nothing but a scrolling view hides what lies beyond the stage.
         const QRectF everywhere(-1e6, -1e6, 2e6, 2e6);
@@ -275,6 +286,120 @@ private:
                     add(LayoutRule::TextsOverlap, b.item,
                         QStringLiteral("drawn at %1 over %2 at %3").arg(rectText(b.painted), describe(a.item), rectText(a.painted)));
             }
+        // A text drawn over an icon hides both; a count badge set on its icon is meant so.
+        for (const ShownText& t : std::as_const(m_texts))
+            for (const ShownIcon& i : std::as_const(m_icons)) {
+                if (t.layer != i.layer || i.item->isAncestorOf(t.item) || badgeOn(t.item, i.item))
+                    continue;
+                const QRectF both = t.painted.intersected(i.glyph);
+                if (both.width() > OVERLAP_PX && both.height() > OVERLAP_PX)
+                    add(LayoutRule::TextOverIcon, t.item,
+                        QStringLiteral("drawn at %1 over %2 at %3").arg(rectText(t.painted), describe(i.item), rectText(i.glyph)));
+            }
+    }
+
+    // A text that takes more lines breaks only between words: a word wider
+    // than the line is cut in two. Scripts written without blanks between
+    // words (Chinese, Thai) break anywhere and are left out.
+    void checkWordsWhole(const QQuickItem* t)
+    {
+        const int wrap = t->property("wrapMode").toInt();
+        // Text.WrapAnywhere and Text.Wrap may break inside a word.
+        if ((wrap != 3 && wrap != 4) || t->property("lineCount").toInt() < 2)
+            return;
+        QFont font = t->property("font").value<QFont>();
+        font.setPixelSize(std::max(1, qRound(textPixelSize(t))));
+        const QFontMetricsF metrics(font);
+        const double line = t->width() - t->property("leftPadding").toDouble() - t->property("rightPadding").toDouble();
+        // A line may end after a blank or a hyphen.
+        static const QRegularExpression breaks(QStringLiteral("\\s+|(?<=-)"));
+        for (const QString& word : t->property("text").toString().split(breaks, Qt::SkipEmptyParts)) {
+            if (writtenWithoutBlanks(word))
+                continue;
+            const double w = metrics.horizontalAdvance(word);
+            if (w > line + SLACK) {
+                add(LayoutRule::WordBroken, t, QStringLiteral("\"%1\" is %2 px on lines of %3 px").arg(word).arg(w, 0, 'f', 0).arg(line, 0, 'f', 0));
+                return;
+            }
+        }
+    }
+    static bool writtenWithoutBlanks(const QString& word)
+    {
+        for (const QChar c : word) {
+            const char16_t u = c.unicode();
+            if ((u >= 0x0E00 && u <= 0x0EFF) || (u >= 0x1000 && u <= 0x109F) || (u >= 0x1780 && u <= 0x17FF)
+                || (u >= 0x2E80 && u <= 0x9FFF) || (u >= 0xF900 && u <= 0xFAFF) || (u >= 0xFF00 && u <= 0xFFEF))
+                return true;
+        }
+        return false;
+    }
+    // A vertical list's rows: what each draws (its texts and pictures) spans
+    // no more than a list's column, however wide the stage.
+    void checkListWidth(const QQuickItem* list)
+    {
+        if (list->property("orientation").toInt() != Qt::Vertical)
+            return;
+        const auto* content = list->property("contentItem").value<QQuickItem*>();
+        if (!content)
+            return;
+        double widest = 0;
+        for (const QQuickItem* row : content->childItems()) {
+            QRectF span;
+            drawnSpan(row, span);
+            widest = std::max(widest, span.width());
+        }
+        if (widest > MAX_LIST_PX + SLACK)
+            add(LayoutRule::WideList, list, QStringLiteral("a row drawn across %1 px").arg(widest, 0, 'f', 0));
+    }
+    static void drawnSpan(const QQuickItem* item, QRectF& span)
+    {
+        if (!item->isVisible() || item->opacity() <= 0.01)
+            return;
+        if (isText(item) && !item->property("text").toString().isEmpty())
+            span |= item->mapRectToScene(textPaintRect(item));
+        else if (item->inherits("QQuickImage") && !item->property("source").toUrl().isEmpty())
+            span |= item->mapRectToScene(item->boundingRect());
+        for (const QQuickItem* c : item->childItems())
+            drawnSpan(c, span);
+    }
+    // A slider's fill runs from the end its values start at (the right one
+    // when the layout is mirrored) to its handle.
+    void checkSliderFill(const QQuickItem* slider)
+    {
+        if (slider->property("orientation").toInt() != Qt::Horizontal)
+            return;
+        const auto* track = slider->property("background").value<QQuickItem*>();
+        const auto* handle = slider->property("handle").value<QQuickItem*>();
+        if (!track || !handle || !track->isVisible() || !handle->isVisible())
+            return;
+        const QQuickItem* fill = nullptr;
+        for (const QQuickItem* c : track->childItems())
+            if (c->isVisible() && drawsSomething(c)) {
+                fill = c;
+                break;
+            }
+        if (!fill)
+            return;
+        const QRectF t = track->mapRectToScene(track->boundingRect());
+        const QRectF f = fill->mapRectToScene(fill->boundingRect());
+        const QRectF h = handle->mapRectToScene(handle->boundingRect());
+        if (f.width() < 1)
+            return;
+        const bool mirrored = slider->property("mirrored").toBool();
+        const double fromStart = mirrored ? std::abs(t.right() - f.right()) : std::abs(f.left() - t.left());
+        const double end = mirrored ? f.left() : f.right();
+        if (fromStart > 1 || end < h.left() - 1 || end > h.right() + 1)
+            add(LayoutRule::SliderFill, slider,
+                QStringLiteral("fill at %1 on a track at %2, handle at %3%4").arg(rectText(f), rectText(t), rectText(h),
+                    mirrored ? QStringLiteral(", right to left") : QString()));
+    }
+
+    static bool badgeOn(const QQuickItem* text, const QQuickItem* icon)
+    {
+        for (const QQuickItem* p = text->parentItem(); p; p = p->parentItem())
+            if (isOfType(p, QStringLiteral("CircleLabel")))
+                return p->parentItem() == icon->parentItem();
+        return false;
     }
 
     void add(const QString& rule, const QQuickItem* item, const QString& detail)
@@ -323,7 +448,17 @@ private:
                 || (up && up->objectName().startsWith(QLatin1String("tab_")));
             if (isText(item) && hasText && identifies && item->property("truncated").toBool())
                 add(LayoutRule::NameElided, item, QStringLiteral("shown in %1 px").arg(item->width() * sceneScale(item), 0, 'f', 0));
+            if (isText(item) && hasText)
+                checkWordsWhole(item);
         }
+        if (anyShown && item->inherits("QQuickListView"))
+            checkListWidth(item);
+        if (anyShown && item->inherits("QQuickSlider"))
+            checkSliderFill(item);
+        if (anyShown && isOfType(item, QStringLiteral("Icon")))
+            for (const QQuickItem* glyph : item->childItems())
+                if (glyph->isVisible() && glyph->inherits("QQuickImage") && !glyph->property("source").toUrl().isEmpty())
+                    m_icons.append({ item, glyph->mapRectToScene(glyph->boundingRect()).intersected(soft).intersected(hard), layerOf(item) });
         if (anyShown && takesTaps(item) && !item->property("readOnly").toBool()) {
             const double s = sceneScale(item);
             // An item of no size of its own that takes taps over what it holds
@@ -445,6 +580,12 @@ private:
         const QQuickItem* layer;
     };
     QList<ShownText> m_texts;
+    struct ShownIcon {
+        const QQuickItem* item;
+        QRectF glyph;
+        const QQuickItem* layer;
+    };
+    QList<ShownIcon> m_icons;
 };
 
 } // namespace felt::test

@@ -51,12 +51,13 @@ struct SnapshotTable {
     qint32 dealerButtonSeat = -1;
     std::array<qint32, 5> board { -1, -1, -1, -1, -1 };
     QList<double> pots; // hundredths
+    double handNumber = 0, previousHand = 0; // 0: none
 };
 
 inline QByteArray tableSnapshot(qint32 eventNumber, const SnapshotTable& t, const QList<SnapshotSeat>& seats)
 {
     PayloadBuilder p(Move::s_sync);
-    p.i32(eventNumber).i32(t.game).i32(t.tourney).i32(t.tableID).f64(0).f64(0).i32(-1).i32(t.dealerButtonSeat);
+    p.i32(eventNumber).i32(t.game).i32(t.tourney).i32(t.tableID).f64(t.handNumber).f64(t.previousHand).i32(-1).i32(t.dealerButtonSeat);
     p.i32(-1).i32(-1);
     for (qint32 card : t.board)
         p.i32(card);

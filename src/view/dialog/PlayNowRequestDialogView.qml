@@ -13,7 +13,8 @@ Rectangle {
     Rectangle {
         id: headerLayoutGroup
         width: parent.width; height: 44; radius: 12; color: Theme.dialogHeader
-        LabelHelper { x: 14; anchors.verticalCenter: parent.verticalCenter; text: Texts.get("PlayNow", Texts.revision); size: 16; bold: true; color: "white" }
+        // Anchored, so a right-to-left language swaps the title and the close X.
+        LabelHelper { anchors.left: parent.left; anchors.leftMargin: 14; anchors.verticalCenter: parent.verticalCenter; text: Texts.get("PlayNow", Texts.revision); size: 16; bold: true; color: "white" }
         CloseXIcon { objectName: "closeIcon"; anchors.right: parent.right; width: 44; height: 44; Accessible.name: Texts.get("Access_Close", Texts.revision); onTriggered: dialog.logic.close() }
     }
     LabelHelper { anchors.top: headerLayoutGroup.bottom; anchors.topMargin: 16; width: parent.width; text: Texts.get("FindingYouASeat", Texts.revision); size: 14; color: "#EEEEEE" }

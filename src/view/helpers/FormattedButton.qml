@@ -54,6 +54,13 @@ Item {
         bold: button.bold
         fontFamily: button.fontFamily
         color: button.enabled ? (button.primary ? button.color : Theme.yellow) : "#777777"
+        // A caption longer than its button takes a smaller size, then a second
+        // line between words; it never spills over the button's neighbours.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Math.min(10, button.size)
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
+        elide: Text.ElideRight
         Accessible.ignored: true
     }
     TouchArea {

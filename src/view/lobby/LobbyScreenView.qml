@@ -238,6 +238,7 @@ ScreenBase {
         width: parent.width; height: screen.folded ? 44 : 54
         color: "#0A1F17"
         Rectangle { width: parent.width; height: 1; color: "#2F6B55" }
+        TabWidths { id: tabWidths; labels: lobby.tabs.map(t => t.tag); available: tabBar.width; size: 12 }
         Row {
             anchors.fill: parent
             Repeater {
@@ -248,7 +249,7 @@ ScreenBase {
                     required property int index
                     readonly property bool selected: index === lobby.selectedTabIndex
                     objectName: "tab_" + modelData.label
-                    width: tabBar.width / lobby.tabs.length; height: tabBar.height
+                    width: tabWidths.widthOf(index); height: tabBar.height
                     Accessible.name: modelData.tag
                     Accessible.role: Accessible.PageTab
                     Accessible.onPressAction: lobby.tabBar_changeHandler(index)

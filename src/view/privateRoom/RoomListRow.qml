@@ -22,7 +22,8 @@ Rectangle {
         Repeater {
             model: row.cells
             // Each text names something of the row: it takes two lines, then
-            // a smaller size, before it is cut.
+            // a smaller size, before it is cut; it breaks only between words.
+            // The row's height bounds the lines: a line count would stop the size from fitting.
             LabelHelper {
                 required property var modelData
                 required property int index
@@ -33,8 +34,7 @@ Rectangle {
                 size: 13
                 color: index === 0 ? "#9EA3AD" : "#EEEEEE"
                 identifies: true
-                fitsWords: true
-                maximumLineCount: 2
+                wrapMode: Text.WordWrap
                 fontSizeMode: Text.Fit
                 minimumPixelSize: 10
                 elide: Text.ElideRight

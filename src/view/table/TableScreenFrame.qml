@@ -194,28 +194,43 @@ ScreenBase {
             readonly property bool bbjHere: screen.tablet && bbjWidget.visible
             readonly property real bbjRoom: bbjHere ? bbjWidget.width + gap : 0
             // The name keeps this much of its own width beside many badges.
-            readonly property real titleLeast: Math.min(infoColumn.wanted, 110)
+            readonly property real titleLeast: Math.min(infoColumn.stackedWidth, 110)
             readonly property real switcherRoom: Math.max(multiTableWidget.badgeSize + 2 * multiTableWidget.padding,
                 width - bbjRoom - gap - titleLeast)
             readonly property real switcherTaken: multiTableWidget.visible ? multiTableWidget.width + gap : 0
 
-            Column {
+            // The name over its hand numbers; beside them where the shown
+            // language's font sets lines too tall for both in the header
+            // (Arabic's) and the header has the width, so the name keeps its size.
+            Grid {
                 id: infoColumn
                 objectName: "infoColumn"
                 anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
-                readonly property real wanted: Math.max(Math.ceil(titleMetrics.advanceWidth) + 2, handRow.implicitWidth)
-                // The name's width on one line at its own size.
+                columnSpacing: 10
+                verticalItemAlignment: Grid.AlignVCenter
+                readonly property real nameWidth: Math.ceil(titleMetrics.advanceWidth) + 2
+                readonly property bool hasHands: handNumberCurrent.text !== "" || handNumberPrevious.text !== "" || dealersChoice.text !== ""
+                readonly property real handsWidth: (handNumberCurrent.text !== "" ? handNumberCurrent.implicitWidth + handRow.spacing : 0) + handRow.others
+                readonly property real room: Math.max(0, middle.width - middle.switcherTaken - middle.bbjRoom)
+                readonly property bool beside: hasHands && nameLine.height + handLine.height > headerBar.height - 4
+                    && nameWidth + columnSpacing + handsWidth <= room
+                columns: beside ? 2 : 1
+                readonly property real stackedWidth: Math.max(nameWidth, handRow.implicitWidth)
+                readonly property real wanted: beside ? nameWidth + columnSpacing + handsWidth : stackedWidth
+                // The name's width on one line at its own size, and the lines of the name and the numbers.
                 TextMetrics { id: titleMetrics; font.family: titleLabel.font.family; font.pixelSize: 15; font.bold: true; text: titleLabel.text }
+                FontMetrics { id: nameLine; font: titleMetrics.font }
+                FontMetrics { id: handLine; font: handNumberPrevious.font }
                 // Up to the switcher when it shows, else up to the icons.
-                width: Math.max(0, Math.min(wanted, middle.width - middle.switcherTaken - middle.bbjRoom))
+                width: Math.min(wanted, room)
                 LabelHelper {
                     id: titleLabel
                     objectName: "tableNameLabel"
-                    width: Math.min(infoColumn.wanted, infoColumn.width)
+                    width: infoColumn.beside ? infoColumn.nameWidth : Math.min(infoColumn.wanted, infoColumn.width)
                     // The name tells tables apart: short of room it takes a
                     // smaller size and a second line before it is cut.
-                    height: headerBar.height - 4 - (handRow.visible ? handRow.height : 0)
+                    height: headerBar.height - 4 - (infoColumn.beside ? 0 : handRow.height)
                     text: screen.tableName
                     size: 15; bold: true; horizontalAlign: "left"
                     identifies: true
@@ -232,7 +247,7 @@ ScreenBase {
                         + (dealersChoice.visible ? dealersChoice.width + spacing : 0)
                     LabelHelper {
                         id: handNumberCurrent
-                        visible: text.length > 0 && implicitWidth + handRow.others <= infoColumn.width
+                        visible: text.length > 0 && (infoColumn.beside || implicitWidth + handRow.others <= infoColumn.width)
                         text: screen.logic ? screen.logic.handNumberCurrentText : ""
                         size: 11; color: "#9EA3AE"
                     }

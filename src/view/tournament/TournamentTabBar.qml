@@ -10,6 +10,7 @@ Rectangle {
     height: !Stage.isTablet && !Stage.isPortrait ? 44 : 54
     color: "#0D1014"
     Rectangle { width: parent.width; height: 1; color: "#2A2F3A" }
+    TabWidths { id: tabWidths; labels: bar.frame ? bar.frame.tabData.map(t => t.tag) : []; available: bar.width; size: 13 }
     Row {
         anchors.fill: parent
         Repeater {
@@ -20,7 +21,7 @@ Rectangle {
                 required property var modelData
                 readonly property bool selected: bar.frame && bar.frame.selectedTabIndex === index
                 objectName: "tab_" + modelData.label
-                width: bar.width / Math.max(1, bar.frame.tabData.length)
+                width: tabWidths.widthOf(tab.index)
                 height: bar.height
                 Rectangle {
                     anchors.top: parent.top; anchors.horizontalCenter: parent.horizontalCenter

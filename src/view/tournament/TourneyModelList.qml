@@ -18,8 +18,11 @@ Item {
     property string headSecond: ""
     property string headThird: ""
     property string headFourth: ""
+    // On a wide stage the card keeps a list's width in the middle.
     Rectangle {
-        anchors.fill: parent; anchors.margins: 12
+        anchors.top: parent.top; anchors.bottom: parent.bottom; anchors.margins: 12
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(parent.width - 24, Theme.listWidth)
         radius: 12; color: "#1C2029"; border.color: "#262B36"
         LabelHelper {
             id: captionLabel

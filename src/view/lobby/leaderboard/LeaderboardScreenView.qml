@@ -23,18 +23,24 @@ ScreenBase {
         onCloseClicked: board.close()
     }
 
-    Item {
+    // The headings' strip spans the stage; the headings stand over the rows' columns.
+    Rectangle {
+        anchors.top: header.bottom
+        width: parent.width; height: 28
+        visible: loadedGroup.visible
+        color: "#12151A"
+    }
+    ListColumn {
         id: loadedGroup
         objectName: "loadedGroup"
-        anchors.top: header.bottom; anchors.bottom: parent.bottom
-        width: parent.width
+        anchors.top: header.bottom
         visible: board.currentStateVesk === "loadedGroup"
-        Rectangle {
+        // Anchored as the rows' texts are, so a right-to-left language swaps them too.
+        Item {
             id: headings
             width: parent.width; height: 28
-            color: "#12151A"
-            LabelHelper { x: 10; width: 34; height: parent.height; text: screen.tr("Rank"); size: 11; color: "#8E929C" }
-            LabelHelper { x: 102; height: parent.height; text: screen.tr("Player"); size: 11; color: "#8E929C" }
+            LabelHelper { anchors.left: parent.left; anchors.leftMargin: 10; width: 34; height: parent.height; text: screen.tr("Rank"); size: 11; color: "#8E929C" }
+            LabelHelper { anchors.left: parent.left; anchors.leftMargin: 102; height: parent.height; text: screen.tr("Player"); size: 11; color: "#8E929C" }
             LabelHelper { anchors.right: parent.right; anchors.rightMargin: 14; height: parent.height; text: screen.tr("Chips"); size: 11; color: "#8E929C" }
         }
         ListView {

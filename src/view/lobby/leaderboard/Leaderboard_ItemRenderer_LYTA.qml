@@ -13,7 +13,9 @@ Rectangle {
 
     Rectangle {
         id: rankBadge
-        x: 10; width: 34; height: 34; radius: 17
+        // Anchored, so a right-to-left language puts the rank on the right.
+        anchors.left: parent.left; anchors.leftMargin: 10
+        width: 34; height: 34; radius: 17
         anchors.verticalCenter: parent.verticalCenter
         color: row.rankValue === 1 ? "#E0B100" : row.rankValue === 2 ? "#B9BEC7" : row.rankValue === 3 ? "#C07A3A" : "transparent"
         LabelHelper {
@@ -35,6 +37,7 @@ Rectangle {
     }
     LabelHelper {
         objectName: "nickname"
+        identifies: true
         anchors.left: avatar.right; anchors.leftMargin: 10
         anchors.right: chips.left; anchors.rightMargin: 8
         anchors.verticalCenter: parent.verticalCenter

@@ -22,11 +22,10 @@ ScreenBase {
         onCloseClicked: tickets.close()
     }
 
-    Item {
+    ListColumn {
         id: ticketsGroup
         objectName: "ticketsGroup"
-        anchors.top: header.bottom; anchors.bottom: parent.bottom
-        width: parent.width
+        anchors.top: header.bottom
         visible: tickets.currentStateVesk === "ticketsGroup"
         SatelliteTicketPlayerWithParentTicketModel_ItemRenderer_LYTA {
             id: headings

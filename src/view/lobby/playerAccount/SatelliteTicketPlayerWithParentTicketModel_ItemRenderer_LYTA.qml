@@ -26,13 +26,14 @@ Rectangle {
         anchors.right: parent.right; anchors.rightMargin: 8 + chevron.width
         height: parent.height
         readonly property real unit: width / 12
-        // What a column shows is never cut: two lines, then a smaller size.
+        // What a column shows is never cut: more lines between words, then a
+        // smaller size. The row's height bounds the lines: a line count would
+        // stop the size from fitting.
         component Cell: LabelHelper {
             height: cells.height
             color: row.textColor
             identifies: true
-            fitsWords: true
-            maximumLineCount: 2
+            wrapMode: Text.WordWrap
             fontSizeMode: Text.Fit
             minimumPixelSize: 10
             elide: Text.ElideRight

@@ -22,11 +22,10 @@ ScreenBase {
         onCloseClicked: history.close()
     }
 
-    Item {
+    ListColumn {
         id: state1
         objectName: "state1"
-        anchors.top: header.bottom; anchors.bottom: parent.bottom
-        width: parent.width
+        anchors.top: header.bottom
         visible: history.currentStateVesk === "state1"
         ListView {
             id: listCmp

@@ -25,9 +25,8 @@ ScreenBase {
         anchors.top: header.bottom; anchors.bottom: parent.bottom
         width: parent.width
         LoadingUI { objectName: "loading"; anchors.centerIn: parent; visible: assignment.currentStateVesk === "loading" }
-        Item {
+        ListColumn {
             objectName: "loaded"
-            anchors.fill: parent
             visible: assignment.currentStateVesk !== "loading"; enabled: visible
             LabelHelper {
                 id: hint

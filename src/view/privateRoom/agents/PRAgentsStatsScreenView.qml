@@ -25,9 +25,8 @@ ScreenBase {
         anchors.top: header.bottom; anchors.bottom: parent.bottom
         width: parent.width
         LoadingUI { objectName: "loading"; anchors.centerIn: parent; visible: stats.currentStateVesk === "loading" }
-        Item {
+        ListColumn {
             objectName: "loaded"
-            anchors.fill: parent
             visible: stats.currentStateVesk === "loaded"; enabled: visible
             StandardMoneyDataField {
                 id: rakeTotalField

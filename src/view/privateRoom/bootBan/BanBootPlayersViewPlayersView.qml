@@ -24,9 +24,8 @@ ScreenBase {
         anchors.top: header.bottom; anchors.bottom: parent.bottom
         width: parent.width
         LoadingUI { objectName: "loading"; anchors.centerIn: parent; visible: bans.currentStateVesk === "loading" }
-        Item {
+        ListColumn {
             objectName: "state1"
-            anchors.fill: parent
             visible: bans.currentStateVesk === "state1"; enabled: visible
             Row {
                 id: headRow

@@ -22,9 +22,8 @@ ScreenBase {
         anchors.top: header.bottom; anchors.bottom: parent.bottom
         width: parent.width
         LoadingUI { objectName: "loading"; anchors.centerIn: parent; visible: invites.currentStateVesk === "loading" }
-        Item {
+        ListColumn {
             objectName: "loaded"
-            anchors.fill: parent
             visible: invites.currentStateVesk === "loaded"; enabled: visible
             RoomListRow {
                 id: codeLink

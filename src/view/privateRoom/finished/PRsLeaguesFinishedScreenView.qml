@@ -24,9 +24,8 @@ ScreenBase {
         anchors.top: header.bottom; anchors.bottom: parent.bottom
         width: parent.width
         LoadingUI { objectName: "loading"; anchors.centerIn: parent; visible: finished.currentStateVesk === "loading" }
-        Item {
+        ListColumn {
             objectName: "loaded"
-            anchors.fill: parent
             visible: finished.currentStateVesk === "loaded"; enabled: visible
             ListView {
                 id: listCmp

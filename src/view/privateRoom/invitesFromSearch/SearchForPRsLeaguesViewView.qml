@@ -51,9 +51,8 @@ ScreenBase {
         anchors.top: form.bottom; anchors.topMargin: 8; anchors.bottom: parent.bottom
         width: parent.width
         LoadingUI { objectName: "loading"; anchors.centerIn: parent; visible: search.currentStateVesk === "loading" }
-        Item {
+        ListColumn {
             objectName: "loaded"
-            anchors.fill: parent
             visible: search.currentStateVesk !== "loading"; enabled: visible
             LabelHelper {
                 id: resultsLabel

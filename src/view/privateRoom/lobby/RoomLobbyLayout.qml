@@ -40,25 +40,43 @@ ScreenBase {
         onRefreshClicked: lobby.refresh()
         onCloseClicked: lobby.close()
     }
-    // The room's time left and its jackpot: a line of their own, or in the header's.
+    // The room's time left and its jackpot: a line of their own, or in the
+    // header's line, one over the other, each as wide as its text up to what
+    // the title leaves them, so neither runs under the refresh and close icons.
     Component {
         id: timeLine
-        Row {
-            spacing: 8
-            width: Math.min(implicitWidth, screen.width * 0.45)
-            TimeIcon { width: 16; height: parent.height; color: "#8E929C" }
-            LabelHelper {
-                objectName: "roomTime"
-                anchors.verticalCenter: parent.verticalCenter
-                text: Texts.arg("EndsInX", [lobby.roomTimeWidget.text], screen.rev)
-                size: 11; color: "#AEB2BB"
+        Column {
+            id: stack
+            readonly property real wanted: Math.max(stackIcon.width + timeRow.spacing + stackTime.implicitWidth,
+                                                    stackBbj.visible ? stackBbj.implicitWidth : 0)
+            width: Math.min(wanted, screen.width * 0.45)
+            // Centred on the header's line; a script with taller lines (Arabic) takes the header's margins.
+            readonly property real linesHeight: timeRow.height + (stackBbj.visible ? stackBbj.height : 0)
+            topPadding: (height - linesHeight) / 2
+            // Both lines take the stack's width, so a right-to-left language sets them at its right.
+            Row {
+                id: timeRow
+                spacing: 4
+                width: stack.width; height: stackTime.implicitHeight
+                TimeIcon { id: stackIcon; width: 14; height: parent.height; color: "#8E929C" }
+                LabelHelper {
+                    id: stackTime
+                    objectName: "roomTime"
+                    width: Math.min(implicitWidth, stack.width - stackIcon.width - timeRow.spacing)
+                    height: parent.height
+                    elide: Text.ElideRight
+                    text: Texts.arg("EndsInX", [lobby.roomTimeWidget.text], screen.rev)
+                    size: 11; color: "#AEB2BB"; horizontalAlign: "left"
+                }
             }
             LabelHelper {
+                id: stackBbj
                 objectName: "bbjLabel"
                 visible: lobby.bbjWidget.visible
-                anchors.verticalCenter: parent.verticalCenter
+                width: stack.width
+                elide: Text.ElideRight
                 text: lobby.bbjWidget.bbjName + " " + lobby.bbjWidget.amountLabel
-                size: 11; color: Theme.yellow
+                size: 11; color: Theme.yellow; horizontalAlign: "left"
             }
         }
     }
@@ -244,16 +262,8 @@ ScreenBase {
         anchors.bottom: parent.bottom
         width: parent.width; height: 44
         color: "#0A1F17"
-        // Shares alike, but each tab wide enough for the longest word of its label.
-        readonly property var tabWidths: {
-            var shares = [], least = []
-            for (var i = 0; i < lobby.tabs.length; ++i) {
-                shares.push(1 / lobby.tabs.length)
-                least.push(Math.ceil(WordFit.leastRoom(lobby.tabs[i].tag, Theme.fontFamily, true)) + 6) // the label's margins
-            }
-            return WordFit.columnWidths(shares, least, width)
-        }
         Rectangle { width: parent.width; height: 1; color: "#2F6B55" }
+        TabWidths { id: tabWidths; labels: lobby.tabs.map(t => t.tag); available: tabBar.width; size: 14 }
         Row {
             anchors.fill: parent
             Repeater {
@@ -263,7 +273,7 @@ ScreenBase {
                     required property int index
                     readonly property bool selected: index === lobby.selectedTabIndex
                     objectName: "tab_" + modelData.label
-                    width: tabBar.tabWidths[index] || 0; height: tabBar.height
+                    width: tabWidths.widthOf(index); height: tabBar.height
                     Accessible.name: modelData.tag
                     Accessible.role: Accessible.PageTab
                     Accessible.onPressAction: lobby.tabBar_changeHandler(index)

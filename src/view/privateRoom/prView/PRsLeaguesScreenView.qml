@@ -47,9 +47,8 @@ ScreenBase {
         anchors.top: summary.bottom; anchors.bottom: footer.top
         width: parent.width
         LoadingUI { objectName: "loading"; anchors.centerIn: parent; visible: hub.currentStateVesk === "loading" }
-        Item {
+        ListColumn {
             objectName: "loaded"
-            anchors.fill: parent
             visible: hub.currentStateVesk === "loaded"; enabled: visible
             ListView {
                 id: listCmp

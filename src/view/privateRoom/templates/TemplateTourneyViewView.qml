@@ -24,9 +24,8 @@ ScreenBase {
         anchors.top: header.bottom; anchors.bottom: parent.bottom
         width: parent.width
         LoadingUI { objectName: "loading"; anchors.centerIn: parent; visible: list.currentStateVesk === "loading" }
-        Item {
+        ListColumn {
             objectName: "loaded"
-            anchors.fill: parent
             visible: list.currentStateVesk === "loaded"
             NoRecords { anchors.centerIn: parent; visible: list.isNoRecords }
             ListView {

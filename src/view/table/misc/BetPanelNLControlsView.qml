@@ -157,12 +157,14 @@ Rectangle {
                 y: betSlider.topPadding + betSlider.availableHeight / 2 - height / 2
                 width: betSlider.availableWidth; height: 6; radius: 3
                 color: "#2E323B"
+                // From the smallest bet's end (the right one in a mirrored layout) up to the handle.
                 Rectangle {
-                    width: betSlider.visualPosition * parent.width; height: parent.height; radius: 3
+                    x: betSlider.mirrored ? parent.width - width : 0
+                    width: betSlider.position * parent.width; height: parent.height; radius: 3
                     gradient: Gradient {
                         orientation: Gradient.Horizontal
-                        GradientStop { position: 0; color: "#8C6A00" }
-                        GradientStop { position: 1; color: "#FFC400" }
+                        GradientStop { position: 0; color: betSlider.mirrored ? "#FFC400" : "#8C6A00" }
+                        GradientStop { position: 1; color: betSlider.mirrored ? "#8C6A00" : "#FFC400" }
                     }
                 }
             }

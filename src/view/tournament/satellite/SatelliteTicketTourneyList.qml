@@ -9,11 +9,13 @@ Item {
     property string listName: ""
     property var tr
     signal rowTapped(int row)
+    // On a wide stage the rows keep a list's width in the middle.
     ListView {
         id: list
         objectName: group.listName
-        anchors.fill: parent
-        anchors.topMargin: 8
+        anchors.top: parent.top; anchors.topMargin: 8; anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(parent.width, Theme.listWidth)
         clip: true
         spacing: 6
         model: group.rows

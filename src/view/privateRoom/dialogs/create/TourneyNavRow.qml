@@ -15,9 +15,10 @@ Rectangle {
     Accessible.role: Accessible.Button
     Accessible.name: text
     Accessible.onPressAction: row.triggered()
-    ChevronLeftIcon { visible: row.back; x: 8; anchors.verticalCenter: parent.verticalCenter; width: 18; height: 18 }
+    // Anchored, so a right-to-left language puts the chevrons and the text on the other sides.
+    ChevronLeftIcon { visible: row.back; anchors.left: parent.left; anchors.leftMargin: 8; anchors.verticalCenter: parent.verticalCenter; width: 18; height: 18 }
     LabelHelper {
-        x: row.back ? 32 : 12
+        anchors.left: parent.left; anchors.leftMargin: row.back ? 32 : 12
         anchors.verticalCenter: parent.verticalCenter
         text: row.text; size: 14; color: "#EEEEEE"; horizontalAlign: "left"
     }

@@ -24,9 +24,8 @@ ScreenBase {
         anchors.top: header.bottom; anchors.bottom: parent.bottom
         width: parent.width
         LoadingUI { objectName: "loading"; anchors.centerIn: parent; visible: requests.currentStateVesk === "loading" }
-        Item {
+        ListColumn {
             objectName: "loaded"
-            anchors.fill: parent
             visible: requests.currentStateVesk === "loaded"; enabled: visible
             ErrorMessageLabel { id: error; objectName: "errorMessageLabel"; width: parent.width; label: requests.responseMessage; visible: label !== "" }
             ListView {

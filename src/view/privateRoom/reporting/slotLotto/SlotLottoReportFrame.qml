@@ -72,8 +72,10 @@ ScreenBase {
         objectName: "loaded"
         visible: frame.loaded
         anchors.top: header.bottom; anchors.bottom: parent.bottom
-        anchors.left: parent.left; anchors.right: parent.right
         anchors.margins: 10
+        // On a wide stage the summary and the rows keep a list's width in the middle.
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(parent.width - 20, Theme.listWidth)
         Column {
             id: summaryColumn
             width: parent.width
