@@ -28,7 +28,7 @@ bool LobbyRowList<Row, Traits>::replaceInPlace(const QString& IP_Port, const Row
             if (e == own->keys.size() || own->keys[e].key != keys[k].key)
                 return false;
             const int i = own->places[size_t(own->keys[e].run)];
-            const Row& old = *m_rows[i];
+            const Row& old = *std::as_const(m_rows)[i];
             const Row& now = *rows[keys[k].pushed];
             if (Traits::less(old, now) || Traits::less(now, old))
                 return false;
@@ -36,11 +36,13 @@ bool LobbyRowList<Row, Traits>::replaceInPlace(const QString& IP_Port, const Row
         }
         std::vector<int> replaced;
         replaced.reserve(keys.size());
+        // One detach for the whole push, not one check a row.
+        RowPtr* listed = m_rows.data();
         for (qsizetype k = 0; k < rows.size(); ++k) {
             const int i = place[size_t(k)];
-            if (i < 0 || m_rows[i] == rows[k])
+            if (i < 0 || listed[i] == rows[k])
                 continue;
-            m_rows[i] = rows[k];
+            listed[i] = rows[k];
             replaced.push_back(i);
         }
         announceDataChanged(replaced);

@@ -4,13 +4,18 @@
 #include "controllers/TableControllerFactory.h"
 #include "customBootstrap/ShellHooks.h"
 #include "constants/GameConstants.h"
+#include "network/DecodeTurns.h"
 #include "platform/AppLifecycle.h"
 #include "platform/ApplicationState.h"
 #include "platform/DisplayContext.h"
 
+#include <QAbstractEventDispatcher>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QQuickWindow>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace felt {
 
@@ -25,7 +30,61 @@ namespace {
         });
     }
 
+    // Input to a window holds the game servers' decoding back until the frame that answers it.
+    class InputWatch : public QObject {
+    public:
+        using QObject::QObject;
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* e) override
+        {
+            switch (e->type()) {
+            case QEvent::MouseMove:
+                if (static_cast<QMouseEvent*>(e)->buttons() == Qt::NoButton)
+                    break; // a pointer passing over answers nothing
+                [[fallthrough]];
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::TouchBegin:
+            case QEvent::TouchUpdate:
+            case QEvent::TouchEnd:
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+            case QEvent::Wheel:
+                DecodeTurns::inputTaken();
+                break;
+            default:
+                break;
+            }
+            return QObject::eventFilter(watched, e);
+        }
+    };
+
+    // A window that asked for its next frame holds a timer of its own until it
+    // is due, where the platform doesn't draw in step with the display's
+    // refresh; where it does, none shows, no pause is taken and input's hold
+    // alone keeps taps answered.
+    bool framePending()
+    {
+        const QAbstractEventDispatcher* loop = QAbstractEventDispatcher::instance();
+        if (!loop)
+            return false;
+        const QWindowList windows = QGuiApplication::topLevelWindows();
+        return std::any_of(windows.begin(), windows.end(), [loop](QWindow* w) {
+            return w->isExposed() && !loop->registeredTimers(w).isEmpty();
+        });
+    }
+
 } // namespace
+
+void shareTurnsWithInterface(QQuickWindow* window)
+{
+    window->installEventFilter(new InputWatch(window));
+    // Queued from the render thread, where it draws.
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [] { DecodeTurns::frameDrawn(); });
+    DecodeTurns::setFramePending(&framePending);
+}
 
 void watchDisplayContext(QQuickWindow* window)
 {
@@ -68,8 +127,10 @@ void wireCore()
         // The root window exists by now: the bootstrap runs when it completes.
         for (QWindow* w : QGuiApplication::topLevelWindows()) {
             watchWindow(w);
-            if (auto* quick = qobject_cast<QQuickWindow*>(w))
+            if (auto* quick = qobject_cast<QQuickWindow*>(w)) {
                 watchDisplayContext(quick);
+                shareTurnsWithInterface(quick);
+            }
         }
     }
 }

@@ -13,4 +13,9 @@ void wireCore();
 // invalidated, valid again when it is initialised or draws a frame.
 void watchDisplayContext(QQuickWindow* window);
 
+// The game servers' decoding makes way for the window's input and frames: it
+// waits after input until the frame that answers it, and a costly payload's
+// pause is taken only while the window has a frame on its way.
+void shareTurnsWithInterface(QQuickWindow* window);
+
 } // namespace felt

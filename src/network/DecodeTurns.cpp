@@ -22,7 +22,10 @@ struct Turn {
     QList<QPointer<Nio>> waiting;
     // The waiting go on from a timer, so timers due meanwhile come first (a
     // zero-time timer, not a posted call, which could run in the same turn).
+    // While it runs nothing is decoded.
     QPointer<QTimer> resume; // made again for a later application
+    bool holding = false; // for input, until the timer runs
+    std::function<bool()> framePending;
 };
 
 void resumeWaiting();
@@ -41,6 +44,7 @@ Turn& turn()
 void resumeWaiting()
 {
     Turn& t = turn();
+    t.holding = false;
     t.waiting.removeIf([](const QPointer<Nio>& n) { return n.isNull(); });
     // Whoever waited longest goes first; one that spends the turn waits again at the back.
     while (!t.waiting.isEmpty() && DecodeTurns::mayDecode()) {
@@ -57,7 +61,10 @@ void turnEnded()
 {
     Turn& t = turn();
     t.open = false;
-    const qint64 rest = std::exchange(t.restMs, 0);
+    qint64 rest = std::exchange(t.restMs, 0);
+    // A frame that isn't on its way needs no pause.
+    if (rest > 0 && t.framePending && !t.framePending())
+        rest = 0;
     if (!t.waiting.isEmpty() && !t.resume->isActive())
         t.resume->start(int(rest));
 }
@@ -96,6 +103,34 @@ int DecodeTurns::waiting()
     Turn& t = turn();
     t.waiting.removeIf([](const QPointer<Nio>& n) { return n.isNull(); });
     return int(t.waiting.size());
+}
+
+void DecodeTurns::setFramePending(std::function<bool()> framePending)
+{
+    turn().framePending = std::move(framePending);
+}
+
+void DecodeTurns::inputTaken()
+{
+    if (!QCoreApplication::instance())
+        return;
+    Turn& t = turn();
+    // Input during a hold doesn't lengthen it: a finger that keeps moving over
+    // something that draws nothing would hold decoding back for good.
+    if (t.holding)
+        return;
+    t.holding = true;
+    if (!t.resume->isActive() || t.resume->remainingTime() < INPUT_HOLD_MAX_MS)
+        t.resume->start(int(INPUT_HOLD_MAX_MS));
+}
+
+void DecodeTurns::frameDrawn()
+{
+    if (!QCoreApplication::instance())
+        return;
+    Turn& t = turn();
+    if (t.resume->isActive())
+        t.resume->start(0);
 }
 
 } // namespace felt

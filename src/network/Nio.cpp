@@ -110,6 +110,7 @@ void Nio::connectHandler()
     if (m_state != State::Connecting)
         return;
     m_connectTimer->stop();
+    m_socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, RECEIVE_BUFFER_BYTES);
     m_state = State::Open;
     m_listener->nioConnected();
 }

@@ -25,6 +25,12 @@ public:
     // than this still comes whole, a buffer at a time. Small, as a few
     // compressed frames of a few KiB can each cost tens of milliseconds.
     static constexpr qint64 READ_BUFFER_BYTES = 64 * 1024;
+    // The system's receive buffer, bounded: left to itself it grows to hold
+    // hundreds of KiB of a flood, each frame of which waits to be decoded
+    // before what the server sends next. It bounds the window too, about
+    // this much a round trip (1.3 MB/s over 100 ms), which a list of a few
+    // hundred KiB doesn't reach while its sender's window still grows.
+    static constexpr int RECEIVE_BUFFER_BYTES = 128 * 1024;
 
     // Told about the socket; owned elsewhere and must outlive the Nio.
     class Listener {

@@ -202,10 +202,11 @@ public:
             return QString();
         if (n < 0 || n > remaining()) [[unlikely]]
             fillText(n, kind);
-        const QByteArrayView bytes(m_data.constData() + m_pos, n);
+        const char* at = m_data.constData() + m_pos;
         m_pos += n;
-        if (bytes != QByteArrayView(last.bytes)) {
-            last.text = makeText(bytes.data(), n, kind);
+        if (n != last.bytes.size() || std::memcmp(at, last.bytes.constData(), size_t(n)) != 0) {
+            const QByteArrayView bytes(at, n);
+            last.text = makeText(at, n, kind);
             // An over-long text is not kept to compare with: it would be held as long as the reader.
             last.bytes = n <= maxLength(kind) ? bytes.toByteArray() : QByteArray();
         }
@@ -321,7 +322,16 @@ private:
         if (n > maxLength(kind)) [[unlikely]]
             return boundedText(at, n, kind);
         charge(textMemory(n));
-        return QString::fromUtf8(at, n);
+        return fromWire(at, n);
+    }
+    // Most texts on the wire are ASCII (names, numbers, addresses): widened as
+    // Latin-1 they cost a third less than through the UTF-8 decoder.
+    static QString fromWire(const char* at, qsizetype n)
+    {
+        uchar any = 0;
+        for (qsizetype i = 0; i < n; ++i)
+            any |= uchar(at[i]);
+        return any < 0x80 ? QString::fromLatin1(at, n) : QString::fromUtf8(at, n);
     }
     QString boundedText(const char* at, qsizetype n, TextKind kind);
     // The most bytes a text of the kind is decoded from: past them it has more

@@ -12,8 +12,12 @@
 #include "sound/SoundManager.h"
 #include "view/helpers/PopupManager.h"
 #include "view/helpers/screenManager/ScreenManager.h"
+#include "view/privateRoom/dialogs/create/PRAddRingGame.h"
 #include "view/privateRoom/lobby/PRLobbyScreen.h"
 #include "view/privateRoom/prView/PRsLeaguesScreen.h"
+#include "view/table/RingGameTableView.h"
+#include "models/SeatModel.h"
+#include "models/TableModel.h"
 
 #include <algorithm>
 #include <functional>
@@ -72,6 +76,29 @@ protected:
     // Logged in, from the rooms list into the room or the league the dev account hosts.
     void openHostedRoom(PRLobbyScreen*& lobby) { enterFromTheRoomsList(lobby, 0, "PRLobbyScreen: 2|1001"); }
     void openHostedLeague(PRLobbyScreen*& lobby) { enterFromTheRoomsList(lobby, 2, "LeagueLobbyScreen: 3|1004"); }
+    // The hosted room's lobby with its one table, and its Host tab's new ring game form.
+    void openAddRingGameForm(PRLobbyScreen*& lobby, PRAddRingGame*& form)
+    {
+        ASSERT_NO_FATAL_FAILURE(openHostedRoom(lobby));
+        ASSERT_TRUE(waitFor([&] { return lobby->tablesNum() == 1; }));
+        lobby->runTool(QStringLiteral("host_addRingGame"));
+        ASSERT_TRUE(waitFor([&] { return tag() == "PRAddRingGame 2 1001"; }));
+        form = current<PRAddRingGame>();
+        ASSERT_TRUE(form && waitFor([&] { return form->currentStateVesk() == "scrollerCon"; }));
+    }
+    // The join button of the table's first free seat, tapped: that seat.
+    void tapAFreeSeat(RingGameTableView* table, int& freeSeat)
+    {
+        const std::shared_ptr<TableModel> model = table->tableModel();
+        freeSeat = -1;
+        for (int seat = 0; seat < model->maxTablePlayers && freeSeat < 0; ++seat)
+            if (!model->seatAt(seat)->isPlayerSeatedHere)
+                freeSeat = seat;
+        ASSERT_GE(freeSeat, 0);
+        QQuickItem* join = nullptr;
+        ASSERT_TRUE(waitFor([&] { return (join = joinIn(scene.window->contentItem(), table->feltTable().seatAt(freeSeat))); }));
+        scene.click(join);
+    }
     void enterFromTheRoomsList(PRLobbyScreen*& lobby, int row, const char* lobbyTag)
     {
         ASSERT_NO_FATAL_FAILURE(startAndLogIn());

@@ -6,7 +6,10 @@
 #include "DevServerRoadFixture.h"
 
 #include "Loc.h"
+#include "bbj/BadbeatJackpot.h"
+#include "view/bbj/BBJWonDialog.h"
 #include "view/dialog/LobbyDialog.h"
+#include <cmath>
 #include "view/lobby/mtt/MTTLongPressDialog.h"
 #include "view/privateRoom/cashout/PRCashoutDialog.h"
 #include "view/privateRoom/cashout/PRCashoutHistory.h"
@@ -26,6 +29,19 @@ namespace {
 
 class DevServerAnswersRoad : public DevServerRoad {
 protected:
+    // The Home Game's table, opened from the hosted room's lobby, and its jackpot label.
+    void watchTheHomeTable(RingGameTableView*& table, QQuickItem*& label)
+    {
+        PRLobbyScreen* lobby = nullptr;
+        ASSERT_NO_FATAL_FAILURE(openHostedRoom(lobby));
+        ASSERT_TRUE(waitFor([&] { return lobby->tablesNum() == 1; }));
+        lobby->ringGameTapped(0);
+        ASSERT_TRUE(waitFor([&] {
+            table = current<RingGameTableView>();
+            return table && table->tableModel() && table->tableModel()->isTableSyncedYet;
+        }));
+        ASSERT_TRUE(waitFor([&] { return (label = visibleIn(ScreenManager::instance()->currentScreen(), "bbjWidget")) != nullptr; }));
+    }
     void openTab(PRLobbyScreen* lobby, const char* tab)
     {
         ASSERT_TRUE(waitFor([&] { return lobby->currentStateVesk() != "loading"; }));
@@ -172,17 +188,9 @@ TEST_F(DevServerAnswersRoad, TheHomeGamesCashoutOffersTheLobbysChips)
 // with the hands played there.
 TEST_F(DevServerAnswersRoad, ARoomTablesJackpotLabelMovesWithTheHands)
 {
-    PRLobbyScreen* lobby = nullptr;
-    ASSERT_NO_FATAL_FAILURE(openHostedRoom(lobby));
-    ASSERT_TRUE(waitFor([&] { return lobby->tablesNum() == 1; }));
-    lobby->ringGameTapped(0);
     RingGameTableView* table = nullptr;
-    ASSERT_TRUE(waitFor([&] {
-        table = current<RingGameTableView>();
-        return table && table->tableModel() && table->tableModel()->isTableSyncedYet;
-    }));
     QQuickItem* label = nullptr;
-    ASSERT_TRUE(waitFor([&] { return (label = visibleIn(ScreenManager::instance()->currentScreen(), "bbjWidget")) != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(watchTheHomeTable(table, label));
     EXPECT_EQ(textOf(visibleIn(label, "bbjLabel")), "Quads Cracked");
     const QString first = textOf(visibleIn(label, "amountLabel"));
     EXPECT_TRUE(first.startsWith("1,234,5")) << first.toStdString();
@@ -190,6 +198,49 @@ TEST_F(DevServerAnswersRoad, ARoomTablesJackpotLabelMovesWithTheHands)
     ASSERT_TRUE(waitFor([&] { return textOf(visibleIn(label, "amountLabel")) != first; }, 30000));
     settle();
     scene.save(QStringLiteral("devserver_answers_6_table_jackpot"));
+}
+
+// "jackpot": the Home table's next hand is a bad beat (four nines beaten by a
+// straight flush), which hits the live jackpot: the won dialog of the hero who
+// watches shows both hands and every share, and the jackpot is renewed with its
+// reseed, which the table's label shows.
+TEST_F(DevServerAnswersRoad, ABadBeatAtTheRoomsTableHitsItsJackpot)
+{
+    RingGameTableView* table = nullptr;
+    QQuickItem* label = nullptr;
+    ASSERT_NO_FATAL_FAILURE(watchTheHomeTable(table, label));
+    EXPECT_TRUE(game.command(QStringLiteral("jackpot")).startsWith("the next hand at 1 room table"));
+
+    auto* won = popupWhen<BBJWonDialog>([](BBJWonDialog* d) { return !d->property("losingNickname").toString().isEmpty(); });
+    ASSERT_TRUE(won);
+    EXPECT_EQ(won->property("losingNickname").toString(), "Marta");
+    EXPECT_EQ(won->property("losingCards").toString(), "9s9h");
+    EXPECT_EQ(won->property("winningCards").toString(), "8h4h");
+    EXPECT_EQ(won->property("losingHandString").toString(), "Four of a Kind");
+    EXPECT_EQ(won->property("winningHandString").toString(), "a Straight Flush");
+    const double amount = won->property("currentBBJAmount").toDouble();
+    EXPECT_GE(amount, 1234567.5);
+    // The winner, the loser (nobody else sits there, so no table share) and the reseed.
+    QStringList rows;
+    QList<int> types;
+    BBJSeatsWonList* list = won->seatsWonListCollection();
+    for (int i = 0; i < list->rowCount(); ++i) {
+        rows << list->data(list->index(i), BBJSeatsWonList::NicknameRole).toString();
+        types << list->data(list->index(i), BBJSeatsWonList::TypeRole).toInt();
+    }
+    EXPECT_EQ(rows, (QStringList { "Jonas", "Marta", "" }));
+    EXPECT_EQ(types, (QList<int> { BadbeatJackpot::TYPE_WINNER, BadbeatJackpot::TYPE_LOSER, BadbeatJackpot::TYPE_RESEED }));
+    settle();
+    scene.save(QStringLiteral("devserver_answers_8_jackpot_won"));
+    PopupManager::instance()->removeAllPopUps();
+
+    // Renewed with 7.5 % of what it held (and what this hand's pot then fed it).
+    const double reseed = std::round(amount * 7.5) / 100;
+    ASSERT_TRUE(waitFor([&] {
+        const double now = textOf(visibleIn(label, "amountLabel")).remove(QLatin1Char(',')).toDouble();
+        return now >= reseed && now < reseed + 1000;
+    })) << textOf(visibleIn(label, "amountLabel")).toStdString();
+    EXPECT_EQ(textOf(visibleIn(label, "bbjLabel")), "Quads Cracked");
 }
 
 // Renewing with 5 gold left: the refusal says that renewing costs 20 gold.

@@ -1,7 +1,8 @@
 // The lottery's money and the host's delete as scripts/run shows them, tapped
 // through the whole client against the dev game server: chips put on a game
-// come from the account and are back on it after a lost connection and after
-// leaving, and the host shuts his game down from its payout table.
+// come from the account, stay on it over a lost connection (the reconnect
+// reopens the game) and are back on the account after leaving, and the host
+// shuts his game down from its payout table.
 #include "DevServerRoadFixture.h"
 
 #include "Loc.h"
@@ -122,14 +123,14 @@ protected:
         EXPECT_EQ(alerts().first(), Loc("ConnectionLost") + ": " + Loc("ConnectionLostMessage"));
         PopupManager::instance()->removeAllPopUps();
         passLocationGate();
-        ASSERT_TRUE(waitFor([&] { return tag() == "HomeScreen"; }));
+        ASSERT_TRUE(waitFor([&] { return shown.has("HomeScreen"); }));
         ASSERT_TRUE(waitFor([] { return ServerConnectionManager::getAnyLoggedInConnection() != nullptr; }));
         PopupManager::instance()->removeAllPopUps();
         settle();
     }
 };
 
-TEST_F(DevServerLotteryRoad, AGameLeftHasItsChipsBackOnTheAccountAlsoAfterALostConnection)
+TEST_F(DevServerLotteryRoad, AGameLeftHasItsChipsBackOnTheAccountAndALostConnectionComesBackToIt)
 {
     startAndLogIn();
     LobbyScreen* lobby = openPublicLobby();
@@ -144,17 +145,19 @@ TEST_F(DevServerLotteryRoad, AGameLeftHasItsChipsBackOnTheAccountAlsoAfterALostC
     ASSERT_TRUE(waitFor([&] { return view->currentStateVesk() == "ENTER_WAGERS"; }));
     scene.save(QStringLiteral("devserver_lottery_1_chips_on_the_game"));
 
-    // The connection goes with the chips on the game: they are back on the account.
+    // The connection goes with the chips on the game: they wait there, and at
+    // the reconnect the server returns him to the game, where he can draw on.
     ASSERT_NO_FATAL_FAILURE(loseTheConnectionAndLogInAgain());
-    lobby = openPublicLobby();
-    ASSERT_TRUE(lobby);
-    EXPECT_EQ(chipsOnTheMainTab(), "5,000");
-    view = openGame(lobby, QStringLiteral("Lucky Five"));
-    ASSERT_TRUE(view);
-    EXPECT_EQ(view->currentStateVesk(), "NO_CURRENCY") << "nothing stayed on the game";
+    ASSERT_TRUE(waitFor([&] {
+        view = current<SlotLottoTableView>();
+        return view && view->currentStateVesk() == "ENTER_WAGERS";
+    }));
+    EXPECT_EQ(view->getTableName(), "Lucky Five");
+    settle();
+    scene.save(QStringLiteral("devserver_lottery_1_game_back_at_the_reconnect"));
 
     // Leaving cashes out: the server says so and the account has its chips again.
-    EXPECT_DOUBLE_EQ(addToTheGame(QStringLiteral("50")), 5000);
+    EXPECT_DOUBLE_EQ(addToTheGame(QStringLiteral("50")), 4900);
     ASSERT_TRUE(waitFor([&] { return view->currentStateVesk() == "ENTER_WAGERS"; }));
     std::shared_ptr<SLOT_LOTTO_CASHOUT_Response> cashout;
     EventListener heard;
@@ -174,7 +177,11 @@ TEST_F(DevServerLotteryRoad, AGameLeftHasItsChipsBackOnTheAccountAlsoAfterALostC
     LobbyEventDispatcher::removeListener(&heard);
     EXPECT_EQ(cashout->roomTypeID, 1);
     EXPECT_EQ(cashout->slotLottoGameID, 501);
-    ASSERT_TRUE(waitFor([&] { return current<LobbyScreen>() != nullptr; }));
+    // Back where the reconnect left him (home): the lobby's Main tab says the chips are back.
+    ASSERT_TRUE(waitFor([&] { return current<SlotLottoTableView>() == nullptr; }));
+    if (!current<LobbyScreen>()) {
+        ASSERT_TRUE(openPublicLobby());
+    }
     EXPECT_TRUE(waitFor([&] { return chipsOnTheMainTab() == "5,000"; }));
     scene.save(QStringLiteral("devserver_lottery_2_chips_back"));
 }

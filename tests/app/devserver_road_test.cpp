@@ -73,7 +73,6 @@
 using namespace felt;
 using felt::test::DevServerRoad;
 using felt::test::buttonIn;
-using felt::test::joinIn;
 using felt::test::DevAccount;
 using felt::test::DevGameServer;
 using felt::test::DevPacing;
@@ -109,17 +108,11 @@ TEST_F(DevServerRoad, LobbyTableJoinBuyInAndOneHandToTheEnd)
     const std::shared_ptr<TableModel> model = table->tableModel();
     ConnectingOverlay* overlay = table->connectingOverlay();
     ASSERT_TRUE(waitFor([&] { return !overlay->isVisible(); }));
-    int freeSeat = -1;
-    for (int seat = 0; seat < model->maxTablePlayers && freeSeat < 0; ++seat)
-        if (!model->seatAt(seat)->isPlayerSeatedHere)
-            freeSeat = seat;
-    ASSERT_GE(freeSeat, 0);
+    scene.save(QStringLiteral("devserver_2_table"));
 
     // Join the free seat, buy in from the dialog.
-    QQuickItem* join = nullptr;
-    ASSERT_TRUE(waitFor([&] { return (join = joinIn(scene.window->contentItem(), table->feltTable().seatAt(freeSeat))); }));
-    scene.save(QStringLiteral("devserver_2_table"));
-    scene.click(join);
+    int freeSeat = -1;
+    ASSERT_NO_FATAL_FAILURE(tapAFreeSeat(table, freeSeat));
     ASSERT_TRUE(waitFor([] { return PopupManager::instance()->count() > 0; }));
     QQuickItem* dialog = PopupManager::instance()->topPopUp();
     ASSERT_TRUE(Scene::child(dialog, "addInput"));
@@ -640,13 +633,8 @@ TEST_F(DevServerRoad, HostReportsAndTheEndedRoom)
 TEST_F(DevServerRoad, HostAddsALotteryAndARingGameAndSitsAtTheTable)
 {
     PRLobbyScreen* lobby = nullptr;
-    ASSERT_NO_FATAL_FAILURE(openHostedRoom(lobby));
-    ASSERT_TRUE(waitFor([&] { return lobby->tablesNum() == 1; }));
-
-    lobby->runTool(QStringLiteral("host_addRingGame"));
-    ASSERT_TRUE(waitFor([&] { return tag() == "PRAddRingGame 2 1001"; }));
-    auto* form = current<PRAddRingGame>();
-    ASSERT_TRUE(form && waitFor([&] { return form->currentStateVesk() == "scrollerCon"; }));
+    PRAddRingGame* form = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openAddRingGameForm(lobby, form));
     for (const auto& [name, text] : { std::pair { "tableNameInput", "Dev Night 1/2" }, { "smallBlindInput", "1" }, { "bigBlindInput", "2" } })
         find(name)->setProperty("text", QString::fromLatin1(text));
     form->setProperty("maxTablePlayersIndex", 4); // 6 seats
@@ -701,13 +689,7 @@ TEST_F(DevServerRoad, HostAddsALotteryAndARingGameAndSitsAtTheTable)
     EXPECT_EQ(model->maxTablePlayers, 6);
     ASSERT_TRUE(waitFor([&] { return !table->connectingOverlay()->isVisible(); }));
     int freeSeat = -1;
-    for (int seat = 0; seat < model->maxTablePlayers && freeSeat < 0; ++seat)
-        if (!model->seatAt(seat)->isPlayerSeatedHere)
-            freeSeat = seat;
-    ASSERT_GE(freeSeat, 0);
-    QQuickItem* join = nullptr;
-    ASSERT_TRUE(waitFor([&] { return (join = joinIn(scene.window->contentItem(), table->feltTable().seatAt(freeSeat))); }));
-    scene.click(join);
+    ASSERT_NO_FATAL_FAILURE(tapAFreeSeat(table, freeSeat));
     ASSERT_TRUE(waitFor([] { return PopupManager::instance()->count() > 0; }));
     const auto* buyIn = felt::test::logicOf<RingGameAddChipsDialog>(PopupManager::instance()->topPopUp());
     ASSERT_TRUE(buyIn);

@@ -10,6 +10,9 @@
 #include "util/Utils.h"
 #include "view/privateRoom/dialogs/RoomSettingsDialogs.h"
 #include "view/privateRoom/prFinishedView/PRFinishedView.h"
+#include "view/privateRoom/dialogs/PRViewInvites.h"
+#include "view/privateRoom/dialogs/PRPayForPlayers.h"
+#include "view/privateRoom/prView/PRsLeaguesScreen.h"
 
 using namespace felt;
 using namespace felt::test;
@@ -124,6 +127,115 @@ TEST_F(DevServerRoomsRoad, ALeaguesPreviousSeasonsAndItsRenewal)
         LobbyDialogMessage::getMessage(LobbyDialogMessage::renewLeague____leagueRenewed));
     settle();
     scene.save(QStringLiteral("devserver_rooms_6_league_renewed"));
+}
+
+} // namespace
+
+namespace {
+
+// Another host's invitation arrives while the account is logged in (as the
+// console's "invite" sends it): the alert names the room, and its button opens
+// the invitations, where it waits with the others.
+TEST_F(DevServerRoomsRoad, AnInvitationArrivesAndOpensTheInvitations)
+{
+    ASSERT_NO_FATAL_FAILURE(startAndLogIn());
+    EXPECT_EQ(game.command(QStringLiteral("invite")), "an invitation is sent");
+    ASSERT_TRUE(waitFor([] { return !alerts().isEmpty(); }));
+    EXPECT_EQ(alerts().first(), Loc("Invite") + ": "
+            + LocArg("PRIVATE_ROOM_INVITED_NOTIFICATION", { Loc("ROOM_TYPE____PRIVATE_ROOM"), "Marta's Thursday Game" }))
+        << alerts().first().toStdString();
+    settle();
+    scene.save(QStringLiteral("devserver_rooms_7_invitation_arrived"));
+    press(topAlert(), 0); // View invitations
+    ASSERT_TRUE(waitFor([&] { return tag() == PRViewInvites::getTag(); }));
+    auto* invites = current<PRViewInvites>();
+    ASSERT_TRUE(invites && waitFor([&] { return invites->currentStateVesk() == "loaded"; }));
+    QStringList rooms;
+    for (const QVariant& i : invites->invites())
+        rooms << i.toMap().value("roomName").toString();
+    EXPECT_TRUE(rooms.contains("Marta's Thursday Game")) << rooms.join(", ").toStdString();
+    EXPECT_EQ(rooms.size(), 3);
+}
+
+// A player who joins the hosted room ("join", or one invited by code to a new
+// room) counts in its lobby at once; one who joins the hosted league grows its pot.
+TEST_F(DevServerRoomsRoad, APlayerWhoJoinsCountsInTheLobbyAndGrowsALeaguesPot)
+{
+    PRLobbyScreen* lobby = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openHostedRoom(lobby));
+    ASSERT_TRUE(waitFor([&] { return lobby->currentStateVesk() == "lobbyGroup" && lobby->tablesNum() == 1; }));
+    const int members = lobby->numPlayers();
+    EXPECT_TRUE(game.command(QStringLiteral("join")).startsWith("Nadia joined the room"));
+    ASSERT_TRUE(waitFor([&] { return lobby->numPlayers() == members + 1; }));
+    EXPECT_EQ(find("playersField")->property("value").toString(), QString::number(members + 1));
+    settle();
+    scene.save(QStringLiteral("devserver_rooms_8_player_joined"));
+    lobby->close();
+
+    PRsLeaguesScreen* rooms = nullptr;
+    ASSERT_TRUE(waitFor([&] { return tag() == "PRsLeaguesScreen"; }));
+    rooms = current<PRsLeaguesScreen>();
+    rooms->rowTapped(2);
+    ASSERT_TRUE(waitFor([&] { return tag() == "LeagueLobbyScreen: 3|1004"; }));
+    PRLobbyScreen* league = current<PRLobbyScreen>();
+    ASSERT_TRUE(league && waitFor([&] { return league->currentStateVesk() == "lobbyGroup"; }));
+    const QString pot = league->leaguePotString();
+    // Its lists are in: its subscriptions reached the server.
+    ASSERT_TRUE(waitFor([&] { return league->sngsNum() == 2; }));
+    const QString joined = game.command(QStringLiteral("join"));
+    ASSERT_TRUE(waitFor([&] { return league->leaguePotString() != pot; })) << joined.toStdString() << " " << pot.toStdString();
+    EXPECT_EQ(league->leaguePotString(), Utils::formatChipsFIXED(18450.5 + 100 + 100, true)) << "two have joined it by now";
+}
+
+// A host-pays account asked for a nickname that is no member's: the refusal
+// says so, and the screen leaves its loading look with its list as it was.
+TEST_F(DevServerRoomsRoad, AHostPaysAccountForNoMemberIsRefusedAndTheScreenComesBack)
+{
+    PRLobbyScreen* lobby = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openHostedRoom(lobby));
+    ASSERT_NO_FATAL_FAILURE(openTab(lobby, "Host"));
+    tapNamed(QStringLiteral("payForPlayersButton"));
+    ASSERT_TRUE(waitFor([&] { return tag().startsWith("PRPayForPlayers"); }));
+    auto* accounts = current<PRPayForPlayers>();
+    ASSERT_TRUE(accounts && waitFor([&] { return accounts->currentStateVesk() == "loaded"; }));
+    const int listed = accounts->count();
+    accounts->addPlayerButton_triggeredHandler(QStringLiteral("Nobody Here"));
+    EXPECT_EQ(accounts->currentStateVesk(), "loading");
+    auto* refusal = popupWhen<LobbyDialog>([](LobbyDialog* d) { return !d->message().isEmpty(); });
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->message(), LobbyDialogMessage::getMessage(LobbyDialogMessage::hostPayGoldForPlayer___constraint_noAccountForPlayer));
+    ASSERT_TRUE(waitFor([&] { return accounts->currentStateVesk() == "loaded"; }));
+    EXPECT_EQ(accounts->count(), listed);
+    settle();
+    scene.save(QStringLiteral("devserver_rooms_9_host_pays_refused"));
+}
+
+// The host closes a ring table of his room from its row of the Tables tab:
+// asked first, then the table's server is told (the room's own), which says the
+// table is closing and takes it off the room's lists once its hand is over.
+TEST_F(DevServerRoomsRoad, TheHostClosesARingTableFromItsRow)
+{
+    PRLobbyScreen* lobby = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openHostedRoom(lobby));
+    ASSERT_NO_FATAL_FAILURE(openTab(lobby, "Tables"));
+    ASSERT_TRUE(waitFor([&] { return lobby->tablesNum() == 1; }));
+    tapNamed(QStringLiteral("closeTableButton"));
+    ASSERT_TRUE(waitFor([] { return !alerts().isEmpty(); }));
+    EXPECT_EQ(alerts().first(), Loc("CloseTable") + ": " + LocArg("ConfirmCloseRingGameTable", { "Home Table 1/2" }));
+    settle();
+    scene.save(QStringLiteral("devserver_rooms_10_close_table_asked"));
+    press(topAlert(), 1); // No: nothing happens
+    settle();
+    EXPECT_EQ(lobby->tablesNum(), 1);
+
+    tapNamed(QStringLiteral("closeTableButton"));
+    ASSERT_TRUE(waitFor([] { return !alerts().isEmpty(); }));
+    press(topAlert(), 0);
+    auto* closing = popupWhen<LobbyDialog>([](LobbyDialog* d) { return !d->message().isEmpty(); });
+    ASSERT_TRUE(closing);
+    EXPECT_EQ(closing->message(), LobbyDialogMessage::getMessage(LobbyDialogMessage::closeRingGameTable____tableIsClosing));
+    ASSERT_TRUE(waitFor([&] { return lobby->tablesNum() == 0; }, 30000));
+    EXPECT_TRUE(game.tables().size() == 3) << "the public tables stay";
 }
 
 } // namespace

@@ -21,11 +21,15 @@
 #include "view/dialog/tournament/TournamentIconTypeDialog.h"
 #include "view/dialog/tournament/TourneyTableInfoDialog.h"
 #include "view/LayoutRules.h"
+#include "view/lobby/sng/SNGLongPressDialog.h"
 #include "view/lobby/sng/TourneyDialogBase.h"
+#include "models/BuddyPlayerPlacementModel.h"
 #include "view/table/SitnGoTourneyTableView.h"
 #include "view/table/misc/BetPanel.h"
 #include "view/tournament/TournamentLobbyFrame.h"
+#include "view/tournament/TournamentViewANNOUNCED.h"
 #include "view/tournament/TournamentViewCOMPLETED.h"
+#include "view/dialog/LobbyDialog.h"
 #include "view/tournament/TournamentViewREGISTERING.h"
 #include "view/tournament/TournamentViewRUNNING.h"
 #include "view/tournament/satellite/SatelliteTicketForPlayerView.h"
@@ -199,6 +203,20 @@ protected:
         ASSERT_TRUE(button) << popupName << " " << control;
         scene.click(button);
     }
+    // On his turn, a check or a call, tapped.
+    void actIfAsked(SitnGoTourneyTableView* table)
+    {
+        dismissLobbyDialogs();
+        if (!table->betPanel()->showBetControls())
+            return;
+        waitFrame();
+        QQuickItem* panel = Scene::child(ScreenManager::instance()->currentScreen(), "betPanel");
+        for (const char* name : { "checkButton", "callButton" })
+            if (QQuickItem* b = Scene::child(panel, name); b && b->isVisible()) {
+                scene.click(b);
+                break;
+            }
+    }
     // Closes the server message pop-ups (the registration's success and the
     // like), also those put away while his table is in front.
     void dismissLobbyDialogs()
@@ -258,6 +276,61 @@ protected:
         ASSERT_TRUE(openRegistering(TURBO, "SNGs", "sngsGroup"));
         const qint32 id = tourney(TURBO).id.tournamentID;
         ASSERT_TRUE(waitFor([&] { return tourney(TURBO).id.tournamentID != id || G::isRUNNINGTournamentState(tourney(TURBO).state); }, 60000));
+    }
+    // Logged in, the turbo's row of the SNGs list long pressed: its loaded detail.
+    void longPressTheTurbo(qint32& id, SNGLongPressDialog*& dialog)
+    {
+        ASSERT_NO_FATAL_FAILURE(startAndLogIn());
+        ASSERT_NO_FATAL_FAILURE(openLobbyTab("SNGs"));
+        id = tourney(TURBO).id.tournamentID;
+        QQuickItem* row = rowOf("sngsGroup", id);
+        ASSERT_TRUE(row);
+        QMetaObject::invokeMethod(row, "longPressed");
+        ASSERT_TRUE(waitFor([&] { return (dialog = newestPopup<SNGLongPressDialog>()) && dialog->currentStateVesk() == "loaded"; }));
+    }
+    // Registered in the re-entry tournament, all in at each turn until the
+    // bust-out notice shows (an entry that wins leaves it to the next one of the kind).
+    void bustOutOfTheReentryTournament()
+    {
+        qint32 id = 0;
+        bool notified = false;
+        for (int attempt = 0; attempt < 3 && !notified; ++attempt) {
+            backToLobby();
+            ASSERT_TRUE(waitFor([&] { return tourney(REENTRY).id.tournamentID != id; }, 90000));
+            TournamentViewREGISTERING* reg = openRegistering(REENTRY, "MTTs", "mttsGroup");
+            ASSERT_TRUE(reg);
+            id = tourney(REENTRY).id.tournamentID;
+            ASSERT_NO_FATAL_FAILURE(registerByTapping());
+            ASSERT_TRUE(waitFor([&] { return entriesOf(REENTRY, account.playerID) == 1; }));
+            SitnGoTourneyTableView* table = nullptr;
+            const auto bustedOrDone = [&] {
+                return popup("ReentryPlayerBustedOutDialog") || tourney(REENTRY).id.tournamentID != id
+                    || tourney(REENTRY).state == G::RUNNING;
+            };
+            ASSERT_TRUE(waitFor([&] {
+                if (bustedOrDone())
+                    return true;
+                dismissLobbyDialogs();
+                table = current<SitnGoTourneyTableView>();
+                if (!table || !table->tableModel() || table->getGameTourneyID() != id || !table->betPanel()->showBetControls())
+                    return false;
+                // All in: the slider to its top, then the raise (or the call of it all).
+                waitFrame();
+                BetPanelNLControls* nl = table->betPanel()->betPanelNLControls();
+                nl->sliderMoved(nl->sliderMaximum());
+                QQuickItem* panel = Scene::child(ScreenManager::instance()->currentScreen(), "betPanel");
+                for (const char* name : { "raiseToButton", "betButton", "callButton", "checkButton" }) {
+                    QQuickItem* b = Scene::child(panel, name);
+                    if (b && b->isVisible()) {
+                        scene.click(b);
+                        break;
+                    }
+                }
+                return false;
+            }, 90000));
+            notified = popup("ReentryPlayerBustedOutDialog") != nullptr;
+        }
+        ASSERT_TRUE(notified);
     }
     // Register, then the dialog's register: one entry of the first way in.
     void registerByTapping()
@@ -322,16 +395,7 @@ TEST_F(DevTourneyRoad, SitAndGoRegisteredByTappingInItsFirstSecondsOpensMyTable)
     // Once a hand is over, the previous hand's number opens its history; he
     // checks or calls meanwhile when asked.
     ASSERT_TRUE(waitFor([&] {
-        dismissLobbyDialogs();
-        if (table->betPanel()->showBetControls()) {
-            waitFrame();
-            QQuickItem* panel = Scene::child(ScreenManager::instance()->currentScreen(), "betPanel");
-            for (const char* name : { "checkButton", "callButton" })
-                if (QQuickItem* b = Scene::child(panel, name); b && b->isVisible()) {
-                    scene.click(b);
-                    break;
-                }
-        }
+        actIfAsked(table);
         return visibleIn(scene.window->contentItem(), QStringLiteral("handNumberPrevious")) != nullptr;
     }, 60000));
     ASSERT_NO_FATAL_FAILURE(tap("handNumberPrevious"));
@@ -519,45 +583,7 @@ TEST_F(DevTourneyRoad, TournamentTableChatShowsTheDealersStreets)
 TEST_F(DevTourneyRoad, ReentryAfterABustOut)
 {
     ASSERT_NO_FATAL_FAILURE(startAndLogIn());
-    qint32 id = 0;
-    bool notified = false;
-    for (int attempt = 0; attempt < 3 && !notified; ++attempt) {
-        backToLobby();
-        ASSERT_TRUE(waitFor([&] { return tourney(REENTRY).id.tournamentID != id; }, 90000));
-        TournamentViewREGISTERING* reg = openRegistering(REENTRY, "MTTs", "mttsGroup");
-        ASSERT_TRUE(reg);
-        id = tourney(REENTRY).id.tournamentID;
-        ASSERT_NO_FATAL_FAILURE(registerByTapping());
-        ASSERT_TRUE(waitFor([&] { return entriesOf(REENTRY, account.playerID) == 1; }));
-        SitnGoTourneyTableView* table = nullptr;
-        const auto bustedOrDone = [&] {
-            return popup("ReentryPlayerBustedOutDialog") || tourney(REENTRY).id.tournamentID != id
-                || tourney(REENTRY).state == G::RUNNING;
-        };
-        ASSERT_TRUE(waitFor([&] {
-            if (bustedOrDone())
-                return true;
-            dismissLobbyDialogs();
-            table = current<SitnGoTourneyTableView>();
-            if (!table || !table->tableModel() || table->getGameTourneyID() != id || !table->betPanel()->showBetControls())
-                return false;
-            // All in: the slider to its top, then the raise (or the call of it all).
-            waitFrame();
-            BetPanelNLControls* nl = table->betPanel()->betPanelNLControls();
-            nl->sliderMoved(nl->sliderMaximum());
-            QQuickItem* panel = Scene::child(ScreenManager::instance()->currentScreen(), "betPanel");
-            for (const char* name : { "raiseToButton", "betButton", "callButton", "checkButton" }) {
-                QQuickItem* b = Scene::child(panel, name);
-                if (b && b->isVisible()) {
-                    scene.click(b);
-                    break;
-                }
-            }
-            return false;
-        }, 90000));
-        notified = popup("ReentryPlayerBustedOutDialog") != nullptr;
-    }
-    ASSERT_TRUE(notified);
+    ASSERT_NO_FATAL_FAILURE(bustOutOfTheReentryTournament());
     waitFrame();
     scene.save(QStringLiteral("devserver_tourney_6_busted_out"));
     const qsizetype tablesBefore = ScreenManager::instance()->tableCount();
@@ -581,6 +607,24 @@ TEST_F(DevTourneyRoad, ReentryAfterABustOut)
             && table->tableModel()->heroSeat == second.seat;
     }));
     EXPECT_GE(ScreenManager::instance()->tableCount(), tablesBefore);
+}
+
+// Busted out, he waits past the last level of re-entries (the console's
+// "level"): his re-entry is refused as closed, and he holds no new entry.
+TEST_F(DevTourneyRoad, AReentryAfterItsLastLevelIsRefused)
+{
+    ASSERT_NO_FATAL_FAILURE(startAndLogIn());
+    ASSERT_NO_FATAL_FAILURE(bustOutOfTheReentryTournament());
+    for (int i = 0; i < 10 && tourney(REENTRY).level <= 6; ++i)
+        game.command(QStringLiteral("level"));
+    ASSERT_EQ(tourney(REENTRY).state, G::RUNNING) << "re-entries closed";
+    ASSERT_NO_FATAL_FAILURE(tapInPopup("ReentryPlayerBustedOutDialog", "okOrQueryButton"));
+    auto* refused = popupWhen<LobbyDialog>([](LobbyDialog* d) { return !d->message().isEmpty(); });
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->message(), Loc("FailType_RUNNING_REENTRY_OPEN_STATE_OVER"));
+    EXPECT_EQ(entriesOf(REENTRY, account.playerID), 1);
+    waitFrame();
+    scene.save(QStringLiteral("devserver_tourney_21_reentry_refused"));
 }
 
 // Several entries a player: after his first, the registering lobby offers the
@@ -762,4 +806,217 @@ TEST_F(DevTourneyRoad, SitAndGoFromRegistrationToTheCompletedLobby)
     dismissLobbyDialogs(); // his place
     waitFrame();
     scene.save(QStringLiteral("devserver_6_sitngo_completed"));
+}
+
+// The running re-entry tournament's lobby moves with it: its late entries
+// (three scripted ones at the start, one more on the console's "late") open a
+// table when every seat is taken, its fourteen entries put the second prize
+// schedule in force, and as hands, bust-outs and moves go on, each row of the
+// Tables tab says the players the dev server seats there and its detail lists.
+TEST_F(DevTourneyRoad, TheRunningLobbysTablesAndPrizesMoveWithTheTournament)
+{
+    ASSERT_NO_FATAL_FAILURE(startAndLogIn());
+    TournamentViewRUNNING* running = openRunning(REENTRY, "MTTs", "mttsGroup");
+    ASSERT_TRUE(running);
+    const qint32 id = running->tournamentID();
+    const auto seated = [&] {
+        QMap<qint32, int> n;
+        const DevTournaments::Tourney t = tourney(REENTRY);
+        for (qint32 tableID : t.tables.keys())
+            n[tableID] = 0;
+        for (const auto& e : t.entries)
+            if (e.stillIn && n.contains(e.tableID))
+                ++n[e.tableID];
+        return n;
+    };
+    const auto shown = [&] {
+        QMap<qint32, int> n;
+        for (int row = 0; row < running->lists().tables()->count(); ++row)
+            if (const auto t = running->lists().table(running->lists().tableIDAt(row)))
+                n[t->tableID] = t->numPlayers;
+        return n;
+    };
+    const auto busted = [&] {
+        const auto& all = tourney(REENTRY).entries;
+        return std::count_if(all.cbegin(), all.cend(), [](const auto& e) { return !e.stillIn; });
+    };
+    // The three late entries at the start found every seat taken: a table opened.
+    ASSERT_TRUE(waitFor([&] { return tourney(REENTRY).lateEntered >= 3; }));
+    EXPECT_GT(tourney(REENTRY).tablesOpened, 2);
+    // Fourteen entries: the second schedule, three paid.
+    EXPECT_TRUE(waitFor([&] { return running->currentPrizeScheduleID() == 2; }));
+    EXPECT_EQ(running->property("prizeScheduleCurrent_prizesForPlacementList").toList().size(), 3);
+    // One more on the console, while the re-entries (and the late entries) are open.
+    if (tourney(REENTRY).state == G::RUNNING_REENTRY_OPEN) {
+        EXPECT_TRUE(game.command(QStringLiteral("late")).startsWith("1 tournament")) << "the console's late entry";
+    }
+    ASSERT_TRUE(waitFor([&] { return tourney(REENTRY).id.tournamentID != id || (busted() >= 1 && shown() == seated()); }, 60000));
+    ASSERT_EQ(tourney(REENTRY).id.tournamentID, id);
+    ASSERT_NO_FATAL_FAILURE(tap("tab_Tables"));
+    waitFrame();
+    scene.save(QStringLiteral("devserver_tourney_15_running_tables"));
+    const qint32 tableID = running->lists().tableIDAt(0);
+    ASSERT_NO_FATAL_FAILURE(tap(QStringLiteral("tableRow_%1").arg(tableID)));
+    ASSERT_TRUE(waitFor([&] { return running->currentStateVesk() == "tableDetailGroup" && running->lists().detail()->count() > 0; }));
+    const auto row = running->lists().table(tableID);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(running->lists().detail()->count(), row->numPlayers);
+    EXPECT_EQ(row->numPlayers, seated().value(tableID));
+    waitFrame();
+    scene.save(QStringLiteral("devserver_tourney_16_running_table_detail"));
+}
+
+// The sit-and-go's long press keeps its entrants live: registered from it, the
+// player sees the field fill, then each entrant's starting chips, and an
+// entrant out as FINISHED with his place.
+TEST_F(DevTourneyRoad, TheSitAndGoDetailFollowsItsEntrantsIntoPlay)
+{
+    qint32 id = 0;
+    SNGLongPressDialog* dialog = nullptr;
+    ASSERT_NO_FATAL_FAILURE(longPressTheTurbo(id, dialog));
+    dialog->registerClicked();
+    tapInPopup("RegisterUnregisterDialog", "registerButton");
+    // The scripted players fill it, and its start seats the field with its chips.
+    ASSERT_TRUE(waitFor([&] { return G::isRUNNINGTournamentState(tourney(TURBO).state) || tourney(TURBO).id.tournamentID != id; }, 60000));
+    ASSERT_TRUE(waitFor([&] {
+        const auto& p = dialog->players();
+        return p.size() == 6 && std::all_of(p.cbegin(), p.cend(), [](const auto& e) { return e->chips > 0; });
+    }));
+    // Someone goes out: his row says so.
+    ASSERT_TRUE(waitFor([&] {
+        dismissLobbyDialogs();
+        const auto& p = dialog->players();
+        return std::any_of(p.cbegin(), p.cend(), [](const auto& e) { return !e->isInTournamentStill; });
+    }, 90000));
+    for (const auto& e : dialog->players())
+        if (!e->isInTournamentStill) {
+            EXPECT_GT(e->placement, 1);
+            EXPECT_EQ(e->chipsLabel(), Loc("FINISHED"));
+        }
+    PopupManager::instance()->removeAllPopUps();
+}
+
+// At his tournament table the pause before a hand may be an ad's: the table
+// says when the next hand begins, and the hand comes when the ad is over.
+TEST_F(DevTourneyRoad, AnAdBetweenHandsAtHisTournamentTable)
+{
+    ASSERT_NO_FATAL_FAILURE(startAndLogIn());
+    ASSERT_TRUE(openRegistering(TURBO, "SNGs", "sngsGroup"));
+    ASSERT_NO_FATAL_FAILURE(registerByTapping());
+    SitnGoTourneyTableView* table = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        table = current<SitnGoTourneyTableView>();
+        return table && table->tableModel() && table->tableModel()->isTableSyncedYet && table->tableModel()->heroSeat >= 0;
+    }, 60000));
+    dismissLobbyDialogs();
+    EXPECT_FALSE(table->adWidget()->isVisible());
+    EXPECT_TRUE(game.command(QStringLiteral("ad 6")).startsWith("1 table")) << "his table";
+    // After the hand in play, which he checks or calls down.
+    ASSERT_TRUE(waitFor([&] {
+        actIfAsked(table);
+        return table->adWidget()->isVisible();
+    }, 60000));
+    const double hand = table->tableModel()->handNumberCurrent;
+    EXPECT_TRUE(table->adWidget()->message.startsWith(Loc("NextHandBeginsInX"))) << table->adWidget()->message.toStdString();
+    EXPECT_GT(table->tableModel()->getRemainingTimeBeforeNextHandMS(), 3000);
+    waitFrame();
+    scene.save(QStringLiteral("devserver_tourney_17_ad_between_hands"));
+    // The next hand waits for it, then the ad goes.
+    ASSERT_TRUE(waitFor([&] { return table->tableModel()->handNumberCurrent > hand; }, 30000));
+    EXPECT_FALSE(table->adWidget()->isVisible());
+    EXPECT_FALSE(table->tableModel()->ads_isAdsBeingShown);
+}
+
+// The Sunday final stays announced long enough to look at: its announced lobby
+// shows when registration opens and when it starts.
+TEST_F(DevTourneyRoad, TheAnnouncedFinalOpensItsAnnouncedLobby)
+{
+    ASSERT_NO_FATAL_FAILURE(startAndLogIn());
+    auto* announced = openFromRow<TournamentViewANNOUNCED>(
+        FINAL, "MTTs", "mttsGroup", [](qint32 s) { return s == G::ANNOUNCED; }, "Announced");
+    ASSERT_TRUE(announced);
+    EXPECT_EQ(announced->tournamentID(), tourney(FINAL).id.tournamentID);
+    EXPECT_EQ(announced->property("tournamentDescription").toString(), tourney(FINAL).id.description);
+    EXPECT_FALSE(announced->property("registationOpensDateTimeString").toString().isEmpty());
+    EXPECT_EQ(announced->property("maxPlayers").toInt(), 12);
+    waitFrame();
+    scene.save(QStringLiteral("devserver_tourney_18_announced_final"));
+}
+
+// Registering refused, each as the player asked for it: a tournament the
+// console's "full" filled is full; one the console's "start" started while his
+// registration dialog was open has closed its registration.
+TEST_F(DevTourneyRoad, ARegistrationRefusedSaysWhy)
+{
+    ASSERT_NO_FATAL_FAILURE(startAndLogIn());
+    ASSERT_TRUE(openRegistering(FREEROLL, "MTTs", "mttsGroup"));
+    EXPECT_TRUE(game.command(QStringLiteral("full")).contains("filled up"));
+    ASSERT_NO_FATAL_FAILURE(registerByTapping());
+    auto* refused = popupWhen<LobbyDialog>([](LobbyDialog* d) { return !d->message().isEmpty(); });
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->message(), Loc("FailType_TOURNEY_FULL"));
+    waitFrame();
+    scene.save(QStringLiteral("devserver_tourney_19_registration_full"));
+    dismissLobbyDialogs();
+
+    ASSERT_TRUE(openRegistering(TRIPLE, "MTTs", "mttsGroup"));
+    ASSERT_NO_FATAL_FAILURE(tap("registerButton"));
+    ASSERT_TRUE(waitFor([&] { return popup("RegisterUnregisterDialog") != nullptr; }));
+    EXPECT_TRUE(game.command(QStringLiteral("start")).contains("started"));
+    tapInPopup("RegisterUnregisterDialog", "registerButton");
+    refused = popupWhen<LobbyDialog>([](LobbyDialog* d) { return !d->message().isEmpty(); });
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->message(), Loc("FailType_REGISTERING_STATE_OVER"));
+    EXPECT_EQ(entriesOf(TRIPLE, account.playerID), 0);
+}
+
+// His unregistration, asked for while the tournament registered, reaches the
+// server after its start: refused as closed, and his entry stays.
+TEST_F(DevTourneyRoad, AnUnregistrationAfterTheStartIsRefused)
+{
+    ASSERT_NO_FATAL_FAILURE(startAndLogIn());
+    TournamentViewREGISTERING* reg = openRegistering(TRIPLE, "MTTs", "mttsGroup");
+    ASSERT_TRUE(reg);
+    ASSERT_NO_FATAL_FAILURE(registerByTapping());
+    ASSERT_TRUE(waitFor([&] { return entriesOf(TRIPLE, account.playerID) == 1; }));
+    ASSERT_TRUE(waitFor([&] { return reg->registerUnregisterVisible(); }));
+    dismissLobbyDialogs();
+    ASSERT_NO_FATAL_FAILURE(tap("registerUnregisterButton"));
+    ASSERT_TRUE(waitFor([&] { return popup("SelectRegisterUnregisterDialog") != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(tapInPopup("SelectRegisterUnregisterDialog", "unregisterButton"));
+    ASSERT_TRUE(waitFor([&] { return popup("RegisterUnregisterDialog") != nullptr; }));
+    EXPECT_TRUE(game.command(QStringLiteral("start")).contains("started"));
+    tapInPopup("RegisterUnregisterDialog", "unregisterButton");
+    auto* refused = popupWhen<LobbyDialog>([](LobbyDialog* d) { return !d->message().isEmpty(); });
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->message(), Loc("FailType_REGISTERING_STATE_OVER"));
+    EXPECT_EQ(entriesOf(TRIPLE, account.playerID), 1);
+    waitFrame();
+    scene.save(QStringLiteral("devserver_tourney_20_unregistration_refused"));
+}
+
+// A sit-and-go's detail, open since it registered, outlives the tournament:
+// once it has finished and left the lists (the console's "tidy"), its lobby
+// button's lobby is told that the tournament is not found.
+TEST_F(DevTourneyRoad, AFinishedSitAndGoGoneFromTheListsIsNotFound)
+{
+    qint32 id = 0;
+    SNGLongPressDialog* dialog = nullptr;
+    ASSERT_NO_FATAL_FAILURE(longPressTheTurbo(id, dialog));
+    EXPECT_TRUE(game.command(QStringLiteral("full")).contains("filled up"));
+    const auto done = [&] {
+        for (const auto& t : game.tournaments().tourneys())
+            if (t.id.tournamentID == id)
+                return t.state == G::COMPLETED;
+        return false;
+    };
+    ASSERT_TRUE(waitFor(done, 90000));
+    EXPECT_TRUE(game.command(QStringLiteral("tidy")).contains("left the lists"));
+    ASSERT_TRUE(waitFor([&] { return dialog->currentStateVesk() == "loading"; }));
+    dialog->sitnGoTournamentLobbyButton_clickHandler();
+    auto* notFound = popupWhen<LobbyDialog>([](LobbyDialog* d) { return !d->message().isEmpty(); });
+    ASSERT_TRUE(notFound);
+    EXPECT_EQ(notFound->message(), "Sorry, this tournament's server is not online.");
+    waitFrame();
+    scene.save(QStringLiteral("devserver_tourney_20_not_found"));
 }

@@ -373,3 +373,183 @@ TEST(DevServerAnswers, TheRoadsAreAnsweredOnTheStateTheSessionBuilt)
         EXPECT_TRUE(hand.readBool()) << "a hand found";
     }
 }
+
+namespace {
+
+// The server messages of the account, lobby, tournament, room, league,
+// jackpot, lottery and report families, by family, as the protocol lists them.
+const QList<QStringList>& serverMessagesByFamily()
+{
+    static const QList<QStringList> families = {
+        // Account, store, gold, rubies and leaderboards.
+        { "s_settings", "s_getFunds", "s_getMyAccount", "s_dailyBonus", "s_miniStats", "s_buyPlayMoneyForGold_Query",
+            "s_buyPlayMoneyForGold_Buy", "s_ads_show", "s_ads_hide", "s_goldInsufficientTourney", "s_account_passwordChange",
+            "s_leaderboard_get", "s_signupIsFree_username", "s_signupIsFree_nickname", "s_monetization_android_loadProducts",
+            "s_monetization_android_transaction_fulfill", "s_monetization_ios_loadProducts",
+            "s_monetization_ios_transaction_fulfill", "s_rubies_cashout_query", "s_rubies_cashout", "s_ruby_cashout_history",
+            "s_leaderboard_currentMonth", "s_leaderboard_lastMonth" },
+        // Lobby lists.
+        { "s_pushRingGameTableList", "s_pushRingGameTableAddition", "s_pushRingGameTableRemove",
+            "s_pushRingGameTablePlayersPlaying", "s_pushRingGameTableAvgPot", "s_pushRingGameTablePlayersPerFlop",
+            "s_pushRingGameTableHandsHour", "s_pushFastPokerRingGameList", "s_pushFastPokerRingGameAddition",
+            "s_pushFastPokerRingGameRemove", "s_pushFastPokerRingGamePlayersPlaying", "s_pushFastPokerRingGameAvgPot",
+            "s_pushFastPokerRingGamePlayersPerFlop", "s_pushFastPokerRingGameHandsHour", "s_pushT_List", "s_pushT_Addition",
+            "s_pushT_Remove", "s_pushT_TournamentState", "s_pushT_EnrolledUnenrolled", "s_t_lobby_tournamentIconKeys",
+            "s_pushT_EnrolledUnenrolled_moreThanOne", "s_ringGame_longPress", "s_playNowReply", "s_pushGames_SlotLottoGames",
+            "s_pushSlotLotto_Remove", "s_pushSlotLotto_Addition" },
+        // Tournament lobby views.
+        { "s_t_lobby_viewREGISTERING", "s_t_lobby_viewRUNNING", "s_t_lobby_viewCOMPLETED", "s_t_lobby_viewSitnGoGridBuddy",
+            "s_t_tournamentLobbyCloseIfThisTournamentState", "s_t_lobby_viewInfo", "s_t_lobby_viewMTTGridBuddy",
+            "s_t_lobby_viewANNOUNCED", "s_t_lobby_viewLobby_tourneyNotFound" },
+        // Tournament lobby pushes.
+        { "s_pushT_lobby_chips", "s_pushT_lobby_players", "s_pushT_lobby_remainingEntrantsAndTables",
+            "s_pushT_lobby_blindsLevel", "s_pushT_lobby_tables_add", "s_pushT_players", "s_pushT_chips",
+            "s_pushT_bustoutSetPlacement", "s_pushT_lobby_bustoutSetPlacement", "s_pushT_lobby_breaking",
+            "s_pushT_lobby_prizeSchedule", "s_pushT_lobby_prizePool", "s_pushT_lobby_PlacementPaidList",
+            "s_pushT_lobby_tables_remove", "s_pushT_lobby_tables_update", "s_pushT_lobby_tables_detail",
+            "s_pushT_lobby_tables_update_moreThanOne" },
+        // Tournament registration and re-entry.
+        { "s_t_registerMessage_fail", "s_t_registerMessage_success", "s_t_register_query", "s_t_unregister_query",
+            "s_t_unregisterMessage_fail", "s_t_unregisterMessage_success", "s_t_reentryPlayerBustedOut", "s_t_reentry_query",
+            "s_t_reentryMessage_fail", "s_t_reentryMessage_success", "s_t_rentry_button_visible_query" },
+        // Satellite tickets, hand histories and a tournament table's information.
+        { "s_t_tourneyTableInfoDialog", "s_handHistory", "s_handHistoryForPeriod", "s_t_exchangeSatelliteTicketResponse",
+            "s_t_getTourneysWSatelliteTicketAsEntranceTypeResponse", "s_t_viewSatelliteTicketResponse",
+            "s_t_viewPlayersSatelliteTicketResponse" },
+        // Private rooms: lists, creation, life.
+        { "s_goldInsufficientToCreatePrivateRoom", "s_goldInsufficientToExtendPrivateRoom",
+            "s_goldInsufficientToJoinPrivateRoom", "s_privateRooms_getList", "s_privateRooms_createNewRoom_query",
+            "s_privateRooms_createNewRoom_response", "s_privateRooms_miniStats", "s_privateRooms_roomClosed",
+            "s_privateRoom_viewLobby", "s_privateRoom_viewFinished", "s_privateRoom_viewSatelliteTickets",
+            "s_privateRoom_extended", "s_privateRooms_extendRoom_query", "s_privateRooms_playerJoinedRoom",
+            "s_privateRooms_viewFinished_list", "s_privateRoom_viewLobby2", "s_privateRooms_getList_both",
+            "s_privateRooms_viewFinished_list_both", "s_privateRooms_genericHelper_returnFromLoadingState",
+            "s_pushNotifications_tag_hasCreatedPRLeague" },
+        // Invitations, join requests, the room search.
+        { "s_privateRooms_getPreviouslyInvitedPlayers", "s_privateRooms_inviteCodeQuery", "s_privateRooms_inviteSentReply",
+            "s_privateRooms_invitedNotification", "s_privateRooms_getInvites", "s_privateRooms_invite_delete",
+            "s_privateRooms_invite_accept", "s_privateroom_isSearch_view", "s_privateroom_isSearch_getList",
+            "s_privateroom_searchInvite_queryDialog_error_alreadyJoined",
+            "s_privateroom_searchInvite_queryDialog_error_insufficientGold",
+            "s_privateroom_searchInvite_queryDialog_error_unansweredInvite", "s_privateroom_searchInvite_queryDialog_success",
+            "s_privateroom_searchInvite_askToJoin_success", "s_privateroom_searchInvite_host_viewList",
+            "s_privateroom_inviteFromSearch_deny", "s_privateroom_searchInvite_host_approve",
+            "s_privateroom_searchInvite_host_getUnanswered", "s_privateRooms_getInvites_both" },
+        // Members, chips, cash-outs.
+        { "s_privateRooms_viewPlayers_asHost", "s_privateRooms_viewPlayers", "s_privateRooms_cashout_query",
+            "s_privateRooms_cashout", "s_privateRooms_cashout_history", "s_privateRooms_cashout_history_host",
+            "s_privateRooms_cashout_approve_deny", "s_privateRooms_addChipsToPlayer_success", "s_privateRoom_viewPlayerChips",
+            "s_privateRooms_findPlayer", "s_privateRooms_addChipsToPlayerAsSubHost" },
+        // Host-paid gold, bans, agents, sub-hosts.
+        { "s_privateRooms_host_pay_for_player_query", "s_privateRooms_host_pay_for_player_add",
+            "s_privateRooms_host_pay_for_player_addGold", "s_privateRoom_isHostPayGoldForPlayers_update",
+            "s_privateRoom_isHostPayGoldForPlayers_view", "s_privateroom_host_pay_for_player_gold_log_viewAll",
+            "s_privateroom_ban_player_viewAll", "s_privateroom_ban_player_isBanned", "s_privateRooms_sub_host_grantRevoke",
+            "s_privateRooms_agents_viewAll", "s_privateRooms_agents_assignAgentToPlayer",
+            "s_privateRoom_viewPlayersAsHostWithAgent", "s_privateRooms_agents_stats" },
+        // Leagues.
+        { "s_leagues_getGeneralLeaderboard", "s_leagues_getRingGameLeaderboard", "s_leagues_getLeagueManuallyAddedPoints",
+            "s_leagues_getTourneyLeaguePoints", "s_leagues_renewPayFor_success", "s_leagues_getLeaguesForSeason",
+            "s_leagues_leaguePot_update", "s_leagues_getResults", "s_privateRoom_leaguePayout_query",
+            "s_privateRoom_leaguePayout_update" },
+        // A room's games made by its host.
+        { "s_privateRooms_create_ringgame_query", "s_privateRooms_create_ringgame_success", "s_privateRooms_create_SNG_success",
+            "s_privateRooms_create_MTT_success", "s_privateRooms_create_sng_query", "s_privateRooms_create_mtt_query",
+            "s_privateRooms_create_ringgame_fail", "s_privateRooms_create_SNG_fail", "s_privateRooms_create_MTT_fail",
+            "s_privateRooms_create_MTT_fail_startTimeConflictsWithScheduledShutdown" },
+        // Tournament templates.
+        { "s_privateRooms_create_template_MTT_success", "s_privateRooms_create_template_SNG_success",
+            "s_privateRooms_template_delete", "s_privateroom_template_getAll", "s_privateRooms_template_get_MTT",
+            "s_privateRooms_template_get_SNG" },
+        // Bad-beat jackpots.
+        { "s_bbjView_amountUpdate", "s_bbjWon2", "s_bbjView_RemoveReplace2", "s_bbjView_addUpdate2",
+            "s_privateRooms_updateBBJ_success", "s_privateRooms_addBBJ_success2", "s_privateRooms_host_getBBJs2" },
+        // The lottery.
+        { "s_slot_lotto_wager_request", "s_slot_lotto_create", "s_slot_lotto_create_query", "s_slot_lotto_longPress",
+            "s_slot_lotto_reporting", "s_slot_lotto_reporting_gameDetail", "s_slot_lotto_viewTable",
+            "s_slot_lotto_reconnectTable", "s_slot_lotto_addCurrency", "s_slot_lotto_cashout",
+            "s_slot_lotto_addCurrencyPopulateDialog" },
+        // Room reports.
+        { "s_privateRooms_reporting_viewTourneyResults", "s_privateRooms_reporting_viewRakeDetail",
+            "s_privateRooms_reporting_viewRakePlayerDetail", "s_privateRooms_reporting_playersStats",
+            "s_privateRooms_reporting_playerCashierHistory", "s_privateRoom_reporting", "s_privateRooms_reporting_viewBBJ2" },
+    };
+    return families;
+}
+
+// The dev server's sources: every server message they write.
+QSet<QString> writtenByTheDevServer()
+{
+    static const QRegularExpression message(QStringLiteral("Move::(s_\\w+)"));
+    QSet<QString> written;
+    for (const QString& path :
+        filesUnder(QStringLiteral(FELT_SOURCE_DIR "/../tests/support"), { "Dev*.cpp", "Dev*.h", "*Wire.h", "devserver_main.cpp" }))
+        for (auto it = message.globalMatch(sourceText(path)); it.hasNext();)
+            written.insert(it.next().captured(1));
+    return written;
+}
+
+QSet<QString> serverMoveNames()
+{
+    QSet<QString> names;
+#define FELT_SERVER_MOVE(name, value, body) names.insert(QStringLiteral(#name));
+#include "constants/Move.def"
+#undef FELT_SERVER_MOVE
+    return names;
+}
+
+} // namespace
+
+// The dev server sends every server message of these families that a real
+// service sends this client, but for those listed here with why not; and it
+// sends none of those (when it starts to, the list is to shrink).
+TEST(DevServerSends, EveryServerMessageTheClientHandlesIsSentButForTheReasonsGiven)
+{
+    // Answers to requests the client never sends: it asks for the _both lists,
+    // and none of its screens asks the others.
+    const QHash<QString, QString> unasked = {
+        { "s_getFunds", "c_getFunds" },
+        { "s_leaderboard_get", "c_leaderboard_get" },
+        { "s_privateRooms_getList", "c_privateRooms_getList" },
+        { "s_privateRooms_getInvites", "c_privateRooms_getInvites" },
+        { "s_privateRooms_viewPlayers_asHost", "c_privateRooms_viewPlayers_asHost" },
+        { "s_privateRoom_viewSatelliteTickets", "c_privateRoom_viewSatelliteTickets" },
+        { "s_t_getTourneysWSatelliteTicketAsEntranceTypeResponse", "c_t_getTourneysWSatelliteTicketAsEntranceType" },
+    };
+    // Messages the client's decoder has no case for: it reads the other view reply, and no reply to the flag's update.
+    const QSet<QString> ignored = { "s_privateRoom_viewLobby", "s_privateRoom_isHostPayGoldForPlayers_update" };
+    // The dev server's fast-fold pool is always the one: it never opens or closes.
+    const QSet<QString> fixedPools = { "s_pushFastPokerRingGameAddition", "s_pushFastPokerRingGameRemove" };
+
+    const QSet<QString> known = serverMoveNames();
+    QSet<QString> listed;
+    int count = 0;
+    for (const QStringList& family : serverMessagesByFamily())
+        for (const QString& name : family) {
+            EXPECT_TRUE(known.contains(name)) << name.toStdString() << " is no server message";
+            listed.insert(name);
+            ++count;
+        }
+    EXPECT_EQ(count, listed.size()) << "a message listed twice";
+    ASSERT_EQ(listed.size(), 207);
+
+    QSet<QString> notSent = ignored + fixedPools;
+    for (auto it = unasked.cbegin(); it != unasked.cend(); ++it)
+        notSent.insert(it.key());
+    EXPECT_TRUE((notSent - listed).isEmpty()) << joined(notSent - listed).toStdString();
+
+    const QSet<QString> written = writtenByTheDevServer();
+    const QSet<QString> missing = listed - written - notSent;
+    EXPECT_TRUE(missing.isEmpty()) << "never sent by the dev server: " << joined(missing).toStdString();
+    EXPECT_TRUE((notSent & written).isEmpty()) << "sent after all: " << joined(notSent & written).toStdString();
+
+    // Each reason holds: the requests are none the client sends; the decoder has no case for the ignored ones.
+    const QSet<QString> sent = sentByTheClient();
+    for (auto it = unasked.cbegin(); it != unasked.cend(); ++it)
+        EXPECT_FALSE(sent.contains(it.value())) << it.value().toStdString() << " is sent now: " << it.key().toStdString() << " is due";
+    QString decoder;
+    for (const QString& path : filesUnder(QStringLiteral(FELT_SOURCE_DIR "/network/decode"), { "*.cpp", "*.h" }))
+        decoder += sourceText(path);
+    for (const QString& name : ignored)
+        EXPECT_FALSE(decoder.contains(QStringLiteral("Move::") + name + QLatin1Char(','))) << name.toStdString() << " is read now";
+}

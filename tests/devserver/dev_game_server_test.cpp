@@ -1,6 +1,6 @@
 // A dev game server over loopback, spoken to by a bare client: the lobby-wide
 // questions, the account's settings, a fast-fold top-up, and a lottery game's
-// money back on the account when the connection that put it there is lost.
+// money waiting on it for a reconnect when the connection that put it there is lost.
 #include "support/DevGameServer.h"
 #include "support/DevSocketClient.h"
 
@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QSet>
 
@@ -127,7 +128,10 @@ TEST_F(DevGameServerTest, AFastFoldTopUpIsKeptForTheNextTable)
     ASSERT_TRUE(c->readUntil(Move::s_fastPoker_moreThanMaxBuyin));
 }
 
-TEST_F(DevGameServerTest, ALotteryGamesMoneyIsBackOnTheAccountWhenTheConnectionIsLost)
+// A lost connection leaves a lottery game's money on it for a while: logged in
+// again in time, the reconnect query reopens the game with it; lost again and
+// not back in time, the money is back on the account.
+TEST_F(DevGameServerTest, ALotteryGamesMoneyWaitsOnItForAReconnectThenGoesBackToTheAccount)
 {
     auto first = logIn();
     first->send(Move::c_slot_lotto_addCurrency, first->playerId, qint32(1), qint32(-1), qint32(501), Money { 100 });
@@ -143,11 +147,26 @@ TEST_F(DevGameServerTest, ALotteryGamesMoneyIsBackOnTheAccountWhenTheConnectionI
     first->socket->abort();
     first.reset();
 
-    // Asked until the server has seen the old connection go.
-    const auto again = logIn();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return chips(*again) == 5000; }, 3000));
+    auto again = logIn();
+    again->send(Move::c_reconnectGamesQuery, again->playerId);
+    WireReader back = replyOf(*again, Move::s_slot_lotto_reconnectTable);
+    EXPECT_EQ(back.readInt(), 501);
+    EXPECT_DOUBLE_EQ(chips(*again), 4900);
     again->send(Move::c_slot_lotto_viewTable, again->playerId, G::SLOT_LOTTO, qint32(-1), qint32(501));
-    EXPECT_DOUBLE_EQ(replyOf(*again, Move::s_slot_lotto_viewTable).readMoney(), 0);
+    EXPECT_DOUBLE_EQ(replyOf(*again, Move::s_slot_lotto_viewTable).readMoney(), 100);
+
+    // Lost again, and nobody back in time: the money goes home.
+    again->socket->abort();
+    again.reset();
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 30 * 50 + 500)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    const auto late = logIn();
+    EXPECT_DOUBLE_EQ(chips(*late), 5000);
+    late->send(Move::c_reconnectGamesQuery, late->playerId);
+    late->send(Move::c_slot_lotto_viewTable, late->playerId, G::SLOT_LOTTO, qint32(-1), qint32(501));
+    EXPECT_DOUBLE_EQ(replyOf(*late, Move::s_slot_lotto_viewTable).readMoney(), 0) << "no reopening before it either";
 }
 
 // One wallet across a session: buy in at two ring tables and the fast-fold pool,

@@ -46,6 +46,19 @@ struct Capture {
         ASSERT_TRUE(lottery.handle(connection, player, id, in));
     }
     qint32 lastId() const { return WireReader(sent.last()).readInt(); }
+    // The table number in the last answer to a game's creation.
+    qint32 made() const
+    {
+        for (auto it = sent.crbegin(); it != sent.crend(); ++it)
+            if (WireReader(*it).readInt() == Move::s_slot_lotto_create) {
+                WireReader in(it->mid(4));
+                in.readInt();
+                in.readInt();
+                return in.readInt();
+            }
+        ADD_FAILURE() << "no game made";
+        return -1;
+    }
     // The last reply's body, inflated where the message is compressed.
     WireReader last() const
     {
@@ -127,10 +140,7 @@ TEST(DevLottery, AHostsGamePaysTheHandBonusOfItsPrizeTierAndShowsInTheRoomsRepor
         PayloadBuilder create(Move::c_slot_lotto_create);
         create.i32(7).i32(2).i32(57).str(QStringLiteral("Hosted")).boolean(false).f64(100).f64(1000).str(QString::fromLatin1(t.tier));
         c.request(std::move(create));
-        WireReader made(c.sent[c.sent.size() - 2].mid(4));
-        made.readInt();
-        made.readInt();
-        const qint32 table = made.readInt();
+        const qint32 table = c.made();
         tables.append(table);
         c.request(std::move(PayloadBuilder(Move::c_slot_lotto_addCurrency).i32(7).i32(2).i32(57).i32(table).money(50000)));
         int bonuses = 0;
@@ -247,10 +257,7 @@ TEST(DevLottery, TheHostDeletesHisGameAndItsPlayersAreRepaid)
     c.request(std::move(PayloadBuilder(Move::c_updateViewSubscription_SlotLottoGames).i32(HOST).i32(2).i32(57)), 3);
     c.request(std::move(PayloadBuilder(Move::c_slot_lotto_create).i32(HOST).i32(2).i32(57).str("Home Lines").boolean(true)
                   .f64(100).f64(5000).str("TIER1")));
-    WireReader made(c.sent[c.sent.size() - 2].mid(4));
-    made.readInt();
-    made.readInt();
-    const qint32 game = made.readInt();
+    const qint32 game = c.made();
     c.roomChips[{ 57, GUEST }] = 800;
     c.request(std::move(PayloadBuilder(Move::c_slot_lotto_addCurrency).i32(GUEST).i32(2).i32(57).i32(game).money(30)), 1, GUEST);
     EXPECT_DOUBLE_EQ((c.roomChips[{ 57, GUEST }]), 770) << "the room's chips, not the account's";

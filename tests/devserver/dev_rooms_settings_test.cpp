@@ -240,7 +240,15 @@ TEST(DevRoomsSettings, ARingGameWithoutAMaximumIsListedAsMade)
         .f64(0).boolean(false).boolean(false);
     c.request(create);
     EXPECT_EQ(c.lastId(), Move::s_privateRooms_create_ringgame_success);
-    WireReader list(Worker::uncompress(c.sent[c.sent.size() - 2]));
+    {
+        ASSERT_EQ(WireReader(c.sent[c.sent.size() - 2]).readInt(), Move::s_pushRingGameTableAddition);
+        WireReader added(Worker::uncompress(c.sent[c.sent.size() - 2]));
+        const auto row = LobbyRingGameTableModel::parse(added);
+        EXPECT_EQ(row->tableName, "No Cap 1/2");
+        EXPECT_DOUBLE_EQ(row->maxBuyin, 0) << "no maximum";
+    }
+    c.request(PayloadBuilder(Move::c_updateViewSubscription_RingGames).i32(ME).i32(2).i32(HOME));
+    WireReader list = c.last();
     list.readInt();
     list.readInt();
     const auto rows = list.readList(LobbyRingGameTableModel::MIN_BYTES, [](WireReader& r) { return LobbyRingGameTableModel::parse(r); });

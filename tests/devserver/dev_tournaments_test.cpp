@@ -11,6 +11,17 @@
 #include "constants/LobbyDialogMessage.h"
 #include "constants/Move.h"
 #include "events/responses/ExchangeSatelliteTicketResponse.h"
+#include "events/responses/PushT_BustOutSetPlacementResponse.h"
+#include "events/responses/PushT_Lobby_ChipsResponse.h"
+#include "events/responses/PushT_Lobby_PlayersResponse.h"
+#include "events/responses/PushT_Lobby_PrizePoolResponse.h"
+#include "events/responses/PushT_Lobby_PrizeScheduleResponse.h"
+#include "events/responses/PushT_Lobby_Tables_AddResponse.h"
+#include "events/responses/PushT_Lobby_Tables_DetailResponse.h"
+#include "events/responses/PushT_Lobby_Tables_RemoveResponse.h"
+#include "events/responses/PushT_Lobby_Tables_UpdateMoreThanOneResponse.h"
+#include "events/responses/PushT_Lobby_Tables_UpdateResponse.h"
+#include "events/responses/T_Lobby_ViewRUNNINGResponse.h"
 #include "events/responses/ReconnectTourneynSitnGoTableResponse.h"
 #include "events/responses/T_Lobby_ViewSitnGoGridBuddyResponse.h"
 #include "events/responses/T_ReentryPlayerBustedOutResponse.h"
@@ -21,7 +32,10 @@
 #include "events/responses/T_ViewTableResponse.h"
 #include "events/responses/ViewSatelliteTicketForPlayerResponse.h"
 #include "events/responses/ViewSatelliteTicketResponse.h"
+#include "models/EntranceRegisterFailureTypeModel.h"
 #include "models/EntranceTypeAllowedModel.h"
+#include "models/EntranceUnregisterFailureTypeModel.h"
+#include "models/ReentryFailureTypeModel.h"
 #include "models/EntranceTypeModel.h"
 #include "models/HisEntryHelperModel.h"
 #include "models/LobbyTourneyGridRowModel.h"
@@ -550,4 +564,253 @@ TEST_F(DevTourneys, AsTablesBreakUpAPlayersEntriesThatMeetAreMerged)
         places.insert(e.placement);
     EXPECT_EQ(places.size(), latest(TRIPLE).entries.size());
     EXPECT_FALSE(places.contains(0));
+}
+
+namespace {
+
+// The running lobby's tables as the client has them: the view's rows, then
+// every table push after it, in order.
+QMap<qint32, std::shared_ptr<TableGridModel>> tablesShown(const DecodeTest& d, const QList<DecodeTest::Seen>& seen)
+{
+    QMap<qint32, std::shared_ptr<TableGridModel>> rows;
+    qsizetype from = -1;
+    for (qsizetype i = seen.size() - 1; i >= 0 && from < 0; --i)
+        if (seen[i].event == QLatin1String("T_LOBBY_VIEW_RUNNING"))
+            from = i;
+    if (from < 0)
+        return rows;
+    const auto as = [](const DecodeTest::Seen& s, auto* type) {
+        using T = std::remove_pointer_t<decltype(type)>;
+        const auto* r = std::any_cast<std::shared_ptr<T>>(&s.payload);
+        return r ? *r : std::shared_ptr<T>();
+    };
+    for (const auto& t : as(seen[from], (T_Lobby_ViewRUNNINGResponse*)nullptr)->tables)
+        rows.insert(t->tableID, std::make_shared<TableGridModel>(*t));
+    for (qsizetype i = from + 1; i < seen.size(); ++i) {
+        const QString& e = seen[i].event;
+        if (e == QLatin1String("PUSHT_LOBBY_TABLES_ADD") || e == QLatin1String("PUSHT_LOBBY_TABLES_UPDATEMORETHANONE")) {
+            const bool add = e == QLatin1String("PUSHT_LOBBY_TABLES_ADD");
+            const auto tables = add ? as(seen[i], (PushT_Lobby_Tables_AddResponse*)nullptr)->tables
+                                    : as(seen[i], (PushT_Lobby_Tables_UpdateMoreThanOneResponse*)nullptr)->tables;
+            for (const auto& t : tables)
+                if (add || rows.contains(t->tableID))
+                    rows.insert(t->tableID, std::make_shared<TableGridModel>(*t));
+        } else if (e == QLatin1String("PUSHT_LOBBY_TABLES_REMOVE")) {
+            for (qint32 id : as(seen[i], (PushT_Lobby_Tables_RemoveResponse*)nullptr)->tablesIDs)
+                rows.remove(id);
+        } else if (e == QLatin1String("PUSHT_LOBBY_TABLES_UPDATE")) {
+            const auto u = as(seen[i], (PushT_Lobby_Tables_UpdateResponse*)nullptr);
+            if (const auto row = rows.value(u->updateTableID)) {
+                row->numPlayers = u->numPlayers;
+                row->largestStack = u->largestStack;
+                row->smallestStack = u->smallestStack;
+            }
+        }
+    }
+    Q_UNUSED(d);
+    return rows;
+}
+
+} // namespace
+
+// The running lobby opened on the re-entry tournament: whatever its hands, its
+// bust-outs, the moves between tables and the late entries that open a table do,
+// each table's row says the players seated there and their largest and smallest
+// stacks, as the table's detail does.
+TEST_F(DevTourneys, TheRunningLobbysTablesSayWhoSitsAtEachWhateverTheTournamentDoes)
+{
+    watch({ "T_LOBBY_VIEW_RUNNING", "PUSHT_LOBBY_TABLES_ADD", "PUSHT_LOBBY_TABLES_REMOVE", "PUSHT_LOBBY_TABLES_UPDATE",
+        "PUSHT_LOBBY_TABLES_UPDATEMORETHANONE", "PUSHT_LOBBY_TABLE_DETAIL" });
+    ASSERT_TRUE(waitState(REENTRY, [](qint32 s) { return G::isRUNNINGTournamentState(s); }));
+    const qint32 id = tid(REENTRY);
+    ASSERT_TRUE(ask(Move::c_t_lobby_viewLobby, { id, G::RUNNING }));
+    ASSERT_TRUE(ask(Move::c_t_lobby_viewLobby_createSubscription, { id }));
+    // The truth: who sits where, by the entries still in.
+    const auto truth = [&] {
+        QMap<qint32, TableGridModel> rows;
+        const DevTournaments::Tourney t = latest(REENTRY);
+        for (qint32 tableID : t.tables.keys())
+            rows[tableID].tableID = tableID;
+        for (const auto& e : t.entries) {
+            if (!e.stillIn || !rows.contains(e.tableID))
+                continue;
+            TableGridModel& r = rows[e.tableID];
+            r.largestStack = r.numPlayers ? std::max(r.largestStack, e.chips) : e.chips;
+            r.smallestStack = r.numPlayers ? std::min(r.smallestStack, e.chips) : e.chips;
+            ++r.numPlayers;
+        }
+        return rows;
+    };
+    QString mismatch;
+    int checks = 0;
+    const qsizetype startingTables = latest(REENTRY).tables.size();
+    ASSERT_TRUE(until([&] {
+        const DevTournaments::Tourney t = latest(REENTRY);
+        if (t.id.tournamentID != id || !G::isRUNNINGTournamentState(t.state))
+            return true;
+        const auto shown = tablesShown(*this, seen);
+        const auto real = truth();
+        ++checks;
+        if (shown.keys() != real.keys())
+            mismatch = QStringLiteral("tables %1 shown for %2").arg(shown.size()).arg(real.size());
+        for (auto it = real.cbegin(); it != real.cend() && mismatch.isEmpty(); ++it) {
+            const auto row = shown.value(it.key());
+            if (row && (row->numPlayers != it->numPlayers || row->largestStack != it->largestStack
+                           || row->smallestStack != it->smallestStack))
+                mismatch = QStringLiteral("table %1 shown with %2 players (%3-%4) for %5 (%6-%7)")
+                               .arg(it.key()).arg(row->numPlayers).arg(row->smallestStack).arg(row->largestStack)
+                               .arg(it->numPlayers).arg(it->smallestStack).arg(it->largestStack);
+        }
+        const int busted = int(std::count_if(t.entries.cbegin(), t.entries.cend(), [](const auto& e) { return !e.stillIn; }));
+        return !mismatch.isEmpty()
+            || (busted >= 4 && t.lateEntered == 3 && eventNames().contains("PUSHT_LOBBY_TABLES_UPDATEMORETHANONE"));
+    }, 60000));
+    EXPECT_TRUE(mismatch.isEmpty()) << mismatch.toStdString() << " (check " << checks << ")";
+    EXPECT_EQ(latest(REENTRY).lateEntered, 3);
+    // The late entries found the tables full: one opened, and the lobby heard of it.
+    EXPECT_GT(latest(REENTRY).tablesOpened, startingTables);
+    EXPECT_TRUE(eventNames().contains("PUSHT_LOBBY_TABLES_ADD"));
+    EXPECT_TRUE(eventNames().contains("PUSHT_LOBBY_TABLES_UPDATEMORETHANONE")) << "a move changes two tables at once";
+
+    // A table's detail lists the players its row counts.
+    const auto shown = tablesShown(*this, seen);
+    ASSERT_FALSE(shown.isEmpty());
+    const qint32 tableID = shown.firstKey();
+    const qint32 counted = shown.first()->numPlayers;
+    ASSERT_TRUE(ask(Move::c_t_lobby_viewTableGridDetail, { id, tableID }));
+    const auto detail = last<PushT_Lobby_Tables_DetailResponse>("PUSHT_LOBBY_TABLE_DETAIL");
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(detail->players.size(), counted);
+}
+
+// The sit-and-go's detail dialog hears its entrants live after its request:
+// the field as it is seated, the chips after the hands, the bust-outs.
+TEST_F(DevTourneys, TheSitAndGoDetailHearsTheFieldSeatedItsChipsAndItsBustOuts)
+{
+    watch({ "PUSHT_PLAYERS", "PUSHT_CHIPS", "PUSHT_BUSTOUT_SET_PLACEMENT" });
+    ASSERT_TRUE(waitState(TURBO, [](qint32 s) { return s == G::REGISTERING; }));
+    const qint32 id = tid(TURBO);
+    ASSERT_TRUE(ask(Move::c_t_lobby_viewSitnGoGridBuddy, { id }));
+    for (qint32 p : { 2001, 2002, 2003, 2004, 2005, 2006 })
+        ASSERT_TRUE(ask(Move::c_t_register, { id, 4, 1, 1 }, p, 2));
+    ASSERT_TRUE(waitState(TURBO, [](qint32 s) { return G::isRUNNINGTournamentState(s); }));
+    const auto field = last<PushT_Lobby_PlayersResponse>("PUSHT_PLAYERS");
+    ASSERT_TRUE(field);
+    ASSERT_EQ(field->players.size(), 6);
+    for (const auto& e : field->players)
+        EXPECT_EQ(e->chips, 1500);
+    ASSERT_TRUE(until([&] { return last<PushT_BustOutSetPlacementResponse>("PUSHT_BUSTOUT_SET_PLACEMENT") != nullptr; }));
+    const auto chips = last<PushT_Lobby_ChipsResponse>("PUSHT_CHIPS");
+    ASSERT_TRUE(chips);
+    EXPECT_FALSE(chips->entryIDsArray.isEmpty());
+    const auto out = last<PushT_BustOutSetPlacementResponse>("PUSHT_BUSTOUT_SET_PLACEMENT");
+    ASSERT_EQ(out->placementsArray.size(), 1);
+    EXPECT_EQ(out->placementsArray[0], 6) << "the first out is sixth";
+}
+
+// Registering: three entries at once reach the lists as one change and the
+// registering lobby as the whole field; the prize pool follows the entries, and
+// from ten entries the freeroll's second schedule (three paid) is in force.
+TEST_F(DevTourneys, EntriesMoveThePrizePoolAndTheScheduleAndSeveralAtOnceAreOneChange)
+{
+    watch({ "PUSHT_PLAYERS", "PUSHT_LOBBY_PRIZE_POOL", "PUSHT_LOBBY_PRIZE_SCHEDULE" });
+    ASSERT_TRUE(ask(Move::c_updateViewSubscription_Tournaments, { 1, -1 }));
+    ASSERT_TRUE(waitState(TRIPLE, [](qint32 s) { return s == G::REGISTERING; }));
+    const qint32 triple = tid(TRIPLE);
+    ASSERT_TRUE(ask(Move::c_t_lobby_viewLobby_createSubscription, { triple }));
+    const qsizetype before = latest(TRIPLE).entries.size();
+    ASSERT_TRUE(ask(Move::c_t_register, { triple, 4, 1, 3 }));
+    // (The lists' push reaches no record here: this client has no lobby rows.)
+    ASSERT_EQ(of(Move::s_pushT_EnrolledUnenrolled_moreThanOne).size(), 1);
+    WireReader many = fields(of(Move::s_pushT_EnrolledUnenrolled_moreThanOne).first());
+    EXPECT_EQ(many.readInt(), triple);
+    for (int i = 0; i < 4; ++i)
+        many.readInt(); // room type, room, game type, players
+    EXPECT_EQ(many.readInt(), before + 3);
+    EXPECT_EQ(many.readInt(), 3);
+    const auto field = last<PushT_Lobby_PlayersResponse>("PUSHT_PLAYERS");
+    ASSERT_TRUE(field);
+    EXPECT_EQ(field->players.size(), before + 3);
+    const auto pool = last<PushT_Lobby_PrizePoolResponse>("PUSHT_LOBBY_PRIZE_POOL");
+    ASSERT_TRUE(pool);
+    EXPECT_DOUBLE_EQ(pool->prizePool, 100.0 * double(before + 3));
+
+    // The freeroll's schedule turns at its tenth entry.
+    ASSERT_TRUE(waitState(FREEROLL, [](qint32 s) { return s == G::REGISTERING; }));
+    ASSERT_TRUE(ask(Move::c_t_lobby_viewLobby_createSubscription, { tid(FREEROLL) }));
+    ASSERT_TRUE(until([&] { return latest(FREEROLL).entries.size() >= 10; }));
+    const auto schedule = last<PushT_Lobby_PrizeScheduleResponse>("PUSHT_LOBBY_PRIZE_SCHEDULE");
+    ASSERT_TRUE(schedule);
+    EXPECT_EQ(schedule->gameTourneyID, tid(FREEROLL));
+    EXPECT_EQ(schedule->currentPrizeScheduleID, 2);
+}
+
+// Each refusal a person can ask for, made to happen as the console does: a
+// tournament filled up refuses a registration, a re-entry asked for after the
+// last level of re-entries is refused, a tournament started meanwhile refuses
+// the registration and the unregistration asked for before, and a finished
+// tournament gone from the lists is not found.
+TEST_F(DevTourneys, TheRefusalsAPersonCanAskFor)
+{
+    using RF = EntranceRegisterFailureTypeModel;
+    using UF = EntranceUnregisterFailureTypeModel;
+    // The reason code of the newest refusal of that kind.
+    const auto reason = [&](qint32 id) {
+        const QList<QByteArray> all = of(id);
+        if (all.isEmpty())
+            return qint32(-99);
+        WireReader in = fields(all.last());
+        in.readInt(); // tournament id
+        in.readInt(); // game type
+        return in.readInt();
+    };
+    ASSERT_TRUE(waitState(FREEROLL, [](qint32 s) { return s == G::REGISTERING; }));
+    EXPECT_GE(dev.fillUp(), 1);
+    EXPECT_EQ(latest(FREEROLL).entries.size(), 18);
+    ASSERT_TRUE(ask(Move::c_t_register, { tid(FREEROLL), 4, 1, 1 }));
+    EXPECT_EQ(reason(Move::s_t_registerMessage_fail), RF::FailType_TOURNEY_FULL);
+
+    // Busted out of the re-entry tournament, he waits past its last level of re-entries.
+    ASSERT_TRUE(waitState(REENTRY, [](qint32 s) { return s == G::REGISTERING; }));
+    const qint32 reentry = tid(REENTRY);
+    ASSERT_TRUE(ask(Move::c_t_register, { reentry, 4, 1, 1 }));
+    ASSERT_TRUE(playAllIn(REENTRY, [&] { return !of(Move::s_t_reentryPlayerBustedOut).isEmpty() || latest(REENTRY).id.tournamentID != reentry; }, 60000));
+    if (of(Move::s_t_reentryPlayerBustedOut).isEmpty())
+        GTEST_SKIP() << "his entry outlived the tournament this time";
+    for (int i = 0; i < 10 && latest(REENTRY).level <= 6; ++i)
+        dev.nextLevel();
+    EXPECT_EQ(latest(REENTRY).state, G::RUNNING) << "re-entries closed";
+    ASSERT_TRUE(ask(Move::c_t_rentry_options_dialog_query, { reentry }));
+    {
+        WireReader in = fields(of(Move::s_t_reentryMessage_fail).value(0));
+        in.readInt();
+        in.readInt();
+        EXPECT_EQ(in.readInt(), ReentryFailureTypeModel::FailType_RUNNING_REENTRY_OPEN_STATE_OVER);
+    }
+
+    // The final opens for registration; it starts before his unregistration and
+    // his registration, which were asked for while it registered: both refused.
+    ASSERT_TRUE(waitState(FINAL, [](qint32 s) { return s == G::REGISTERING; }, 60000));
+    ASSERT_TRUE(ask(Move::c_t_unregister_query, { tid(FINAL) }));
+    EXPECT_GE(dev.startNow(), 1);
+    ASSERT_TRUE(G::isRUNNINGTournamentState(latest(FINAL).state));
+    ASSERT_TRUE(ask(Move::c_t_unregister, { tid(FINAL), 1, 1, 1 }));
+    EXPECT_EQ(reason(Move::s_t_unregisterMessage_fail), UF::FailType_REGISTERING_STATE_OVER);
+    ASSERT_TRUE(ask(Move::c_t_register, { tid(FINAL), 1, 1, 1 }));
+    EXPECT_EQ(reason(Move::s_t_registerMessage_fail), RF::FailType_REGISTERING_STATE_OVER);
+
+    // A finished sit-and-go is listed a while, then not found.
+    ASSERT_TRUE(ask(Move::c_updateViewSubscription_SitnGoes, { 1, -1 }, 0, 2));
+    const qint32 turbo = tid(TURBO);
+    for (qint32 p : { 2001, 2002, 2003, 2004, 2005, 2006 })
+        ASSERT_TRUE(ask(Move::c_t_register, { turbo, 4, 1, 1 }, p, 2));
+    ASSERT_TRUE(until([&] {
+        return std::any_of(dev.tourneys().cbegin(), dev.tourneys().cend(),
+            [&](const auto& t) { return t.id.tournamentID == turbo && t.state == G::COMPLETED; });
+    }, 60000));
+    EXPECT_GE(dev.tidy(), 1);
+    EXPECT_FALSE(of(Move::s_pushT_Remove, 2).isEmpty());
+    ASSERT_TRUE(ask(Move::c_t_lobby_viewLobby, { turbo, G::COMPLETED }));
+    ASSERT_EQ(of(Move::s_t_lobby_viewLobby_tourneyNotFound).size(), 1);
+    EXPECT_EQ(fields(of(Move::s_t_lobby_viewLobby_tourneyNotFound).first()).readInt(), turbo);
 }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTest>
 #include <QTimer>
 #include <QtEndian>
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <vector>
 
 using namespace felt;
 using felt::test::ScriptedGameServer;
@@ -140,6 +142,88 @@ TEST(DecodeTurns, AFrameAskedForByACostlyPayloadComesBeforeTheNextPayload)
     link.server.sendRaw(0, numberedFrames(0, FRAMES));
     ASSERT_TRUE(QTest::qWaitFor([&] { return drawn == FRAMES; }, 20000));
     EXPECT_EQ(late, 0);
+    EXPECT_EQ(link.listener.outOfOrder, 0);
+}
+
+// The interface says whether a frame is on its way: the pause after a costly
+// payload is taken only then.
+TEST(DecodeTurns, APauseAfterACostlyPayloadOnlyWhileAFrameIsOnItsWay)
+{
+    for (const bool pending : { true, false }) {
+        SCOPED_TRACE(pending ? "a frame on its way" : "no frame on its way");
+        DecodeTurns::setFramePending([pending] { return pending; });
+        const std::shared_ptr<void> unset(nullptr, [](void*) { DecodeTurns::setFramePending({}); });
+        Link link;
+        ASSERT_TRUE(link.open());
+        constexpr int FRAMES = 21;
+        // From each costly payload's end to the next one's start.
+        std::vector<qint64> gapsUs;
+        QElapsedTimer sinceEnd;
+        QEventLoop loop;
+        link.listener.onPayload = [&] {
+            if (sinceEnd.isValid())
+                gapsUs.push_back(sinceEnd.nsecsElapsed() / 1000);
+            QElapsedTimer spin;
+            spin.start();
+            while (spin.elapsed() < 20) { }
+            sinceEnd.start();
+            if (link.listener.payloads == FRAMES)
+                loop.quit();
+        };
+        link.server.sendRaw(0, numberedFrames(0, FRAMES));
+        // The loop as the application runs it: a test's wait sleeps between its passes.
+        QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+        loop.exec();
+        ASSERT_EQ(link.listener.payloads, FRAMES);
+        EXPECT_EQ(link.listener.outOfOrder, 0);
+        std::sort(gapsUs.begin(), gapsUs.end());
+        const qint64 rest = DecodeTurns::REST_MAX_MS * 1000;
+        if (pending)
+            EXPECT_GE(gapsUs.front(), rest * 9 / 10);
+        else // the next payload goes on at once, mostly
+            EXPECT_LT(gapsUs[gapsUs.size() / 2], rest / 2);
+    }
+}
+
+// Input holds decoding back until the frame after it is drawn, or for
+// INPUT_HOLD_MAX_MS when none comes; input that keeps coming doesn't stop it.
+TEST(DecodeTurns, InputHoldsDecodingUntilTheFrameAfterIt)
+{
+    Link link;
+    ASSERT_TRUE(link.open());
+    constexpr int FRAMES = 20000; // ten seconds of work, more than the test takes
+    link.server.sendRaw(0, numberedFrames(0, FRAMES));
+    const int& payloads = link.listener.payloads;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return payloads > 100; }, 5000));
+
+    // A frame drawn 10 ms after the input ends the hold.
+    DecodeTurns::inputTaken();
+    const int atInput = payloads;
+    int beforeFrame = -1;
+    QTimer::singleShot(10, [&] {
+        beforeFrame = payloads;
+        DecodeTurns::frameDrawn();
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return beforeFrame >= 0 && payloads > beforeFrame; }, 5000));
+    EXPECT_EQ(beforeFrame, atInput);
+
+    // Without a frame the hold ends by itself.
+    DecodeTurns::inputTaken();
+    const int held = payloads;
+    QElapsedTimer since;
+    since.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return payloads > held; }, 5000));
+    EXPECT_GE(since.elapsed(), DecodeTurns::INPUT_HOLD_MAX_MS * 9 / 10); // a coarse timer's leeway
+
+    // Input every 5 ms for 400 ms, drawing nothing: decoding still goes on.
+    QTimer input;
+    QObject::connect(&input, &QTimer::timeout, [] { DecodeTurns::inputTaken(); });
+    input.start(5);
+    const int fingerDown = payloads;
+    QTest::qWait(400);
+    input.stop();
+    EXPECT_GT(payloads, fingerDown);
+    EXPECT_LT(payloads, FRAMES);
     EXPECT_EQ(link.listener.outOfOrder, 0);
 }
 

@@ -172,10 +172,24 @@ void DevAccountService::sendLeaderboard(int c, bool currentMonth, const Account*
     send(c, p.compressedPayload());
 }
 
+QByteArray DevAccountService::payDailyBonus(qint32 playerID)
+{
+    DevWallets::Wallet& w = m_wallets.of(playerID);
+    w.chips += DAILY_BONUS_CHIPS;
+    w.gold += DAILY_BONUS_GOLD;
+    w.dailyBonusPaid = QDate::currentDate();
+    return PayloadBuilder(Move::s_dailyBonus).money(DAILY_BONUS_CHIPS).money(DAILY_BONUS_GOLD).money(0).money(0).payload();
+}
+
 bool DevAccountService::handleMessage(int c, qint32 id, WireReader& in, qint32 loggedInId,
     const std::function<void(int, const QByteArray&)>& send)
 {
     switch (id) {
+    case Move::c_dailyBonusQuery:
+        // Answered only on the day's first login, and on one server of several.
+        if (byId(loggedInId) && m_dailyBonusAtLogin && m_wallets.of(loggedInId).dailyBonusPaid != QDate::currentDate())
+            send(c, payDailyBonus(loggedInId));
+        return true;
     case Move::c_signupIsFree_username: {
         in.readInt();
         const QString name = in.readString();

@@ -52,6 +52,12 @@ public:
     QString nicknameOf(qint32 playerID) const;
     // The accounts' satellite tickets, which the game servers' ticket screens share.
     DevTickets& tickets() { return m_tickets; }
+    // The daily bonus: what it pays, and whether the first login of each day of
+    // the dev server's clock is paid it (off unless set).
+    static constexpr double DAILY_BONUS_CHIPS = 500, DAILY_BONUS_GOLD = 1;
+    void setDailyBonusAtLogin(bool on) { m_dailyBonusAtLogin = on; }
+    // Pays the account its bonus now, whatever the day; the message that says so.
+    QByteArray payDailyBonus(qint32 playerID);
 
 private:
     void sendLeaderboard(int c, bool currentMonth, const Account* me,
@@ -65,6 +71,7 @@ private:
     QString m_avatarBase;
     DevWallets m_wallets;
     qint32 m_nextId = 2001;
+    bool m_dailyBonusAtLogin = false;
 };
 
 } // namespace felt::test

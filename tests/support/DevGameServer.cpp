@@ -118,6 +118,10 @@ DevGameServer::DevGameServer(int serverId, const DevAccount& account, const QStr
         [this](int c, const QByteArray& payload) { m_server.sendPayload(c, payload); },
         [this](const DevTableSetup& setup) { return newTable(setup); },
         [this]() -> DevWallets& { return accounts().wallets(); });
+    m_shutdownTimer.setSingleShot(true);
+    connect(&m_shutdownTimer, &QTimer::timeout, this, [this] { announceShutdown(-1); });
+    m_rooms->shutdownView = [this] { return shutdownView(); };
+    m_rooms->shutdownConflicts = [this](double startMs) { return shutdownConflicts(startMs); };
     m_lottery.roomChips = [this](qint32 roomID, qint32 player) { return m_rooms->chipsOf(roomID, player); };
     m_rooms->playerOf = [this](int c) {
         const Session s = m_sessions.value(c);
@@ -146,8 +150,34 @@ DevTable* DevGameServer::addTable(const DevTableSetup& setup)
 {
     DevTable* t = newTable(setup);
     t->purse = [this](int c) { return walletChips(c); };
+    t->onHandEnd = [this, t] { pushTableFigures(*t); };
     m_tables.append(t);
     return t;
+}
+
+void DevGameServer::pushTableFigures(const DevTable& t)
+{
+    for (auto it = m_subscribers.cbegin(); it != m_subscribers.cend(); ++it)
+        for (const QByteArray& p : t.figuresPayloads(it.value().first, it.value().second))
+            m_server.sendPayload(it.key(), p);
+}
+
+void DevGameServer::pushPoolFigures(const Pool& pool)
+{
+    const DevTable::Stats s = DevTable::statsOf(pool.lastHands);
+    for (auto it = m_fastSubscribers.cbegin(); it != m_fastSubscribers.cend(); ++it) {
+        const auto [type, room] = it.value();
+        const auto send = [&](qint32 id, const std::function<void(PayloadBuilder&)>& value) {
+            PayloadBuilder p(id);
+            p.i32(type).i32(room).i32(pool.gameID);
+            value(p);
+            m_server.sendPayload(it.key(), p.payload());
+        };
+        send(Move::s_pushFastPokerRingGamePlayersPlaying, [&](PayloadBuilder& p) { p.i32(poolPlayers(pool)); });
+        send(Move::s_pushFastPokerRingGameAvgPot, [&](PayloadBuilder& p) { p.f64(double(s.averagePot)); });
+        send(Move::s_pushFastPokerRingGamePlayersPerFlop, [&](PayloadBuilder& p) { p.i32(s.playersPerFlop); });
+        send(Move::s_pushFastPokerRingGameHandsHour, [&](PayloadBuilder& p) { p.i32(s.handsPerHour); });
+    }
 }
 
 double* DevGameServer::walletChips(int c)
@@ -239,6 +269,7 @@ void DevGameServer::handle(int c, const ScriptedGameServer::Frame& f)
             in.readInt();
             const qint32 roomTypeID = in.readInt();
             const qint32 roomID = in.readInt();
+            m_fastSubscribers.insert(c, { roomTypeID, roomID });
             sendFastList(c, roomTypeID, roomID);
             break;
         }
@@ -268,8 +299,10 @@ void DevGameServer::handle(int c, const ScriptedGameServer::Frame& f)
             break;
         case Move::c_reconnectGamesQuery:
             // A running tournament he is in and his tables there; nothing else to reopen here.
-            if (s.loggedIn)
+            if (s.loggedIn) {
                 m_tournaments->reconnect(c, s.playerId);
+                m_lottery.reconnect(c, s.playerId);
+            }
             break;
         default:
             if (lobbyRequest(c, id, in))
@@ -293,9 +326,9 @@ void DevGameServer::handle(int c, const ScriptedGameServer::Frame& f)
 const QList<qint32>& DevGameServer::takenWithoutReply()
 {
     // Reports and settings that get no reply, and queries whose answer
-    // exists only when there is something to tell: a game to reopen, a bonus
-    // due, a premove to push.
-    static const QList<qint32> ids = { Move::c_gps_update, Move::c_reconnectGamesQuery, Move::c_dailyBonusQuery,
+    // exists only when there is something to tell: a game to reopen, a
+    // premove to push.
+    static const QList<qint32> ids = { Move::c_gps_update, Move::c_reconnectGamesQuery,
         Move::c_ringGame_leaveAfterHand, Move::c_ringGame_sitinSitOutAfterHand,
         Move::c_waitForBB, Move::c_autoPostBlinds, Move::c_ringGame_autoTopOff, Move::c_ringGame_muckLosingHand,
         Move::c_ringGame_showWinningHand, Move::c_fastPoker_sitinSitOut, Move::c_fastPoker_leaveAfterGame,
@@ -335,9 +368,15 @@ void DevGameServer::login(int c, Session& s, WireReader& in)
     }
     s.playerId = who.playerID;
     s.loggedIn = true;
+    // Back in time: what he left on the lottery stays for the reconnect to reopen.
+    if (m_lotteryHeld.contains(s.playerId))
+        ++m_lotteryHeld[s.playerId];
     m_lottery.setNickname(who.playerID, who.nickname);
     m_server.sendPayload(c, PayloadBuilder(Move::s_loggedIn).i32(s.playerId).str(who.nickname).payload());
     note(QStringLiteral("connection %1 logged in as %2").arg(c).arg(who.user));
+    // Another host invites the account a while after its first login.
+    if (m_invitationAfterMs > 0 && std::exchange(m_invitationDue, false))
+        QTimer::singleShot(m_invitationAfterMs, this, [this] { m_rooms->inviteNow(loggedInConnections()); });
 }
 
 void DevGameServer::sendRingList(int c, qint32 roomTypeID, qint32 roomID)
@@ -357,7 +396,7 @@ void DevGameServer::sendFastList(int c, qint32 roomTypeID, qint32 roomID)
     PayloadBuilder p(Move::s_pushFastPokerRingGameList);
     p.i32(roomTypeID).i32(roomID).i32(qint32(m_pools.size()));
     for (const Pool& pool : std::as_const(m_pools))
-        writeRow(p, roomTypeID, roomID, pool.table, pool.gameID, 24 + int(pool.at.size()), m_pacing.heroSeconds,
+        writeRow(p, roomTypeID, roomID, pool.table, pool.gameID, poolPlayers(pool), m_pacing.heroSeconds,
                  addressKey());
     m_server.sendPayload(c, p.compressedPayload());
 }
@@ -481,6 +520,7 @@ void DevGameServer::fastRequest(int c, qint32 id, WireReader& in)
         *walletChips(c) -= double(buyIn) / 100;
         pool->stacks.insert(c, buyIn);
         seatAtFreshTable(c, *pool);
+        pushPoolFigures(*pool);
         break;
     }
     case Move::c_fastPoker_fastFold: {
@@ -561,6 +601,17 @@ void DevGameServer::seatAtFreshTable(int c, Pool& pool)
     auto* t = new DevTable(setup, m_account, m_poolPacing.value_or(m_pacing),
                            [this](int conn, const QByteArray& payload) { m_server.sendPayload(conn, payload); }, this);
     const qint32 gameID = pool.gameID;
+    // Each hand of the pool's tables moves its figures in the lobby.
+    const QPointer<DevTable> played(t);
+    t->onHandEnd = [this, played, gameID] {
+        for (Pool& p : m_pools)
+            if (p.gameID == gameID && played && !played->history().isEmpty()) {
+                p.lastHands.append(played->history().last());
+                while (p.lastHands.size() > 20)
+                    p.lastHands.removeFirst();
+                pushPoolFigures(p);
+            }
+    };
     t->onHeroDone = [this, gameID](int conn, qint64 left) {
         for (Pool& p : m_pools) {
             if (p.gameID != gameID || !p.stacks.contains(conn))
@@ -623,6 +674,7 @@ void DevGameServer::leavePool(int c, Pool& pool, bool tellClient)
     }
     if (tellClient)
         m_server.sendPayload(c, PayloadBuilder(Move::s_fastPoker_closeGame).i32(pool.table.gameTypeID).i32(pool.gameID).payload());
+    pushPoolFigures(pool);
 }
 
 void DevGameServer::disconnected(int c)
@@ -634,15 +686,25 @@ void DevGameServer::disconnected(int c)
     m_tournaments->disconnected(c);
     m_rooms->disconnected(c);
     const Session gone = m_sessions.take(c);
-    // What the player left on lottery games goes back to the account, unless
-    // the account is still logged in here on another connection.
-    bool stillHere = false;
-    for (const Session& other : std::as_const(m_sessions))
-        stillHere = stillHere || (other.loggedIn && other.playerId == gone.playerId);
-    if (gone.loggedIn && !stillHere)
-        m_lottery.cashOutAll(gone.playerId);
+    // What the player left on lottery games stays there a while for him to
+    // come back to; then it goes back to the account, unless he is logged in
+    // here again by then.
+    if (gone.loggedIn) {
+        const qint32 player = gone.playerId;
+        const quint64 mark = ++m_lotteryHeld[player];
+        QTimer::singleShot(lotteryHoldMs(), this, [this, player, mark] {
+            if (m_lotteryHeld.value(player) != mark)
+                return;
+            m_lotteryHeld.remove(player);
+            for (const Session& s : std::as_const(m_sessions))
+                if (s.loggedIn && s.playerId == player)
+                    return;
+            m_lottery.cashOutAll(player);
+        });
+    }
     m_lottery.disconnected(c);
     m_subscribers.remove(c);
+    m_fastSubscribers.remove(c);
     note(QStringLiteral("connection %1 closed").arg(c));
 }
 

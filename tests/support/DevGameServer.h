@@ -14,6 +14,7 @@
 #include <QList>
 #include <QPointer>
 #include <QSet>
+#include <QTimer>
 
 #include <optional>
 
@@ -30,6 +31,7 @@ public:
 
     bool listen(quint16 port = 0);
     quint16 port() const { return m_server.port(); }
+    int serverId() const { return m_serverId; }
     QString addressKey() const { return m_server.addressKey(); }
     // Log lines go to stderr unless quiet (tests).
     void setQuiet(bool quiet) { m_quiet = quiet; }
@@ -49,6 +51,25 @@ public:
     // The requests taken without any reply: nothing is due for them here.
     static const QList<qint32>& takenWithoutReply();
 
+    // A command of the dev server's console, which makes something happen now
+    // that a person would otherwise wait for (DevGameServerCommands.cpp): what
+    // it did, or why it did nothing.
+    // `did` tells whether it did anything here.
+    QString command(const QString& line, bool* did = nullptr);
+    struct Command {
+        const char* name;
+        const char* arguments;
+        const char* help;
+        // Told to every game server; else to the first that does it (an account's, shared by all).
+        bool everyServer = true;
+    };
+    static const QList<Command>& commands();
+    // A new invitation reaches the account that long after its first login here
+    // (0, as at first: none comes unasked).
+    void setInvitationAfterLogin(int ms) { m_invitationAfterMs = ms; }
+    // A scheduled shutdown announced for then (epoch ms), 0 for none.
+    double shutdownAt() const { return m_shutdownAt; }
+
 private:
     struct Session {
         qint32 playerId = 0;
@@ -65,6 +86,7 @@ private:
         QHash<int, QPointer<DevTable>> at; // by connection, the table of this hand
         QHash<int, qint64> topUps; // by connection, chips added for the next table
         double hands = 0; // dealt so far, across its tables
+        QList<DevTable::HandRecord> lastHands; // its tables' last hands, for the lobby's figures
     };
 
     void handle(int c, const ScriptedGameServer::Frame& f);
@@ -77,6 +99,10 @@ private:
     bool lobbyRequest(int c, qint32 id, WireReader& in);
     void seatAtFreshTable(int c, Pool& pool);
     void leavePool(int c, Pool& pool, bool tellClient);
+    // The lobbies hear a table's or a pool's figures: its players and its last hands'.
+    void pushTableFigures(const DevTable& t);
+    void pushPoolFigures(const Pool& pool);
+    int poolPlayers(const Pool& pool) const { return 24 + int(pool.at.size()); }
     void disconnected(int c);
     DevTable* table(qint32 gameTypeID, qint32 gameTourneyID, qint32 tableID) const;
     DevTable* addTable(const DevTableSetup& setup);
@@ -86,6 +112,15 @@ private:
     // The public ring tables and the rooms'.
     QList<DevTable*> everyRingTable() const;
     void note(const QString& line) const;
+    QString runCommand(const QString& line, bool& did);
+    // Every greeted connection, and the account's logged-in ones.
+    QList<int> openConnections() const;
+    QList<int> loggedInConnections() const;
+    // Announces a shutdown that many minutes from now (none when negative) on every connection.
+    void announceShutdown(double minutes);
+    QByteArray shutdownView() const;
+    // Whether a game starting then would run into the announced shutdown.
+    bool shutdownConflicts(double startMs) const;
 
     ScriptedGameServer m_server;
     DevAccountService m_ownAccounts;
@@ -105,9 +140,17 @@ private:
     QList<DevTable*> m_tables; // the ring tables, listed in the lobby
     QList<Pool> m_pools;
     QHash<int, QPair<qint32, qint32>> m_subscribers; // lobby watchers: room type and id by connection
+    QHash<int, QPair<qint32, qint32>> m_fastSubscribers; // the same, of the fast-fold list
     std::unique_ptr<DevTournaments> m_tournaments;
     std::unique_ptr<DevRooms> m_rooms; // the private rooms and the league
     DevLottery m_lottery;
+    // How long a lost connection's lottery money waits for the player's return.
+    int lotteryHoldMs() const { return 30 * m_pacing.nextHandMs; }
+    QHash<qint32, quint64> m_lotteryHeld; // by player: the lost connection's hold, its mark
+    int m_invitationAfterMs = 0;
+    bool m_invitationDue = true; // once a run
+    double m_shutdownAt = 0;
+    QTimer m_shutdownTimer; // takes the announcement back once its time has come
 };
 
 } // namespace felt::test

@@ -1,5 +1,5 @@
 // The dev game server's lobby-wide answers: the connected statistics, the
-// scheduled-shutdown notice (none is ever scheduled), play now, a ring table's
+// scheduled-shutdown notice (one the console announced), play now, a ring table's
 // long-press detail and whether a table the client still shows has closed.
 #include "DevGameServer.h"
 
@@ -30,10 +30,10 @@ bool DevGameServer::lobbyRequest(int c, qint32 id, WireReader& in)
         return true;
     }
     case Move::c_scheduledShutdown_status:
-        m_server.sendPayload(c, PayloadBuilder(Move::s_scheduledShutdown_status).boolean(false).payload());
+        m_server.sendPayload(c, PayloadBuilder(Move::s_scheduledShutdown_status).boolean(m_shutdownAt > 0).payload());
         return true;
     case Move::c_scheduledShutdown_view:
-        m_server.sendPayload(c, PayloadBuilder(Move::s_scheduledShutdown_view).boolean(false).f64(0).f64(0).f64(0).payload());
+        m_server.sendPayload(c, shutdownView());
         return true;
     case Move::c_playNowRequest: {
         // The public table with the most free seats opens for the player to sit at.

@@ -319,6 +319,20 @@ double* DevLottery::balance(qint32 playerID, const Game& g) const
     return &m_wallets().of(playerID).of(g.currencyID);
 }
 
+QByteArray DevLottery::reconnectPayload(const Game& g)
+{
+    PayloadBuilder p(Move::s_slot_lotto_reconnectTable);
+    writeGame(p, g);
+    return out(p, Move::s_slot_lotto_reconnectTable);
+}
+
+void DevLottery::reconnect(int c, qint32 playerID)
+{
+    for (const Game& g : std::as_const(m_games))
+        if (playerID != 0 && m_amounts.value({ playerID, g.tableID }) > 0)
+            m_send(c, reconnectPayload(g));
+}
+
 void DevLottery::cashOutAll(qint32 playerID)
 {
     for (const Game& g : std::as_const(m_games))
@@ -375,7 +389,19 @@ bool DevLottery::handle(int c, qint32 playerID, qint32 id, WireReader& in)
         g.hostPlayerID = playerID;
         m_games.append(g);
         m_send(c, PayloadBuilder(Move::s_slot_lotto_create).i32(g.roomTypeID).i32(g.roomID).i32(g.tableID).boolean(true).payload());
-        m_send(c, listPayload(g.roomTypeID, g.roomID, gamesOf(g.roomTypeID, g.roomID)));
+        // The room's lists (the host's among them) hear of the new game.
+        PayloadBuilder added(Move::s_pushSlotLotto_Addition);
+        added.i32(g.roomTypeID).i32(g.roomID);
+        writeGame(added, g);
+        const QByteArray payload = out(added, Move::s_pushSlotLotto_Addition);
+        bool toHost = true;
+        for (auto it = m_watchers.cbegin(); it != m_watchers.cend(); ++it)
+            if (it.value() == qMakePair(g.roomTypeID, g.roomID)) {
+                m_send(it.key(), payload);
+                toHost = toHost && it.key() != c;
+            }
+        if (toHost)
+            m_send(c, payload);
         return true;
     }
     case Move::c_slot_lotto_viewTable: {

@@ -19,7 +19,8 @@ namespace felt::test {
 // The lottery of the dev server: it lists its games in the public lobby and
 // the rooms, keeps each account's amount on each game (added from the
 // account's wallet, or in a room from his chips there, and back on it when the
-// player leaves, logs out or loses the connection), plays draws from a seeded deck, so a given seed always
+// player leaves or logs out; a lost connection leaves it on the game for his
+// return), plays draws from a seeded deck, so a given seed always
 // deals the same cards, and lets a host delete his game. The static writers
 // build the replies' bytes for tests too.
 class DevLottery {
@@ -87,6 +88,9 @@ public:
     double tableAmount(qint32 playerID, qint32 tableID) const { return m_amounts.value({ playerID, tableID }); }
     // Puts everything a player has on the games back on his account.
     void cashOutAll(qint32 playerID);
+    // The player is back: each game he still has money on reopens for him.
+    void reconnect(int connection, qint32 playerID);
+    static QByteArray reconnectPayload(const Game& g);
     // The connection no longer watches any lottery list.
     void disconnected(int connection) { m_watchers.remove(connection); }
     // A player's chips in a room (null: he has none there), which that room's games are played with.

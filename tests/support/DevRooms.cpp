@@ -5,6 +5,7 @@
 #include "constants/Move.h"
 
 #include <QDateTime>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -48,6 +49,7 @@ DevRooms::DevRooms(int serverId, const DevAccount& account, std::function<QStrin
     , m_addTable(std::move(addTable))
     , m_wallets(std::move(wallets))
     , m_nextRoomID(serverId * 1000 + 10)
+    , m_nextInviteID(serverId * 1000 + 510)
     , m_leagues(serverId, account.playerID, account.nickname, m_send)
     , m_members(serverId, account, m_send)
     , m_reports(serverId, account, m_members, m_ipPort, m_send)
@@ -122,6 +124,17 @@ DevRooms::DevRooms(int serverId, const DevAccount& account, std::function<QStrin
         const DevRoomsMembers::Member* m = m_members.member(roomID, playerID);
         return DevRoomsTourneys::Member { chipsOf(roomID, playerID), m ? m->nickname : QString() };
     };
+    m_games.credit = [this](qint32 roomID, int c, double amount) {
+        if (double* chips = playerOf ? chipsOf(roomID, playerOf(c)) : nullptr)
+            *chips = std::round((*chips + amount) * 100) / 100;
+    };
+    m_tourneys->goldPerEntry = [this](qint32 roomID) {
+        const Room* r = room(roomID);
+        return r && !r->wire.isHostPayGoldForPlayers ? r->wire.goldTourney : 0.0;
+    };
+    m_tourneys->goldOf = [this](qint32 playerID) { return playerID != 0 ? &m_wallets().of(playerID).gold : nullptr; };
+    m_tourneys->shutdownRecord = [this] { return shutdownView ? shutdownView().mid(4) : QByteArray(); };
+    m_tourneys->shutdownConflicts = [this](double startMs) { return shutdownConflicts && shutdownConflicts(startMs); };
     m_tourneys->seededShutDown = [this](qint32, qint32 roomID, qint32 tournamentID) {
         Room* r = room(roomID);
         if (!r || !r->hasSitnGo || tournamentID != roomID * 10 + 1)
@@ -149,11 +162,14 @@ DevRooms::DevRooms(int serverId, const DevAccount& account, std::function<QStrin
     };
 }
 
-bool DevRooms::addRingTable(int c, qint32 roomID, DevTableSetup t)
+qint32 DevRooms::addRingTable(int c, qint32 roomID, DevTableSetup t)
 {
     Room* r = room(roomID);
     if (!r || (r->roleID != G::ROOM_ROLE_HOST && r->roleID != G::ROOM_ROLE_SUB_HOST))
-        return false;
+        return LobbyDialogMessage::createRingGame__internalErrorAdding;
+    if (r->tables.size() >= MAX_RING_TABLES)
+        return r->wire.roomTypeID == G::ROOM_TYPE____LEAGUE ? LobbyDialogMessage::createRingGame__constraint_maxTables_League
+                                                             : LobbyDialogMessage::createRingGame__constraint_maxTables_PrivateRoom;
     // Without a maximum the table lets a player bring all his chips in the room.
     const bool noMax = t.maxBuyIn <= 0;
     if (noMax) {
@@ -162,12 +178,20 @@ bool DevRooms::addRingTable(int c, qint32 roomID, DevTableSetup t)
     }
     DevTable* table = openTable(roomID, t);
     if (!table)
-        return false;
+        return LobbyDialogMessage::createRingGame__internalErrorAdding;
     r->tables.append(table);
     if (noMax)
         r->noMaxBuyIn.insert(t.tableID);
-    sendRingList(c, *r);
-    return true;
+    // The room's lobbies (the host's among them) hear of the new table.
+    PayloadBuilder p(Move::s_pushRingGameTableAddition);
+    writeRingRowOf(p, *r, *table);
+    const QByteArray added = p.compressedPayload();
+    QList<int> to = viewersOf(roomID);
+    if (!to.contains(c))
+        to.append(c);
+    for (int viewer : to)
+        m_send(viewer, added);
+    return 0;
 }
 
 DevTable* DevRooms::openTable(qint32 roomID, const DevTableSetup& t)
@@ -176,8 +200,146 @@ DevTable* DevRooms::openTable(qint32 roomID, const DevTableSetup& t)
     if (!table)
         return nullptr;
     table->purse = [this, roomID](int c) { return playerOf ? chipsOf(roomID, playerOf(c)) : nullptr; };
-    table->onHandEnd = [this, roomID, table] { m_games.feed(roomID, table->setup().gameTypeID, table->lastPot()); };
+    table->onHandEnd = [this, roomID, table] {
+        m_games.feed(roomID, table->setup().gameTypeID, table->lastPot());
+        if (const Room* r = room(roomID))
+            for (int c : viewersOf(roomID))
+                for (const QByteArray& p : table->figuresPayloads(r->wire.roomTypeID, roomID))
+                    m_send(c, p);
+        if (m_closing.contains(table)) {
+            closeRingTable(roomID, table);
+            return;
+        }
+        // The room's seeded hands: every so many, the next deals a bad beat.
+        if (qint64(table->handNumber() + 1) % DevRoomsGames::BAD_BEAT_EVERY_HANDS == 0)
+            m_games.rigBadBeat(roomID, *table);
+    };
+    table->onShowdown = [this, roomID, table](const DevTable::Showdown& shown) { m_games.showdown(roomID, *table, shown); };
+    const std::function<void()> listed = table->onSeatsChanged;
+    table->onSeatsChanged = [this, roomID, listed] {
+        if (listed)
+            listed();
+        pushChipsOf(roomID);
+    };
     return table;
+}
+
+void DevRooms::inviteNow(const QList<int>& connections)
+{
+    // Other hosts' rooms, one after the other.
+    static const char* const hosts[] = { "Marta", "Jonas", "Priya" };
+    static const char* const games[] = { "Thursday Game", "Late Table", "Weekend Cup" };
+    const int n = m_invitationsSent++ % 3;
+    Room r;
+    r.wire.roomTypeID = G::ROOM_TYPE____PRIVATE_ROOM;
+    r.wire.roomID = m_nextRoomID++;
+    r.wire.roomName = QStringLiteral("%1's %2").arg(QString::fromLatin1(hosts[n]), QString::fromLatin1(games[n]));
+    r.wire.dateCreated = now() - DAY;
+    r.wire.dateExpires = now() + 6 * DAY;
+    r.wire.goldJoin = 5;
+    r.roleID = G::ROOM_ROLE_PLAYER;
+    m_members.addMadeUpRoom(r.wire.roomTypeID, r.wire.roomID, G::ROOM_ROLE_PLAYER, 0);
+    m_invites.append({ m_nextInviteID++, r });
+    PayloadBuilder p(Move::s_privateRooms_invitedNotification);
+    p.i32(r.wire.roomID);
+    writeRoom(p, wire(r));
+    const QByteArray notice = p.compressedPayload();
+    for (int c : connections)
+        m_send(c, notice);
+}
+
+QString DevRooms::joinNow(qint32 roomID, const QString& nickname)
+{
+    Room* r = nullptr;
+    for (Room& x : m_rooms)
+        if (!x.closed && x.roleID == G::ROOM_ROLE_HOST && (roomID == 0 ? x.wire.roomTypeID == G::ROOM_TYPE____PRIVATE_ROOM
+                                                                        : x.wire.roomID == roomID))
+            r = &x;
+    const auto* members = r ? m_members.membersOf(r->wire.roomID) : nullptr;
+    // A newcomer of that name, or the next of the scripted players who is none yet.
+    static const char* const names[] = { "Nadia", "Oskar", "Pilar", "Quinn", "Rafa", "Sven", "Tilda" };
+    QString who = nickname;
+    const auto isMember = [&](const QString& name) {
+        return members && std::any_of(members->cbegin(), members->cend(), [&](const auto& m) { return m.nickname == name; });
+    };
+    for (int i = 0; who.isEmpty() && i < int(std::size(names)); ++i)
+        if (const QString name = QString::fromLatin1(names[(m_joiners + i) % std::size(names)]); !isMember(name))
+            who = name;
+    if (!r || who.isEmpty() || isMember(who))
+        return {};
+    ++m_joiners;
+    m_members.join(r->wire.roomID, 3000 + m_joiners, who);
+    const qint32 count = qint32(m_members.membersOf(r->wire.roomID)->size());
+    const qint32 id = r->wire.roomID;
+    const bool league = r->wire.roomTypeID == G::ROOM_TYPE____LEAGUE;
+    if (league)
+        r->wire.leaguePot += LEAGUE_POT_PER_MEMBER;
+    const QByteArray joined = PayloadBuilder(Move::s_privateRooms_playerJoinedRoom).i32(id).i32(count).str(who).payload();
+    const QByteArray pot = PayloadBuilder(Move::s_leagues_leaguePot_update).i32(r->wire.roomTypeID).i32(id)
+                               .money(r->wire.leaguePot).payload();
+    for (int c : viewersOf(id))
+        m_send(c, league ? pot : joined);
+    return who;
+}
+
+void DevRooms::closeRingTable(qint32 roomID, DevTable* table)
+{
+    m_closing.remove(table);
+    Room* r = room(roomID);
+    if (!r || !r->tables.contains(table))
+        return;
+    const DevTableSetup s = table->setup();
+    // Its watchers are told, the people's chips go back to the room, and the
+    // room's lobbies lose the row.
+    table->toWatchers(PayloadBuilder(Move::s_tableClosed).i32(s.gameTypeID).i32(s.gameTourneyID).i32(s.tableID).boolean(true)
+                          .payload());
+    r->tables.removeOne(table);
+    r->noMaxBuyIn.remove(s.tableID);
+    table->close();
+    for (int c : viewersOf(roomID))
+        m_send(c, PayloadBuilder(Move::s_pushRingGameTableRemove).i32(r->wire.roomTypeID).i32(roomID).i32(s.tableID).payload());
+    pushChipsOf(roomID);
+}
+
+int DevRooms::badBeatNextHand()
+{
+    int rigged = 0;
+    for (const Room& r : std::as_const(m_rooms))
+        if (!r.closed && !r.tables.isEmpty() && m_games.rigBadBeat(r.wire.roomID, *r.tables.first()))
+            ++rigged;
+    return rigged;
+}
+
+double DevRooms::onTables(int c, const Room& r) const
+{
+    qint64 hundredths = 0;
+    for (const DevTable* t : r.tables)
+        hundredths += std::max<qint64>(0, t->stackOf(c));
+    return double(hundredths) / 100;
+}
+
+QList<int> DevRooms::viewersOf(qint32 roomID) const
+{
+    QList<int> out;
+    for (auto it = m_viewers.cbegin(); it != m_viewers.cend(); ++it)
+        if (it.value().contains(roomID))
+            out.append(it.key());
+    return out;
+}
+
+void DevRooms::pushChipsOf(qint32 roomID)
+{
+    const Room* r = nullptr;
+    for (const Room& x : std::as_const(m_rooms))
+        if (x.wire.roomID == roomID && !x.closed)
+            r = &x;
+    if (!r)
+        return;
+    for (int c : viewersOf(roomID)) {
+        const double* chips = playerOf ? chipsOf(roomID, playerOf(c)) : nullptr;
+        m_send(c, PayloadBuilder(Move::s_privateRooms_miniStats).i32(roomID).money(chips ? *chips : 0)
+                      .money(onTables(c, *r)).payload());
+    }
 }
 
 double* DevRooms::chipsOf(qint32 roomID, qint32 playerID)
@@ -244,7 +406,8 @@ void DevRooms::sendList(int c)
 
 void DevRooms::sendLobby(int c, const Room& r)
 {
-    // The chips and the members' count are the members' store's, the gold the account's.
+    // The chips and the members' count are the members' store's, the gold the
+    // account's; his chips on the room's tables are what he has at them.
     const auto* members = m_members.membersOf(r.wire.roomID);
     double chips = 0;
     if (members)
@@ -252,20 +415,25 @@ void DevRooms::sendLobby(int c, const Room& r)
             if (m.playerID == m_account.playerID)
                 chips = m.amount;
     m_send(c, viewLobbyPayload(wire(r), r.roleID, members ? qint32(members->size()) : 1, chips,
-        m_wallets().of(m_account.playerID).gold));
+        m_wallets().of(m_account.playerID).gold, onTables(c, r)));
+}
+
+void DevRooms::writeRingRowOf(PayloadBuilder& p, const Room& r, const DevTable& t) const
+{
+    const DevTableSetup& s = t.setup();
+    writeRingRow(p, r.wire.roomTypeID, r.wire.roomID, s.gameTypeID, s.tableID, s.name, s.seats, double(s.smallBlind),
+        double(s.bigBlind), double(s.minBuyIn), r.noMaxBuyIn.contains(s.tableID) ? 0 : double(s.maxBuyIn), t.seatedCount(),
+        m_ipPort(),
+        { s.rakePercent, double(s.rakeCap), s.turnSeconds > 0 ? s.turnSeconds : 20, s.turnSeconds2 > 0 ? s.turnSeconds2 : 20 });
+    p.boolean(false);
 }
 
 void DevRooms::sendRingList(int c, const Room& r)
 {
     PayloadBuilder p(Move::s_pushRingGameTableList);
     p.i32(r.wire.roomTypeID).i32(r.wire.roomID).i32(qint32(r.tables.size()));
-    for (DevTable* t : r.tables) {
-        const DevTableSetup& s = t->setup();
-        writeRingRow(p, r.wire.roomTypeID, r.wire.roomID, s.gameTypeID, s.tableID, s.name, s.seats, double(s.smallBlind),
-            double(s.bigBlind), double(s.minBuyIn), r.noMaxBuyIn.contains(s.tableID) ? 0 : double(s.maxBuyIn),
-            t->seatedCount(), m_ipPort());
-        p.boolean(false);
-    }
+    for (DevTable* t : r.tables)
+        writeRingRowOf(p, r, *t);
     m_send(c, p.compressedPayload());
 }
 
@@ -388,8 +556,14 @@ bool DevRooms::answer(int c, qint32 id, WireReader& in)
         const qint32 roomID = in.readInt();
         if (type != G::ROOM_TYPE____PRIVATE_ROOM && type != G::ROOM_TYPE____LEAGUE)
             return false;
-        if (const Room* r = room(roomID))
-            id == Move::c_updateViewSubscription_RingGames ? sendRingList(c, *r) : sendSitnGos(c, *r);
+        if (const Room* r = room(roomID)) {
+            if (id == Move::c_updateViewSubscription_RingGames) {
+                m_viewers[c].insert(roomID);
+                sendRingList(c, *r);
+            } else {
+                sendSitnGos(c, *r);
+            }
+        }
         return true;
     }
     case Move::c_privateroom_searchInvite_host_getUnanswered: {
@@ -433,6 +607,9 @@ bool DevRooms::answer(int c, qint32 id, WireReader& in)
             p.str(code);
         writePlayerInfo(p, 2000 + int(code.back().unicode()), nickname);
         m_send(c, p.compressedPayload());
+        // Invited, the scripted player takes it up a moment later.
+        if (id == Move::c_privateRooms_invite)
+            QTimer::singleShot(JOIN_DELAY_MS, &m_later, [this, roomID, nickname] { joinNow(roomID, nickname); });
         return true;
     }
     case Move::c_privateRooms_getInvites_both: {
@@ -496,8 +673,41 @@ bool DevRooms::answer(int c, qint32 id, WireReader& in)
         }
         return true;
     }
-    case Move::c_removeViewSubscriptions:
+    case Move::c_privateRooms_closeRingGameTable: {
+        in.readInt();
+        const qint32 gameTypeID = in.readInt();
+        in.readInt(); // room type
+        Room* r = room(in.readInt());
+        const qint32 tableID = in.readInt();
+        DevTable* t = nullptr;
+        if (r)
+            for (DevTable* x : std::as_const(r->tables))
+                if (x->setup().tableID == tableID && x->setup().gameTypeID == gameTypeID)
+                    t = x;
+        const auto dialog = [&](qint32 code) { m_send(c, PayloadBuilder(Move::s_lobbyDialogMessageID).i32(code).payload()); };
+        if (!r || r->roleID != G::ROOM_ROLE_HOST) {
+            dialog(LobbyDialogMessage::pr____notHost);
+            return true;
+        }
+        if (!t) {
+            dialog(LobbyDialogMessage::pr____gameShuttingDown_Fail_gameNotFound);
+            return true;
+        }
+        // It closes once its hand is over, at once between hands.
+        dialog(LobbyDialogMessage::closeRingGameTable____tableIsClosing);
+        m_closing.insert(t);
+        if (t->isBetweenHands())
+            closeRingTable(r->wire.roomID, t);
         return true;
+    }
+    case Move::c_removeViewSubscriptions: {
+        in.readInt();
+        in.readInt(); // room type
+        const auto it = m_viewers.find(c);
+        if (it != m_viewers.end())
+            it->remove(in.readInt());
+        return true;
+    }
     default:
         return m_games.handle(c, id, in);
     }

@@ -17,6 +17,7 @@
 #include "wire/WireReader.h"
 
 #include <QHash>
+#include <QObject>
 #include <QSet>
 #include <QList>
 #include <functional>
@@ -51,9 +52,32 @@ public:
     std::function<qint32(int connection)> playerOf;
     // A member's chips in a room (null when he is no member), which its tables and games are paid from.
     double* chipsOf(qint32 roomID, qint32 playerID);
+    // An invitation of another host's arrives for the account, on its connections.
+    void inviteNow(const QList<int>& connections);
+    // A scripted player joins the room or league the account hosts (the room's
+    // first when roomID is 0): its lobbies hear the new count, a league's its
+    // grown pot. The nickname joined, empty when nobody could.
+    QString joinNow(qint32 roomID = 0, const QString& nickname = {});
+    // What a new member adds to a league's pot.
+    static constexpr double LEAGUE_POT_PER_MEMBER = 100;
+    // How long an invited scripted player takes to join.
+    static constexpr int JOIN_DELAY_MS = 1500;
+    // The next hand at the first table of each room with a live jackpot is a bad
+    // beat that hits it: how many rooms.
+    int badBeatNextHand();
+    // The most ring tables a room or league holds.
+    static constexpr int MAX_RING_TABLES = 4;
     // A jackpot banner's or table label's subscription, the fields after the player id.
     void subscribeJackpots(int connection, WireReader& in) { m_games.subscribe(connection, in); }
-    void disconnected(int connection) { m_games.disconnected(connection); }
+    void disconnected(int connection)
+    {
+        m_games.disconnected(connection);
+        m_viewers.remove(connection);
+    }
+    // The server's scheduled-shutdown record (its view's payload), and whether a
+    // game starting then would run into that shutdown.
+    std::function<QByteArray()> shutdownView;
+    std::function<bool(double startMs)> shutdownConflicts;
 
 private:
     struct Room {
@@ -70,12 +94,22 @@ private:
     void sendList(int c);
     void sendLobby(int c, const Room& r);
     void sendRingList(int c, const Room& r);
+    void writeRingRowOf(PayloadBuilder& p, const Room& r, const DevTable& t) const;
     void sendSitnGos(int c, const Room& r);
+    // The connection's chips on the room's tables, in whole chips.
+    double onTables(int c, const Room& r) const;
+    // Every connection whose lobby shows the room: its lists are subscribed.
+    QList<int> viewersOf(qint32 roomID) const;
+    // Each viewer of the room hears his chips in it and on its tables.
+    void pushChipsOf(qint32 roomID);
+    // The host's close of a ring table, once its hand is over.
+    void closeRingTable(qint32 roomID, DevTable* table);
     bool answer(int c, qint32 id, WireReader& in);
     // The host's settings popups, a league's seasons and renewal, shutting a
     // table down (DevRoomsSettings.cpp).
     bool answerSettings(int c, qint32 id, WireReader& in);
-    bool addRingTable(int c, qint32 roomID, DevTableSetup t);
+    // 0, or the refusal's dialog code.
+    qint32 addRingTable(int c, qint32 roomID, DevTableSetup t);
     // A table of the room, paid from its players' chips there.
     DevTable* openTable(qint32 roomID, const DevTableSetup& t);
     // Agents with their players in the hosted room, and rooms of other hosts to find.
@@ -89,7 +123,13 @@ private:
     Wallets m_wallets;
     QList<Room> m_rooms;
     QList<QPair<qint32, Room>> m_invites; // invitation id and the room it is for
+    QHash<int, QSet<qint32>> m_viewers; // the rooms each connection's lobbies subscribed
+    int m_invitationsSent = 0;
+    int m_joiners = 0;
+    QObject m_later; // what is due later ends with the rooms
+    QSet<DevTable*> m_closing; // ring tables to close after their hand
     qint32 m_nextRoomID;
+    qint32 m_nextInviteID;
     DevRoomsLeagues m_leagues;
     DevRoomsMembers m_members;
     DevRoomsReports m_reports;

@@ -2,6 +2,8 @@
 
 #include "DevLottery.h"
 
+#include "bbj/BadbeatJackpot.h"
+#include "constants/CardConstants.h"
 #include "constants/GameConstants.h"
 #include "constants/Move.h"
 #include "wire/WireReader.h"
@@ -85,6 +87,149 @@ void DevRoomsGames::writeJackpot(PayloadBuilder& p, const Jackpot& j)
     p.f64(double(j.amount)).str(j.minCardsToWin).str(QString());
 }
 
+const DevRoomsGames::Jackpot* DevRoomsGames::liveFor(qint32 roomID, qint32 gameTypeID) const
+{
+    for (const Jackpot& j : m_jackpots)
+        if (j.isLive && j.roomID == roomID && j.gameTypeIDs.contains(gameTypeID))
+            return &j;
+    return nullptr;
+}
+
+bool DevRoomsGames::rigBadBeat(qint32 roomID, DevTable& table) const
+{
+    const QList<int> seats = table.scriptedSeats();
+    if (!liveFor(roomID, table.setup().gameTypeID) || seats.size() < 2)
+        return false;
+    // Four nines lose to a straight flush to the eight.
+    using C = CardConstants;
+    DevTable::Rig rig;
+    rig.holes.insert(seats[0], { C::_9S, C::_9H });
+    rig.holes.insert(seats[1], { C::_8H, C::_4H });
+    rig.board = { C::_9D, C::_9C, C::_5H, C::_6H, C::_7H };
+    table.rigNextHand(rig);
+    return true;
+}
+
+namespace {
+
+QString cardsText(const QList<int>& cards)
+{
+    QString out;
+    for (int c : cards)
+        out += CardConstants::getString(c);
+    return out;
+}
+
+// The hand's name, with its article, as the won dialog shows it.
+QString handName(quint32 rank)
+{
+    static const char* const names[] = { "High Card", "a Pair", "Two Pair", "Three of a Kind", "a Straight", "a Flush",
+        "a Full House", "Four of a Kind", "a Straight Flush" };
+    return QString::fromLatin1(names[std::clamp(DevTable::category(rank), 0, 8)]);
+}
+
+QString withoutArticle(const QString& name) { return name.startsWith(QLatin1String("a ")) ? name.mid(2) : name; }
+
+} // namespace
+
+void DevRoomsGames::showdown(qint32 roomID, DevTable& table, const DevTable::Showdown& shown)
+{
+    const Jackpot* live = liveFor(roomID, table.setup().gameTypeID);
+    if (!live || shown.hands.size() < 2)
+        return;
+    QList<int> min;
+    for (int i = 0; i + 1 < live->minCardsToWin.size(); i += 2)
+        min.append(CardConstants::getIndex(live->minCardsToWin.mid(i, 2)));
+    if (min.size() != 5 || min.contains(-1))
+        return;
+    // One winner, and the best hand beaten is at least the jackpot's.
+    const DevTable::ShownHand* winner = nullptr;
+    const DevTable::ShownHand* loser = nullptr;
+    for (const DevTable::ShownHand& h : shown.hands)
+        if (!winner || h.rank > winner->rank)
+            winner = &h;
+    for (const DevTable::ShownHand& h : shown.hands) {
+        if (&h == winner)
+            continue;
+        if (h.rank == winner->rank)
+            return; // a split pot beats nobody
+        if (!loser || h.rank > loser->rank)
+            loser = &h;
+    }
+    if (!loser || loser->rank < DevTable::handRank(min))
+        return;
+
+    Jackpot won = *live;
+    const auto share = [&](double percent) { return std::llround(double(won.amount) * percent / 100); };
+    const QList<int> winning = DevTable::bestFive(shown.board + QList<int> { winner->cards[0], winner->cards[1] });
+    const QList<int> losing = DevTable::bestFive(shown.board + QList<int> { loser->cards[0], loser->cards[1] });
+    struct Row {
+        QString nickname;
+        qint32 type;
+        qint64 amount;
+        const DevTable::ShownHand* hand;
+        int connection;
+    };
+    QList<Row> rows { { winner->nickname, BadbeatJackpot::TYPE_WINNER, share(won.shares[1]), winner, winner->connection },
+        { loser->nickname, BadbeatJackpot::TYPE_LOSER, share(won.shares[0]), loser, loser->connection } };
+    QList<const DevTable::ShownHand*> others;
+    for (const DevTable::ShownHand& s : shown.seated)
+        if (s.seat != winner->seat && s.seat != loser->seat)
+            others.append(&s);
+    for (const DevTable::ShownHand* s : std::as_const(others))
+        rows.append({ s->nickname, BadbeatJackpot::TYPE_TABLE_SHARE, share(won.shares[2]) / qint64(others.size()), nullptr,
+            s->connection });
+    const qint64 reseed = share(won.shares[3]);
+    rows.append({ QString(), BadbeatJackpot::TYPE_RESEED, reseed, nullptr, -1 });
+
+    PayloadBuilder p(Move::s_bbjWon2);
+    const DevTableSetup& t = table.setup();
+    p.i32(t.gameTypeID).i32(t.gameTourneyID).i32(t.tableID).i32(won.roomTypeID).i32(roomID);
+    p.i32(won.id).i32(DevTable::category(winner->rank)).i32(DevTable::category(loser->rank));
+    p.str(cardsText({ winner->cards[0], winner->cards[1] })).str(cardsText({ loser->cards[0], loser->cards[1] }));
+    p.str(cardsText(winning)).str(cardsText(losing)).str(handName(winner->rank)).str(handName(loser->rank));
+    p.i32(qint32(rows.size()));
+    for (const Row& r : rows) {
+        p.str(r.nickname).i32(r.type).f64(double(r.amount));
+        if (r.hand) {
+            const QList<int> best = DevTable::bestFive(shown.board + QList<int> { r.hand->cards[0], r.hand->cards[1] });
+            p.str(cardsText({ r.hand->cards[0], r.hand->cards[1] })).str(cardsText(best));
+            p.str(handName(r.hand->rank)).str(withoutArticle(handName(r.hand->rank))).i32(DevTable::category(r.hand->rank));
+        } else {
+            p.str(QString()).str(QString()).str(QString()).str(QString()).i32(0);
+        }
+    }
+    writeJackpot(p, won);
+    table.toWatchers(p.compressedPayload());
+    for (const Row& r : rows)
+        if (r.connection >= 0 && credit)
+            credit(roomID, r.connection, double(r.amount) / 100);
+
+    // The jackpot is won: renewed with its reseed, or over.
+    Jackpot* mine = nullptr;
+    for (Jackpot& j : m_jackpots)
+        if (j.id == won.id)
+            mine = &j;
+    mine->isLive = false;
+    PayloadBuilder swap(Move::s_bbjView_RemoveReplace2);
+    writeJackpot(swap, *mine);
+    if (won.isRenew) {
+        Jackpot next = won;
+        next.id = m_nextJackpotID++;
+        next.amount = reseed;
+        next.created = double(QDateTime::currentMSecsSinceEpoch());
+        m_jackpots.append(next);
+        swap.i32(1);
+        writeJackpot(swap, next);
+    } else {
+        swap.i32(0);
+    }
+    const QByteArray replaced = swap.compressedPayload();
+    for (auto it = m_subscribers.cbegin(); it != m_subscribers.cend(); ++it)
+        if (it.value().contains(roomID))
+            m_send(it.key(), replaced);
+}
+
 void DevRoomsGames::subscribe(int c, WireReader& in)
 {
     const qint32 roomTypeID = in.readInt();
@@ -135,19 +280,19 @@ bool DevRoomsGames::handle(int c, qint32 id, WireReader& in)
         t.smallBlind = hundredths(in.readDouble());
         t.bigBlind = hundredths(in.readDouble());
         in.readDouble(); // ante: the scripted table deals none
-        in.readDouble(); // rake
-        in.readDouble(); // rake cap
+        t.rakePercent = std::clamp(in.readDouble(), 0.0, 100.0);
+        t.rakeCap = std::max<qint64>(0, hundredths(in.readDouble()));
         t.minBuyIn = hundredths(in.readDouble());
         t.maxBuyIn = std::max<qint64>(0, hundredths(in.readDouble())); // 0: no maximum, the room's to settle
+        t.turnSeconds = std::clamp(in.readInt(), 0, 3600);
+        t.turnSeconds2 = std::clamp(in.readInt(), 0, 3600);
         t.tableID = m_nextTableID++;
         t.seed = quint32(t.tableID);
         t.bots = { { 2, QStringLiteral("Marta"), t.bigBlind * 100 } };
-        if (m_addRingTable(c, roomID, t)) {
+        if (const qint32 refusal = m_addRingTable(c, roomID, t))
+            m_send(c, PayloadBuilder(Move::s_privateRooms_create_ringgame_fail).i32(type).i32(roomID).i32(refusal).payload());
+        else
             m_send(c, PayloadBuilder(Move::s_privateRooms_create_ringgame_success).i32(type).i32(roomID).payload());
-        } else {
-            // createRingGame__internalErrorAdding
-            m_send(c, PayloadBuilder(Move::s_privateRooms_create_ringgame_fail).i32(type).i32(roomID).i32(56).payload());
-        }
         return true;
     }
     case Move::c_slot_lotto_create_query: {

@@ -21,9 +21,10 @@ namespace felt::test {
 class DevRoomsGames {
 public:
     using Send = std::function<void(int connection, const QByteArray& payload)>;
-    // Seats a new ring table in the room and sends the room's list anew; false
-    // when the room takes no table. A maximum buy-in of 0 is none.
-    using AddRingTable = std::function<bool(int connection, qint32 roomID, const DevTableSetup& setup)>;
+    // Seats a new ring table in the room and sends the room's list anew: 0, or
+    // the dialog code of the refusal when the room takes no table. A maximum
+    // buy-in of 0 is none.
+    using AddRingTable = std::function<qint32(int connection, qint32 roomID, const DevTableSetup& setup)>;
 
     DevRoomsGames(int serverId, Send send, AddRingTable addRingTable);
 
@@ -38,6 +39,16 @@ public:
     // A hand ended at a table of the room: a share of its pot feeds the live
     // jackpots that cover its game, and their subscribers hear the new amounts.
     void feed(qint32 roomID, qint32 gameTypeID, qint64 potHundredths);
+    // A showdown at a table of the room: a hand that qualifies for a live jackpot
+    // covering the game and loses hits it. The table's watchers hear the hit, its
+    // people are paid their shares, and the jackpot is renewed (or ends).
+    void showdown(qint32 roomID, DevTable& table, const DevTable::Showdown& shown);
+    // Stacks the table's next hand for a bad beat that hits the room's live jackpot; false without one.
+    bool rigBadBeat(qint32 roomID, DevTable& table) const;
+    // A share paid to a person at the table: whole chips, into his chips in the room.
+    std::function<void(qint32 roomID, int connection, double amount)> credit;
+    // The table's hands that are stacked for a bad beat, by number.
+    static constexpr int BAD_BEAT_EVERY_HANDS = 40;
     void disconnected(int connection) { m_subscribers.remove(connection); }
     // The share of a pot that feeds a jackpot.
     static constexpr double JACKPOT_SHARE = 0.01;
@@ -56,6 +67,7 @@ private:
         qint64 amount = 0; // hundredths
     };
     void sendJackpots(int c, qint32 roomTypeID, qint32 roomID);
+    const Jackpot* liveFor(qint32 roomID, qint32 gameTypeID) const;
     static void writeJackpot(PayloadBuilder& p, const Jackpot& j);
 
     Send m_send;

@@ -235,6 +235,8 @@ bool DevRoomsTourneys::answerEntry(int c, qint32 id, WireReader& in)
     const auto his = std::find_if(g->entrants.begin(), g->entrants.end(), [player](const W::Entry& e) { return e.playerID == player; });
     const bool holds = his != g->entrants.end();
     const bool affords = way.typeID == W::Entrance::FREEROLL || (me.chips && fitsIn(g->buyIn + g->fee, *me.chips));
+    const double gold = goldPerEntry ? goldPerEntry(g->roomID) : 0;
+    double* hisGold = goldOf ? goldOf(player) : nullptr;
     switch (id) {
     case Move::c_t_register_query:
     case Move::c_t_unregister_query: {
@@ -255,9 +257,14 @@ bool DevRoomsTourneys::answerEntry(int c, qint32 id, WireReader& in)
             m_send(c, W::refusal(Move::s_t_registerMessage_fail, who, F::FailType_NUM_ENTRIES, { 1, 1 }));
         else if (g->entrants.size() >= g->maxPlayers)
             m_send(c, W::refusal(Move::s_t_registerMessage_fail, who, F::FailType_TOURNEY_FULL));
+        else if (gold > 0 && hisGold && !fitsIn(gold, *hisGold))
+            m_send(c, PayloadBuilder(Move::s_goldInsufficientTourney).i32(who.tournamentTypeID).i32(who.tournamentID)
+                          .i32(who.gameTypeID).i32(who.roomTypeID).i32(who.roomID).money(gold).money(*hisGold).payload());
         else {
-            // The buy-in and fee leave his chips in the room.
+            // The buy-in and fee leave his chips in the room, the room's gold his account.
             *me.chips -= g->buyIn + g->fee;
+            if (hisGold)
+                *hisGold -= gold;
             g->entrants.append({ g->tournamentID * 100 + m_nextEntryID++, player, me.nickname, 0, 0, true });
             m_send(c, W::registrationSuccess(Move::s_t_registerMessage_success, who, 1, 1, 1, way));
             const qint32 n = qint32(g->entrants.size());
@@ -274,6 +281,8 @@ bool DevRoomsTourneys::answerEntry(int c, qint32 id, WireReader& in)
         g->entrants.erase(his);
         if (me.chips)
             *me.chips += g->buyIn + g->fee;
+        if (hisGold)
+            *hisGold += gold;
         m_send(c, W::registrationSuccess(Move::s_t_unregisterMessage_success, who, 1, 0, 1, way));
         const qint32 n = qint32(g->entrants.size());
         m_send(c, W::enrolled(who, n, n, gone, false));
@@ -305,8 +314,13 @@ bool DevRoomsTourneys::handle(int c, const ScriptedGameServer::Frame& f)
         const qint32 roomID = in.readInt();
         PayloadBuilder p(id == Move::c_privateRooms_create_sng_query ? Move::s_privateRooms_create_sng_query
                                                                      : Move::s_privateRooms_create_mtt_query);
+        // The server takes games until it shuts down: a scheduled shutdown is only told.
         p.i32(type).i32(roomID).boolean(true).boolean(false);
-        p.boolean(false).f64(0).f64(0).f64(0); // no shutdown scheduled
+        const QByteArray shutdown = shutdownRecord ? shutdownRecord() : QByteArray();
+        if (shutdown.isEmpty())
+            p.boolean(false).f64(0).f64(0).f64(0);
+        else
+            p.raw(shutdown);
         m_send(c, p.payload());
         return true;
     }
@@ -481,6 +495,21 @@ bool DevRoomsTourneys::create(int c, qint32 id, const QByteArray& payload)
         m_templates.append({ m_nextID++, t.roomTypeID, isSNG, templateName, reply });
         m_send(c, PayloadBuilder(isSNG ? Move::s_privateRooms_create_template_SNG_success
                                         : Move::s_privateRooms_create_template_MTT_success)
+                      .i32(t.roomTypeID).i32(t.roomID).payload());
+        return true;
+    }
+    // What the forms don't check: the rooms take no fee above the buy-in, and
+    // no tournament that would start into the announced shutdown.
+    if (t.fee > t.buyIn) {
+        m_send(c, PayloadBuilder(isSNG ? Move::s_privateRooms_create_SNG_fail : Move::s_privateRooms_create_MTT_fail)
+                      .i32(t.roomTypeID).i32(t.roomID)
+                      .i32(isSNG ? LobbyDialogMessage::createTourney__constraint__buyinFee
+                                 : LobbyDialogMessage::createTourney__constraint__buyinFeeMTT)
+                      .payload());
+        return true;
+    }
+    if (!isSNG && shutdownConflicts && shutdownConflicts(t.start)) {
+        m_send(c, PayloadBuilder(Move::s_privateRooms_create_MTT_fail_startTimeConflictsWithScheduledShutdown)
                       .i32(t.roomTypeID).i32(t.roomID).payload());
         return true;
     }

@@ -46,6 +46,14 @@ public:
         QString nickname;
     };
     std::function<Member(qint32 roomID, qint32 playerID)> memberOf;
+    // The gold an entry costs in the room (0: none, or the host pays it), and an
+    // account's gold (null for none).
+    std::function<double(qint32 roomID)> goldPerEntry;
+    std::function<double*(qint32 playerID)> goldOf;
+    // The server's scheduled-shutdown record, without its message id; and
+    // whether a tournament starting then would run into the shutdown.
+    std::function<QByteArray()> shutdownRecord;
+    std::function<bool(double startMs)> shutdownConflicts;
 
 private:
     struct Game {

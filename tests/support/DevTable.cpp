@@ -36,6 +36,40 @@ const Plan PLANS[] = {
 
 } // namespace
 
+QList<int> DevTable::scriptedSeats() const
+{
+    QList<int> out;
+    for (int seat = 0; seat < m_seats.size(); ++seat)
+        if (m_seats[seat].taken && m_seats[seat].isScripted() && m_seats[seat].stack > 0)
+            out.append(seat);
+    return out;
+}
+
+QList<int> DevTable::bestFive(const QList<int>& cards)
+{
+    QList<int> best;
+    quint32 bestRank = 0;
+    const int n = int(cards.size());
+    if (n <= 5)
+        return cards;
+    // Every five of them: at most 21 for seven cards.
+    for (int a = 0; a < n; ++a)
+        for (int b = a + 1; b < n; ++b) {
+            QList<int> five;
+            for (int i = 0; i < n; ++i)
+                if (i != a && i != b)
+                    five.append(cards[i]);
+            if (five.size() != 5)
+                continue;
+            const quint32 r = handRank(five);
+            if (best.isEmpty() || r > bestRank) {
+                best = five;
+                bestRank = r;
+            }
+        }
+    return best;
+}
+
 quint32 DevTable::handRank(const QList<int>& cards)
 {
     int count[13] = {};
@@ -157,6 +191,9 @@ DevTable::DevTable(const DevTableSetup& setup, const DevAccount& account, const 
     , m_handNumber(setup.firstHandNumber - 1)
 {
     static_assert(sizeof(HAND) / sizeof(HAND[0]) == AWARD_STEP + 2);
+    // A table made with its own turn time gives its players that long.
+    if (setup.turnSeconds > 0)
+        m_pacing.heroSeconds = setup.turnSeconds;
     for (const DevTableSetup::Bot& b : setup.bots) {
         if (b.seat < 0 || b.seat >= m_seats.size())
             continue;
@@ -211,6 +248,28 @@ void DevTable::resync(int connection)
 {
     if (m_watchers.contains(connection))
         watch(connection);
+}
+
+PayloadBuilder DevTable::adMessage(qint32 id) const
+{
+    PayloadBuilder p(id);
+    p.i32(m_setup.gameTypeID).i32(m_setup.gameTourneyID).i32(m_setup.tableID).i32(1).i32(-1);
+    return p;
+}
+
+void DevTable::adBeforeNextHand(int ms)
+{
+    if (ms <= 0)
+        return;
+    if (m_step >= 0) {
+        m_adNext = ms; // once this hand is over
+        return;
+    }
+    // Between hands: the pause becomes the ad's, and the next hand waits for it.
+    m_adUntil = double(QDateTime::currentMSecsSinceEpoch()) + ms;
+    toWatchers(adMessage(Move::s_ads_show).f64(double(ms)).payload());
+    if (m_timer.isActive())
+        scheduleHand(ms);
 }
 
 void DevTable::close()
@@ -511,6 +570,7 @@ DevTable::StepResult DevTable::startHand()
         s.cards = { -1, -1 };
     }
     m_dead = 0;
+    m_flopPlayers = 0;
     m_board.clear();
     m_deck.clear();
     for (int c = 0; c < 52; ++c)
@@ -528,6 +588,10 @@ DevTable::StepResult DevTable::startHand()
     m_sbSeat = headsUp ? m_button : nextSeat(m_button, inHand);
     m_bbSeat = nextSeat(m_sbSeat, inHand);
 
+    if (m_adUntil > 0) {
+        m_adUntil = 0;
+        toWatchers(adMessage(Move::s_ads_hide).payload());
+    }
     stream(Move::s_startNewHand, [](PayloadBuilder&, int) {});
     const double number = m_handNumber;
     for (int c : std::as_const(m_watchers))
@@ -559,12 +623,32 @@ DevTable::StepResult DevTable::postBlinds()
 DevTable::StepResult DevTable::dealHoleCards()
 {
     QList<qint32> dealt;
+    // A stacked hand: its cards leave the deck, its seats get theirs, and its
+    // board lies where the streets are dealt from.
+    const Rig rig = std::exchange(m_rig, Rig {});
+    m_rigged.clear();
+    for (auto it = rig.holes.cbegin(); it != rig.holes.cend(); ++it)
+        if (it.key() >= 0 && it.key() < m_seats.size() && m_seats[it.key()].inHand)
+            m_rigged.insert(it.key());
+    if (!m_rigged.isEmpty()) {
+        for (auto it = rig.holes.cbegin(); it != rig.holes.cend(); ++it)
+            for (int card : it.value())
+                m_deck.removeOne(card);
+        for (int card : rig.board)
+            m_deck.removeOne(card);
+    }
     for (int k = 0; k < 2; ++k) {
         for (int i = 1; i <= m_seats.size(); ++i) {
             const int seat = (m_button + i) % int(m_seats.size());
             if (m_seats[seat].inHand)
-                m_seats[seat].cards[k] = m_deck.takeFirst();
+                m_seats[seat].cards[k] = m_rigged.contains(seat) ? rig.holes.value(seat)[k] : m_deck.takeFirst();
         }
+    }
+    if (!m_rigged.isEmpty() && rig.board.size() == 5) {
+        const QList<int> board = rig.board;
+        const QList<int> streets { m_deck.takeFirst(), board[0], board[1], board[2], m_deck.takeFirst(), board[3],
+            m_deck.takeFirst(), board[4] };
+        m_deck = streets + m_deck;
     }
     for (int i = 1; i <= m_seats.size(); ++i) {
         const int seat = (m_button + i) % int(m_seats.size());
@@ -600,6 +684,7 @@ DevTable::StepResult DevTable::dealHoleCards()
 
 DevTable::StepResult DevTable::dealFlop()
 {
+    m_flopPlayers = activeCount();
     m_deck.removeFirst(); // burnt
     for (int i = 0; i < 3; ++i)
         m_board.append(m_deck.takeFirst());
@@ -725,6 +810,8 @@ void DevTable::timeOut(int seat)
 
 DevTable::Intent DevTable::intentOf(int seat) const
 {
+    if (m_rigged.contains(seat))
+        return Intent::Passive; // a stacked hand goes to the showdown
     constexpr int plans = int(sizeof(PLANS) / sizeof(PLANS[0]));
     const int row = (int(m_handNumber) * 3 + seat) % plans;
     return Intent(PLANS[row][int(m_street)]);
@@ -893,6 +980,16 @@ DevTable::StepResult DevTable::award()
             });
         }
     }
+    if (onShowdown && ranks.size() > 1) {
+        Showdown shown;
+        shown.board = m_board;
+        for (int seat : contenders)
+            shown.hands.append({ seat, m_seats[seat].nickname, m_seats[seat].connection, m_seats[seat].cards, ranks.value(seat) });
+        for (int seat = 0; seat < m_seats.size(); ++seat)
+            if (m_seats[seat].taken)
+                shown.seated.append({ seat, m_seats[seat].nickname, m_seats[seat].connection, { -1, -1 }, 0 });
+        onShowdown(shown);
+    }
     for (Seat& s : m_seats)
         s.committed = 0;
     m_dead = 0;
@@ -903,6 +1000,7 @@ DevTable::StepResult DevTable::endHand()
 {
     stream(Move::s_endHand, [](PayloadBuilder&, int) {});
     recordHand();
+    m_rigged.clear();
     QList<int> heroes;
     for (int seat = 0; seat < m_seats.size(); ++seat) {
         Seat& s = m_seats[seat];
@@ -936,6 +1034,8 @@ DevTable::StepResult DevTable::endHand()
     m_board.clear();
     m_step = -1;
     scheduleHand(m_pacing.nextHandMs);
+    if (m_adNext > 0)
+        adBeforeNextHand(std::exchange(m_adNext, 0));
     for (int seat : heroes)
         handDoneFor(seat);
     if (onHandEnd)
@@ -1083,7 +1183,8 @@ QByteArray DevTable::snapshotFor(int connection) const
         p.i32(1).f64(double(collected));
     else
         p.i32(0);
-    p.boolean(false).f64(0).i32(-1);
+    const double adLeft = m_adUntil - double(QDateTime::currentMSecsSinceEpoch());
+    p.boolean(adLeft > 0).f64(std::max(0.0, adLeft)).i32(-1);
     for (int seat = 0; seat < m_seats.size(); ++seat) {
         const Seat& s = m_seats[seat];
         if (!s.taken)

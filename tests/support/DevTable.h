@@ -49,6 +49,11 @@ struct DevTableSetup {
     QList<Bot> bots;
     quint32 seed = 1; // the deck's shuffle
     double firstHandNumber = 1; // a pool numbers its hands across its tables
+    // What a room's host set when he made the table: its rake, and the time of a
+    // turn and of the second time-out, in seconds (0: the pace's).
+    double rakePercent = 0;
+    qint64 rakeCap = 0; // hundredths
+    int turnSeconds = 0, turnSeconds2 = 0;
 };
 
 // One table of the dev server: seats, watchers and a scripted hand loop. The
@@ -68,6 +73,9 @@ public:
     // The rank of the best five of the cards (0..51), higher is better: the
     // category in the top bits, then up to five ranks that break ties.
     static quint32 handRank(const QList<int>& cards);
+    // The best five of seven (or of six) cards.
+    static QList<int> bestFive(const QList<int>& cards);
+    static int category(quint32 rank) { return int(rank >> 20); }
 
     const DevTableSetup& setup() const { return m_setup; }
     int seatedCount() const;
@@ -104,7 +112,20 @@ public:
         QString text;
         double started = 0, finished = 0; // epoch ms
         QHash<QString, std::array<int, 2>> cards; // the players' (not the scripted ones') hole cards by nickname
+        qint64 pot = 0; // hundredths
+        int dealt = 0, sawFlop = 0; // players dealt in, and of them at the flop
     };
+    // The lobby's figures of the last hands: the average pot (hundredths), the
+    // share of players who saw the flop (percent) and the hands an hour.
+    struct Stats {
+        qint64 averagePot = 0;
+        int playersPerFlop = 0;
+        int handsPerHour = 0;
+    };
+    Stats stats() const;
+    static Stats statsOf(const QList<HandRecord>& hands);
+    // The lobby's pushes of a ring table's figures, for a room's list.
+    QList<QByteArray> figuresPayloads(qint32 roomTypeID, qint32 roomID) const;
     const QList<HandRecord>& history() const { return m_history; }
 
     // Tournament tables (DevTableTourney.cpp).
@@ -128,7 +149,11 @@ public:
     void setBlinds(qint64 smallBlind, qint64 bigBlind);
     // No hand starts while paused; the one running plays out.
     void setPaused(bool paused);
+    // The pause before the next hand shows an ad that long (now, if between hands).
+    void adBeforeNextHand(int ms);
+    bool isShowingAd() const { return m_adUntil > 0; }
     bool isBetweenHands() const { return m_step < 0; }
+    double handNumber() const { return m_handNumber; }
     const QSet<int>& watchers() const { return m_watchers; }
     void toWatchers(const QByteArray& payload);
 
@@ -144,6 +169,30 @@ public:
     std::function<double*(int connection)> purse;
     // The chips of the last hand's pot, in hundredths.
     qint64 lastPot() const { return m_lastPot; }
+
+    // The next hand is stacked: these seats (when dealt in) get these cards, the
+    // board is these five, and the seats' scripted players call it down.
+    struct Rig {
+        QHash<int, std::array<int, 2>> holes;
+        QList<int> board;
+    };
+    void rigNextHand(const Rig& rig) { m_rig = rig; }
+    // The seats of the scripted players, in seat order.
+    QList<int> scriptedSeats() const;
+    // A showdown: the hands shown (their best's rank) and everyone seated.
+    struct ShownHand {
+        int seat = -1;
+        QString nickname;
+        int connection = -1; // a person's, -1 for a scripted player
+        std::array<int, 2> cards { -1, -1 };
+        quint32 rank = 0;
+    };
+    struct Showdown {
+        QList<int> board;
+        QList<ShownHand> hands;
+        QList<ShownHand> seated;
+    };
+    std::function<void(const Showdown&)> onShowdown;
 
 private:
     enum class Street { Preflop, Flop, Turn, River };
@@ -216,6 +265,8 @@ private:
     void stream(qint32 id, const std::function<void(PayloadBuilder&, int connection)>& fields);
     void toOne(int connection, const PayloadBuilder& p);
     PayloadBuilder tableMessage(qint32 id) const;
+    // An ad message: the table's ids and its room (a tournament table's is the public lobby).
+    PayloadBuilder adMessage(qint32 id) const;
     QByteArray snapshotFor(int connection) const;
     void sendOptions(int seat);
     void betMove(int seat, qint32 code);
@@ -257,6 +308,11 @@ private:
     qint64 m_dead = 0; // put in by players who left during the hand
     qint64 m_lastPot = 0;
     bool m_paused = false;
+    int m_flopPlayers = 0; // in the hand at this hand's flop
+    Rig m_rig; // the next hand's, when set
+    QSet<int> m_rigged; // this hand's stacked seats
+    int m_adNext = 0; // ms of an ad due after this hand
+    double m_adUntil = 0; // epoch ms the ad on show ends at, 0 for none
     qint64 m_nextSmallBlind = 0, m_nextBigBlind = 0; // 0: unchanged
     QList<int> m_deck;
     QList<int> m_board;

@@ -7,6 +7,8 @@
 
 #include <QDateTime>
 
+#include <cmath>
+
 namespace felt::test {
 
 namespace {
@@ -35,11 +37,14 @@ void DevTable::recordHand()
     hand.number = m_handNumber;
     hand.started = m_handStarted;
     hand.finished = double(QDateTime::currentMSecsSinceEpoch());
+    hand.pot = m_lastPot;
+    hand.sawFlop = m_flopPlayers;
     QStringList text { QStringLiteral("Hand #%1 at %2").arg(m_handNumber).arg(m_setup.name) };
     for (int seat = 0; seat < m_seats.size(); ++seat) {
         const Seat& s = m_seats[seat];
         if (!s.inHand)
             continue;
+        ++hand.dealt;
         text << QStringLiteral("Seat %1: %2%3").arg(seat + 1).arg(s.nickname,
             s.folded ? QStringLiteral(" (folded)") : QStringLiteral(" shows ") + cardsText({ s.cards[0], s.cards[1] }));
         if (!s.isScripted())
@@ -53,6 +58,39 @@ void DevTable::recordHand()
     m_history.append(hand);
     while (m_history.size() > HISTORY_HANDS)
         m_history.removeFirst();
+}
+
+DevTable::Stats DevTable::stats() const
+{
+    return statsOf(m_history);
+}
+
+DevTable::Stats DevTable::statsOf(const QList<HandRecord>& hands)
+{
+    Stats out;
+    if (hands.isEmpty())
+        return out;
+    qint64 pots = 0;
+    int dealt = 0, sawFlop = 0;
+    for (const HandRecord& h : hands) {
+        pots += h.pot;
+        dealt += h.dealt;
+        sawFlop += h.sawFlop;
+    }
+    out.averagePot = pots / qint64(hands.size());
+    out.playersPerFlop = dealt ? int(std::lround(100.0 * sawFlop / dealt)) : 0;
+    const double span = hands.last().started - hands.first().started;
+    out.handsPerHour = hands.size() > 1 && span > 0 ? int(std::lround(3600e3 * double(hands.size() - 1) / span)) : 0;
+    return out;
+}
+
+QList<QByteArray> DevTable::figuresPayloads(qint32 roomTypeID, qint32 roomID) const
+{
+    const Stats s = stats();
+    const auto of = [&](qint32 id) { return std::move(PayloadBuilder(id).i32(roomTypeID).i32(roomID).i32(m_setup.tableID)); };
+    return { of(Move::s_pushRingGameTableAvgPot).f64(double(s.averagePot)).payload(),
+        of(Move::s_pushRingGameTablePlayersPerFlop).i32(s.playersPerFlop).payload(),
+        of(Move::s_pushRingGameTableHandsHour).i32(s.handsPerHour).payload() };
 }
 
 void DevTable::sendHandHistory(int connection, double handNumber)
@@ -77,7 +115,8 @@ QByteArray DevTable::longPressPayload() const
 {
     PayloadBuilder p(Move::s_ringGame_longPress);
     p.i32(m_setup.gameTypeID).i32(m_setup.tableID).money(double(m_setup.bigBlind) * 9 / 100).i32(40).f64(70);
-    p.f64(m_pacing.heroSeconds).f64(m_pacing.heroSeconds).f64(0).money(0).money(0).i32(0);
+    p.f64(m_pacing.heroSeconds).f64(m_setup.turnSeconds2 > 0 ? m_setup.turnSeconds2 : m_pacing.heroSeconds);
+    p.f64(m_setup.rakePercent).money(double(m_setup.rakeCap) / 100).money(0).i32(0);
     p.i32(seatedCount());
     for (int seat = 0; seat < m_seats.size(); ++seat)
         if (m_seats[seat].taken)

@@ -25,6 +25,7 @@ constexpr qint32 SNG_FIRST_BOT_STEPS = 15; // watched steps before the first scr
 constexpr qint32 SNG_BOT_STEPS = 6; // then one every so many
 constexpr qint32 SNG_LAST_SEAT_STEPS = 60; // the dev account's time to take the last seat
 constexpr qint32 RESTART_STEPS = 30;
+constexpr qint32 ANNOUNCED_LONG_STEPS = 300; // long enough to look at the announced lobby
 
 enum Icon : qint32 { FREEROLL_ICON = 1, TURBO_ICON, REENTRY_ICON, MULTI_ENTRY_ICON, SATELLITE_ICON };
 
@@ -55,6 +56,11 @@ W::Entrance seatTicket()
 
 } // namespace
 
+QString DevTournaments::botName(qsizetype n)
+{
+    return QString::fromLatin1(BOTS[n % BOT_COUNT]);
+}
+
 const QList<DevTournaments::Format>& DevTournaments::formats()
 {
     static const QList<Format> all = {
@@ -63,14 +69,17 @@ const QList<DevTournaments::Format>& DevTournaments::formats()
         { "Sunday Seat Satellite #%1", "Six players; the first two win a seat in the Sunday final.",
             G::T_TYPE____SNG__STANDARD, true, 6, 6, 1500, rules(QList<W::Entrance>(1)), {}, 2,
             { FREEROLL_ICON, SATELLITE_ICON } },
-        { "Evening Freeroll #%1", "Eighteen players on three tables, three paid.", G::T_TYPE____MTT__STANDARD, false, 18,
-            6, 1500, rules(QList<W::Entrance>(1)), { 50, 30, 20 }, 0, { FREEROLL_ICON } },
-        { "Re-entry Rumble #%1", "Short stacks; bust out and re-enter twice until level 6.", G::T_TYPE____MTT__REENTRY,
-            false, 12, 6, 600, rules(QList<W::Entrance>(1), 1, 2, 6), { 60, 40 }, 0, { FREEROLL_ICON, REENTRY_ICON } },
+        { "Evening Freeroll #%1", "Eighteen players on three tables; two paid, three from ten entries.",
+            G::T_TYPE____MTT__STANDARD, false, 18, 6, 1500, rules(QList<W::Entrance>(1)), { 65, 35 }, 0, { FREEROLL_ICON },
+            10, { 50, 30, 20 }, 0, 4 },
+        { "Re-entry Rumble #%1", "Short stacks; bust out and re-enter twice, or enter late, until level 6.",
+            G::T_TYPE____MTT__REENTRY, false, 12, 6, 600, rules(QList<W::Entrance>(1), 1, 2, 6), { 60, 40 }, 0,
+            { FREEROLL_ICON, REENTRY_ICON }, 13, { 50, 30, 20 }, 3 },
         { "Triple Entry #%1", "Up to three entries a player, each at its own table.", G::T_TYPE____MTT__MULTIENTRY, false,
             18, 6, 1500, rules(QList<W::Entrance>(1), 3), { 50, 30, 20 }, 0, { FREEROLL_ICON, MULTI_ENTRY_ICON } },
         { "Sunday Final #%1", "Entry with a Sunday Seat ticket; the winner's seat for next week too.",
-            G::T_TYPE____MTT__STANDARD, false, 12, 6, 3000, rules({ seatTicket() }), { 70, 30 }, 1, { SATELLITE_ICON } },
+            G::T_TYPE____MTT__STANDARD, false, 12, 6, 3000, rules({ seatTicket() }), { 70, 30 }, 1, { SATELLITE_ICON },
+            0, {}, 0, 0, ANNOUNCED_LONG_STEPS },
     };
     return all;
 }
@@ -142,7 +151,9 @@ void DevTournaments::addTourney(int kind)
     int mtts = 0;
     for (int k = 0; k < kind; ++k)
         mtts += !formats()[k].sitnGo;
-    t.opensAtStep = f.sitnGo ? 0 : qint32(m_step) + MTT_ANNOUNCED_STEPS + mtts * MTT_STAGGER_STEPS;
+    t.opensAtStep = f.sitnGo ? 0
+                             : qint32(m_step) + (f.announcedSteps > 0 ? f.announcedSteps : MTT_ANNOUNCED_STEPS)
+            + mtts * MTT_STAGGER_STEPS;
     t.startsAtStep = f.sitnGo ? 0 : t.opensAtStep + MTT_OPEN_STEPS;
     m_tourneys.append(t);
 }
@@ -208,7 +219,8 @@ bool DevTournaments::handle(int c, qint32 id, WireReader& in, qint32 player)
             info.reentryLevel = f.rules.reentryLevel;
             for (qint32 l = 1; l <= 12; ++l)
                 info.levels.append({ l, smallBlind(l), 2 * smallBlind(l), 0, double(m_levelSteps * m_stepMs) / 1000 });
-            info.schedules = { schedule(*t) };
+            info.schedules = schedules(*t);
+            info.currentScheduleID = scheduleID(*t);
             info.pool = pool(*t);
             m_send(c, W::infoView(info));
         }
@@ -218,10 +230,14 @@ bool DevTournaments::handle(int c, qint32 id, WireReader& in, qint32 player)
     case Move::c_t_lobby_viewLobby_closeSubscription: {
         in.readInt();
         if (Tourney* t = find(in.readInt())) {
-            if (id == Move::c_t_lobby_viewLobby_createSubscription)
+            if (id == Move::c_t_lobby_viewLobby_createSubscription) {
                 t->subscribers.insert(c);
-            else
+                // What moved since its view: the prizes as they stand.
+                m_send(c, W::prizePool(t->id, 0, pool(*t)));
+                m_send(c, W::prizeSchedule(t->id, scheduleID(*t)));
+            } else {
                 t->subscribers.remove(c);
+            }
         }
         return true;
     }
@@ -233,6 +249,8 @@ bool DevTournaments::handle(int c, qint32 id, WireReader& in, qint32 player)
         if (!t)
             return true;
         if (id == Move::c_t_lobby_viewSitnGoGridBuddy) {
+            // The detail stays live from now; it sends nothing when it closes.
+            t->buddies.insert(c);
             PayloadBuilder b(Move::s_t_lobby_viewSitnGoGridBuddy);
             b.i32(t->id.tournamentID).i32(t->id.roomTypeID).i32(t->id.roomID).i32(t->id.gameTypeID);
             W::entries(b, entries(*t));
@@ -272,10 +290,27 @@ void DevTournaments::disconnected(int c)
     m_listViewers.remove(c);
     for (Tourney& t : m_tourneys) {
         t.subscribers.remove(c);
+        t.buddies.remove(c);
         for (const QPointer<DevTable>& table : std::as_const(t.tables))
             if (table)
                 table->detach(c);
     }
+}
+
+W::Row DevTournaments::row(const Tourney& t) const
+{
+    const Format& f = format(t);
+    W::Row r;
+    r.id = t.id;
+    r.state = t.state;
+    r.entries = qint32(t.entries.size());
+    r.enrolled = entrants(t, false);
+    r.maxEntrants = f.maxEntries;
+    r.playersPerTable = f.seats;
+    r.startsAt = t.sitnGo ? 0 : startsAt(t);
+    r.entrances = f.rules.entrances;
+    r.iconKeys = f.iconKeys;
+    return r;
 }
 
 void DevTournaments::sendLists(int c)
@@ -285,24 +320,21 @@ void DevTournaments::sendLists(int c)
         if (sitnGo ? !viewer.first : !viewer.second)
             continue;
         QList<W::Row> rows;
-        for (const Tourney& t : std::as_const(m_tourneys)) {
-            if (t.sitnGo != sitnGo)
-                continue;
-            const Format& f = format(t);
-            W::Row r;
-            r.id = t.id;
-            r.state = t.state;
-            r.entries = qint32(t.entries.size());
-            r.enrolled = entrants(t, false);
-            r.maxEntrants = f.maxEntries;
-            r.playersPerTable = f.seats;
-            r.startsAt = t.sitnGo ? 0 : startsAt(t);
-            r.entrances = f.rules.entrances;
-            r.iconKeys = f.iconKeys;
-            rows.append(r);
-        }
+        for (const Tourney& t : std::as_const(m_tourneys))
+            if (t.sitnGo == sitnGo)
+                rows.append(row(t));
         m_send(c, W::list(1, -1, sitnGo, rows));
     }
+}
+
+void DevTournaments::addListed(int kind)
+{
+    addTourney(kind);
+    const Tourney& t = m_tourneys.last();
+    const QByteArray added = W::addition(t.id.roomTypeID, t.id.roomID, t.sitnGo, row(t));
+    for (auto it = m_listViewers.cbegin(); it != m_listViewers.cend(); ++it)
+        if (t.sitnGo ? it->first : it->second)
+            m_send(it.key(), added);
 }
 
 void DevTournaments::toLists(const QByteArray& payload)
@@ -315,6 +347,38 @@ void DevTournaments::toSubscribers(const Tourney& t, const QByteArray& payload)
 {
     for (int c : t.subscribers)
         m_send(c, payload);
+}
+
+void DevTournaments::toBuddies(const Tourney& t, const QByteArray& payload)
+{
+    for (int c : t.buddies)
+        m_send(c, payload);
+}
+
+int DevTournaments::showAds(int ms)
+{
+    int shown = 0;
+    for (const Tourney& t : std::as_const(m_tourneys)) {
+        if (!G::isRUNNINGTournamentState(t.state))
+            continue;
+        for (auto it = t.tables.cbegin(); it != t.tables.cend(); ++it) {
+            const bool person = std::any_of(t.entries.cbegin(), t.entries.cend(),
+                [&](const Entry& e) { return e.stillIn && e.tableID == it.key() && !isBot(e.playerID); });
+            if (it.value() && person) {
+                it.value()->adBeforeNextHand(ms > 0 ? ms : adMs());
+                ++shown;
+            }
+        }
+    }
+    return shown;
+}
+
+int DevTournaments::enterLate()
+{
+    int took = 0;
+    for (qsizetype i = 0; i < m_tourneys.size(); ++i)
+        took += enterLate(m_tourneys[i]) ? 1 : 0;
+    return took;
 }
 
 void DevTournaments::toPlayer(qint32 playerID, const QByteArray& payload)
@@ -342,13 +406,96 @@ void DevTournaments::step()
             stepRegistering(t);
         } else if (G::isRUNNINGTournamentState(t.state)) {
             stepRunning(t);
-        } else if (t.state == G::COMPLETED && t.doneSteps >= 0 && ++t.doneSteps == RESTART_STEPS) {
-            t.doneSteps = -1; // replaced once
-            addTourney(t.kind);
-            for (auto it = m_listViewers.cbegin(); it != m_listViewers.cend(); ++it)
-                sendLists(it.key());
+        } else if (t.state == G::COMPLETED && ++t.doneSteps == RESTART_STEPS) {
+            addListed(t.kind); // replaced once
         }
     }
+    // A while after its end, a finished tournament leaves the lists.
+    for (qsizetype i = m_tourneys.size() - 1; i >= 0; --i)
+        if (m_tourneys[i].state == G::COMPLETED && m_tourneys[i].doneSteps >= LISTED_AFTER_END_STEPS)
+            removeTourney(i);
+}
+
+void DevTournaments::removeTourney(qsizetype i)
+{
+    const Tourney gone = m_tourneys.takeAt(i);
+    toLists(PayloadBuilder(Move::s_pushT_Remove).i32(gone.id.roomTypeID).i32(gone.id.roomID).i32(gone.id.gameTypeID)
+                .i32(gone.id.tournamentID).payload());
+}
+
+void DevTournaments::addScripted(Tourney& t)
+{
+    qint32 bots = 0;
+    for (const Entry& e : std::as_const(t.entries))
+        bots += isBot(e.playerID) ? 1 : 0;
+    enrol(t, BOT_IDS + m_nextEntryID, botName(t.id.tournamentID + bots));
+}
+
+int DevTournaments::fillUp()
+{
+    int filled = 0;
+    for (qsizetype i = 0; i < m_tourneys.size(); ++i) {
+        Tourney& t = m_tourneys[i];
+        if (t.state != G::REGISTERING || t.entries.size() >= format(t).maxEntries)
+            continue;
+        ++filled;
+        while (t.state == G::REGISTERING && t.entries.size() < format(t).maxEntries)
+            addScripted(t);
+        if (t.sitnGo)
+            start(t);
+    }
+    return filled;
+}
+
+int DevTournaments::startNow()
+{
+    int started = 0;
+    for (qsizetype i = 0; i < m_tourneys.size(); ++i) {
+        Tourney& t = m_tourneys[i];
+        if (t.sitnGo || t.state != G::REGISTERING)
+            continue;
+        while (t.entries.size() < 2)
+            addScripted(t);
+        start(t);
+        ++started;
+    }
+    return started;
+}
+
+int DevTournaments::nextLevel()
+{
+    int moved = 0;
+    for (Tourney& t : m_tourneys) {
+        if (!G::isRUNNINGTournamentState(t.state))
+            continue;
+        ++moved;
+        if (t.breakLeft > 0) {
+            // A break ends first; the level after it starts as a break's end starts one.
+            t.breakLeft = 0;
+            t.nextBreakLeft = m_levelSteps * LEVELS_BETWEEN_BREAKS;
+            setBreak(t, false);
+        }
+        levelUp(t);
+    }
+    return moved;
+}
+
+int DevTournaments::tidy()
+{
+    int removed = 0;
+    for (qsizetype i = m_tourneys.size() - 1; i >= 0; --i) {
+        if (m_tourneys[i].state != G::COMPLETED)
+            continue;
+        const int kind = m_tourneys[i].kind;
+        // Its fresh one of the kind comes first, if it hasn't yet.
+        if (m_tourneys[i].doneSteps < RESTART_STEPS) {
+            m_tourneys[i].doneSteps = RESTART_STEPS;
+            addListed(kind);
+        }
+        removeTourney(i);
+        ++removed;
+    }
+    return removed;
 }
 
 void DevTournaments::stepRegistering(Tourney& t)
@@ -359,7 +506,7 @@ void DevTournaments::stepRegistering(Tourney& t)
         (isBot(e.playerID) ? bots : people) += 1;
     const qint32 n = qint32(t.entries.size());
     const auto addBot = [&] {
-        enrol(t, BOT_IDS + m_nextEntryID, QString::fromLatin1(BOTS[(t.id.tournamentID + bots) % BOT_COUNT]));
+        enrol(t, BOT_IDS + m_nextEntryID, botName(t.id.tournamentID + bots));
     };
     if (t.sitnGo) {
         // The sit-and-go waits while nobody looks at it: its lobby open (the
@@ -412,8 +559,17 @@ void DevTournaments::stepRunning(Tourney& t)
         return; // no hands on a break
     }
     --t.nextBreakLeft;
+    // The scripted late entries come together, before the first hand is over.
+    if (t.doneSteps == 1)
+        for (qint32 i = 0; i < format(t).lateEntrants; ++i)
+            enterLate(t);
     if (--t.levelLeft > 0)
         return;
+    levelUp(t);
+}
+
+void DevTournaments::levelUp(Tourney& t)
+{
     ++t.level;
     t.levelLeft = m_levelSteps;
     const qint64 sb = qint64(smallBlind(t.level));

@@ -80,6 +80,15 @@ public:
         QList<double> percentages; // of the pool, by placement
         qint32 ticketPlaces; // the first places also win a satellite ticket
         QList<qint32> iconKeys;
+        // From so many entries on, a second schedule pays these shares instead.
+        qint32 biggerFieldFrom = 0;
+        QList<double> biggerFieldPercentages = {};
+        // Scripted players who enter late, while the re-entries are open.
+        qint32 lateEntrants = 0;
+        // Every so many hands, a watched table pauses for an ad before the next.
+        qint32 adEveryHands = 0;
+        // A multi-table tournament's steps announced before registration (0: the usual).
+        qint32 announcedSteps = 0;
     };
     struct Tourney {
         tourneywire::Identity id;
@@ -100,6 +109,10 @@ public:
         QMap<qint32, QPointer<DevTable>> tables; // by table id, while running
         QHash<qint32, qint32> reentriesUsed; // by player
         qint32 tablesOpened = 0;
+        QSet<int> buddies; // connections whose sit-and-go detail shows its entrants
+        qint32 toldSchedule = 1; // the schedule in force as the lobbies last heard
+        QMap<qint32, tourneywire::Table> toldTables; // the tables' figures as the running lobbies last heard
+        qint32 lateEntered = 0;
     };
     const QList<Tourney>& tourneys() const { return m_tourneys; }
     static const QList<Format>& formats();
@@ -107,6 +120,24 @@ public:
     // Steps of one blind level: a few hands' worth at this pace.
     int levelSteps() const { return m_levelSteps; }
     DevTable* table(qint32 gameTypeID, qint32 tournamentID, qint32 tableID) const;
+    // A scripted player enters each running tournament whose re-entries are
+    // open, late: the number of tournaments that took one.
+    int enterLate();
+    // The tables where a person holds a seat pause for an ad before their next
+    // hand (that long, 0: the pace's length): how many do.
+    int showAds(int ms = 0);
+    // The console's: the tournaments open for registration fill up with scripted
+    // players; the multi-table ones start now (with two entries at least); every
+    // running one moves to its next level; the finished ones leave the lists.
+    // Each says how many tournaments it changed.
+    int fillUp();
+    int startNow();
+    int nextLevel();
+    int tidy();
+    // Steps a finished tournament stays listed.
+    static constexpr qint32 LISTED_AFTER_END_STEPS = 120;
+    // An ad's length at this pace.
+    int adMs() const { return std::max(1, 10 * m_pacing.nextHandMs / 4); }
 
     static constexpr qint32 BOT_IDS = 900000;
     static constexpr qint32 BREAK_STEPS = 10;
@@ -119,8 +150,14 @@ private:
     void step();
     void stepRegistering(Tourney& t);
     void stepRunning(Tourney& t);
+    void levelUp(Tourney& t);
+    void removeTourney(qsizetype index);
+    void addScripted(Tourney& t);
     void sendView(int c, const Tourney& t);
     void sendLists(int c);
+    tourneywire::Row row(const Tourney& t) const;
+    // A fresh tournament of the kind, which the lists' viewers hear of.
+    void addListed(int kind);
     void toLists(const QByteArray& payload);
     void toSubscribers(const Tourney& t, const QByteArray& payload);
     void toPlayer(qint32 playerID, const QByteArray& payload);
@@ -131,13 +168,23 @@ private:
     QList<tourneywire::Table> tables(const Tourney& t) const;
     QList<tourneywire::Entry> entries(const Tourney& t) const;
     tourneywire::Running running(const Tourney& t) const;
-    tourneywire::Schedule schedule(const Tourney& t) const;
+    // The prize schedules, the one in force by the entries so far, and its shares.
+    QList<tourneywire::Schedule> schedules(const Tourney& t) const;
+    qint32 scheduleID(const Tourney& t) const;
+    QList<double> percentages(const Tourney& t) const;
+    // The lobbies hear the prize pool, and the schedule when it changed.
+    void pushPrizes(Tourney& t);
+    // The running lobbies hear the tables that opened and the figures that moved.
+    void pushTables(Tourney& t);
+    QMap<qint32, tourneywire::Table> tableFigures(const Tourney& t) const;
+    void toBuddies(const Tourney& t, const QByteArray& payload);
     double pool(const Tourney& t) const { return 100.0 * double(t.entries.size()); }
     static double smallBlind(qint32 level);
     qint32 remaining(const Tourney& t) const; // entries still in
     qint32 entrants(const Tourney& t, bool stillIn) const; // players, with entries (still in)
     qint32 held(const Tourney& t, qint32 player) const; // entries the player holds, still in
     static bool isBot(qint32 playerID) { return playerID >= BOT_IDS; }
+    static QString botName(qsizetype n);
     QString nicknameOf(qint32 player) const;
     DevTickets& tickets();
 
@@ -148,9 +195,15 @@ private:
     void unregisterEntries(int c, Tourney& t, qint32 player, qint32 typeID, qint32 rowID, qint32 count);
     void reenter(int c, Tourney& t, qint32 player, qint32 typeID, qint32 rowID);
     qint32 reentryRefusal(const Tourney& t, qint32 player) const; // the reason he may not, -1 when he may
-    Entry& enrol(Tourney& t, qint32 playerID, const QString& nickname);
-    void unenrol(Tourney& t, qint32 entryID);
+    // The lists and lobbies hear of the entry unless told quietly (a change of several at once).
+    Entry& enrol(Tourney& t, qint32 playerID, const QString& nickname, bool quietly = false);
+    Entry unenrol(Tourney& t, qint32 entryID, bool quietly = false);
     void pushEnrolment(const Tourney& t, const Entry& e, bool enrolled);
+    // Several entries in or out at once.
+    void pushEnrolments(Tourney& t, const QList<QPair<Entry, bool>>& changed);
+    // A new entry of a running tournament sits at the emptiest table with a seat, or at one that opens.
+    void seatNewEntry(Tourney& t, Entry& e);
+    bool enterLate(Tourney& t);
     void reconnectTo(int c, const Tourney& t, qint32 player);
 
     // Play (DevTourneyPlay.cpp).

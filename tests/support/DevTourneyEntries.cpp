@@ -149,11 +149,15 @@ void DevTournaments::registerEntries(int c, Tourney& t, qint32 player, qint32 ty
                       EntranceRegisterFailureTypeModel::FailType_ENTRANCE_TYPE_FAIL, *way));
         return;
     }
+    QList<QPair<Entry, bool>> added;
     for (qint32 i = 0; i < count; ++i) {
-        Entry& e = enrol(t, player, nicknameOf(player));
+        Entry& e = enrol(t, player, nicknameOf(player), count > 1);
         e.typeID = typeID;
         e.rowID = rowID;
+        added.append({ e, true });
     }
+    if (count > 1)
+        pushEnrolments(t, added);
     m_send(c, W::registrationSuccess(Move::s_t_registerMessage_success, t.id, count, his + count,
                   f.rules.entriesAllowed, *way));
     if (t.sitnGo && t.entries.size() >= f.maxEntries)
@@ -178,11 +182,14 @@ void DevTournaments::unregisterEntries(int c, Tourney& t, qint32 player, qint32 
         if (e.typeID == typeID && e.rowID == rowID)
             way = &e;
     count = std::min(count, qint32(ids.size()));
+    QList<QPair<Entry, bool>> gone;
     for (qint32 i = 0; i < count; ++i) {
-        unenrol(t, ids[i]);
+        gone.append({ unenrol(t, ids[i], count > 1), false });
         if (way->typeID == W::Entrance::SATELLITE)
             tickets().giveBack(player, way->ticketKind);
     }
+    if (count > 1)
+        pushEnrolments(t, gone);
     m_send(c, W::registrationSuccess(Move::s_t_unregisterMessage_success, t.id, count, held(t, player),
                   f.rules.entriesAllowed, *way));
 }
@@ -221,7 +228,32 @@ void DevTournaments::reenter(int c, Tourney& t, qint32 player, qint32 typeID, qi
     ++t.reentriesUsed[player];
     Entry& e = enrol(t, player, nicknameOf(player));
     e.chips = f.startingChips;
-    // To the table with the fewest players that has a seat.
+    const qint32 entryID = e.entryID;
+    seatNewEntry(t, e);
+    qint32 tableID = 0;
+    for (const Entry& x : std::as_const(t.entries))
+        if (x.entryID == entryID)
+            tableID = x.tableID;
+    m_send(c, W::reentrySuccess(t.id, *way));
+    toPlayer(player, W::viewTable(t.id, tableID, f.seats, tableName(t, tableID)));
+    toPlayer(player, W::reentryVisible(t.id.tournamentID, false));
+}
+
+// A scripted player enters late (the re-entry period is the late registration's).
+bool DevTournaments::enterLate(Tourney& t)
+{
+    if (t.state != G::RUNNING_REENTRY_OPEN)
+        return false;
+    ++t.lateEntered;
+    Entry& e = enrol(t, BOT_IDS + m_nextEntryID, botName(t.id.tournamentID + t.entries.size()));
+    e.chips = format(t).startingChips;
+    seatNewEntry(t, e);
+    return true;
+}
+
+void DevTournaments::seatNewEntry(Tourney& t, Entry& e)
+{
+    // To the table with the fewest players that has a seat, else to a new one.
     DevTable* to = nullptr;
     qsizetype fewest = 0;
     for (const QPointer<DevTable>& table : std::as_const(t.tables)) {
@@ -234,35 +266,38 @@ void DevTournaments::reenter(int c, Tourney& t, qint32 player, qint32 typeID, qi
         }
     }
     seat(e, to ? to : openTable(t));
-    m_send(c, W::reentrySuccess(t.id, *way));
-    toPlayer(player, W::viewTable(t.id, e.tableID, f.seats, tableName(t, e.tableID)));
-    toPlayer(player, W::reentryVisible(t.id.tournamentID, false));
-    PayloadBuilder players = W::push(Move::s_pushT_lobby_players, t.id);
-    W::entries(players, entries(t));
-    toSubscribers(t, W::body(Move::s_pushT_lobby_players, players));
-    const W::Running r = running(t);
-    toSubscribers(t, W::remaining(t.id, r.remainingTables, r.entrants, r.remainingEntrants, r.entries, r.remainingEntries));
+    toSubscribers(t, W::players(Move::s_pushT_lobby_players, t.id, entries(t)));
+    pushRemaining(t);
+    pushTables(t);
 }
 
-DevTournaments::Entry& DevTournaments::enrol(Tourney& t, qint32 playerID, const QString& nickname)
+DevTournaments::Entry& DevTournaments::enrol(Tourney& t, qint32 playerID, const QString& nickname, bool quietly)
 {
     Entry e;
     e.entryID = m_nextEntryID++;
     e.playerID = playerID;
     e.nickname = nickname;
     t.entries.append(e);
-    pushEnrolment(t, e, true);
+    if (!quietly) {
+        pushEnrolment(t, e, true);
+        pushPrizes(t);
+    }
     return t.entries.last();
 }
 
-void DevTournaments::unenrol(Tourney& t, qint32 entryID)
+DevTournaments::Entry DevTournaments::unenrol(Tourney& t, qint32 entryID, bool quietly)
 {
     for (qsizetype i = 0; i < t.entries.size(); ++i) {
         if (t.entries[i].entryID == entryID) {
-            pushEnrolment(t, t.entries.takeAt(i), false);
-            return;
+            const Entry gone = t.entries.takeAt(i);
+            if (!quietly) {
+                pushEnrolment(t, gone, false);
+                pushPrizes(t);
+            }
+            return gone;
         }
     }
+    return {};
 }
 
 // To the lists' viewers and the lobby's subscribers, once each.
@@ -274,6 +309,31 @@ void DevTournaments::pushEnrolment(const Tourney& t, const Entry& e, bool enroll
     for (int c : std::as_const(t.subscribers))
         if (!m_listViewers.contains(c))
             m_send(c, push);
+}
+
+// The lists hear the change as one; the registering lobbies and the sit-and-go
+// details are given the whole field anew.
+void DevTournaments::pushEnrolments(Tourney& t, const QList<QPair<Entry, bool>>& changed)
+{
+    QList<QPair<W::Entry, bool>> rows;
+    for (const auto& [e, in] : changed)
+        rows.append({ { e.entryID, e.playerID, e.nickname, 0, 0, true }, in });
+    toLists(W::enrolledMany(t.id, entrants(t, false), qint32(t.entries.size()), rows));
+    const QByteArray field = W::players(Move::s_pushT_players, t.id, entries(t));
+    toSubscribers(t, field);
+    for (int c : std::as_const(t.buddies))
+        if (!t.subscribers.contains(c))
+            m_send(c, field);
+    pushPrizes(t);
+}
+
+void DevTournaments::pushPrizes(Tourney& t)
+{
+    toSubscribers(t, W::prizePool(t.id, 0, pool(t)));
+    if (const qint32 id = scheduleID(t); id != t.toldSchedule) {
+        t.toldSchedule = id;
+        toSubscribers(t, W::prizeSchedule(t.id, id));
+    }
 }
 
 void DevTournaments::reconnect(int c, qint32 player)

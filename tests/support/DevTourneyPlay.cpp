@@ -136,8 +136,11 @@ void DevTournaments::start(Tourney& t)
         t.entries[i].chips = f.startingChips;
         seat(t.entries[i], opened[i % tableCount]);
     }
+    t.toldTables = tableFigures(t);
     toLists(W::stateChange(t.id, t.state));
     toSubscribers(t, W::closeIf(t.id, G::REGISTERING, t.state));
+    // The sit-and-go's details see the field seated with its chips.
+    toBuddies(t, W::players(Move::s_pushT_players, t.id, entries(t)));
     // Each person goes to his tables.
     QHash<qint32, qint32> people;
     for (const Entry& e : std::as_const(t.entries)) {
@@ -197,7 +200,8 @@ void DevTournaments::finish(Tourney& t)
         e.placement = 1;
         toSubscribers(t, W::bustOut(t.id, { { e.entryID, 1 } }));
         const Format& f = format(t);
-        W::Paid paid { 1, e.entryID, e.playerID, e.nickname, pool(t) * f.percentages.value(0, 0) / 100, 0 };
+        toBuddies(t, W::bustOut(t.id, { { e.entryID, 1 } }, Move::s_pushT_bustoutSetPlacement));
+        W::Paid paid { 1, e.entryID, e.playerID, e.nickname, pool(t) * percentages(t).value(0, 0) / 100, 0 };
         if (f.ticketPlaces > 0) {
             paid.ticketKind = DevTickets::SUNDAY_SEAT;
             if (!isBot(e.playerID))
@@ -212,6 +216,7 @@ void DevTournaments::finish(Tourney& t)
     t.state = G::COMPLETED;
     t.endedMs = double(QDateTime::currentMSecsSinceEpoch());
     t.doneSteps = 0;
+    t.buddies.clear();
     toLists(W::stateChange(t.id, t.state));
     toSubscribers(t, W::closeIf(t.id, was, G::COMPLETED));
     for (qint32 tableID : t.tables.keys())
@@ -255,8 +260,27 @@ void DevTournaments::pushChips(Tourney& t, const QList<QPair<qint32, double>>& c
 {
     const W::Running r = running(t);
     toSubscribers(t, W::chips(t.id, r.largest, r.smallest, r.average, changed));
-    for (const W::Table& table : r.tables)
-        toSubscribers(t, W::tablesUpdate(t.id, table));
+    toBuddies(t, W::chips(t.id, r.largest, r.smallest, r.average, changed, Move::s_pushT_chips));
+}
+
+void DevTournaments::pushTables(Tourney& t)
+{
+    const QMap<qint32, W::Table> now = tableFigures(t);
+    QList<W::Table> opened, moved;
+    for (auto it = now.cbegin(); it != now.cend(); ++it) {
+        const auto told = t.toldTables.constFind(it.key());
+        if (told == t.toldTables.cend())
+            opened.append(*it);
+        else if (told->players != it->players || told->largest != it->largest || told->smallest != it->smallest)
+            moved.append(*it);
+    }
+    t.toldTables = now;
+    if (!opened.isEmpty())
+        toSubscribers(t, W::tablesList(Move::s_pushT_lobby_tables_add, t.id, opened));
+    if (moved.size() == 1)
+        toSubscribers(t, W::tablesUpdate(t.id, moved.first()));
+    else if (moved.size() > 1)
+        toSubscribers(t, W::tablesList(Move::s_pushT_lobby_tables_update_moreThanOne, t.id, moved));
 }
 
 void DevTournaments::pushRemaining(Tourney& t)
@@ -289,14 +313,21 @@ void DevTournaments::handEnded(qint32 tournamentID, qint32 tableID)
     }
     if (!changed.isEmpty())
         pushChips(*t, changed);
+    // An ad-funded tournament's watched tables show one every so many hands.
+    const qint32 every = format(*t).adEveryHands;
+    if (every > 0 && !x->watchers().isEmpty() && qint64(x->handNumber()) % every == 0)
+        x->adBeforeNextHand(adMs());
     for (qint32 id : std::as_const(busted))
         for (Entry& e : t->entries)
             if (e.entryID == id)
                 bust(*t, e);
-    if (remaining(*t) <= 1)
+    if (remaining(*t) <= 1) {
         finish(*t);
-    else
-        balance(*t, tableID);
+        return;
+    }
+    balance(*t, tableID);
+    // The tables as the hand, its bust-outs and the moves left them.
+    pushTables(*t);
 }
 
 void DevTournaments::bust(Tourney& t, Entry& e)
@@ -309,7 +340,8 @@ void DevTournaments::bust(Tourney& t, Entry& e)
         x->unseat(e.seat);
     e.seat = -1;
     toSubscribers(t, W::bustOut(t.id, { { e.entryID, e.placement } }));
-    const double share = f.percentages.value(e.placement - 1, 0);
+    toBuddies(t, W::bustOut(t.id, { { e.entryID, e.placement } }, Move::s_pushT_bustoutSetPlacement));
+    const double share = percentages(t).value(e.placement - 1, 0);
     const bool ticket = e.placement <= f.ticketPlaces;
     if (share > 0 || ticket) {
         t.paid.append({ e.placement, e.entryID, e.playerID, e.nickname, pool(t) * share / 100,

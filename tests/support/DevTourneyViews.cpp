@@ -59,7 +59,7 @@ double DevTournaments::smallBlind(qint32 level)
     return level <= n ? blinds[std::max(level, 1) - 1] : blinds[n - 1] * std::pow(2.0, std::min(level - n, 20));
 }
 
-W::Schedule DevTournaments::schedule(const Tourney& t) const
+QList<W::Schedule> DevTournaments::schedules(const Tourney& t) const
 {
     const Format& f = format(t);
     W::Schedule s;
@@ -70,7 +70,27 @@ W::Schedule DevTournaments::schedule(const Tourney& t) const
         s.ticketKind = DevTickets::SUNDAY_SEAT;
         s.tickets = f.ticketPlaces;
     }
-    return s;
+    if (f.biggerFieldFrom <= 0)
+        return { s };
+    s.maxEntries = f.biggerFieldFrom - 1;
+    W::Schedule bigger = s;
+    bigger.id = 2;
+    bigger.minEntries = f.biggerFieldFrom;
+    bigger.maxEntries = 0;
+    bigger.percentages = f.biggerFieldPercentages;
+    return { s, bigger };
+}
+
+qint32 DevTournaments::scheduleID(const Tourney& t) const
+{
+    const Format& f = format(t);
+    return f.biggerFieldFrom > 0 && t.entries.size() >= f.biggerFieldFrom ? 2 : 1;
+}
+
+QList<double> DevTournaments::percentages(const Tourney& t) const
+{
+    const Format& f = format(t);
+    return scheduleID(t) == 2 ? f.biggerFieldPercentages : f.percentages;
 }
 
 QList<W::Entry> DevTournaments::entries(const Tourney& t) const
@@ -83,6 +103,11 @@ QList<W::Entry> DevTournaments::entries(const Tourney& t) const
 
 QList<W::Table> DevTournaments::tables(const Tourney& t) const
 {
+    return tableFigures(t).values();
+}
+
+QMap<qint32, W::Table> DevTournaments::tableFigures(const Tourney& t) const
+{
     QMap<qint32, W::Table> byID;
     for (auto it = t.tables.cbegin(); it != t.tables.cend(); ++it)
         byID[it.key()].tableID = it.key();
@@ -94,7 +119,7 @@ QList<W::Table> DevTournaments::tables(const Tourney& t) const
         table.smallest = table.players == 0 ? e.chips : std::min(table.smallest, e.chips);
         ++table.players;
     }
-    return byID.values();
+    return byID;
 }
 
 W::Running DevTournaments::running(const Tourney& t) const
@@ -137,7 +162,8 @@ W::Running DevTournaments::running(const Tourney& t) const
     r.playersPerTable = format(t).seats;
     r.pool = pool(t);
     r.paid = t.paid;
-    r.schedules = { schedule(t) };
+    r.schedules = schedules(t);
+    r.currentScheduleID = scheduleID(t);
     return r;
 }
 
@@ -153,7 +179,7 @@ void DevTournaments::sendView(int c, const Tourney& t)
         a.maxPlayersPerTable = f.seats;
         a.startingChips = f.startingChips;
         a.pool = 100.0 * f.maxEntries;
-        a.schedules = { schedule(t) };
+        a.schedules = schedules(t);
         a.rules = f.rules;
         m_send(c, W::announcedView(a));
     } else if (t.state == G::REGISTERING) {
@@ -161,15 +187,16 @@ void DevTournaments::sendView(int c, const Tourney& t)
         r.id = t.id;
         r.entries = qint32(t.entries.size());
         r.entrants = entrants(t, false);
-        r.placementsPaid = qint32(std::max<qsizetype>(f.percentages.size(), f.ticketPlaces));
+        r.placementsPaid = qint32(std::max<qsizetype>(percentages(t).size(), f.ticketPlaces));
         r.maxPlayers = f.maxEntries;
         r.maxPlayersPerTable = f.seats;
         r.startingChips = f.startingChips;
         r.startWhenPlayers = t.sitnGo ? f.maxEntries : 0;
         r.startsAt = startsAt(t);
         r.players = entries(t);
-        r.pool = 100.0 * f.maxEntries;
-        r.schedules = { schedule(t) };
+        r.pool = pool(t);
+        r.schedules = schedules(t);
+        r.currentScheduleID = scheduleID(t);
         r.rules = f.rules;
         m_send(c, W::registeringView(r));
     } else if (G::isRUNNINGTournamentState(t.state)) {
@@ -186,7 +213,8 @@ void DevTournaments::sendView(int c, const Tourney& t)
             done.players.append({ e.entryID, e.playerID, e.nickname, e.placement, 0, false });
         done.pool = pool(t);
         done.paid = t.paid;
-        done.schedules = { schedule(t) };
+        done.schedules = schedules(t);
+        done.currentScheduleID = scheduleID(t);
         m_send(c, W::completedView(done));
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -24,6 +25,7 @@ public:
         double rubies = 180;
         double emeralds = 0;
         QList<RubyCashout> rubyCashouts;
+        QDate dailyBonusPaid; // the day of the dev server's clock it was last paid
         // The balance of one currency (chips for an unknown one).
         double& of(qint32 currencyID);
     };

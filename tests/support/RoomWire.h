@@ -43,23 +43,31 @@ inline PayloadBuilder& writeRoom(PayloadBuilder& p, const WireRoom& r)
     return p;
 }
 
-// The viewer's lobby reply for a room: his chips in it and the gold of his account.
-inline QByteArray viewLobbyPayload(const WireRoom& r, qint32 roleID, qint32 numPlayers, double chips, double gold = 250)
+// The viewer's lobby reply for a room: his chips in it (beside those on its
+// tables) and the gold of his account.
+inline QByteArray viewLobbyPayload(const WireRoom& r, qint32 roleID, qint32 numPlayers, double chips, double gold = 250,
+    double chipsOnTables = 0)
 {
     PayloadBuilder p(Move::s_privateRoom_viewLobby2);
-    p.i32(numPlayers).i32(roleID).money(chips).money(0).money(gold).money(0);
+    p.i32(numPlayers).i32(roleID).money(chips).money(chipsOnTables).money(gold).money(0);
     writeRoom(p, r);
     return p.compressedPayload();
 }
 
+// What a ring table's host set beside its stakes: rake (its cap in hundredths) and the turn times.
+struct RingRowTerms {
+    double rakePercent = 0, rakeCap = 0;
+    qint32 turnSeconds = 20, turnSeconds2 = 20;
+};
+
 // One ring-table row of a lobby list (amounts in hundredths; a maximum buy-in of 0 is none).
 inline PayloadBuilder& writeRingRow(PayloadBuilder& p, qint32 roomTypeID, qint32 roomID, qint32 gameTypeID,
     qint32 tableID, const QString& name, int seats, double sb, double bb, double minBuyIn, double maxBuyIn, int seated,
-    const QString& ipPort)
+    const QString& ipPort, const RingRowTerms& terms = {})
 {
     p.i32(roomTypeID).i32(roomID).i32(gameTypeID).i32(tableID).i32(0).str(name).i32(seats);
-    p.f64(sb).f64(bb).f64(0).f64(0);
-    p.f64(minBuyIn).f64(maxBuyIn).i32(20).i32(20).boolean(false);
+    p.f64(sb).f64(bb).f64(terms.rakePercent).f64(terms.rakeCap);
+    p.f64(minBuyIn).f64(maxBuyIn).i32(terms.turnSeconds).i32(terms.turnSeconds2).boolean(false);
     p.str(ipPort).i32(70).i32(40).f64(bb * 9).i32(seated).f64(0).f64(0).f64(0);
     return p;
 }

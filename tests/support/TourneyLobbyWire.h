@@ -287,23 +287,58 @@ inline QByteArray breaking(const Identity& i, bool breaks, qint32 state, double 
     return body(Move::s_pushT_lobby_breaking, b);
 }
 
-inline QByteArray bustOut(const Identity& i, const QList<QPair<qint32, qint32>>& entryAndPlace)
+// The running lobby's bust-outs; with s_pushT_bustoutSetPlacement, the sit-and-go detail's.
+inline QByteArray bustOut(const Identity& i, const QList<QPair<qint32, qint32>>& entryAndPlace,
+    qint32 messageID = Move::s_pushT_lobby_bustoutSetPlacement)
 {
-    PayloadBuilder b = push(Move::s_pushT_lobby_bustoutSetPlacement, i);
+    PayloadBuilder b = push(messageID, i);
     b.i32(qint32(entryAndPlace.size()));
     for (const auto& [entry, place] : entryAndPlace)
         b.i32(entry).i32(place);
-    return body(Move::s_pushT_lobby_bustoutSetPlacement, b);
+    return body(messageID, b);
 }
 
+// The running lobby's chips; with s_pushT_chips, the sit-and-go detail's.
 inline QByteArray chips(const Identity& i, double largest, double smallest, double average,
-    const QList<QPair<qint32, double>>& entryAndChips)
+    const QList<QPair<qint32, double>>& entryAndChips, qint32 messageID = Move::s_pushT_lobby_chips)
 {
-    PayloadBuilder b = push(Move::s_pushT_lobby_chips, i);
+    PayloadBuilder b = push(messageID, i);
     b.f64(largest).f64(smallest).f64(average).i32(qint32(entryAndChips.size()));
     for (const auto& [entry, c] : entryAndChips)
         b.i32(entry).f64(c);
-    return body(Move::s_pushT_lobby_chips, b);
+    return body(messageID, b);
+}
+
+// The whole players list: s_pushT_lobby_players (running lobby) or s_pushT_players
+// (registering lobby, sit-and-go detail).
+inline QByteArray players(qint32 messageID, const Identity& i, const QList<Entry>& list)
+{
+    PayloadBuilder b = push(messageID, i);
+    entries(b, list);
+    return body(messageID, b);
+}
+
+// Tables that opened (s_pushT_lobby_tables_add), or the figures of several
+// (s_pushT_lobby_tables_update_moreThanOne).
+inline QByteArray tablesList(qint32 messageID, const Identity& i, const QList<Table>& list)
+{
+    PayloadBuilder b = push(messageID, i);
+    tables(b, list);
+    return body(messageID, b);
+}
+
+inline QByteArray prizePool(const Identity& i, double guaranteed, double pool)
+{
+    PayloadBuilder b = push(Move::s_pushT_lobby_prizePool, i);
+    b.money(guaranteed).money(pool);
+    return body(Move::s_pushT_lobby_prizePool, b);
+}
+
+// The schedule in force from now: its message names no room.
+inline QByteArray prizeSchedule(const Identity& i, qint32 scheduleID)
+{
+    return body(Move::s_pushT_lobby_prizeSchedule,
+        PayloadBuilder(Move::s_pushT_lobby_prizeSchedule).i32(i.tournamentID).i32(i.gameTypeID).i32(scheduleID));
 }
 
 inline QByteArray remaining(const Identity& i, qint32 tablesLeft, qint32 entrants, qint32 entrantsLeft, qint32 entries,
@@ -440,20 +475,33 @@ struct Row {
     QList<qint32> iconKeys; // the legend's keys
 };
 
+inline void row(PayloadBuilder& b, qint32 roomTypeID, qint32 roomID, const Row& r)
+{
+    b.i32(r.id.tournamentTypeID).i32(r.id.tournamentID).i32(roomTypeID).i32(roomID).i32(r.id.gameTypeID);
+    b.i32(r.state).str(r.id.name).i32(r.enrolled).i32(r.entries).i32(r.maxEntrants).i32(r.playersPerTable);
+    entrances(b, r.entrances);
+    b.f64(r.startsAt).i32(qint32(r.iconKeys.size()));
+    for (qint32 key : r.iconKeys)
+        b.i32(key);
+    b.i32(0xFFFFFF).money(0).boolean(false);
+}
+
 inline QByteArray list(qint32 roomTypeID, qint32 roomID, bool sitnGoes, const QList<Row>& rows)
 {
     PayloadBuilder b(Move::s_pushT_List);
     b.i32(roomTypeID).i32(roomID).boolean(sitnGoes).i32(qint32(rows.size()));
-    for (const Row& r : rows) {
-        b.i32(r.id.tournamentTypeID).i32(r.id.tournamentID).i32(roomTypeID).i32(roomID).i32(r.id.gameTypeID);
-        b.i32(r.state).str(r.id.name).i32(r.enrolled).i32(r.entries).i32(r.maxEntrants).i32(r.playersPerTable);
-        entrances(b, r.entrances);
-        b.f64(r.startsAt).i32(qint32(r.iconKeys.size()));
-        for (qint32 key : r.iconKeys)
-            b.i32(key);
-        b.i32(0xFFFFFF).money(0).boolean(false);
-    }
+    for (const Row& r : rows)
+        row(b, roomTypeID, roomID, r);
     return body(Move::s_pushT_List, b);
+}
+
+// One tournament joins its room's list.
+inline QByteArray addition(qint32 roomTypeID, qint32 roomID, bool sitnGo, const Row& r)
+{
+    PayloadBuilder b(Move::s_pushT_Addition);
+    b.boolean(sitnGo);
+    row(b, roomTypeID, roomID, r);
+    return body(Move::s_pushT_Addition, b);
 }
 
 inline QByteArray stateChange(const Identity& i, qint32 state)
@@ -469,6 +517,17 @@ inline QByteArray enrolled(const Identity& i, qint32 players, qint32 entries, co
     b.i32(i.tournamentID).i32(i.roomTypeID).i32(i.roomID).i32(i.gameTypeID).i32(players).i32(entries);
     b.i32(e.entryID).i32(e.playerID).str(e.nickname).i32(0).boolean(isEnrolled);
     return body(Move::s_pushT_EnrolledUnenrolled, b);
+}
+
+// Several entries in or out at once, each with whether it is in.
+inline QByteArray enrolledMany(const Identity& i, qint32 players, qint32 entries, const QList<QPair<Entry, bool>>& list)
+{
+    PayloadBuilder b(Move::s_pushT_EnrolledUnenrolled_moreThanOne);
+    b.i32(i.tournamentID).i32(i.roomTypeID).i32(i.roomID).i32(i.gameTypeID).i32(players).i32(entries);
+    b.i32(qint32(list.size()));
+    for (const auto& [e, isEnrolled] : list)
+        b.i32(e.entryID).i32(e.playerID).str(e.nickname).i32(0).boolean(isEnrolled);
+    return body(Move::s_pushT_EnrolledUnenrolled_moreThanOne, b);
 }
 
 // An announced tournament: its dates and rules before registration opens.

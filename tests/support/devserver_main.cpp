@@ -13,9 +13,12 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QSocketNotifier>
 
 #include <cstdio>
 #include <memory>
+
+#include <unistd.h>
 
 using felt::test::DevAccount;
 using felt::test::DevAccountService;
@@ -37,6 +40,17 @@ void note(const QString& line)
     std::fprintf(stderr, "felt-devserver: %s\n", qPrintable(line));
 }
 
+// The console's commands, as --help lists them.
+QString commandsHelp()
+{
+    QStringList lines { QStringLiteral("Commands, one a line on the standard input while it runs:") };
+    for (const DevGameServer::Command& c : DevGameServer::commands())
+        lines << QStringLiteral("  %1 %2").arg(QString::fromLatin1(c.name), QString::fromLatin1(c.arguments)).trimmed()
+                     .leftJustified(22)
+                  + QString::fromLatin1(c.help);
+    return lines.join(QLatin1Char('\n'));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -47,7 +61,8 @@ int main(int argc, char** argv)
     QCommandLineParser cli;
     cli.setApplicationDescription(QStringLiteral(
         "Local server list and game servers for trying the client.\n"
-        "The account also comes from FELT_DEV_USER and FELT_DEV_PASSWORD."));
+        "The account also comes from FELT_DEV_USER and FELT_DEV_PASSWORD.\n\n")
+        + commandsHelp());
     cli.addHelpOption();
     const QCommandLineOption userOpt(QStringLiteral("user"), QStringLiteral("User name to accept."), QStringLiteral("name"));
     const QCommandLineOption passwordOpt(
@@ -93,6 +108,7 @@ int main(int argc, char** argv)
 
     // Sign-up, recovery and avatar on the web side; the game servers share its accounts.
     DevAccountService accounts(account);
+    accounts.setDailyBonusAtLogin(true);
     std::vector<std::unique_ptr<DevGameServer>> games;
     QList<ServerListServer::ServerEntry> entries;
     for (int i = 0; i < count; ++i) {
@@ -100,6 +116,8 @@ int main(int argc, char** argv)
         auto game = std::make_unique<DevGameServer>(serverId, account, cli.value(versionOpt), 100000 * serverId, pacing);
         game->setTrace(cli.isSet(traceOpt));
         game->setAccounts(&accounts);
+        if (serverId == 1)
+            game->setInvitationAfterLogin(cli.isSet(quickOpt) ? 3000 : 60000);
         if (!game->listen(gamePort == 0 ? 0 : quint16(gamePort + i))) {
             note(QStringLiteral("game server %1 cannot listen").arg(serverId));
             return 1;
@@ -120,6 +138,44 @@ int main(int argc, char** argv)
     accounts.setAvatarBase(list.baseUrl());
     list.setFormHandler([&accounts](const ServerListServer::Request& r, ServerListServer::Reply& reply) {
         return accounts.handleForm(r, reply);
+    });
+
+    // The console: each line a command for every game server, answered on stderr.
+    QByteArray typed;
+    QSocketNotifier console(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&console, &QSocketNotifier::activated, &app, [&] {
+        char buffer[4096];
+        const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (n <= 0) {
+            console.setEnabled(false); // the end of the input, or none to read
+            return;
+        }
+        typed.append(buffer, qsizetype(n));
+        // A line is a command; a line without its end is kept, but not beyond reason.
+        for (qsizetype end; (end = typed.indexOf('\n')) >= 0;) {
+            const QString line = QString::fromUtf8(typed.left(end)).trimmed();
+            typed.remove(0, end + 1);
+            if (line.isEmpty())
+                continue;
+            if (line.compare(QLatin1String("help"), Qt::CaseInsensitive) == 0) {
+                note(commandsHelp());
+                continue;
+            }
+            const QString name = line.section(QLatin1Char(' '), 0, 0).toLower();
+            bool everyServer = true;
+            for (const DevGameServer::Command& c : DevGameServer::commands())
+                if (name == QLatin1String(c.name))
+                    everyServer = c.everyServer;
+            for (const auto& game : games) {
+                bool did = true;
+                const QString reply = game->command(line, &did);
+                note(games.size() > 1 ? QStringLiteral("server %1: %2").arg(game->serverId()).arg(reply) : reply);
+                if (did && !everyServer)
+                    break; // the account's, done once
+            }
+        }
+        if (typed.size() > 1024)
+            typed.clear();
     });
 
     // scripts/run reads these lines.

@@ -2,11 +2,13 @@
 #include "wire/FrameWriter.h"
 #include "wire/WireReader.h"
 #include "support/Bytes.h"
+#include "support/DevGameServer.h"
 #include "support/DevSocketClient.h"
 
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -22,13 +24,13 @@ namespace {
 
 class DevServerTest : public ::testing::Test {
 protected:
-    void start(const QStringList& args)
+    void start(const QStringList& args, bool separateErrors = false)
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("FELT_DEV_USER"), QStringLiteral("casey"));
         env.insert(QStringLiteral("FELT_DEV_PASSWORD"), QStringLiteral("p\u00e4ss word"));
         process.setProcessEnvironment(env);
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.setProcessChannelMode(separateErrors ? QProcess::SeparateChannels : QProcess::ForwardedErrorChannel);
         process.start(QStringLiteral(FELT_DEVSERVER_PATH), args);
         ASSERT_TRUE(process.waitForStarted(5000));
         QByteArray out;
@@ -126,6 +128,57 @@ TEST_F(DevServerTest, GreetsWithTheClientsVersionByDefault)
     Session s;
     greet(s, quint16(servers[0].toObject().value(QStringLiteral("port")).toInt()));
     EXPECT_EQ(s.version, felt::PHPConstants::VERSION);
+}
+
+// The console on its standard input: help lists every command, and a command
+// reaches every game server at once, here a shutdown announced to a greeted
+// client unasked and then told when asked.
+TEST_F(DevServerTest, TheConsoleOnItsInputReachesEveryGameServer)
+{
+    start({ QStringLiteral("--servers"), QStringLiteral("2") }, true);
+    ASSERT_FALSE(HasFatalFailure());
+    const QJsonArray servers = fetchList().value(QStringLiteral("GameServers")).toArray();
+    ASSERT_EQ(servers.size(), 2);
+    Session a, b;
+    greet(a, quint16(servers[0].toObject().value(QStringLiteral("port")).toInt()));
+    greet(b, quint16(servers[1].toObject().value(QStringLiteral("port")).toInt()));
+
+    QByteArray said;
+    const auto sayAndWait = [&](const char* line, const char* expected) {
+        process.write(line);
+        return QTest::qWaitFor([&] {
+            said += process.readAllStandardError();
+            return said.contains(expected);
+        }, 5000);
+    };
+    ASSERT_TRUE(sayAndWait("help\n", "shutdown"));
+    for (const auto& c : felt::test::DevGameServer::commands())
+        EXPECT_TRUE(said.contains("\n" + QByteArray(c.name) + ' ')) << c.name << "\n" << said.toStdString();
+
+    ASSERT_TRUE(sayAndWait("shutdown 45\n", "server 2: a shutdown is announced"));
+    for (Session* s : { &a, &b }) {
+        const auto pushed = s->readUntil(277);
+        ASSERT_TRUE(pushed);
+        felt::WireReader in(*pushed);
+        in.readInt();
+        EXPECT_TRUE(in.readBool());
+    }
+    a.send(129, a.playerId);
+    const auto view = a.readUntil(278);
+    ASSERT_TRUE(view);
+    felt::WireReader in(*view);
+    in.readInt();
+    EXPECT_TRUE(in.readBool());
+    const double at = in.readDouble();
+    EXPECT_NEAR(at, double(QDateTime::currentMSecsSinceEpoch()) + 45 * 60e3, 60e3);
+
+    ASSERT_TRUE(sayAndWait("shutdown soon\n", "shutdown: give the minutes"));
+    ASSERT_TRUE(sayAndWait("shutdown off\n", "server 2: the shutdown is off"));
+    const auto off = b.readUntil(277);
+    ASSERT_TRUE(off);
+    felt::WireReader offIn(*off);
+    offIn.readInt();
+    EXPECT_FALSE(offIn.readBool());
 }
 
 } // namespace

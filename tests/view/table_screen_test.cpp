@@ -638,6 +638,35 @@ TEST_F(TableScreenRoad, UprightPhoneKeepsEveryBetControlOnScreen)
     EXPECT_EQ(intAt(server.messages(Move::c_doMove).last().payload, 6), GameConstants::move_FOLD);
 }
 
+// The felt is shown as one picture of itself, taken again at its new size
+// after the window turns from a phone's to a tablet's and back: the picture
+// matches the felt's size and the cloth shows where it lies.
+TEST_F(TableScreenRoad, TheFeltIsOnePictureAtEachSize)
+{
+    RingGameTableView* logic = openRingTable();
+    ASSERT_TRUE(server.waitForMessage(Move::c_viewTable));
+    server.sendPayload(0, snapshot(10, { { 2, "bob", 50000 } }));
+    ASSERT_TRUE(waitFor([&] { return logic->tableModel()->isTableSyncedYet; }));
+    for (const QSize size : { QSize(640, 360), QSize(1280, 800), QSize(360, 640) }) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        scene.window->resize(size);
+        settleFor(10, 0.3);
+        auto* picture = sm->currentScreen()->findChild<QQuickItem*>(QStringLiteral("feltPicture"));
+        ASSERT_TRUE(picture);
+        ASSERT_TRUE(waitFor([&] {
+            scene.grab();
+            return picture->isVisible() && picture->implicitWidth() == picture->width()
+                && picture->implicitHeight() == picture->height() && picture->width() > 100;
+        }));
+        const QImage shown = scene.grab();
+        // A third of the way in, on the middle line: the cloth, clear of the banner's letters.
+        const QPointF at = picture->mapToScene(QPointF(picture->width() * 0.3, picture->height() / 2));
+        const QColor cloth = shown.pixelColor(at.toPoint());
+        EXPECT_GT(cloth.green(), cloth.red() + 40) << cloth.name().toStdString();
+        EXPECT_GT(cloth.green(), cloth.blue() + 20) << cloth.name().toStdString();
+    }
+}
+
 // The hero's decision stays whole on the stage while the window takes every
 // shape it may: the phones' and tablets' either way up, a desktop window made
 // smaller than any phone or square, left to right and right to left. The

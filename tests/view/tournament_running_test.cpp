@@ -110,6 +110,10 @@ TEST(RunningLobbyRules, RankingSortsByChipsThenPlacementAndShowsEachEntrysStyle)
         { { entry(1, "seventh", 0, 7, false), entry(2, "fifth", 0, 5, false) }, { "fifth", "seventh" } },
         // Still in with nothing yet (place 0) before a finished place.
         { { entry(1, "out", 0, 3, false), entry(2, "in", 0) }, { "in", "out" } },
+        // Sent in order, ties included: as sent.
+        { { entry(1, "a", 900), entry(2, "b", 500), entry(3, "c", 500) }, { "a", "b", "c" } },
+        // In order but for the last entry.
+        { { entry(1, "a", 900), entry(2, "b", 500), entry(3, "c", 700) }, { "a", "c", "b" } },
     };
     for (const Case& c : cases) {
         RunningLobbyLists lists;

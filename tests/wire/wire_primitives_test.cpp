@@ -38,6 +38,32 @@ TEST(WireReader, RejectsReadsPastTheEnd)
     }
 }
 
+// ASCII texts take a path of their own; every text reads as its UTF-8 says,
+// a byte past ASCII anywhere in it included.
+TEST(WireReader, TextsReadAsTheirUtf8)
+{
+    struct Case {
+        const char* bytes;
+        QString text;
+    } cases[] = {
+        { "41 42 43", QStringLiteral("ABC") },
+        { "41 00 42", QStringView(u"A\0B", 3).toString() },
+        { "7F 20 7E", QStringLiteral("\u007F ~") },
+        { "4E C3 A9", QStringLiteral("N\u00E9") }, // é as two bytes, not as Latin-1 "Ã©"
+        { "E6 BC A2 41", QStringLiteral("\u6F22A") },
+        { "41 FF 42", QStringLiteral("A\uFFFDB") },
+        { "41 42 43 44 45 46 47 48 49 4A 4B 4C 4D 4E 4F 50 C3 A9", QStringLiteral("ABCDEFGHIJKLMNOP\u00E9") },
+    };
+    for (const Case& c : cases) {
+        const QByteArray text = hex(c.bytes);
+        QByteArray data;
+        WireWriter(data).writeInt(qint32(text.size()));
+        data += text;
+        WireReader r(data);
+        EXPECT_EQ(r.readString(TextKind::Line), c.text) << c.bytes;
+    }
+}
+
 TEST(WireReader, ListCountIsCheckedBeforeAllocating)
 {
     WireReader huge(hex("7F FF FF FF 00 00 00 01"));

@@ -17,6 +17,9 @@ LobbyRowBase {
     required property int roomTypeID
     required property bool isRanked
     readonly property color tint: Theme.currencyGetColor(currencyID)
+    // A room's host closes the table from its row: a button in the chevron's place.
+    property bool closable: false
+    signal closeTapped()
     readonly property bool isRankedShown: roomTypeID === 3
     // Made only in the ranked room: a push remakes every shown row.
     Loader {
@@ -43,10 +46,22 @@ LobbyRowBase {
         LobbyRowText { width: parent.width; text: row.buyInText; size: 11; color: "#9A9DA6" }
     }
     Rectangle {
-        anchors.right: chevron.left; anchors.rightMargin: 4
+        anchors.right: row.closable ? closeTable.left : chevron.left; anchors.rightMargin: 4
         anchors.verticalCenter: parent.verticalCenter
         width: 48; height: 24; radius: 12; color: "#15644A"
         LobbyRowText { anchors.centerIn: parent; text: row.plrsTableText; size: 12; bold: true; color: "white"; horizontalAlignment: Text.AlignHCenter }
     }
-    ChevronRightIcon { id: chevron; decorative: true; anchors.right: parent.right; width: 26; height: parent.height; color: "#777A84" }
+    ChevronRightIcon { id: chevron; visible: !row.closable; decorative: true; anchors.right: parent.right; width: 26; height: parent.height; color: "#777A84" }
+    CloseXIcon {
+        id: closeTable
+        objectName: "closeTableButton"
+        visible: row.closable
+        anchors.right: parent.right
+        width: visible ? 44 : 0; height: Math.max(40, parent.height)
+        anchors.verticalCenter: parent.verticalCenter
+        maxGlyphHeight: 20
+        color: "#B8BBC4"
+        Accessible.name: Texts.arg("CloseTableX", [row.tableName], Texts.revision)
+        onTriggered: row.closeTapped()
+    }
 }

@@ -27,15 +27,20 @@ Item {
 
     // The felt never changes, so it is drawn once into a picture at the size it
     // is shown and each frame copies that picture without scaling it. It covers
-    // the design area's box from (92, 69) to (800, 439).
+    // the design area's box from (92, 69) to (800, 439). The picture is an
+    // image taken of the felt, not a layer: the software renderer draws a
+    // layer's whole area again at every frame, whatever the frame changed (a
+    // chat line). Until its picture is taken the felt draws itself.
     Item {
         id: feltPicture
         readonly property real s: canvas.table.scale
         x: Math.round(canvas.width / 2 + (92 - 892 / 2) * s)
         y: Math.round(canvas.height / 2 + (69 - 485 / 2) * s)
         width: Math.ceil(708 * s); height: Math.ceil(370 * s)
-        // A hidden table holds no picture.
-        layer.enabled: canvas.shown
+        visible: !feltCopy.taken
+        onWidthChanged: feltCopy.take()
+        onHeightChanged: feltCopy.take()
+        onSChanged: feltCopy.take()
         Item {
             x: -92 * feltPicture.s; y: -69 * feltPicture.s
             width: 892; height: 485
@@ -67,6 +72,39 @@ Item {
                 opacity: 0.12
                 font.letterSpacing: 60
             }
+        }
+    }
+
+    Image {
+        id: feltCopy
+        objectName: "feltPicture"
+        x: feltPicture.x; y: feltPicture.y
+        width: feltPicture.width; height: feltPicture.height
+        cache: false
+        smooth: false
+        // Shown once it holds the felt at the felt's size.
+        property bool taken: false
+        visible: taken
+        property int takes: 0
+        // Taken again after a resize; a hidden table holds no picture.
+        function take() {
+            taken = false
+            source = ""
+            const n = ++takes
+            if (!canvas.shown || !feltWindow || feltPicture.width < 1 || feltPicture.height < 1)
+                return
+            feltPicture.grabToImage(function(result) {
+                if (n !== feltCopy.takes || !canvas.shown)
+                    return
+                feltCopy.source = result.url
+            })
+        }
+        onStatusChanged: if (status === Image.Ready) taken = true
+        readonly property var feltWindow: feltPicture.Window.window
+        onFeltWindowChanged: take()
+        Connections {
+            target: canvas
+            function onShownChanged() { feltCopy.take() }
         }
     }
 

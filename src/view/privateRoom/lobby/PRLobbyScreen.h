@@ -11,6 +11,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <functional>
 #include <memory>
 
 namespace felt {
@@ -36,6 +37,7 @@ class PRLobbyScreen : public LobbyFrame {
     Q_PROPERTY(QVariantMap rights READ rightsMap NOTIFY summaryChanged)
     Q_PROPERTY(bool isHostOrSubHost READ isHostOrSubHost NOTIFY summaryChanged)
     Q_PROPERTY(bool isHostRole READ isHostRole NOTIFY summaryChanged)
+    Q_PROPERTY(bool canCloseRingTables READ canCloseRingTables NOTIFY summaryChanged)
     Q_PROPERTY(bool isShow_extendRoomTimeButton READ isShowExtend NOTIFY summaryChanged)
     Q_PROPERTY(double chipsAvailable READ chipsAvailable NOTIFY summaryChanged)
     Q_PROPERTY(QString chipsAvailableString READ chipsAvailableString NOTIFY summaryChanged)
@@ -79,6 +81,9 @@ public:
     // A tool of the Main or Host tab, by its control name.
     Q_INVOKABLE void runTool(const QString& name);
     Q_INVOKABLE void invitesFromSearchNotificationWidget_touchHandler();
+    // The host closes a ring table of the room from its row of the Tables tab,
+    // once he has confirmed it.
+    Q_INVOKABLE void closeRingGameTableTapped(int row);
 
     int roomID() const { return m_roomID; }
     QString roomName() const { return m_roomName; }
@@ -91,6 +96,7 @@ public:
     QVariantMap rightsMap() const;
     bool isHostOrSubHost() const { return m_rights.isHostOrSubHost; }
     bool isHostRole() const { return m_rights.isHostRole; }
+    bool canCloseRingTables() const { return m_rights.isHostRole; }
     bool isShowExtend() const { return m_rights.showExtendRoomTime; }
     double chipsAvailable() const { return m_chipsAvailable; }
     // Always from the number, so a chips notice can't leave the text behind.
@@ -154,7 +160,7 @@ private:
     void closeRoom();
     void renewLeague();
     // Asks, and on Yes sends on the room's server.
-    void askThenSend(const QString& question, const QString& title, void (*send)(PRLobbyScreen&, ServerConnection*));
+    void askThenSend(const QString& question, const QString& title, std::function<void(PRLobbyScreen&, ServerConnection*)> send);
     void openScreen(const ScreenConfigPtr& config);
     void openMembers();
     void popSetting(const QString& dialog);

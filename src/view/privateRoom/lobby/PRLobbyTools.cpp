@@ -5,6 +5,8 @@
 #include "Loc.h"
 #include "PHPConstants.h"
 #include "constants/GameConstants.h"
+#include "controllers/Lobby.h"
+#include "models/LobbyRingGameTableModel.h"
 #include "network/MessageDispatcher.h"
 #include "network/ServerConnection.h"
 #include "util/Utils.h"
@@ -205,10 +207,24 @@ void PRLobbyScreen::renewLeague()
     });
 }
 
-void PRLobbyScreen::askThenSend(const QString& question, const QString& title, void (*send)(PRLobbyScreen&, ServerConnection*))
+void PRLobbyScreen::closeRingGameTableTapped(int row)
+{
+    const auto table = lobby() ? ringGames()->rowOf(lobby()->ring, row) : nullptr;
+    if (!table || !canCloseRingTables())
+        return;
+    const qint32 gameTypeID = table->gameTypeID;
+    const qint32 tableID = table->tableID;
+    askThenSend(LocArg(QStringLiteral("ConfirmCloseRingGameTable"), { table->tableName }), Loc(QStringLiteral("CloseTable")),
+        [gameTypeID, tableID](PRLobbyScreen& s, ServerConnection* c) {
+            MessageDispatcher::privateRooms_closeRingGameTable(c->nio, c->playerID, gameTypeID, s.roomTypeID(), s.m_roomID, tableID);
+        });
+}
+
+void PRLobbyScreen::askThenSend(const QString& question, const QString& title,
+    std::function<void(PRLobbyScreen&, ServerConnection*)> send)
 {
     QPointer<PRLobbyScreen> self(this);
-    UIHelper::alert_YesNo(question, title, [self, send](bool yes) {
+    UIHelper::alert_YesNo(question, title, [self, send = std::move(send)](bool yes) {
         if (!yes || !self)
             return;
         // Only on a live connection to the room's server; otherwise the player is told.

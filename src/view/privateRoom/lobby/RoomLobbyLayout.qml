@@ -179,8 +179,10 @@ ScreenBase {
             caption: lobby.tablesName; count: lobby.tablesNum
             pickers: [{ model: lobby.ringGamePickerList, index: lobby.pickerIndexes[0], picker: 0 }]
             delegate: Item_LobbyRingGameTableModel_LYTA {
+                closable: lobby.canCloseRingTables
                 onTapped: lobby.ringGameTapped(index)
                 onLongPressed: lobby.ringGameLongPressed(index)
+                onCloseTapped: lobby.closeRingGameTableTapped(index)
             }
         }
         LobbyListGroup {

@@ -40,11 +40,18 @@ RunningLobbyLists::RunningLobbyLists()
 
 // Stable sorts, so rows the rules leave unordered keep the server's order. The
 // keys are read from the records once and sorted on their own: a list of
-// thousands of entries is then sorted without going back to the records.
+// thousands of entries is then sorted without going back to the records. A
+// list that comes in order (a server sends its ranking by chips) is left as it
+// is: a stable sort would give it back unchanged.
 template <class T, class Key, class Before>
 static void sortByKey(QList<std::shared_ptr<T>>& list, Key key, Before before)
 {
     if (list.size() < 2)
+        return;
+    qsizetype inOrder = 1;
+    while (inOrder < list.size() && !before(key(*list.at(inOrder)), key(*list.at(inOrder - 1))))
+        ++inOrder;
+    if (inOrder == list.size())
         return;
     using K = decltype(key(*list.constFirst()));
     struct Keyed {
