@@ -10,7 +10,11 @@ Rectangle {
     signal accept()
     signal deny()
     readonly property int rev: Texts.revision
-    readonly property real buttonWidth: Math.max(width * 0.18, 88)
+    // Both buttons wide enough for the longer caption's longest word at the
+    // smallest size (a caption shrinks before it breaks), past the buttons' padding.
+    readonly property real buttonWidth: Math.max(width * 0.18, 88,
+        Math.ceil(Math.max(WordFit.leastRoom(Texts.get("Approve", rev), Theme.fontFamily, true),
+                           WordFit.leastRoom(Texts.get("Deny", rev), Theme.fontFamily, true))) + 38)
     height: Math.max(52, texts.height + 10)
     color: "transparent"
     Row {
