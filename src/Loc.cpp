@@ -61,6 +61,20 @@ QString LocArg(const QString& key, const QStringList& args)
     return out;
 }
 
+QString LocCount(const QString& key, const QStringList& args, const QList<int>& counted)
+{
+    QString form = key;
+    for (int n : counted)
+        if (n >= 1 && n <= args.size() && args[n - 1] == QLatin1String("1"))
+            form += QStringLiteral("_x%1one").arg(n);
+    // The form only where the shown language has one: English's would be a word
+    // of another language.
+    const LangDictionary* dic = LocData::Dic();
+    const bool hasForm = form != key
+        && (dic ? dic->contains(form) : (LocData::DefaultDic() && LocData::DefaultDic()->contains(form)));
+    return LocArg(hasForm ? form : key, args);
+}
+
 void LocListenerAdd(LocListener* listener)
 {
     LocData::addListener(listener);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QList>
 #include <QStringList>
 
 namespace felt {
@@ -25,6 +26,13 @@ QString Loc(const QString& key);
 // each placeholder is filled at its first occurrence only, and text that an
 // argument brings in is never filled again.
 QString LocArg(const QString& key, const QStringList& args);
+
+// LocArg of the form of the key that says each counted placeholder's count:
+// for every placeholder of `counted` (1 for "*x1*") whose argument is "1", the
+// key takes "_x<n>one" ("remainingEntrantsString_x2one": one table). A language
+// whose words do not change with the count has no such form, and the key's own
+// text is taken.
+QString LocCount(const QString& key, const QStringList& args, const QList<int>& counted);
 
 // Registers a view for the language-change notice (at most once).
 void LocListenerAdd(LocListener* listener);

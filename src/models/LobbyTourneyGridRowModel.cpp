@@ -24,9 +24,9 @@ const LobbyTourneyGridRowModel::Texts& LobbyTourneyGridRowModel::texts() const
         t.gameStructureString = GameConstants::getGameStructureString_usingGameTypeID(gameTypeID);
         t.gameStructureSmallerString = GameConstants::getGameStructureSmallerString(gameTypeID);
         t.mttEnrolledEntriesString = enrolled == entries
-            ? LocArg(QStringLiteral("mttEnrolledEntriesString"), {QString::number(enrolled)})
-            : LocArg(QStringLiteral("mttEnrolledEntriesString_withEntries"),
-                  {QString::number(enrolled), QString::number(entries)});
+            ? LocCount(QStringLiteral("mttEnrolledEntriesString"), {QString::number(enrolled)}, {1})
+            : LocCount(QStringLiteral("mttEnrolledEntriesString_withEntries"),
+                  {QString::number(enrolled), QString::number(entries)}, {1});
         return t;
     });
 }

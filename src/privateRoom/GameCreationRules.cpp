@@ -1,5 +1,7 @@
 #include "privateRoom/GameCreationRules.h"
 
+#include "util/Utils.h"
+
 #include "constants/GameConstants.h"
 #include "constants/LobbyDialogMessage.h"
 #include "privateRoom/RoomRules.h"
@@ -44,8 +46,9 @@ std::optional<double> readValue(const QString& text)
 std::optional<qint64> readHundredths(const QString& text)
 {
     const std::optional<double> v = readValue(text);
-    // Beyond 2^53 hundredths a double no longer holds every whole hundredth.
-    if (!v || std::fabs(*v) > 9.0e13)
+    // Beyond 2^53 hundredths a double no longer holds every whole hundredth; a
+    // third decimal would be rounded to another figure.
+    if (!v || std::fabs(*v) > 9.0e13 || (!text.trimmed().isEmpty() && !Utils::plainTypedAmount(text)))
         return std::nullopt;
     return std::llround(*v * 100.0);
 }

@@ -38,6 +38,13 @@ PointsInput checkPointsTyping(const QString& text, const QString& prompt)
     if (!in.ok()) {
         in.errorKey = QStringLiteral("Validate_NumberMinMax");
         in.errorArgs = { prompt, Utils::shownNumber(POINTS_MIN), Utils::shownNumber(POINTS_MAX) };
+        return in;
+    }
+    // A fraction is cut: the field says which whole points go, before they go.
+    double typed = 0;
+    if (RoomRules::readNumber(text, typed) && typed != std::trunc(typed)) {
+        in.errorKey = QStringLiteral("PointsAreWhole");
+        in.errorArgs = { Utils::shownNumber(in.points) };
     }
     return in;
 }

@@ -26,7 +26,8 @@ struct PointsInput {
     bool ok() const { return errorKey.isEmpty(); }
 };
 PointsInput readPoints(const QString& text, const QString& prompt);
-// What the field shows while it is typed in: the bounds' message, or nothing.
+// What the field shows while it is typed in: the bounds' message, the whole
+// points that a typed fraction adds ("PointsAreWhole"), or nothing.
 PointsInput checkPointsTyping(const QString& text, const QString& prompt);
 
 // The pot editor's text, checked as the payout lists of the room forms are; a sum

@@ -14,11 +14,11 @@ bool readNumber(const QString& text, double& value, Notation notation)
 {
     static const QRegularExpression plain(QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)$"));
     static const QRegularExpression withExponent(QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)([eE][+-]?\\d+)?$"));
-    const QString t = text.trimmed();
-    if (!(notation == Notation::Plain ? plain : withExponent).match(t).hasMatch())
+    const std::optional<QString> t = Utils::plainTypedNumber(text);
+    if (!t || !(notation == Notation::Plain ? plain : withExponent).match(*t).hasMatch())
         return false;
     bool ok = false;
-    const double v = t.toDouble(&ok);
+    const double v = t->toDouble(&ok);
     if (!ok || !std::isfinite(v))
         return false;
     value = v;
@@ -30,6 +30,8 @@ std::optional<qint64> readAmountHundredths(const QString& text)
     double v = 0;
     // Beyond 2^53 hundredths a double no longer holds every whole hundredth.
     if (!readNumber(text, v) || std::fabs(v) > 9.0e13)
+        return std::nullopt;
+    if (!Utils::plainTypedAmount(text))
         return std::nullopt;
     const qint64 hundredths = std::llround(v * 100.0);
     if (hundredths <= 0)

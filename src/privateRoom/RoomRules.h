@@ -19,12 +19,14 @@ namespace RoomRules {
 // ("5e1") where a form takes ordinary decimal notation.
 enum class Notation { Plain, WithExponent };
 
-// A decimal number read from the whole text (blanks at both ends trimmed):
-// "nan", "inf", hex, "1.2.3", "50abc" and a lone "." do not read.
+// A decimal number read from the whole text (blanks at both ends trimmed) as
+// the shown language writes numbers (Utils::plainTypedNumber): "nan", "inf",
+// hex, "1.2.3", "50abc" and a lone "." do not read.
 bool readNumber(const QString& text, double& value, Notation notation = Notation::Plain);
 
-// An amount a person typed: read as above, finite and greater than 0 once rounded
-// to whole hundredths. Gives the hundredths, or nothing ("AmountGreaterThan0").
+// An amount a person typed: read as above, with at most two decimals, finite and
+// greater than 0 once in whole hundredths. Gives the hundredths, or nothing
+// ("AmountGreaterThan0").
 std::optional<qint64> readAmountHundredths(const QString& text);
 
 // A whole number from the whole text (blanks trimmed, optional sign), only when it

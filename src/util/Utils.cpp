@@ -211,6 +211,84 @@ QString Utils::formatChipsFIXED(double amount, bool group)
     return inShownSigns(typedAmount(amount), group);
 }
 
+std::optional<QString> Utils::plainTypedNumber(const QString& text)
+{
+    const Conventions& c = conventions();
+    QStringView t = QStringView(text).trimmed();
+    QString out;
+    if (!t.isEmpty() && (t.front() == QLatin1Char('-') || t.front() == QLatin1Char('+'))) {
+        out += t.front();
+        t = t.mid(1);
+    }
+    // An exponent is passed on as typed; whether it may be there is the reader's to say.
+    QStringView exponent;
+    if (const qsizetype e = t.indexOf(QLatin1Char('e'), 0, Qt::CaseInsensitive); e >= 0) {
+        exponent = t.mid(e);
+        t = t.left(e);
+    }
+    const QChar point(QLatin1Char('.'));
+    const QChar decimal = c.decimal.isEmpty() ? point : c.decimal.front();
+    const QChar group = c.group.isEmpty() ? QChar() : c.group.front();
+    const bool blankGroups = group.isSpace();
+    const auto isGroup = [&](QChar ch) { return blankGroups ? ch.isSpace() : ch == group; };
+    const auto isDigit = [](QChar ch) { return ch.unicode() >= '0' && ch.unicode() <= '9'; };
+    // The digits between group signs: the first one to three, the last three,
+    // those between three (or the language's second group size).
+    const auto grouped = [&](QStringView whole) {
+        qsizetype run = 0;
+        int groups = 0;
+        for (qsizetype i = 0; i <= whole.size(); ++i) {
+            if (i < whole.size() && isDigit(whole[i])) {
+                ++run;
+                continue;
+            }
+            if (i < whole.size() && !isGroup(whole[i]))
+                return false;
+            const bool last = i == whole.size();
+            if (groups == 0 ? (run < 1 || run > 3) : last ? run != 3 : (run != 3 && run != c.secondary))
+                return groups == 0 && last; // no group sign at all: any run of digits
+            ++groups;
+            run = 0;
+        }
+        return true;
+    };
+    qsizetype at = -1; // the decimal sign
+    if (decimal == point) {
+        at = t.indexOf(point);
+    } else if (t.count(decimal) > 0) {
+        at = t.indexOf(decimal);
+    } else if (const qsizetype dots = t.count(point); dots > 0) {
+        // No decimal sign of the language: a full stop groups where it can, else it is one.
+        if (!(group == point && grouped(t)) && dots == 1)
+            at = t.indexOf(point);
+    }
+    const QStringView whole = at < 0 ? t : t.left(at);
+    const QStringView decimals = at < 0 ? QStringView() : t.mid(at + 1);
+    if (!grouped(whole) || (whole.isEmpty() && decimals.isEmpty()))
+        return std::nullopt;
+    for (QChar ch : whole)
+        if (isDigit(ch))
+            out += ch;
+    if (at >= 0) {
+        for (QChar ch : decimals)
+            if (!isDigit(ch))
+                return std::nullopt;
+        out += point;
+        out += decimals;
+    }
+    out += exponent;
+    return out;
+}
+
+std::optional<QString> Utils::plainTypedAmount(const QString& text)
+{
+    std::optional<QString> plain = plainTypedNumber(text);
+    const qsizetype point = plain ? plain->indexOf(QLatin1Char('.')) : -1;
+    if (point >= 0 && plain->size() - point - 1 > 2)
+        return std::nullopt;
+    return plain;
+}
+
 QString Utils::parseChipsLabel2(double amount)
 {
     if (std::isnan(amount))

@@ -4,6 +4,8 @@
 #include <QRegularExpression>
 #include <QString>
 
+#include <optional>
+
 namespace felt {
 
 // Digests, amounts, ordinals, durations, dates, random numbers and input checks.
@@ -49,6 +51,17 @@ public:
     // The same amount as a person types it into a field, which reads plain
     // decimals only: no groups, a "." for the decimal sign ("12.50").
     static QString typedAmount(double amount);
+    // A number as a person types it in the shown language, made plain
+    // ("-1234.5", an exponent kept as typed): the decimals after the language's
+    // decimal sign or a full stop, the whole part grouped as the language groups
+    // (any blank where it groups with one). Blanks at both ends are dropped.
+    // Nothing when the text is not written so: "25,5" in English, "1,2", "1.2.3".
+    // Where the full stop also groups (German), it groups when every group after
+    // it has three digits ("1.234"), else it is the decimal sign ("25.5").
+    static std::optional<QString> plainTypedNumber(const QString& text);
+    // The same for an amount of money, which has at most two decimals: a third
+    // would be rounded to another figure.
+    static std::optional<QString> plainTypedAmount(const QString& text);
     // Short label: 999, 1k, 1.5k, 2.05m, 2.50m, ... (empty above 999999999999999),
     // in the shown language's decimal sign.
     static QString parseChipsLabel(double amount);

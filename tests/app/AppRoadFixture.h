@@ -144,6 +144,22 @@ protected:
         QTimer::singleShot(5, &loop, &QEventLoop::quit);
         loop.exec();
     }
+    // Types into a field as a person does: a tap puts the cursor in it, what it
+    // held is selected and typed over, key by key.
+    void typeInto(QQuickItem* input, const QString& text)
+    {
+        ASSERT_TRUE(input);
+        scene.window->grabWindow();
+        scene.click(input);
+        ASSERT_TRUE(waitFor([&] { return input->hasActiveFocus(); })) << input->objectName().toStdString();
+        QTest::keySequence(scene.window, QKeySequence::SelectAll);
+        for (const QChar ch : text) {
+            // A key names an ASCII letter, digit or sign; any other character comes as text alone.
+            const Qt::Key key = ch.unicode() < 0x80 ? Qt::Key(ch.toUpper().unicode()) : Qt::Key_unknown;
+            QTest::sendKeyEvent(QTest::Click, scene.window, key, QString(ch), Qt::NoModifier);
+        }
+        settle();
+    }
     void tapItem(QQuickItem* item) override { scene.click(item); }
     void settleOnce() override { scene.settle(); }
     // The logic of the shown screen.

@@ -417,6 +417,16 @@ TEST_F(DevServerRoad, HostSettlesACashoutAndApprovesAJoinRequest)
     lobby->runTool(QStringLiteral("invitesFromSearchButton"));
     auto* requests = current<HostInvitesFromSearchView>();
     ASSERT_TRUE(requests && waitFor([&] { return requests->currentStateVesk() == "loaded" && requests->count() == 2; }));
+    // Each number is shown with its label: the request's id and the player's.
+    {
+        const QVariantMap first = requests->requests()[0].toMap();
+        QQuickItem* row = nullptr;
+        ASSERT_TRUE(waitFor([&] { return (row = felt::test::visibleIn(ScreenManager::instance()->currentScreen(), "requestRow0")); }));
+        EXPECT_EQ(felt::test::visibleIn(row, "inviteIDLabel")->property("text").toString(),
+            Loc("RequestID") + " " + first.value("inviteID").toString());
+        EXPECT_EQ(felt::test::visibleIn(row, "playerIDLabel")->property("text").toString(),
+            Loc("PlayerID") + " " + first.value("playerID").toString());
+    }
     requests->HostInviteFromSearch_LYTA__Accept(0);
     settle();
     QQuickItem* yes = buttonIn(PopupManager::instance()->topPopUp(), Loc(QStringLiteral("Yes")));

@@ -58,6 +58,12 @@ TEST_F(DevServerRoomsRoad, TheHostsRoomPopupsAreAnsweredAndKeepWhatHeChose)
     EXPECT_TRUE(alerts().first().startsWith(Loc("Extended") + ": ")) << alerts().first().toStdString();
     press(topAlert(), 0);
     settle();
+    // The Main tab's "Expires" says the new end without the lobby being opened again.
+    ASSERT_NO_FATAL_FAILURE(tapNamed(QStringLiteral("tab_Main")));
+    QQuickItem* expiresField = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (expiresField = visibleIn(ScreenManager::instance()->currentScreen(), "expiresField")); }));
+    EXPECT_EQ(expiresField->property("value").toString(), Utils::getLocaleDateString(expires + 7 * 24 * 3600e3));
+    ASSERT_NO_FATAL_FAILURE(tapNamed(QStringLiteral("tab_Host")));
 
     // Listed in the search: the host unticks it; the popup shows his choice when opened again.
     auto* search = openPopup<PRHostIsSearchDialog>("appearsInSearchButton");

@@ -17,9 +17,14 @@
 #include "view/table/FastPokerTableContainer.h"
 #include "view/table/FastPokerTableView.h"
 #include "view/table/RingGameTableView.h"
+#include "view/table/chips/Chips.h"
 #include "view/table/misc/BetPanel.h"
+#include "view/table/seat/Seat.h"
 
+#include <QElapsedTimer>
 #include <QQuickItem>
+#include <QRegularExpression>
+#include <QSet>
 
 using namespace felt;
 using namespace felt::test;
@@ -78,6 +83,35 @@ protected:
         QQuickItem* ok = top ? Scene::child(top, "okButton") : nullptr;
         return ok && ok->isVisible() ? ok : nullptr;
     }
+    // The lobby's first ring table, a free seat's join and the buy-in the dialog
+    // offers: the hero sits in.
+    void sitAtTheFirstRingTable(RingGameTableView*& table, const QString& buyIn = {})
+    {
+        openFromLobbyTab("Tables", "ringGamesGroup", "tableID");
+        ASSERT_TRUE(waitFor([&] {
+            table = current<RingGameTableView>();
+            return table && table->tableModel() && table->tableModel()->isTableSyncedYet;
+        }));
+        QQuickItem* join = nullptr;
+        ASSERT_TRUE(waitFor([&] {
+            for (Seat* s : table->feltTable().seats())
+                if ((join = joinIn(shownScreen(), s)) != nullptr)
+                    return true;
+            return false;
+        }));
+        scene.window->grabWindow();
+        scene.click(join);
+        QQuickItem* ok = nullptr;
+        ASSERT_TRUE(waitFor([&] { return (ok = okOfTopPopup()) != nullptr; }));
+        if (!buyIn.isEmpty()) {
+            ASSERT_NO_FATAL_FAILURE(typeInto(Scene::child(PopupManager::instance()->topPopUp(), "addInput"), buyIn));
+        }
+        scene.window->grabWindow();
+        scene.click(ok);
+        const auto& m = table->tableModel();
+        ASSERT_TRUE(waitFor([&] { return m->heroSeat >= 0 && m->seatAt(m->heroSeat)->isSittingIn; }));
+    }
+
     // The pool of the lobby's Fast tab, joined with the buy-in the dialog offers.
     FastPokerTableView* joinThePool()
     {
@@ -152,27 +186,9 @@ TEST_F(DevTableRoad, FastFoldFirstTableShowsTheOtherPlayersDuringItsFirstHand)
 TEST_F(DevTableRoad, ClosingARingTableAsksAboutTheHandOnlyWhileTheHeroHoldsCards)
 {
     ASSERT_NO_FATAL_FAILURE(startAndLogIn());
-    openFromLobbyTab("Tables", "ringGamesGroup", "tableID");
     RingGameTableView* table = nullptr;
-    ASSERT_TRUE(waitFor([&] {
-        table = current<RingGameTableView>();
-        return table && table->tableModel() && table->tableModel()->isTableSyncedYet;
-    }));
-    QQuickItem* join = nullptr;
-    ASSERT_TRUE(waitFor([&] {
-        for (Seat* s : table->feltTable().seats())
-            if ((join = joinIn(shownScreen(), s)) != nullptr)
-                return true;
-        return false;
-    }));
-    scene.window->grabWindow();
-    scene.click(join);
-    QQuickItem* ok = nullptr;
-    ASSERT_TRUE(waitFor([&] { return (ok = okOfTopPopup()) != nullptr; }));
-    scene.window->grabWindow();
-    scene.click(ok);
+    ASSERT_NO_FATAL_FAILURE(sitAtTheFirstRingTable(table));
     const auto& m = table->tableModel();
-    ASSERT_TRUE(waitFor([&] { return m->heroSeat >= 0 && m->seatAt(m->heroSeat)->isSittingIn; }));
 
     const QString inHand = Loc(QStringLiteral("CloseTable")) + QStringLiteral(": ") + Loc(QStringLiteral("ConfirmLeaveInHand"));
     const QString seated = Loc(QStringLiteral("CloseTable")) + QStringLiteral(": ") + Loc(QStringLiteral("ConfirmLeave"));
@@ -204,6 +220,183 @@ TEST_F(DevTableRoad, ClosingARingTableAsksAboutTheHandOnlyWhileTheHeroHoldsCards
     ASSERT_TRUE(waitFor([&] { return !m->seatAt(m->heroSeat)->isHasCards; }));
     ASSERT_NO_FATAL_FAILURE(askAndStay(seated));
     scene.save(QStringLiteral("devserver_table_2_ring_folded"));
+}
+
+namespace {
+
+// How the hero sizes his bet or raise before he presses it. The pot buttons
+// size bets only; the slider's end is last, since it puts the whole stack in.
+enum class Sizing { Smallest, Plus, Minus, HalfPot, Pot, TwoXPot, SliderEnd };
+struct SizingCase {
+    Sizing sizing;
+    const char* name;
+    const char* potButton; // the pot button of a bet; none for a raise
+};
+const SizingCase kSizings[] = {
+    { Sizing::Smallest, "the smallest raise", nullptr },
+    { Sizing::Plus, "a raise one step up", nullptr },
+    { Sizing::Minus, "a raise two steps up and one down", nullptr },
+    { Sizing::HalfPot, "a half-pot bet", "halfPotButton" },
+    { Sizing::Pot, "a pot bet", "potButton" },
+    { Sizing::TwoXPot, "a 2x-pot bet", "twoXPotButton" },
+    { Sizing::SliderEnd, "a raise at the slider's end", nullptr },
+};
+
+// The amount a caption or a label of the felt ends with, as English writes it
+// ("Raise To 1,234.50"); -1 when it ends with none.
+double amountAtTheEnd(const QString& text)
+{
+    static const QRegularExpression number(QStringLiteral("([0-9][0-9,]*(?:\\.[0-9]+)?)\\s*$"));
+    const QRegularExpressionMatch m = number.match(text);
+    return m.hasMatch() ? m.captured(1).remove(QLatin1Char(',')).toDouble() : -1;
+}
+qint64 hundredths(double amount) { return std::llround(amount * 100); }
+
+} // namespace
+
+// A table of sizings at the dev server's first table (blinds 0.50/1), on a
+// phone held sideways, pressed as a person presses them: what the caption
+// names as the move's total is the hero's bet the felt shows after the move,
+// and his stack shows what he put in less (the total, less what he had
+// already bet on the street).
+TEST_F(DevTableRoad, EachSizingPutsTheTotalItsCaptionNamesOnTheFelt)
+{
+    scene.resize(PHONE_LANDSCAPE);
+    ASSERT_NO_FATAL_FAILURE(startAndLogIn());
+    RingGameTableView* table = nullptr;
+    // The table's largest buy-in, so that the last sizings still have the pot behind them.
+    ASSERT_NO_FATAL_FAILURE(sitAtTheFirstRingTable(table, QStringLiteral("100")));
+    const auto& m = table->tableModel();
+    BetPanel* panel = table->betPanel();
+    QQuickItem* screen = shownScreen();
+    QQuickItem* panelView = Scene::child(screen, "betPanel");
+    ASSERT_TRUE(panelView);
+    QQuickItem* nl = Scene::child(panelView, "nlControls");
+    ASSERT_TRUE(nl);
+    const auto shown = [](QQuickItem* item) { return item && item->isVisible(); };
+    const auto tapButton = [&](QQuickItem* from, const char* name) {
+        QQuickItem* b = Scene::child(from, name);
+        ASSERT_TRUE(shown(b)) << name;
+        scene.window->grabWindow();
+        scene.click(b);
+    };
+    // What the felt draws at the hero's seat: his bet and his stack.
+    Chips* heroBet = table->feltTable().betAt(table->heroSeatView());
+    Seat* heroSeat = table->feltTable().seatAt(table->heroSeatView());
+    ASSERT_TRUE(heroBet && heroSeat);
+    const auto betShown = [&] { return heroBet->labelVisible() ? amountAtTheEnd(heroBet->labelText()) : 0.0; };
+    const auto stackShown = [&] { return amountAtTheEnd(heroSeat->moneyText()); };
+
+    QSet<int> done;
+    const int cases = int(std::size(kSizings));
+    QElapsedTimer clock;
+    clock.start();
+    while (done.size() < cases && clock.elapsed() < 240000) {
+        ASSERT_TRUE(waitFor([&] { return panel->showBetControls() && panelView->isVisible(); }, 60000))
+            << done.size() << " sizings done";
+        scene.window->grabWindow();
+        const QString state = panel->currentStateVesk();
+        const bool raising = state == QLatin1String("nlRaiseCallFold") || state == QLatin1String("nlRaiseCheckFold");
+        int pick = -1;
+        for (int i = 0; i < cases && pick < 0; ++i) {
+            const SizingCase& c = kSizings[i];
+            if (done.contains(i) || (c.sizing == Sizing::SliderEnd && done.size() < cases - 1))
+                continue;
+            if (c.potButton) {
+                QQuickItem* b = Scene::child(nl, c.potButton);
+                if (state == QLatin1String("nlBetCheckFoldextra") && shown(b) && b->property("active").toBool())
+                    pick = i;
+            } else if (raising) {
+                pick = i;
+            }
+        }
+        if (pick < 0) {
+            // Not a spot for what is left: on to the next, cheaply.
+            const char* next = panel->showCheck() ? "checkButton"
+                : panel->showCall() && panel->callAmount() <= 2 * m->bb ? "callButton" : "foldButton";
+            ASSERT_NO_FATAL_FAILURE(tapButton(panelView, next));
+            ASSERT_TRUE(waitFor([&] { return !panel->showBetControls(); }));
+            continue;
+        }
+        const SizingCase& c = kSizings[pick];
+        SCOPED_TRACE(c.name);
+        done.insert(pick);
+        const double betBefore = betShown();
+        const double stackBefore = stackShown();
+        ASSERT_GE(stackBefore, 0);
+        switch (c.sizing) {
+        case Sizing::Smallest:
+            break;
+        case Sizing::Plus:
+            ASSERT_NO_FATAL_FAILURE(tapButton(nl, "plusButton"));
+            break;
+        case Sizing::Minus:
+            ASSERT_NO_FATAL_FAILURE(tapButton(nl, "plusButton"));
+            ASSERT_NO_FATAL_FAILURE(tapButton(nl, "plusButton"));
+            ASSERT_NO_FATAL_FAILURE(tapButton(nl, "minusButton"));
+            break;
+        case Sizing::HalfPot:
+        case Sizing::Pot:
+        case Sizing::TwoXPot:
+            ASSERT_NO_FATAL_FAILURE(tapButton(nl, c.potButton));
+            break;
+        case Sizing::SliderEnd: {
+            // The handle dragged past the slider's far end.
+            QQuickItem* slider = Scene::child(nl, "betSlider");
+            ASSERT_TRUE(shown(slider));
+            QQuickItem* handle = slider->property("handle").value<QQuickItem*>();
+            ASSERT_TRUE(handle);
+            const QPoint from = handle->mapToScene(QPointF(handle->width() / 2, handle->height() / 2)).toPoint();
+            const QPoint to = slider->mapToScene(QPointF(slider->width() + 20, slider->height() / 2)).toPoint();
+            QTest::mousePress(scene.window, Qt::LeftButton, {}, from);
+            for (int step = 1; step <= 8; ++step)
+                QTest::mouseMove(scene.window, from + (to - from) * step / 8);
+            QTest::mouseRelease(scene.window, Qt::LeftButton, {}, to);
+            settle();
+            break;
+        }
+        }
+        settle();
+        // The total the caption names: the raise's own, or the amount under "Bet".
+        QQuickItem* button = Scene::child(panelView, c.potButton ? "betButton" : "raiseToButton");
+        ASSERT_TRUE(shown(button));
+        const QString caption = c.potButton ? button->property("amount").toString() : button->property("text").toString();
+        const double total = amountAtTheEnd(caption);
+        ASSERT_GT(total, 0) << caption.toStdString();
+        // What the sizing chose: plus and minus step by the smallest raise, the
+        // pot buttons take their share of the pot, the slider's end is the most.
+        const MoveOptions& o = m->moveOptions;
+        const double chosen = c.sizing == Sizing::Smallest ? o.raiseMin
+            : c.sizing == Sizing::Plus || c.sizing == Sizing::Minus ? std::min(2 * o.raiseMin, o.raiseMax)
+            : c.sizing == Sizing::HalfPot ? m->pot / 2
+            : c.sizing == Sizing::Pot ? m->pot
+            : c.sizing == Sizing::TwoXPot ? 2 * m->pot
+                                          : o.raiseMax;
+        EXPECT_EQ(hundredths(panel->myBet()), hundredths(chosen));
+        // The felt as it is first drawn after the move.
+        QList<double> bets;
+        QList<double> stacks;
+        QObject watch;
+        QObject::connect(heroBet, &Chips::drawn, &watch, [&] { bets.append(betShown()); });
+        QObject::connect(heroSeat, &Seat::setupChanged, &watch, [&] { stacks.append(stackShown()); });
+        scene.window->grabWindow();
+        scene.click(button);
+        ASSERT_TRUE(waitFor([&] {
+            return std::any_of(bets.begin(), bets.end(), [&](double b) { return hundredths(b) != hundredths(betBefore); })
+                && std::any_of(stacks.begin(), stacks.end(), [&](double v) { return hundredths(v) != hundredths(stackBefore); });
+        })) << "nothing moved on the felt after " << caption.toStdString();
+        const auto firstOther = [](const QList<double>& seen, double before) {
+            for (double v : seen)
+                if (hundredths(v) != hundredths(before))
+                    return v;
+            return before;
+        };
+        EXPECT_EQ(hundredths(firstOther(bets, betBefore)), hundredths(total)) << caption.toStdString();
+        EXPECT_EQ(hundredths(firstOther(stacks, stackBefore)), hundredths(stackBefore) - (hundredths(total) - hundredths(betBefore)))
+            << caption.toStdString() << " from a stack of " << stackBefore << " with " << betBefore << " bet";
+        scene.save(QStringLiteral("devserver_table_3_sizing_%1").arg(pick + 1));
+    }
+    EXPECT_EQ(done.size(), cases) << "the hands gave no spot for some sizings";
 }
 
 namespace {

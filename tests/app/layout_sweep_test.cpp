@@ -8,6 +8,7 @@
 
 #include "support/DevGameServer.h"
 #include "view/LayoutRules.h"
+#include "view/WordBreaks.h"
 #include "view/helpers/services/BuildInfo.h"
 
 #include "Loc.h"
@@ -32,6 +33,7 @@
 #include "view/dialog/handHistory/HandHistory.h"
 #include "view/gps/GPSPermissionCheckScreen.h"
 #include "view/lobby/playerAccount/AccountScreen.h"
+#include "view/lobby/playerAccount/MySatelliteTicketsScreen.h"
 #include "view/lobby/store/GetMoreGoldAndroid.h"
 #include "view/lobby/store/GetMoreGoldIOS.h"
 #include "view/lobby/store/RubyScreen.h"
@@ -97,29 +99,7 @@ struct KnownFault {
     const char* size;
     const char* rule;
 };
-const std::vector<KnownFault> kKnownFaults = {
-    // The report lists' cells break a word or a number that is wider than its column.
-    { "PRFinishedView-tab3", "360x640", "word broken across lines" },
-    { "PRFinishedView-tab4", "360x640", "word broken across lines" },
-    { "PRReporting-tab2@friends", "360x640", "word broken across lines" },
-    { "PRReporting-tab2@home", "360x640", "word broken across lines" },
-    { "PRReporting-tab2@league", "360x640", "word broken across lines" },
-    { "PRReporting-tab3@friends", "360x640", "word broken across lines" },
-    { "PRReporting-tab3@home", "360x640", "word broken across lines" },
-    { "PRReporting-tab3@league", "360x640", "word broken across lines" },
-    { "PRReporting_ViewPlayerStatsDetail-tab1", "360x640", "word broken across lines" },
-    { "PRReporting_ViewPlayerStatsDetail-tab1@home", "360x640", "word broken across lines" },
-    { "PRReporting_ViewPlayerStatsDetail-tab2", "360x640", "word broken across lines" },
-    { "PRReporting_ViewPlayerStatsDetail-tab2@home", "360x640", "word broken across lines" },
-    { "PRFinishedView-tab4-Arabic", "360x640", "word broken across lines" },
-    { "PRReporting-tab3@friends-Arabic", "360x640", "word broken across lines" },
-    { "PRReporting-tab3@home-Arabic", "360x640", "word broken across lines" },
-    { "PRReporting-tab3@league-Arabic", "360x640", "word broken across lines" },
-    { "PRReporting_ViewPlayerStatsDetail-tab2-Arabic", "360x640", "word broken across lines" },
-    { "PRReporting_ViewPlayerStatsDetail-tab2@home-Arabic", "360x640", "word broken across lines" },
-    { "PRReporting_ViewPlayerStatsDetail-tab2", "412x915", "word broken across lines" },
-    { "PRReporting_ViewPlayerStatsDetail-tab2@home", "412x915", "word broken across lines" },
-};
+const std::vector<KnownFault> kKnownFaults = {};
 
 class LayoutSweep : public DevServerRoad, public ::testing::WithParamInterface<SweepSize> {
 protected:
@@ -273,7 +253,7 @@ protected:
                 roots = popups.mid(i);
                 break;
             }
-        const QList<LayoutFault> faults = LayoutRules(scene.window).check(roots);
+        const QList<LayoutFault> faults = m_wordsOnly ? QList<LayoutFault> {} : LayoutRules(scene.window).check(roots);
         QSet<QString> rules;
         // The felt's seats, cards and chips overlap by their own design and are
         // measured by the table screens' checks; there the rule waits for them.
@@ -285,7 +265,7 @@ protected:
             m_details[name + QLatin1Char('|') + f.rule].append(f.item + QStringLiteral(": ") + f.detail);
         }
         // Home's buttons stand in one column in the middle of the stage.
-        if (shownClass() == QLatin1String("HomeScreen") && !topPopUp())
+        if (!m_wordsOnly && shownClass() == QLatin1String("HomeScreen") && !topPopUp())
             if (const QQuickItem* play = find("playNowButton"); play && play->isVisible()) {
                 const double centre = play->mapToScene(QPointF(play->width() / 2, 0)).x();
                 if (std::abs(centre - scene.window->width() / 2.0) > 1) {
@@ -293,8 +273,9 @@ protected:
                     m_details[name + QStringLiteral("|column off centre")].append(QStringLiteral("centre at %1").arg(centre));
                 }
             }
+        lookForBrokenWords(name, rules, roots);
         // A drop-down shows as the theme does: a dark field with light text.
-        for (const QQuickItem* box : lightComboBoxes(scene.window->contentItem())) {
+        for (const QQuickItem* box : m_wordsOnly ? QList<const QQuickItem*> {} : lightComboBoxes(scene.window->contentItem())) {
             rules.insert(QStringLiteral("light drop-down"));
             m_details[name + QStringLiteral("|light drop-down")].append(box->objectName());
         }
@@ -307,6 +288,17 @@ protected:
         scene.save(dir + QLatin1Char('/') + name);
     }
 
+    // No text on show breaks a word or a number inside, nor holds one wider than its box.
+    void lookForBrokenWords(const QString& name, QSet<QString>& rules, const QList<QQuickItem*>& roots)
+    {
+        static const QString rule = QStringLiteral("word or number broken");
+        const QList<QQuickItem*> under = roots.isEmpty() ? QList<QQuickItem*> { scene.window->contentItem() } : roots;
+        for (const QQuickItem* root : under)
+            for (const BrokenWord& b : brokenWords(root)) {
+                rules.insert(rule);
+                m_details[name + QLatin1Char('|') + rule].append(b.item + QStringLiteral(": ") + b.detail);
+            }
+    }
     static QList<const QQuickItem*> lightComboBoxes(const QQuickItem* item)
     {
         QList<const QQuickItem*> out;
@@ -612,6 +604,31 @@ protected:
         ASSERT_TRUE(yes);
         scene.click(yes);
         ASSERT_NO_FATAL_FAILURE(roomLobbyAndTools("joined"));
+    }
+    // The dev account's room and league with every tool, the finished rooms'
+    // reports and the account's tickets: the screens whose lists wrap their cells.
+    void listsOfRoomsAndAccount(const QString& language)
+    {
+        for (const auto& [row, name] : { std::pair { 0, "home" }, std::pair { 2, "league" } }) {
+            ScreenManager::instance()->open(PRsLeaguesScreen::screenConfig());
+            ASSERT_TRUE(shows("PRsLeaguesScreen"));
+            QPointer<QObject> hub = shownLogic();
+            ASSERT_TRUE(waitFor([&] { return hub && hub->property("roomsNum").toInt() == 3; }));
+            call(hub, "rowTapped", row);
+            ASSERT_NO_FATAL_FAILURE(roomLobbyAndTools((QLatin1String(name) + QLatin1Char('-') + language).toUtf8().constData()));
+        }
+        m_context = language;
+        ScreenManager::instance()->open(PRsLeaguesScreen::screenConfig());
+        ASSERT_TRUE(shows("PRsLeaguesScreen"));
+        QPointer<QObject> hub = shownLogic();
+        openAndLook([&] { call(hub, "openFinished"); }, {}, [&] {
+            QPointer<QObject> finished = shownLogic();
+            openAndLook([&] { call(finished, "rowTapped", 0); }, {}, [&] { reportsHub(shownLogic()); });
+        });
+        openAndLook([&] { ScreenManager::instance()->open(MySatelliteTicketsScreen::screenConfig()); });
+        m_context.clear();
+        ScreenManager::instance()->open(HomeScreen::screenConfig());
+        ASSERT_TRUE(shows("HomeScreen"));
     }
     // The room lobby being entered, once shown: every tab, and every tool of the viewer's role.
     void roomLobbyAndTools(const char* context)
@@ -1075,6 +1092,7 @@ protected:
     QString m_lastLook;
     QString m_context; // the room whose screens are being looked at
     QString m_pictureSuffix; // keeps another language's looks and pictures beside the English ones
+    bool m_wordsOnly = false; // a look checks only for broken words
     QHash<QString, QStringList> m_details;
 };
 
@@ -1204,6 +1222,27 @@ TEST_P(LayoutSweep, EveryScreenAndPopUpInArabicAtAPhonesWidth)
     ASSERT_NO_FATAL_FAILURE(everyRoadFromHome());
     everyScreenLookedAt();
     everyPopUpLookedAt();
+    LocalizationHelper::setLanguage(QStringLiteral("English"));
+    report();
+}
+
+// The lists of a room, a league, the finished rooms and the account in each of
+// the fifteen languages at a phone's width: no report cell, caption or list
+// row breaks a word or a number in two, nor holds one wider than its column.
+TEST_P(LayoutSweep, NoWordOrNumberBreaksInsideInAnyLanguage)
+{
+    if (GetParam().size != PHONE_PORTRAIT)
+        GTEST_SKIP() << "the narrowest stage says it for all";
+    ASSERT_NO_FATAL_FAILURE(startAndHome());
+    m_wordsOnly = true;
+    int languages = 0;
+    for (const LanguageRow& row : LocalizationHelper::LANGUAGES_ARRAY()) {
+        SCOPED_TRACE(row.language.toStdString());
+        ++languages;
+        LocalizationHelper::setLanguage(row.language);
+        ASSERT_NO_FATAL_FAILURE(listsOfRoomsAndAccount(row.language));
+    }
+    EXPECT_EQ(languages, 15);
     LocalizationHelper::setLanguage(QStringLiteral("English"));
     report();
 }

@@ -84,8 +84,13 @@ TEST(LeagueRules, PointsAreTypedNumbersCutTowardZeroWithinTheFieldsBounds)
     // While typing, an empty field says nothing; anything unreadable names the bounds.
     EXPECT_TRUE(checkPointsTyping(QString(), prompt).ok());
     EXPECT_TRUE(checkPointsTyping(QStringLiteral("-40"), prompt).ok());
-    EXPECT_TRUE(checkPointsTyping(QStringLiteral("4.5"), prompt).ok());
     EXPECT_EQ(checkPointsTyping(QStringLiteral("4,5"), prompt).errorKey, bounds);
+    // A fraction is cut, and the field says to what before OK sends it.
+    for (const auto& [typed, whole] : { std::pair { "4.5", "4" }, std::pair { "-3.7", "-3" } }) {
+        const PointsInput in = checkPointsTyping(QString::fromLatin1(typed), prompt);
+        EXPECT_EQ(in.errorKey, QStringLiteral("PointsAreWhole")) << typed;
+        EXPECT_EQ(in.errorArgs, QStringList { QString::fromLatin1(whole) }) << typed;
+    }
 }
 
 TEST(LeagueRules, PotPayoutPlacesPercentagesAndRefusals)

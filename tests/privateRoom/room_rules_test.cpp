@@ -135,7 +135,9 @@ TEST(RoomRules, AmountsAreWholeHundredthsAboveZero)
         const char* text;
         qint64 hundredths; // -1: refused
     } rows[] = {
-        { "10", 1000 }, { " 0.01 ", 1 }, { "12.345", 1235 }, { "0.1", 10 }, { "1.", 100 },
+        { "10", 1000 }, { " 0.01 ", 1 }, { "0.1", 10 }, { "1.", 100 },
+        // A third decimal would be rounded to another figure.
+        { "12.345", -1 },
         { "0", -1 }, { "0.004", -1 }, { "-5", -1 }, { "", -1 }, { "abc", -1 }, { "5abc", -1 },
         { "1e3", -1 }, { "inf", -1 }, { "nan", -1 }, { "1,5", -1 }, { "99999999999999999", -1 },
     };

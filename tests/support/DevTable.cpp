@@ -475,6 +475,9 @@ void DevTable::heroMove(int connection, int seat, int move, qint64 amount)
         break;
     case G::move_BET:
     case G::move_RAISE:
+        // The figure is what goes on top of the bet to match (nothing to match
+        // for a bet): the bet or raise is to that bet plus the figure.
+        amount = m_currentBet + std::clamp<qint64>(amount, 0, s.bet + s.stack);
         break;
     default:
         return; // not a betting move
@@ -780,11 +783,14 @@ void DevTable::sendOptions(int seat)
     const qint64 allIn = s.bet + s.stack;
     const bool canBet = m_currentBet == 0 && s.stack > 0;
     const bool canRaise = m_currentBet > 0 && allIn > m_currentBet;
-    const qint64 raiseMin = std::min(allIn, m_currentBet + std::max(m_lastRaise, m_setup.bigBlind));
+    // A raise's bounds are what it puts on top of the bet to match, as a raise's
+    // figure is (the client shows that bet plus the figure as the total raised to).
+    const qint64 raiseMin = std::min(allIn, m_currentBet + std::max(m_lastRaise, m_setup.bigBlind)) - m_currentBet;
+    const qint64 raiseMax = allIn - m_currentBet;
     PayloadBuilder p = tableMessage(Move::s_playerOptions);
     p.i32(0).boolean(toCall > 0).boolean(toCall <= 0).boolean(canBet).f64(double(std::max<qint64>(0, toCall)));
     p.f64(double(std::min(m_setup.bigBlind, s.stack))).f64(double(s.stack));
-    p.boolean(canRaise).f64(double(canRaise ? raiseMin : 0)).f64(double(canRaise ? allIn : 0));
+    p.boolean(canRaise).f64(double(canRaise ? raiseMin : 0)).f64(double(canRaise ? raiseMax : 0));
     p.i32(m_pacing.heroSeconds).f64(double(m_currentBet)).boolean(true).f64(0);
     toOne(s.connection, p);
 }

@@ -91,6 +91,7 @@ public:
     void requestSeat(int connection, int seat); // answered with the buy-in dialog
     void requestAddChips(int connection, int seat);
     void addChips(int connection, int seat, qint64 amount);
+    // A bet's or a raise's amount is what the hero puts on top of the bet to match.
     void heroMove(int connection, int seat, int move, qint64 amount);
     void sitIn(int connection, int seat, bool sitIn);
     // A fast-fold table's fold, also out of turn.

@@ -132,6 +132,37 @@ struct CountingListener : LocListener {
     }
 };
 
+// A count of one takes its key's singular form where the shown language has
+// one; a language whose words do not change with the count keeps its text.
+TEST_F(LocTest, ACountOfOneIsSaidInTheLanguagesSingular)
+{
+    struct Case {
+        const char* language;
+        const char* key;
+        QStringList args;
+        QList<int> counted;
+        QString text;
+    } cases[] = {
+        { "English", "EntrantsString", { "1" }, { 1 }, "1 player registered" },
+        { "English", "EntrantsString", { "6" }, { 1 }, "6 players registered" },
+        { "English", "remainingEntrantsString", { "6", "1" }, { 1, 2 }, "6 players left at 1 table" },
+        { "English", "remainingEntrantsString", { "1", "1" }, { 1, 2 }, "1 player left at 1 table" },
+        { "English", "remainingEntrantsString", { "6", "2" }, { 1, 2 }, "6 players left at 2 tables" },
+        // "11" and "21" are not one.
+        { "English", "remainingEntrantsString", { "21", "11" }, { 1, 2 }, "21 players left at 11 tables" },
+        { "English", "RemainingEntrants", { "6", "1", "1" }, { 3 }, "1 of 6 players left at 1 table" },
+        { "English", "mttEnrolledEntriesString", { "1" }, { 1 }, "1 Player" },
+        { "German", "remainingEntrantsString", { "6", "1" }, { 1, 2 }, "6 Spieler übrig an 1 Tisch" },
+        { "German", "EntrantsString", { "1" }, { 1 }, "1 Spieler angemeldet" },
+        { "Chinese", "remainingEntrantsString", { "6", "1" }, { 1, 2 }, "剩余 6 名玩家，1 张牌桌" },
+    };
+    for (const Case& c : cases) {
+        LocalizationHelper::setLanguage(QString::fromLatin1(c.language));
+        EXPECT_EQ(LocCount(QString::fromLatin1(c.key), c.args, c.counted), c.text) << c.language << " " << c.key;
+    }
+    LocalizationHelper::setLanguage(QStringLiteral("English"));
+}
+
 TEST_F(LocTest, ListenersNotifiedOncePerSwitch)
 {
     CountingListener a;
@@ -290,10 +321,14 @@ TEST(LanguageFiles, CompleteAndClean)
             const QString firstLine = text->section(QLatin1Char('\n'), 0, 0).trimmed();
             EXPECT_EQ(firstLine, firstKey + QStringLiteral(": ") + row.label);
         }
+        static const QRegularExpression countForm(QStringLiteral("_x\\d+one$"));
         for (auto it = english.constBegin(); it != english.constEnd(); ++it) {
             const auto found = dic.constFind(it.key());
             if (found == dic.constEnd()) {
-                ADD_FAILURE() << "missing key " << it.key().toStdString();
+                // A count's form ("_x2one": one table) is only where the language's words change with the count.
+                const QString base = QString(it.key()).remove(QRegularExpression(QStringLiteral("(_x\\d+one)+$")));
+                if (!countForm.match(it.key()).hasMatch() || !dic.contains(base))
+                    ADD_FAILURE() << "missing key " << it.key().toStdString();
                 continue;
             }
             EXPECT_EQ(placeholders(found.value()), placeholders(it.value())) << it.key().toStdString();

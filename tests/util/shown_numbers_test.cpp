@@ -96,3 +96,62 @@ TEST_F(ShownNumbers, ALanguageSwitchRewritesTheShortLabels)
     LocalizationHelper::setLanguage(QStringLiteral("English"));
     EXPECT_EQ(Utils::parseChipsLabel(2500), QStringLiteral("2.5k"));
 }
+
+// A typed number reads as the shown language writes it, with the full stop as
+// a decimal sign too; what the language would not write is no number, so no
+// figure is ever read as another ("25,5" in English is not 255).
+TEST_F(ShownNumbers, TypedNumbersReadInTheShownLanguagesWay)
+{
+    const QString nbsp = QString(QChar(0x00A0)), narrow = QString(QChar(0x202F));
+    struct Case {
+        const char* language;
+        QString typed;
+        std::optional<QString> plain;
+    } cases[] = {
+        { "English", "25.5", "25.5" },
+        { "English", "1,234.50", "1234.50" },
+        { "English", "12,345,678", "12345678" },
+        { "English", " -3 ", "-3" },
+        { "English", ".5", ".5" },
+        { "English", "5.", "5." },
+        { "English", "25,5", {} },
+        { "English", "1,23", {} },
+        { "English", "1234,567", {} },
+        { "English", "1 234", {} },
+        { "English", "1.2.3", {} },
+        { "English", ".", {} },
+        { "English", "", {} },
+        { "English", "0x10", {} },
+        { "English", "nan", {} },
+        { "English", "50abc", {} },
+        { "English", "1e3", "1e3" }, // the exponent is the reader's to allow
+        { "German", "25,5", "25.5" },
+        { "German", "25.5", "25.5" },
+        { "German", "1.234", "1234" },
+        { "German", "1.234,5", "1234.5" },
+        { "German", "12.345.678,90", "12345678.90" },
+        { "German", "1234.50", "1234.50" }, // as a slider writes an amount into a field
+        { "German", "1.23.4", {} },
+        { "German", "25,5,1", {} },
+        { "German", "1,234.5", {} },
+        { "French", "25,5", "25.5" },
+        { "French", "25.5", "25.5" },
+        { "French", "1 234,5", "1234.5" },
+        { "French", "1" + narrow + "234" + nbsp + "567", "1234567" },
+        { "French", "1.234,5", {} },
+        { "French", "12 34", {} },
+        // Hindi groups by twos above the first three.
+        { "Hindi", "12,34,567.5", "1234567.5" },
+        { "Hindi", "1,234,567", "1234567" },
+        { "Hindi", "25,5", {} },
+    };
+    for (const Case& c : cases) {
+        LocalizationHelper::setLanguage(QString::fromLatin1(c.language));
+        EXPECT_EQ(Utils::plainTypedNumber(c.typed), c.plain) << c.language << " \"" << c.typed.toStdString() << '"';
+    }
+    // An amount has two decimals at most: a third would be rounded to another figure.
+    LocalizationHelper::setLanguage(QStringLiteral("German"));
+    EXPECT_EQ(Utils::plainTypedAmount(QStringLiteral("12,34")), QStringLiteral("12.34"));
+    EXPECT_EQ(Utils::plainTypedAmount(QStringLiteral("12,345")), std::nullopt);
+    EXPECT_EQ(Utils::plainTypedAmount(QStringLiteral("12.345")), QStringLiteral("12345"));
+}

@@ -114,6 +114,19 @@ inline QQuickItem* joinIn(QQuickItem* root, QObject* seat)
 }
 
 // The text an item shows, or `absent` where there is no item.
+// The first shown chevron (a row's "next" glyph) below root.
+inline QQuickItem* chevronIn(QQuickItem* root)
+{
+    if (!root || !root->isVisible())
+        return nullptr;
+    if (root->property("texture").toString() == QLatin1String("ic_chevron_right_white_3x"))
+        return root;
+    for (QQuickItem* child : root->childItems())
+        if (QQuickItem* found = chevronIn(child))
+            return found;
+    return nullptr;
+}
+
 inline QString textOf(QQuickItem* item, const QString& absent = QString())
 {
     return item ? item->property("text").toString() : absent;

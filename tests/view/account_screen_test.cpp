@@ -439,9 +439,10 @@ TEST_F(Account, TicketsListTheReplyInOrderAndOpenTheTappedTicket)
     };
     const QString expires = Utils::getLocaleDateString(1767225600000.0);
     const QString created = Utils::getLocaleDateString(1764633600000.0);
-    EXPECT_EQ(texts(rows[0]), QStringList({ "3", "Seat 3", "true", created, expires }));
-    EXPECT_EQ(texts(rows[1]), QStringList({ "4", "Seat 4", "false", "", expires })) << "a time of 0 is no date";
-    EXPECT_EQ(texts(rows[2]), QStringList({ "9", "", "false", created, "" })) << "no definition in the reply";
+    // Whether a ticket can be exchanged is said in the shown language.
+    EXPECT_EQ(texts(rows[0]), QStringList({ "3", "Seat 3", Loc("Yes"), created, expires }));
+    EXPECT_EQ(texts(rows[1]), QStringList({ "4", "Seat 4", Loc("No"), "", expires })) << "a time of 0 is no date";
+    EXPECT_EQ(texts(rows[2]), QStringList({ "9", "", Loc("No"), created, "" })) << "no definition in the reply";
     EXPECT_EQ(rows[0]->property("textColor").value<QColor>(), QColor(0x999999));
     EXPECT_EQ(rows[1]->property("textColor").value<QColor>(), QColor(0xEEEEEE));
     scene.save(QStringLiteral("my_satellite_tickets"));

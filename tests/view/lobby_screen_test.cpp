@@ -27,6 +27,9 @@
 #include "view/lobby/ring/RingGameLongPressDialog.h"
 #include "view/lobby/sng/SNGLongPressDialog.h"
 
+#include <algorithm>
+#include <functional>
+
 #include <QQuickItem>
 #include <QTest>
 
@@ -286,6 +289,23 @@ TEST_F(LobbyScreenTest, FillsFromTwoServersSwitchesTabsAndOpensDetailsAndTables)
     EXPECT_EQ(sngLogic->playersNum(), 3);
     ASSERT_EQ(sngLogic->players().size(), 3);
     EXPECT_EQ(sngLogic->players()[2]->placementString(), "3rd");
+    // A players push brings six entrants: the count beside the list is the list's.
+    PayloadBuilder pushed(Move::s_pushT_players);
+    pushed.i32(301).i32(1).i32(-1).i32(13).i32(6);
+    for (int i = 1; i <= 6; ++i)
+        pushed.i32(i).i32(10 + i).str(QStringLiteral("Entrant_%1").arg(i)).i32(0).i32(0).f64(1500).boolean(true);
+    servers[0].sendPayload(0, pushed.compressedPayload());
+    const std::function<bool(QQuickItem*, const QString&)> shows = [&](QQuickItem* in, const QString& text) {
+        if (!in || !in->isVisible())
+            return false;
+        if (in->property("text").toString() == text)
+            return true;
+        const QList<QQuickItem*> children = in->childItems();
+        return std::any_of(children.begin(), children.end(), [&](QQuickItem* c) { return shows(c, text); });
+    };
+    ASSERT_TRUE(waitFor([&] { return sngLogic->players().size() == 6; }));
+    EXPECT_TRUE(waitFor([&] { return shows(sngDialog, Loc("Players") + QStringLiteral(": 6")); }))
+        << "the count beside six entrants";
     scene.save("lobby_sng_dialog");
     sngLogic->close();
     EXPECT_EQ(PopupManager::instance()->count(), 0);

@@ -280,8 +280,9 @@ TEST_F(RoomCashierRoadTest, HostAnswersJoinRequests)
     ASSERT_TRUE(waitFor([&] { return view->currentStateVesk() == "loaded" && view->count() == 2; }));
     QQuickItem* row0 = visibleNamed(QStringLiteral("requestRow0"));
     ASSERT_TRUE(row0);
-    EXPECT_EQ(visibleIn(row0, QStringLiteral("inviteIDLabel"))->property("text").toString(), "501");
-    EXPECT_EQ(visibleIn(row0, QStringLiteral("playerIDLabel"))->property("text").toString(), "1501");
+    // Each number with its label.
+    EXPECT_EQ(visibleIn(row0, QStringLiteral("inviteIDLabel"))->property("text").toString(), Texts::loc("RequestID") + " 501");
+    EXPECT_EQ(visibleIn(row0, QStringLiteral("playerIDLabel"))->property("text").toString(), Texts::loc("PlayerID") + " 1501");
     EXPECT_EQ(visibleIn(row0, QStringLiteral("nicknameLabel"))->property("text").toString(), "<i>Lena</i>");
     shoot(QStringLiteral("room_join_requests"));
 

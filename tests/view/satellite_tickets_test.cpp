@@ -441,7 +441,8 @@ TEST_F(SatelliteTickets, RootOpensBothTicketScreensAndThePrizePopupLeadsToAKind)
     scene.save(QStringLiteral("satellite_tickets_for_prize_schedule"));
     QList<QQuickItem*> rows;
     collectVisible(dialog, "numberAwardedLabel", rows);
-    scene.click(rows[1]);
+    // The second row's chevron does what the row does.
+    scene.click(chevronIn(rows[1]->parentItem()));
     settleFor(20);
     EXPECT_EQ(PopupManager::instance()->count(), 0);
     auto* opened = current<SatelliteTicketView>();

@@ -45,14 +45,14 @@ std::shared_ptr<Result> result(int line, int type, const char* cards = "", doubl
 
 } // namespace
 
-TEST(SlotLottoRules, BetInputKeepsDigitsOnePointAndTwoDecimals)
+TEST(SlotLottoRules, BetInputKeepsTheFigureAsTypedAndDropsWhatNoAmountHas)
 {
     const struct {
         const char* typed;
         const char* kept;
     } cases[] = {
-        { "1.2.3", "1.23" }, { "12.345", "12.34" }, { " 5 ", "5" }, { "5.", "5." },
-        { "a1b", "1" },      { "0.50", "0.50" },    { "..", "." },  { "-3", "3" },
+        { "1.2.3", "1.2.3" }, { "12.345", "12.345" }, { " 5 ", "5" }, { "5.", "5." },
+        { "a1b", "1" },       { "0.50", "0.50" },     { "..", ".." }, { "-3", "3" }, { "2,5", "2,5" },
     };
     // Typed one key at a time, as the field applies the rule after every change.
     for (const auto& c : cases) {
@@ -61,7 +61,7 @@ TEST(SlotLottoRules, BetInputKeepsDigitsOnePointAndTwoDecimals)
             text = R::betInputRule(text + ch);
         EXPECT_EQ(text, QLatin1String(c.kept)) << c.typed;
     }
-    EXPECT_EQ(R::betInputRule(QStringLiteral("12.345")), QStringLiteral("12.34")); // a paste
+    EXPECT_EQ(R::betInputRule(QStringLiteral("12.345")), QStringLiteral("12.345")); // a paste
 }
 
 TEST(SlotLottoRules, BetsReadAsWholeHundredthsOrNothing)

@@ -80,7 +80,12 @@ TEST_F(SlotLottoReportTest, DrillsFromGamesToPlayersToHandsToLines)
     EXPECT_EQ(main->rows()[1].toMap().value("gameTypeText").toString(), QStringLiteral("3-Card Game"));
     scene.save(QStringLiteral("slot_lotto_report_games"));
 
-    tapRow(0);
+    // The row's chevron opens the game as the row does.
+    {
+        const QList<QQuickItem*> rows = shownRows(find(QStringLiteral("listCmp")));
+        ASSERT_FALSE(rows.isEmpty());
+        click(chevronIn(rows[0]));
+    }
     auto* detail = current<SlotLottoReporting_GameDetail>();
     ASSERT_TRUE(detail);
     EXPECT_EQ(sm->currentTag(), QStringLiteral("SlotLottoReporting_GameDetail: 2|57|501"));

@@ -108,6 +108,14 @@ TEST_F(SlotLottoRoadTest, PlaysADrawWithTheExactFramesAndCountsTheWinsUp)
 
     typeBet(1, QStringLiteral("2.5"));
     typeBet(3, QStringLiteral("1.2.3"));
+    // The field keeps what is typed; no figure is made of it. Typed over, the bet is 1.23.
+    EXPECT_EQ(view->game()->getLine(3)->betText(), QStringLiteral("1.2.3"));
+    EXPECT_EQ(view->game()->getLine(3)->getBet(), 0);
+    scene.click(betInput(3));
+    QTest::keySequence(scene.window, QKeySequence::SelectAll);
+    for (char ch : { '1', '.', '2', '3' })
+        QTest::keyClick(scene.window, ch);
+    scene.settle();
     EXPECT_EQ(view->game()->getLine(3)->betText(), QStringLiteral("1.23"));
     scene.save(QStringLiteral("slot_lotto_before"));
 

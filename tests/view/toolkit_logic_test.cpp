@@ -40,21 +40,16 @@ protected:
 };
 } // namespace
 
-TEST(AmountRuleTest, KeepsAtMostOneFullStopAndTwoDecimals)
+// An amount field takes the digits and every sign a shown language writes an
+// amount with; it changes nothing typed (the reader refuses what is no figure).
+TEST(AmountRuleTest, TakesTheSignsOfEveryShownLanguageAndNothingElse)
 {
-    const struct {
-        const char* in;
-        const char* out;
-    } cases[] = {
-        {"", ""}, {"12", "12"}, {"12.345", "12.34"}, {"1.2.3", "1.2"}, {"1.523", "1.52"},
-        {"1.2", "1.2"}, {".", "."}, {"10 000.5", "10 000.5"}, {"1..", "1."}, {"5.1234567", "5.12"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(AmountRule::apply(QString::fromLatin1(c.in)), QString::fromLatin1(c.out)) << c.in;
     const QRegularExpression allowed = AmountRule::allowed();
-    EXPECT_TRUE(allowed.match("1 2.5").hasMatch());
-    EXPECT_FALSE(allowed.match("-5").hasMatch());
-    EXPECT_FALSE(allowed.match("5a").hasMatch());
+    for (const QString& typed : { QStringLiteral("1 2.5"), QStringLiteral("25,5"), QStringLiteral("1.234,50"),
+             QStringLiteral("1\u202F234\u00A0567,5"), QStringLiteral("12.345"), QString() })
+        EXPECT_TRUE(allowed.match(typed).hasMatch()) << typed.toStdString();
+    for (const char* typed : { "-5", "5a", "1e3", "+2", "0x10" })
+        EXPECT_FALSE(allowed.match(QString::fromLatin1(typed)).hasMatch()) << typed;
 }
 
 TEST(EnterFilterTest, RepeatsWithinTheWindowAreIgnoredOnAMonotonicClock)

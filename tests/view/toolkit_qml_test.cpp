@@ -313,18 +313,22 @@ TEST(ButtonTest, DisabledBeforeShownIgnoresTouchesAndTapSurvivesSlidingOff)
     EXPECT_NEAR(g->property("labelColor").value<QColor>().redF(), 0xEE / 255.0 * 0.75, 0.01);
 }
 
-TEST(InputTest, AmountFieldKeepsTwoDecimalsAndRefusesLetters)
+TEST(InputTest, AmountFieldKeepsWhatIsTypedAndRefusesLetters)
 {
     Scene scene;
     QQuickItem* m = scene.make("MoneyTextInput { x: 20; y: 100; width: 200 }");
     m->forceActiveFocus();
+    // The figure stays as typed, a comma too: its reader says whether it is one.
     typeText(scene.window, "12.345");
-    EXPECT_EQ(m->property("text").toString(), "12.34");
+    EXPECT_EQ(m->property("text").toString(), "12.345");
+    m->setProperty("text", "");
+    typeText(scene.window, "25,5");
+    EXPECT_EQ(m->property("text").toString(), "25,5");
     m->setProperty("text", "");
     typeText(scene.window, "-5a 1");
     EXPECT_EQ(m->property("text").toString(), "5 1");
     m->setProperty("text", "1.2.3");
-    EXPECT_EQ(m->property("text").toString(), "1.2");
+    EXPECT_EQ(m->property("text").toString(), "1.2.3");
 }
 
 TEST(InputTest, EnterFilterGivesOneNotificationPerWindow)

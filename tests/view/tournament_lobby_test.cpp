@@ -493,7 +493,7 @@ TEST_F(TournamentLobbyTest, EnrolmentPushesKeepThePlayersList)
     // Before the list arrives: counts only.
     push(true, 5, 1, 1, 1);
     EXPECT_EQ(t->playerCount(), 0);
-    EXPECT_EQ(t->entrantsString(), LocArg("EntrantsString", { "1" }));
+    EXPECT_EQ(t->entrantsString(), QStringLiteral("1 player registered"));
 
     auto reg = std::make_shared<T_Lobby_ViewREGISTERINGResponse>(GAME, TID);
     reg->players = { std::make_shared<BuddyPlayerPlacementModel>(0, 1, 5, "n5.1", std::nullopt, 0, 0, true) };

@@ -20,6 +20,7 @@
 #include "models/TableModel.h"
 #include "network/ServerConnectionManager.h"
 #include "sound/SoundManager.h"
+#include "util/LocalizationHelper.h"
 #include "util/Utils.h"
 #include "view/HomeScreen.h"
 #include "view/dialog/tournament/TourneyTableInfoDialog.h"
@@ -367,6 +368,23 @@ TEST(TourneyTableInfoDialogLogic, TextsAndCountdownsFollowTheReply)
     EXPECT_EQ(d.nextBreakString, Loc(QStringLiteral("None")));
     EXPECT_EQ(d.nextLevelString, Loc(QStringLiteral("None")));
     EXPECT_TRUE(d.list.isEmpty());
+
+    // Six left at the final table: one table, said in the singular.
+    const QString language = LocalizationHelper::language();
+    LocalizationHelper::setLanguage(QStringLiteral("English"));
+    reply([](auto& r) {
+        r.remainingEntrants = r.remainingEntries = 6;
+        r.remainingTables = 1;
+    });
+    EXPECT_EQ(d.remainingEntrantsString, QStringLiteral("6 players left at 1 table"));
+    reply([](auto& r) {
+        r.entries = 135;
+        r.remainingEntrants = 6;
+        r.remainingEntries = 7;
+        r.remainingTables = 1;
+    });
+    EXPECT_EQ(d.remainingEntrantsString, QStringLiteral("6 players and 7 entries left at 1 table"));
+    LocalizationHelper::setLanguage(language);
 
     // A reply of another tournament is not this dialog's.
     auto other = std::make_shared<T_TourneyTableInfoDialogResponse>(TOURNEY, TOURNEY_ID + 1);

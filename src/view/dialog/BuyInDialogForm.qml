@@ -37,7 +37,7 @@ DialogOKCancel {
         }
         function onSliderValueChanged() {
             if (Math.abs(slider.value - dialog.logic.sliderValue) > 0.001) slider.value = dialog.logic.sliderValue
-            if (ValidateHelper.toNumber(addInput.text) !== dialog.logic.sliderValue) addInput.text = dialog.logic.amountText
+            if (ValidateHelper.toAmount(addInput.text) !== dialog.logic.sliderValue) addInput.text = dialog.logic.amountText
         }
     }
 

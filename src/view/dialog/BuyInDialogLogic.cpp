@@ -41,7 +41,7 @@ void BuyInDialogLogic::setError(const QString& error)
 
 void BuyInDialogLogic::textEdited(const QString& text)
 {
-    const double v = ValidateHelper::toNumber(text);
+    const double v = ValidateHelper::toAmount(text);
     if (ValidateHelper::inRange(v, minAddAmount, maxAddAmount)) {
         setError({});
         setSliderValue(v);
@@ -53,7 +53,7 @@ void BuyInDialogLogic::textEdited(const QString& text)
 
 qint64 BuyInDialogLogic::acceptedHundredths(const QString& text) const
 {
-    const double v = ValidateHelper::toNumber(text);
+    const double v = ValidateHelper::toAmount(text);
     if (!ValidateHelper::inRange(v, minAddAmount, maxAddAmount))
         return -1;
     const qint64 hundredths = Utils::toCents(v);

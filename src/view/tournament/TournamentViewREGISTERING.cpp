@@ -54,8 +54,8 @@ TournamentViewREGISTERING::~TournamentViewREGISTERING() = default;
 QString TournamentViewREGISTERING::entrantsText(int entrants, int entries)
 {
     if (entries != entrants)
-        return LocArg(QStringLiteral("EntrantsWithEntriesString"), { QString::number(entrants), QString::number(entries) });
-    return LocArg(QStringLiteral("EntrantsString"), { QString::number(entrants) });
+        return LocCount(QStringLiteral("EntrantsWithEntriesString"), { QString::number(entrants), QString::number(entries) }, { 1 });
+    return LocCount(QStringLiteral("EntrantsString"), { QString::number(entrants) }, { 1 });
 }
 
 void TournamentViewREGISTERING::afterSetup() { setRegisterUnregisterSitnGoState(gameTypeID(), tournamentID()); }

@@ -92,11 +92,11 @@ QString TournamentViewRUNNING::entrantsText(
     int entrants, int entries, int remainingEntrants, int remainingEntries, int remainingTables)
 {
     if (entries == entrants)
-        return LocArg(QStringLiteral("RemainingEntrants"),
-            { QString::number(entrants), QString::number(remainingEntrants), QString::number(remainingTables) });
-    return LocArg(QStringLiteral("RemainingEntrantsWithEntries"),
+        return LocCount(QStringLiteral("RemainingEntrants"),
+            { QString::number(entrants), QString::number(remainingEntrants), QString::number(remainingTables) }, { 3 });
+    return LocCount(QStringLiteral("RemainingEntrantsWithEntries"),
         { QString::number(entrants), QString::number(entries), QString::number(remainingEntrants),
-            QString::number(remainingEntries), QString::number(remainingTables) });
+            QString::number(remainingEntries), QString::number(remainingTables) }, { 3, 5 });
 }
 
 QString TournamentViewRUNNING::stacksText(double largest, double smallest, double average)

@@ -26,7 +26,10 @@ Item {
         anchors.rightMargin: row.tappable ? 18 : 0
         width: parent.width * 0.58 - anchors.rightMargin
         text: row.value; size: 13; bold: true; color: row.valueColor
-        horizontalAlign: "right"; wrapMode: Text.Wrap
+        horizontalAlign: "right"
+        // Lines break between words only; a word or number too wide is drawn smaller.
+        wrapMode: Text.WordWrap
+        font.pixelSize: WordFit.size(text, font.family, bold, size, width)
     }
     TourneyLabel { visible: row.tappable; anchors.right: parent.right; width: 14; height: 20; text: "›"; size: 18; bold: true; color: Theme.yellow }
     Accessible.role: row.tappable ? Accessible.Button : Accessible.StaticText

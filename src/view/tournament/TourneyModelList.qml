@@ -37,8 +37,8 @@ Item {
             height: Math.max(22, thirdHead.implicitHeight, fourthHead.implicitHeight)
             LabelHelper { anchors.left: parent.left; anchors.leftMargin: 14; anchors.bottom: parent.bottom; width: 52; objectName: "headFirst"; text: box.headFirst; size: 11; color: "#8E94A0"; horizontalAlign: "left" }
             LabelHelper { anchors.left: parent.left; anchors.leftMargin: 70; anchors.bottom: parent.bottom; width: parent.width * 0.42 - 40; objectName: "headSecond"; text: box.headSecond; size: 11; color: "#8E94A0"; horizontalAlign: "left" }
-            LabelHelper { id: thirdHead; anchors.right: fourthHead.left; anchors.rightMargin: 10; anchors.bottom: parent.bottom; width: parent.width * 0.24; objectName: "headThird"; text: box.headThird; size: 11; color: "#8E94A0"; horizontalAlign: "right"; wrapMode: Text.Wrap; maximumLineCount: 2; elide: Text.ElideRight }
-            LabelHelper { id: fourthHead; anchors.right: parent.right; anchors.rightMargin: 26; anchors.bottom: parent.bottom; width: parent.width * 0.2; objectName: "headFourth"; text: box.headFourth; size: 11; color: "#8E94A0"; horizontalAlign: "right"; wrapMode: Text.Wrap; maximumLineCount: 2; elide: Text.ElideRight }
+            LabelHelper { id: thirdHead; anchors.right: fourthHead.left; anchors.rightMargin: 10; anchors.bottom: parent.bottom; width: parent.width * 0.24; objectName: "headThird"; text: box.headThird; size: 11; color: "#8E94A0"; horizontalAlign: "right"; fitsWords: true; maximumLineCount: 2; elide: Text.ElideRight }
+            LabelHelper { id: fourthHead; anchors.right: parent.right; anchors.rightMargin: 26; anchors.bottom: parent.bottom; width: parent.width * 0.2; objectName: "headFourth"; text: box.headFourth; size: 11; color: "#8E94A0"; horizontalAlign: "right"; fitsWords: true; maximumLineCount: 2; elide: Text.ElideRight }
         }
         ListView {
             id: list

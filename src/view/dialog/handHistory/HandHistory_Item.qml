@@ -41,6 +41,6 @@ Item {
                 }
             }
         }
-        ChevronRightIcon { width: 24; height: parent.height; color: "#7D828C"; enabled: false }
+        ChevronRightIcon { decorative: true; width: 24; height: parent.height; color: "#7D828C" }
     }
 }

@@ -7,6 +7,9 @@ Rectangle {
     property var rowData: null
     readonly property bool hasData: rowData !== null && rowData !== undefined
     signal triggered()
+    Accessible.role: Accessible.Button
+    Accessible.name: hasData ? "#" + rowData.satelliteTicketID + " × " + rowData.numberAwarded : ""
+    Accessible.onPressAction: if (row.hasData) row.triggered()
     height: 46
     radius: 8
     color: tap.pressed ? "#2A303A" : "#22262E"
@@ -33,6 +36,7 @@ Rectangle {
     }
     ChevronRightIcon {
         id: chevron
+        decorative: true
         anchors.right: parent.right; anchors.rightMargin: 6
         anchors.verticalCenter: parent.verticalCenter
         width: 22; height: 22

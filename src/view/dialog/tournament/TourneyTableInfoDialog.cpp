@@ -55,15 +55,15 @@ void TourneyTableInfoDialog::lobbyEvent_T_TOURNEY_TABLE_INFO_DIALOG(const T_Tour
     levelString = LocArg(QStringLiteral("levelString"),
                          { QString::number(r.level), num(r.smallBlind), num(r.bigBlind), num(r.ante) });
     if (r.entries == r.entrants) {
-        totalEntrantsString = LocArg(QStringLiteral("totalEntrantsString"), { QString::number(r.entrants) });
-        remainingEntrantsString = LocArg(QStringLiteral("remainingEntrantsString"),
-                                         { QString::number(r.remainingEntrants), QString::number(r.remainingTables) });
+        totalEntrantsString = LocCount(QStringLiteral("totalEntrantsString"), { QString::number(r.entrants) }, { 1 });
+        remainingEntrantsString = LocCount(QStringLiteral("remainingEntrantsString"),
+                                           { QString::number(r.remainingEntrants), QString::number(r.remainingTables) }, { 1, 2 });
     } else {
-        totalEntrantsString = LocArg(QStringLiteral("totalEntrantsString_entries"),
-                                     { QString::number(r.entrants), QString::number(r.entries) });
-        remainingEntrantsString = LocArg(QStringLiteral("remainingEntrantsString_entries"),
-                                         { QString::number(r.remainingEntrants), QString::number(r.remainingEntries),
-                                           QString::number(r.remainingTables) });
+        totalEntrantsString = LocCount(QStringLiteral("totalEntrantsString_entries"),
+                                       { QString::number(r.entrants), QString::number(r.entries) }, { 1 });
+        remainingEntrantsString = LocCount(QStringLiteral("remainingEntrantsString_entries"),
+                                           { QString::number(r.remainingEntrants), QString::number(r.remainingEntries),
+                                             QString::number(r.remainingTables) }, { 1, 3 });
     }
     largestStackString = num(r.largestStack);
     smallestStackString = num(r.smallestStack);

@@ -17,12 +17,18 @@ Text {
     // The text names what its row or screen is about (a member, a room, a
     // table): its layout wraps or shrinks it rather than cut it short.
     property bool identifies: false
+    // Lines break between words only, and the size shrinks until the longest
+    // word or number fits the width: none is ever broken in two.
+    property bool fitsWords: false
     signal triggered()
 
     color: Theme.defaultTextColor
     textFormat: Text.PlainText
     font.family: label.fontFamily
-    font.pixelSize: label.size
+    font.pixelSize: label.fitsWords
+        ? WordFit.size(label.text, label.fontFamily, label.bold, label.size, label.width - label.leftPadding - label.rightPadding)
+        : label.size
+    wrapMode: label.fitsWords ? Text.WordWrap : Text.NoWrap
     font.bold: label.bold
     horizontalAlignment: Text.AlignHCenter
     verticalAlignment: Text.AlignVCenter

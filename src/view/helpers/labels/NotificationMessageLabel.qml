@@ -12,6 +12,7 @@ Item {
     implicitWidth: 300
     Accessible.role: Accessible.Button
     Accessible.name: row.label
+    Accessible.onPressAction: row.tapped()
 
     Row {
         anchors.verticalCenter: parent.verticalCenter
@@ -33,6 +34,6 @@ Item {
         }
         LabelHelper { anchors.verticalCenter: parent.verticalCenter; text: row.label; size: 14 }
     }
-    ChevronRightIcon { anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; width: 28; height: 28 }
+    ChevronRightIcon { decorative: true; anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; width: 28; height: 28 }
     MouseArea { anchors.fill: parent; z: 10; preventStealing: true; onReleased: row.tapped() }
 }

@@ -4,7 +4,9 @@ import Felt
 // A report list: the column captions, the rows of a ReportListModel (each row's
 // labels side by side, inset by `padding`) and the no-records marker. Column
 // widths are fractions of the row; a text longer than its column takes more
-// lines and its row grows, since what a report shows is never cut short. On a
+// lines, broken between words only (a word or number too wide for its column
+// is drawn smaller), and its row grows, since what a report shows is never cut
+// short. On a
 // wide stage the rows keep their columns together in the middle. A tap raises
 // rowTapped when the list is tappable; the selected row has no look of its own.
 Item {
@@ -26,6 +28,25 @@ Item {
 
     // The width the rows are drawn at, centred in the list.
     readonly property real rowsWidth: Math.min(width, Theme.listWidth)
+    // The columns' widths: each its share of the row, but wide enough for the
+    // longest word or number of its caption and of the rows shown so far.
+    readonly property real cellsWidth: rowsWidth - 2 * padding - (hasMarker ? 20 : 0) - (hasChevron ? 20 : 0)
+    readonly property var captionRooms: {
+        var rooms = []
+        for (var i = 0; i < columns.length; ++i)
+            rooms.push(WordFit.leastRoom(columns[i].title, Theme.fontFamily, true))
+        return rooms
+    }
+    readonly property var columnWidths: {
+        var shares = [], least = []
+        var rooms = list.model && list.model.leastRooms ? list.model.leastRooms : []
+        for (var i = 0; i < columns.length; ++i) {
+            shares.push(columns[i].width)
+            var room = Math.max(captionRooms[i], i < rooms.length ? rooms[i] : 0)
+            least.push(Math.ceil(room) + 8) // the labels' side padding
+        }
+        return WordFit.columnWidths(shares, least, cellsWidth)
+    }
     // The tallest of a row's texts.
     function tallestOf(cells) {
         var m = 0
@@ -48,14 +69,15 @@ Item {
                 model: list.columns
                 LabelHelper {
                     required property var modelData
-                    width: captions.width * modelData.width
+                    required property int index
+                    width: list.columnWidths[index] || 0
                     y: (captions.height - height) / 2
                     text: modelData.title
                     leftPadding: 4; rightPadding: 4; topPadding: 2; bottomPadding: 2
                     size: 11; bold: true; color: "#9A9DA6"
                     horizontalAlign: modelData.align || "left"
                     identifies: true
-                    wrapMode: Text.Wrap
+                    fitsWords: true
                 }
             }
         }
@@ -111,7 +133,7 @@ Item {
                     // the row's height back into itself.
                     LabelHelper {
                         required property int index
-                        width: (cells.width - (list.hasMarker ? 20 : 0)) * list.columns[index].width
+                        width: list.columnWidths[index] || 0
                         y: (cells.height - height) / 2
                         text: index < rowItem.texts.length ? rowItem.texts[index] : ""
                         color: index < rowItem.colors.length && rowItem.colors[index] !== "" ? rowItem.colors[index] : "#EEEEEE"
@@ -119,7 +141,7 @@ Item {
                         size: 12
                         horizontalAlign: list.columns[index].align || "left"
                         identifies: true
-                        wrapMode: Text.Wrap
+                        fitsWords: true
                     }
                 }
             }

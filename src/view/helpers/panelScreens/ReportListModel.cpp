@@ -1,5 +1,8 @@
 #include "view/helpers/panelScreens/ReportListModel.h"
 
+#include "view/helpers/Theme.h"
+#include "view/helpers/labels/WordFit.h"
+
 namespace felt {
 
 ReportListModel::ReportListModel(QObject* parent)
@@ -28,6 +31,7 @@ QVariant ReportListModel::data(const QModelIndex& index, int role) const
     // list would hand it a wrapper that makes a new script string on every
     // read, and each row a label shows reads it several times.
     case TextsRole:
+        measure(index.row());
         return QVariantList(r.texts.cbegin(), r.texts.cend());
     case ColorsRole:
         return QVariantList(r.colors.cbegin(), r.colors.cend());
@@ -53,7 +57,10 @@ void ReportListModel::take(QList<Row> rows, Maker make)
         m_rows = std::move(rows);
         m_make = std::move(make);
         m_made.assign(size_t(after), !m_make);
+        m_measured.assign(size_t(after), false);
+        m_leastRooms.clear();
     });
+    emit leastRoomsChanged();
     if (before != after)
         emit countChanged();
 }
@@ -61,6 +68,37 @@ void ReportListModel::take(QList<Row> rows, Maker make)
 void ReportListModel::reset(QList<Row> rows) { take(std::move(rows), {}); }
 
 void ReportListModel::reset(int count, Maker make) { take(QList<Row>(qMax(0, count)), std::move(make)); }
+
+void ReportListModel::measure(int i) const
+{
+    if (m_measured[size_t(i)])
+        return;
+    m_measured[size_t(i)] = true;
+    const QStringList& texts = row(i).texts;
+    const QString family = Theme::instance()->fontFamily();
+    bool wider = false;
+    for (qsizetype c = 0; c < texts.size(); ++c) {
+        if (m_leastRooms.size() <= c)
+            m_leastRooms.resize(c + 1, 0.0);
+        // No piece of a text is wider than the whole of it.
+        if (WordFit::textWidth(texts[c], family, false, WordFit::MIN_SIZE) <= m_leastRooms[c])
+            continue;
+        const double room = WordFit::leastRoom(texts[c], family, false);
+        if (room > m_leastRooms[c]) {
+            m_leastRooms[c] = room;
+            wider = true;
+        }
+    }
+    if (!wider || m_leastRoomsPending)
+        return;
+    m_leastRoomsPending = true;
+    QMetaObject::invokeMethod(const_cast<ReportListModel*>(this), [this] {
+        m_leastRoomsPending = false;
+        emit const_cast<ReportListModel*>(this)->leastRoomsChanged();
+    }, Qt::QueuedConnection);
+}
+
+QVariantList ReportListModel::leastRooms() const { return QVariantList(m_leastRooms.cbegin(), m_leastRooms.cend()); }
 
 QString ReportListModel::text(int row, int column) const
 {

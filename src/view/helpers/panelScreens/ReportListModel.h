@@ -17,6 +17,9 @@ namespace felt {
 class ReportListModel : public InPlaceListModel {
     Q_OBJECT
     Q_PROPERTY(int count READ count NOTIFY countChanged)
+    // Per column, the least room its rows shown so far need so that none of
+    // their words or numbers is broken (WordFit::leastRoom of each cell).
+    Q_PROPERTY(QVariantList leastRooms READ leastRooms NOTIFY leastRoomsChanged)
 public:
     using Row = ReportRow;
     // Works out row i of the reply when it is first needed.
@@ -39,15 +42,23 @@ public:
     const Row& row(int i) const;
     Q_INVOKABLE QString text(int row, int column) const;
     Q_INVOKABLE QString color(int row, int column) const;
+    QVariantList leastRooms() const;
 
 signals:
     void countChanged();
+    void leastRoomsChanged();
 
 private:
     void take(QList<Row> rows, Maker make);
+    // A row's cells measured once, when it is first shown; a column that
+    // needs more room says so after the current binding has run.
+    void measure(int i) const;
 
     mutable QList<Row> m_rows;
     mutable std::vector<bool> m_made;
+    mutable std::vector<bool> m_measured;
+    mutable QList<double> m_leastRooms;
+    mutable bool m_leastRoomsPending = false;
     Maker m_make;
 };
 

@@ -9,9 +9,10 @@ class QJSEngine;
 
 namespace felt {
 
-// What an amount field keeps of its text: the allowed characters are the
-// digits, the blank and the full stop; a text with a second full stop or a
-// third decimal loses its last character until it passes.
+// What an amount field lets a person type: the digits, and the signs with
+// which any shown language writes an amount (the full stop, the comma, the
+// blank and the no-break blanks). The field keeps what is typed as typed;
+// whether it is a figure is for its reader to say, with the field's error.
 class AmountRule : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -20,8 +21,6 @@ class AmountRule : public QObject {
 public:
     static AmountRule* create(QQmlEngine*, QJSEngine*) { return new AmountRule; }
 
-    static QString apply(const QString& text);
-    Q_INVOKABLE QString fix(const QString& text) const { return apply(text); }
     // The characters a player may type or paste.
     static QRegularExpression allowed();
 };

@@ -1,16 +1,12 @@
 import QtQuick
 import Felt
 
-// An amount field: digits, blank and full stop only, at most one full stop
-// and two decimals (the last character goes until the text passes).
+// An amount field: digits and the signs the shown language writes amounts
+// with. What is typed stays as typed; its reader says when it is no figure.
 FormattedTextInput {
     id: money
     size: 12
     enterFilter.windowMs: 1000
-    validator: RegularExpressionValidator { regularExpression: /[0-9 .]*/ }
+    validator: RegularExpressionValidator { regularExpression: AmountRule.allowed }
     inputMethodHints: Qt.ImhFormattedNumbersOnly
-    onTextChanged: {
-        var fixed = AmountRule.fix(text)
-        if (fixed !== text) text = fixed
-    }
 }

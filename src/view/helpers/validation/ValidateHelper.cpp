@@ -17,15 +17,22 @@ namespace felt {
 
 double ValidateHelper::toNumber(const QString& text)
 {
-    const QString t = text.trimmed();
-    if (t.isEmpty())
+    if (text.trimmed().isEmpty())
         return 0;
+    const std::optional<QString> t = Utils::plainTypedNumber(text);
     static const QRegularExpression plain(QStringLiteral("^[+-]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)$"));
-    if (!plain.match(t).hasMatch())
+    if (!t || !plain.match(*t).hasMatch())
         return std::numeric_limits<double>::quiet_NaN();
     bool ok = false;
-    const double v = t.toDouble(&ok);
+    const double v = t->toDouble(&ok);
     return ok && std::isfinite(v) ? v : std::numeric_limits<double>::quiet_NaN();
+}
+
+double ValidateHelper::toAmount(const QString& text)
+{
+    if (!text.trimmed().isEmpty() && !Utils::plainTypedAmount(text))
+        return std::numeric_limits<double>::quiet_NaN();
+    return toNumber(text);
 }
 
 bool ValidateHelper::inRange(double value, double min, double max)

@@ -20,9 +20,12 @@ public:
     static ValidateHelper* create(QQmlEngine*, QJSEngine*) { return new ValidateHelper; }
 
     // A typed number, read strictly from the whole text (blanks at both ends
-    // trimmed): empty gives 0, anything that is not a plain decimal number
-    // gives NaN.
+    // trimmed) as the shown language writes numbers: empty gives 0, anything
+    // that is not a plain decimal number gives NaN.
     Q_INVOKABLE static double toNumber(const QString& text);
+    // The same for an amount of money: more than two decimals give NaN, so
+    // that no typed figure is rounded to another.
+    Q_INVOKABLE static double toAmount(const QString& text);
     // min <= value <= max in whole hundredths; NaN anywhere fails.
     Q_INVOKABLE static bool inRange(double value, double min, double max);
 

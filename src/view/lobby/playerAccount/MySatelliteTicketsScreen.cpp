@@ -1,5 +1,7 @@
 #include "view/lobby/playerAccount/MySatelliteTicketsScreen.h"
 
+#include "Loc.h"
+
 #include "events/LobbyEventDispatcher.h"
 #include "events/responses/GetMyAccountResponse.h"
 #include "models/SatelliteTicketPlayerWithParentTicketModel.h"
@@ -19,7 +21,8 @@ QVariant MySatelliteTicketsList::data(const QModelIndex& index, int role) const
     case NameRole:
         return t->name().value_or(QString());
     case ExchangeableRole:
-        return t->isExchangeable() ? QStringLiteral("true") : QStringLiteral("false");
+        // Said in the shown language, never as a program's "true" and "false".
+        return Loc(t->isExchangeable() ? QStringLiteral("Yes") : QStringLiteral("No"));
     case CreatedRole:
         return t->dateCreatedString;
     case ExpiresRole:

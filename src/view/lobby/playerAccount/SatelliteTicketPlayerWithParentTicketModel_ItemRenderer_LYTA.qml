@@ -17,6 +17,7 @@ Rectangle {
     color: isHeading ? "#12151A" : area.pressed ? "#2A2D36" : "transparent"
     Accessible.role: isHeading ? Accessible.Row : Accessible.Button
     Accessible.name: ticketIDText + " " + nameText
+    Accessible.onPressAction: if (!row.isHeading) row.triggered()
     Rectangle { visible: !row.isHeading; anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#2A2D36" }
     // Anchored, so a right-to-left language puts the chevron on the other side.
     Row {
@@ -37,18 +38,18 @@ Rectangle {
             minimumPixelSize: 10
             elide: Text.ElideRight
         }
-        Cell { objectName: "ticketIDLabel"; width: parent.unit * 1.3; text: row.ticketIDText; size: 11; horizontalAlign: "left" }
-        Cell { objectName: "nameLabel"; width: parent.unit * 3.2; text: row.nameText; size: 11; horizontalAlign: "left" }
-        Cell { objectName: "exchangeableLabel"; width: parent.unit * 2.5; text: row.exchangeableText; size: 11 }
+        Cell { objectName: "ticketIDLabel"; width: parent.unit * 1.4; text: row.ticketIDText; size: 11; horizontalAlign: "left" }
+        Cell { objectName: "nameLabel"; width: parent.unit * 2.5; text: row.nameText; size: 11; horizontalAlign: "left" }
+        Cell { objectName: "exchangeableLabel"; width: parent.unit * 3.1; text: row.exchangeableText; size: 11 }
         Cell { objectName: "createdLabel"; width: parent.unit * 2.5; text: row.createdText; size: 10 }
         Cell { objectName: "expiresLabel"; width: parent.unit * 2.5; text: row.expiresText; size: 10 }
     }
     ChevronRightIcon {
         id: chevron
+        decorative: true
         anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter
         width: 24; height: 24
         visible: !row.isHeading
-        enabled: false
     }
     MouseArea { id: area; anchors.fill: parent; enabled: !row.isHeading; onClicked: row.triggered() }
 }

@@ -32,8 +32,6 @@ void SNGLongPressDialog::setup(int tournamentTypeID, int tournamentID, int roomT
             if (!r)
                 return;
             replace(r->players);
-            m_playersNum = int(r->players.size());
-            emit playersChanged();
             setCurrentStateVesk(QStringLiteral("loaded"));
         });
     bindTyped<std::shared_ptr<PushT_Lobby_PlayersResponse>>(LobbyEventDispatcher::PUSHT_PLAYERS,

@@ -28,7 +28,9 @@ public:
     using Row = std::shared_ptr<BuddyPlayerPlacementModel>;
     const QList<Row>& players() const { return m_players; }
     QVariantList playersVariant() const;
-    int playersNum() const { return m_playersNum; }
+    // The entrants listed: it follows the pushes as the list does, so the count
+    // beside the list is always the list's.
+    int playersNum() const { return int(m_players.size()); }
 
 signals:
     void playersChanged();
@@ -44,7 +46,6 @@ private:
 
     QList<Row> m_players;
     QHash<qint32, Row> m_playerListDictionary;
-    int m_playersNum = 0;
     bool m_hasList = false;
 };
 

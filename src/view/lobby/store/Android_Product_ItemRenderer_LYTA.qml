@@ -10,6 +10,7 @@ Item {
     height: 64
     Accessible.role: Accessible.Button
     Accessible.name: goldText + " " + priceText
+    Accessible.onPressAction: row.triggered()
     Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#2A2D35" }
     Row {
         anchors.fill: parent; anchors.leftMargin: 12; anchors.rightMargin: 12
@@ -31,7 +32,7 @@ Item {
             width: 110
             text: row.priceText; size: 16; color: Theme.yellow; horizontalAlign: "right"
         }
-        ChevronRightIcon { anchors.verticalCenter: parent.verticalCenter; width: 30; height: 30 }
+        ChevronRightIcon { decorative: true; anchors.verticalCenter: parent.verticalCenter; width: 30; height: 30 }
     }
     MouseArea { anchors.fill: parent; onClicked: row.triggered() }
 }

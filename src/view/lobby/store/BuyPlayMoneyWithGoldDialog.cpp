@@ -68,7 +68,7 @@ QString BuyPlayMoneyWithGoldDialog::confirm(const QString& text)
 {
     if (m_view != QStringLiteral("buy"))
         return QString();
-    const double amount = ValidateHelper::toNumber(text);
+    const double amount = ValidateHelper::toAmount(text);
     const QString tooFew = LocArg(QStringLiteral("BuyChipsWithGoldError1"), { Utils::shownNumber(m_playMoney) });
     // A text that is no number fails the first check.
     if (std::isnan(amount) || m_playMoney <= 0 || Utils::toCents(amount) < Utils::toCents(m_playMoney))

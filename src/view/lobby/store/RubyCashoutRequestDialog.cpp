@@ -82,7 +82,7 @@ QString RubyCashoutRequestDialog::cashout(const QString& amountText, const QStri
     const QString amountField = QStringLiteral("amount");
     if (amountText.isEmpty() || (!amountPrompt.isEmpty() && amountText == amountPrompt))
         return fail(amountField, Loc(QStringLiteral("AmountFieldRequired")));
-    const double amount = ValidateHelper::toNumber(amountText);
+    const double amount = ValidateHelper::toAmount(amountText);
     // A text that is no number fails here, as 0 does.
     if (std::isnan(amount) || Utils::toCents(amount) <= 0)
         return fail(amountField, Loc(QStringLiteral("AmountGreaterThan0")));

@@ -16,6 +16,6 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         size: 12; bold: true; color: "#FFFFFF"
         identifies: true
-        wrapMode: Text.Wrap
+        fitsWords: true
     }
 }

@@ -11,7 +11,7 @@ Item {
         objectName: "PRCashoutHistory_Item"
         anchors.fill: parent; anchors.margins: renderer.padding
         spacing: 6
-        LabelHelper { id: first; objectName: "requestDate"; width: parent.width * 0.42; height: parent.height; text: renderer.request.requestDate || ""; size: 13; color: "#9EA3AD"; horizontalAlign: "left"; identifies: true; wrapMode: Text.Wrap }
+        LabelHelper { id: first; objectName: "requestDate"; width: parent.width * 0.42; height: parent.height; text: renderer.request.requestDate || ""; size: 13; color: "#9EA3AD"; horizontalAlign: "left"; identifies: true; fitsWords: true }
         LabelHelper { objectName: "amount"; width: parent.width * 0.24; height: parent.height; text: renderer.request.amount || ""; size: 14; bold: true; horizontalAlign: "right" }
         CashoutStateBadge { id: badge; objectName: "state"; width: parent.width * 0.34 - 12; height: parent.height; text: renderer.request.state || ""; badgeColor: renderer.request.stateColor || "transparent" }
     }

@@ -30,7 +30,7 @@ Item {
         anchors.right: addGold.left; anchors.rightMargin: 8
         height: parent.height
         spacing: 4
-        LabelHelper { id: nickname; objectName: "nickname"; width: (texts.width - 8) * 0.44; height: parent.height; text: row.modelData ? row.modelData.nickname : ""; size: 14; identifies: true; wrapMode: Text.Wrap; horizontalAlign: "left" }
+        LabelHelper { id: nickname; objectName: "nickname"; width: (texts.width - 8) * 0.44; height: parent.height; text: row.modelData ? row.modelData.nickname : ""; size: 14; identifies: true; fitsWords: true; horizontalAlign: "left" }
         MoneyFormatLabel { objectName: "totalAdded"; width: (texts.width - 8) * 0.28; height: parent.height; money: row.modelData ? row.modelData.totalAdded : 0; size: 14; horizontalAlign: "right" }
         MoneyFormatLabel { objectName: "amount"; width: (texts.width - 8) * 0.28; height: parent.height; money: row.modelData ? row.modelData.amount : 0; size: 14; bold: true; horizontalAlign: "right" }
     }

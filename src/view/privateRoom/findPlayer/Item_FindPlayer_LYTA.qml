@@ -37,7 +37,7 @@ Rectangle {
             }
         }
     }
-    ChevronRightIcon { anchors.right: parent.right; anchors.rightMargin: 6; width: 26; height: parent.height; color: "#9EA3AD" }
+    ChevronRightIcon { decorative: true; anchors.right: parent.right; anchors.rightMargin: 6; width: 26; height: parent.height; color: "#9EA3AD" }
     Rectangle { anchors.bottom: parent.bottom; x: 10; width: parent.width - 20; height: 1; color: "#2A2D36" }
     MouseArea { id: area; anchors.fill: parent; onClicked: row.tapped() }
 }

@@ -195,9 +195,11 @@ void PRLobbyScreen::initialize()
         });
     bindTyped<std::shared_ptr<PRIVATE_ROOM_EXTENDED_Response>>(LobbyEventDispatcher::PRIVATE_ROOM_EXTENDED,
         [this](const std::shared_ptr<PRIVATE_ROOM_EXTENDED_Response>& r) {
-            if (!r)
+            if (!r || r->roomID != m_roomID)
                 return;
             m_dateExpires = r->newDateExpires;
+            m_dateExpiresString = Utils::getLocaleDateString(m_dateExpires);
+            emit summaryChanged();
             restartCountdown();
             UIHelper::alert(LocArg(extendedKey(), { Utils::getStringFromMS(r->extendedTimeMS) }),
                 Loc(QStringLiteral("Extended")));

@@ -8,6 +8,9 @@ Item {
     property int rowIndex: -1
     readonly property bool hasData: rowData !== null && rowData !== undefined
     signal triggered()
+    Accessible.role: Accessible.Button
+    Accessible.name: hasData ? "#" + rowData.id + " " + rowData.name : ""
+    Accessible.onPressAction: if (row.hasData) row.triggered()
     height: 78
 
     Rectangle {
@@ -70,6 +73,7 @@ Item {
         }
         ChevronRightIcon {
             id: chevron
+            decorative: true
             anchors.right: parent.right; anchors.rightMargin: 6
             anchors.verticalCenter: parent.verticalCenter
             width: 22; height: 22

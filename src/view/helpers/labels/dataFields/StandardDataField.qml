@@ -22,7 +22,7 @@ Row {
         text: row.title === null ? "" : row.title
         size: row.size; bold: row.titleBold; color: "#A9AEB8"
         horizontalAlign: row.horizontalAlign
-        wrapMode: Text.Wrap
+        fitsWords: true
     }
     LabelHelper {
         id: valueLabel
@@ -31,6 +31,6 @@ Row {
         size: row.size; bold: row.valueBold
         horizontalAlign: row.horizontalAlign
         identifies: true
-        wrapMode: Text.Wrap
+        fitsWords: true
     }
 }

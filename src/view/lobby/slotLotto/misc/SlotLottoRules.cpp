@@ -2,6 +2,9 @@
 
 #include "constants/BriselConstants.h"
 #include "util/Utils.h"
+#include "view/helpers/textInput/AmountRule.h"
+
+#include <QRegularExpression>
 
 #include <cmath>
 #include <limits>
@@ -10,40 +13,31 @@ namespace felt::SlotLottoRules {
 
 QString betInputRule(const QString& input)
 {
+    // What the field takes of a paste: the digits and the signs an amount is
+    // written with, as typed; whether that is a figure is for betCents to say.
     QString text;
     text.reserve(input.size());
+    static const QRegularExpression allowed = AmountRule::allowed();
     for (QChar c : input)
-        if (c.isDigit() || c == QLatin1Char('.') || c.isSpace())
-            if (c.unicode() < 128)
-                text.append(c);
-    text = text.trimmed();
-    text.remove(QLatin1Char(' '));
-    // One character at a time comes off, as each keystroke would have been refused.
-    for (;;) {
-        const QStringList parts = text.split(QLatin1Char('.'));
-        if (parts.size() <= 1)
-            return text;
-        if (parts.size() > 2 || parts.at(1).size() > 2)
-            text.chop(1);
-        else
-            return text;
-    }
+        if (allowed.match(QString(c)).hasMatch())
+            text.append(c);
+    return text.trimmed();
 }
 
 std::optional<qint64> betCents(const QString& raw)
 {
-    const QString text = raw.trimmed();
-    if (text.isEmpty())
+    if (raw.trimmed().isEmpty())
         return 0;
+    const std::optional<QString> plain = Utils::plainTypedAmount(raw);
+    if (!plain)
+        return std::nullopt;
     qint64 whole = 0;
     qint64 fraction = 0;
     int decimals = 0;
     bool point = false;
     bool anyDigit = false;
-    for (QChar c : text) {
+    for (QChar c : *plain) {
         if (c == QLatin1Char('.')) {
-            if (point)
-                return std::nullopt;
             point = true;
             continue;
         }
@@ -52,8 +46,7 @@ std::optional<qint64> betCents(const QString& raw)
         anyDigit = true;
         const int d = c.unicode() - '0';
         if (point) {
-            if (++decimals > 2)
-                return std::nullopt;
+            ++decimals;
             fraction = fraction * 10 + d;
         } else {
             if (whole > 9'000'000'000'000LL)

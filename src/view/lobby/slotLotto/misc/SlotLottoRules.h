@@ -21,12 +21,13 @@ namespace SlotLottoRules {
 constexpr int LINES = 5;
 using BetTexts = std::array<QString, LINES>;
 
-// The bet input's rule after a change: digits and points only, trimmed, at
-// most one point and two decimals (the last typed character goes).
+// The bet input's rule after a change: what an amount field takes (AmountRule),
+// trimmed; the figure itself is kept as typed.
 QString betInputRule(const QString& text);
 
-// A bet text in hundredths: empty is 0; a text that is not a plain decimal
-// with at most two decimals (".", "1.2.3", "-1", "5e2") is none.
+// A bet text in hundredths, read as the shown language writes amounts: empty
+// is 0; a text that is not a decimal with at most two decimals (".", "1.2.3",
+// "-1", "5e2", "1.234" in English) is none.
 std::optional<qint64> betCents(const QString& text);
 
 // One line's check: empty passes; otherwise the bet must read as a number

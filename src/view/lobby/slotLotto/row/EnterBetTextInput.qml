@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Felt
 
-// The bet of one line: digits and one point with at most two decimals. Its
+// The bet of one line, an amount as the shown language writes it. Its
 // prompt pulses four times, or until the field first gains or loses focus.
 TextField {
     id: input
@@ -19,7 +19,7 @@ TextField {
     property bool pulseStopped: false
     text: line ? line.betText : ""
     enabled: line ? line.inputEnabled : true
-    validator: RegularExpressionValidator { regularExpression: /[0-9.]*/ }
+    validator: RegularExpressionValidator { regularExpression: AmountRule.allowed }
     inputMethodHints: Qt.ImhFormattedNumbersOnly
     color: "#FFC400"
     placeholderText: Texts.get("SlotLottoEnterBet", Texts.revision)

@@ -38,14 +38,8 @@ Column {
         validator: group.amount ? amountChars : null
         inputMethodHints: group.amount ? Qt.ImhFormattedNumbersOnly : Qt.ImhNone
         Accessible.name: group.caption !== "" ? group.caption : prompt
-        RegularExpressionValidator { id: amountChars; regularExpression: /[0-9 .]*/ }
-        onTextChanged: {
-            if (group.amount) {
-                var fixed = AmountRule.fix(text)
-                if (fixed !== text) { text = fixed; return }
-            }
-            if (group.form) group.form.setText(group.field, text)
-        }
+        RegularExpressionValidator { id: amountChars; regularExpression: AmountRule.allowed }
+        onTextChanged: if (group.form) group.form.setText(group.field, text)
         Component.onCompleted: if (group.form) group.form.setPrompt(group.field, prompt)
         onPlaceholderTextChanged: if (group.form) group.form.setPrompt(group.field, placeholderText)
     }

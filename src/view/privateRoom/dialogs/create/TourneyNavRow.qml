@@ -22,6 +22,6 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         text: row.text; size: 14; color: "#EEEEEE"; horizontalAlign: "left"
     }
-    ChevronRightIcon { visible: !row.back; anchors.right: parent.right; anchors.rightMargin: 8; anchors.verticalCenter: parent.verticalCenter; width: 18; height: 18 }
+    ChevronRightIcon { decorative: true; visible: !row.back; anchors.right: parent.right; anchors.rightMargin: 8; anchors.verticalCenter: parent.verticalCenter; width: 18; height: 18 }
     TapHandler { id: tap; onTapped: row.triggered() }
 }

@@ -17,5 +17,5 @@ LobbyRowBase {
         LabelHelper { objectName: "stakesText"; width: parent.width * 0.21; height: parent.height; text: row.modelData.stakesText; color: row.color; size: 13; horizontalAlign: "left" }
         LabelHelper { objectName: "gameTypeText"; width: parent.width * 0.22; height: parent.height; text: row.modelData.gameTypeText; color: row.color; size: 12; horizontalAlign: "left"; wrapMode: Text.WordWrap; maximumLineCount: 2 }
     }
-    ChevronRightIcon { anchors.right: parent.right; width: 26; height: parent.height; color: "#777A84" }
+    ChevronRightIcon { decorative: true; anchors.right: parent.right; width: 26; height: parent.height; color: "#777A84" }
 }

@@ -16,5 +16,5 @@ LobbyRowBase {
         LabelHelper { objectName: "amount"; width: parent.width * 0.24; height: parent.height; text: row.modelData.amount; size: 13; color: Theme.yellow; horizontalAlign: "left" }
         LabelHelper { objectName: "handsPlayed"; width: parent.width * 0.19; height: parent.height; text: row.modelData.handsPlayed; size: 13; horizontalAlign: "left" }
     }
-    ChevronRightIcon { anchors.right: parent.right; width: 26; height: parent.height; color: "#777A84" }
+    ChevronRightIcon { decorative: true; anchors.right: parent.right; width: 26; height: parent.height; color: "#777A84" }
 }

@@ -16,5 +16,5 @@ LobbyRowBase {
         LabelHelper { objectName: "startDateString"; width: parent.width * 0.53; height: parent.height; text: row.modelData.startDateString; size: 12; horizontalAlign: "left"; elide: Text.ElideRight }
         LabelHelper { objectName: "amountWon"; width: parent.width * 0.26; height: parent.height; text: row.modelData.amountWon; color: row.modelData.color; size: 13; bold: true; horizontalAlign: "left" }
     }
-    ChevronRightIcon { anchors.right: parent.right; width: 26; height: parent.height; color: "#777A84" }
+    ChevronRightIcon { decorative: true; anchors.right: parent.right; width: 26; height: parent.height; color: "#777A84" }
 }
