@@ -166,7 +166,9 @@ void DevGameServer::pushPoolFigures(const Pool& pool)
 {
     const DevTable::Stats s = DevTable::statsOf(pool.lastHands);
     for (auto it = m_fastSubscribers.cbegin(); it != m_fastSubscribers.cend(); ++it) {
-        const auto [type, room] = it.value();
+        // Named apart: clang 14 does not let a lambda capture a structured binding.
+        const auto type = it.value().first;
+        const auto room = it.value().second;
         const auto send = [&](qint32 id, const std::function<void(PayloadBuilder&)>& value) {
             PayloadBuilder p(id);
             p.i32(type).i32(room).i32(pool.gameID);
