@@ -418,7 +418,7 @@ struct ClientAtTable {
             break; // the box keeps its last lines
         case Field::Nickname:
             connection->worker().processEvent(numbered(Move::s_seatExit).i32(EMPTY_SEAT).boolean(false).payload());
-            ++event;
+            event = nextEvent();
             break;
         case Field::RowName:
             connection->worker().processEvent(test::PayloadBuilder(Move::s_pushRingGameTableRemove).i32(1).i32(-1).i32(ROW).payload());
@@ -439,10 +439,13 @@ struct ClientAtTable {
     test::PayloadBuilder numbered(qint32 id) const
     {
         test::PayloadBuilder p(id);
-        p.i32(event + 1).i32(GameConstants::HOLDEM_NO_LIMIT).i32(-1).i32(TABLE);
+        p.i32(nextEvent()).i32(GameConstants::HOLDEM_NO_LIMIT).i32(-1).i32(TABLE);
         return p;
     }
     static bool isNumbered(Field f) { return f == Field::ChatLine || f == Field::Nickname; }
+    // The number after the last one sent: numbers wrap to 0 past their top, as a
+    // long run of frames reaches it.
+    qint32 nextEvent() const { return event >= TableModel::EVENT_NUMBER_MAX ? 0 : event + 1; }
 
     test::ServerListServer list;
     test::ScriptedGameServer game;
@@ -477,7 +480,7 @@ void BM_FatText(benchmark::State& state)
     for (auto _ : state) {
         c.connection->worker().processEvent(payload);
         if (ClientAtTable::isNumbered(s.field))
-            ++c.event;
+            c.event = c.nextEvent();
         if (!pumpUntil([&] { return shows(c.viewOf(s.field), kept); }, 5000)) {
             state.SkipWithError("the screen does not show the text as its field keeps it");
             break;
@@ -487,7 +490,7 @@ void BM_FatText(benchmark::State& state)
         c.undo(s.field);
         // A numbered frame carries the table's next number each time (after the id).
         if (ClientAtTable::isNumbered(s.field))
-            qToBigEndian<qint32>(c.event + 1, payload.data() + 4);
+            qToBigEndian<qint32>(c.nextEvent(), payload.data() + 4);
         state.ResumeTiming();
     }
     const double peak = statusMB("VmHWM:");
