@@ -253,6 +253,9 @@ protected:
                 roots = popups.mid(i);
                 break;
             }
+        // Laid out as the next frame draws it: a clock's text that changed during
+        // the settle (a countdown's second) has its rows placed before they are measured.
+        scene.window->grabWindow();
         const QList<LayoutFault> faults = m_wordsOnly ? QList<LayoutFault> {} : LayoutRules(scene.window).check(roots);
         QSet<QString> rules;
         // The felt's seats, cards and chips overlap by their own design and are
