@@ -117,6 +117,7 @@ protected:
         DevServerRoad::TearDown();
     }
     BindingLoopWatch loops;
+    void noWordOrNumberBreaksInside(int firstLanguage);
     // The shown screen's behaviour and its class name.
     QObject* shownLogic() const
     {
@@ -1232,23 +1233,29 @@ TEST_P(LayoutSweep, EveryScreenAndPopUpInArabicAtAPhonesWidth)
 // The lists of a room, a league, the finished rooms and the account in each of
 // the fifteen languages at a phone's width: no report cell, caption or list
 // row breaks a word or a number in two, nor holds one wider than its column.
-TEST_P(LayoutSweep, NoWordOrNumberBreaksInsideInAnyLanguage)
+// The fifteen languages in three runs of five, which ctest runs side by side:
+// one walk through them all was the longest test by far.
+void LayoutSweep::noWordOrNumberBreaksInside(int firstLanguage)
 {
     if (GetParam().size != PHONE_PORTRAIT)
         GTEST_SKIP() << "the narrowest stage says it for all";
+    const auto& languages = LocalizationHelper::LANGUAGES_ARRAY();
+    ASSERT_EQ(languages.size(), 15);
     ASSERT_NO_FATAL_FAILURE(startAndHome());
     m_wordsOnly = true;
-    int languages = 0;
-    for (const LanguageRow& row : LocalizationHelper::LANGUAGES_ARRAY()) {
+    for (int i = firstLanguage; i < firstLanguage + 5; ++i) {
+        const LanguageRow& row = languages[i];
         SCOPED_TRACE(row.language.toStdString());
-        ++languages;
         LocalizationHelper::setLanguage(row.language);
         ASSERT_NO_FATAL_FAILURE(listsOfRoomsAndAccount(row.language));
     }
-    EXPECT_EQ(languages, 15);
     LocalizationHelper::setLanguage(QStringLiteral("English"));
     report();
 }
+
+TEST_P(LayoutSweep, NoWordOrNumberBreaksInsideInTheFirstFiveLanguages) { noWordOrNumberBreaksInside(0); }
+TEST_P(LayoutSweep, NoWordOrNumberBreaksInsideInTheNextFiveLanguages) { noWordOrNumberBreaksInside(5); }
+TEST_P(LayoutSweep, NoWordOrNumberBreaksInsideInTheLastFiveLanguages) { noWordOrNumberBreaksInside(10); }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, LayoutSweep, ::testing::ValuesIn(kSizes),
     [](const ::testing::TestParamInfo<SweepSize>& info) { return std::string(info.param.name); });
