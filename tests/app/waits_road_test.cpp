@@ -229,8 +229,8 @@ void WaitsRoad::check(const Wait& w)
                             + Loc(QStringLiteral("WebServiceErrorMessage")) });
     scene.click(buttonIn(topAlert(), topAlert()->property("buttonLabels").toStringList().value(0)));
     ASSERT_TRUE(waitFor([] { return !topAlert(); }));
-    settle();
-    EXPECT_FALSE(showsLoading(scene.stage)) << "still loading";
+    // The loading view goes as it fades, a frame or more after the alert.
+    EXPECT_TRUE(waitFor([&] { return !showsLoading(scene.stage); })) << "still loading";
     EXPECT_EQ(currentTag(), tag);
     if (w.isPopUp) {
         if (shownPopUp && PopupManager::instance()->isPopUp(shownPopUp)) {
