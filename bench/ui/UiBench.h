@@ -41,6 +41,9 @@ struct UiWindow {
     void frame()
     {
         QCoreApplication::processEvents();
+        // Objects let go with deleteLater go, as a running loop deletes them: a
+        // bare processEvents keeps them, and each deletion then scans them all.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (window)
             window->grabWindow();
     }
