@@ -857,13 +857,24 @@ TEST_F(DevTourneyRoad, TheRunningLobbysTablesAndPrizesMoveWithTheTournament)
     if (tourney(REENTRY).state == G::RUNNING_REENTRY_OPEN) {
         EXPECT_TRUE(game.command(QStringLiteral("late")).startsWith("1 tournament")) << "the console's late entry";
     }
-    ASSERT_TRUE(waitFor([&] { return tourney(REENTRY).id.tournamentID != id || (busted() >= 1 && shown() == seated()); }, 60000));
+    // Tables are listed: while the server moves every player to new tables
+    // none is, and both sides then agree on nothing.
+    ASSERT_TRUE(waitFor([&] {
+        return tourney(REENTRY).id.tournamentID != id || (busted() >= 1 && !shown().isEmpty() && shown() == seated());
+    }, 60000));
     ASSERT_EQ(tourney(REENTRY).id.tournamentID, id);
     ASSERT_NO_FATAL_FAILURE(tap("tab_Tables"));
     waitFrame();
     scene.save(QStringLiteral("devserver_tourney_15_running_tables"));
-    const qint32 tableID = running->lists().tableIDAt(0);
-    ASSERT_NO_FATAL_FAILURE(tap(QStringLiteral("tableRow_%1").arg(tableID)));
+    // The tournament goes on meanwhile: the first table may break up between
+    // reading its number and tapping its row, so the first row is read at each look.
+    qint32 tableID = -1;
+    QQuickItem* first = laidOut([&] {
+        tableID = running->lists().tableIDAt(0);
+        return visibleIn(scene.window->contentItem(), QStringLiteral("tableRow_%1").arg(tableID));
+    });
+    ASSERT_TRUE(first) << tableID;
+    scene.click(first);
     ASSERT_TRUE(waitFor([&] { return running->currentStateVesk() == "tableDetailGroup" && running->lists().detail()->count() > 0; }));
     const auto row = running->lists().table(tableID);
     ASSERT_TRUE(row);
