@@ -8,7 +8,9 @@
 #include <QFile>
 #include <QTimer>
 
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 namespace {
 
@@ -37,7 +39,13 @@ int main(int argc, char** argv)
 {
     auto* app = new QCoreApplication(argc, argv);
     // Post routines run newest first, so this one runs after the manager's.
-    qAddPostRoutine([] { threadsAtTeardown = networkThreads(); });
+    // A stopped thread's task can stay listed for a moment after it is joined
+    // while its stack unwinds: it is given up to 2 s to go. One that still
+    // runs its event loop never goes.
+    qAddPostRoutine([] {
+        for (int waited = 0; (threadsAtTeardown = networkThreads()) > 0 && waited < 2000; ++waited)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
 
     auto* server = new felt::test::ServerListServer;
     if (!server->listen())
