@@ -825,6 +825,8 @@ TEST_F(DevTourneyRoad, TheRunningLobbysTablesAndPrizesMoveWithTheTournament)
     ASSERT_NO_FATAL_FAILURE(startAndLogIn());
     TournamentViewRUNNING* running = openRunning(REENTRY, "MTTs", "mttsGroup");
     ASSERT_TRUE(running);
+    // The tournament may outrun a slow client to its end, and its lobby close.
+    const QPointer<TournamentViewRUNNING> still(running);
     const qint32 id = running->tournamentID();
     const auto seated = [&] {
         QMap<qint32, int> n;
@@ -838,7 +840,7 @@ TEST_F(DevTourneyRoad, TheRunningLobbysTablesAndPrizesMoveWithTheTournament)
     };
     const auto shown = [&] {
         QMap<qint32, int> n;
-        for (int row = 0; row < running->lists().tables()->count(); ++row)
+        for (int row = 0; still && row < running->lists().tables()->count(); ++row)
             if (const auto t = running->lists().table(running->lists().tableIDAt(row)))
                 n[t->tableID] = t->numPlayers;
         return n;
@@ -857,22 +859,23 @@ TEST_F(DevTourneyRoad, TheRunningLobbysTablesAndPrizesMoveWithTheTournament)
     if (tourney(REENTRY).state == G::RUNNING_REENTRY_OPEN) {
         EXPECT_TRUE(game.command(QStringLiteral("late")).startsWith("1 tournament")) << "the console's late entry";
     }
-    // Tables are listed: while the server moves every player to new tables
-    // none is, and both sides then agree on nothing.
-    ASSERT_TRUE(waitFor([&] {
-        return tourney(REENTRY).id.tournamentID != id || (busted() >= 1 && !shown().isEmpty() && shown() == seated());
-    }, 60000));
+    ASSERT_TRUE(waitFor([&] { return !still || tourney(REENTRY).id.tournamentID != id || (busted() >= 1 && shown() == seated()); }, 60000));
+    ASSERT_TRUE(still) << "the running lobby closed";
     ASSERT_EQ(tourney(REENTRY).id.tournamentID, id);
     ASSERT_NO_FATAL_FAILURE(tap("tab_Tables"));
     waitFrame();
     scene.save(QStringLiteral("devserver_tourney_15_running_tables"));
-    // The tournament goes on meanwhile: the first table may break up between
-    // reading its number and tapping its row, so the first row is read at each look.
+    // The tournament goes on meanwhile: while the server moves every player to
+    // new tables none is listed, and a table may break up between reading its
+    // number and tapping its row, so the first row is read at each look.
     qint32 tableID = -1;
-    QQuickItem* first = laidOut([&] {
+    QQuickItem* first = laidOut([&]() -> QQuickItem* {
+        if (!still)
+            return nullptr;
         tableID = running->lists().tableIDAt(0);
         return visibleIn(scene.window->contentItem(), QStringLiteral("tableRow_%1").arg(tableID));
     });
+    ASSERT_TRUE(still) << "the running lobby closed";
     ASSERT_TRUE(first) << tableID;
     scene.click(first);
     ASSERT_TRUE(waitFor([&] { return running->currentStateVesk() == "tableDetailGroup" && running->lists().detail()->count() > 0; }));
