@@ -56,15 +56,6 @@ bool runUntil(F&& done)
     return true;
 }
 
-// A drawn frame after the events of the turn, the closed screens deleted as the
-// running event loop deletes them.
-void drawFrame(QQuickWindow* window)
-{
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    window->grabWindow();
-}
-
 struct Fixture : UiWindow {
     Fixture()
         : UiWindow("Window { width: 400; height: 720; visible: true; color: '#0B3D2E'\n"
@@ -85,7 +76,7 @@ struct Fixture : UiWindow {
         LobbyEventDispatcher::addListener(&root);
         sm = ScreenManager::create(window->property("stage").value<QQuickItem*>(), HomeScreen::screenConfig());
         sm->open(HomeScreen::screenConfig());
-        drawFrame(window);
+        frame();
     }
     ~Fixture()
     {
@@ -154,10 +145,10 @@ struct Fixture : UiWindow {
             return false;
         for (int tab = 0; tab < lobby->tabs().size(); ++tab) {
             lobby->tabBar_changeHandler(tab);
-            drawFrame(window);
+            frame();
         }
         lobby->close();
-        drawFrame(window);
+        frame();
         return sm->currentTag() == QLatin1String("HomeScreen");
     }
     ScriptedGameServer server;
@@ -193,9 +184,9 @@ struct PlainFixture : UiWindow {
         if (!item)
             return false;
         item->setParentItem(stage);
-        drawFrame(window);
+        frame();
         item->deleteLater();
-        drawFrame(window);
+        frame();
         return true;
     }
     QQmlComponent component;
