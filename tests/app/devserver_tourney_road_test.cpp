@@ -867,22 +867,38 @@ TEST_F(DevTourneyRoad, TheRunningLobbysTablesAndPrizesMoveWithTheTournament)
     scene.save(QStringLiteral("devserver_tourney_15_running_tables"));
     // The tournament goes on meanwhile: while the server moves every player to
     // new tables none is listed, and a table may break up between reading its
-    // number and tapping its row, so the first row is read at each look.
-    qint32 tableID = -1;
-    QQuickItem* first = laidOut([&]() -> QQuickItem* {
-        if (!still)
-            return nullptr;
-        tableID = running->lists().tableIDAt(0);
-        return visibleIn(scene.window->contentItem(), QStringLiteral("tableRow_%1").arg(tableID));
-    });
-    ASSERT_TRUE(still) << "the running lobby closed";
-    ASSERT_TRUE(first) << tableID;
-    scene.click(first);
-    ASSERT_TRUE(waitFor([&] { return running->currentStateVesk() == "tableDetailGroup" && running->lists().detail()->count() > 0; }));
-    const auto row = running->lists().table(tableID);
-    ASSERT_TRUE(row);
-    EXPECT_EQ(running->lists().detail()->count(), row->numPlayers);
-    EXPECT_EQ(row->numPlayers, seated().value(tableID));
+    // number and tapping its row, so the first row is read at each look. The
+    // detail is the server's answer at the tap: a bust-out or a move after it
+    // makes it old, and then he goes back and taps a row again, as a person would.
+    bool agreed = false;
+    for (int look = 0; look < 5 && !agreed; ++look) {
+        if (look > 0) {
+            ASSERT_NO_FATAL_FAILURE(tap(QStringLiteral("tableDetailBackButton")));
+            ASSERT_TRUE(waitFor([&] { return !still || running->currentStateVesk() == "tablesGroup"; }));
+        }
+        qint32 tableID = -1;
+        QQuickItem* first = laidOut([&]() -> QQuickItem* {
+            if (!still)
+                return nullptr;
+            tableID = running->lists().tableIDAt(0);
+            return visibleIn(scene.window->contentItem(), QStringLiteral("tableRow_%1").arg(tableID));
+        });
+        ASSERT_TRUE(still) << "the running lobby closed";
+        ASSERT_TRUE(first) << tableID;
+        scene.click(first);
+        ASSERT_TRUE(waitFor([&] {
+            return !still || (running->currentStateVesk() == "tableDetailGroup" && running->lists().detail()->count() > 0);
+        }));
+        ASSERT_TRUE(still) << "the running lobby closed";
+        // The table the tap opened: the list may have moved under the finger.
+        const qint32 shownID = running->tableDetailTableID();
+        agreed = waitFor([&] {
+            const auto row = still ? running->lists().table(shownID) : nullptr;
+            return row && running->lists().detail()->count() == row->numPlayers
+                && row->numPlayers == seated().value(shownID);
+        }, 3000);
+    }
+    EXPECT_TRUE(agreed) << "the detail, its row and the server's seats never agreed in five looks";
     waitFrame();
     scene.save(QStringLiteral("devserver_tourney_16_running_table_detail"));
 }
