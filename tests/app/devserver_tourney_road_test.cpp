@@ -859,46 +859,26 @@ TEST_F(DevTourneyRoad, TheRunningLobbysTablesAndPrizesMoveWithTheTournament)
     if (tourney(REENTRY).state == G::RUNNING_REENTRY_OPEN) {
         EXPECT_TRUE(game.command(QStringLiteral("late")).startsWith("1 tournament")) << "the console's late entry";
     }
-    ASSERT_TRUE(waitFor([&] { return !still || tourney(REENTRY).id.tournamentID != id || (busted() >= 1 && shown() == seated()); }, 60000));
+    ASSERT_TRUE(waitFor([&] { return !still || tourney(REENTRY).id.tournamentID != id || busted() >= 1; }, 60000));
     ASSERT_TRUE(still) << "the running lobby closed";
     ASSERT_EQ(tourney(REENTRY).id.tournamentID, id);
+    // Held where it is (the hands under way play out), the tournament stands
+    // still under the looks below, however slow the client, and its lobby
+    // catches up with the server.
+    game.tournaments().setHeld(true);
+    ASSERT_TRUE(waitFor([&] { return shown() == seated(); }));
+    ASSERT_TRUE(still) << "the running lobby closed";
     ASSERT_NO_FATAL_FAILURE(tap("tab_Tables"));
     waitFrame();
     scene.save(QStringLiteral("devserver_tourney_15_running_tables"));
-    // The tournament goes on meanwhile: while the server moves every player to
-    // new tables none is listed, and a table may break up between reading its
-    // number and tapping its row, so the first row is read at each look. The
-    // detail is the server's answer at the tap: a bust-out or a move after it
-    // makes it old, and then he goes back and taps a row again, as a person would.
-    bool agreed = false;
-    for (int look = 0; look < 5 && !agreed; ++look) {
-        if (look > 0) {
-            ASSERT_NO_FATAL_FAILURE(tap(QStringLiteral("tableDetailBackButton")));
-            ASSERT_TRUE(waitFor([&] { return !still || running->currentStateVesk() == "tablesGroup"; }));
-        }
-        qint32 tableID = -1;
-        QQuickItem* first = laidOut([&]() -> QQuickItem* {
-            if (!still)
-                return nullptr;
-            tableID = running->lists().tableIDAt(0);
-            return visibleIn(scene.window->contentItem(), QStringLiteral("tableRow_%1").arg(tableID));
-        });
-        ASSERT_TRUE(still) << "the running lobby closed";
-        ASSERT_TRUE(first) << tableID;
-        scene.click(first);
-        ASSERT_TRUE(waitFor([&] {
-            return !still || (running->currentStateVesk() == "tableDetailGroup" && running->lists().detail()->count() > 0);
-        }));
-        ASSERT_TRUE(still) << "the running lobby closed";
-        // The table the tap opened: the list may have moved under the finger.
-        const qint32 shownID = running->tableDetailTableID();
-        agreed = waitFor([&] {
-            const auto row = still ? running->lists().table(shownID) : nullptr;
-            return row && running->lists().detail()->count() == row->numPlayers
-                && row->numPlayers == seated().value(shownID);
-        }, 3000);
-    }
-    EXPECT_TRUE(agreed) << "the detail, its row and the server's seats never agreed in five looks";
+    const qint32 tableID = running->lists().tableIDAt(0);
+    ASSERT_NO_FATAL_FAILURE(tap(QStringLiteral("tableRow_%1").arg(tableID)));
+    ASSERT_TRUE(waitFor([&] { return running->currentStateVesk() == "tableDetailGroup" && running->lists().detail()->count() > 0; }));
+    EXPECT_EQ(running->tableDetailTableID(), tableID);
+    const auto row = running->lists().table(tableID);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(running->lists().detail()->count(), row->numPlayers);
+    EXPECT_EQ(row->numPlayers, seated().value(tableID));
     waitFrame();
     scene.save(QStringLiteral("devserver_tourney_16_running_table_detail"));
 }

@@ -42,6 +42,7 @@ public:
 
     const QList<DevTable*>& tables() const { return m_tables; }
     const DevTournaments& tournaments() const { return *m_tournaments; }
+    DevTournaments& tournaments() { return *m_tournaments; }
     // Accounts signed up on the web side log in too, and the account messages
     // are answered (not owned); without it the server keeps its own, of the one account.
     void setAccounts(DevAccountService* accounts) { m_accounts = accounts; }

@@ -548,7 +548,7 @@ DevTable::StepResult DevTable::startHand()
 {
     const auto ready = [](const Seat& s) { return s.taken && s.sittingIn && s.stack > 0; };
     const bool tourney = isTourney();
-    if (m_paused || (m_watchers.isEmpty() && !tourney) || std::count_if(m_seats.begin(), m_seats.end(), ready) < 2) {
+    if (m_paused || m_held || (m_watchers.isEmpty() && !tourney) || std::count_if(m_seats.begin(), m_seats.end(), ready) < 2) {
         // Nobody to show it to, or too few players: look again later; a watcher restarts it
         // (at a tournament table, a new entrant or the end of a pause does).
         m_step = -1;

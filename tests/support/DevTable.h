@@ -149,6 +149,9 @@ public:
     void setBlinds(qint64 smallBlind, qint64 bigBlind);
     // No hand starts while paused; the one running plays out.
     void setPaused(bool paused);
+    // A test holds the table where it is, apart from its breaks: no hand starts
+    // while held; the one running plays out.
+    void setHeld(bool held);
     // The pause before the next hand shows an ad that long (now, if between hands).
     void adBeforeNextHand(int ms);
     bool isShowingAd() const { return m_adUntil > 0; }
@@ -308,6 +311,7 @@ private:
     qint64 m_dead = 0; // put in by players who left during the hand
     qint64 m_lastPot = 0;
     bool m_paused = false;
+    bool m_held = false;
     int m_flopPlayers = 0; // in the hand at this hand's flop
     Rig m_rig; // the next hand's, when set
     QSet<int> m_rigged; // this hand's stacked seats

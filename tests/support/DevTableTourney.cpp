@@ -115,6 +115,13 @@ void DevTable::setPaused(bool paused)
         kick();
 }
 
+void DevTable::setHeld(bool held)
+{
+    m_held = held;
+    if (!held)
+        kick();
+}
+
 void DevTable::toWatchers(const QByteArray& payload)
 {
     for (int c : std::as_const(m_watchers))
@@ -135,7 +142,7 @@ void DevTable::foldFor(int seat)
 
 void DevTable::kick()
 {
-    if (m_step < 0 && !m_timer.isActive() && !m_paused)
+    if (m_step < 0 && !m_timer.isActive() && !m_paused && !m_held)
         scheduleHand(m_pacing.dealMs);
 }
 

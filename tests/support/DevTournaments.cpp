@@ -105,6 +105,19 @@ DevTournaments::DevTournaments(const DevAccount& account, const DevPacing& pacin
     m_timer.start();
 }
 
+void DevTournaments::setHeld(bool held)
+{
+    m_held = held;
+    if (held)
+        m_timer.stop();
+    else
+        m_timer.start();
+    for (const Tourney& t : std::as_const(m_tourneys))
+        for (const QPointer<DevTable>& table : t.tables)
+            if (table)
+                table->setHeld(held);
+}
+
 DevTournaments::~DevTournaments()
 {
     // The tables send through the server, which goes after this.

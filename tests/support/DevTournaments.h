@@ -123,6 +123,10 @@ public:
     // A scripted player enters each running tournament whose re-entries are
     // open, late: the number of tournaments that took one.
     int enterLate();
+    // Holds every tournament where it is, for a test that compares a lobby with
+    // the server: the clock stops and no hand starts at their tables (the hands
+    // under way play out).
+    void setHeld(bool held);
     // The tables where a person holds a seat pause for an ad before their next
     // hand (that long, 0: the pace's length): how many do.
     int showAds(int ms = 0);
@@ -240,6 +244,7 @@ private:
     QList<Tourney> m_tourneys;
     QHash<int, QPair<bool, bool>> m_listViewers; // sit-and-goes, tournaments
     QTimer m_timer;
+    bool m_held = false;
     qint64 m_step = 0;
     qint32 m_nextTournamentID = 500;
     qint32 m_nextEntryID = 1;

@@ -170,6 +170,7 @@ DevTable* DevTournaments::openTable(Tourney& t)
     const qint32 tid = t.id.tournamentID;
     const qint32 tableID = setup.tableID;
     table->onHandEnd = [this, tid, tableID] { handEnded(tid, tableID); };
+    table->setHeld(m_held);
     t.tables.insert(tableID, table);
     return table;
 }
