@@ -161,13 +161,27 @@ protected:
             scene.click(combo);
             entry = laidOut([&] { return withText(scene.window->contentItem(), text, combo); });
         }
-        ASSERT_TRUE(entry) << qPrintable(text);
+        if (!entry)
+            scene.save(QStringLiteral("devserver_tourney_choose_failed"));
+        ASSERT_TRUE(entry) << qPrintable(text) << " not offered; " << qPrintable(whatIsShown(visibleIn(scene.window->contentItem(), picker)));
         scene.click(entry);
         // The pickers are made again for the new choice.
         ASSERT_TRUE(waitFor([&] {
             QQuickItem* now = visibleIn(scene.window->contentItem(), picker);
             return now && now->property("currentText").toString() == text;
         }));
+    }
+    // For a failure's message: the screen, its state, the pop-ups over it and the picker's list.
+    QString whatIsShown(QQuickItem* combo) const
+    {
+        QStringList popups;
+        for (QQuickItem* p : PopupManager::instance()->popUps())
+            popups.append(p->objectName());
+        QObject* list = combo ? combo->property("popup").value<QObject*>() : nullptr;
+        return QStringLiteral("screen %1, pop-ups [%2], the picker %3, its list %4")
+            .arg(tag(), popups.join(QStringLiteral(", ")),
+                combo ? (combo->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden")) : QStringLiteral("gone"),
+                list && list->property("opened").toBool() ? QStringLiteral("open") : QStringLiteral("closed"));
     }
     static QQuickItem* withText(QQuickItem* root, const QString& text, QQuickItem* besides)
     {
