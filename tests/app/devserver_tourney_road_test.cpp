@@ -176,7 +176,8 @@ protected:
     {
         QStringList popups;
         for (QQuickItem* p : PopupManager::instance()->popUps())
-            popups.append(p->objectName());
+            popups.append(p->property("buttonLabels").isValid() ? QStringLiteral("alert \"%1\"").arg(p->property("title").toString())
+                                                                : p->objectName());
         QObject* list = combo ? combo->property("popup").value<QObject*>() : nullptr;
         return QStringLiteral("screen %1, pop-ups [%2], the picker %3, its list %4")
             .arg(tag(), popups.join(QStringLiteral(", ")),
@@ -239,12 +240,16 @@ protected:
             }
     }
     // Closes the server message pop-ups (the registration's success and the
-    // like), also those put away while his table is in front.
+    // like), also those put away while his table is in front, and says no to
+    // reopening the tables he left when his turn comes there, as a person who
+    // stays in the lobby does.
     void dismissLobbyDialogs()
     {
         for (QQuickItem* p : PopupManager::instance()->popUps())
             if (PopupLogic* dialog = p->objectName() == QLatin1String("LobbyDialog") ? logicOf<PopupLogic>(p) : nullptr)
                 dialog->close();
+            else if (p->property("buttonLabels").isValid() && p->property("title").toString() == Loc("YourTurn"))
+                press(p, 1);
     }
     // The lobby screen of the newest tournament of a kind, once `ready` holds for
     // it, from its row in the list of the tab. A row that moved as it was tapped
