@@ -276,6 +276,33 @@ TEST(RunningLobbyRules, ChipsAndBustOutsKeepTheReplysOrder)
     EXPECT_EQ(column(lists.ranking(), "playerLabel"), (QStringList{ "high", "low" }));
 }
 
+// A reply again of the ids already listed, in the same rows: its new records
+// are the ones found and pushed to. A table listed twice and then removed is
+// found again once a reply lists it.
+TEST(RunningLobbyRules, AReplyOfTheSameRowsIsFoundByItsNewRecords)
+{
+    RunningLobbyLists lists;
+    lists.takeReply({ table(1, 900), table(2, 500) }, { entry(7, "ann", 3000), entry(8, "bob", 2000) }, {});
+    const auto again = table(1, 900);
+    lists.takeReply({ again, table(2, 500) }, { entry(7, "ann", 3100), entry(8, "bob", 2100) }, {});
+    EXPECT_EQ(lists.table(1), again);
+    EXPECT_EQ(lists.entry(8)->chips, 2100);
+    lists.setChips({ 8 }, { 50 });
+    lists.ranking()->flushChanges();
+    EXPECT_EQ(column(lists.ranking(), "chipsLabel"), (QStringList{ "3,100", "50" }));
+    EXPECT_EQ(lists.knownEntries(), 2);
+
+    lists.takeReply({ table(5, 900), table(6, 500), table(5, 100) }, {}, {});
+    lists.removeTables({ 5 });
+    EXPECT_EQ(column(lists.tables(), "tableLabel"), (QStringList{ "5", "6" }));
+    lists.takeReply({ table(5, 900), table(6, 500) }, {}, {});
+    ASSERT_NE(lists.table(5), nullptr);
+    lists.updateTable(5, 2, 950, 1);
+    lists.tables()->flushChanges();
+    EXPECT_EQ(column(lists.tables(), "largestStackLabel"), (QStringList{ "950", "500" }));
+    EXPECT_EQ(lists.knownTables(), 2);
+}
+
 // A server sending reply after reply, each with new table and entry ids, and
 // players pushes with new entries between them: the lookup tables hold only what
 // the current list and its pushes name, and the old ids change nothing shown.

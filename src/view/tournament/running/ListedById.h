@@ -23,6 +23,12 @@ public:
     void list(QList<Ptr> rows)
     {
         rows.removeAll(nullptr);
+        // The same ids in the same rows (a reply again of a list nothing reordered):
+        // the table already says where each stands and holds no other id.
+        if (sameIdsAs(rows)) {
+            m_rows = std::move(rows);
+            return;
+        }
         m_rows = std::move(rows);
         ++m_list; // slots not stamped below belong to ids the new list leaves out
         qsizetype listed = 0;
@@ -34,6 +40,7 @@ public:
         }
         if (m_byId.size() > listed)
             m_byId.removeIf([this](const auto& it) { return it.value().list != m_list; });
+        m_unique = listed == m_rows.size();
     }
 
     const QList<Ptr>& rows() const { return m_rows; }
@@ -91,6 +98,16 @@ public:
     }
 
 private:
+    bool sameIdsAs(const QList<Ptr>& rows) const
+    {
+        // An id listed twice may have lost its older row's place to a removal.
+        if (!m_unique || rows.size() != m_rows.size() || rows.isEmpty())
+            return false;
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            if (rows[i].get()->*Id != m_rows[i].get()->*Id)
+                return false;
+        return true;
+    }
     // The table's slot of an id: its row, and the list that stamped it.
     struct Slot {
         int row = -1;
@@ -99,6 +116,7 @@ private:
     QList<Ptr> m_rows;
     QHash<qint32, Slot> m_byId;
     quint32 m_list = 0;
+    bool m_unique = false; // the last list named each id once (puts keep it so)
 };
 
 } // namespace felt
