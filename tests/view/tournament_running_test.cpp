@@ -26,6 +26,7 @@
 #include "platform/FrameClock.h"
 #include "network/ServerConnectionManager.h"
 #include "sound/SoundManager.h"
+#include "support/BindingLoopWatch.h"
 #include "support/ScriptedGameServer.h"
 #include "support/TourneyLobbyWire.h"
 #include "util/LocalizationHelper.h"
@@ -794,6 +795,7 @@ TEST_F(RunningRoad, ReentryCloseIfAndDisposal)
 // come in one reply through the decoder and are drawn, largest stacks first.
 TEST_F(RunningRoad, FiveThousandTablesAndTheirEntriesShow)
 {
+    BindingLoopWatch loops;
     openRunning(GameConstants::RUNNING);
     auto* t = current<TournamentViewRUNNING>();
     ASSERT_TRUE(t);
@@ -856,6 +858,8 @@ TEST_F(RunningRoad, FiveThousandTablesAndTheirEntriesShow)
     tap("tab_Ranking");
     ASSERT_TRUE(waitFor([&] { return topRow() == 1000; })) << topRow();
     EXPECT_NE(onScreen("rankingRow_p44000"), nullptr);
+    // No row's layout fed itself on the way (each would be laid out again and again).
+    EXPECT_TRUE(loops.loops().isEmpty()) << loops.loops().join(QLatin1Char('\n')).toStdString();
 }
 
 // A view reply the decoder refuses (here cut short) ends the lobby's wait: the

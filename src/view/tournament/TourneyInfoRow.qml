@@ -29,7 +29,7 @@ Item {
         horizontalAlign: "right"
         // Lines break between words only; a word or number too wide is drawn smaller.
         wrapMode: Text.WordWrap
-        font.pixelSize: WordFit.size(text, font.family, bold, size, width)
+        font.pixelSize: WordFit.size(text, Theme.fontFamily, bold, size, width)
     }
     TourneyLabel { visible: row.tappable; anchors.right: parent.right; width: 14; height: 20; text: "›"; size: 18; bold: true; color: Theme.yellow }
     Accessible.role: row.tappable ? Accessible.Button : Accessible.StaticText
