@@ -326,12 +326,10 @@ private:
     }
     // Most texts on the wire are ASCII (names, numbers, addresses): widened as
     // Latin-1 they cost a third less than through the UTF-8 decoder.
+    // Qt's check looks at many bytes a step, not one.
     static QString fromWire(const char* at, qsizetype n)
     {
-        uchar any = 0;
-        for (qsizetype i = 0; i < n; ++i)
-            any |= uchar(at[i]);
-        return any < 0x80 ? QString::fromLatin1(at, n) : QString::fromUtf8(at, n);
+        return QtPrivate::isAscii(QLatin1StringView(at, n)) ? QString::fromLatin1(at, n) : QString::fromUtf8(at, n);
     }
     QString boundedText(const char* at, qsizetype n, TextKind kind);
     // The most bytes a text of the kind is decoded from: past them it has more
