@@ -32,6 +32,7 @@
 #include <QElapsedTimer>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <algorithm>
 #include <functional>
@@ -71,12 +72,17 @@ inline void releaseClient()
 }
 
 // Waits in real time for cond, at most ms; each turn runs the events, then `turn`.
+// Between turns the thread sleeps until an event comes, 2 ms at the most (a
+// look may wait on time alone): spinning took a whole core from the tests
+// beside it, most of it polling idle sockets.
 inline bool waitInRealTime(const std::function<bool()>& cond, int ms, const std::function<void()>& turn)
 {
     QElapsedTimer t;
     t.start();
+    QTimer wake;
+    wake.start(2);
     while (!cond() && t.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         turn();
     }
     return cond();
