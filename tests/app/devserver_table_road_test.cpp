@@ -321,6 +321,12 @@ TEST_F(DevTableRoad, EachSizingPutsTheTotalItsCaptionNamesOnTheFelt)
         const SizingCase& c = kSizings[pick];
         SCOPED_TRACE(c.name);
         done.insert(pick);
+        // The turn can come while the last street's bets still fly to the pot:
+        // what is before the move is what the felt shows once it has caught up.
+        const SeatModel* hero = m->seatAt(m->heroSeat);
+        ASSERT_TRUE(waitFor([&] {
+            return hundredths(betShown()) == hundredths(hero->chips) && hundredths(stackShown()) == hundredths(hero->money);
+        })) << "the felt shows a bet of " << betShown() << " and a stack of " << stackShown();
         const double betBefore = betShown();
         const double stackBefore = stackShown();
         ASSERT_GE(stackBefore, 0);
