@@ -8,6 +8,7 @@
 
 #include "Loc.h"
 #include "constants/GameConstants.h"
+#include "constants/Move.h"
 #include "controllers/Lobby.h"
 #include "controllers/LobbyFactory.h"
 #include "models/JoinedTournaments.h"
@@ -41,6 +42,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 using namespace felt;
 using namespace felt::test;
@@ -1021,9 +1023,17 @@ TEST_F(DevTourneyRoad, AnUnregistrationAfterTheStartIsRefused)
     ASSERT_TRUE(waitFor([&] { return popup("SelectRegisterUnregisterDialog") != nullptr; }));
     ASSERT_NO_FATAL_FAILURE(tapInPopup("SelectRegisterUnregisterDialog", "unregisterButton"));
     ASSERT_TRUE(waitFor([&] { return popup("RegisterUnregisterDialog") != nullptr; }));
-    EXPECT_TRUE(game.command(QStringLiteral("start")).contains("started"));
+    // The tournament starts as his request reaches the server: started earlier,
+    // its table could open before the tap and close the dialog under it.
+    auto started = std::make_shared<bool>(false);
+    game.setBeforeHandling([this, started](qint32 id) {
+        if (id == Move::c_t_unregister && !*started)
+            *started = game.command(QStringLiteral("start")).contains("started");
+    });
     tapInPopup("RegisterUnregisterDialog", "unregisterButton");
     auto* refused = popupWhen<LobbyDialog>([](LobbyDialog* d) { return !d->message().isEmpty(); });
+    game.setBeforeHandling(nullptr);
+    EXPECT_TRUE(*started);
     ASSERT_TRUE(refused);
     EXPECT_EQ(refused->message(), Loc("FailType_REGISTERING_STATE_OVER"));
     EXPECT_EQ(entriesOf(TRIPLE, account.playerID), 1);
