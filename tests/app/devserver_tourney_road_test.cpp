@@ -42,7 +42,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <memory>
 
 using namespace felt;
 using namespace felt::test;
@@ -1025,15 +1024,15 @@ TEST_F(DevTourneyRoad, AnUnregistrationAfterTheStartIsRefused)
     ASSERT_TRUE(waitFor([&] { return popup("RegisterUnregisterDialog") != nullptr; }));
     // The tournament starts as his request reaches the server: started earlier,
     // its table could open before the tap and close the dialog under it.
-    auto started = std::make_shared<bool>(false);
-    game.setBeforeHandling([this, started](qint32 id) {
-        if (id == Move::c_t_unregister && !*started)
-            *started = game.command(QStringLiteral("start")).contains("started");
+    bool started = false;
+    QObject watch;
+    QObject::connect(&game.sockets(), &ScriptedGameServer::frameReceived, &watch, [&](const ScriptedGameServer::Frame& f) {
+        if (f.messageId() == Move::c_t_unregister && !started)
+            started = game.command(QStringLiteral("start")).contains("started");
     });
     tapInPopup("RegisterUnregisterDialog", "unregisterButton");
     auto* refused = popupWhen<LobbyDialog>([](LobbyDialog* d) { return !d->message().isEmpty(); });
-    game.setBeforeHandling(nullptr);
-    EXPECT_TRUE(*started);
+    EXPECT_TRUE(started);
     ASSERT_TRUE(refused);
     EXPECT_EQ(refused->message(), Loc("FailType_REGISTERING_STATE_OVER"));
     EXPECT_EQ(entriesOf(TRIPLE, account.playerID), 1);

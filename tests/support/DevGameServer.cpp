@@ -231,8 +231,6 @@ void DevGameServer::handle(int c, const ScriptedGameServer::Frame& f)
         const qint32 id = in.readInt();
         if (m_trace && id != Move::c_ping && id != Move::c_gps_update)
             note(QStringLiteral("connection %1: message %2").arg(c).arg(id));
-        if (m_beforeHandling)
-            m_beforeHandling(id);
         if (s.loggedIn && m_rooms->handle(c, f))
             return;
         if (accounts().handleMessage(c, id, in, s.loggedIn ? s.playerId : 0,

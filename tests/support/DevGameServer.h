@@ -16,7 +16,6 @@
 #include <QSet>
 #include <QTimer>
 
-#include <functional>
 #include <optional>
 
 namespace felt::test {
@@ -69,9 +68,9 @@ public:
     // A new invitation reaches the account that long after its first login here
     // (0, as at first: none comes unasked).
     void setInvitationAfterLogin(int ms) { m_invitationAfterMs = ms; }
-    // Runs just before each message a client sends is handled, given its id
+    // Its sockets: their frameReceived comes just before each frame is handled
     // (tests: what happens on the server the moment a request reaches it).
-    void setBeforeHandling(std::function<void(qint32 id)> before) { m_beforeHandling = std::move(before); }
+    ScriptedGameServer& sockets() { return m_server; }
     // A scheduled shutdown announced for then (epoch ms), 0 for none.
     double shutdownAt() const { return m_shutdownAt; }
 
@@ -153,7 +152,6 @@ private:
     int lotteryHoldMs() const { return 30 * m_pacing.nextHandMs; }
     QHash<qint32, quint64> m_lotteryHeld; // by player: the lost connection's hold, its mark
     int m_invitationAfterMs = 0;
-    std::function<void(qint32)> m_beforeHandling;
     bool m_invitationDue = true; // once a run
     double m_shutdownAt = 0;
     QTimer m_shutdownTimer; // takes the announcement back once its time has come
