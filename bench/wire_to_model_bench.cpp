@@ -21,6 +21,8 @@
 #include <malloc.h>
 #include <zlib.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
@@ -234,6 +236,59 @@ void BM_PlainReader(benchmark::State& state)
 }
 BENCHMARK(BM_PlainReader)->ArgNames({"rows"})->Arg(300)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
+// The 5,000-row push and the plain reader in turn, push after read, so that the
+// ratio's two sides meet the machine at the same moments: run apart, the same
+// code gave 1.02 to 1.57 in four runs within minutes on a quiet machine. Which
+// side goes first alternates, so neither always finds the caches the other left.
+struct ReadsInTurn {
+    double feltMs = 0;
+    double plainMs = 0;
+};
+ReadsInTurn readsInTurn;
+
+void BM_WireToModelInTurn(benchmark::State& state)
+{
+    constexpr int ROWS = 5000;
+    Setup setup(ROWS, 1);
+    if (!ready(state, setup))
+        return;
+    ReadsInTurn sums;
+    bool feltFirst = true;
+    for (auto _ : state) {
+        for (int side = 0; side < 2; ++side) {
+            const bool felt = (side == 0) == feltFirst;
+            const double cpu = benchprocess::threadCpuMs();
+            if (felt) {
+                if (!setup.push(0))
+                    break;
+            } else {
+                auto rows = plainbase::readRingList(setup.bodies[0]);
+                if (int(rows.size()) != ROWS) {
+                    setup.error = "the plain reader read other rows";
+                    break;
+                }
+                benchmark::DoNotOptimize(rows.data());
+            }
+            (felt ? sums.feltMs : sums.plainMs) += benchprocess::threadCpuMs() - cpu;
+        }
+        if (!setup.error.empty())
+            break;
+        feltFirst = !feltFirst;
+    }
+    if (!ready(state, setup))
+        return;
+    if (setup.lobby->ring.count() != ROWS) {
+        state.SkipWithError("the lobby does not hold the pushed rows");
+        return;
+    }
+    const double n = double(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["felt_us"] = sums.feltMs * 1e3 / n;
+    state.counters["plain_us"] = sums.plainMs * 1e3 / n;
+    readsInTurn.feltMs += sums.feltMs;
+    readsInTurn.plainMs += sums.plainMs;
+}
+BENCHMARK(BM_WireToModelInTurn)->Unit(benchmark::kMicrosecond);
+
 void BM_MemcpyBody(benchmark::State& state)
 {
     const QByteArray body = listBody(0, int(state.range(0)), 0);
@@ -255,7 +310,7 @@ int main(int argc, char** argv)
     using R = felt::bench::RatioReporter::Ratio;
     felt::bench::RatioReporter reporter({
         R{"BM_WireToModel/rows:300/servers:1", "BM_PlainReader/rows:300", {}, "<= 2 (decode at >= 0.5x the plain reader)"},
-        R{"BM_WireToModel/rows:5000/servers:1", "BM_PlainReader/rows:5000", {}, "<= 1.5"},
+        R{"BM_WireToModel/rows:5000/servers:1", "BM_PlainReader/rows:5000", {}, "<= 1.3"},
         R{"BM_CompressedWireToModel/rows:300", "BM_InflateAlone/rows:300", {"BM_PlainReader/rows:300"}, "<= 1.5"},
         R{"BM_CompressedWireToModel/rows:5000", "BM_InflateAlone/rows:5000", {"BM_PlainReader/rows:5000"}, "<= 1.5"},
         R{"BM_WireToModel/rows:40000/servers:8", "BM_WireToModel/rows:5000/servers:1", {}, "~1 (cost follows the pushed rows)"},
@@ -266,5 +321,10 @@ int main(int argc, char** argv)
     });
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    // With repetitions, over every turn of them all.
+    if (readsInTurn.plainMs > 0)
+        std::printf("ratio 5,000 rows, wire to lobby list / (the plain reader), read in turn = %.3f on CPU time   goal <= 1.3\n",
+            readsInTurn.feltMs / readsInTurn.plainMs);
+    std::fflush(stdout);
     return reporter.failed() ? 1 : 0;
 }

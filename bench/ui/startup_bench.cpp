@@ -201,7 +201,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     using R = felt::bench::RatioReporter::Ratio;
     felt::bench::RatioReporter reporter({
-        R{"BM_StartToChooser/iterations:10/manual_time", "BM_StartMinimalQuick/iterations:10/manual_time", {}, "<= 1.5"},
+        R{"BM_StartToChooser/iterations:10/manual_time", "BM_StartMinimalQuick/iterations:10/manual_time", {}, "<= 1.3"},
     });
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
@@ -214,10 +214,10 @@ int main(int argc, char** argv)
                 double(kb) / double(controls), kb, controls, goal[0] ? "   goal " : "", goal);
     };
     if (inTurn.minimalCpu > 0 && inTurn.minimalSeconds > 0)
-        std::printf("ratio chooser / (minimal window), started in turn = %.3f on CPU time, %.3f on wall time   goal <= 1.5\n",
+        std::printf("ratio chooser / (minimal window), started in turn = %.3f on CPU time, %.3f on wall time   goal <= 1.3\n",
             inTurn.feltCpu / inTurn.minimalCpu, inTurn.feltSeconds / inTurn.minimalSeconds);
     memory("felt", "at the chooser", "");
-    memory("home", "at the logged-in home", "<= 1.3");
+    memory("home", "at the logged-in home", "<= 1.2");
     std::fflush(stdout);
     return reporter.failed() ? 1 : 0;
 }
