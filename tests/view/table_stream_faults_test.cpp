@@ -43,7 +43,11 @@ ChatExtra::Line line(const char* text)
     return std::make_shared<const ChatItemModel>(m);
 }
 
-TEST(ChatLineListModel, FollowsARollingListRowByRowAndAnythingElseByAReset)
+// A list that doesn't continue the rows takes them all out and puts the new
+// ones in, never a reset: a view that reuses its rows (the box, the expanded
+// chat) then binds them again instead of making every row anew, which a flood
+// that rolls the whole list out between two flushes did at every flush.
+TEST(ChatLineListModel, FollowsARollingListRowByRowAndAnythingElseByAllOutAndIn)
 {
     const auto a = line("a"), b = line("b"), c = line("c"), d = line("d"), e = line("e");
     using L = QList<ChatExtra::Line>;
@@ -56,9 +60,9 @@ TEST(ChatLineListModel, FollowsARollingListRowByRowAndAnythingElseByAReset)
         { "first lines", {}, { a, b }, 0, 2, 0 },
         { "appended", { a, b }, { a, b, c }, 0, 1, 0 },
         { "rolled by two", { a, b, c }, { c, d, e }, 2, 2, 0 },
-        { "rolled past everything", { a, b }, { d, e }, 0, 0, 1 },
-        { "another list", { a, b, c }, { a, c }, 0, 0, 1 },
-        { "emptied", { a, b }, {}, 0, 0, 1 },
+        { "rolled past everything", { a, b }, { d, e }, 2, 2, 0 },
+        { "another list", { a, b, c }, { a, c }, 3, 2, 0 },
+        { "emptied", { a, b }, {}, 2, 0, 0 },
         { "unchanged", { a, b }, { a, b }, 0, 0, 0 },
     };
     for (const Case& k : cases) {

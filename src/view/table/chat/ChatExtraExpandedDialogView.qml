@@ -60,6 +60,9 @@ Rectangle {
             Layout.fillHeight: true
             Layout.margins: 14
             spacing: 4
+            // As in the box: rows leaving at the front are bound again to the
+            // lines coming in at the end rather than made anew.
+            reuseItems: true
             model: dialog.logic.lineModel
             delegate: ItemRenderer_Chat_LYTA {
                 required property var lineData

@@ -44,9 +44,19 @@ void ChatLineListModel::follow(const QList<ChatExtra::Line>& lines)
     if (dropped < 0) {
         if (m_lines.isEmpty() && lines.isEmpty())
             return;
-        beginResetModel();
-        m_lines = lines;
-        endResetModel();
+        // The rows out and the new ones in rather than a reset: a view that
+        // reuses its rows binds them again to the new lines instead of making
+        // them anew, as when a flood rolls every shown line out between flushes.
+        if (!m_lines.isEmpty()) {
+            beginRemoveRows({}, 0, int(m_lines.size()) - 1);
+            m_lines.clear();
+            endRemoveRows();
+        }
+        if (!lines.isEmpty()) {
+            beginInsertRows({}, 0, int(lines.size()) - 1);
+            m_lines = lines;
+            endInsertRows();
+        }
         emit followed();
         return;
     }
