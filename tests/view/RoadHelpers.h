@@ -132,13 +132,26 @@ inline QString textOf(QQuickItem* item, const QString& absent = QString())
     return item ? item->property("text").toString() : absent;
 }
 
-// The shown delegates of a list view, top first.
+// The shown delegates of a list view, top first. A list view's are asked of
+// the view by index: a row it put by for reuse stays a child of its content,
+// culled and not drawn, yet still says it is visible, with its old texts.
 inline QList<QQuickItem*> shownRows(QQuickItem* listView)
 {
     QQuickItem* content = listView ? listView->property("contentItem").value<QQuickItem*>() : nullptr;
     if (!content)
         return {};
-    QList<QQuickItem*> rows = content->childItems();
+    QList<QQuickItem*> rows;
+    const QVariant count = listView->property("count");
+    if (count.isValid() && listView->metaObject()->indexOfMethod("itemAtIndex(int)") >= 0) {
+        for (int i = 0; i < count.toInt(); ++i) {
+            QQuickItem* row = nullptr;
+            QMetaObject::invokeMethod(listView, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, i));
+            if (row)
+                rows.append(row);
+        }
+    } else {
+        rows = content->childItems();
+    }
     rows.erase(std::remove_if(rows.begin(), rows.end(), [](QQuickItem* r) { return !r->isVisible(); }), rows.end());
     std::sort(rows.begin(), rows.end(), [](QQuickItem* a, QQuickItem* b) { return a->y() < b->y(); });
     return rows;

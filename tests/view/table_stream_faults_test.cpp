@@ -162,17 +162,12 @@ TEST_F(TableStreamFaults, TwoThousandLinesInOneBurstEndWithTheNewestShownAndChan
     EXPECT_EQ(shown(expanded->lineModel(), 49), "line 1999");
     EXPECT_TRUE(boxList->property("atYEnd").toBool()) << "scrolled to the newest line";
     // What the box draws, top to bottom: its rows take new lines as old ones
-    // leave, and each shows its own line's texts, the newest last. The view's
-    // own rows, by index: a row it put by for reuse stays its child, culled
-    // and not drawn, yet still says it is visible.
+    // leave, and each shows its own line's texts, the newest last.
     QList<QQuickItem*> rows;
     const double top = boxList->property("contentY").toDouble();
-    for (int i = 0; i < boxList->property("count").toInt(); ++i) {
-        QQuickItem* row = nullptr;
-        QMetaObject::invokeMethod(boxList, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, i));
-        if (row && row->isVisible() && row->y() + row->height() > top && row->y() < top + boxList->height())
+    for (QQuickItem* row : shownRows(boxList))
+        if (row->y() + row->height() > top && row->y() < top + boxList->height())
             rows.append(row);
-    }
     ASSERT_GE(rows.size(), 3);
     const auto drawnTexts = [](QQuickItem* row) {
         QStringList texts;
