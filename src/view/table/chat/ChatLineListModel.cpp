@@ -26,8 +26,13 @@ QHash<int, QByteArray> ChatLineListModel::roleNames() const
 
 void ChatLineListModel::follow(const QList<ChatExtra::Line>& lines)
 {
-    // Where the new list's first line sits among the rows, if it does.
-    qsizetype dropped = -1;
+    if (m_lines.isEmpty() && lines.isEmpty())
+        return;
+    // The rows that leave at the front: those before the new list's first line
+    // when the rest continue it, otherwise all of them. Never a reset: a view
+    // that reuses its rows binds them again to the new lines instead of making
+    // them anew, as when a flood rolls every shown line out between flushes.
+    qsizetype dropped = m_lines.size();
     if (!lines.isEmpty()) {
         const qsizetype at = m_lines.indexOf(lines.first());
         if (at >= 0) {
@@ -37,28 +42,7 @@ void ChatLineListModel::follow(const QList<ChatExtra::Line>& lines)
                 continues = m_lines[at + i] == lines[i];
             if (continues)
                 dropped = at;
-        } else if (m_lines.isEmpty()) {
-            dropped = 0;
         }
-    }
-    if (dropped < 0) {
-        if (m_lines.isEmpty() && lines.isEmpty())
-            return;
-        // The rows out and the new ones in rather than a reset: a view that
-        // reuses its rows binds them again to the new lines instead of making
-        // them anew, as when a flood rolls every shown line out between flushes.
-        if (!m_lines.isEmpty()) {
-            beginRemoveRows({}, 0, int(m_lines.size()) - 1);
-            m_lines.clear();
-            endRemoveRows();
-        }
-        if (!lines.isEmpty()) {
-            beginInsertRows({}, 0, int(lines.size()) - 1);
-            m_lines = lines;
-            endInsertRows();
-        }
-        emit followed();
-        return;
     }
     if (dropped > 0) {
         beginRemoveRows({}, 0, int(dropped) - 1);

@@ -23,7 +23,7 @@ public:
 
     // Makes the rows equal to lines: when lines continue the rows (the oldest
     // gone from the front, new ones at the end) only those rows change,
-    // otherwise (another list, a reset) all are replaced.
+    // otherwise (another list, a reset) all go out and the new ones come in.
     void follow(const QList<ChatExtra::Line>& lines);
     const QList<ChatExtra::Line>& lines() const { return m_lines; }
 
