@@ -253,7 +253,7 @@ private:
     {
         if (isInput(item))
             return !item->property("readOnly").toBool() && item->isEnabled();
-        for (const char* t : { "FormattedButton", "GradientButton", "QQuickAbstractButton", "QQuickComboBox" })
+        for (const char* t : { "FormattedButton", "GradientButton", "FormattedCheck", "QQuickAbstractButton", "QQuickComboBox" })
             if (isOfType(item, QString::fromLatin1(t)))
                 return true;
         return false;

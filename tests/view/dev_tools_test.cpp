@@ -40,7 +40,8 @@ using namespace felt::test;
 
 namespace {
 
-// A form of one control of every kind the service saves, plus a slider it doesn't.
+// A form of one control of every kind the service saves (the controls library's
+// and the theme's own field and check box), plus a slider it doesn't.
 const char* kForm = R"(
 Item {
     property alias text: t
@@ -49,14 +50,18 @@ Item {
     property alias stepper: s
     property alias picker: p
     property alias slider: sl
+    property alias themeText: ft
+    property alias themeCheck: fc
     property alias service: service
     TextField { id: t; objectName: "t" }
     CheckBox { id: c; objectName: "c" }
+    FormattedTextInput { id: ft; objectName: "ft" }
+    FormattedCheck { id: fc; objectName: "fc" }
     ListView { id: l; objectName: "l"; model: 5; height: 100; delegate: Item { height: 10 } }
     SpinBox { id: s; objectName: "s"; to: 100 }
     ComboBox { id: p; objectName: "p"; model: ["a", "b", "c"] }
     Slider { id: sl; objectName: "sl" }
-    SaveProgressService { id: service; uniqueTag: "form"; inputs: [t, c, l, s, p, sl] }
+    SaveProgressService { id: service; uniqueTag: "form"; inputs: [t, c, l, s, p, sl, ft, fc] }
 }
 )";
 
@@ -82,6 +87,8 @@ TEST_F(SaveProgressTest, AFormBuiltAgainComesBackFilledInExceptKindsNotSaved)
     child(first, "stepper")->setProperty("value", 42);
     child(first, "picker")->setProperty("currentIndex", 2);
     child(first, "slider")->setProperty("value", 0.75);
+    child(first, "themeText")->setProperty("text", QStringLiteral("Deep stack"));
+    child(first, "themeCheck")->setProperty("checked", true);
     service(first)->save();
     delete first;
 
@@ -92,6 +99,8 @@ TEST_F(SaveProgressTest, AFormBuiltAgainComesBackFilledInExceptKindsNotSaved)
     EXPECT_EQ(child(again, "list")->property("currentIndex").toInt(), 3);
     EXPECT_EQ(child(again, "stepper")->property("value").toInt(), 42);
     EXPECT_EQ(child(again, "picker")->property("currentIndex").toInt(), 2);
+    EXPECT_EQ(child(again, "themeText")->property("text").toString(), QStringLiteral("Deep stack"));
+    EXPECT_TRUE(child(again, "themeCheck")->property("checked").toBool());
     // A slider is not a kind the service keeps.
     EXPECT_DOUBLE_EQ(child(again, "slider")->property("value").toDouble(), 0.0);
     delete again;

@@ -11,6 +11,7 @@
 #include "view/helpers/network/NetworkHelper.h"
 #include "view/helpers/textInput/EnterFilter.h"
 
+#include <QAccessible>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -329,6 +330,104 @@ TEST(InputTest, AmountFieldKeepsWhatIsTypedAndRefusesLetters)
     EXPECT_EQ(m->property("text").toString(), "5 1");
     m->setProperty("text", "1.2.3");
     EXPECT_EQ(m->property("text").toString(), "1.2.3");
+}
+
+// The shown prompt of a field: its text child that says the prompt.
+QQuickItem* promptOf(QQuickItem* field)
+{
+    for (QQuickItem* c : field->childItems())
+        if (c->inherits("QQuickText") && c->property("text") == field->property("placeholderText"))
+            return c;
+    return nullptr;
+}
+
+TEST(InputTest, FieldIsABoxOf40WithAPromptUntilTypedAndTakesTheTabKey)
+{
+    Scene scene;
+    QQuickItem* form = scene.make("Column { x: 20; y: 60; spacing: 8\n"
+                                  "  property alias centredField: a; property alias edgeField: b\n"
+                                  "  FormattedTextInput { id: a; prompt: 'Username' }\n"
+                                  "  FormattedTextInput { id: b; prompt: 'Search'; textFormat_horizontalAlign: 'left' } }");
+    ASSERT_TRUE(form);
+    QQuickItem* centred = Scene::child(form, "centredField");
+    QQuickItem* left = Scene::child(form, "edgeField");
+    // The box a form places without a size: 220 by 40.
+    EXPECT_EQ(centred->width(), 220);
+    EXPECT_EQ(centred->height(), 40);
+    QQuickItem* prompt = promptOf(centred);
+    ASSERT_TRUE(prompt);
+    EXPECT_TRUE(prompt->isVisible());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(centred)->role(), QAccessible::EditableText);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(centred)->text(QAccessible::Name), "Username");
+
+    // The Tab key reaches the fields in turn. A centred field's prompt gives
+    // way to the caret; a field written from its edge keeps it until typed in.
+    QTest::keyClick(scene.window, Qt::Key_Tab);
+    ASSERT_TRUE(scene.waitFor([&] { return centred->hasActiveFocus(); }));
+    EXPECT_FALSE(prompt->isVisible());
+    typeText(scene.window, "Zoltan");
+    EXPECT_EQ(centred->property("text").toString(), "Zoltan");
+    QTest::keyClick(scene.window, Qt::Key_Tab);
+    ASSERT_TRUE(scene.waitFor([&] { return left->hasActiveFocus(); }));
+    EXPECT_FALSE(prompt->isVisible()) << "a typed field shows no prompt";
+    QQuickItem* leftPrompt = promptOf(left);
+    ASSERT_TRUE(leftPrompt);
+    EXPECT_TRUE(leftPrompt->isVisible());
+    typeText(scene.window, "a");
+    EXPECT_FALSE(leftPrompt->isVisible());
+    QTest::keyClick(scene.window, Qt::Key_Backspace);
+    EXPECT_TRUE(leftPrompt->isVisible());
+    centred->setProperty("text", QString());
+    EXPECT_TRUE(prompt->isVisible()) << "emptied and left, the prompt is back";
+}
+
+TEST(InputTest, CheckBoxTicksOnlyByATapTheSpaceKeyOrAssistiveTechnology)
+{
+    Scene scene;
+    QQuickItem* box = scene.make("FormattedCheck { x: 20; y: 100; text: 'Remember me' }");
+    ASSERT_TRUE(box);
+    QSignalSpy toggled(box, SIGNAL(toggled()));
+    QAccessibleInterface* at = QAccessible::queryAccessibleInterface(box);
+    ASSERT_TRUE(at);
+    EXPECT_EQ(at->role(), QAccessible::CheckBox);
+    EXPECT_EQ(at->text(QAccessible::Name), "Remember me");
+    EXPECT_TRUE(at->state().checkable);
+    EXPECT_GE(box->height(), 34);
+
+    scene.click(box);
+    EXPECT_TRUE(box->property("checked").toBool());
+    EXPECT_TRUE(at->state().checked);
+    scene.click(box);
+    EXPECT_FALSE(box->property("checked").toBool());
+    EXPECT_EQ(toggled.count(), 2);
+
+    // Reached by Tab, Space ticks it; a held key ticks it once.
+    QTest::keyClick(scene.window, Qt::Key_Tab);
+    ASSERT_TRUE(scene.waitFor([&] { return box->hasActiveFocus(); }));
+    QTest::keyClick(scene.window, Qt::Key_Space);
+    EXPECT_TRUE(box->property("checked").toBool());
+    QTest::sendKeyEvent(QTest::Press, scene.window, Qt::Key_Space, ' ', Qt::NoModifier, -1);
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
+    QCoreApplication::sendEvent(scene.window, &repeat);
+    QTest::sendKeyEvent(QTest::Release, scene.window, Qt::Key_Space, ' ', Qt::NoModifier, -1);
+    EXPECT_FALSE(box->property("checked").toBool()) << "the press ticks, its repeats don't";
+    EXPECT_EQ(toggled.count(), 4);
+
+    ASSERT_TRUE(at->actionInterface());
+    at->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(box->property("checked").toBool());
+    at->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_FALSE(box->property("checked").toBool());
+    EXPECT_EQ(toggled.count(), 6);
+
+    // What the program sets is no person's tick.
+    box->setProperty("checked", true);
+    EXPECT_EQ(toggled.count(), 6);
+    box->setProperty("enabled", false);
+    scene.click(box);
+    at->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(box->property("checked").toBool());
+    EXPECT_EQ(toggled.count(), 6);
 }
 
 TEST(InputTest, EnterFilterGivesOneNotificationPerWindow)

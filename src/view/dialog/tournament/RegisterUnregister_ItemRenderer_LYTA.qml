@@ -24,7 +24,7 @@ Rectangle {
         isSelected: row.data_ !== null && row.allowed && row.selected
         enabled: row.data_ !== null && row.allowed
         opacity: enabled ? 1 : 0.35
-        focusPolicy: Qt.NoFocus
+        activeFocusOnTab: false
     }
     LabelHelper {
         id: entranceLabel

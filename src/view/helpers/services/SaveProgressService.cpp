@@ -14,7 +14,8 @@ const char* valueProperty(const QObject* control)
 {
     if (control->inherits("QQuickTextInput") || control->inherits("QQuickTextEdit"))
         return "text";
-    if (control->inherits("QQuickCheckBox"))
+    // A check box: the controls library's, or the theme's own.
+    if (control->property("checkable").toBool())
         return "checked";
     if (control->inherits("QQuickListView"))
         return "currentIndex";
