@@ -15,32 +15,21 @@ Item {
     property color color: Theme.defaultTextColor
     property bool bold: false
     property string fontFamily: Theme.fontFamily
-    property real padding: 6
-    property real leftPadding: padding
-    property real rightPadding: padding
-    property real topPadding: padding
-    property real bottomPadding: padding
+    readonly property real padding: 6
     // What a saved form keeps of it is `checked`.
     readonly property bool checkable: true
-    readonly property bool pressed: area.pressed
-    readonly property bool down: area.pressed
-    readonly property Item indicator: box
-    readonly property Item contentItem: label
-    // A person's tick or untick, by touch, key or assistive technology;
-    // `checked` set by a binding raises neither.
+    // A person's tick or untick, by touch, key or assistive technology; a
+    // binding that sets `checked` doesn't raise it.
     signal toggled()
-    signal clicked()
-    function toggle() { checked = !checked }
     function press() {
         if (!enabled)
             return
-        toggle()
+        checked = !checked
         toggled()
-        clicked()
     }
 
-    implicitWidth: label.implicitWidth + leftPadding + rightPadding
-    implicitHeight: Math.max(label.implicitHeight, box.implicitHeight) + topPadding + bottomPadding
+    implicitWidth: label.implicitWidth + 2 * padding
+    implicitHeight: Math.max(label.implicitHeight, box.height) + 2 * padding
     activeFocusOnTab: true
     Accessible.role: Accessible.CheckBox
     Accessible.name: text
@@ -53,9 +42,8 @@ Item {
 
     Rectangle {
         id: box
-        implicitWidth: 22; implicitHeight: 22
-        width: implicitWidth; height: implicitHeight
-        x: check.leftPadding
+        width: 22; height: 22
+        x: check.padding
         y: (check.height - height) / 2
         radius: 5
         color: check.checked ? Theme.yellow : "#1A1C22"
@@ -65,10 +53,10 @@ Item {
     }
     LabelHelper {
         id: label
-        x: check.leftPadding
-        y: check.topPadding
-        width: Math.max(0, check.width - check.leftPadding - check.rightPadding)
-        height: Math.max(0, check.height - check.topPadding - check.bottomPadding)
+        x: check.padding
+        y: check.padding
+        width: Math.max(0, check.width - 2 * check.padding)
+        height: Math.max(0, check.height - 2 * check.padding)
         leftPadding: box.width + 8
         text: check.text
         size: check.size; color: check.color; bold: check.bold; fontFamily: check.fontFamily
@@ -76,7 +64,6 @@ Item {
         Accessible.ignored: true
     }
     TouchArea {
-        id: area
         onClicked: check.press()
     }
 }

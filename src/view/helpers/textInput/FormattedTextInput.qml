@@ -10,7 +10,6 @@ TextInput {
     property string placeholderText: ""
     property alias prompt: field.placeholderText
     property color placeholderTextColor: "#7D828C"
-    readonly property Item background: box
     property string errorString: ""
     property bool isTopErrorString: true
     // The label that names the field, which its error bubble leaves readable.
@@ -46,7 +45,6 @@ TextInput {
     Accessible.passwordEdit: echoMode !== TextInput.Normal
 
     Rectangle {
-        id: box
         anchors.fill: parent
         z: -1 // under the text
         radius: 8
