@@ -1,6 +1,6 @@
 // A chat flood at one table, frame by frame: each frame takes the lines that
 // arrive in 1/60 s at the given rate (as the socket delivers them), what is
-// shown catches up every 50 ms as the box does, and the frame is drawn
+// shown catches up every `ChatExtra::FLUSH_MS` as the box does, and the frame is drawn
 // (offscreen) with the real chat box, alone or with the expanded chat open over
 // it. The time a frame costs, the share of one core that makes, and the
 // resident memory the flood leaves behind.
@@ -25,6 +25,10 @@ using namespace felt::bench;
 namespace {
 
 using benchprocess::residentKb;
+
+// The frames of 60 a second between two catch-ups of what is shown.
+constexpr int FRAMES_A_FLUSH = ChatExtra::FLUSH_MS * 60 / 1000;
+static_assert(FRAMES_A_FLUSH > 0);
 
 struct Fixture : UiWindow {
     Fixture()
@@ -53,7 +57,7 @@ struct Fixture : UiWindow {
             logic->setupFromBox(chat);
     }
     // One frame: its lines, the event loop's turn, the catch-up of what is shown
-    // every third frame (50 ms), the drawing, and the rows let go deleted as the
+    // every FRAMES_A_FLUSH frames, the drawing, and the rows let go deleted as the
     // running event loop would.
     void frame(int lines)
     {
@@ -74,7 +78,7 @@ struct Fixture : UiWindow {
             }
         }
         QCoreApplication::processEvents();
-        if (++frames % 3 == 0)
+        if (++frames % FRAMES_A_FLUSH == 0)
             chat->flush();
         window->grabWindow();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -145,12 +145,35 @@ TEST_F(TableStreamFaults, TwoThousandLinesInOneBurstEndWithTheNewestShownAndChan
             && chat->longListCollection_all().last()->message == QStringLiteral("line 1999");
     }));
     EXPECT_FALSE(chat->longListCollection_all()[47]->nickname) << "dealer lines arrived between them";
-    settleFor(400); // the flush and the quarter-second scroll
+    // What the box draws, top to bottom: its rows take new lines as old ones
+    // leave, and each shows its own line's texts, the newest last.
+    QQuickItem* boxList = findIn(box, QStringLiteral("chatList"));
+    ASSERT_TRUE(boxList);
+    const auto drawnRows = [boxList] {
+        QList<QQuickItem*> rows;
+        const double top = boxList->property("contentY").toDouble();
+        for (QQuickItem* row : shownRows(boxList))
+            if (row->y() + row->height() > top && row->y() < top + boxList->height())
+                rows.append(row);
+        return rows;
+    };
+    const auto drawnTexts = [](QQuickItem* row) {
+        QStringList texts;
+        for (QQuickItem* label : row->findChildren<QQuickItem*>())
+            if (label->isVisible() && label->inherits("QQuickText"))
+                texts << label->property("text").toString();
+        return texts.join(QLatin1Char(' '));
+    };
+    // The flush, then the box scrolls to its end a quarter second later.
+    ASSERT_TRUE(waitFor([&] {
+        const QList<QQuickItem*> rows = drawnRows();
+        return boxList->property("atYEnd").toBool() && !rows.isEmpty()
+            && drawnTexts(rows.last()) == QStringLiteral("bob: line 1999");
+    })) << "scrolled to the newest line";
 
     // The box shows the ten newest player and observer lines, the dialog the fifty newest.
-    QQuickItem* boxList = findIn(box, QStringLiteral("chatList"));
     QQuickItem* dialogList = findIn(dialogs[0], QStringLiteral("chatList"));
-    ASSERT_TRUE(boxList && dialogList);
+    ASSERT_TRUE(dialogList);
     EXPECT_EQ(boxList->property("count").toInt(), ChatExtra::SHORT_LIST__PLAYER_ONLY_MAX);
     EXPECT_EQ(dialogList->property("count").toInt(), ChatExtra::LONG_LIST__PLAYER_ONLY_MAX);
     const auto shown = [](QAbstractItemModel* m, int row) {
@@ -160,22 +183,8 @@ TEST_F(TableStreamFaults, TwoThousandLinesInOneBurstEndWithTheNewestShownAndChan
     EXPECT_EQ(shown(chat->shownModel(), 8), "line 1998");
     EXPECT_EQ(shown(chat->shownModel(), 0), "line 1987");
     EXPECT_EQ(shown(expanded->lineModel(), 49), "line 1999");
-    EXPECT_TRUE(boxList->property("atYEnd").toBool()) << "scrolled to the newest line";
-    // What the box draws, top to bottom: its rows take new lines as old ones
-    // leave, and each shows its own line's texts, the newest last.
-    QList<QQuickItem*> rows;
-    const double top = boxList->property("contentY").toDouble();
-    for (QQuickItem* row : shownRows(boxList))
-        if (row->y() + row->height() > top && row->y() < top + boxList->height())
-            rows.append(row);
+    const QList<QQuickItem*> rows = drawnRows();
     ASSERT_GE(rows.size(), 3);
-    const auto drawnTexts = [](QQuickItem* row) {
-        QStringList texts;
-        for (QQuickItem* label : row->findChildren<QQuickItem*>())
-            if (label->isVisible() && label->inherits("QQuickText"))
-                texts << label->property("text").toString();
-        return texts.join(QLatin1Char(' '));
-    };
     // Player and observer lines only: every fourth line (1997, 1993, ...) was the dealer's.
     int line = 1999;
     for (qsizetype i = rows.size() - 1; i >= 0; --i, line -= (line - 1) % 4 == 1 ? 2 : 1) {

@@ -43,6 +43,8 @@ signals:
 //
 // The lists change with every line; what is shown follows them at most every
 // FLUSH_MS, so a flood of lines costs the shown rows, not a redraw per line.
+// Each follow is a frame of the box, and the frame is most of what a flood
+// costs; a tenth of a second keeps it to ten a second and is not seen as late.
 class ChatExtra : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -51,7 +53,7 @@ class ChatExtra : public QObject {
     // The newest line the box shows, as its look reads a row; empty when none.
     Q_PROPERTY(QVariantMap lastShownLine READ lastShownLine NOTIFY flushed)
 public:
-    static constexpr int FLUSH_MS = 50;
+    static constexpr int FLUSH_MS = 100;
 
     static constexpr int SHORT_LIST__ALL_ONLY_MAX = 10;
     static constexpr int SHORT_LIST__PLAYER_ONLY_MAX = 10;
