@@ -209,10 +209,16 @@ bool DevTournaments::handle(int c, qint32 id, WireReader& in, qint32 player)
             return true;
         }
         // A screen of another state than the tournament's is handed over to the right one.
-        if (kindOf(asked) != kindOf(t->state))
+        if (kindOf(asked) != kindOf(t->state)) {
             m_send(c, W::closeIf(t->id, asked, t->state));
-        else
-            sendView(c, *t);
+            return true;
+        }
+        sendView(c, *t);
+        // The screen subscribes once it has applied this view; what moves before
+        // its subscription comes in (a table opened, a bust-out) would never reach
+        // it, so its pushes start from the view. A completed lobby doesn't subscribe.
+        if (t->state == G::ANNOUNCED || t->state == G::REGISTERING || G::isRUNNINGTournamentState(t->state))
+            t->subscribers.insert(c);
         return true;
     }
     case Move::c_t_lobby_viewInfo: {
