@@ -710,14 +710,18 @@ TEST_F(DevTourneys, TheSitAndGoDetailHearsTheFieldSeatedItsChipsAndItsBustOuts)
 
 // Registering: three entries at once reach the lists as one change and the
 // registering lobby as the whole field; the prize pool follows the entries, and
-// from ten entries the freeroll's second schedule (three paid) is in force.
+// from ten entries the freeroll's second schedule (three paid) is in force. A
+// settings screen hears the pool from its view on, before its subscription.
 TEST_F(DevTourneys, EntriesMoveThePrizePoolAndTheScheduleAndSeveralAtOnceAreOneChange)
 {
+    constexpr int SETTINGS = 3; // another player's connection, its settings screen open
     watch({ "PUSHT_PLAYERS", "PUSHT_LOBBY_PRIZE_POOL", "PUSHT_LOBBY_PRIZE_SCHEDULE" });
     ASSERT_TRUE(ask(Move::c_updateViewSubscription_Tournaments, { 1, -1 }));
     ASSERT_TRUE(waitState(TRIPLE, [](qint32 s) { return s == G::REGISTERING; }));
     const qint32 triple = tid(TRIPLE);
     ASSERT_TRUE(ask(Move::c_t_lobby_viewLobby_createSubscription, { triple }));
+    ASSERT_TRUE(ask(Move::c_t_lobby_viewInfo, { triple }, 0, SETTINGS));
+    ASSERT_EQ(of(Move::s_t_lobby_viewInfo, SETTINGS).size(), 1);
     const qsizetype before = latest(TRIPLE).entries.size();
     ASSERT_TRUE(ask(Move::c_t_register, { triple, 4, 1, 3 }));
     // (The lists' push reaches no record here: this client has no lobby rows.)
@@ -734,6 +738,7 @@ TEST_F(DevTourneys, EntriesMoveThePrizePoolAndTheScheduleAndSeveralAtOnceAreOneC
     const auto pool = last<PushT_Lobby_PrizePoolResponse>("PUSHT_LOBBY_PRIZE_POOL");
     ASSERT_TRUE(pool);
     EXPECT_DOUBLE_EQ(pool->prizePool, 100.0 * double(before + 3));
+    EXPECT_FALSE(of(Move::s_pushT_lobby_prizePool, SETTINGS).isEmpty());
 
     // The freeroll's schedule turns at its tenth entry.
     ASSERT_TRUE(waitState(FREEROLL, [](qint32 s) { return s == G::REGISTERING; }));

@@ -213,11 +213,10 @@ bool DevTournaments::handle(int c, qint32 id, WireReader& in, qint32 player)
             m_send(c, W::closeIf(t->id, asked, t->state));
             return true;
         }
-        sendView(c, *t);
         // The screen subscribes once it has applied this view; what moves before
         // its subscription comes in (a table opened, a bust-out) would never reach
-        // it, so its pushes start from the view. A completed lobby doesn't subscribe.
-        if (t->state == G::ANNOUNCED || t->state == G::REGISTERING || G::isRUNNINGTournamentState(t->state))
+        // it, so its pushes start from the view.
+        if (sendView(c, *t))
             t->subscribers.insert(c);
         return true;
     }
@@ -242,6 +241,8 @@ bool DevTournaments::handle(int c, qint32 id, WireReader& in, qint32 player)
             info.currentScheduleID = scheduleID(*t);
             info.pool = pool(*t);
             m_send(c, W::infoView(info));
+            // The settings screen subscribes after this view, as a lobby does after its own.
+            t->subscribers.insert(c);
         }
         return true;
     }
@@ -249,14 +250,10 @@ bool DevTournaments::handle(int c, qint32 id, WireReader& in, qint32 player)
     case Move::c_t_lobby_viewLobby_closeSubscription: {
         in.readInt();
         if (Tourney* t = find(in.readInt())) {
-            if (id == Move::c_t_lobby_viewLobby_createSubscription) {
+            if (id == Move::c_t_lobby_viewLobby_createSubscription)
                 t->subscribers.insert(c);
-                // What moved since its view: the prizes as they stand.
-                m_send(c, W::prizePool(t->id, 0, pool(*t)));
-                m_send(c, W::prizeSchedule(t->id, scheduleID(*t)));
-            } else {
+            else
                 t->subscribers.remove(c);
-            }
         }
         return true;
     }

@@ -157,7 +157,8 @@ private:
     void levelUp(Tourney& t);
     void removeTourney(qsizetype index);
     void addScripted(Tourney& t);
-    void sendView(int c, const Tourney& t);
+    // The lobby's view; whether its screen subscribes after it.
+    bool sendView(int c, const Tourney& t);
     void sendLists(int c);
     tourneywire::Row row(const Tourney& t) const;
     // A fresh tournament of the kind, which the lists' viewers hear of.

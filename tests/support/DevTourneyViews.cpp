@@ -167,7 +167,7 @@ W::Running DevTournaments::running(const Tourney& t) const
     return r;
 }
 
-void DevTournaments::sendView(int c, const Tourney& t)
+bool DevTournaments::sendView(int c, const Tourney& t)
 {
     const Format& f = format(t);
     if (t.state == G::ANNOUNCED) {
@@ -182,7 +182,9 @@ void DevTournaments::sendView(int c, const Tourney& t)
         a.schedules = schedules(t);
         a.rules = f.rules;
         m_send(c, W::announcedView(a));
-    } else if (t.state == G::REGISTERING) {
+        return true;
+    }
+    if (t.state == G::REGISTERING) {
         W::Registering r;
         r.id = t.id;
         r.entries = qint32(t.entries.size());
@@ -199,24 +201,28 @@ void DevTournaments::sendView(int c, const Tourney& t)
         r.currentScheduleID = scheduleID(t);
         r.rules = f.rules;
         m_send(c, W::registeringView(r));
-    } else if (G::isRUNNINGTournamentState(t.state)) {
-        m_send(c, W::runningView(running(t)));
-    } else {
-        W::Completed done;
-        done.id = t.id;
-        done.started = t.startedMs;
-        done.ended = t.endedMs;
-        done.entrants = qint32(t.entries.size());
-        QList<Entry> byPlace = t.entries;
-        std::sort(byPlace.begin(), byPlace.end(), [](const Entry& a, const Entry& b) { return a.placement < b.placement; });
-        for (const Entry& e : byPlace)
-            done.players.append({ e.entryID, e.playerID, e.nickname, e.placement, 0, false });
-        done.pool = pool(t);
-        done.paid = t.paid;
-        done.schedules = schedules(t);
-        done.currentScheduleID = scheduleID(t);
-        m_send(c, W::completedView(done));
+        return true;
     }
+    if (G::isRUNNINGTournamentState(t.state)) {
+        m_send(c, W::runningView(running(t)));
+        return true;
+    }
+    W::Completed done;
+    done.id = t.id;
+    done.started = t.startedMs;
+    done.ended = t.endedMs;
+    done.entrants = qint32(t.entries.size());
+    QList<Entry> byPlace = t.entries;
+    std::sort(byPlace.begin(), byPlace.end(), [](const Entry& a, const Entry& b) { return a.placement < b.placement; });
+    for (const Entry& e : byPlace)
+        done.players.append({ e.entryID, e.playerID, e.nickname, e.placement, 0, false });
+    done.pool = pool(t);
+    done.paid = t.paid;
+    done.schedules = schedules(t);
+    done.currentScheduleID = scheduleID(t);
+    m_send(c, W::completedView(done));
+    // A completed lobby subscribes to nothing.
+    return false;
 }
 
 } // namespace felt::test
