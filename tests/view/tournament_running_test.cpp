@@ -51,6 +51,8 @@
 #include <QTest>
 #include <QtEndian>
 
+#include <tuple>
+
 using namespace felt;
 using namespace felt::test;
 namespace W = felt::test::tourneywire;
@@ -1014,6 +1016,25 @@ TEST_F(RunningRoad, FromRegisteringToWatchingATable)
     ASSERT_TRUE(waitFor([&] { return text("levelLabel") == LocArg("levelString", { "7", "150", "300", "25" }); }));
     EXPECT_TRUE(waitFor([&] { return text("entrantsLabel") == LocArg("RemainingEntrantsWithEntries", { "27", "30", "17", "18", "3" }); }))
         << text("entrantsLabel").toStdString();
+    // A row's labels stand under their headings: the first two columns by their
+    // left edges, the amounts by their right ones, chevron or none.
+    const auto underTheirHeadings = [&](const QString& rowName) {
+        QQuickItem* row = onScreen(rowName);
+        ASSERT_NE(row, nullptr) << rowName.toStdString();
+        const std::tuple<const char*, const char*, bool> columns[] = { { "firstLabel", "headFirst", false },
+            { "secondLabel", "headSecond", false }, { "thirdLabel", "headThird", true }, { "fourthLabel", "headFourth", true } };
+        for (const auto& [label, heading, byRight] : columns) {
+            QQuickItem* l = visibleIn(row, label);
+            QQuickItem* h = onScreen(heading);
+            if (!h || h->property("text").toString().isEmpty())
+                continue;
+            ASSERT_NE(l, nullptr) << label;
+            const auto edge = [byRight = byRight](QQuickItem* i) {
+                return i->mapToScene(QPointF(byRight ? i->width() : 0, 0)).x();
+            };
+            EXPECT_NEAR(edge(l), edge(h), 0.5) << rowName.toStdString() << " " << label;
+        }
+    };
     tap("tab_Ranking");
     EXPECT_EQ(t->currentStateVesk(), "rankingGroup");
     QQuickItem* busted = onScreen("rankingRow_Gutshot");
@@ -1031,6 +1052,8 @@ TEST_F(RunningRoad, FromRegisteringToWatchingATable)
         EXPECT_EQ(visibleIn(in, label)->property("color").value<QColor>(), QColor(0x35D800)) << label;
         EXPECT_TRUE(visibleIn(in, label)->property("bold").toBool()) << label;
     }
+    underTheirHeadings("rankingRow_RiverRat");
+    underTheirHeadings("rankingRow_Gutshot");
     shoot("tournament_running_ranking");
     tap("tab_Payout");
     shoot("tournament_running_payout");
@@ -1039,6 +1062,7 @@ TEST_F(RunningRoad, FromRegisteringToWatchingATable)
     tap("tab_Tables");
     EXPECT_EQ(t->currentStateVesk(), "tablesGroup");
     EXPECT_EQ(column(t->lists().tables(), "tableLabel"), (QStringList{ "12", "11", "13" }));
+    underTheirHeadings("tableRow_11");
     shoot("tournament_running_tables");
     tap("tableRow_11");
     EXPECT_EQ(t->currentStateVesk(), "tableDetailGroup");
@@ -1049,6 +1073,7 @@ TEST_F(RunningRoad, FromRegisteringToWatchingATable)
     ASSERT_TRUE(waitFor([&] { return t->lists().detail()->count() == 3; }));
     EXPECT_EQ(column(t->lists().detail(), "playerLabel"), (QStringList{ "RiverRat", "AceHigh", "alice" }));
     EXPECT_EQ(text("tableDetailTitle"), LocArg("TableX", { "11" }));
+    underTheirHeadings("detailRow_RiverRat");
     shoot("tournament_running_table_detail");
     tap("viewTableButton");
     ASSERT_TRUE(waitFor([&] { return sm->currentTag() == RootTableRouting::tourneyTag(GAME, TID, 11); }));

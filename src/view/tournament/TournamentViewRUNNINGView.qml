@@ -76,6 +76,7 @@ TournamentLobbyBase {
             emptyText: screen.tr("NoRecords")
             headFirst: screen.tr("Table"); headSecond: screen.tr("Players")
             headThird: screen.tr("LargestStack"); headFourth: screen.tr("SmallestStack")
+            tappableRows: true
             delegate: TourneyModelRow {
                 required property int index
                 required property string tableLabel
@@ -134,6 +135,7 @@ TournamentLobbyBase {
             delegate: TourneyModelRow {
                 required property string playerLabel
                 required property string chipsLabel
+                objectName: "detailRow_" + playerLabel
                 second: playerLabel; third: chipsLabel
                 accessibleName: playerLabel + " " + chipsLabel
             }
