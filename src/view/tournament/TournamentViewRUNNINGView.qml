@@ -85,7 +85,6 @@ TournamentLobbyBase {
                 required property string smallestStackLabel
                 objectName: "tableRow_" + tableLabel
                 first: tableLabel; second: plrsLabel; third: largestStackLabel; fourth: smallestStackLabel
-                tappable: true
                 accessibleName: screen.tr("Table") + " " + tableLabel
                 onTapped: screen.t.tablesCmp_triggeredHandler(index)
             }

@@ -18,8 +18,8 @@ Item {
     property string headSecond: ""
     property string headThird: ""
     property string headFourth: ""
-    // Whether the rows end in a chevron: the last column then stands clear of
-    // it, and its heading with it (as TourneyModelRow places its labels).
+    // Whether the rows take taps and end in a chevron; the rows read it from
+    // their list, so they and the headings can't disagree.
     property bool tappableRows: false
     // On a wide stage the card keeps a list's width in the middle.
     Rectangle {
@@ -41,7 +41,7 @@ Item {
             LabelHelper { anchors.left: parent.left; anchors.leftMargin: 14; anchors.bottom: parent.bottom; width: 52; objectName: "headFirst"; text: box.headFirst; size: 11; color: "#8E94A0"; horizontalAlign: "left" }
             LabelHelper { anchors.left: parent.left; anchors.leftMargin: 70; anchors.bottom: parent.bottom; width: parent.width * 0.42 - 40; objectName: "headSecond"; text: box.headSecond; size: 11; color: "#8E94A0"; horizontalAlign: "left" }
             LabelHelper { id: thirdHead; anchors.right: fourthHead.left; anchors.rightMargin: 10; anchors.bottom: parent.bottom; width: parent.width * 0.24; objectName: "headThird"; text: box.headThird; size: 11; color: "#8E94A0"; horizontalAlign: "right"; fitsWords: true; maximumLineCount: 2; elide: Text.ElideRight }
-            LabelHelper { id: fourthHead; anchors.right: parent.right; anchors.rightMargin: box.tappableRows ? 26 : 14; anchors.bottom: parent.bottom; width: parent.width * 0.2; objectName: "headFourth"; text: box.headFourth; size: 11; color: "#8E94A0"; horizontalAlign: "right"; fitsWords: true; maximumLineCount: 2; elide: Text.ElideRight }
+            LabelHelper { id: fourthHead; anchors.right: parent.right; anchors.rightMargin: list.endMargin; anchors.bottom: parent.bottom; width: parent.width * 0.2; objectName: "headFourth"; text: box.headFourth; size: 11; color: "#8E94A0"; horizontalAlign: "right"; fitsWords: true; maximumLineCount: 2; elide: Text.ElideRight }
         }
         ListView {
             id: list
@@ -52,6 +52,10 @@ Item {
             model: box.model
             delegate: box.delegate
             reuseItems: true
+            // What TourneyModelRow reads: whether it takes taps, and how far its
+            // last column stands from the edge (clear of the chevron when it does).
+            readonly property bool tappableRows: box.tappableRows
+            readonly property real endMargin: box.tappableRows ? 26 : 14
             // Rows held beyond the edges would be rebound and laid out at every
             // update of a running tournament's tables, out of sight; rows that
             // scroll in come from the reuse pool instead.

@@ -13,7 +13,9 @@ Rectangle {
     property bool secondBold: false
     property color thirdColor: "#7CE38B"
     property bool thirdBold: true
-    property bool tappable: false
+    // Set by the list the row is drawn in (TourneyModelList's tappableRows).
+    readonly property bool tappable: ListView.view ? ListView.view.tappableRows === true : false
+    readonly property real endMargin: ListView.view && ListView.view.endMargin !== undefined ? ListView.view.endMargin : 14
     property string accessibleName: ""
     signal tapped()
     width: ListView.view ? ListView.view.width : 300
@@ -37,7 +39,7 @@ Rectangle {
     TourneyLabel {
         id: fourthLabel
         objectName: "fourthLabel"
-        anchors.right: parent.right; anchors.rightMargin: row.tappable ? 26 : 14
+        anchors.right: parent.right; anchors.rightMargin: row.endMargin
         height: 40; width: row.width * 0.2
         text: row.fourth; size: 13; color: "#D5D8DE"; horizontalAlign: "right"; elide: Text.ElideRight
     }
