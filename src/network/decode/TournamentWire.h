@@ -11,6 +11,7 @@
 #include "models/PlacementPaidTypeModel.h"
 #include "models/PrizesForPlacementModel.h"
 #include "models/RebuyAddonTypeModel.h"
+#include "models/RowBlocks.h"
 #include "models/T_TourneysWSatelliteTicketAsEntranceOrPrizeTypeModel.h"
 #include "models/TableGridModel.h"
 #include "wire/WireReader.h"
@@ -57,12 +58,14 @@ template <class Item> qint32 checkedCount(WireReader& in, qint32 count, qsizetyp
     return in.checkCount(count, minItemBytes, WireReader::itemMemory<Item>());
 }
 
-// Player placement entries; rowNum counts from 0 in list order.
+// Player placement entries; rowNum counts from 0 in list order, made in blocks
+// as a lobby list's rows are.
 inline QList<std::shared_ptr<BuddyPlayerPlacementModel>> readPlayerPlacements(WireReader& in)
 {
     const qint32 n = in.readCount(PLAYER_PLACEMENT_MIN, WireReader::itemMemory<std::shared_ptr<BuddyPlayerPlacementModel>>());
     QList<std::shared_ptr<BuddyPlayerPlacementModel>> players;
     players.reserve(n);
+    RowBlocks blocks(n);
     for (qint32 i = 0; i < n; ++i) {
         const qint32 entryID = in.readInt();
         const qint32 playerID = in.readInt();
@@ -71,7 +74,7 @@ inline QList<std::shared_ptr<BuddyPlayerPlacementModel>> readPlayerPlacements(Wi
         const qint32 placement = in.readInt();
         const double chips = in.readUnsignedMoneyAsSent();
         const bool still = in.readBool();
-        players.append(std::make_shared<BuddyPlayerPlacementModel>(
+        players.append(blocks.make<BuddyPlayerPlacementModel>(
             i, entryID, playerID, std::move(nickname), std::move(avatar), placement, chips, still));
     }
     return players;
