@@ -15,9 +15,11 @@ std::shared_ptr<PlayerStatsModel> PlayerStatsModel::parse(WireReader& r)
     m->agentName = r.readString(TextKind::Name);
     m->rakeTotal = r.readMoney();
     m->net = m->chipsWithdrawn + m->chipsTotal - m->chipAdded;
-    m->netString = Utils::formatChipsFIXED(m->net, true);
-    m->agentLabel = m->agentID != -1 ? m->agentName : Loc(QStringLiteral("None"));
     return m;
 }
+
+QString PlayerStatsModel::netString() const { return Utils::formatChipsFIXED(net, true); }
+
+QString PlayerStatsModel::agentLabel() const { return agentID != -1 ? agentName : Loc(QStringLiteral("None")); }
 
 } // namespace felt

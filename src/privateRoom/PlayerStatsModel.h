@@ -21,9 +21,10 @@ struct PlayerStatsModel : PrivateRoomViewPlayerModel {
 
     // chipsWithdrawn + chipsTotal - chipAdded.
     double net = 0;
-    QString netString;
-    // agentName, or the text of "None" when agentID is -1.
-    QString agentLabel;
+    // The texts of net and of the agent (agentName, or the text of "None" when
+    // agentID is -1), made when asked: a report of thousands shows a few members.
+    QString netString() const;
+    QString agentLabel() const;
 
     static std::shared_ptr<PlayerStatsModel> parse(WireReader& r);
 };

@@ -56,7 +56,7 @@ ReportRow goldLog(const PrivateRoomHostPayForPlayerGoldLogModel& m) { return pla
 
 ReportRow member(const PlayerStatsModel& m)
 {
-    ReportRow r = plain({ m.nickname, money(m.chipsTotal), m.netString });
+    ReportRow r = plain({ m.nickname, money(m.chipsTotal), m.netString() });
     r.colors[2] = signColor(m.net);
     return r;
 }

@@ -186,8 +186,8 @@ TEST(ReportRecords, MemberStatsNetAndAgentLabel)
         EXPECT_TRUE(r.atEnd());
         EXPECT_EQ(m->nickname, QStringLiteral("sam"));
         EXPECT_DOUBLE_EQ(m->net, c.net);
-        EXPECT_EQ(m->netString, c.netString);
-        EXPECT_EQ(m->agentLabel, c.label);
+        EXPECT_EQ(m->netString(), c.netString);
+        EXPECT_EQ(m->agentLabel(), c.label);
         EXPECT_DOUBLE_EQ(m->rakeTotal, 7.77);
     }
 }

@@ -87,7 +87,6 @@ TEST(ReportRows, MemberAndSessionNetsFromTheWire)
         m.chipsTable = c.table;
         m.chipsTotal = c.available + c.table;
         m.net = c.withdrawn + m.chipsTotal - c.added;
-        m.netString = Utils::formatChipsFIXED(m.net, true);
         const ReportRow r = ReportRows::member(m);
         EXPECT_EQ(r.texts, QStringList({ QStringLiteral("ann"), QString::fromLatin1(c.total), QString::fromLatin1(c.net) }));
         EXPECT_EQ(r.colors.at(2), c.color) << c.net;

@@ -64,8 +64,8 @@ QVariantMap PRReporting_PlayersStats::selected() const
     return { { QStringLiteral("nickname"), m.nickname }, { QStringLiteral("chipsAvailable"), money(m.chipsAvailable) },
         { QStringLiteral("chipsTable"), money(m.chipsTable) }, { QStringLiteral("chipsTotal"), money(m.chipsTotal) },
         { QStringLiteral("chipAdded"), money(m.chipAdded) }, { QStringLiteral("chipsWithdrawn"), money(m.chipsWithdrawn) },
-        { QStringLiteral("rakeTotal"), money(m.rakeTotal) }, { QStringLiteral("netString"), m.netString },
-        { QStringLiteral("netColor"), ReportRows::signColor(m.net) }, { QStringLiteral("agentLabel"), m.agentLabel } };
+        { QStringLiteral("rakeTotal"), money(m.rakeTotal) }, { QStringLiteral("netString"), m.netString() },
+        { QStringLiteral("netColor"), ReportRows::signColor(m.net) }, { QStringLiteral("agentLabel"), m.agentLabel() } };
 }
 
 void PRReporting_PlayersStats::bindReplies()
