@@ -1025,7 +1025,7 @@ TEST_F(RunningRoad, FromRegisteringToWatchingATable)
             { "secondLabel", "headSecond", false }, { "thirdLabel", "headThird", true }, { "fourthLabel", "headFourth", true } };
         for (const auto& [label, heading, byRight] : columns) {
             QQuickItem* l = visibleIn(row, label);
-            QQuickItem* h = visibleIn(sm->currentScreen(), heading); // laid out by the row's look-up
+            QQuickItem* h = visibleIn(sm->currentScreen(), heading); // the shown list's: the other groups are hidden
             if (!h || h->property("text").toString().isEmpty())
                 continue;
             ASSERT_NE(l, nullptr) << label;
