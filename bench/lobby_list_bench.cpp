@@ -22,7 +22,7 @@ std::shared_ptr<LobbyRingGameTableModel> row(qint32 tableID, double blind1, cons
     r->blind2 = blind1 * 2;
     r->maxTablePlayers = 9;
     r->IP_Port = server;
-    r->tableName = QStringLiteral("Table %1").arg(tableID);
+    r->setTableName(QStringLiteral("Table %1").arg(tableID));
     r->updateText();
     return r;
 }

@@ -53,7 +53,7 @@ QList<std::shared_ptr<LobbyRingGameTableModel>> rows(int n, int round)
         r->tableID = i;
         r->gameTypeID = 1;
         r->currencyID = i % 5;
-        r->tableName = QStringLiteral("Table %1").arg(i);
+        r->setTableName(QStringLiteral("Table %1").arg(i));
         r->maxTablePlayers = 9;
         r->blind1 = 1 + (i % 50);
         r->blind2 = r->blind1 * 2;

@@ -11,7 +11,7 @@ const std::vector<LobbyRole<Row>>& ringRoles()
 {
     static const std::vector<LobbyRole<Row>> roles = [] {
         std::vector<LobbyRole<Row>> v{
-            FELT_LOBBY_ROLE(Row, tableName),
+            FELT_LOBBY_TEXT_ROLE(Row, tableName),
             FELT_LOBBY_ROLE(Row, roomTypeID),
             FELT_LOBBY_ROLE(Row, roomID),
             FELT_LOBBY_ROLE(Row, gameTypeID),

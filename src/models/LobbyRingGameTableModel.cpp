@@ -75,7 +75,7 @@ void LobbyRingGameTableModel::readCommon(WireReader& r, qint32& fourth)
     gameTypeID = r.readInt();
     fourth = r.readInt();
     currencyID = r.readInt();
-    tableName = r.readString(TextKind::Title);
+    tableNameText = r.readCompactString(TextKind::Title);
     maxTablePlayers = r.readInt();
     blind1 = r.readUnsignedMoney();
     blind2 = r.readUnsignedMoney();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/LazyTexts.h"
+#include "wire/CompactText.h"
 
 #include <QString>
 
@@ -19,7 +20,8 @@ struct LobbyRingGameTableModel {
     qint32 gameTypeID = -1;
     qint32 tableID = -1;
     qint32 currencyID = -1;
-    QString tableName;
+    // Kept in the row: see CompactText.
+    CompactText tableNameText;
     qint32 maxTablePlayers = 0;
     double blind1 = 0;
     double blind2 = 0;
@@ -43,6 +45,8 @@ struct LobbyRingGameTableModel {
     // The display texts, made when first asked for (a view asks only for the rows it
     // shows) and made again after a language change. A decoded row keeps only its
     // wire values until then.
+    QString tableName() const { return tableNameText.toString(); }
+    void setTableName(const QString& name) { tableNameText = CompactText(name); }
     const QString& stakesText() const { return texts().stakesText; }
     const QString& maxBuyInText() const { return texts().maxBuyInText; }
     const QString& plrsTableText() const { return texts().plrsTableText; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "wire/CompactText.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
@@ -211,6 +213,21 @@ public:
             last.bytes = n <= maxLength(kind) ? bytes.toByteArray() : QByteArray();
         }
         return last.text;
+    }
+    // A text of the kind kept inside its record when it is short ASCII (see
+    // CompactText); otherwise read as readString reads it.
+    CompactText readCompactString(TextKind kind)
+    {
+        const qint32 n = readInt();
+        if (n == 0)
+            return CompactText();
+        if (n < 0 || n > remaining()) [[unlikely]]
+            fillText(n, kind);
+        const char* at = m_data.constData() + m_pos;
+        m_pos += n;
+        if (n <= CompactText::CAPACITY && QtPrivate::isAscii(QLatin1StringView(at, n)))
+            return CompactText::fromAscii(at, n);
+        return CompactText(makeText(at, n, kind));
     }
     // Optional text: no text when the count is 0 or below, or when a text kept
     // whole or not at all is too long.

@@ -28,7 +28,7 @@ protected:
         const auto& rows = lobby->lobby()->ring.rows();
         for (int i = 0; i < lobby->ringGames()->count(); ++i) {
             const auto& r = rows.value(lobby->ringGames()->sourceRowOf(i));
-            if (r && r->tableName == name)
+            if (r && r->tableName() == name)
                 return i;
         }
         return -1;

@@ -674,7 +674,7 @@ TEST_F(DevServerRoad, HostAddsALotteryAndARingGameAndSitsAtTheTable)
     int row = -1;
     const auto& rows = lobby->lobby()->ring.rows();
     for (int i = 0; i < lobby->ringGames()->count(); ++i)
-        if (rows.value(lobby->ringGames()->sourceRowOf(i)) && rows[lobby->ringGames()->sourceRowOf(i)]->tableName == "Dev Night 1/2")
+        if (rows.value(lobby->ringGames()->sourceRowOf(i)) && rows[lobby->ringGames()->sourceRowOf(i)]->tableName() == "Dev Night 1/2")
             row = i;
     ASSERT_GE(row, 0);
     EXPECT_DOUBLE_EQ(rows[lobby->ringGames()->sourceRowOf(row)]->minBuyin, 100);

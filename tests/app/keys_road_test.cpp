@@ -83,7 +83,7 @@ protected:
         row->gameTypeID = RING;
         row->tableID = TABLE;
         row->maxTablePlayers = 6;
-        row->tableName = QStringLiteral("Emerald Lagoon 1/2");
+        row->setTableName(QStringLiteral("Emerald Lagoon 1/2"));
         LobbyEventDispatcher::dispatch_LOBBY_VIEW_RING_GAME_TABLE_AS_OBSERVER(row);
         RingGameTableView* table = nullptr;
         EXPECT_TRUE(waitFor([&] { return (table = current<RingGameTableView>()) != nullptr; }));

@@ -554,7 +554,7 @@ TEST(LobbyRingList, NamedOperationsAndRoles)
 {
     LobbyRingGameTableFactory ring;
     auto a = RingKind::make(1, 2, "A:1");
-    a->tableName = "Bayside";
+    a->setTableName("Bayside");
     ring.add(a);
     ring.addTables({RingKind::make(2, 1, "B:2")});
     EXPECT_EQ(ring.getTable(1), a);

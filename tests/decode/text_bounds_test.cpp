@@ -100,7 +100,7 @@ TEST_F(TextBounds, EachFieldKeepsItsBoundAndCutsPastItWithoutSplittingACharacter
             },
             [](const TextBounds& f) -> std::optional<QString> {
                 if (const auto r = f.row())
-                    return r->tableName;
+                    return r->tableName();
                 return std::nullopt;
             } },
         { "an icon's tooltip", 512, true, [](const QString& t) { return iconKeys("Bounty", "", "", t, ""); },

@@ -244,7 +244,7 @@ TEST(DevRoomsSettings, ARingGameWithoutAMaximumIsListedAsMade)
         ASSERT_EQ(WireReader(c.sent[c.sent.size() - 2]).readInt(), Move::s_pushRingGameTableAddition);
         WireReader added(Worker::uncompress(c.sent[c.sent.size() - 2]));
         const auto row = LobbyRingGameTableModel::parse(added);
-        EXPECT_EQ(row->tableName, "No Cap 1/2");
+        EXPECT_EQ(row->tableName(), "No Cap 1/2");
         EXPECT_DOUBLE_EQ(row->maxBuyin, 0) << "no maximum";
     }
     c.request(PayloadBuilder(Move::c_updateViewSubscription_RingGames).i32(ME).i32(2).i32(HOME));
@@ -253,7 +253,7 @@ TEST(DevRoomsSettings, ARingGameWithoutAMaximumIsListedAsMade)
     list.readInt();
     const auto rows = list.readList(LobbyRingGameTableModel::MIN_BYTES, [](WireReader& r) { return LobbyRingGameTableModel::parse(r); });
     ASSERT_EQ(rows.size(), 2);
-    EXPECT_EQ(rows[1]->tableName, "No Cap 1/2");
+    EXPECT_EQ(rows[1]->tableName(), "No Cap 1/2");
     EXPECT_DOUBLE_EQ(rows[1]->minBuyin, 100);
     EXPECT_DOUBLE_EQ(rows[1]->maxBuyin, 0) << "no maximum";
     EXPECT_DOUBLE_EQ(rows[0]->maxBuyin, 200) << "the seeded table keeps its own";

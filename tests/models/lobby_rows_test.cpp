@@ -47,7 +47,7 @@ TEST(LobbyRingRow, ReadsTwentyFiveFieldsWithMoneyScaled)
     EXPECT_EQ(m->roomTypeID, 2);
     EXPECT_EQ(m->roomID, 7);
     EXPECT_EQ(m->tableID, 5);
-    EXPECT_EQ(m->tableName, "Harbour");
+    EXPECT_EQ(m->tableName(), "Harbour");
     EXPECT_DOUBLE_EQ(m->blind1, 0.5);
     EXPECT_DOUBLE_EQ(m->blind2, 1);
     EXPECT_DOUBLE_EQ(m->rakePercentage, 2.5); // not scaled

@@ -262,7 +262,7 @@ protected:
         row->gameTypeID = RING;
         row->tableID = tableID;
         row->maxTablePlayers = 6;
-        row->tableName = name;
+        row->setTableName(name);
         LobbyEventDispatcher::dispatch_LOBBY_VIEW_RING_GAME_TABLE_AS_OBSERVER(row);
         settleFor(50);
         return qobject_cast<RingGameTableView*>(ScreenManager::logicOf(sm->currentScreen()));

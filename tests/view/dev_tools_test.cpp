@@ -485,7 +485,7 @@ TEST_F(DevScreensTest, RandomCashTableOpensTheOnlyRowAndReusesItsController)
     row->gameTypeID = RING;
     row->tableID = 77;
     row->maxTablePlayers = 6;
-    row->tableName = QStringLiteral("Lonely 1/2");
+    row->setTableName(QStringLiteral("Lonely 1/2"));
     lobby->ring.replaceServerRows(server.addressKey(), { row });
     openDebug();
     clickNamed(QStringLiteral("viewTableButton_triggeredHandler"));

@@ -222,7 +222,7 @@ TEST_F(LobbyScreenTest, FillsFromTwoServersSwitchesTabsAndOpensDetailsAndTables)
     // A repeated push of a listed id replaces the row in place.
     PayloadBuilder again(Move::s_pushRingGameTableAddition);
     servers[1].sendPayload(0, ringRow(again, 202, "Edinburgh Deluxe", 0, 25, 8, false, servers[1].addressKey()).compressedPayload());
-    ASSERT_TRUE(waitFor([&] { return logic->lobby()->ring.getTable(202)->tableName == "Edinburgh Deluxe"; }));
+    ASSERT_TRUE(waitFor([&] { return logic->lobby()->ring.getTable(202)->tableName() == "Edinburgh Deluxe"; }));
     EXPECT_EQ(logic->tablesNum(), 6);
 
     // Tabs.

@@ -266,7 +266,7 @@ protected:
         row->gameTypeID = gameTypeID;
         row->tableID = tableID;
         row->maxTablePlayers = 6;
-        row->tableName = name;
+        row->setTableName(name);
         LobbyEventDispatcher::dispatch_LOBBY_VIEW_RING_GAME_TABLE_AS_OBSERVER(row);
         settleFor(50);
         return current<RingGameTableView>();

@@ -467,7 +467,7 @@ TEST_F(TablePopups, OverlayLetsAClickThroughToAJoinButton)
     row->gameTypeID = RING;
     row->tableID = TABLE;
     row->maxTablePlayers = 6;
-    row->tableName = QStringLiteral("Emerald 1/2");
+    row->setTableName(QStringLiteral("Emerald 1/2"));
     LED::dispatch_LOBBY_VIEW_RING_GAME_TABLE_AS_OBSERVER(row);
     QTest::qWait(50);
     scene.settle();

@@ -105,7 +105,7 @@ protected:
         r->gameTypeID = GameConstants::HOLDEM_NO_LIMIT;
         r->tableID = table;
         r->maxTablePlayers = 6;
-        r->tableName = QStringLiteral("Table %1").arg(table);
+        r->setTableName(QStringLiteral("Table %1").arg(table));
         return r;
     }
     static std::shared_ptr<CloseTableFromPlayerResponse> closing(qint32 room, qint32 game, qint32 tourney, qint32 table)

@@ -64,6 +64,43 @@ TEST(WireReader, TextsReadAsTheirUtf8)
     }
 }
 
+// A lobby row's name is kept inside the row when it is short ASCII; any other
+// text is held as before, and either reads back as its UTF-8 says.
+TEST(WireReader, CompactTextsKeepShortAsciiInPlace)
+{
+    const QByteArray at31(31, 'A');
+    const QByteArray at32(32, 'A');
+    struct Case {
+        QByteArray bytes;
+        QString text;
+        bool inPlace;
+    } cases[] = {
+        { QByteArray(), QString(), false },
+        { "Harbour 1/2", QStringLiteral("Harbour 1/2"), true },
+        { QByteArray("A\0B", 3), QStringView(u"A\0B", 3).toString(), true },
+        { at31, QString::fromLatin1(at31), true },
+        { at32, QString::fromLatin1(at32), false },
+        { hex("4E C3 A9"), QStringLiteral("N\u00E9"), false },
+    };
+    for (const Case& c : cases) {
+        QByteArray data;
+        WireWriter(data).writeInt(qint32(c.bytes.size()));
+        data += c.bytes;
+        WireReader r(data);
+        const CompactText t = r.readCompactString(TextKind::Title);
+        EXPECT_TRUE(r.atEnd()) << c.bytes.toHex().constData();
+        EXPECT_EQ(t.toString(), c.text) << c.bytes.toHex().constData();
+        EXPECT_EQ(t.isInline(), c.inPlace) << c.bytes.toHex().constData();
+        EXPECT_EQ(t.isEmpty(), c.text.isEmpty());
+        // Made from the text as a test or a builder makes it: the same text, kept alike.
+        const CompactText made(c.text);
+        EXPECT_EQ(made.toString(), c.text);
+        EXPECT_EQ(made.isInline(), c.inPlace);
+    }
+    WireReader past(hex("00 00 00 05 41 42"));
+    EXPECT_THROW(past.readCompactString(TextKind::Title), DecodeError);
+}
+
 TEST(WireReader, ListCountIsCheckedBeforeAllocating)
 {
     WireReader huge(hex("7F FF FF FF 00 00 00 01"));

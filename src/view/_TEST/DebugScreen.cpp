@@ -265,7 +265,7 @@ void DebugScreen::viewTableButton_triggeredHandler()
         TableControllerFactory::addController(std::make_shared<TableController>(row->IP_Port, row->roomTypeID,
             row->roomID, row->gameTypeID, -1, row->tableID, row->maxTablePlayers,
             GameConstants::getNumCardsToDeal(row->gameTypeID)));
-    openConfig(RingGameTableView::screenConfig(row->roomTypeID, row->roomID, row->gameTypeID, -1, row->tableID, row->tableName));
+    openConfig(RingGameTableView::screenConfig(row->roomTypeID, row->roomID, row->gameTypeID, -1, row->tableID, row->tableName()));
 }
 
 void DebugScreen::destroyContextButton_triggeredHandler()

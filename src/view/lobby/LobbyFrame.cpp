@@ -225,7 +225,7 @@ void LobbyFrame::ringGameLongPressed(int row)
     if (m_lobby)
         if (const auto r = m_ring.rowOf(m_lobby->ring, row))
             LobbyPopups::openRingGameLongPressDialog(
-                m_roomTypeID, m_roomID, r->gameTypeID, r->tableID, r->tableName, rowsForHost());
+                m_roomTypeID, m_roomID, r->gameTypeID, r->tableID, r->tableName(), rowsForHost());
 }
 
 void LobbyFrame::viewTournament(const LobbyTourneyGridRowModel& row)

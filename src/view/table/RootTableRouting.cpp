@@ -179,7 +179,7 @@ void RootTableRouting::bindHandlers()
         if (!r)
             return;
         findOrCreateRing(r->IP_Port, r->roomTypeID, r->roomID, r->gameTypeID, r->tableID, r->maxTablePlayers);
-        m_host->openTableScreen(ringScreen(r->roomTypeID, r->roomID, r->gameTypeID, -1, r->tableID, r->tableName),
+        m_host->openTableScreen(ringScreen(r->roomTypeID, r->roomID, r->gameTypeID, -1, r->tableID, r->tableName()),
                                 true);
     });
     bindTyped<std::shared_ptr<ReconnectRingGameTableResponse>>(LED::VIEW_RECONNECT_RING_GAME_TABLE, [this](auto r) {

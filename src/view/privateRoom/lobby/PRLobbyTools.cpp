@@ -214,7 +214,7 @@ void PRLobbyScreen::closeRingGameTableTapped(int row)
         return;
     const qint32 gameTypeID = table->gameTypeID;
     const qint32 tableID = table->tableID;
-    askThenSend(LocArg(QStringLiteral("ConfirmCloseRingGameTable"), { table->tableName }), Loc(QStringLiteral("CloseTable")),
+    askThenSend(LocArg(QStringLiteral("ConfirmCloseRingGameTable"), { table->tableName() }), Loc(QStringLiteral("CloseTable")),
         [gameTypeID, tableID](PRLobbyScreen& s, ServerConnection* c) {
             MessageDispatcher::privateRooms_closeRingGameTable(c->nio, c->playerID, gameTypeID, s.roomTypeID(), s.m_roomID, tableID);
         });
