@@ -163,11 +163,7 @@ public:
         const qint32 n = readInt();
         if (n == 0)
             return QString();
-        if (n < 0 || n > remaining()) [[unlikely]]
-            fillText(n, kind);
-        const char* at = m_data.constData() + m_pos;
-        m_pos += n;
-        return makeText(at, n, kind);
+        return makeText(takeText(n, kind), n, kind);
     }
     // The same text read whole, whatever its length: only for a reader of this
     // client's own frames (the test servers); the client names each text's kind.
@@ -202,10 +198,7 @@ public:
         const qint32 n = readInt();
         if (n == 0)
             return QString();
-        if (n < 0 || n > remaining()) [[unlikely]]
-            fillText(n, kind);
-        const char* at = m_data.constData() + m_pos;
-        m_pos += n;
+        const char* at = takeText(n, kind);
         if (n != last.bytes.size() || std::memcmp(at, last.bytes.constData(), size_t(n)) != 0) {
             const QByteArrayView bytes(at, n);
             last.text = makeText(at, n, kind);
@@ -221,10 +214,7 @@ public:
         const qint32 n = readInt();
         if (n == 0)
             return CompactText();
-        if (n < 0 || n > remaining()) [[unlikely]]
-            fillText(n, kind);
-        const char* at = m_data.constData() + m_pos;
-        m_pos += n;
+        const char* at = takeText(n, kind);
         if (n <= CompactText::CAPACITY && QtPrivate::isAscii(QLatin1StringView(at, n)))
             return CompactText::fromAscii(at, n);
         return CompactText(makeText(at, n, kind));
@@ -332,6 +322,16 @@ private:
     // A text's n bytes made, or a decode error for a length below 0 or past the
     // payload, or for what the text would keep past the budget.
     void fillText(qsizetype n, std::optional<TextKind> kind = std::nullopt);
+    // The n bytes of a text of the kind whose count was just read (not 0): made
+    // ready, or a decode error, and passed.
+    const char* takeText(qint32 n, TextKind kind)
+    {
+        if (n < 0 || n > remaining()) [[unlikely]]
+            fillText(n, kind);
+        const char* at = m_data.constData() + m_pos;
+        m_pos += n;
+        return at;
+    }
     // The text of n bytes at `at`, charged to the budget as what it keeps.
     QString makeText(const char* at, qsizetype n, TextKind kind)
     {
