@@ -22,6 +22,8 @@ struct LobbyRingGameTableModel {
     qint32 currencyID = -1;
     // Kept in the row: see CompactText.
     CompactText tableNameText;
+    QString tableName() const { return tableNameText.toString(); }
+    void setTableName(const QString& name) { tableNameText = CompactText(name); }
     qint32 maxTablePlayers = 0;
     double blind1 = 0;
     double blind2 = 0;
@@ -45,8 +47,6 @@ struct LobbyRingGameTableModel {
     // The display texts, made when first asked for (a view asks only for the rows it
     // shows) and made again after a language change. A decoded row keeps only its
     // wire values until then.
-    QString tableName() const { return tableNameText.toString(); }
-    void setTableName(const QString& name) { tableNameText = CompactText(name); }
     const QString& stakesText() const { return texts().stakesText; }
     const QString& maxBuyInText() const { return texts().maxBuyInText; }
     const QString& plrsTableText() const { return texts().plrsTableText; }
