@@ -43,12 +43,7 @@ public:
 private:
     static bool fits(const QString& text)
     {
-        if (text.isEmpty() || text.size() > CAPACITY)
-            return false;
-        for (QChar c : text)
-            if (c.unicode() >= 0x80)
-                return false;
-        return true;
+        return !text.isEmpty() && text.size() <= CAPACITY && QtPrivate::isAscii(QStringView(text));
     }
 
     QString m_text;
