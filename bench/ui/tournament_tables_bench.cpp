@@ -44,12 +44,11 @@ struct Fixture : TableRows<ROWS>, UiWindow {
     Fixture()
         : UiWindow("Window { width: 400; height: 720; visible: true\n"
                    "  property var rowsModel\n"
-                   "  TourneyModelList { anchors.fill: parent; model: rowsModel; caption: 'Tables'; listName: 'tablesList'\n"
+                   "  TourneyModelList { anchors.fill: parent; model: rowsModel; caption: 'Tables'; listName: 'tablesList'; tappableRows: true\n"
                    "    delegate: TourneyModelRow {\n"
                    "      required property string tableLabel; required property string plrsLabel\n"
                    "      required property string largestStackLabel; required property string smallestStackLabel\n"
-                   "      first: tableLabel; second: plrsLabel; third: largestStackLabel; fourth: smallestStackLabel\n"
-                   "      tappable: true } } }\n",
+                   "      first: tableLabel; second: plrsLabel; third: largestStackLabel; fourth: smallestStackLabel } } }\n",
                    { { QStringLiteral("rowsModel"), QVariant::fromValue<QObject*>(lists.tables()) } })
     {
         list = window ? window->findChild<QQuickItem*>(QStringLiteral("tablesList")) : nullptr;
