@@ -6,12 +6,12 @@
 namespace felt {
 
 BuddyPlayerPlacementModel::BuddyPlayerPlacementModel(qint32 rowNum, qint32 entryID, qint32 playerID,
-                                                     QString nickname, std::optional<QString> avatar,
+                                                     CompactText nickname, std::optional<QString> avatar,
                                                      qint32 placement, double chips, bool isInTournamentStill)
     : rowNum(rowNum)
     , entryID(entryID)
     , playerID(playerID)
-    , nickname(std::move(nickname))
+    , nicknameText(std::move(nickname))
     , avatar(std::move(avatar))
     , placement(placement)
     , chips(chips)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "wire/CompactText.h"
+
 #include <QString>
 
 #include <optional>
@@ -14,7 +16,9 @@ struct BuddyPlayerPlacementModel {
     qint32 rowNum = 0;
     qint32 entryID = 0;
     qint32 playerID = 0;
-    QString nickname;
+    // Kept in the entry: a running lobby's reply makes thousands (see CompactText).
+    CompactText nicknameText;
+    QString nickname() const { return nicknameText.toString(); }
     std::optional<QString> avatar;
     // 0 while not yet decided.
     qint32 placement = 0;
@@ -22,9 +26,16 @@ struct BuddyPlayerPlacementModel {
     bool isInTournamentStill = true;
 
     BuddyPlayerPlacementModel() = default;
-    BuddyPlayerPlacementModel(qint32 rowNum, qint32 entryID, qint32 playerID, QString nickname,
+    BuddyPlayerPlacementModel(qint32 rowNum, qint32 entryID, qint32 playerID, CompactText nickname,
                               std::optional<QString> avatar, qint32 placement, double chips,
                               bool isInTournamentStill);
+    BuddyPlayerPlacementModel(qint32 rowNum, qint32 entryID, qint32 playerID, const QString& nickname,
+                              std::optional<QString> avatar, qint32 placement, double chips,
+                              bool isInTournamentStill)
+        : BuddyPlayerPlacementModel(rowNum, entryID, playerID, CompactText(nickname), std::move(avatar), placement,
+                                    chips, isInTournamentStill)
+    {
+    }
     virtual ~BuddyPlayerPlacementModel() = default;
 
     // Display texts, worked out from the fields as they are when asked: a reply
@@ -42,9 +53,9 @@ struct EnrolledUnenrolledPlayer : BuddyPlayerPlacementModel {
     bool isEnrolled = false;
 
     EnrolledUnenrolledPlayer() = default;
-    EnrolledUnenrolledPlayer(qint32 rowNum, qint32 entryID, qint32 playerID, QString nickname,
+    EnrolledUnenrolledPlayer(qint32 rowNum, qint32 entryID, qint32 playerID, const QString& nickname,
                              std::optional<QString> avatar, bool isEnrolled)
-        : BuddyPlayerPlacementModel(rowNum, entryID, playerID, std::move(nickname), std::move(avatar), 0, 0, true)
+        : BuddyPlayerPlacementModel(rowNum, entryID, playerID, nickname, std::move(avatar), 0, 0, true)
         , isEnrolled(isEnrolled)
     {
     }

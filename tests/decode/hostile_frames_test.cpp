@@ -168,7 +168,7 @@ TEST_F(HostileFrames, ABodyPastTheInflateCapIsReadAsFarAsItsFieldsGo)
     const auto r = last<PushT_Lobby_PlayersResponse>("PUSHT_LOBBY_PLAYERS");
     ASSERT_TRUE(r);
     ASSERT_EQ(r->players.size(), 3);
-    EXPECT_EQ(r->players[2]->nickname, QStringLiteral("Marisolkoba"));
+    EXPECT_EQ(r->players[2]->nickname(), QStringLiteral("Marisolkoba"));
     EXPECT_EQ(refusals(), 0);
     EXPECT_THROW(Worker::uncompress(read), DecodeError) << "inflated whole, the body is over the cap";
 }
@@ -218,7 +218,7 @@ TEST_F(HostileFrames, ContentOfRealSizeDecodesWhole)
     ASSERT_TRUE(running);
     EXPECT_EQ(running->tables.size(), 5000);
     ASSERT_EQ(running->players.size(), 45000);
-    EXPECT_EQ(running->players.last()->nickname, realNickname(44999));
+    EXPECT_EQ(running->players.last()->nickname(), realNickname(44999));
     EXPECT_EQ(refusals(), 0);
 }
 

@@ -277,7 +277,7 @@ TEST_F(TournamentDecode, CompletedViewBuildsEachBountyLabelFromItsOwnShares)
     EXPECT_EQ(r->players[1]->rowNum, 1);
     EXPECT_FALSE(r->players[0]->avatar.has_value());
     EXPECT_EQ(r->players[1]->avatar, QString("aaa"));
-    EXPECT_TRUE(r->players[1]->nickname.isEmpty());
+    EXPECT_TRUE(r->players[1]->nickname().isEmpty());
     ASSERT_EQ(r->bountyResults.size(), 2);
     EXPECT_EQ(r->bountyResults[0]->totalBountyAmount, 15.0);
     EXPECT_EQ(r->bountyResults[0]->wonBountyLabel, r->bountyResults[0]->bountySharePlayerList[0]->shareLabel + ", "
@@ -423,7 +423,7 @@ TEST_F(TournamentDecode, Pushes)
     const auto p2 = last<PushT_Lobby_PlayersResponse>("PUSHT_LOBBY_PLAYERS");
     ASSERT_EQ(p1->players.size(), 2);
     ASSERT_EQ(p2->players.size(), 2);
-    EXPECT_EQ(p1->players[1]->nickname, p2->players[1]->nickname);
+    EXPECT_EQ(p1->players[1]->nickname(), p2->players[1]->nickname());
     EXPECT_EQ(p2->players[1]->rowNum, 1);
 
     worker.processEvent(PayloadBuilder(Move::s_pushT_lobby_tables_remove).i32(7).i32(1).i32(-1).i32(50).i32(0).payload());
@@ -438,6 +438,33 @@ TEST_F(TournamentDecode, Pushes)
     EXPECT_EQ(d->tableDetailTableID, 4);
     ASSERT_EQ(d->players.size(), 1);
     EXPECT_FALSE(d->players[0]->avatar.has_value());
+}
+
+// Entries keep their nicknames inside the record when short ASCII: every other
+// name (longer, wider, over its bound) must still come back as a name is read.
+TEST_F(TournamentDecode, EntryNicknamesComeBackWhateverTheirLengthOrScript)
+{
+    // An over-long name keeps 63 characters and an ellipsis in its 64.
+    const QString cut = QString(63, u'm') + QChar(0x2026);
+    const QList<std::pair<QString, QString>> names {
+        { "Marisolkoba1", "Marisolkoba1" },
+        { QString(31, u'a'), QString(31, u'a') },
+        { QString(32, u'b'), QString(32, u'b') },
+        { QString::fromUtf8("Zoë Ærøskøbing"), QString::fromUtf8("Zoë Ærøskøbing") },
+        { QString::fromUtf8("جميلة"), QString::fromUtf8("جميلة") },
+        { QString(70, u'm'), cut },
+        { "", "" },
+    };
+    PayloadBuilder players(0);
+    players.i32(7).i32(1).i32(-1).i32(50).i32(qint32(names.size()));
+    for (int i = 0; i < names.size(); ++i)
+        player(players, i + 1, names[i].first, 0, 10);
+    worker.processEvent(PayloadBuilder(Move::s_pushT_lobby_players).raw(players.fields()).compressedPayload());
+    const auto r = last<PushT_Lobby_PlayersResponse>("PUSHT_LOBBY_PLAYERS");
+    ASSERT_TRUE(r);
+    ASSERT_EQ(r->players.size(), names.size());
+    for (int i = 0; i < names.size(); ++i)
+        EXPECT_EQ(r->players[i]->nickname(), names[i].second) << "entry " << i;
 }
 
 TEST_F(TournamentDecode, QueryRepliesPairOptionsWithFlags)

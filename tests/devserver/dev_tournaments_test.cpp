@@ -519,7 +519,7 @@ TEST_F(DevTourneys, ARoomsSitAndGoShowsItsEntrantsOnALongPress)
     ASSERT_TRUE(r);
     EXPECT_EQ(r->gameTourneyID, 10011);
     ASSERT_EQ(r->players.size(), 3);
-    EXPECT_EQ(r->players[2]->nickname, "Priya");
+    EXPECT_EQ(r->players[2]->nickname(), "Priya");
     // Not a room's: left to the public tournaments.
     EXPECT_FALSE(longPress(500));
 

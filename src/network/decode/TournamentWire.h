@@ -69,7 +69,7 @@ inline QList<std::shared_ptr<BuddyPlayerPlacementModel>> readPlayerPlacements(Wi
     for (qint32 i = 0; i < n; ++i) {
         const qint32 entryID = in.readInt();
         const qint32 playerID = in.readInt();
-        QString nickname = in.readString(TextKind::Name);
+        CompactText nickname = in.readCompactString(TextKind::Name);
         auto avatar = in.readOptionalStringNonZero(TextKind::Address);
         const qint32 placement = in.readInt();
         const double chips = in.readUnsignedMoneyAsSent();

@@ -69,7 +69,7 @@ void TournamentViewCOMPLETED::lobbyEvent_T_LOBBY_VIEW_COMPLETED(const T_Lobby_Vi
     for (const auto& p : r.players)
         if (p)
             m_playerRows.append(QVariantMap{ { QStringLiteral("rankLabel"), p->placementString() },
-                { QStringLiteral("playerLabel"), p->nickname },
+                { QStringLiteral("playerLabel"), p->nickname() },
                 { QStringLiteral("isInTournamentStill"), p->isInTournamentStill } });
     m_bountyRows.clear();
     for (const auto& b : r.bountyResults)

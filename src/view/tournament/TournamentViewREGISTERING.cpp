@@ -228,7 +228,7 @@ QVariantList TournamentViewREGISTERING::playerRows() const
     if (m_players)
         for (const auto& p : *m_players)
             if (p)
-                rows.append(QVariantMap{ { QStringLiteral("nickname"), p->nickname } });
+                rows.append(QVariantMap{ { QStringLiteral("nickname"), p->nickname() } });
     return rows;
 }
 

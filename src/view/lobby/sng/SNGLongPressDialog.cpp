@@ -141,7 +141,7 @@ QVariantList SNGLongPressDialog::playersVariant() const
     out.reserve(m_players.size());
     for (qsizetype i = 0; i < m_players.size(); ++i) {
         const auto& p = *m_players[i];
-        out.append(QVariantMap { { QStringLiteral("nickname"), p.nickname },
+        out.append(QVariantMap { { QStringLiteral("nickname"), p.nickname() },
             { QStringLiteral("nicknameColor"), QStringLiteral("#%1").arg(p.nicknameColor(), 6, 16, QLatin1Char('0')) },
             { QStringLiteral("bold"), p.isBold() },
             { QStringLiteral("chipsLabel"), p.chipsLabel() }, { QStringLiteral("placementString"), p.placementString() },

@@ -107,7 +107,7 @@ TourneyRowsModel::Row RunningLobbyLists::tableRow(const TableGridModel& t)
 
 TourneyRowsModel::Row RunningLobbyLists::rankingRow(const BuddyPlayerPlacementModel& p)
 {
-    return { p.placementString(), p.nickname, p.chipsLabel(), QColor(QRgb(p.nicknameColor())), p.isBold() };
+    return { p.placementString(), p.nickname(), p.chipsLabel(), QColor(QRgb(p.nicknameColor())), p.isBold() };
 }
 
 void RunningLobbyLists::takeReply(QList<std::shared_ptr<TableGridModel>> tables,
