@@ -196,6 +196,11 @@ TEST(SoundEffectOutput, RepeatsTakeTheNextEffectOfThePoolInTurn)
     out.play(QStringLiteral("b"), b, 1); // another sound has its own pool
     EXPECT_EQ(out.nextIndex(a), 0);
     EXPECT_EQ(out.nextIndex(b), 1);
+    // Qt loads the samples on a thread of its own: the test ends once it is done,
+    // as a process that exits while it still loads can have its plugins freed under it.
+    for (const QUrl& u : {a, b})
+        for (QSoundEffect* e : out.pool(u))
+            QTRY_VERIFY_WITH_TIMEOUT_GTEST(e->status() != QSoundEffect::Loading && e->status() != QSoundEffect::Null);
 }
 
 TEST(SoundAssets, EveryNamedSoundShipsWithTheClient)
