@@ -53,9 +53,9 @@ struct EnrolledUnenrolledPlayer : BuddyPlayerPlacementModel {
     bool isEnrolled = false;
 
     EnrolledUnenrolledPlayer() = default;
-    EnrolledUnenrolledPlayer(qint32 rowNum, qint32 entryID, qint32 playerID, const QString& nickname,
+    EnrolledUnenrolledPlayer(qint32 rowNum, qint32 entryID, qint32 playerID, CompactText nickname,
                              std::optional<QString> avatar, bool isEnrolled)
-        : BuddyPlayerPlacementModel(rowNum, entryID, playerID, nickname, std::move(avatar), 0, 0, true)
+        : BuddyPlayerPlacementModel(rowNum, entryID, playerID, std::move(nickname), std::move(avatar), 0, 0, true)
         , isEnrolled(isEnrolled)
     {
     }

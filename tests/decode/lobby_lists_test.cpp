@@ -259,6 +259,7 @@ TEST_F(LobbyListDecode, TournamentListsFollowFlagsOrGameTypes)
     const auto en = last<PushT_EnrolledUnenrolledMoreThanOneResponse>("PUSHT_ENROLLED_UNENROLLEDMORETHANONE");
     ASSERT_EQ(en->playersArray.size(), 2);
     EXPECT_EQ(en->playersArray[1]->rowNum, 1);
+    EXPECT_EQ(en->playersArray[1]->nickname(), "bob");
     EXPECT_EQ(en->playersArray[1]->avatar, QString("pic"));
     EXPECT_FALSE(en->playersArray[1]->isEnrolled);
 

@@ -68,7 +68,7 @@ TEST_F(TournamentRowTexts, LiveUpdateChangesTheRowsTexts)
 
 TEST_F(TournamentRowTexts, EnrolmentRowIsAnEntryStillInWithoutChips)
 {
-    const EnrolledUnenrolledPlayer row(2, 11, 22, QString(), std::nullopt, true);
+    const EnrolledUnenrolledPlayer row(2, 11, 22, CompactText(), std::nullopt, true);
     EXPECT_TRUE(row.isEnrolled);
     EXPECT_EQ(row.rowNum, 2);
     EXPECT_EQ(row.placement, 0);

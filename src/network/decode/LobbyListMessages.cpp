@@ -330,7 +330,7 @@ void tourneyEnrolledMoreThanOne(Worker&, WireReader& in)
     for (qint32 i = 0; i < n; ++i) {
         const qint32 entryID = in.readInt();
         const qint32 playerID = in.readInt();
-        QString nickname = in.readString(TextKind::Name);
+        CompactText nickname = in.readCompactString(TextKind::Name);
         auto avatar = in.readOptionalString(TextKind::Address);
         const bool isEnrolled = in.readBool();
         list.append(std::make_shared<EnrolledUnenrolledPlayer>(i, entryID, playerID, std::move(nickname), std::move(avatar), isEnrolled));
