@@ -15,13 +15,23 @@ class WireReader;
 // One ring table of a lobby list: its settings as the server sent them, the address
 // key of the server that hosts it, live statistics and prepared display texts.
 struct LobbyRingGameTableModel {
+protected:
+    struct Texts;
+
+private:
+    // What the destructor reads comes first, in the row's first cache lines: a push
+    // frees thousands of rows nobody has looked at since they came.
+    LazyTexts<Texts> m_texts;
+
+public:
+    QString IP_Port;
+    // Kept in the row: see CompactText.
+    CompactText tableNameText;
     qint32 roomTypeID = -1;
     qint32 roomID = -1;
     qint32 gameTypeID = -1;
     qint32 tableID = -1;
     qint32 currencyID = -1;
-    // Kept in the row: see CompactText.
-    CompactText tableNameText;
     QString tableName() const { return tableNameText.toString(); }
     void setTableName(const QString& name) { tableNameText = CompactText(name); }
     qint32 maxTablePlayers = 0;
@@ -34,7 +44,6 @@ struct LobbyRingGameTableModel {
     qint32 playerTimeoutSeconds = 0;
     qint32 playerTimeoutSeconds2 = 0;
     bool isAllInDisconnectionProtection = false;
-    QString IP_Port;
     qint32 handsPerHour = 0;
     qint32 plrsFlop = 0;
     double averagePot = 0;
@@ -106,9 +115,6 @@ protected:
 
     // Fields 1 to 24 of the wire row, field 4 into `fourth`.
     void readCommon(WireReader& r, qint32& fourth);
-
-private:
-    LazyTexts<Texts> m_texts;
 };
 
 // One fast-fold pool: a ring row whose fourth field is the pool's id. Pools have no
