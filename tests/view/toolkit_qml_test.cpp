@@ -241,6 +241,33 @@ TEST(LabelTest, StyleAtCreationAndLiveSetters)
     delete made;
 }
 
+// A lobby row's name for assistive technology: its texts joined by commas, the
+// empty ones left out, so a nameless table reads from its stakes on.
+TEST(LobbyRowTest, ItsNameJoinsItsTextsAndLeavesTheEmptyOnesOut)
+{
+    Scene scene;
+    QQuickItem* row = scene.make("LobbyRowBase { height: 60 }");
+    ASSERT_NE(row, nullptr);
+    struct Case {
+        QStringList texts;
+        QString name;
+    };
+    const Case cases[] = {
+        {{"High Rollers", "0.5/1", "20-100", "3/9"}, "High Rollers, 0.5/1, 20-100, 3/9"},
+        {{"", "0.5/1", "20-100", "3/9"}, "0.5/1, 20-100, 3/9"},
+        {{"Sunday Major", "", "Ticket", ""}, "Sunday Major, Ticket"},
+        {{"", "", "", "6/6"}, "6/6"},
+        {{"", "", "", ""}, ""},
+    };
+    for (const Case& c : cases) {
+        QString name;
+        ASSERT_TRUE(QMetaObject::invokeMethod(row, "nameOf", Q_RETURN_ARG(QString, name), Q_ARG(QString, c.texts[0]),
+                                              Q_ARG(QString, c.texts[1]), Q_ARG(QString, c.texts[2]),
+                                              Q_ARG(QString, c.texts[3])));
+        EXPECT_EQ(name, c.name) << c.texts.join('|').toStdString();
+    }
+}
+
 // A label takes taps only once it is touchable (it then has a touch area of a
 // finger's size at least); a plain label lets taps through to what is below.
 TEST(LabelTest, TapsOnlyWhenTouchable)

@@ -4,7 +4,7 @@ import Felt
 // One fast-fold pool: like a ring row, without medal and without a long press.
 LobbyRowBase {
     id: row
-    Accessible.name: [row.tableName, row.stakesText, row.buyInText, row.plrsTableText].filter(function(t) { return t !== "" }).join(", ")
+    Accessible.name: row.nameOf(row.tableName, row.stakesText, row.buyInText, row.plrsTableText)
     hasLongPress: false
     required property int index
     required property int gameID

@@ -4,7 +4,7 @@ import Felt
 // One ring table: id, name, stakes, buy-in, seats, gold per hand, tinted by currency.
 LobbyRowBase {
     id: row
-    Accessible.name: [row.tableName, row.stakesText, row.buyInText, row.plrsTableText].filter(function(t) { return t !== "" }).join(", ")
+    Accessible.name: row.nameOf(row.tableName, row.stakesText, row.buyInText, row.plrsTableText)
     required property int index
     required property int tableID
     rowKey: tableID
@@ -61,7 +61,7 @@ LobbyRowBase {
         anchors.verticalCenter: parent.verticalCenter
         maxGlyphHeight: 20
         color: "#B8BBC4"
-        Accessible.name: Texts.arg("CloseTableX", [row.tableName], Texts.revision)
+        Accessible.name: row.closable ? Texts.arg("CloseTableX", [row.tableName], Texts.revision) : ""
         onTriggered: row.closeTapped()
     }
 }

@@ -4,7 +4,7 @@ import Felt
 // One multi-table tournament: as the sit-and-go row, with entries and its start.
 LobbyRowBase {
     id: row
-    Accessible.name: [row.tournamentName, row.entranceTypesString, ticker.text].filter(function(t) { return t !== "" }).join(", ")
+    Accessible.name: row.nameOf(row.tournamentName, row.entranceTypesString, ticker.text, "")
     required property int index
     required property int tournamentID
     rowKey: tournamentID

@@ -4,7 +4,7 @@ import Felt
 // One sit-and-go: name in the server's colour, entrance options, icons, enrolment.
 LobbyRowBase {
     id: row
-    Accessible.name: [row.tournamentName, row.entranceTypesString, row.enrolledText].filter(function(t) { return t !== "" }).join(", ")
+    Accessible.name: row.nameOf(row.tournamentName, row.entranceTypesString, row.enrolledText, "")
     required property int index
     required property int tournamentID
     rowKey: tournamentID

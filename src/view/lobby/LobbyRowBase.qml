@@ -20,6 +20,20 @@ Rectangle {
         }
         row.tapped()
     }
+    // A row's name for assistive technology: the texts given, the empty ones left
+    // out, joined by commas. Joined without an array or a closure, as a push gives
+    // every shown row new texts and the script's garbage would be collected again
+    // and again.
+    function nameOf(a: string, b: string, c: string, d: string): string {
+        let s = a
+        if (b !== "")
+            s += (s !== "" ? ", " : "") + b
+        if (c !== "")
+            s += (s !== "" ? ", " : "") + c
+        if (d !== "")
+            s += (s !== "" ? ", " : "") + d
+        return s
+    }
     property var rowKey: undefined
     property bool isSelected: rowKey === undefined ? ListView.isCurrentItem
                                                    : ListView.view !== null && ListView.view.selectedKey === rowKey
