@@ -32,7 +32,7 @@ struct UiWindow {
         LocalizationHelper::init();
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         engine.setInitialProperties(initial);
-        engine.loadData("import QtQuick\nimport QtQuick.Window\nimport Felt\n" + window);
+        engine.loadData("import QtQuick\nimport QtQuick.Window\nimport Felt\nimport FeltScreens\n" + window);
         this->window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
         // The window takes its size from the events of its showing.
         QCoreApplication::processEvents();

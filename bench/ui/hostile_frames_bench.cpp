@@ -78,6 +78,7 @@
 #include <map>
 
 Q_IMPORT_QML_PLUGIN(FeltPlugin)
+Q_IMPORT_QML_PLUGIN(FeltScreensPlugin)
 
 using namespace felt;
 using namespace felt::bench::hostile;

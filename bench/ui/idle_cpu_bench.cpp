@@ -36,6 +36,7 @@
 #include <functional>
 
 Q_IMPORT_QML_PLUGIN(FeltPlugin)
+Q_IMPORT_QML_PLUGIN(FeltScreensPlugin)
 
 using namespace felt;
 using namespace felt::bench;

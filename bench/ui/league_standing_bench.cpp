@@ -11,6 +11,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(FeltPlugin)
+Q_IMPORT_QML_PLUGIN(FeltScreensPlugin)
 
 using namespace felt;
 using namespace felt::bench;

@@ -33,6 +33,7 @@
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(FeltPlugin)
+Q_IMPORT_QML_PLUGIN(FeltScreensPlugin)
 
 using namespace felt;
 using namespace felt::bench;

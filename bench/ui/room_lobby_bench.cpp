@@ -30,6 +30,7 @@
 #include <malloc.h>
 
 Q_IMPORT_QML_PLUGIN(FeltPlugin)
+Q_IMPORT_QML_PLUGIN(FeltScreensPlugin)
 
 using namespace felt;
 using namespace felt::bench;

@@ -18,6 +18,7 @@
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(FeltPlugin)
+Q_IMPORT_QML_PLUGIN(FeltScreensPlugin)
 
 using namespace felt;
 

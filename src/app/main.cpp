@@ -6,6 +6,7 @@
 #include "customBootstrap/HeapArenas.h"
 
 Q_IMPORT_QML_PLUGIN(FeltPlugin)
+Q_IMPORT_QML_PLUGIN(FeltScreensPlugin)
 #if FELT_DEV_TOOLS_BUILT
 Q_IMPORT_QML_PLUGIN(FeltDevPlugin)
 #endif

@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 ScreenBase {
     id: screen

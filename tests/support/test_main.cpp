@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QtQml/qqmlextensionplugin.h>
 Q_IMPORT_QML_PLUGIN(FeltPlugin)
+Q_IMPORT_QML_PLUGIN(FeltScreensPlugin)
 #if FELT_DEV_TOOLS_BUILT
 Q_IMPORT_QML_PLUGIN(FeltDevPlugin)
 #endif

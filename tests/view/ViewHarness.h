@@ -45,7 +45,7 @@ public:
         }();
         Q_UNUSED(textsLoaded);
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        engine.loadData(QStringLiteral("import QtQuick\nimport QtQuick.Window\nimport Felt\n"
+        engine.loadData(QStringLiteral("import QtQuick\nimport QtQuick.Window\nimport Felt\nimport FeltScreens\n"
                                        "Window { width: %1; height: %2; visible: true; color: '#0B3D2E'\n"
                                        "  property alias stage: stage\n"
                                        "  Item { id: stage; anchors.fill: parent }\n"
@@ -84,7 +84,7 @@ public:
     QQuickItem* make(const QString& qml)
     {
         QQmlComponent c(&engine);
-        c.setData((QStringLiteral("import QtQuick\nimport QtQuick.Controls.Basic\nimport Felt\n") + qml).toUtf8(),
+        c.setData((QStringLiteral("import QtQuick\nimport QtQuick.Controls.Basic\nimport Felt\nimport FeltScreens\n") + qml).toUtf8(),
             QUrl(QStringLiteral("qrc:/test.qml")));
         QObject* o = c.create();
         if (!o) {

@@ -159,7 +159,7 @@ TEST(GalleryTest, RendersEveryComponentOffscreen)
     ASSERT_NE(d, nullptr);
     QQuickItem* body = Scene::child(d, "bodyLayoutGroup");
     QQmlComponent c(&scene.engine);
-    c.setData("import QtQuick\nimport Felt\nColumn { spacing: 10; width: 300\n"
+    c.setData("import QtQuick\nimport Felt\nimport FeltScreens\nColumn { spacing: 10; width: 300\n"
               " StandardMoneyDataField { width: 300; title: 'Available'; money: 15230.5 }\n"
               " MoneyTextInput { width: 300; prompt: 'Amount to add' } }",
         QUrl("qrc:/body.qml"));

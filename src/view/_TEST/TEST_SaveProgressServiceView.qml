@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Felt
+import FeltScreens
 import FeltDev
 
 // A form whose values survive closing and opening it again within one run.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Felt
+import FeltScreens
 import FeltDev
 
 // One seat on its own: its setups, its progress timer and its action badges.

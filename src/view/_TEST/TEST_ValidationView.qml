@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // Live validation on three inputs; nothing is submitted.
 DevView {

@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // The look shared by both recovery dialogs; `logic` is the dialog's kind.
 DialogOKCancel {

@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // Asks the web service to mail help with a forgotten password.
 ForgotDialogLook {

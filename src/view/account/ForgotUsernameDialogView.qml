@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // Asks the web service to mail the forgotten user name.
 ForgotDialogLook {

@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // The login dialog: user name, password, remember me.
 DialogHeaderX {

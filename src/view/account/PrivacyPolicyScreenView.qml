@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // The privacy policy, handed to the system browser.
 ScreenBase {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Felt
+import FeltScreens
 
 // The information screen of one jackpot, on four pages the player swipes:
 // the live amount, the shares, the qualifying hand and the description.

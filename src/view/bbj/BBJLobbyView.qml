@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // The jackpot banner of a lobby: chevrons either side of the shown jackpot's
 // name and live amount. Hidden, and out of its host's layout, while its room

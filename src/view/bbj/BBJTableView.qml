@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // The jackpot label of a table: the jackpot's name over its live amount, on a
 // small gold-edged plate. A tap opens the jackpot's information screen.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Felt
+import FeltScreens
 
 // The jackpot-hit pop-up: the jackpot and the two hands on the first page,
 // one row per award on the second.

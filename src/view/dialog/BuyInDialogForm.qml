@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Felt
+import FeltScreens
 
 // The amount form of the buy-in and add-chips dialogs: bounds, gold and tax,
 // a slider and an amount field that share one amount, and the check boxes.

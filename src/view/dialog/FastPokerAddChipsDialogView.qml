@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // Chips added in a fast-fold game, with the sit-in choice.
 BuyInDialogForm {

@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // The buy-in of a fast-fold game.
 BuyInDialogForm {

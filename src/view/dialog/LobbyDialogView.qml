@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Felt
+import FeltScreens
 
 // A server message, scrolling when long, with its OK button always in view.
 Rectangle {

@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // Notifications are off: close, or go to the device's settings.
 DialogHeaderX {

@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // Waiting for the server to seat the player.
 Rectangle {

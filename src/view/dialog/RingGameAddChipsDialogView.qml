@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // Chips brought to a ring-game seat.
 BuyInDialogForm {

@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // The account-wide table defaults: loading until the server's reply fills the
 // boxes; OK writes them to every logged-in server.

@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // A row of the open tables: badge, table name and the hero's mini cards; the
 // badge blinks while the hero must act there.

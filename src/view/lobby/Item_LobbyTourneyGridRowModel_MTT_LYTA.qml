@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // One multi-table tournament: as the sit-and-go row, with entries and its start.
 LobbyRowBase {

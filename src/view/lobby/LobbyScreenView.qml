@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Felt
+import FeltScreens
 
 // The public lobby: header, clock, seven content groups and the tab bar.
 ScreenBase {

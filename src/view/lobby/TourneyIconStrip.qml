@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // The icons of a tournament from the shared legend; takes no room when it has none.
 Row {

@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // The look of a ConnectingOverlay: a dark cover with a caption and the busy
 // bar. It is disabled so every touch reaches the table beneath it.

@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // The fast-fold table's canvas with its waiting-for-players notice.
 PokerTableContainerView {

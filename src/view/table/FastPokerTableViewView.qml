@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // The fast-fold pool screen: no chat box; the seat icons follow the pool's state.
 TableScreenFrame {

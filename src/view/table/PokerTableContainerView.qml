@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // The table canvas: the felt, the board, pots, bets, hole cards and seat
 // panels of a PokerTableContainer, laid out on the 892 x 485 design area and

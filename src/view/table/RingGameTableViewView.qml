@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // The cash-game table screen.
 TableScreenFrame {

@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // The show-hand prompt: a heading with the close icon, the hero's cards (a
 // tap toggles a card's mark) and the show and cancel controls. A plain child

@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // The tournament and sit-and-go table screen: the frame with the tournament's
 // header buttons and its notices over the felt.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Felt
+import FeltScreens
 
 // A message in a scrolling area with an optional OK button; no title row.
 DialogSimple {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Felt
+import FeltScreens
 
 // What the table screens share on screen: the header with its buttons and
 // labels, the felt, the hero's bet panel, the chat and the connecting

@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // The per-table settings: the boxes start as the opener's flags say; OK hands
 // every box back through the opener's callback, Cancel hands back nothing. A

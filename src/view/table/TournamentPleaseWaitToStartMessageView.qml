@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // The countdown to the tournament's start.
 TournamentNoticeBox {

@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // The fast-fold notice shown while the pool waits for players: centred on its
 // parent, under the table until the waiting state lifts it above.

@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // Every setting of a tournament on four pages: summary, entry rules, the blind
 // schedule and the prize schedules with a picker.

@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // An announced tournament: what it will be, when registration opens and when it starts.
 TournamentLobbyBase {

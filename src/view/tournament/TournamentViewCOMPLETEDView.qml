@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // A finished tournament: its summary, who was paid, every entrant's result and the prizes.
 TournamentLobbyBase {

@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // A tournament open for registration: summary with the registration control,
 // the entry rules, the entries so far and the prize schedules.

@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // A running tournament: the live summary with the re-entry button, its tables
 // (a tap shows one table's players and lets the player watch it), the ranking

@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // What the daily bonus paid, one line per currency.
 Rectangle {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Felt
+import FeltScreens
 
 // The player's hands in one room within a chosen period, and one hand's text.
 ScreenBase {

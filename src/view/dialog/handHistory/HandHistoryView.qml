@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Felt
+import FeltScreens
 
 // One hand's text with steps to the hands before and after it.
 ScreenBase {

@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // Re-entering a tournament: the entrance options the server allows; OK re-enters.
 DialogOKCancel {

@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // Busted out of a re-entry tournament: the re-entries left, and the way back in.
 DialogSimple {

@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // Registration or unregistration: the entrance option and, in multi-entry
 // tournaments, the number of entries. Its look is one of eight states.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Felt
+import FeltScreens
 
 // The ticket kinds a prize schedule awards; a row leads to that kind's screen.
 DialogHeaderX {

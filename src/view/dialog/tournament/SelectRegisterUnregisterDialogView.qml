@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // Another entry or one less: each button sends its query, whose reply opens the
 // registration dialog.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Felt
+import FeltScreens
 
 // The tournament's state as seen from one of its tables.
 DialogHeaderX {

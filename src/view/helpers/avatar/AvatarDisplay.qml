@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // The circular avatar: background, the player's picture clipped to a circle
 // inset 2 points, and the frame on top. Null, empty or a disallowed address

@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 import QtQuick.Controls.Basic
 
 // A read-only field that opens the date dialog; the chosen date is kept in

@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // The header's menu control; a tap asks the root for the drawer.
 Item {

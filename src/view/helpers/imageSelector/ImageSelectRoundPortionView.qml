@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Felt
+import FeltScreens
 
 // The crop pop-up: the photo scrolls under the round selector, which the
 // player drags and pinches. Made by ImageSelectRoundPortion.create.

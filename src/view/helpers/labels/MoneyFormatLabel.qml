@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // An amount of money with thousands separators and two decimals unless whole,
 // in the signs of the shown language (written again when it changes).

@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // The frame every report and league screen is written in: the header, the
 // loading group and the screen's content groups, one shown at a time by the

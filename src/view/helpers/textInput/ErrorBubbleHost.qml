@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // Keeps a field's error bubble on the pop-up layer: a bubble made before is
 // discarded, no error shows none, and the bubble sits on the first side of

@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // A single-line field in the client's text style with a sticky error bubble
 // and a filtered Enter key: enter() is raised at most once per repeat window.

@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // An amount field: digits and the signs the shown language writes amounts
 // with. What is typed stays as typed; its reader says when it is no figure.

@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // A league's points standing; a member's row opens his detail.
 PanelScreenFrame {

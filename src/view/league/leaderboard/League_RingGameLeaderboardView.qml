@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // A league's ring-game standing: rank, member and chips.
 PanelScreenFrame {

@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // The league pot's payout: one field of percentages by placement, checked and sent.
 PanelScreenFrame {

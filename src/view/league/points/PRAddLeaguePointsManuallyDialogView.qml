@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // Adds points with a note to one member of a league.
 DialogOKCancel {

@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // The host removes room chips from a member.
 RoomChipsDialogLayout {

@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // The points added by hand to one member, with the staff's add button.
 PanelScreenFrame {

@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // A league's prize schedule: the share of the pot for each placement.
 PanelScreenFrame {

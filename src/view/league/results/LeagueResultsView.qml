@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // The final results of a finished league.
 PanelScreenFrame {

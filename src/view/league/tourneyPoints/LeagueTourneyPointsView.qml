@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // The league points of one ranked tournament: per placement, and for a knockout.
 PanelScreenFrame {

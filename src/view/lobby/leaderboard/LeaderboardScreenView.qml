@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Felt
+import FeltScreens
 
 // The monthly chips leaderboard of the public lobby.
 ScreenBase {

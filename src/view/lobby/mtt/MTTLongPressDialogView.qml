@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // A multi-table tournament's summary, its clocks and its registration action.
 DialogHeaderX {

@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // The round avatar with its pick, save and delete controls.
 Item {

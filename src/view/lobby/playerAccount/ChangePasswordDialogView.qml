@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // Changes the password of the logged-in player.
 DialogOKCancel {

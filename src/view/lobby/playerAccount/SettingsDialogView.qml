@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // Sound on or off, and the language chooser.
 DialogSimple {

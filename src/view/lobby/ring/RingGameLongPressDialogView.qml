@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // The statistics and seated players of a ring table.
 DialogHeaderX {

@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // The lottery game screen: the header with the game's name, its bet limits,
 // the open-tables switcher, the add-currency icon and the close X; the board

@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // A sit-and-go's live entrants and its registration action.
 DialogHeaderX {

@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // The registration controls of a tournament detail dialog (at most one shows) and
 // the way into its lobby.

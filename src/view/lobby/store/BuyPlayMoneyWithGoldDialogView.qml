@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // Gold turned into play chips at the server's rate, in two steps.
 DialogOKCancelBackConfirm {

@@ -1,4 +1,5 @@
 import Felt
+import FeltScreens
 
 GoldStoreView {
     objectName: "GetMoreGoldAndroid"

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Felt
+import FeltScreens
 
 // The gold store of either app store: one row per package that the server and
 // the store both know. The two stores' rows look alike.

@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // A refusal for lack of gold, with the way to the gold store.
 DialogHeaderX {

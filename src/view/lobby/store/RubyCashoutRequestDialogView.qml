@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // A ruby cash-out request: amount and contact address.
 DialogHeaderX {

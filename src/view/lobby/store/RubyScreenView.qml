@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // Rubies: ask for a cash-out, or follow the requests made.
 ScreenBase {

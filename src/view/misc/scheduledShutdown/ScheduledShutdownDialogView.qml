@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // When the servers shut down and how long the maintenance should take.
 DialogHeaderX {

@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // The header's update icon; hidden until a shutdown is scheduled.
 ScheduledUpdateWidget {

@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // The host names a new agent; OK or Enter sends the name as typed.
 DialogOKCancel {

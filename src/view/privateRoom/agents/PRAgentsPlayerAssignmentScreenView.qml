@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // Puts one member under an agent: the room's agents with their assign buttons.
 ScreenBase {

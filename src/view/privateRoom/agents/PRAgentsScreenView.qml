@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // The agents of one room: the list, the add button for the host, the no-records notice.
 ScreenBase {

@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // One agent's statistics: his rake total, then his players with their rake and lottery net.
 ScreenBase {

@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // The ban popup of one member: loading until the server says whether he is
 // banned, then unban, or ban and boot-and-ban.

@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // The room's members with their banned marker; a member's button opens the ban popup.
 ScreenBase {

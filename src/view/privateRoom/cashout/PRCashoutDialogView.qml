@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // A member's cash-out request: the chips that may be cashed out and those on
 // tables, the amount, and the server's answer. The close X stays in every look.

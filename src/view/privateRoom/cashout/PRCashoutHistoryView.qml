@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // The player's own cash-out requests in one room.
 ScreenBase {

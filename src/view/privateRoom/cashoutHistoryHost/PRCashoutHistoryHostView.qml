@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // All cash-out requests of one room, and one request's page with approve and deny.
 ScreenBase {

@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // The host adds room chips to a member in one step.
 RoomChipsDialogLayout {

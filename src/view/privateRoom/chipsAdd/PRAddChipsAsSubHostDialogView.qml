@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // A sub-host adds room chips to a member in two steps: the amount and Confirm,
 // then the confirming view and OK. The footer stays while the command waits.

@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // The waiting screen while a room is entered.
 ScreenBase {

@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // More lifetime for the room, for gold.
 RoomSettingDialogLayout {

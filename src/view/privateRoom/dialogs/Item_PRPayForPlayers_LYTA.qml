@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // A host-paid gold account: the member's nickname, the gold added in total and the
 // account's amount, and the button that puts more gold on it. Every text comes

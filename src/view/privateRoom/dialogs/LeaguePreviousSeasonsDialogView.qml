@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // The seasons of a league; a tap enters one.
 RoomSettingDialogLayout {

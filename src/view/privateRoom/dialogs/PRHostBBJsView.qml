@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // The host's bad-beat jackpots of one room: the list, the tapped jackpot's
 // definition with its live switch, and the button that adds one.

@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // Whether the room is listed in the room search.
 RoomSettingDialogLayout {

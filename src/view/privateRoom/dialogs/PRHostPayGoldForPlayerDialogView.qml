@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // The host puts gold on a member's host-paid account.
 RoomChipsDialogLayout {

@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // The gold accounts the host pays for players of the room: add a player by
 // nickname; each row shows what was added in total and what the account holds.

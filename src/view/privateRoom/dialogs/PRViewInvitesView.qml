@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // The invitations the player received, one invitation's page, and the player's own code.
 ScreenBase {

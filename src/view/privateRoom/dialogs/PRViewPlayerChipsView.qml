@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // The room's chips per member: add chips for the host and sub-hosts, remove chips
 // and the sub-host toggle for the host.

@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // The members of a room for its host and sub-hosts, with the host's row actions.
 RoomMemberListLayout {

@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // The members of a room as every member sees them.
 RoomMemberListLayout {

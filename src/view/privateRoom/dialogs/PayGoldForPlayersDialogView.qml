@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // Whether the host pays the players' gold.
 RoomSettingDialogLayout {

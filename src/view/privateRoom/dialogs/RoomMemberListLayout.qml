@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // The look the member and chip lists share: header with refresh and close, column
 // heads, the loading view and the list of rows.

@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // Finding a room's members by nickname, or all of them, and one member's page.
 ScreenBase {

@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // The player's ended rooms and leagues.
 ScreenBase {

@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // One found room: the server's answer about joining it, and asking the host or
 // withdrawing an open request.

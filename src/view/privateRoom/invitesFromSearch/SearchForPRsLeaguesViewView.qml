@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // Find a home game: a host's nickname, the search button, and the rooms and
 // leagues the server found for it.

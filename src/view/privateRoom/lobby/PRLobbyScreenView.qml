@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // The lobby of a private room.
 RoomLobbyLayout {

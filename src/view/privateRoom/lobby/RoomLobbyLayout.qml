@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Felt
+import FeltScreens
 
 // The look of a room's or a league's lobby: header, countdown and jackpot line,
 // the Main, list and Host groups, and the tab bar of the viewer's role.

@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // An ended room or league: the viewer's Lobby panel, its ring, tournament and
 // jackpot lists and, for host and sub-host, the Host panel with the reports.

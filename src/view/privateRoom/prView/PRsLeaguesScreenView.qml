@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // The player's rooms and leagues, with the footer to create, the invitations and the finished list.
 ScreenBase {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Felt
+import FeltScreens
 
 // The report hub: Ring, Tourneys and BBJs lists, and the Host tab with the
 // room's totals and the buttons to the detailed reports.

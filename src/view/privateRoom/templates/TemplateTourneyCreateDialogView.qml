@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // The name a template is saved under.
 DialogHeaderX {

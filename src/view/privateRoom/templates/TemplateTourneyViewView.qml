@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // The host's templates of one kind: each row selects into the form or deletes.
 ScreenBase {

@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // The pause before the next hand: its countdown and the slot it allows.
 Rectangle {

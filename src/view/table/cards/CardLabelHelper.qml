@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // The inline card glyph of chat lines: the rank character, then the suit,
 // on a white-to-grey tile. Nothing shows for a value that is no card.

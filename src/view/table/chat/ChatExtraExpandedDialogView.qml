@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Felt
+import FeltScreens
 
 // The expanded table chat: a header, the long history and the send row.
 Rectangle {

@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // The chat box on the table: the latest lines; a tap opens the expanded chat.
 Item {

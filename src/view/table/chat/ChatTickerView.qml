@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // The chat box folded to one line where the felt needs the room: the newest
 // line the box shows, cut to the width (the table's name until a line comes);

@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // The look of a Chips box: the amount label and the stack, chips drawn over
 // the label where they overlap.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Felt
+import FeltScreens
 
 // The look of the sizing controls: pot buttons, minus, the slider, plus and
 // the time bank. Every action goes to the controls' logic. `u` is the screen

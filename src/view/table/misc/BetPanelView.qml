@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // The look of the hero's action strip: the controls of the bet panel's
 // current state, with the sizing controls above the betting buttons. `u` is

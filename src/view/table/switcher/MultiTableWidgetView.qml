@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // The open-tables switcher: a column (or a row) of round badges, one per open
 // table screen, the host's in its family colour, the others grey and

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Felt
+import FeltScreens
 
 // The payout creator over the calling form: the number of places first, then the
 // proposed shares with the slider for their steepness and the decimals stepper.

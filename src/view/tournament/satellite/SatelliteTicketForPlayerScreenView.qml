@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // A satellite ticket the player holds, with its exchange.
 SatelliteTicketScreenLayout {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Felt
+import FeltScreens
 
 // The look both ticket screens share: header, the summary card (filled by the screen),
 // the two tournament lists, loading and the footer tab bar.

@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // A pop-up with a coloured header and a close X. Subclasses with several
 // looks list their groups in `currentStatesVesk` and switch them by setting

@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // A sample of the state-switch pattern (diagnostics only).
 DialogHeaderX {

@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // Two growing circles that fade as they widen. They grow on the frame clock,
 // one step a frame, so they stand still in the background; the step is held

@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // The indeterminate progress bar. The block steps on the app's frame clock
 // (a slow pass, then a fast one) while the bar is shown and holds no frame

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Felt
+import FeltScreens
 
 // Moves currency onto a lottery game: loading until the server says how much
 // is available, then an amount from 0.01 to that, by slider or by typing.

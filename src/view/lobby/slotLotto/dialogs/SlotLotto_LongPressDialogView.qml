@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Felt
+import FeltScreens
 
 // A lottery game's payouts: the hand-bonus or the match table, switched by
 // two toggles; the game's host also gets the delete icon in the header.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Felt
+import FeltScreens
 
 // The lottery board at its design size of 989 x 672: the match row with the
 // player's amount, then lines 1 to 5, six rows of equal height 6 apart. The

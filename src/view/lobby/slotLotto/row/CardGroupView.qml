@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // A lottery card row: its caption on the left and the cards, which slide out
 // from the middle slot. The match row's caption is the match text; a line's

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Felt
+import FeltScreens
 
 // The bet of one line, an amount as the shown language writes it. Its
 // prompt pulses four times, or until the field first gains or loses focus.

@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // One wager line: its number and cards, the bet, the match win and the hand
 // bonus; black at half opacity while revealed; the overlay marks an error or

@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // The form that creates a league.
 CreateRoomFormLayout {

@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // The choice between creating a private room and a league.
 DialogHeaderX {

@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // The create form of a room or a league: template, name, host tax, the host-pays
 // box and, for a league, the payout list; the prices follow the chosen template.

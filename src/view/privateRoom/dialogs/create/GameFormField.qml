@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // One input of a game form: its caption, the field, and under it the error the
 // form's checks set on it. The text goes to the form as it is typed.

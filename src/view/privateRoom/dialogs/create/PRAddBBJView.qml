@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // The host's form that adds a bad-beat jackpot: name, description, seed, the
 // minimum losing hand, the four shares and the game types it covers.

@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // The host's form that adds a ring game: name, game, seats, blinds and ante,
 // rake, buy-ins, action time, jackpot chips, hit-and-run time and four flags.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Felt
+import FeltScreens
 
 // The look both tournament forms share: the main page with the pickers, the
 // money and player fields and the buttons, and four sub-pages for the name, the

@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // Inviting players into a room: by invite code, or again from earlier invitees.
 ScreenBase {

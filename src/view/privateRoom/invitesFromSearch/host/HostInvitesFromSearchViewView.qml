@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // The room's open join requests from the room search, each approved or denied.
 ScreenBase {

@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // The host's report on one jackpot: hit or not, hands, cards, the losing side, the awards.
 PanelScreenFrame {

@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // The gold the host paid for players.
 PanelScreenFrame {

@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // One member's cashier transfers in the room.
 PanelScreenFrame {

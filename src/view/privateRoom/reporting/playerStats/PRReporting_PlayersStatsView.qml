@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // The room's members with chips and net results; a tap shows one member's detail.
 PanelScreenFrame {

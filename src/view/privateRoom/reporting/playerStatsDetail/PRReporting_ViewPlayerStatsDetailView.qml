@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // One member's ring sessions and tournament entries in the room.
 PanelScreenFrame {

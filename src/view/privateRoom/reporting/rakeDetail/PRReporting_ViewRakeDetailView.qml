@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // The room's rake by game and tournament type.
 PanelScreenFrame {

@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // A room's lottery games with the room's lottery gold total.
 SlotLottoReportFrame {

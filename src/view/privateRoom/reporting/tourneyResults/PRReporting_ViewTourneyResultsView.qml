@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // One tournament's results: Info, Placement and, when ranked, League Points.
 PanelScreenFrame {

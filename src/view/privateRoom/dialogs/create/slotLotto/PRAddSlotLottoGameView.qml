@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // The host's form that adds a lottery game: the name, a 3- or 5-card game and
 // its prize tier with the payout table they pay, and the bet range.

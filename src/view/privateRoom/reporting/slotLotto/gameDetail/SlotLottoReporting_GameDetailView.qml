@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // The players of one lottery game, the highest amount first.
 SlotLottoReportFrame {

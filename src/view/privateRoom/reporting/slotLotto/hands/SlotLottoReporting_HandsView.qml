@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // One player's hands in a lottery game, with a summary of the player's play.
 SlotLottoReportFrame {

@@ -1,5 +1,6 @@
 import QtQuick
 import Felt
+import FeltScreens
 
 // One lottery hand: id, start, net, the match cards and one row per line.
 SlotLottoReportFrame {
