@@ -33,6 +33,11 @@ const LangDictionary* LocData::Dic()
     return dic ? &*dic : nullptr;
 }
 
+const LangObject& LocData::fallback()
+{
+    return state().fallback;
+}
+
 const LangDictionary* LocData::DefaultDic()
 {
     const auto& dic = state().fallback.dic;

@@ -17,6 +17,8 @@ public:
 
     // The current language object.
     static const LangObject& language();
+    // The fallback language object.
+    static const LangObject& fallback();
     // The current map and the English map; nullptr when none (before init).
     static const LangDictionary* Dic();
     static const LangDictionary* DefaultDic();

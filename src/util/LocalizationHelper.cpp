@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QStringTokenizer>
 
 namespace felt {
 
@@ -121,7 +122,10 @@ LangDictionary LocalizationHelper::parse(const QString& text, int* skippedLines)
     QStringView all(text);
     if (all.startsWith(QChar(0xFEFF)))
         all = all.mid(1);
-    for (QStringView raw : all.split(u'\n')) {
+    // The files run about 45 characters a line: sized once rather than grown
+    // through rehashes (counting the lines first costs more than those).
+    dic.reserve(all.size() / 32);
+    for (QStringView raw : QStringTokenizer(all, u'\n')) {
         const QStringView line = trimControl(raw);
         if (line.isEmpty() || line.startsWith(u"##"))
             continue;
@@ -178,8 +182,11 @@ QString LocalizationHelper::language()
 
 void LocalizationHelper::setLanguage(const QString& id)
 {
-    const LangObject english = loadLanguage(DEFAULT_LANGUAGE);
-    LangObject current = loadLanguage(id);
+    // English doesn't change while the app runs: the copy in force serves, so a
+    // pick in the chooser reads one file, not two.
+    const LangObject& kept = LocData::fallback();
+    const LangObject english = kept.language == DEFAULT_LANGUAGE && kept.dic ? kept : loadLanguage(DEFAULT_LANGUAGE);
+    LangObject current = id == DEFAULT_LANGUAGE ? english : loadLanguage(id);
     if (!current.dic)
         current = english;
     currentId() = current.language;

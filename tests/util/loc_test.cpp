@@ -260,6 +260,10 @@ TEST_F(LocTest, SwitchingLanguagesAndFonts)
     EXPECT_EQ(Loc("Cancel"), "Cancel");
     EXPECT_EQ(view.count, 3);
     EXPECT_EQ(fonts, QStringList({"Noto Sans/1/1", "Noto Sans/1/1", "Noto Sans Thai/0/1", "Noto Sans/1/1"}));
+    // Through the switches the fallback stays the whole English file.
+    ASSERT_NE(LocData::DefaultDic(), nullptr);
+    EXPECT_EQ(LocData::fallback().language, "English");
+    EXPECT_EQ(*LocData::DefaultDic(), LocalizationHelper::parse(*LocalizationHelper::getText("English")));
     LocListenerRemove(&view);
 }
 
