@@ -12,6 +12,7 @@
 #include "controllers/LobbyFactory.h"
 #include "customBootstrap/HeapArenas.h"
 #include "models/TableModel.h"
+#include "view/QmlModules.h"
 #include "view/table/ConnectingOverlay.h"
 #include "view/table/RingGameTableView.h"
 
@@ -20,13 +21,9 @@
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QTimer>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
 #include <memory>
-
-Q_IMPORT_QML_PLUGIN(FeltPlugin)
-Q_IMPORT_QML_PLUGIN(FeltScreensPlugin)
 
 using namespace felt;
 

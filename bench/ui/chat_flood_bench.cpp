@@ -7,17 +7,15 @@
 #include "UiBench.h"
 #include "BenchProcess.h"
 
+#include "view/QmlModules.h"
 #include "view/table/chat/ChatExtra.h"
 #include "view/table/chat/ChatExtraExpandedDialog.h"
 
 #include <QFile>
 #include <QQmlComponent>
 #include <QQuickItem>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <algorithm>
-
-Q_IMPORT_QML_PLUGIN(FeltPlugin)
 
 using namespace felt;
 using namespace felt::bench;

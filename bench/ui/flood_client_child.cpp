@@ -14,19 +14,16 @@
 #include "controllers/Lobby.h"
 #include "controllers/LobbyFactory.h"
 #include "customBootstrap/HeapArenas.h"
+#include "view/QmlModules.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QTimer>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <algorithm>
 #include <functional>
 #include <memory>
-
-Q_IMPORT_QML_PLUGIN(FeltPlugin)
-Q_IMPORT_QML_PLUGIN(FeltScreensPlugin)
 
 using namespace felt;
 

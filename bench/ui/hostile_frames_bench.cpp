@@ -56,6 +56,7 @@
 #include "customBootstrap/HeapArenas.h"
 #include "models/TableModel.h"
 #include "network/ServerConnectionManager.h"
+#include "view/QmlModules.h"
 #include "view/lobby/LobbyScreen.h"
 #include "view/table/ConnectingOverlay.h"
 #include "view/table/RingGameTableView.h"
@@ -70,15 +71,11 @@
 #include <QQuickWindow>
 #include <QStandardPaths>
 #include <QtEndian>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <malloc.h>
 #include <zlib.h>
 
 #include <map>
-
-Q_IMPORT_QML_PLUGIN(FeltPlugin)
-Q_IMPORT_QML_PLUGIN(FeltScreensPlugin)
 
 using namespace felt;
 using namespace felt::bench::hostile;
@@ -153,7 +150,6 @@ void BM_InflateAlone(benchmark::State& state)
         state.SkipWithError("nothing inflated");
     state.SetLabel(s.name);
 }
-
 
 // ----- Fat texts, through the client's screens -----
 

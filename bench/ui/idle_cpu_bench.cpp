@@ -21,6 +21,7 @@
 #include "dravik/gps/DesktopLocationBackend.h"
 #include "dravik/gps/GPSManager.h"
 #include "view/ConnectingScreen.h"
+#include "view/QmlModules.h"
 #include "view/gps/GPSPermissionCheckScreen.h"
 #include "view/table/chat/ChatExtra.h"
 #include "view/table/seat/Seat.h"
@@ -29,14 +30,10 @@
 #include <QQuickItem>
 #include <QStandardPaths>
 #include <QTimer>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <sys/resource.h>
 
 #include <functional>
-
-Q_IMPORT_QML_PLUGIN(FeltPlugin)
-Q_IMPORT_QML_PLUGIN(FeltScreensPlugin)
 
 using namespace felt;
 using namespace felt::bench;

@@ -5,13 +5,10 @@
 #include "UiBench.h"
 
 #include "events/responses/LeagueResponses.h"
+#include "view/QmlModules.h"
 #include "view/league/leaderboard/League_GeneralLeaderboard.h"
 
 #include <QQuickItem>
-#include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(FeltPlugin)
-Q_IMPORT_QML_PLUGIN(FeltScreensPlugin)
 
 using namespace felt;
 using namespace felt::bench;

@@ -20,20 +20,17 @@
 #include "events/LobbyEventDispatcher.h"
 #include "network/ServerConnection.h"
 #include "network/Worker.h"
+#include "view/QmlModules.h"
 #include "view/privateRoom/dialogs/RoomMemberScreens.h"
 #include "view/privateRoom/reporting/playerStats/PRReporting_PlayersStats.h"
 #include "view/tournament/TournamentViewRUNNING.h"
 
 #include <QAbstractListModel>
 #include <QQuickItem>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <algorithm>
 #include <array>
 #include <memory>
-
-Q_IMPORT_QML_PLUGIN(FeltPlugin)
-Q_IMPORT_QML_PLUGIN(FeltScreensPlugin)
 
 using namespace felt;
 using namespace felt::bench;

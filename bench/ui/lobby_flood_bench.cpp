@@ -11,13 +11,10 @@
 #include "controllers/LobbyFactory.h"
 #include "network/ServerConnection.h"
 #include "network/Worker.h"
+#include "view/QmlModules.h"
 #include "view/lobby/LobbyGameFilter.h"
 
 #include <QQuickItem>
-#include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(FeltPlugin)
-Q_IMPORT_QML_PLUGIN(FeltScreensPlugin)
 
 using namespace felt;
 using namespace felt::bench;

@@ -18,6 +18,7 @@
 #include "models/LobbyRingGameTableModel.h"
 #include "network/ServerConnection.h"
 #include "network/Worker.h"
+#include "view/QmlModules.h"
 #include "view/lobby/LobbyGameFilter.h"
 
 #include <QQuickItem>
@@ -26,10 +27,6 @@
 #include <map>
 #include <string>
 #include <tuple>
-#include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(FeltPlugin)
-Q_IMPORT_QML_PLUGIN(FeltScreensPlugin)
 
 using namespace felt;
 using namespace felt::bench;

@@ -6,17 +6,14 @@
 #include "../RingListWire.h"
 
 #include "constants/Move.h"
+#include "events/responses/PrivateRoomReportingResponses.h"
 #include "network/ServerConnection.h"
 #include "network/Worker.h"
-#include "wire/FrameWriter.h"
-#include "events/responses/PrivateRoomReportingResponses.h"
+#include "view/QmlModules.h"
 #include "view/privateRoom/reporting/playerStats/PRReporting_PlayersStats.h"
+#include "wire/FrameWriter.h"
 
 #include <QQuickItem>
-#include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(FeltPlugin)
-Q_IMPORT_QML_PLUGIN(FeltScreensPlugin)
 
 using namespace felt;
 using namespace felt::bench;

@@ -18,6 +18,7 @@
 #include "events/LobbyEventDispatcher.h"
 #include "models/LocalPlayer.h"
 #include "view/HomeScreen.h"
+#include "view/QmlModules.h"
 #include "view/helpers/screenManager/ScreenManager.h"
 #include "view/privateRoom/PrivateRoomOpeners.h"
 #include "view/privateRoom/lobby/PRLobbyScreen.h"
@@ -25,12 +26,8 @@
 #include <QElapsedTimer>
 #include <QQmlComponent>
 #include <QQuickItem>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <malloc.h>
-
-Q_IMPORT_QML_PLUGIN(FeltPlugin)
-Q_IMPORT_QML_PLUGIN(FeltScreensPlugin)
 
 using namespace felt;
 using namespace felt::bench;

@@ -10,6 +10,7 @@
 #include "models/SlotLotto_LineWagerResultModel.h"
 #include "platform/FrameClock.h"
 #include "util/LocalizationHelper.h"
+#include "view/QmlModules.h"
 #include "view/helpers/Theme.h"
 #include "view/lobby/slotLotto/misc/SlotLotto_Game.h"
 
@@ -20,11 +21,8 @@
 #include <QImage>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <algorithm>
-
-Q_IMPORT_QML_PLUGIN(FeltPlugin)
 
 using namespace felt;
 

@@ -14,6 +14,7 @@
 #include "models/TableModel.h"
 #include "platform/FrameClock.h"
 #include "util/LocalizationHelper.h"
+#include "view/QmlModules.h"
 #include "view/helpers/Theme.h"
 
 #include <benchmark/benchmark.h>
@@ -24,14 +25,11 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <algorithm>
 #include <ctime>
 #include <functional>
 #include <memory>
-
-Q_IMPORT_QML_PLUGIN(FeltPlugin)
 
 using namespace felt;
 

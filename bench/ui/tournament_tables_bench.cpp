@@ -6,15 +6,12 @@
 #include "UiBench.h"
 
 #include "models/TableGridModel.h"
+#include "view/QmlModules.h"
 #include "view/tournament/running/RunningLobbyLists.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QQuickItem>
-#include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(FeltPlugin)
-Q_IMPORT_QML_PLUGIN(FeltScreensPlugin)
 
 using namespace felt;
 using namespace felt::bench;

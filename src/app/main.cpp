@@ -4,9 +4,8 @@
 
 #include "customBootstrap/ClientWindow.h"
 #include "customBootstrap/HeapArenas.h"
+#include "view/QmlModules.h"
 
-Q_IMPORT_QML_PLUGIN(FeltPlugin)
-Q_IMPORT_QML_PLUGIN(FeltScreensPlugin)
 #if FELT_DEV_TOOLS_BUILT
 Q_IMPORT_QML_PLUGIN(FeltDevPlugin)
 #endif

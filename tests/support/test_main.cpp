@@ -5,11 +5,10 @@
 #include <QTemporaryDir>
 #ifdef FELT_TEST_GUI
 #include "sound/SoundOutput.h"
+#include "view/QmlModules.h"
 
 #include <QGuiApplication>
 #include <QtQml/qqmlextensionplugin.h>
-Q_IMPORT_QML_PLUGIN(FeltPlugin)
-Q_IMPORT_QML_PLUGIN(FeltScreensPlugin)
 #if FELT_DEV_TOOLS_BUILT
 Q_IMPORT_QML_PLUGIN(FeltDevPlugin)
 #endif
