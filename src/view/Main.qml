@@ -24,7 +24,10 @@ Window {
 
     Item {
         id: stage
-        anchors.fill: parent
+        // The window's size, not its content item's: that one stays 0 x 0 until the
+        // platform's first resize arrives, after the first screen is built.
+        width: window.width
+        height: window.height
         // A focus scope: without its focus no screen inside gets the keys.
         Loader {
             id: rootLoader

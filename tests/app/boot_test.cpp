@@ -309,6 +309,12 @@ TEST_F(Boot, TheOneCheckMarkStandsOnTheChosenRow)
     ASSERT_TRUE(waitFor([&] { return picker->property("currentIndex").toInt() == 1; }));
     expectOn(1, false);
     save(QStringLiteral("boot_language_right_to_left"));
+    // Turned, the rows take the new width and the mark stands on its row at once.
+    const qreal before = picker->width();
+    window->resize(window->height(), window->width());
+    ASSERT_TRUE(waitFor([&] { return picker->width() != before; }));
+    window->grabWindow();
+    expectOn(1, false);
 }
 
 // The audio libraries stay out of the process until the first table (or lottery

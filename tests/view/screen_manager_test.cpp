@@ -102,6 +102,41 @@ TEST_F(ScreenManagerTest, OpenCloseByTagAndGroup)
     }
 }
 
+// A screen is built in the group it is shown in, so that its bindings first run
+// at the group's size: built outside it, it would first be laid out at its
+// fallback size (a phone's), every row and text, and again for the stage. Its
+// setup step, which runs as it is built, finds it there.
+TEST_F(ScreenManagerTest, AScreenIsBuiltAtItsGroupsSize)
+{
+    QSizeF atSetup;
+    QQuickItem* parentAtSetup = nullptr;
+    const auto probe = [&](const QString& tag) {
+        return std::make_shared<ScreenConfig>(QStringLiteral("ScreenBase"), tag, G::PUBLIC_LOBBY, false,
+            [&](QQuickItem* s) {
+                atSetup = s->size();
+                parentAtSetup = s->parentItem();
+            });
+    };
+    // A tablet on its side, and the same turned: neither is the fallback's size.
+    for (const QSizeF size : { QSizeF(1280, 800), QSizeF(800, 1280) }) {
+        group->setSize(size);
+        const QString name = QStringLiteral("Probe%1").arg(size.width());
+        sm->open(probe(name));
+        EXPECT_EQ(tag(), name);
+        EXPECT_EQ(parentAtSetup, group) << qPrintable(name);
+        EXPECT_EQ(atSetup, size) << qPrintable(name);
+        EXPECT_EQ(group->childItems().size(), 1);
+    }
+    // One built behind the front screen stays out of the group until it is shown.
+    parentAtSetup = group;
+    sm->handOver(QStringLiteral("Probe1280"), { G::PUBLIC_LOBBY }, [&] { sm->open(probe(QStringLiteral("Behind"))); });
+    scene.settle();
+    EXPECT_EQ(parentAtSetup, nullptr);
+    EXPECT_EQ(tag(), "Probe800");
+    EXPECT_EQ(kept(), 2);
+    EXPECT_EQ(group->childItems().size(), 1);
+}
+
 TEST_F(ScreenManagerTest, LoginRequiredScreensRaiseTheEventInsteadOfOpening)
 {
     LoginRequiredCounter counter;

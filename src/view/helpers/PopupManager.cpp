@@ -99,7 +99,7 @@ void PopupManager::closePopUp(QQuickItem* item)
         removePopUp(item, true);
 }
 
-QQuickItem* PopupManager::createItem(const QString& typeName, const QVariantMap& properties)
+QQuickItem* PopupManager::createItem(const QString& typeName, const QVariantMap& properties, QQuickItem* parentItem)
 {
     if (!m_layer)
         return nullptr;
@@ -112,13 +112,23 @@ QQuickItem* PopupManager::createItem(const QString& typeName, const QVariantMap&
         qDebug() << "PopupManager: cannot create" << typeName << component.errorString();
         return nullptr;
     }
-    QObject* obj = component.createWithInitialProperties(properties, qmlContext(m_layer));
+    // Placed in its parent before its bindings first run, an item is laid out
+    // once, at the size it is shown at, rather than first at its fallback size.
+    QObject* obj = component.beginCreate(qmlContext(m_layer));
     auto* item = qobject_cast<QQuickItem*>(obj);
+    if (obj) {
+        component.setInitialProperties(obj, properties);
+        if (item && parentItem)
+            item->setParentItem(parentItem);
+        component.completeCreate();
+    }
     if (!item) {
         qDebug() << "PopupManager: cannot create" << typeName << component.errorString();
         delete obj;
         return nullptr;
     }
+    if (component.isError())
+        qDebug() << "PopupManager:" << typeName << component.errorString();
     return item;
 }
 

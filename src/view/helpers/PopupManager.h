@@ -52,7 +52,7 @@ public:
     Q_INVOKABLE QQuickItem* pop(const QString& typeName, const QVariantMap& properties = {},
         bool isModal = true, bool isCentered = true);
     // Creates an item of the Felt module without adding it.
-    QQuickItem* createItem(const QString& typeName, const QVariantMap& properties = {});
+    QQuickItem* createItem(const QString& typeName, const QVariantMap& properties = {}, QQuickItem* parentItem = nullptr);
 
     QList<QQuickItem*> popUps() const;
     // The topmost pop-up on show.

@@ -76,12 +76,14 @@ bool ScreenManager::isTableScreen(QQuickItem* screen)
     return screen && screen->property("isTableView").toBool();
 }
 
-void ScreenManager::hideAll()
+void ScreenManager::hideAll(const QQuickItem* keep)
 {
     if (!m_group)
         return;
     const auto children = m_group->childItems();
     for (QQuickItem* c : children) {
+        if (c == keep)
+            continue;
         c->setParentItem(nullptr);
         c->setVisible(false);
         c->setEnabled(false);
@@ -113,7 +115,7 @@ void ScreenManager::show(QQuickItem* screen, const QString& tag)
     emit screenShown(tag);
 }
 
-bool ScreenManager::createScreen(const ScreenConfigPtr& config)
+bool ScreenManager::createScreen(const ScreenConfigPtr& config, bool placed)
 {
     PopupManager* pm = PopupManager::instance();
     // The spinner goes up after the events already queued, among them the new
@@ -121,7 +123,9 @@ bool ScreenManager::createScreen(const ScreenConfigPtr& config)
     // completes at once is never drawn with one, and so never pays for one.
     m_spinners.append({ nullptr, config->tag });
     QCoreApplication::postEvent(this, new QEvent(putUpSpinnersEvent()), Qt::LowEventPriority);
-    QQuickItem* item = pm->createItem(config->className);
+    // A screen shown next is built in the group, so it is laid out once, at the
+    // group's size.
+    QQuickItem* item = pm->createItem(config->className, {}, placed ? m_group.data() : nullptr);
     if (!item) {
         qWarning() << "ScreenManager: cannot create" << config->className;
         removeScreenLoadingAnimation(config->tag);
@@ -156,7 +160,7 @@ void ScreenManager::open(const ScreenConfigPtr& config, bool reuse)
     }
     if (m_placeForNext >= 0) {
         // A hand-over behind the front screen: nothing on display changes.
-        if (!known && createScreen(config)) {
+        if (!known && createScreen(config, false)) {
             m_screens.insert(std::min(m_placeForNext, int(m_screens.size())), config);
             if (isTableScreen(config->screen))
                 updateTablesListCollection(config->screen, true);
@@ -168,7 +172,7 @@ void ScreenManager::open(const ScreenConfigPtr& config, bool reuse)
     if (!known) {
         if (!createScreen(config))
             return;
-        hideAll();
+        hideAll(config->screen);
         m_screens.append(config);
         if (isTableScreen(config->screen))
             updateTablesListCollection(config->screen, true);
@@ -177,7 +181,7 @@ void ScreenManager::open(const ScreenConfigPtr& config, bool reuse)
     }
     if (!known->screen && !createScreen(known))
         return;
-    hideAll();
+    hideAll(known->screen);
     show(known->screen, known->tag);
     if (config != known && config->reopenFunction && known->screen)
         config->reopenFunction(known->screen);
@@ -227,7 +231,7 @@ void ScreenManager::close(const QString& tag, const QStringList& groups, bool sh
     } else if (!next->screen && !createScreen(next)) {
         return;
     }
-    hideAll();
+    hideAll(next->screen);
     show(next->screen, next->tag);
 }
 

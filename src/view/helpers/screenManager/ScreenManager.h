@@ -75,8 +75,8 @@ signals:
 
 private:
     ScreenManager() = default;
-    void hideAll();
-    bool createScreen(const ScreenConfigPtr& config);
+    void hideAll(const QQuickItem* keep = nullptr);
+    bool createScreen(const ScreenConfigPtr& config, bool placed = true);
     void show(QQuickItem* screen, const QString& tag);
     void dispose(QQuickItem* screen);
     ScreenConfigPtr newestOf(const QStringList& groups) const;
