@@ -97,6 +97,9 @@ TEST_P(LobbyReturnRoad, TheSitAndGoListDrawsEachShownTournamentOnceAfterATable)
     // "Registering" no longer shows them.
     ASSERT_TRUE(openRingTable(TABLE));
     ASSERT_NE(sm->currentScreen(), screen);
+    // Put away, the lobby keeps the stage's size: none of it is laid out again for
+    // a phone's fallback size while hidden, nor once more when it comes back.
+    EXPECT_EQ(screen->size(), QSizeF(GetParam()));
     server.sendPayload(0, W::stateChange(sng(302, "Hyper", 6).id, GameConstants::RUNNING));
     server.sendPayload(0, W::stateChange(sng(305, "Nine", 1).id, GameConstants::RUNNING));
     ASSERT_TRUE(waitFor([&] { return lobby->sngsNum() == 3; }));

@@ -7,7 +7,9 @@ Rectangle {
     property QtObject logic: null
     readonly property int rev: Texts.revision
     function tr(key) { return Texts.get(key, screen.rev) }
-    width: parent ? parent.width : 360
-    height: parent ? parent.height : 640
+    // Put away out of the group, a screen keeps the stage's size, so that hiding
+    // and showing it again lays none of it out anew.
+    width: parent ? parent.width : (Stage.width > 0 ? Stage.width : 360)
+    height: parent ? parent.height : (Stage.height > 0 ? Stage.height : 640)
     color: Theme.background
 }
