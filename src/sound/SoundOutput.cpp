@@ -1,22 +1,12 @@
 #include "sound/SoundOutput.h"
 
-#include <QCoreApplication>
-#include <QLibrary>
+#include "platform/ProgramModules.h"
+
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcSoundOutput, "felt.sound")
 
 namespace felt {
-
-namespace {
-QString& extraDirectory()
-{
-    static QString dir;
-    return dir;
-}
-} // namespace
-
-void DeviceSoundOutput::setLibraryDirectory(const QString& dir) { extraDirectory() = dir; }
 
 DeviceSoundOutput::DeviceSoundOutput() = default;
 DeviceSoundOutput::~DeviceSoundOutput() = default;
@@ -27,16 +17,11 @@ SoundOutput* DeviceSoundOutput::device()
         return m_device.get();
     m_tried = true;
     using Make = SoundOutput* (*)();
-    // Beside the program only (and where a test run says), never a path built in.
-    QStringList dirs { QCoreApplication::applicationDirPath() };
-    if (!extraDirectory().isEmpty())
-        dirs << extraDirectory();
-    for (const QString& dir : dirs) {
-        QLibrary library(dir + QStringLiteral("/felt_sound_effects"));
-        if (auto make = reinterpret_cast<Make>(library.resolve("felt_make_sound_output"))) {
-            m_device.reset(make());
-            return m_device.get();
-        }
+    const auto make = reinterpret_cast<Make>(
+        ProgramModules::resolve(QStringLiteral("felt_sound_effects"), "felt_make_sound_output"));
+    if (make) {
+        m_device.reset(make());
+        return m_device.get();
     }
     qCDebug(lcSoundOutput) << "The device's audio did not load; sounds stay silent";
     return nullptr;

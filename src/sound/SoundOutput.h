@@ -34,9 +34,6 @@ public:
 
     // Whether the device's audio has loaded.
     bool isLoaded() const { return m_device != nullptr; }
-    // A further directory to look in after the program's own (test programs
-    // live apart from the library).
-    static void setLibraryDirectory(const QString& dir);
 
 private:
     SoundOutput* device();

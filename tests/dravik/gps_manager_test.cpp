@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QScopeGuard>
+#include <QTemporaryFile>
 #include <QTest>
 
 using namespace felt;
@@ -228,4 +230,46 @@ TEST_F(GPSManagerTest, DesktopWithAnUndecidedSettingAsksToEnableAndFollowsTheSet
     }
     qunsetenv("FELT_FIXED_LOCATION");
     qunsetenv("FELT_LOCATION_AUTHORISATION");
+}
+
+// The desktop's own sources come from a library of the client's that loads
+// with the first backend needing one, and Qt Positioning with it: a fixed
+// position never loads them. An NMEA file replayed through it gives the
+// file's position (48 deg 07.038' N, 11 deg 31.000' E).
+TEST_F(GPSManagerTest, DesktopPositioningLoadsOnlyForASourceAndReplaysAnNmeaFile)
+{
+    const auto positioningMapped = [] {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6Positioning");
+    };
+    const auto restore = qScopeGuard([] {
+        qunsetenv("FELT_FIXED_LOCATION");
+        qunsetenv("FELT_NMEA_FILE");
+    });
+    qputenv("FELT_FIXED_LOCATION", "48.85,2.35");
+    {
+        DesktopLocationBackend fixed;
+        EXPECT_TRUE(fixed.isSupported());
+    }
+    EXPECT_FALSE(positioningMapped()) << "a fixed position loaded the positioning";
+
+    qunsetenv("FELT_FIXED_LOCATION");
+    QTemporaryFile nmea;
+    ASSERT_TRUE(nmea.open());
+    nmea.write("$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6A\r\n"
+               "$GPRMC,123520,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*60\r\n");
+    nmea.close();
+    qputenv("FELT_NMEA_FILE", nmea.fileName().toLocal8Bit());
+    DesktopLocationBackend desktop;
+    EXPECT_TRUE(positioningMapped());
+    ASSERT_TRUE(desktop.isSupported());
+    QList<QPair<double, double>> fixes;
+    QObject::connect(&desktop, &LocationBackend::positionUpdated, [&](double latitude, double longitude) {
+        fixes.append({ latitude, longitude });
+    });
+    ASSERT_TRUE(desktop.startUpdates(10, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !fixes.isEmpty(); }, 5000));
+    EXPECT_NEAR(fixes.first().first, 48.1173, 1e-4);
+    EXPECT_NEAR(fixes.first().second, 11.516667, 1e-4);
+    desktop.stopUpdates();
 }

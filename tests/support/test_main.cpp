@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #ifdef FELT_TEST_GUI
-#include "sound/SoundOutput.h"
+#include "platform/ProgramModules.h"
 #include "view/QmlModules.h"
 
 #include <QGuiApplication>
@@ -33,8 +33,9 @@ int main(int argc, char** argv)
 #endif
     TestApplication app(argc, argv);
 #ifdef FELT_TEST_GUI
-    // The device's audio library sits beside the client, not the test programs.
-    felt::DeviceSoundOutput::setLibraryDirectory(QStringLiteral(FELT_SOUND_LIBRARY_DIR));
+    // The client's own libraries (audio, positioning) sit beside the client,
+    // not the test programs.
+    felt::ProgramModules::setExtraDirectory(QStringLiteral(FELT_MODULE_DIR));
 #endif
     TestApplication::setOrganizationName(QStringLiteral("felt-tests"));
     TestApplication::setApplicationName(QStringLiteral("felt-tests"));

@@ -1,11 +1,14 @@
 #include "dravik/gps/DesktopLocationBackend.h"
 
 #include "Loc.h"
+#include "dravik/gps/PositionSource.h"
 #include "platform/FrameClock.h"
+#include "platform/ProgramModules.h"
 
-#include <QGeoPositionInfoSource>
+#include <QLoggingCategory>
 #include <QSettings>
-#include <QVariantMap>
+
+Q_LOGGING_CATEGORY(lcDesktopLocation, "felt.location")
 
 namespace felt {
 
@@ -22,6 +25,7 @@ QString setting(const char* env, const QString& key)
 DesktopLocationBackend::DesktopLocationBackend(QObject* parent)
     : LocationBackend(parent)
 {
+    QString nmea;
 #if !(defined(Q_OS_ANDROID) || defined(Q_OS_IOS)) || !defined(QT_NO_DEBUG)
     const QStringList fixed = setting("FELT_FIXED_LOCATION", QStringLiteral("location/fixed")).split(QLatin1Char(','));
     if (fixed.size() == 2) {
@@ -30,33 +34,31 @@ DesktopLocationBackend::DesktopLocationBackend(QObject* parent)
         m_lon = fixed[1].trimmed().toDouble(&okLon);
         m_hasFixed = okLat && okLon && qAbs(m_lat) <= 90 && qAbs(m_lon) <= 180;
     }
-    if (!m_hasFixed) {
-        const QString nmea = setting("FELT_NMEA_FILE", QStringLiteral("location/nmeaFile"));
-        if (!nmea.isEmpty())
-            m_source = QGeoPositionInfoSource::createSource(
-                QStringLiteral("nmea"), { { QStringLiteral("nmea.source"), nmea } }, this);
-    }
+    if (!m_hasFixed)
+        nmea = setting("FELT_NMEA_FILE", QStringLiteral("location/nmeaFile"));
 #endif
-    if (!m_hasFixed && !m_source)
-        m_source = QGeoPositionInfoSource::createDefaultSource(this);
-    if (m_source) {
-        connect(m_source, &QGeoPositionInfoSource::positionUpdated, this, [this](const QGeoPositionInfo& info) {
-            if (!info.isValid())
-                return;
+    if (!m_hasFixed) {
+        const auto make = reinterpret_cast<MakePositionSource>(
+            ProgramModules::resolve(QString::fromLatin1(POSITION_SOURCE_LIBRARY), MAKE_POSITION_SOURCE));
+        PositionSource::Handlers handlers;
+        handlers.position = [this](double latitude, double longitude) {
             cancelSilenceWait();
-            emit positionUpdated(info.coordinate().latitude(), info.coordinate().longitude());
-        });
-        connect(m_source, &QGeoPositionInfoSource::errorOccurred, this, [this](QGeoPositionInfoSource::Error e) {
-            // A position timed out is a slow fix, not a missing source.
-            if (e == QGeoPositionInfoSource::UpdateTimeoutError || e == QGeoPositionInfoSource::NoError)
-                return;
+            emit positionUpdated(latitude, longitude);
+        };
+        handlers.failed = [this] {
             cancelSilenceWait();
             emit sourceMissing();
-        });
+        };
+        if (make)
+            m_source.reset(make(nmea, std::move(handlers)));
+        else
+            qCDebug(lcDesktopLocation) << "The device's positioning did not load: no source but a fixed position";
     }
     m_fixedTimer.setInterval(5000);
     connect(&m_fixedTimer, &QTimer::timeout, this, [this] { emit positionUpdated(m_lat, m_lon); });
 }
+
+DesktopLocationBackend::~DesktopLocationBackend() = default;
 
 bool DesktopLocationBackend::isSupported() const { return m_hasFixed || m_source; }
 
@@ -90,11 +92,7 @@ bool DesktopLocationBackend::startUpdates(double, int intervalMs)
         QTimer::singleShot(0, this, [this] { emit positionUpdated(m_lat, m_lon); });
         return true;
     }
-    if (!m_source)
-        return false;
-    m_source->setUpdateInterval(intervalMs);
-    m_source->startUpdates();
-    if (m_source->error() != QGeoPositionInfoSource::NoError)
+    if (!m_source || !m_source->start(intervalMs))
         return false;
     if (!m_silenceWait)
         m_silenceWait = FrameClock::instance()->delayedCall(NO_POSITION_SECS, [this] {
@@ -109,7 +107,7 @@ void DesktopLocationBackend::stopUpdates()
     cancelSilenceWait();
     m_fixedTimer.stop();
     if (m_source)
-        m_source->stopUpdates();
+        m_source->stop();
 }
 
 void DesktopLocationBackend::cancelSilenceWait()

@@ -2,17 +2,19 @@
 
 #include "platform/location/LocationBackend.h"
 
-#include <QPointer>
 #include <QTimer>
 
-class QGeoPositionInfoSource;
+#include <memory>
 
 namespace felt {
+
+class PositionSource;
 
 // The location service of a desktop build. In order of preference:
 //  - a fixed position: FELT_FIXED_LOCATION="lat,lon" or the setting "location/fixed";
 //  - an NMEA file replayed: FELT_NMEA_FILE or the setting "location/nmeaFile";
-//  - the machine's own positioning source, when it has one. A system source
+//  - the machine's own positioning source, when it has one (from the library
+//    felt_position_source, loaded only here). A system source
 //    may be there and never answer (no location service running): one that
 //    gives no position within NO_POSITION_SECS of monitoring counts as missing,
 //    as does one that fails.
@@ -24,6 +26,7 @@ class DesktopLocationBackend : public LocationBackend {
     Q_OBJECT
 public:
     explicit DesktopLocationBackend(QObject* parent = nullptr);
+    ~DesktopLocationBackend() override;
 
     bool isSupported() const override;
     Authorisation authorisationStatus() const override;
@@ -42,7 +45,8 @@ private:
     double m_lat = 0;
     double m_lon = 0;
     QTimer m_fixedTimer;
-    QPointer<QGeoPositionInfoSource> m_source;
+    // Last: destroyed first, so that its handlers never outlive the rest.
+    std::unique_ptr<PositionSource> m_source;
 };
 
 } // namespace felt
