@@ -40,19 +40,20 @@ DesktopLocationBackend::DesktopLocationBackend(QObject* parent)
     if (!m_hasFixed) {
         const auto make = reinterpret_cast<MakePositionSource>(
             ProgramModules::resolve(QString::fromLatin1(POSITION_SOURCE_LIBRARY), MAKE_POSITION_SOURCE));
-        PositionSource::Handlers handlers;
-        handlers.position = [this](double latitude, double longitude) {
-            cancelSilenceWait();
-            emit positionUpdated(latitude, longitude);
-        };
-        handlers.failed = [this] {
-            cancelSilenceWait();
-            emit sourceMissing();
-        };
-        if (make)
+        if (make) {
+            PositionSource::Handlers handlers;
+            handlers.position = [this](double latitude, double longitude) {
+                cancelSilenceWait();
+                emit positionUpdated(latitude, longitude);
+            };
+            handlers.failed = [this] {
+                cancelSilenceWait();
+                emit sourceMissing();
+            };
             m_source.reset(make(nmea, std::move(handlers)));
-        else
-            qCDebug(lcDesktopLocation) << "The device's positioning did not load: no source but a fixed position";
+        } else {
+            qCDebug(lcDesktopLocation) << "The device's positioning did not load: no source without a fixed position";
+        }
     }
     m_fixedTimer.setInterval(5000);
     connect(&m_fixedTimer, &QTimer::timeout, this, [this] { emit positionUpdated(m_lat, m_lon); });
