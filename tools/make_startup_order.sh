@@ -26,7 +26,7 @@ valgrind --tool=callgrind --demangle=no --callgrind-out-file="$work/profile" "$c
 grep -q '^FRAME' "$work/child.out" || { echo "the client did not reach the home:" >&2; tail -20 "$work/child.err" >&2; exit 1; }
 # The QML files loaded on the way, by their imports; files only referenced are
 # loaded too, though none of their code runs.
-QT_LOGGING_RULES="qt.qml.import=true" "$child" home 2>&1 >/dev/null | grep -oE 'qrc:/qt/qml/Felt/[A-Za-z0-9_/]+\.qml' >"$work/loaded" || true
+QT_LOGGING_RULES="qt.qml.import=true" "$child" home 2>&1 >/dev/null | grep -oE 'qrc:/qt/qml/Felt(Start)?/[A-Za-z0-9_/]+\.qml' >"$work/loaded" || true
 
 nm --defined-only "$child" | awk '$2 ~ /^[tTwWrR]$/ { print $3 }' >"$work/defined"
 python3 - "$work/profile" "$work/defined" "$work/loaded" >"$top/cmake/startup-order.ld" <<'EOF'

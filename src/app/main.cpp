@@ -1,14 +1,9 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include "customBootstrap/ClientWindow.h"
 #include "customBootstrap/HeapArenas.h"
 #include "view/QmlModules.h"
-
-#if FELT_DEV_TOOLS_BUILT
-Q_IMPORT_QML_PLUGIN(FeltDevPlugin)
-#endif
 
 int main(int argc, char* argv[])
 {

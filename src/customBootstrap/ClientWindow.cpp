@@ -24,7 +24,7 @@ void loadClientWindow(QQmlApplicationEngine& engine)
     font.setPixelSize(13);
     QGuiApplication::setFont(font);
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Felt/view/Main.qml")));
+    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/FeltStart/view/Main.qml")));
 }
 
 } // namespace felt

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Window
-import Felt
+import FeltStart
 
 // The window is the stage: screens and pop-ups lay themselves out to its size,
 // in either orientation. On a desktop it opens landscape on its first run and
@@ -48,7 +48,7 @@ Window {
         objectName: "splash"
         anchors.fill: parent
         active: false
-        source: "Splash.qml"
+        source: "qrc:/qt/qml/Felt/view/Splash.qml"
         onLoaded: item.ratio = Qt.binding(function() { return bootstrap.ratio })
     }
     function removeSplash() {

@@ -1,5 +1,5 @@
 import QtQuick
-import Felt
+import FeltStart
 
 // The root container: the screen group, the drawer above it, the pop-up layer on top.
 Item {

@@ -8,10 +8,6 @@
 #include "view/QmlModules.h"
 
 #include <QGuiApplication>
-#include <QtQml/qqmlextensionplugin.h>
-#if FELT_DEV_TOOLS_BUILT
-Q_IMPORT_QML_PLUGIN(FeltDevPlugin)
-#endif
 using TestApplication = QGuiApplication;
 #else
 #include <QCoreApplication>

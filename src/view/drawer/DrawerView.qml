@@ -1,5 +1,5 @@
 import QtQuick
-import Felt
+import FeltStart
 
 // The side drawer, above every screen; it slides in from the left (from the
 // right when the layout is mirrored).
@@ -22,7 +22,7 @@ Item {
         logic.showing()
         // The menu is made the first time it shows: the start-up doesn't wait for it.
         if (!content.active) {
-            content.setSource("DrawerMenu.qml", { drawer: drawer, logic: logic })
+            content.setSource("qrc:/qt/qml/Felt/view/drawer/DrawerMenu.qml", { drawer: drawer, logic: logic })
             content.active = true
         }
         drawer.visible = true

@@ -1,5 +1,5 @@
 import QtQuick
-import Felt
+import FeltStart
 
 // The theme's push button: gold on dark, with the client's text style.
 // updateFont(name) is its font notification: the language switch raises it

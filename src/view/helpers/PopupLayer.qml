@@ -1,5 +1,5 @@
 import QtQuick
-import Felt
+import FeltStart
 
 // Put on top of the scene; dialogs, alerts, bubbles and spinners live here.
 Item {

@@ -8,6 +8,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QStringList>
 
 #include <cmath>
 
@@ -107,7 +108,7 @@ QQuickItem* PopupManager::createItem(const QString& typeName, const QVariantMap&
     if (!engine)
         return nullptr;
     QQmlComponent component(engine);
-    component.setData((BuildInfo::imports() + QStringLiteral("%1 {}\n").arg(viewTypeFor(engine, typeName))).toUtf8(), QUrl());
+    component.setData(sourceFor(engine, typeName).toUtf8(), QUrl());
     if (!component.isReady()) {
         qDebug() << "PopupManager: cannot create" << typeName << component.errorString();
         return nullptr;
@@ -132,20 +133,32 @@ QQuickItem* PopupManager::createItem(const QString& typeName, const QVariantMap&
     return item;
 }
 
-QString PopupManager::viewTypeFor(QQmlEngine* engine, const QString& typeName)
+QString PopupManager::sourceFor(QQmlEngine* engine, const QString& typeName)
 {
     // A pop-up's behaviour is a plain object named X and its look the item XView
-    // that holds it: a caller naming either gets the look.
-    if (typeName.endsWith(QLatin1String("View")))
-        return typeName;
-    static QHash<QString, bool> hasView;
-    auto it = hasView.find(typeName);
-    if (it == hasView.end()) {
-        QQmlComponent probe(engine);
-        probe.setData((BuildInfo::imports() + QStringLiteral("%1View {}\n").arg(typeName)).toUtf8(), QUrl());
-        it = hasView.insert(typeName, probe.isReady());
+    // that holds it: a caller naming either gets the look. The start module is
+    // looked in first, so the language chooser is made without reading the list
+    // of every other file.
+    static QHash<QString, QString> sources;
+    auto it = sources.constFind(typeName);
+    if (it != sources.constEnd())
+        return *it;
+    QStringList names;
+    if (!typeName.endsWith(QLatin1String("View")))
+        names << typeName + QLatin1String("View");
+    names << typeName;
+    const QString imports[] = {QStringLiteral("import FeltStart\n"), BuildInfo::imports()};
+    for (const QString& in : imports) {
+        for (const QString& name : std::as_const(names)) {
+            const QString text = in + name + QLatin1String(" {}\n");
+            QQmlComponent probe(engine);
+            probe.setData(text.toUtf8(), QUrl());
+            if (probe.isReady())
+                return *sources.insert(typeName, text);
+        }
     }
-    return *it ? typeName + QLatin1String("View") : typeName;
+    // None is made: the caller gets the error of the type as named.
+    return BuildInfo::imports() + typeName + QLatin1String(" {}\n");
 }
 
 QQuickItem* PopupManager::pop(const QString& typeName, const QVariantMap& properties, bool isModal, bool isCentered)

@@ -97,7 +97,7 @@ private:
         bool putAway = false;
     };
     void putAway(Entry& e, bool away);
-    static QString viewTypeFor(QQmlEngine* engine, const QString& typeName);
+    static QString sourceFor(QQmlEngine* engine, const QString& typeName);
     void center(const Entry& e);
     void recenterAll();
     void fit(Entry& e);

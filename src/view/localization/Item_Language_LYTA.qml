@@ -1,5 +1,5 @@
 import QtQuick
-import Felt
+import FeltStart
 
 // One row of the language picker: the picture of the language's name in its
 // own script. The row shows no text; its own name stands in only for a picture

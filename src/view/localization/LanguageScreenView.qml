@@ -1,5 +1,5 @@
 import QtQuick
-import Felt
+import FeltStart
 
 ScreenBase {
     id: screen

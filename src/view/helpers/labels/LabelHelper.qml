@@ -1,5 +1,5 @@
 import QtQuick
-import Felt
+import FeltStart
 
 // The one styled text label. Plain text only: server and player texts are
 // never read as markup. Alignments are taken once, when the label is created.

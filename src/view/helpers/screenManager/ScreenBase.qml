@@ -1,5 +1,5 @@
 import QtQuick
-import Felt
+import FeltStart
 
 // Every screen fills the screen group; its behaviour is `logic`.
 Rectangle {
