@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QNetworkProxyFactory>
+#include <QQmlAbstractUrlInterceptor>
 #include <QQmlApplicationEngine>
 
 namespace felt {
@@ -24,7 +25,14 @@ void loadClientWindow(QQmlApplicationEngine& engine)
     font.setPixelSize(13);
     QGuiApplication::setFont(font);
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    // The client's texts are its own language files: no Qt catalogue is looked
+    // for beside the first file (each name tried is a resource lookup).
+    engine.setUiLanguage(QString());
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/FeltStart/view/Main.qml")));
+    // The file selector the first load makes looks for "+name" variant folders
+    // beside every file the engine loads; the client has none.
+    for (QQmlAbstractUrlInterceptor* interceptor : engine.urlInterceptors())
+        engine.removeUrlInterceptor(interceptor);
 }
 
 } // namespace felt
