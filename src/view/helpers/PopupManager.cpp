@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <cmath>
+#include <memory>
 
 namespace felt {
 
@@ -107,42 +108,46 @@ QQuickItem* PopupManager::createItem(const QString& typeName, const QVariantMap&
     QQmlEngine* engine = qmlEngine(m_layer);
     if (!engine)
         return nullptr;
-    QQmlComponent component(engine);
-    component.setData(sourceFor(engine, typeName).toUtf8(), QUrl());
-    if (!component.isReady()) {
-        qDebug() << "PopupManager: cannot create" << typeName << component.errorString();
+    const std::unique_ptr<QQmlComponent> component = componentFor(engine, typeName);
+    if (!component->isReady()) {
+        qDebug() << "PopupManager: cannot create" << typeName << component->errorString();
         return nullptr;
     }
     // Placed in its parent before its bindings first run, an item is laid out
     // once, at the size it is shown at, rather than first at its fallback size.
-    QObject* obj = component.beginCreate(qmlContext(m_layer));
+    QObject* obj = component->beginCreate(qmlContext(m_layer));
     auto* item = qobject_cast<QQuickItem*>(obj);
     if (obj) {
-        component.setInitialProperties(obj, properties);
+        component->setInitialProperties(obj, properties);
         if (item && parentItem)
             item->setParentItem(parentItem);
-        component.completeCreate();
+        component->completeCreate();
     }
     if (!item) {
-        qDebug() << "PopupManager: cannot create" << typeName << component.errorString();
+        qDebug() << "PopupManager: cannot create" << typeName << component->errorString();
         delete obj;
         return nullptr;
     }
-    if (component.isError())
-        qDebug() << "PopupManager:" << typeName << component.errorString();
+    if (component->isError())
+        qDebug() << "PopupManager:" << typeName << component->errorString();
     return item;
 }
 
-QString PopupManager::sourceFor(QQmlEngine* engine, const QString& typeName)
+std::unique_ptr<QQmlComponent> PopupManager::componentFor(QQmlEngine* engine, const QString& typeName)
 {
     // A pop-up's behaviour is a plain object named X and its look the item XView
     // that holds it: a caller naming either gets the look. The start module is
     // looked in first, so the language chooser is made without reading the list
-    // of every other file.
+    // of every other file. The text that compiled is kept per name; the first
+    // call uses the component that compiled it.
     static QHash<QString, QString> sources;
-    auto it = sources.constFind(typeName);
-    if (it != sources.constEnd())
-        return *it;
+    const auto compile = [engine](const QString& text) {
+        auto component = std::make_unique<QQmlComponent>(engine);
+        component->setData(text.toUtf8(), QUrl());
+        return component;
+    };
+    if (const auto it = sources.constFind(typeName); it != sources.constEnd())
+        return compile(*it);
     QStringList names;
     if (!typeName.endsWith(QLatin1String("View")))
         names << typeName + QLatin1String("View");
@@ -151,14 +156,15 @@ QString PopupManager::sourceFor(QQmlEngine* engine, const QString& typeName)
     for (const QString& in : imports) {
         for (const QString& name : std::as_const(names)) {
             const QString text = in + name + QLatin1String(" {}\n");
-            QQmlComponent probe(engine);
-            probe.setData(text.toUtf8(), QUrl());
-            if (probe.isReady())
-                return *sources.insert(typeName, text);
+            std::unique_ptr<QQmlComponent> component = compile(text);
+            if (component->isReady()) {
+                sources.insert(typeName, text);
+                return component;
+            }
         }
     }
-    // None is made: the caller gets the error of the type as named.
-    return BuildInfo::imports() + typeName + QLatin1String(" {}\n");
+    // None compiled: the caller gets the error of the type as named.
+    return compile(BuildInfo::imports() + typeName + QLatin1String(" {}\n"));
 }
 
 QQuickItem* PopupManager::pop(const QString& typeName, const QVariantMap& properties, bool isModal, bool isCentered)

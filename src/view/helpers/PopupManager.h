@@ -7,6 +7,9 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
+
+class QQmlComponent;
 class QQmlEngine;
 class QJSEngine;
 
@@ -97,7 +100,7 @@ private:
         bool putAway = false;
     };
     void putAway(Entry& e, bool away);
-    static QString sourceFor(QQmlEngine* engine, const QString& typeName);
+    static std::unique_ptr<QQmlComponent> componentFor(QQmlEngine* engine, const QString& typeName);
     void center(const Entry& e);
     void recenterAll();
     void fit(Entry& e);
