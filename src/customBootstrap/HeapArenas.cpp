@@ -9,7 +9,7 @@ namespace felt {
 void limitHeapArenas()
 {
 #if defined(__GLIBC__) && defined(M_ARENA_MAX)
-    mallopt(M_ARENA_MAX, 2);
+    mallopt(M_ARENA_MAX, 1);
 #endif
 }
 
