@@ -19,6 +19,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QQmlEngine>
 #include <QTimer>
 
 namespace felt {
@@ -73,9 +74,10 @@ void CustomBootstrap::contextCreated(double contentScaleFactor)
         QTimer::singleShot(0, PopupManager::instance(), &tellSettingsNotSaved);
         return true;
     });
-    // Known before the first greeting: the prefill, the login prompt and the
-    // automatic login come from it.
-    LocalPlayer::loadRememberMe();
+    // Known before the first greeting (the prefill, the login prompt and the
+    // automatic login come from it), which waits for it; asked for once the first
+    // frame is on screen.
+    LocalPlayer::deferRememberMe();
     GPSManager::setDefaultBackendFactory([] { return new DesktopLocationBackend(QCoreApplication::instance()); });
     const QString base = QCoreApplication::applicationDirPath();
     BriselConstants::initAssets(
@@ -92,7 +94,17 @@ void CustomBootstrap::contextCreated(double contentScaleFactor)
 
 void CustomBootstrap::firstFrameShown()
 {
-    SoundManager::getInstance();
+    if (m_firstFrameShown)
+        return;
+    m_firstFrameShown = true;
+    // After the frame's own turn of the event loop: the frame is on screen first.
+    QTimer::singleShot(0, this, [this] {
+        LocalPlayer::loadDeferredRememberMe();
+        SoundManager::getInstance();
+        // What the splash held.
+        if (QQmlEngine* engine = qmlEngine(this))
+            engine->collectGarbage();
+    });
 }
 
 } // namespace felt

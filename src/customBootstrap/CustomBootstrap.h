@@ -18,8 +18,9 @@ public:
     double ratio() const { return m_ratio; }
     // Runs once, however often the display's context is created.
     Q_INVOKABLE void contextCreated(double contentScaleFactor);
-    // What the language chooser doesn't need, once its first frame is on screen:
-    // the sound effects (the audio backend takes a while to start).
+    // What the first screen doesn't need, once its first frame is on screen: the
+    // remember-me record, the sound effects (the audio backend takes a while to
+    // start) and a collection of what the splash held. Runs once.
     Q_INVOKABLE void firstFrameShown();
     // The lifecycle wiring alone (tests that build the root themselves).
     static void connectLifecycle();
@@ -32,6 +33,7 @@ private:
     double m_ratio = 0;
     bool m_done = false;
     bool m_rootInstalled = false;
+    bool m_firstFrameShown = false;
 };
 
 } // namespace felt

@@ -26,6 +26,7 @@ struct Storage {
     bool loaded = false;
     bool changedWhileLoading = false;
     bool loading = false;
+    bool deferred = false; // loading, but protected storage not asked yet
     bool sessionOnly = false; // protected storage answered that it can't keep it
     QList<std::shared_ptr<std::function<void()>>> waiting;
     unsigned generation = 0; // a reset forgets answers to earlier requests
@@ -143,8 +144,11 @@ void LocalPlayer::setStorage(KeyValueStore* plain, SecretStore* secrets)
 void LocalPlayer::loadRememberMe(std::function<void()> done)
 {
     Storage& s = storage();
-    s.changedWhileLoading = false;
+    // A deferred load keeps what the player chose while it waited.
+    if (!s.deferred)
+        s.changedWhileLoading = false;
     s.loading = true;
+    s.deferred = false;
     const unsigned generation = s.generation;
 
     // A record that earlier versions left in plain storage moves to protected
@@ -155,7 +159,8 @@ void LocalPlayer::loadRememberMe(std::function<void()> done)
         plain.remove(REMEMBER_LEGACY_KEY);
         plain.sync();
         if (legacy) {
-            s.remembered = legacy;
+            if (!s.changedWhileLoading)
+                s.remembered = legacy;
             s.loaded = true;
             secretStore().write(REMEMBER_ENTRY, legacy->toJson(), [](SecretStore::Result r) {
                 unavailable(r);
@@ -185,10 +190,27 @@ void LocalPlayer::loadRememberMe(std::function<void()> done)
     });
 }
 
+void LocalPlayer::deferRememberMe()
+{
+    Storage& s = storage();
+    if (s.loading)
+        return;
+    s.changedWhileLoading = false;
+    s.loading = true;
+    s.deferred = true;
+}
+
+void LocalPlayer::loadDeferredRememberMe()
+{
+    if (storage().deferred)
+        loadRememberMe();
+}
+
 void LocalPlayer::whenRememberMeLoaded(std::function<void()> then, int boundMs)
 {
     if (!then)
         return;
+    loadDeferredRememberMe();
     Storage& s = storage();
     if (!s.loading) {
         then();
@@ -284,6 +306,7 @@ void LocalPlayer::reset()
     s.loaded = false;
     s.changedWhileLoading = false;
     s.loading = false;
+    s.deferred = false;
     s.sessionOnly = false;
     s.waiting.clear();
     ++s.generation;

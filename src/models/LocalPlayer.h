@@ -49,6 +49,13 @@ public:
     // Start-up calls it before the first connection; rememberMe_get answers
     // from what it loaded.
     static void loadRememberMe(std::function<void()> done = {});
+    // Start-up's form of it: the record counts as on its way from now on (whoever
+    // waits for it waits), and protected storage is asked at
+    // loadDeferredRememberMe() or when something first waits for the record,
+    // whichever comes first. The keychain's search for its backends is the
+    // dearest step start-up has before its first frame, which needs no record.
+    static void deferRememberMe();
+    static void loadDeferredRememberMe();
     static bool isRememberMeLoaded();
     // Runs then once a started load has its answer, or after boundMs when the
     // store never answers; at once when no load is under way.

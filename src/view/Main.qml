@@ -52,16 +52,13 @@ Window {
         onLoaded: item.ratio = Qt.binding(function() { return bootstrap.ratio })
     }
     function removeSplash() {
-        if (!splash.active)
-            return
         splash.active = false
-        // The collection waits for the chooser's frame to be on screen.
-        window.frameSwapped.connect(collectOnce)
+        // What the first screen doesn't need waits for its frame to be on screen.
+        window.frameSwapped.connect(firstFrameOnce)
     }
-    function collectOnce() {
-        window.frameSwapped.disconnect(collectOnce)
+    function firstFrameOnce() {
+        window.frameSwapped.disconnect(firstFrameOnce)
         bootstrap.firstFrameShown()
-        gc()
     }
 
     Component.onCompleted: {

@@ -358,8 +358,10 @@ TEST_F(Boot, KeepLoggedInLogsInAutomaticallyAndTheGreetingWaitsForTheStore)
 TEST_F(Boot, RememberedPlayerGetsTheLoginDialogPrefilled)
 {
     secrets.write(LocalPlayer::REMEMBER_ENTRY, LoggedInRememberModel("bert", "hunter2", true, false).toJson(), {});
-    secrets.answer();
     boot();
+    // Asked once the first frame is on screen, before any server is reached.
+    ASSERT_TRUE(waitFor([&] { return !secrets.pending.isEmpty(); }));
+    EXPECT_EQ(game.connectionCount(), 0);
     secrets.answer();
     passLanguageAndLocation();
     ASSERT_TRUE(waitFor([&] { return tag() == "HomeScreen" && loginDialog(); })) << "the login dialog came by itself";
@@ -373,7 +375,7 @@ TEST_F(Boot, TheOldPlainRecordMovesToProtectedStorage)
 {
     plain.setValue(LocalPlayer::REMEMBER_LEGACY_KEY, LoggedInRememberModel("cora", "pw", true, false).toJson());
     boot();
-    EXPECT_FALSE(plain.contains(LocalPlayer::REMEMBER_LEGACY_KEY));
+    ASSERT_TRUE(waitFor([&] { return !plain.contains(LocalPlayer::REMEMBER_LEGACY_KEY); }));
     std::optional<QString> stored;
     secrets.MemorySecretStore::read(LocalPlayer::REMEMBER_ENTRY,
         [&](SecretStore::Result r, const QString& v) { if (r == SecretStore::Result::Ok) stored = v; });

@@ -186,6 +186,51 @@ TEST_F(RememberMe, AChoiceMadeWhileLoadingWins)
     EXPECT_FALSE(LocalPlayer::rememberMe_get());
 }
 
+// Start-up asks protected storage only after its first frame, or sooner when a
+// greeting waits for the record; whoever waits meanwhile gets the stored record.
+TEST_F(RememberMe, ADeferredLoadAsksOnceWhenFirstNeeded)
+{
+    struct CountingStore : MemorySecretStore {
+        int reads = 0;
+        void read(const QString& key, ReadCallback done) override
+        {
+            ++reads;
+            MemorySecretStore::read(key, std::move(done));
+        }
+    };
+    const auto stored = LoggedInRememberModel("fay", kPassword, true, true);
+    for (const bool waitedFor : {true, false}) {
+        SCOPED_TRACE(waitedFor ? "a greeting waits first" : "the first frame comes first");
+        LocalPlayer::reset();
+        CountingStore store;
+        store.write(LocalPlayer::REMEMBER_ENTRY, stored.toJson(), {});
+        LocalPlayer::setStorage(&plain, &store);
+        LocalPlayer::deferRememberMe();
+        EXPECT_EQ(store.reads, 0);
+        EXPECT_FALSE(LocalPlayer::isRememberMeLoaded());
+        if (!waitedFor)
+            LocalPlayer::loadDeferredRememberMe();
+        std::optional<LoggedInRememberModel> seen;
+        LocalPlayer::whenRememberMeLoaded([&] { seen = LocalPlayer::rememberMe_get(); });
+        EXPECT_EQ(seen, stored);
+        LocalPlayer::loadDeferredRememberMe(); // the other one comes later: nothing more
+        EXPECT_EQ(store.reads, 1);
+    }
+}
+
+TEST_F(RememberMe, AChoiceMadeBeforeADeferredLoadWins)
+{
+    // No keychain: the choice lives in memory only, and the late answer (none)
+    // must not wipe it.
+    secrets.setAvailable(false);
+    LocalPlayer::deferRememberMe();
+    ask("gil", kPassword, true, false);
+    LocalPlayer::rememberMe_create();
+    LocalPlayer::loadDeferredRememberMe();
+    EXPECT_TRUE(LocalPlayer::isRememberMeLoaded());
+    EXPECT_EQ(LocalPlayer::rememberMe_get(), LoggedInRememberModel("gil", kPassword, true, false));
+}
+
 TEST_F(RememberMe, StoredLanguage)
 {
     EXPECT_FALSE(LocalPlayer::language_get());
