@@ -46,8 +46,7 @@ public:
 
     // Reads the remember-me record from protected storage, moving a legacy
     // plain-storage record there first; done runs when the record is known.
-    // Start-up calls it before the first connection; rememberMe_get answers
-    // from what it loaded.
+    // rememberMe_get answers from what it loaded.
     static void loadRememberMe(std::function<void()> done = {});
     // Start-up's form of it: the record counts as on its way from now on (whoever
     // waits for it waits), and protected storage is asked at
@@ -58,7 +57,8 @@ public:
     static void loadDeferredRememberMe();
     static bool isRememberMeLoaded();
     // Runs then once a started load has its answer, or after boundMs when the
-    // store never answers; at once when no load is under way.
+    // store never answers; at once when no load is under way. A deferred load
+    // starts here.
     static void whenRememberMeLoaded(std::function<void()> then, int boundMs = REMEMBER_LOAD_BOUND_MS);
     static constexpr int REMEMBER_LOAD_BOUND_MS = 3000;
 
